@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that building, running and testing need; skips what is already there.
+set -euo pipefail
+pkgs=(g++ cmake ninja-build pkg-config
+      qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev libgl-dev
+      libgtest-dev libgmock-dev
+      qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
+      xvfb xauth)
+missing=()
+for p in "${pkgs[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+SUDO=""
+[ "$(id -u)" -ne 0 ] && SUDO=sudo
+$SUDO apt-get update
+DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y --no-install-recommends "${missing[@]}"

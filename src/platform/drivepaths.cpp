@@ -1,0 +1,145 @@
+#include "drivepaths.h"
+
+#include "vbtext.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QProcessEnvironment>
+#include <QRegularExpression>
+#include <QStandardPaths>
+
+namespace plat {
+namespace {
+QString g_root;
+QString g_drive = QStringLiteral("C:");
+QString g_folder = QStringLiteral("C:\\");
+
+// Existing entry of dir whose name equals name without regard to case; exact match first.
+QString matchEntry(const QString& dir, const QString& name) {
+    QDir d(dir);
+    if (!d.exists()) return name;
+    if (QFileInfo::exists(d.filePath(name))) return name;
+    const auto entries = d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& e : entries)
+        if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
+    return name;
+}
+} // namespace
+
+QString defaultDrivesRoot(const QStringList& args) {
+    for (int i = 0; i + 1 < args.size(); ++i)
+        if (args[i] == QLatin1String("--drives")) return QDir(args[i + 1]).absolutePath();
+    for (const QString& a : args)
+        if (a.startsWith(QLatin1String("--drives="))) return QDir(a.mid(9)).absolutePath();
+    const auto env = QProcessEnvironment::systemEnvironment();
+    if (!env.value(QStringLiteral("KOLVATRA_DRIVES")).isEmpty())
+        return QDir(env.value(QStringLiteral("KOLVATRA_DRIVES"))).absolutePath();
+    QString xdg = env.value(QStringLiteral("XDG_DATA_HOME"));
+    if (xdg.isEmpty()) xdg = QDir::homePath() + QStringLiteral("/.local/share");
+    return QDir(xdg).absoluteFilePath(QStringLiteral("kolvatra/drives"));
+}
+
+void setDrivesRoot(const QString& hostDir) { g_root = QDir(hostDir).absolutePath(); }
+QString drivesRoot() {
+    if (g_root.isEmpty()) g_root = defaultDrivesRoot({});
+    return g_root;
+}
+
+QString normalDrive(const QString& text) {
+    QString t = trimBlanks(text);
+    if (t.endsWith(u'\\') || t.endsWith(u'/')) t.chop(1);
+    if (t.endsWith(u':')) t.chop(1);
+    if (t.size() != 1 || !t[0].isLetter() || t[0].unicode() > 127) return {};
+    return t.toUpper() + u':';
+}
+
+void setCurrentDrive(const QString& drive) {
+    const QString d = normalDrive(drive);
+    if (!d.isEmpty()) g_drive = d;
+}
+QString currentDrive() { return g_drive; }
+void setCurrentFolder(const QString& f) { g_folder = f; }
+QString currentFolder() { return g_folder; }
+
+bool hasWildcards(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
+
+bool isSafeName(const QString& name) {
+    const QString t = trimBlanks(name);
+    if (t.isEmpty() || t == u"." || t == u"..") return false;
+    return !(t.contains(u'\\') || t.contains(u'/') || t.contains(u':') || t.contains(QChar(0)));
+}
+
+QString unsafeNameMessage(const QString& name) {
+    return QStringLiteral("The name \"%1\" cannot be used as a folder or file name.").arg(trimBlanks(name));
+}
+
+HostPath resolve(const QString& windowsPath) {
+    HostPath r;
+    QString p = trimBlanks(windowsPath);
+    p.replace(u'/', u'\\');
+    if (p.isEmpty()) { r.error = QStringLiteral("Empty path"); return r; }
+    QString drive;
+    if (p.size() >= 2 && p[1] == u':' && p[0].isLetter() && p[0].unicode() < 128) {
+        drive = p.left(2).toUpper();
+        p = p.mid(2);
+        if (!p.startsWith(u'\\')) {  // "C:name" is relative to the current folder of that drive
+            QString base = g_folder;
+            if (normalDrive(base.left(2)) == drive) base = base.mid(2);
+            else base = QStringLiteral("\\");
+            if (!base.endsWith(u'\\')) base += u'\\';
+            p = base + p;
+        }
+    } else if (p.startsWith(u'\\')) {
+        drive = g_drive;
+    } else {
+        QString base = g_folder;
+        drive = normalDrive(base.left(2));
+        if (drive.isEmpty()) { drive = g_drive; }
+        else base = base.mid(2);
+        if (!base.endsWith(u'\\')) base += u'\\';
+        p = base + p;
+    }
+    if (p.contains(u':')) { r.error = QStringLiteral("Invalid path: %1").arg(windowsPath); return r; }
+    const QStringList parts = p.split(u'\\', Qt::SkipEmptyParts);
+    QString host = drivesRoot() + u'/' + matchEntry(drivesRoot(), drive.left(1).toLower());
+    for (int i = 0; i < parts.size(); ++i) {
+        const QString& part = parts[i];
+        if (part == u".") continue;
+        if (part == u".." || trimBlanks(part) == u"..") {
+            r.error = QStringLiteral("The path leaves its drive: %1").arg(windowsPath);
+            return r;
+        }
+        const bool last = i == parts.size() - 1;
+        host += u'/' + ((last && hasWildcards(part)) ? part : matchEntry(host, part));
+    }
+    r.ok = true;
+    r.path = host;
+    return r;
+}
+
+QString hostPath(const QString& windowsPath) {
+    HostPath r = resolve(windowsPath);
+    return r.ok ? r.path : QString();
+}
+
+QStringList matchingFiles(const QString& windowsPath) {
+    QStringList out;
+    const HostPath r = resolve(windowsPath);
+    if (!r.ok) return out;
+    const QFileInfo fi(r.path);
+    const QString pattern = fi.fileName();
+    if (pattern.isEmpty()) return out;
+    QDir dir = fi.dir();
+    if (!dir.exists()) return out;
+    if (!hasWildcards(pattern)) {
+        if (fi.isFile() && !fi.isHidden()) out << fi.absoluteFilePath();
+        return out;
+    }
+    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
+                                QRegularExpression::CaseInsensitiveOption);
+    const auto entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
+    for (const QFileInfo& e : entries)
+        if (re.match(e.fileName()).hasMatch()) out << e.absoluteFilePath();
+    return out;
+}
+} // namespace plat

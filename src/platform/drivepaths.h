@@ -1,0 +1,44 @@
+#pragma once
+// Windows paths of the data files ("C:\quenbar\dba\fat\classv1.dat", "\quenbar\dba\cls", a
+// drive letter from a list record) mapped to host paths: drive X is the folder "x" under the
+// drives root. A path never leaves its drive.
+#include <QString>
+#include <QStringList>
+
+namespace plat {
+
+// The drives root: --drives DIR, else $KOLVATRA_DRIVES, else $XDG_DATA_HOME/kolvatra/drives.
+QString defaultDrivesRoot(const QStringList& arguments);
+void setDrivesRoot(const QString& hostDir);
+QString drivesRoot();
+
+// The program's current drive ("C:") and folder ("C:\"); values of ours, never the process's.
+void setCurrentDrive(const QString& drive);
+QString currentDrive();
+void setCurrentFolder(const QString& windowsFolder);
+QString currentFolder();
+
+struct HostPath {
+    bool ok = false;
+    QString path;   // host path; existing parts matched without regard to case
+    QString error;  // why the path was refused
+};
+
+// Resolves a Windows path. A drive-less path uses the current drive, a relative one the
+// current folder. ".." is refused. Wildcards are kept as given in the last part.
+HostPath resolve(const QString& windowsPath);
+// The resolved host path, or an empty text when the path was refused.
+QString hostPath(const QString& windowsPath);
+
+// A name typed by a user or read from upload text that becomes one folder or file name:
+// no separators, no "." or "..", no drive colon, not blank.
+bool isSafeName(const QString& name);
+QString unsafeNameMessage(const QString& name);
+
+// "C" or "c:" or "C:\" -> "C:"; empty when it is not a drive letter.
+QString normalDrive(const QString& text);
+
+bool hasWildcards(const QString& s);
+// Host files (normal files only) matching the resolved path, whose last part may hold * and ?.
+QStringList matchingFiles(const QString& windowsPath);
+} // namespace plat

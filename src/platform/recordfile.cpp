@@ -1,0 +1,114 @@
+#include "recordfile.h"
+
+#include "drivepaths.h"
+#include "textcodec.h"
+#include "vbtext.h"
+
+#include <QFileInfo>
+#include <QtEndian>
+#include <cstring>
+
+namespace plat {
+
+bool RecordFile::open(const QString& windowsPath, int recordLength, Create create) {
+    const HostPath hp = resolve(windowsPath);
+    if (!hp.ok) { m_error = hp.error; return false; }
+    return openHost(hp.path, recordLength, create);
+}
+
+bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
+    close();
+    m_error.clear();
+    if (recordLength <= 0) { m_error = QStringLiteral("Bad record length"); return false; }
+    if (QFileInfo(hostPath).isDir()) { m_error = QStringLiteral("A folder stands at %1").arg(hostPath); return false; }
+    m_len = recordLength;
+    m_file.setFileName(hostPath);
+    const bool existed = m_file.exists();
+    if (!m_file.open(QIODevice::ReadWrite)) { m_error = m_file.errorString(); return false; }
+    if (!existed && create == OwnerOnly) m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    return true;
+}
+
+void RecordFile::close() {
+    if (m_file.isOpen()) m_file.close();
+}
+
+bool RecordFile::read(int64_t n, QByteArray& out) {
+    out = QByteArray(m_len, '\0');
+    if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
+    const int64_t pos = (n - 1) * m_len;
+    if (pos >= m_file.size()) return true;
+    if (!m_file.seek(pos)) { m_error = m_file.errorString(); return false; }
+    const QByteArray got = m_file.read(m_len);
+    if (got.isNull() && m_file.error() != QFileDevice::NoError) { m_error = m_file.errorString(); return false; }
+    std::memcpy(out.data(), got.constData(), static_cast<size_t>(got.size()));
+    return true;
+}
+
+QByteArray RecordFile::read(int64_t n) {
+    QByteArray out;
+    if (!read(n, out)) return {};
+    return out;
+}
+
+bool RecordFile::write(int64_t n, const QByteArray& record) {
+    if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
+    QByteArray rec = record.left(m_len);
+    if (rec.size() < m_len) rec.append(QByteArray(m_len - rec.size(), '\0'));
+    const int64_t pos = (n - 1) * m_len;
+    if (pos > m_file.size()) {
+        if (!m_file.resize(pos)) { m_error = m_file.errorString(); return false; }
+    }
+    if (!m_file.seek(pos) || m_file.write(rec) != m_len || !m_file.flush()) {
+        m_error = m_file.errorString();
+        return false;
+    }
+    return true;
+}
+
+int64_t RecordFile::recordCount() const {
+    if (!m_file.isOpen() || m_len <= 0) return 0;
+    return (m_file.size() + m_len - 1) / m_len;
+}
+
+namespace {
+void ensure(QByteArray& rec, int end) {
+    if (rec.size() < end) rec.append(QByteArray(end - rec.size(), '\0'));
+}
+template <typename T> T getLE(const QByteArray& rec, int off) {
+    unsigned char buf[sizeof(T)] = {};
+    for (size_t i = 0; i < sizeof(T); ++i)
+        if (off + static_cast<int>(i) < rec.size()) buf[i] = static_cast<unsigned char>(rec[off + static_cast<int>(i)]);
+    return qFromLittleEndian<T>(buf);
+}
+template <typename T> void putLE(QByteArray& rec, int off, T v) {
+    ensure(rec, off + static_cast<int>(sizeof(T)));
+    qToLittleEndian<T>(v, rec.data() + off);
+}
+} // namespace
+
+int16_t getI16(const QByteArray& r, int o) { return getLE<int16_t>(r, o); }
+int32_t getI32(const QByteArray& r, int o) { return getLE<int32_t>(r, o); }
+float getF32(const QByteArray& r, int o) { return getLE<float>(r, o); }
+double getF64(const QByteArray& r, int o) { return getLE<double>(r, o); }
+uint8_t getU8(const QByteArray& r, int o) { return o < r.size() ? static_cast<uint8_t>(r[o]) : 0; }
+void putI16(QByteArray& r, int o, int16_t v) { putLE<int16_t>(r, o, v); }
+void putI32(QByteArray& r, int o, int32_t v) { putLE<int32_t>(r, o, v); }
+void putF32(QByteArray& r, int o, float v) { putLE<float>(r, o, v); }
+void putF64(QByteArray& r, int o, double v) { putLE<double>(r, o, v); }
+void putU8(QByteArray& r, int o, uint8_t v) { ensure(r, o + 1); r[o] = static_cast<char>(v); }
+
+QString getText(const QByteArray& rec, int offset, int width) {
+    QByteArray b = rec.mid(offset, width);
+    if (b.size() < width) b.append(QByteArray(width - b.size(), '\0'));
+    return fromAnsi(b);
+}
+
+void putText(QByteArray& rec, int offset, int width, const QString& text) {
+    ensure(rec, offset + width);
+    const QByteArray b = toAnsi(fixedWidth(text, width));
+    std::memcpy(rec.data() + offset, b.constData(), static_cast<size_t>(width));
+}
+
+QByteArray blankRecord(int length) { return QByteArray(length, '\0'); }
+} // namespace plat

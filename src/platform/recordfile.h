@@ -1,0 +1,58 @@
+#pragma once
+// Files of fixed-length records addressed by record number from 1, and the fields inside a
+// record: little-endian numbers and blank-padded Windows-1252 texts.
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <cstdint>
+
+namespace plat {
+
+class RecordFile {
+public:
+    RecordFile() = default;
+    ~RecordFile() { close(); }
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+
+    // Opens a Windows path (a missing file is created empty; its folder must exist).
+    // OwnerOnly: a file this call creates is readable and writable by its owner only.
+    enum Create { Shared, OwnerOnly };
+    bool open(const QString& windowsPath, int recordLength, Create create = Shared);
+    bool openHost(const QString& hostPath, int recordLength, Create create = Shared);
+    void close();
+    bool isOpen() const { return m_file.isOpen(); }
+
+    // Record n; bytes beyond the end of the file read as zeros. Fails for n < 1.
+    bool read(int64_t n, QByteArray& out);
+    QByteArray read(int64_t n);  // empty on failure
+    // Writes record n (padded with zeros or cut to the record length); the gap before it fills with zeros.
+    bool write(int64_t n, const QByteArray& record);
+    // Number of whole or partial records in the file.
+    int64_t recordCount() const;
+    int recordLength() const { return m_len; }
+    QString error() const { return m_error; }
+
+private:
+    QFile m_file;
+    int m_len = 0;
+    QString m_error;
+};
+
+// Field access inside one record; reads past the end give zeros/blanks, writes grow the record.
+int16_t getI16(const QByteArray& rec, int offset);
+int32_t getI32(const QByteArray& rec, int offset);
+float getF32(const QByteArray& rec, int offset);
+double getF64(const QByteArray& rec, int offset);
+uint8_t getU8(const QByteArray& rec, int offset);
+void putI16(QByteArray& rec, int offset, int16_t v);
+void putI32(QByteArray& rec, int offset, int32_t v);
+void putF32(QByteArray& rec, int offset, float v);
+void putF64(QByteArray& rec, int offset, double v);
+void putU8(QByteArray& rec, int offset, uint8_t v);
+// Raw text of a field (not trimmed).
+QString getText(const QByteArray& rec, int offset, int width);
+// Blank-padded, cut at the width.
+void putText(QByteArray& rec, int offset, int width, const QString& text);
+QByteArray blankRecord(int length);  // all zero bytes
+} // namespace plat

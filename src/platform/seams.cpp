@@ -1,0 +1,55 @@
+#include "seams.h"
+
+#include <QCoreApplication>
+
+namespace plat {
+namespace {
+class DefaultDialogs : public Dialogs {
+public:
+    int16_t messageBox(const QString&, Buttons b, const QString&) override {
+        return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? vbNo : vbOK;
+    }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+class SystemClock : public Clock {
+public:
+    QDateTime now() const override { return QDateTime::currentDateTime(); }
+};
+
+Services defaults() {
+    Services s;
+    s.dialogs = std::make_shared<DefaultDialogs>();
+    s.clock = std::make_shared<SystemClock>();
+    s.endProgram = [](int code) { QCoreApplication::exit(code); };
+    s.screenTwips = [] { return QSizeF(1024.0 * kTwipsPerPixel, 768.0 * kTwipsPerPixel); };
+    s.fontFamilies = [] { return QStringList{}; };
+    return s;
+}
+
+Services& current() {
+    static Services s = defaults();
+    return s;
+}
+} // namespace
+
+Services& services() { return current(); }
+
+void installServices(const Services& in) {
+    Services d = defaults();
+    Services& s = current();
+    s.dialogs = in.dialogs ? in.dialogs : d.dialogs;
+    s.clock = in.clock ? in.clock : d.clock;
+    s.popup = in.popup;
+    s.endProgram = in.endProgram ? in.endProgram : d.endProgram;
+    s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
+    s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;
+}
+
+void resetServices() { current() = defaults(); }
+
+Dialogs& dialogs() { return *current().dialogs; }
+QDateTime now() { return current().clock->now(); }
+void endProgram(int code) { current().endProgram(code); }
+QSizeF screenTwips() { return current().screenTwips(); }
+QStringList fontFamilies() { return current().fontFamilies(); }
+} // namespace plat

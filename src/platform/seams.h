@@ -1,0 +1,65 @@
+#pragma once
+// The seams between the routines and the desktop: message and input boxes, the clock, the
+// message pop-up, the end of the program and the screen size. The program installs desktop
+// implementations; tests install doubles. Nothing here needs widgets.
+#include <QDateTime>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace plat {
+
+// Answers of message boxes, with the values the stored routines compare against.
+enum Answer : int16_t { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
+enum class Buttons { OK, YesNo, OKCancel, YesNoCancel };
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+    virtual int16_t messageBox(const QString& text, Buttons buttons, const QString& title) = 0;
+    // nullopt when cancelled; the text as typed otherwise.
+    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
+    // Masked input, for passwords.
+    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& title) { return inputBox(prompt, title, {}); }
+};
+
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual QDateTime now() const = 0;
+};
+
+// The one-second message pop-up that ShowMessage shows.
+class MessagePopup {
+public:
+    virtual ~MessagePopup() = default;
+    virtual void show(const QString& text) = 0;
+};
+
+struct Services {
+    std::shared_ptr<Dialogs> dialogs;
+    std::shared_ptr<Clock> clock;
+    std::shared_ptr<MessagePopup> popup;
+    std::function<void(int)> endProgram;        // ends the event loop of the program
+    std::function<QSizeF()> screenTwips;        // full screen width and height in twips
+    std::function<QStringList()> fontFamilies;  // font names the format dialogs list
+};
+
+// The services in force; defaults are harmless stand-ins (boxes answer OK/cancel, real clock,
+// no pop-up, a 1024 x 768 screen).
+Services& services();
+void installServices(const Services& s);
+void resetServices();
+
+Dialogs& dialogs();
+QDateTime now();
+void endProgram(int code = 0);
+QSizeF screenTwips();
+QStringList fontFamilies();
+
+constexpr int kTwipsPerPixel = 15;
+inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
+} // namespace plat

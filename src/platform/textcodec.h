@@ -1,0 +1,11 @@
+#pragma once
+// Windows-1252 text for record fields. Every byte value maps to one character and back,
+// so regional-language bytes stored in these files survive a read and a write unchanged.
+#include <QByteArray>
+#include <QString>
+
+namespace plat {
+QString fromAnsi(const QByteArray& bytes);
+QByteArray toAnsi(const QString& text);
+QChar ansiChar(unsigned char byte);
+}

@@ -1,0 +1,6 @@
+#pragma once
+// Installs the desktop implementations of the seams: Qt dialogs, the primary screen's size,
+// the system's font families. The message pop-up is installed by the shell.
+namespace plat {
+void installDesktopServices();
+}

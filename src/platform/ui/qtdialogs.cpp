@@ -1,0 +1,43 @@
+#include "qtdialogs.h"
+
+#include <QApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+
+namespace plat {
+namespace {
+QWidget* parentWindow() { return QApplication::activeWindow(); }
+QString appTitle(const QString& t) { return t.isEmpty() ? QStringLiteral("kolvatra") : t; }
+}
+
+int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
+    QMessageBox::StandardButtons b = QMessageBox::Ok;
+    switch (buttons) {
+    case Buttons::OK: b = QMessageBox::Ok; break;
+    case Buttons::YesNo: b = QMessageBox::Yes | QMessageBox::No; break;
+    case Buttons::OKCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
+    case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
+    }
+    QMessageBox box(buttons == Buttons::OK ? QMessageBox::Information : QMessageBox::Question, appTitle(title), text, b, parentWindow());
+    switch (box.exec()) {
+    case QMessageBox::Yes: return vbYes;
+    case QMessageBox::No: return vbNo;
+    case QMessageBox::Cancel: return vbCancel;
+    default: return vbOK;
+    }
+}
+
+std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Normal, proposed, &ok);
+    if (!ok) return std::nullopt;
+    return s;
+}
+
+std::optional<QString> QtDialogs::passwordBox(const QString& prompt, const QString& title) {
+    bool ok = false;
+    const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Password, {}, &ok);
+    if (!ok) return std::nullopt;
+    return s;
+}
+}

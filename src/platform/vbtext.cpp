@@ -1,0 +1,137 @@
+#include "vbtext.h"
+
+#include <cmath>
+#include <limits>
+
+namespace plat {
+
+double Val(const QString& text) {
+    QString s;
+    s.reserve(text.size());
+    for (QChar c : text)
+        if (c != u' ' && c != u'\t' && c != u'\n' && c != u'\r') s.append(c);
+    if (s.startsWith(u'&') && s.size() > 1) {
+        const QChar k = s[1].toUpper();
+        int base = k == u'H' ? 16 : (k == u'O' ? 8 : 0);
+        if (base) {
+            qint64 v = 0;
+            int i = 2;
+            for (; i < s.size(); ++i) {
+                const int d = QStringView(s).mid(i, 1).toInt(nullptr, base);
+                const bool digit = d != 0 || s[i] == u'0';
+                if (!digit) break;
+                v = v * base + d;
+            }
+            return static_cast<double>(v);
+        }
+    }
+    int i = 0;
+    if (i < s.size() && (s[i] == u'+' || s[i] == u'-')) ++i;
+    int digits = 0;
+    while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+    if (i < s.size() && s[i] == u'.') {
+        ++i;
+        while (i < s.size() && s[i].isDigit() && s[i].unicode() < 128) { ++i; ++digits; }
+    }
+    if (digits == 0) return 0.0;
+    int end = i;
+    if (i < s.size() && (s[i] == u'E' || s[i] == u'e' || s[i] == u'D' || s[i] == u'd')) {
+        int j = i + 1;
+        if (j < s.size() && (s[j] == u'+' || s[j] == u'-')) ++j;
+        int e = 0;
+        while (j < s.size() && s[j].isDigit() && s[j].unicode() < 128) { ++j; ++e; }
+        if (e) end = j;
+    }
+    QString num = s.left(end);
+    num.replace(u'D', u'E').replace(u'd', u'e');
+    return num.toDouble();
+}
+
+double roundHalfEven(double v) { return std::nearbyint(v); }
+
+std::optional<int16_t> toInt16(double v) {
+    double r = roundHalfEven(v);
+    if (std::isnan(r) || r < -32768.0 || r > 32767.0) return std::nullopt;
+    return static_cast<int16_t>(r);
+}
+
+std::optional<int32_t> toInt32(double v) {
+    double r = roundHalfEven(v);
+    if (std::isnan(r) || r < -2147483648.0 || r > 2147483647.0) return std::nullopt;
+    return static_cast<int32_t>(r);
+}
+
+int32_t roundToInt32(double v) {
+    if (std::isnan(v)) return 0;
+    double r = roundHalfEven(v);
+    if (r < std::numeric_limits<int32_t>::min()) return std::numeric_limits<int32_t>::min();
+    if (r > std::numeric_limits<int32_t>::max()) return std::numeric_limits<int32_t>::max();
+    return static_cast<int32_t>(r);
+}
+
+QString ltrimBlanks(const QString& s) {
+    qsizetype i = 0;
+    while (i < s.size() && s[i] == u' ') ++i;
+    return s.mid(i);
+}
+
+QString rtrimBlanks(const QString& s) {
+    qsizetype n = s.size();
+    while (n > 0 && s[n - 1] == u' ') --n;
+    return s.left(n);
+}
+
+QString trimBlanks(const QString& s) { return ltrimBlanks(rtrimBlanks(s)); }
+
+QString trimField(const QString& s) {
+    qsizetype b = 0, e = s.size();
+    while (b < e && (s[b] == u' ' || s[b] == QChar(0))) ++b;
+    while (e > b && (s[e - 1] == u' ' || s[e - 1] == QChar(0))) --e;
+    return s.mid(b, e - b);
+}
+
+QString blanks(int n) { return n > 0 ? QString(n, u' ') : QString(); }
+
+QString fixedWidth(const QString& s, int width) {
+    if (width <= 0) return {};
+    if (s.size() >= width) return s.left(width);
+    return s + blanks(width - static_cast<int>(s.size()));
+}
+
+QString leftStr(const QString& s, int n) { return n <= 0 ? QString() : s.left(n); }
+QString rightStr(const QString& s, int n) { return n <= 0 ? QString() : s.right(n); }
+QString midStr(const QString& s, int start, int len) {
+    if (start < 1 || start > s.size()) return {};
+    return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
+}
+
+QString twoDigits(int n) { return (n >= 0 && n <= 9) ? QStringLiteral("0%1").arg(n) : QString::number(n); }
+
+QString formatDate(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
+QDate parseDate(const QString& s) { return QDate::fromString(trimBlanks(s), QStringLiteral("dd-MM-yyyy")); }
+
+QString formatTime(const QTime& t) {
+    int h = t.hour() % 12;
+    if (h == 0) h = 12;
+    return QStringLiteral("%1:%2%3")
+        .arg(h, 2, 10, QChar(u'0'))
+        .arg(t.minute(), 2, 10, QChar(u'0'))
+        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
+}
+
+QTime parseTime(const QString& s) {
+    QString t = trimBlanks(s).toUpper();
+    bool pm = t.endsWith(u"PM");
+    bool am = t.endsWith(u"AM");
+    if (!pm && !am) return QTime::fromString(t, QStringLiteral("HH:mm"));
+    t.chop(2);
+    const auto parts = trimBlanks(t).split(u':');
+    if (parts.size() != 2) return {};
+    bool okh = false, okm = false;
+    int h = parts[0].toInt(&okh), m = parts[1].toInt(&okm);
+    if (!okh || !okm || h < 1 || h > 12 || m < 0 || m > 59) return {};
+    if (h == 12) h = 0;
+    if (pm) h += 12;
+    return QTime(h, m);
+}
+} // namespace plat

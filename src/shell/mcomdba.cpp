@@ -1,0 +1,68 @@
+#include "mcomdba.h"
+
+#include "mcommod1.h"
+#include "mtrap.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+
+using namespace plat;
+
+CatalogEntry FileCatalog(int index) {
+    switch (index) {
+    case 0: return {"C:\\quenbar\\dba\\fat\\classv1.dat", 100};
+    case 1: return {"C:\\quenbar\\dba\\fat\\lumq1620.dat", 300};
+    case 2: return {"C:\\quenbar\\dba\\fat\\drvsfile.dat", 100};
+    case 5: return {"C:\\quenbar\\dba\\fat\\resetpwd.dat", 100};
+    case 6: return {"C:\\quenbar\\dba\\dic\\tdic", 7200};
+    case 7: return {"\\dic", 4000};
+    case 8: return {"c:\\quenbar\\dba\\fat\\master\\web2000.dat", 2000};
+    case 9: return {"C:\\quenbar\\dba\\fat\\subjecv1.dat", 100};
+    case 10: return {"C:\\quenbar\\dba\\fat\\lessonv1.dat", 100};
+    case 11: return {"C:\\quenbar\\dba\\fat\\qsmenuv1.dat", 100};
+    case 12: return {"C:\\quenbar\\dba\\fat\\errrepv0.dat", 150};
+    case 13: return {"\\quenbar\\dba\\cls", 100};
+    case 14: return {"\\quenbar\\dba\\cls", 2000};
+    case 15: return {"C:\\quenbar\\dba\\fat\\actc0001.dat", 100};
+    default: return {"", 0};
+    }
+}
+
+int16_t PopFileData(FileInfo& fi) {
+    MessageRecord m;
+    m.LocationCode = QStringLiteral("602:27");
+    if (fi.CatalogIndex < 0 || fi.CatalogIndex > 20) {
+        m.Result = dialogs().messageBox(QStringLiteral("POP_FILE_DATA:ERROR"), Buttons::OK, {});
+        return 1;
+    }
+    const CatalogEntry e = FileCatalog(fi.CatalogIndex);
+    fi.FullPath = QString::fromLatin1(e.path);
+    fi.RecordLength = e.recordLength;
+    if (fi.FullPath.isEmpty()) return 1;
+    return FileMissing(fi.FullPath);
+}
+
+QString MasterRecord::AccessPassword() const { return getText(bytes, kPasswordOffset, kPasswordWidth); }
+void MasterRecord::setAccessPassword(const QString& pw) { putText(bytes, kPasswordOffset, kPasswordWidth, pw); }
+QString MasterRecord::ProtectionFlag() const { return getText(bytes, kFlagOffset, 1); }
+void MasterRecord::setProtectionFlag(const QString& f) { putText(bytes, kFlagOffset, 1, f); }
+
+int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
+    RecordFile f;
+    fi.FileNumber = 1;
+    QByteArray rec;
+    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::OwnerOnly) || !f.read(MasterRecord::kRecordNumber, rec)) return 1;
+    mr.bytes = rec;
+    return 0;
+}
+
+int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector) {
+    RecordFile f;
+    fi.FileNumber = 1;
+    QByteArray rec;
+    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::OwnerOnly) || !f.read(MasterRecord::kRecordNumber, rec)) return 1;
+    MasterRecord local;
+    local.bytes = rec;
+    if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());
+    else local.setAccessPassword(mr.AccessPassword());
+    return f.write(MasterRecord::kRecordNumber, local.bytes) ? 0 : 1;
+}

@@ -1,0 +1,130 @@
+#include "mcommod1.h"
+
+#include "mcomdba.h"
+#include "mtrap.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace plat;
+
+int16_t ShowMessage(MessageRecord& m) {
+    try {
+        if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
+    } catch (const std::exception&) {
+        m.Result = dialogs().messageBox(QStringLiteral("Message Box Routine: Error"), Buttons::OK, {});
+        return 0;
+    }
+    LogMessage(m);
+    return 0;
+}
+
+int16_t LogMessage(MessageRecord& m) {
+    FileInfo fi;
+    fi.CatalogIndex = 12;
+    m.Result = PopFileData(fi);
+    RecordFile f;
+    QByteArray first;
+    if (!f.open(fi.FullPath, fi.RecordLength) || !f.read(1, first)) {
+        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        return 1;
+    }
+    const int32_t serial = getI32(first, 0);
+    const int32_t n = serial == 0 ? 1 : serial + 1;
+    putI32(first, 0, n);
+    QByteArray line(errrep::kRecordLength, '\0');
+    putI32(line, 0, n);
+    putText(line, 4, 20, QStringLiteral("S.No:%1:%2").arg(n).arg(trimField(getText(first, 4, 20))));
+    putText(line, 24, 100, trimBlanks(m.MessageText));
+    putText(line, 124, 26, QString());
+    if (!f.write(1, first) || !f.write(n, line)) {
+        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        return 1;
+    }
+    return 0;
+}
+
+void GetScreenMetrics(ScreenMetrics& sm) {
+    MessageRecord m;
+    Trapped(m, "com1:01", trap::message(), [&]() -> int16_t {
+        sm.ScaleMode = 1;
+        const QSizeF screen = screenTwips();
+        const double h = screen.height(), w = screen.width();
+        sm.Height = roundToInt32(h * 19.98 / 20.0);
+        sm.Width = roundToInt32(w * 19.98 / 20.0);
+        sm.HeightUnit = roundToInt32(sm.Height / 100.0);
+        sm.WidthUnit = roundToInt32(sm.Width / 200.0);
+        sm.ScrollBarHeight = roundToInt32(sm.Height * 80.0 / 100.0);
+        sm.ScrollBarWidth = roundToInt32(sm.WidthUnit * 3.5);
+        sm.HScrollBarWidth = roundToInt32(sm.Width * 160.0 / 200.0);
+        sm.HScrollBarHeight = sm.HeightUnit * 3;
+        return 0;
+    });
+}
+
+int16_t FileMissing(const QString& path) {
+    try {
+        return matchingFiles(trimBlanks(path)).isEmpty() ? 1 : 0;
+    } catch (...) {
+        return 1;
+    }
+}
+
+int16_t DeleteFile(QString& path) {
+    path = trimBlanks(path);
+    const HostPath hp = resolve(path);
+    if (!hp.ok) return 1;
+    const QStringList files = matchingFiles(path);
+    if (files.isEmpty()) return 1;
+    const QString root = QDir(drivesRoot()).canonicalPath();
+    int16_t result = 0;
+    for (const QString& f : files) {
+        // A link may point anywhere; only what truly lies inside the drives root is deleted.
+        const QString real = QFileInfo(f).canonicalFilePath();
+        if (root.isEmpty() || !real.startsWith(root + u'/')) { result = 1; continue; }
+        if (!QFile::remove(f)) result = 1;
+    }
+    return result;
+}
+
+int16_t KillFile(QString& path) { return DeleteFile(path); }
+
+int16_t MakeFolder(const QString& path) {
+    const HostPath hp = resolve(trimBlanks(path));
+    if (!hp.ok || hasWildcards(hp.path)) return 1;
+    const QFileInfo fi(hp.path);
+    if (fi.exists()) return 1;
+    if (!fi.dir().exists()) return 1;
+    return QDir().mkdir(hp.path) ? 0 : 1;
+}
+
+FileList& FileList::instance() {
+    static FileList list;
+    return list;
+}
+
+void FileList::add(const QString& item) {
+    if (m_items.size() > 40) m_items.clear();
+    m_items.append(item);
+    emit changed();
+}
+
+void FileList::clear() {
+    m_items.clear();
+    emit changed();
+}
+
+int16_t AddToFileList(FileInfo& fi) {
+    try {
+        FileList& list = FileList::instance();
+        list.reach();
+        list.add(trimBlanks(fi.FullPath));
+    } catch (...) {
+    }
+    return 0;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The failure trap every routine runs under: record the error-location code, run the body,
+// and on a failure report it the routine's own way and return the routine's failure result.
+#include "types.h"
+
+#include <QString>
+#include <stdexcept>
+#include <utility>
+
+// Thrown inside a trapped body to give up (a file that would not open, a bad value).
+struct RoutineFailure : std::runtime_error {
+    explicit RoutineFailure(const QString& why) : std::runtime_error(why.toStdString()) {}
+};
+[[noreturn]] inline void fail(const QString& why = QString()) { throw RoutineFailure(why); }
+
+int16_t ShowMessage(MessageRecord& m);
+
+namespace trap {
+enum class Report { Message, Box, Silent };
+struct How {
+    Report report = Report::Message;
+    QString boxText;   // for Report::Box
+    int16_t failResult = 1;
+};
+inline How message(int16_t failResult = 1) { return {Report::Message, {}, failResult}; }
+inline How silent(int16_t failResult = 1) { return {Report::Silent, {}, failResult}; }
+inline How box(const QString& text, int16_t failResult = 1) { return {Report::Box, text, failResult}; }
+void report(MessageRecord& m, const How& how);
+}
+
+// Runs body (returning int16_t) under the trap. Report::Message shows the record's text
+// through ShowMessage; Report::Box shows a fixed OK box; Report::Silent only returns.
+template <class Body>
+int16_t Trapped(MessageRecord& m, const char* locationCode, const trap::How& how, Body&& body) {
+    m.LocationCode = QString::fromLatin1(locationCode);
+    try {
+        return std::forward<Body>(body)();
+    } catch (const std::exception&) {
+        trap::report(m, how);
+        return how.failResult;
+    }
+}

@@ -1,0 +1,68 @@
+#include "fixture.h"
+#include "platform/drivepaths.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace plat;
+
+class DrivePathTest : public SuiteTest {};
+
+TEST_F(DrivePathTest, DriveLetterMapsToAFolderUnderTheRoot) {
+    const QString root = drivesRoot();
+    EXPECT_EQ(hostPath("C:\\quenbar\\dba\\fat\\classv1.dat"), root + "/c/quenbar/dba/fat/classv1.dat");
+    EXPECT_EQ(hostPath("d:/x/y.dat"), root + "/d/x/y.dat");
+    EXPECT_EQ(hostPath("\\quenbar\\dba\\cls"), root + "/c/quenbar/dba/cls");  // current drive
+    setCurrentDrive("E:");
+    EXPECT_EQ(hostPath("\\quenbar"), root + "/e/quenbar");
+    setCurrentFolder("C:\\quenbar\\dba");
+    EXPECT_EQ(hostPath("fat\\a.dat"), root + "/c/quenbar/dba/fat/a.dat");
+}
+
+TEST_F(DrivePathTest, ExistingNamesMatchWithoutRegardToCase) {
+    makeDirs("C:\\Quenbar\\DBA");
+    writeFile("C:\\Quenbar\\DBA\\ClassV1.DAT", "x");
+    EXPECT_EQ(hostPath("c:\\quenbar\\dba\\classv1.dat"), drivesRoot() + "/c/Quenbar/DBA/ClassV1.DAT");
+    // New names keep the case given.
+    EXPECT_EQ(hostPath("C:\\QUENBAR\\New\\Made.dat"), drivesRoot() + "/c/Quenbar/New/Made.dat");
+}
+
+TEST_F(DrivePathTest, PathsThatWouldLeaveTheirDriveAreRefused) {
+    for (const char* p : {"C:\\..\\x", "C:\\quenbar\\..\\..\\etc", "..\\x", "C:\\a\\ .. \\b", "C:\\a:b"}) {
+        const HostPath r = resolve(QString::fromLatin1(p));
+        EXPECT_FALSE(r.ok) << p;
+        EXPECT_FALSE(r.error.isEmpty()) << p;
+    }
+    EXPECT_FALSE(resolve("").ok);
+}
+
+TEST(SafeNames, SeparatorsAndDotsAreRefused) {
+    for (const char* n : {"1st Class", "Class-A", "x.y"}) EXPECT_TRUE(isSafeName(n)) << n;
+    for (const char* n : {"", "  ", ".", "..", "Class/ExamName", "Suject\\Topic", "c:x"}) EXPECT_FALSE(isSafeName(n)) << n;
+    EXPECT_EQ(normalDrive("d"), "D:");
+    EXPECT_EQ(normalDrive("e:\\"), "E:");
+    EXPECT_EQ(normalDrive("CD:"), "");
+    EXPECT_EQ(normalDrive("1:"), "");
+}
+
+TEST_F(DrivePathTest, WildcardsMatchNormalFilesOnly) {
+    makeDirs("C:\\w\\sub.dat");
+    writeFile("C:\\w\\a1.DAT", "x");
+    writeFile("C:\\w\\a2.dat", "x");
+    writeFile("C:\\w\\b1.dat", "x");
+    writeFile("C:\\w\\.hidden.dat", "x");
+    EXPECT_EQ(matchingFiles("C:\\w\\a*.dat").size(), 2);
+    EXPECT_EQ(matchingFiles("C:\\w\\?1.dat").size(), 2);
+    EXPECT_EQ(matchingFiles("C:\\w\\*.dat").size(), 3);  // not the folder, not the hidden file
+    EXPECT_EQ(matchingFiles("C:\\w\\sub.dat").size(), 0);
+}
+
+TEST(DrivesRoot, CommandLineThenEnvironmentThenXdg) {
+    qputenv("KOLVATRA_DRIVES", "/tmp/envroot");
+    EXPECT_EQ(defaultDrivesRoot({"kolvatra", "--drives", "/tmp/cli"}), "/tmp/cli");
+    EXPECT_EQ(defaultDrivesRoot({"kolvatra"}), "/tmp/envroot");
+    qunsetenv("KOLVATRA_DRIVES");
+    qputenv("XDG_DATA_HOME", "/tmp/xdg");
+    EXPECT_EQ(defaultDrivesRoot({"kolvatra"}), "/tmp/xdg/kolvatra/drives");
+    qunsetenv("XDG_DATA_HOME");
+}

@@ -1,0 +1,53 @@
+#include "fixture.h"
+#include "platform/recordfile.h"
+
+using namespace plat;
+
+class RecordFileTest : public SuiteTest {};
+
+TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsZeros) {
+    makeDirs("C:\\data");
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\new.dat", 10));
+    EXPECT_EQ(f.recordCount(), 0);
+    EXPECT_EQ(f.read(3), QByteArray(10, '\0'));
+    f.close();
+    EXPECT_TRUE(QFileInfo::exists(host("C:\\data\\new.dat")));
+    EXPECT_EQ(fileBytes("C:\\data\\new.dat").size(), 0);
+}
+
+TEST_F(RecordFileTest, WritingRecordNPlacesItAtItsOffsetAndFillsTheGap) {
+    makeDirs("C:\\data");
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.write(3, QByteArray("abcdEXTRA")));
+    ASSERT_TRUE(f.write(1, QByteArray("x")));
+    f.close();
+    EXPECT_EQ(fileBytes("C:\\data\\r.dat"), QByteArray("x\0\0\0\0\0\0\0abcd", 12));
+}
+
+TEST_F(RecordFileTest, OpenFailsWithoutFolderOrOnAFolder) {
+    RecordFile f;
+    EXPECT_FALSE(f.open("C:\\nofolder\\x.dat", 10));
+    makeDirs("C:\\data\\dir.dat");
+    EXPECT_FALSE(f.open("C:\\data\\dir.dat", 10));
+    EXPECT_FALSE(f.open("C:\\data\\..\\..\\x.dat", 10));
+}
+
+TEST(RecordFields, NumbersAreLittleEndianAndTextsBlankPadded) {
+    QByteArray r(16, '\0');
+    putI16(r, 0, -2);
+    putI32(r, 2, 0x01020304);
+    putText(r, 6, 5, "ab");
+    putText(r, 11, 3, "abcdef");
+    EXPECT_EQ(r.left(14), QByteArray("\xFE\xFF\x04\x03\x02\x01" "ab   abc", 14));
+    EXPECT_EQ(getI16(r, 0), -2);
+    EXPECT_EQ(getI32(r, 2), 0x01020304);
+    EXPECT_EQ(getText(r, 6, 5), "ab   ");
+    EXPECT_EQ(getI32(r, 14), 0);  // reading past the end gives zeros
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    QByteArray rec(300, ' ');
+    putText(rec, 10, 256, getText(all, 0, 256));
+    EXPECT_EQ(rec.mid(10, 256), all);
+}

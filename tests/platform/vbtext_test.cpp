@@ -1,0 +1,58 @@
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+TEST(Numbers, RoundingHalvesGoToTheEvenNeighbour) {
+    const struct { double in; double out; } cases[] = {
+        {0.5, 0}, {1.5, 2}, {2.5, 2}, {269.5, 270}, {270.5, 270}, {-0.5, 0}, {-1.5, -2}, {2.4999, 2}, {2.5001, 3}};
+    for (const auto& c : cases) EXPECT_EQ(roundHalfEven(c.in), c.out) << c.in;
+    EXPECT_FALSE(toInt16(32767.5).has_value());
+    EXPECT_EQ(toInt16(-32768.4).value(), -32768);
+    EXPECT_EQ(roundToInt32(1e12), 2147483647);
+}
+
+TEST(Numbers, ValReadsTheLeadingNumber) {
+    const struct { const char* in; double out; } cases[] = {
+        {"", 0}, {"   ", 0}, {"abc", 0}, {"12", 12}, {"  12abc", 12}, {"1 2 3", 123}, {"-7.5x", -7.5},
+        {"3.", 3}, {".5", 0.5}, {"&H1F", 31}, {"&O17", 15}, {"1e3", 1000}, {"12e", 12}, {"+4", 4}, {"6000 bytes", 6000}};
+    for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.in)), c.out) << c.in;
+}
+
+TEST(Texts, TrimmingAndFixedWidth) {
+    EXPECT_EQ(trimBlanks("  a b  "), "a b");
+    EXPECT_EQ(trimBlanks("\ta\t"), "\ta\t");  // only blanks are trimmed
+    EXPECT_EQ(trimField(QString("ab") + QChar(0) + QChar(0) + " "), "ab");
+    EXPECT_EQ(fixedWidth("abc", 5), "abc  ");
+    EXPECT_EQ(fixedWidth("abcdef", 4), "abcd");
+    EXPECT_EQ(twoDigits(7), "07");
+    EXPECT_EQ(twoDigits(10), "10");
+    EXPECT_EQ(midStr("hello", 2, 3), "ell");
+    EXPECT_EQ(midStr("hi", 5), "");
+    EXPECT_EQ(rightStr("hello", 2), "lo");
+}
+
+TEST(Texts, DatesAndPeriodTimes) {
+    EXPECT_EQ(formatDate(QDate(2024, 3, 9)), "09-03-2024");
+    EXPECT_EQ(parseDate("29-02-2024"), QDate(2024, 2, 29));
+    EXPECT_FALSE(parseDate("31-02-2024").isValid());
+    const struct { QTime t; const char* s; } times[] = {
+        {QTime(0, 5), "12:05AM"}, {QTime(9, 30), "09:30AM"}, {QTime(12, 0), "12:00PM"}, {QTime(13, 45), "01:45PM"}, {QTime(23, 59), "11:59PM"}};
+    for (const auto& c : times) {
+        EXPECT_EQ(formatTime(c.t), c.s);
+        EXPECT_EQ(parseTime(c.s), c.t) << c.s;
+    }
+    EXPECT_FALSE(parseTime("13:00PM").isValid());
+}
+
+TEST(Ansi, EveryByteValueRoundTrips) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    const QString s = fromAnsi(all);
+    ASSERT_EQ(s.size(), 256);
+    EXPECT_EQ(toAnsi(s), all);
+    EXPECT_EQ(fromAnsi(QByteArray("\x80")), QString(QChar(0x20AC)));  // the euro sign of Windows-1252
+    EXPECT_EQ(toAnsi(QString(QChar(0x4E2D))), QByteArray("?"));      // outside the code page
+}

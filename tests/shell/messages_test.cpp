@@ -1,0 +1,142 @@
+#include "fixture.h"
+#include "platform/recordfile.h"
+#include "shell/fcomsav1.h"
+#include "shell/mcommod1.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+
+#include <QLabel>
+
+using namespace plat;
+
+namespace {
+const char* kReport = "C:\\quenbar\\dba\\fat\\errrepv0.dat";
+}
+
+class MessagesTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs("C:\\quenbar\\dba\\fat");
+    }
+    int16_t say(const QString& text) {
+        MessageRecord m;
+        m.MessageText = text;
+        return ShowMessage(m);
+    }
+};
+
+TEST_F(MessagesTest, ErrorReportRecordsAreNumberedAndCarryTheFirstLabel) {
+    EXPECT_EQ(say("  first  "), 0);
+    QByteArray bytes = fileBytes(kReport);
+    ASSERT_EQ(bytes.size(), 150);
+    EXPECT_EQ(getI32(bytes, 0), 1);
+    EXPECT_EQ(bytes.mid(4, 20), QByteArray("S.No:1:").leftJustified(20, ' '));
+    EXPECT_EQ(bytes.mid(24, 100), QByteArray("first").leftJustified(100, ' '));
+    EXPECT_EQ(bytes.mid(124, 26), QByteArray(26, ' '));
+
+    say("second");
+    say("third");
+    bytes = fileBytes(kReport);
+    ASSERT_EQ(bytes.size(), 450);
+    EXPECT_EQ(getI32(bytes, 0), 3);  // record 1 keeps the running serial
+    EXPECT_EQ(bytes.mid(4, 20), QByteArray("S.No:1:").leftJustified(20, ' '));
+    EXPECT_EQ(bytes.mid(24, 5), QByteArray("first"));
+    EXPECT_EQ(getI32(bytes, 150), 2);
+    EXPECT_EQ(bytes.mid(154, 20), QByteArray("S.No:2:S.No:1:").leftJustified(20, ' '));
+    EXPECT_EQ(getI32(bytes, 300), 3);
+    EXPECT_EQ(bytes.mid(304, 20), QByteArray("S.No:3:S.No:1:").leftJustified(20, ' '));
+    EXPECT_EQ(bytes.mid(324, 100), QByteArray("third").leftJustified(100, ' '));
+    EXPECT_EQ(popup->shown, (QStringList{"first", "second", "third"}));
+}
+
+TEST_F(MessagesTest, LongTextIsCutInTheFileButShownWhole) {
+    const QString text = QString(150, 'x');
+    say(text);
+    EXPECT_EQ(popup->shown.value(0), text);
+    EXPECT_EQ(fileBytes(kReport).mid(24, 100), QByteArray(100, 'x'));
+    EXPECT_EQ(fileBytes(kReport).mid(124, 26), QByteArray(26, ' '));
+}
+
+TEST_F(MessagesTest, EmptyTextShowsAnEmptyPopupAndLogsABlankLine) {
+    say("");
+    EXPECT_EQ(popup->shown, QStringList{""});
+    EXPECT_EQ(fileBytes(kReport).mid(24, 126), QByteArray(126, ' '));
+}
+
+TEST_F(MessagesTest, SerialsGoOnPastTheFirstLabelWidth) {
+    for (int i = 0; i < 12; ++i) say(QString::number(i));
+    const QByteArray rec = record(kReport, 150, 12);
+    EXPECT_EQ(getI32(rec, 0), 12);
+    EXPECT_EQ(rec.mid(4, 20), QByteArray("S.No:12:S.No:1:").leftJustified(20, ' '));
+}
+
+TEST_F(MessagesTest, UnwritableReportShowsNotRespondingAfterThePopup) {
+    makeDirs(kReport);  // a folder where the file should be
+    MessageRecord m;
+    m.MessageText = "hello";
+    EXPECT_EQ(ShowMessage(m), 0);
+    EXPECT_EQ(popup->shown, QStringList{"hello"});
+    EXPECT_EQ(dialogs->messages(), QStringList{"ErrorReportNotResponding"});
+    EXPECT_EQ(m.Result, vbOK);
+    MessageRecord m2;
+    EXPECT_EQ(LogMessage(m2), 1);
+}
+
+class FailingPopup : public MessagePopup {
+public:
+    void show(const QString&) override { throw std::runtime_error("no window"); }
+};
+
+TEST_F(MessagesTest, FailingPopupShowsTheRoutineErrorAndLogsNothing) {
+    services().popup = std::make_shared<FailingPopup>();
+    EXPECT_EQ(say("lost"), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Message Box Routine: Error"});
+    EXPECT_TRUE(fileBytes(kReport).isEmpty());
+}
+
+TEST_F(MessagesTest, ScreenMetricsFromTheWorkedScreens) {
+    const struct { double w, h; ScreenMetrics want; } cases[] = {
+        {15360, 11520, {11508, 15345, 115, 77, 9206, 270, 345, 12276, 1}},
+        {12000, 9000, {8991, 11988, 90, 60, 7193, 210, 270, 9590, 1}},
+    };
+    for (const auto& c : cases) {
+        setScreenTwips(c.w, c.h);
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        EXPECT_EQ(sm.Height, c.want.Height);
+        EXPECT_EQ(sm.Width, c.want.Width);
+        EXPECT_EQ(sm.HeightUnit, c.want.HeightUnit);
+        EXPECT_EQ(sm.WidthUnit, c.want.WidthUnit);
+        EXPECT_EQ(sm.ScrollBarHeight, c.want.ScrollBarHeight);
+        EXPECT_EQ(sm.ScrollBarWidth, c.want.ScrollBarWidth);
+        EXPECT_EQ(sm.HScrollBarHeight, c.want.HScrollBarHeight);
+        EXPECT_EQ(sm.HScrollBarWidth, c.want.HScrollBarWidth);
+        EXPECT_EQ(sm.ScaleMode, 1);
+    }
+}
+
+TEST_F(MessagesTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
+    useRealPopup();
+    say("one");
+    fcomsav1* f = plat::Forms::find<fcomsav1>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->lbl1->text(), "one");
+    EXPECT_EQ(f->Timer1->interval(), 1000);
+    EXPECT_TRUE(f->Timer1->isActive());
+    const int remaining = f->Timer1->remainingTime();
+    say("two");
+    EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);  // same pop-up, timer not restarted
+    EXPECT_EQ(f->lbl1->text(), "two");
+    EXPECT_LE(f->Timer1->remainingTime(), remaining);
+    // 15360 x 11520: 11508 / 6 high, 15345 * 1.8 / 3 wide, centred on the screen.
+    const plat::TwipsRect r = plat::twipsOf(f);
+    EXPECT_NEAR(r.width, 9207, 15);
+    EXPECT_NEAR(r.height, 1918, 15);
+    EXPECT_NEAR(r.left, (15360 - 9207) / 2, 15);
+    f->Timer1_Timer();
+    processEvents();
+    EXPECT_EQ(plat::Forms::find<fcomsav1>(), nullptr);
+    EXPECT_EQ(record(kReport, 150, 1).left(4), QByteArray("\x02\0\0\0", 4));
+}

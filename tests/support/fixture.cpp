@@ -1,0 +1,73 @@
+#include "fixture.h"
+
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "shell/mcommod1.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+void SuiteTest::SetUp() {
+    m_dir = std::make_unique<QTemporaryDir>();
+    ASSERT_TRUE(m_dir->isValid());
+    plat::setDrivesRoot(m_dir->path());
+    QDir(m_dir->path()).mkpath(QStringLiteral("c"));
+    plat::setCurrentDrive(QStringLiteral("C:"));
+    plat::setCurrentFolder(QStringLiteral("C:\\"));
+    dialogs = std::make_shared<ScriptedDialogs>();
+    clock = std::make_shared<TestClock>();
+    popup = std::make_shared<PopupRecorder>();
+    plat::Services s;
+    s.dialogs = dialogs;
+    s.clock = clock;
+    s.popup = popup;
+    s.endProgram = [this](int code) { endedWith = code; };
+    s.screenTwips = [this] { return screen; };
+    s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
+    plat::installServices(s);
+    FileList::instance().clear();
+}
+
+void SuiteTest::TearDown() {
+    plat::Forms::unloadAll();
+    processEvents();
+    FileList::instance().clear();
+    FileList::instance().setOnReach({});
+    plat::resetServices();
+}
+
+void SuiteTest::processEvents() {
+    for (int i = 0; i < 3; ++i) {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
+    }
+}
+
+QString SuiteTest::host(const QString& w) const { return plat::hostPath(w); }
+
+QByteArray SuiteTest::fileBytes(const QString& w) const {
+    QFile f(host(w));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    return f.readAll();
+}
+
+QByteArray SuiteTest::record(const QString& w, int len, int n) const {
+    plat::RecordFile f;
+    if (!f.open(w, len)) return {};
+    return f.read(n);
+}
+
+void SuiteTest::writeFile(const QString& w, const QByteArray& bytes) const {
+    const QString h = host(w);
+    QDir().mkpath(QFileInfo(h).path());
+    QFile f(h);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+void SuiteTest::makeDirs(const QString& w) const { QDir().mkpath(host(w)); }
+
+void SuiteTest::setScreenTwips(double width, double height) { screen = QSizeF(width, height); }

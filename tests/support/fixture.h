@@ -1,0 +1,50 @@
+#pragma once
+// The common test fixture: a temporary drives root, scripted dialogs, a settable clock, a
+// recorder for the message pop-up and for the end of the program, and a 15360 x 11520 twips
+// screen. Windows left open are unloaded afterwards.
+#include "scripteddialogs.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+#include <memory>
+
+class TestClock : public plat::Clock {
+public:
+    QDateTime now() const override { return t; }
+    QDateTime t = QDateTime(QDate(2024, 6, 3), QTime(9, 0));
+};
+
+class PopupRecorder : public plat::MessagePopup {
+public:
+    void show(const QString& text) override { shown << text; }
+    QStringList shown;
+};
+
+class SuiteTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Host path of a Windows path under the temporary drives root.
+    QString host(const QString& windowsPath) const;
+    // Whole file's bytes (empty when missing).
+    QByteArray fileBytes(const QString& windowsPath) const;
+    // Record n of a record file.
+    QByteArray record(const QString& windowsPath, int recordLength, int n) const;
+    void writeFile(const QString& windowsPath, const QByteArray& bytes) const;
+    void makeDirs(const QString& windowsPath) const;
+    void setScreenTwips(double width, double height);
+    // Uses the real fcomsav1 pop-up instead of the recorder (needs widgets).
+    void useRealPopup();
+    // Lets deferred deletions and queued events run.
+    static void processEvents();
+
+    std::unique_ptr<QTemporaryDir> m_dir;
+    std::shared_ptr<ScriptedDialogs> dialogs;
+    std::shared_ptr<TestClock> clock;
+    std::shared_ptr<PopupRecorder> popup;
+    int endedWith = -1000;  // exit code passed to the end-of-program seam
+    QSizeF screen{15360, 11520};
+};

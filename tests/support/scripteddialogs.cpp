@@ -1,0 +1,34 @@
+#include "scripteddialogs.h"
+
+int16_t ScriptedDialogs::messageBox(const QString& text, plat::Buttons buttons, const QString& title) {
+    asked.push_back({AskedBox::Message, text, title, buttons, {}});
+    if (!m_answers.empty()) {
+        const int16_t a = m_answers.front();
+        m_answers.pop_front();
+        return a;
+    }
+    return (buttons == plat::Buttons::YesNo || buttons == plat::Buttons::YesNoCancel) ? plat::vbNo : plat::vbOK;
+}
+
+std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    asked.push_back({AskedBox::Input, prompt, title, plat::Buttons::OKCancel, proposed});
+    if (m_inputs.empty()) return std::nullopt;
+    auto a = m_inputs.front();
+    m_inputs.pop_front();
+    return a;
+}
+
+std::optional<QString> ScriptedDialogs::passwordBox(const QString& prompt, const QString& title) {
+    asked.push_back({AskedBox::Password, prompt, title, plat::Buttons::OKCancel, {}});
+    if (m_inputs.empty()) return std::nullopt;
+    auto a = m_inputs.front();
+    m_inputs.pop_front();
+    return a;
+}
+
+QStringList ScriptedDialogs::messages() const {
+    QStringList out;
+    for (const AskedBox& b : asked)
+        if (b.kind == AskedBox::Message) out << b.text;
+    return out;
+}

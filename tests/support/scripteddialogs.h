@@ -1,0 +1,35 @@
+#pragma once
+// A dialog double: answers from a queue and records every box that was asked.
+#include "platform/seams.h"
+
+#include <QStringList>
+#include <deque>
+#include <variant>
+
+struct AskedBox {
+    enum Kind { Message, Input, Password } kind;
+    QString text;   // message text or prompt
+    QString title;
+    plat::Buttons buttons = plat::Buttons::OK;
+    QString proposed;
+};
+
+class ScriptedDialogs : public plat::Dialogs {
+public:
+    // Answers for message boxes (vbOK, vbYes, ...); a box with no queued answer gets OK, or No for Yes/No.
+    void answer(int16_t a) { m_answers.push_back(a); }
+    // Answers for input boxes; nullopt is a cancel.
+    void type(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
+
+    int16_t messageBox(const QString& text, plat::Buttons buttons, const QString& title) override;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
+
+    std::vector<AskedBox> asked;
+    QStringList messages() const;  // texts of the message boxes, in order
+    int pendingAnswers() const { return int(m_answers.size() + m_inputs.size()); }
+
+private:
+    std::deque<int16_t> m_answers;
+    std::deque<std::optional<QString>> m_inputs;
+};
