@@ -1,0 +1,91 @@
+#pragma once
+// The configuration tables: the texts of the FILE AID (fcomdba), EBooks (fcomdba1) and FOLDERS
+// (fcomdba2) windows. Each table holds its built-in defaults until its window is loaded and
+// edited, and returns to them when the window is unloaded. Readers take a cell's current text.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// FILE AID, rows 0..46: folder txt, record length txtrecl, file name txtfilename.
+class FileAidTable : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 47;
+    static FileAidTable& instance();
+
+    QString txt(int row) const;
+    QString txtrecl(int row) const;
+    QString txtfilename(int row) const;
+    void setTxt(int row, const QString& s);
+    void setTxtrecl(int row, const QString& s);
+    void setTxtfilename(int row, const QString& s);
+    QString txtcurdrv() const { return m_curdrv; }
+    QString txtnewdrv() const { return m_newdrv; }
+    void setTxtcurdrv(const QString& s) { m_curdrv = s; }
+    void setTxtnewdrv(const QString& s) { m_newdrv = s; }
+
+    // Trimmed folder followed by the trimmed file name.
+    QString path(int row) const;
+    // The record-length text read as a number, to the nearest 32-bit integer; blank gives 0.
+    int32_t recordLength(int row) const;
+
+    // Back to the built-in defaults (the window was unloaded).
+    void reset();
+    // Load-time copy taken when the window loads (trimmed texts, drive cut to 3).
+    struct Copy { QStringList folder, recl, fileName; QString drive; };
+    Copy loadCopy() const { return m_copy; }
+    void takeLoadCopy();
+signals:
+    void changed();
+private:
+    FileAidTable();
+    QStringList m_txt, m_recl, m_name;
+    QString m_curdrv, m_newdrv;
+    Copy m_copy;
+};
+
+// EBooks, rows 1..14: serial txtdbfsno, code txtdbffc, path txtdbfpath, length txtdbfrecl, records txtdbfrecs.
+class EBooksTable : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kFirstRow = 1, kLastRow = 14;
+    static EBooksTable& instance();
+    QString txtdbfsno(int row) const;
+    QString txtdbffc(int row) const;
+    QString txtdbfpath(int row) const;
+    QString txtdbfrecl(int row) const;
+    QString txtdbfrecs(int row) const;
+    void setTxtdbffc(int row, const QString& s);
+    void setTxtdbfpath(int row, const QString& s);
+    void setTxtdbfrecl(int row, const QString& s);
+    void setTxtdbfrecs(int row, const QString& s);
+    void setTxtdbfsno(int row, const QString& s);
+    void reset();
+private:
+    EBooksTable();
+    QStringList m_sno, m_fc, m_path, m_recl, m_recs;  // index = row
+};
+
+// FOLDERS, rows 0..46: folder txt, record length txtrecl. Row 26 holds the table's drive.
+class FoldersTable : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kRows = 47;
+    static FoldersTable& instance();
+    QString txt(int row) const;
+    QString txtrecl(int row) const;
+    void setTxt(int row, const QString& s);
+    void setTxtrecl(int row, const QString& s);
+    void reset();
+    struct Copy { QStringList folder, recl; };  // rows 0..26
+    Copy loadCopy() const { return m_copy; }
+    void takeLoadCopy();
+private:
+    FoldersTable();
+    QStringList m_txt, m_recl;
+    Copy m_copy;
+};
+
+// Every table back to its defaults (used when all windows are unloaded, and by tests).
+void ResetConfigTables();

@@ -1,0 +1,46 @@
+#pragma once
+// The settings file lumq1620.dat: 300-byte records, one per screen element's text and look,
+// plus the master record 78. FormatRecord is the layout of one record.
+#include "types.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+struct FormatRecord {
+    static constexpr int kLength = 300;
+    // Offsets of the fields inside the 300 bytes.
+    enum Offset : int {
+        oRecNo = 0, oText = 22, oFontName = 222, oFontSize = 252, oBold = 256, oItalic = 258,
+        oUnderline = 260, oForeColor = 262, oBackColor = 266, oColorKind = 270, oChangeKind = 273,
+        oVisible = 275, oBorder = 279
+    };
+    static constexpr int kTextWidth = 200;
+    static constexpr int kFontNameWidth = 30;
+
+    int16_t RecNo = 0;
+    QString Text = QString(kTextWidth, u' ');          // fixed width, blank-padded
+    QString FontName = QString(kFontNameWidth, u' ');  // fixed width, blank-padded
+    float FontSize = 0;
+    int16_t Bold = 0, Italic = 0, Underline = 0;
+    int32_t ForeColor = 0, BackColor = 0;  // &H00BBGGRR: red in the lowest byte
+    int16_t ColorKind = 0;
+    int16_t ChangeKind = 0;
+    int16_t Visible = 0;
+    int16_t Border = 0;
+    // The bytes of the fields without a role, kept so a record is written back as read.
+    QByteArray raw = QByteArray(kLength, '\0');
+
+    static FormatRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;
+};
+
+// Change kinds of UpdateFormatRecord.
+enum FormatChange : int16_t { fcFontName = 0, fcStyle = 1, fcSize = 2, fcColour = 3, fcBorder = 4, fcVisible = 5, fcText = 6 };
+
+int16_t FormatFilePath(FileInfo& fi);
+int16_t ReadFormatRecord(FormatRecord& r);
+int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r);
+int16_t WriteFormatRecord(FormatRecord& r);
+int16_t UpdateFormatRecord(FormatRecord& p);
+int16_t InitFormatRecord(FormatRecord& r);
