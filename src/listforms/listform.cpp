@@ -1,0 +1,177 @@
+#include "listform.h"
+
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "shell/mcommod1.h"
+
+#include <QMenuBar>
+#include <QValidator>
+
+namespace {
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void place(QWidget* w, const TwipsBox& b) { plat::placeTwips(w, b.left, b.top, b.width, b.height); }
+
+void setPointSize(QWidget* w, int size) {
+    QFont f = w->font();
+    f.setPointSize(size);
+    w->setFont(f);
+}
+
+// The designed captions: "A" to "Z", then "a" to "z".
+QString designedCaption(int row) {
+    if (row >= 1 && row <= 26) return QString(QChar(u'A' + row - 1));
+    if (row >= 27 && row <= 52) return QString(QChar(u'a' + row - 27));
+    return QString();
+}
+} // namespace
+
+namespace {
+// Accepts what fits the typed limit, and any edit that does not make a longer text shorter than it was.
+class TypedLimit : public QValidator {
+public:
+    explicit TypedLimit(NameEdit* e) : QValidator(e), m_edit(e) {}
+    State validate(QString& input, int&) const override {
+        return input.size() <= m_edit->typedLimit() || input.size() <= m_edit->committedLength() ? Acceptable : Invalid;
+    }
+private:
+    NameEdit* m_edit;
+};
+} // namespace
+
+NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
+    connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_committed = t; });
+    setValidator(new TypedLimit(this));
+}
+
+void NameEdit::setText(const QString& text) {
+    m_committed = text;
+    QLineEdit::setText(text);
+}
+
+ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
+    : QMainWindow(nullptr), m_kind(kind), m_colour(windowColour) {
+    setObjectName(QLatin1String(name));
+    setWindowTitle(QLatin1String(ListFormCaption(kind)));
+    const ListFormDesign d = DesignOf(kind);
+    m_boxes = d.boxes;
+    m_rows = kind == ListLayoutKind::MonthlyTest ? 48 : d.boxes;
+
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    body->setAutoFillBackground(true);
+    QPalette p = body->palette();
+    p.setColor(QPalette::Window, windowColour);
+    body->setPalette(p);
+    setCentralWidget(body);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(body);
+        l->setObjectName(indexed("lblLabels", i));
+        l->setAlignment(Qt::AlignCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        l->setVisible(i == 1);
+        lblLabels[i] = l;
+    }
+    if (d.hasPageCombo) {
+        cmbpno = new QComboBox(body);
+        cmbpno->setObjectName(QStringLiteral("cmbpno"));
+        cmbpno->hide();
+    }
+    chk1.assign(m_boxes + 1, nullptr);
+    txtwcnt.assign(m_boxes + 1, nullptr);
+    for (int i = 0; i <= m_boxes; ++i) {
+        auto* t = new NameEdit(body);
+        t->setObjectName(indexed("txtwcnt", i));
+        t->hide();
+        txtwcnt[i] = t;
+        if (i == 0) continue;
+        auto* c = new QCheckBox(designedCaption(i), body);
+        c->setObjectName(indexed("chk1", i));
+        chk1[i] = c;
+    }
+
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    setWindowState(Qt::WindowMaximized);
+}
+
+QAction* ListForm::addMenuItem(QMenu* menu, const char* name, const QString& caption) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    return a;
+}
+
+void ListForm::layOut() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const ListFormLayout L = LayoutListForm(m_kind, sm, plat::screenTwips());
+    m_layout = L;
+    plat::placeTwips(this, L.form.left, L.form.top, L.form.width, L.form.height);
+    for (int i = 0; i < 4; ++i) {
+        place(lblLabels[i], L.lblLabels[i]);
+        setPointSize(lblLabels[i], L.labelFontSize);
+    }
+    if (cmbpno) place(cmbpno, L.cmbpno);
+    for (int j = 1; j <= m_boxes; ++j) {
+        place(chk1[j], L.chk1[j]);
+        place(txtwcnt[j], L.txtwcnt[j]);
+        setPointSize(chk1[j], L.rowFontSize);
+        setPointSize(txtwcnt[j], L.rowFontSize);
+        txtwcnt[j]->hide();
+        chk1[j]->setVisible(j <= L.rows);
+    }
+    place(txtwcnt[0], L.txtwcnt[0]);
+    txtwcnt[0]->hide();
+    setPointSize(lblLabels[0], L.labelFontSize);
+}
+
+void ListForm::prepareRows(QColor checkColour, int fontSize) {
+    for (int i = 1; i <= m_rows; ++i) {
+        QCheckBox* c = chk1[i];
+        c->setAutoFillBackground(true);
+        QPalette p = c->palette();
+        p.setColor(QPalette::Window, checkColour);
+        c->setPalette(p);
+        txtwcnt[i]->setTypedLimit(25);
+        if (fontSize > 0) {
+            setPointSize(c, fontSize);
+            setPointSize(txtwcnt[i], fontSize);
+        }
+    }
+}
+
+void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }
+
+void ListForm::closeForm() { plat::Forms::unload(this); }
+
+QString ListForm::caption(int row) const {
+    return row >= 1 && row <= m_boxes ? chk1[row]->text() : QString();
+}
+void ListForm::setCaption(int row, const QString& text) {
+    if (row >= 1 && row <= m_boxes) chk1[row]->setText(text);
+}
+void ListForm::setToolTip(int row, const QString& text) {
+    if (row >= 1 && row <= m_boxes) chk1[row]->setToolTip(text);
+}
+int ListForm::checkValue(int row) const {
+    return row >= 1 && row <= m_boxes && chk1[row]->isChecked() ? 1 : 0;
+}
+void ListForm::setCheckValue(int row, int value) {
+    if (row >= 1 && row <= m_boxes) chk1[row]->setChecked(value != 0);
+}
+QString ListForm::editText(int row) const {
+    return row >= 0 && row <= m_boxes ? txtwcnt[row]->text() : QString();
+}
+void ListForm::setEditText(int row, const QString& text) {
+    if (row >= 0 && row <= m_boxes) txtwcnt[row]->setText(text);
+}
+void ListForm::setEditVisible(int row, bool visible) {
+    if (row >= 0 && row <= m_boxes) txtwcnt[row]->setVisible(visible);
+}
+void ListForm::showEditBoxes(bool visible) {
+    for (int i = 1; i <= m_rows; ++i) txtwcnt[i]->setVisible(visible);
+}

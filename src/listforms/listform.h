@@ -1,0 +1,77 @@
+#pragma once
+// What the check-list screens share: rows of check boxes chk1(i) with edit boxes txtwcnt(i)
+// beside them in four columns, the title labels, the page combo and a File menu. Each screen
+// is a window of its own; its load runs when it is created.
+#include "m1201act.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QColor>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenu>
+#include <array>
+#include <vector>
+
+// An edit box whose typing stops at a number of characters while a longer text set by code is
+// shown and kept whole (a stored name of 30 characters in a box that takes 25 typed ones).
+class NameEdit : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit NameEdit(QWidget* parent);
+    void setText(const QString& text);
+    void setTypedLimit(int n) { m_limit = n; }
+    int typedLimit() const { return m_limit; }
+    int committedLength() const { return int(m_committed.size()); }
+private:
+    QString m_committed;
+    int m_limit = 32767;
+};
+
+class ListForm : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+
+    // Rows of the list (52, or 48 for the monthly tests); the form may hold more boxes.
+    int rowCount() const { return m_rows; }
+    QString caption(int row) const;
+    void setCaption(int row, const QString& text);
+    void setToolTip(int row, const QString& text);
+    int checkValue(int row) const;
+    void setCheckValue(int row, int value);
+    QString editText(int row) const;
+    void setEditText(int row, const QString& text);
+    void setEditVisible(int row, bool visible);
+    void showEditBoxes(bool visible);
+
+    QWidget* body = nullptr;                 // the client area the layout places in
+    std::vector<QCheckBox*> chk1;            // [1..boxes]
+    std::vector<NameEdit*> txtwcnt;          // [0..boxes]; 0 is the hidden totals box
+    std::array<QLabel*, 4> lblLabels{};      // 1 is the title; 0, 2, 3 hidden
+    QComboBox* cmbpno = nullptr;             // hidden page combo (not on every form)
+    QMenu* mnufile = nullptr;
+    QAction* mnulist = nullptr;
+    QAction* mnusavelist = nullptr;
+    QAction* mnuclose = nullptr;
+
+    ListFormLayout layoutUsed() const { return m_layout; }
+
+protected:
+    ListForm(const char* name, ListLayoutKind kind, QColor windowColour);
+    // Lays the form out from the screen metrics (the load's first step).
+    void layOut();
+    // The rows' back colour, and their edit boxes limited to 25 characters.
+    void prepareRows(QColor checkColour, int fontSize = 0);
+    void setTitle(const QString& text);
+    QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);
+    void closeForm();
+
+    ListLayoutKind m_kind;
+    QColor m_colour;
+    int m_rows = 52;
+    int m_boxes = 52;
+    ListFormLayout m_layout;
+};
