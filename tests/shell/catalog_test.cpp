@@ -285,16 +285,12 @@ TEST_F(MasterTest, WriteMasterFieldChangesOnlyTheChosenField) {
     }
 }
 
-TEST_F(MasterTest, WriteMasterFieldCreatesAnOwnerOnlySettingsFile) {
-    EXPECT_EQ(WriteMasterField(fi, callers("pw", "1"), 1), 0);
-    const QByteArray bytes = fileBytes(kSettings);
-    ASSERT_EQ(bytes.size(), 78 * kLen);
-    EXPECT_EQ(bytes.left(77 * kLen), QByteArray(77 * kLen, '\0'));
-    EXPECT_EQ(bytes.at(77 * kLen + 274), '1');
-    EXPECT_EQ(bytes.mid(77 * kLen + 172, 24), QByteArray(24, '\0'));  // password left as it was
-    struct stat st {};
-    ASSERT_EQ(::stat(QFile::encodeName(host(kSettings)).constData(), &st), 0);
-    EXPECT_EQ(st.st_mode & 0777, 0600u);
+TEST_F(MasterTest, MasterRoutinesNeverCreateAMissingSettingsFile) {
+    // The settings file comes with the installed data; a reader or writer must not leave an empty one behind.
+    EXPECT_EQ(WriteMasterField(fi, callers("pw", "1"), 1), 1);
+    MasterRecord mr;
+    EXPECT_EQ(ReadMasterRecord(fi, mr), 1);
+    EXPECT_FALSE(QFileInfo::exists(host(kSettings)));
 }
 
 TEST_F(MasterTest, WriteMasterFieldFailsWithoutTouchingAnything) {
