@@ -24,6 +24,7 @@ bool RecordFile::openHost(const QString& hostPath, int recordLength, Create crea
     m_len = recordLength;
     m_file.setFileName(hostPath);
     const bool existed = m_file.exists();
+    if (!existed && create == NoCreate) { m_error = QStringLiteral("File not found: %1").arg(hostPath); return false; }
     if (!m_file.open(QIODevice::ReadWrite)) { m_error = m_file.errorString(); return false; }
     if (!existed && create == OwnerOnly) m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;

@@ -17,7 +17,8 @@ public:
 
     // Opens a Windows path (a missing file is created empty; its folder must exist).
     // OwnerOnly: a file this call creates is readable and writable by its owner only.
-    enum Create { Shared, OwnerOnly };
+    // NoCreate: a missing file is an error (readers that must not leave an empty file behind).
+    enum Create { Shared, OwnerOnly, NoCreate };
     bool open(const QString& windowsPath, int recordLength, Create create = Shared);
     bool openHost(const QString& hostPath, int recordLength, Create create = Shared);
     void close();

@@ -29,7 +29,10 @@ struct FormatRecord {
     int16_t Visible = 0;
     int16_t Border = 0;
     // The bytes of the fields without a role, kept so a record is written back as read.
-    QByteArray raw = QByteArray(kLength, '\0');
+    QByteArray raw = freshBytes();
+
+    // A fresh record: numbers zero, texts (those without a role included) blank.
+    static QByteArray freshBytes();
 
     static FormatRecord decode(const QByteArray& bytes);
     QByteArray encode() const;

@@ -1,0 +1,168 @@
+#include "msettings.h"
+
+#include "mcomdba.h"
+#include "mcommod1.h"
+#include "mconfig.h"
+#include "mtrap.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+QByteArray FormatRecord::freshBytes() {
+    QByteArray b(kLength, '\0');
+    b.replace(2, 20, QByteArray(20, ' '));
+    b[272] = ' ';
+    b.replace(295, 5, QByteArray(5, ' '));
+    return b;
+}
+
+FormatRecord FormatRecord::decode(const QByteArray& bytes) {
+    FormatRecord r;
+    r.raw = bytes.left(kLength);
+    if (r.raw.size() < kLength) r.raw.append(QByteArray(kLength - r.raw.size(), '\0'));
+    r.RecNo = getI16(r.raw, oRecNo);
+    r.Text = getText(r.raw, oText, kTextWidth);
+    r.FontName = getText(r.raw, oFontName, kFontNameWidth);
+    r.FontSize = getF32(r.raw, oFontSize);
+    r.Bold = getI16(r.raw, oBold);
+    r.Italic = getI16(r.raw, oItalic);
+    r.Underline = getI16(r.raw, oUnderline);
+    r.ForeColor = getI32(r.raw, oForeColor);
+    r.BackColor = getI32(r.raw, oBackColor);
+    r.ColorKind = getI16(r.raw, oColorKind);
+    r.ChangeKind = getI16(r.raw, oChangeKind);
+    r.Visible = getI16(r.raw, oVisible);
+    r.Border = getI16(r.raw, oBorder);
+    return r;
+}
+
+QByteArray FormatRecord::encode() const {
+    QByteArray b = raw.left(kLength);
+    if (b.size() < kLength) b.append(QByteArray(kLength - b.size(), '\0'));
+    putI16(b, oRecNo, RecNo);
+    putText(b, oText, kTextWidth, Text);
+    putText(b, oFontName, kFontNameWidth, FontName);
+    putF32(b, oFontSize, FontSize);
+    putI16(b, oBold, Bold);
+    putI16(b, oItalic, Italic);
+    putI16(b, oUnderline, Underline);
+    putI32(b, oForeColor, ForeColor);
+    putI32(b, oBackColor, BackColor);
+    putI16(b, oColorKind, ColorKind);
+    putI16(b, oChangeKind, ChangeKind);
+    putI16(b, oVisible, Visible);
+    putI16(b, oBorder, Border);
+    return b;
+}
+
+int16_t FormatFilePath(FileInfo& fi) {
+    MessageRecord m;
+    return Trapped(m, "com1:10", trap::message(), [&]() -> int16_t {
+        const FileAidTable& t = FileAidTable::instance();
+        const QString path = t.path(28);
+        if (FileMissing(path) == 1) {
+            m.MessageText = QStringLiteral("File ( ") + path + QStringLiteral(" ) Not Found");
+            m.Result = ShowMessage(m);
+            return 1;
+        }
+        fi.FullPath = path;
+        fi.RecordLength = t.recordLength(28);
+        return 0;
+    });
+}
+
+int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r) {
+    MessageRecord m;
+    m.SubCode = QStringLiteral("01");
+    return Trapped(m, "com1:09", trap::message(), [&]() -> int16_t {
+        RecordFile f;
+        fi.FileNumber = 1;
+        const int16_t recNo = r.RecNo;
+        QByteArray bytes;
+        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.read(recNo, bytes)) fail(f.error());
+        r = FormatRecord::decode(bytes);
+        return 0;
+    });
+}
+
+int16_t ReadFormatRecord(FormatRecord& r) {
+    FileInfo fi;
+    if (FormatFilePath(fi) == 1) return 1;
+    return ReadFormatRecordFrom(fi, r);
+}
+
+int16_t WriteFormatRecord(FormatRecord& r) {
+    FileInfo fi;
+    if (FormatFilePath(fi) == 1) return 1;
+    MessageRecord m;
+    return Trapped(m, "com1:12", trap::message(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
+        r.ChangeKind = r.RecNo;
+        QByteArray bytes = r.encode();
+        if (r.RecNo == MasterRecord::kRecordNumber) {
+            // The access password and the protection flag belong to the master record, not to a format.
+            QByteArray stored;
+            if (!f.read(r.RecNo, stored)) fail(f.error());
+            bytes.replace(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth,
+                          stored.mid(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth));
+            bytes[MasterRecord::kFlagOffset] = stored[MasterRecord::kFlagOffset];
+        }
+        if (!f.write(r.RecNo, bytes)) fail(f.error());
+        return 0;
+    });
+}
+
+int16_t UpdateFormatRecord(FormatRecord& p) {
+    MessageRecord m;
+    return Trapped(m, "com1:11", trap::message(), [&]() -> int16_t {
+        m.MessageText = QStringLiteral("Title/Picture Not Found");
+        FormatRecord r;
+        r.RecNo = p.RecNo;
+        if (ReadFormatRecord(r) == 1) {
+            MessageRecord nf;
+            nf.LocationCode = m.LocationCode;
+            nf.MessageText = QStringLiteral("Title Not Found");
+            nf.Result = ShowMessage(nf);
+            return 1;
+        }
+        r.RecNo = p.RecNo;
+        r.Text = fixedWidth(rtrimBlanks(p.Text), FormatRecord::kTextWidth);
+        r.ChangeKind = p.ChangeKind;
+        switch (p.ChangeKind) {
+        case fcFontName: r.FontName = p.FontName; break;
+        case fcStyle:
+            if (p.ColorKind == 0) r.Italic = p.Italic;
+            else if (p.ColorKind == 1) r.Bold = p.Bold;
+            else if (p.ColorKind == 2) r.Underline = p.Underline;
+            break;
+        case fcSize: r.FontSize = p.FontSize; break;
+        case fcColour:
+            r.ColorKind = p.ColorKind;
+            if (p.ColorKind == 1) r.ForeColor = p.ForeColor;
+            else if (p.ColorKind == 2) r.BackColor = p.BackColor;
+            break;
+        case fcBorder: r.Border = p.Border; break;
+        case fcVisible: r.Visible = p.Visible; break;
+        case fcText: r.Text = fixedWidth(p.Text, FormatRecord::kTextWidth); break;
+        default: break;
+        }
+        if (WriteFormatRecord(r) == 0) return 0;
+        m.Result = ShowMessage(m);
+        return 1;
+    });
+}
+
+int16_t InitFormatRecord(FormatRecord& r) {
+    r.RecNo = 0;
+    r.Text = blanks(FormatRecord::kTextWidth);
+    r.ChangeKind = 0;
+    r.FontName = fixedWidth(QStringLiteral("Times New Roman"), FormatRecord::kFontNameWidth);
+    r.Bold = r.Italic = r.Underline = 0;
+    r.FontSize = 12.0f;
+    r.ColorKind = 0;
+    r.ForeColor = 0;
+    r.BackColor = 0x00FFFFFF;
+    return 0;
+}

@@ -1,0 +1,210 @@
+#include "fixture.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include "shell/mcomdba.h"
+#include "shell/mconfig.h"
+#include "shell/msettings.h"
+
+using namespace plat;
+
+namespace {
+const char* kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
+}
+
+class SettingsTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        ResetConfigTables();
+        // A settings file of 130 records whose every byte is distinct from its neighbours.
+        QByteArray all(130 * 300, '\0');
+        for (int i = 0; i < all.size(); ++i) all[i] = char((i * 7 + 3) & 0xFF);
+        writeFile(kSettings, all);
+        before = all;
+    }
+    void TearDown() override {
+        ResetConfigTables();
+        SuiteTest::TearDown();
+    }
+    // Offsets in record n that differ from the file as it was.
+    QList<int> changedOffsets(int n) const {
+        const QByteArray now = fileBytes(kSettings);
+        QList<int> out;
+        for (int i = 0; i < now.size(); ++i)
+            if (i >= before.size() || now[i] != before[i]) {
+                EXPECT_EQ(i / 300 + 1, n) << "byte " << i << " outside record " << n;
+                out << i % 300;
+            }
+        return out;
+    }
+    static QList<int> range(int from, int width) {
+        QList<int> r;
+        for (int i = 0; i < width; ++i) r << from + i;
+        return r;
+    }
+    QByteArray before;
+};
+
+TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
+    FormatRecord r;
+    InitFormatRecord(r);
+    r.RecNo = 92;
+    r.Text = "Lesson title";
+    r.FontName = "Arial";
+    r.FontSize = 16;
+    r.Bold = -1;
+    r.Underline = -1;
+    r.ForeColor = 0x000000FF;  // red in the lowest byte
+    r.BackColor = 0x00FFFFFF;
+    r.ColorKind = 2;
+    r.Visible = -1;
+    r.Border = 1;
+    ASSERT_EQ(WriteFormatRecord(r), 0);
+    const QByteArray rec = record(kSettings, 300, 92);
+    EXPECT_EQ(getI16(rec, 0), 92);
+    EXPECT_EQ(rec.mid(2, 20), QByteArray(20, ' '));  // a fresh record's unused text is blank
+    EXPECT_EQ(rec.mid(22, 200), QByteArray("Lesson title").leftJustified(200, ' '));
+    EXPECT_EQ(rec.mid(222, 30), QByteArray("Arial").leftJustified(30, ' '));
+    EXPECT_EQ(getF32(rec, 252), 16.0f);
+    EXPECT_EQ(getI16(rec, 256), -1);
+    EXPECT_EQ(getI16(rec, 258), 0);
+    EXPECT_EQ(getI16(rec, 260), -1);
+    EXPECT_EQ(rec.mid(262, 4), QByteArray("\xFF\0\0\0", 4));
+    EXPECT_EQ(getI32(rec, 266), 0x00FFFFFF);
+    EXPECT_EQ(getI16(rec, 270), 2);
+    EXPECT_EQ(getI16(rec, 273), 92);  // the record's own number stands where the change kind was
+    EXPECT_EQ(getI16(rec, 275), -1);
+    EXPECT_EQ(getI16(rec, 279), 1);
+    EXPECT_EQ(rec.mid(281, 14), QByteArray(14, '\0'));
+    EXPECT_EQ(rec.mid(295, 5), QByteArray(5, ' '));
+
+    FormatRecord back;
+    back.RecNo = 92;
+    ASSERT_EQ(ReadFormatRecord(back), 0);
+    EXPECT_EQ(trimBlanks(back.Text), "Lesson title");
+    EXPECT_EQ(trimBlanks(back.FontName), "Arial");
+    EXPECT_EQ(back.FontSize, 16.0f);
+    EXPECT_EQ(back.ForeColor, 0xFF);
+    EXPECT_EQ(back.encode(), rec);
+}
+
+TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
+    FormatRecord stored;
+    stored.RecNo = 92;
+    ASSERT_EQ(ReadFormatRecord(stored), 0);
+    const struct { int16_t kind, sub; QList<int> extra; } cases[] = {
+        {fcFontName, 0, range(222, 30)},
+        {fcStyle, 1, range(256, 2)},        // bold only; ColorKind keeps its stored value
+        {fcSize, 0, range(252, 4)},
+        {fcColour, 2, range(266, 4) + range(270, 2)},
+        {fcBorder, 0, range(279, 2)},
+        {fcVisible, 0, range(275, 2)},
+        {7, 0, {}},                          // an unknown kind writes back only the text
+    };
+    for (const auto& c : cases) {
+        writeFile(kSettings, before);
+        FormatRecord p;
+        InitFormatRecord(p);
+        p.RecNo = 92;
+        p.ChangeKind = c.kind;
+        p.ColorKind = c.sub;
+        p.Text = stored.Text;  // the caller passes the element's current text
+        p.FontName = "Courier New";
+        p.FontSize = 16;
+        p.Bold = -1;
+        p.BackColor = 0x00FF0000;
+        p.Border = 1;
+        p.Visible = -1;
+        ASSERT_EQ(UpdateFormatRecord(p), 0) << c.kind;
+        // The record number and the change-kind bytes always take the record's number.
+        QList<int> want = range(0, 2) + range(273, 2) + c.extra;
+        QList<int> got = changedOffsets(92);
+        std::sort(want.begin(), want.end());
+        // The text was the stored text; bytes differ only where trailing bytes became blanks.
+        got.erase(std::remove_if(got.begin(), got.end(), [](int o) { return o >= 22 && o < 222; }), got.end());
+        EXPECT_EQ(got, want) << "kind " << c.kind;
+    }
+}
+
+TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
+    FormatRecord p;
+    InitFormatRecord(p);
+    p.RecNo = 92;
+    p.ChangeKind = fcSize;
+    p.FontSize = 16;
+    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    EXPECT_EQ(record(kSettings, 300, 92).mid(22, 200), QByteArray(200, ' '));
+}
+
+TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {
+    FormatRecord p;
+    InitFormatRecord(p);
+    p.RecNo = 78;
+    p.ChangeKind = fcText;
+    p.Text = QString(200, 'z');
+    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    const QByteArray rec = record(kSettings, 300, 78);
+    const QByteArray old = before.mid(77 * 300, 300);
+    EXPECT_EQ(rec.mid(172, 24), old.mid(172, 24));
+    EXPECT_EQ(rec[274], old[274]);
+    EXPECT_EQ(rec.mid(22, 150), QByteArray(150, 'z'));
+}
+
+TEST_F(SettingsTest, MissingSettingsFileIsReportedAndNotCreated) {
+    FileAidTable::instance().setTxtfilename(28, "\\nothere.dat");
+    FormatRecord r;
+    r.RecNo = 79;
+    EXPECT_EQ(ReadFormatRecord(r), 1);
+    EXPECT_EQ(WriteFormatRecord(r), 1);
+    EXPECT_EQ(UpdateFormatRecord(r), 1);
+    EXPECT_EQ(popup->shown.first(), "File ( C:\\quenbar\\dba\\fat\\nothere.dat ) Not Found");
+    EXPECT_TRUE(popup->shown.contains("Title Not Found"));
+    EXPECT_FALSE(QFileInfo::exists(host("C:\\quenbar\\dba\\fat\\nothere.dat")));
+    FileInfo fi;
+    fi.FullPath = "C:\\quenbar\\dba\\fat\\nothere.dat";
+    fi.RecordLength = 300;
+    EXPECT_EQ(ReadFormatRecordFrom(fi, r), 1);
+    EXPECT_FALSE(QFileInfo::exists(host(fi.FullPath)));
+}
+
+TEST_F(SettingsTest, InitFormatRecordGivesTheDefaultLook) {
+    FormatRecord r;
+    r.Visible = -1;
+    r.Border = 1;
+    InitFormatRecord(r);
+    EXPECT_EQ(trimBlanks(r.FontName), "Times New Roman");
+    EXPECT_EQ(r.FontSize, 12.0f);
+    EXPECT_EQ(r.ForeColor, 0);
+    EXPECT_EQ(r.BackColor, 0x00FFFFFF);
+    EXPECT_EQ(r.Visible, -1);  // left as it was
+    EXPECT_EQ(r.Border, 1);
+}
+
+TEST_F(SettingsTest, ConfigurationRowsReadAsTheirDefaults) {
+    FileAidTable& t = FileAidTable::instance();
+    EXPECT_EQ(t.path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
+    EXPECT_EQ(t.recordLength(28), 300);
+    EXPECT_EQ(t.path(0) + QString(), "C:\\quenbar\\dba\\fat\\errrep16.dat");
+    EXPECT_EQ(trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(4)), "C:\\quenbar\\dba\\fat\\classv1.dat");
+    EXPECT_EQ(t.recordLength(9), 300);
+    EXPECT_EQ(t.recordLength(29), 12);
+    EXPECT_EQ(t.recordLength(30), 7200);
+    EXPECT_EQ(t.recordLength(34), 70);
+    EXPECT_EQ(t.recordLength(2), 0);  // blank
+    EXPECT_EQ(t.txt(26), "C:\\quenbar\\3Pictures\\logo_brevanix.jpg");
+    EXPECT_EQ(t.txt(31), "C:\\quenbar\\2Docs\\Dictionary\\");
+    t.setTxtrecl(9, " 400  ");
+    EXPECT_EQ(t.recordLength(9), 400);
+    t.reset();
+    EXPECT_EQ(t.recordLength(9), 300);
+    EXPECT_EQ(EBooksTable::instance().txtdbfpath(5), "\\cls");
+    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(7), "4500");
+    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(8), "1400");
+    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(9), "6000");
+    EXPECT_EQ(FoldersTable::instance().txt(9), "C:\\quenbar\\books\\pic\\");
+    EXPECT_EQ(FoldersTable::instance().txt(26), "C:");
+    EXPECT_EQ(FoldersTable::instance().txt(40), "\\quenbar\\e-dba\\");
+}
