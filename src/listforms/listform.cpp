@@ -1,5 +1,8 @@
 #include "listform.h"
 
+#include "ebooksview.h"
+#include "f1213add.h"
+
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
@@ -91,6 +94,7 @@ ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
         if (i == 0) continue;
         auto* c = new QCheckBox(designedCaption(i), body);
         c->setObjectName(indexed("chk1", i));
+        connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
         chk1[i] = c;
     }
 
@@ -126,7 +130,7 @@ void ListForm::layOut() {
     }
     place(txtwcnt[0], L.txtwcnt[0]);
     txtwcnt[0]->hide();
-    setPointSize(lblLabels[0], L.labelFontSize);
+    placeExtras(L);
 }
 
 void ListForm::prepareRows(QColor checkColour, int fontSize) {
@@ -142,6 +146,21 @@ void ListForm::prepareRows(QColor checkColour, int fontSize) {
             setPointSize(txtwcnt[i], fontSize);
         }
     }
+}
+
+void ListForm::chk1_Click(int) {}
+
+void ListForm::takeSelection() {
+    m_sel = SelectionRecord{};
+    GetBookSelection(m_sel, ebooks::selectionBoxes());
+}
+
+void ListForm::openAddRemove(int index, int formNo, bool passName) {
+    f1213add* pop = plat::Forms::show<f1213add>();
+    pop->txtindx->setText(QString::number(index));
+    if (passName) pop->txtdata->setText(caption(index));
+    pop->txtformno->setText(QString::number(formNo));
+    pop->setCaller(formNo, m_sel, this);
 }
 
 void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }

@@ -2,6 +2,8 @@
 // What the check-list screens share: rows of check boxes chk1(i) with edit boxes txtwcnt(i)
 // beside them in four columns, the title labels, the page combo and a File menu. Each screen
 // is a window of its own; its load runs when it is created.
+#include "lists/classtree.h"
+#include "lists/listviews.h"
 #include "m1201act.h"
 
 #include <QAction>
@@ -30,21 +32,21 @@ private:
     int m_limit = 32767;
 };
 
-class ListForm : public QMainWindow {
+class ListForm : public QMainWindow, public ListRowsView {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
 
     // Rows of the list (52, or 48 for the monthly tests); the form may hold more boxes.
-    int rowCount() const { return m_rows; }
-    QString caption(int row) const;
-    void setCaption(int row, const QString& text);
-    void setToolTip(int row, const QString& text);
-    int checkValue(int row) const;
+    int rowCount() const override { return m_rows; }
+    QString caption(int row) const override;
+    void setCaption(int row, const QString& text) override;
+    void setToolTip(int row, const QString& text) override;
+    int checkValue(int row) const override;
     void setCheckValue(int row, int value);
-    QString editText(int row) const;
-    void setEditText(int row, const QString& text);
-    void setEditVisible(int row, bool visible);
+    QString editText(int row) const override;
+    void setEditText(int row, const QString& text) override;
+    void setEditVisible(int row, bool visible) override;
     void showEditBoxes(bool visible);
 
     QWidget* body = nullptr;                 // the client area the layout places in
@@ -58,20 +60,33 @@ public:
     QAction* mnuclose = nullptr;
 
     ListFormLayout layoutUsed() const { return m_layout; }
+    // The e-books selection the form took when it loaded; its commands and the ADD / REMOVE
+    // pop-up it opens act on the lists of this selection.
+    const SelectionRecord& selection() const { return m_sel; }
+
+    // A click on the check box of a row (the class, subject, lesson and menu forms).
+    virtual void chk1_Click(int index);
 
 protected:
     ListForm(const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).
     void layOut();
+    // Controls only some forms have, placed with the rest.
+    virtual void placeExtras(const ListFormLayout&) {}
     // The rows' back colour, and their edit boxes limited to 25 characters.
     void prepareRows(QColor checkColour, int fontSize = 0);
     void setTitle(const QString& text);
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);
     void closeForm();
+    // Reads the e-books selection into m_sel.
+    void takeSelection();
+    // Shows the ADD / REMOVE pop-up for a row of this form.
+    void openAddRemove(int index, int formNo, bool passName);
 
     ListLayoutKind m_kind;
     QColor m_colour;
     int m_rows = 52;
     int m_boxes = 52;
     ListFormLayout m_layout;
+    SelectionRecord m_sel;
 };

@@ -1,0 +1,199 @@
+#include "booklists.h"
+
+#include "listpaths.h"
+#include "lists/itemtext.h"
+#include "lists/listrecords.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "shell/mcomdba.h"
+#include "shell/mcommod1.h"
+#include "shell/mtrap.h"
+
+#include <algorithm>
+#include <functional>
+#include <vector>
+
+using namespace plat;
+
+namespace {
+constexpr int kListRecord = 100;
+constexpr int kDefaultRows = 52;
+constexpr int kLengthRecord = 12;
+
+QString rtrim(const QString& s) { return rtrimBlanks(s); }
+
+// The records of a list, read once: record 1's count bounds them, the file's end too (records
+// beyond it read as zeros and are never in use).
+std::vector<QByteArray> readList(const QString& path, int16_t& count) {
+    RecordFile f;
+    if (!f.open(trimBlanks(path), kListRecord, RecordFile::NoCreate)) fail(f.error());
+    QByteArray first;
+    if (!f.read(1, first)) fail(f.error());
+    count = getI16(first, ListRecord::oListSize);
+    const int64_t last = std::min<int64_t>(std::max<int>(count, kDefaultRows), std::max<int64_t>(f.recordCount(), 1));
+    std::vector<QByteArray> recs(size_t(last + 1));
+    for (int64_t n = 1; n <= last; ++n)
+        if (!f.read(n, recs[size_t(n)])) fail(f.error());
+    return recs;
+}
+
+void fillFrom(const QString& path, bool classList, int blanks, const std::function<void(const QString&)>& add) {
+    int16_t count = 0;
+    const std::vector<QByteArray> recs = readList(path, count);
+    if (count <= 0) return;
+    const int setsAt = classList ? ListRecord::oNumSets : SubjectListRecord::oNumSets;
+    auto record = [&](int n) { return n < int(recs.size()) ? recs[size_t(n)] : QByteArray(kListRecord, '\0'); };
+    auto itemOf = [&](const QByteArray& b, int row) {
+        return trimBlanks(IndexedItem(getI16(b, ListRecord::oSetNo),
+                                      trimField(getText(b, ListRecord::oName, ListRecord::wName)), int16_t(row), blanks));
+    };
+    for (int r = 1; r <= kDefaultRows; ++r) {
+        const QByteArray b = record(r);
+        if (getI16(b, ListRecord::oSelected) == 1) add(itemOf(b, r));
+        if (getI16(b, setsAt) > 1) {
+            for (int j = kDefaultRows + 1; j <= count && j < int(recs.size()); ++j) {
+                const QByteArray s = recs[size_t(j)];
+                if (getI16(s, ListRecord::oParentRow) == r && getI16(s, ListRecord::oSelected) == 1) add(itemOf(s, r));
+            }
+        }
+    }
+}
+
+void noteOpened(const QString& path) {
+    FileInfo note;
+    note.FullPath = path;
+    AddToFileList(note);
+}
+
+int16_t fillBox(const char* loc, const trap::How& how, BookBox& box, bool classList,
+                const std::function<bool(FileInfo&)>& build) {
+    MessageRecord m;
+    return Trapped(m, loc, how, [&]() -> int16_t {
+        FileInfo fi;
+        if (!build(fi) || FileMissing(fi.FullPath)) return 0;
+        noteOpened(fi.FullPath);
+        fillFrom(fi.FullPath, classList, ItemBlanks(), [&](const QString& item) { box.addItem(item); });
+        return 0;
+    });
+}
+
+// The lesson set folder's title files: Folder is the lesson set folder, FolderCode "\les01".
+struct TitleFiles {
+    QString length, title;
+};
+bool titleFiles(const QString& cls, const QString& sub, const QString& les, TitleFiles& out) {
+    FileInfo fi;
+    if (!BuildMenuList(cls, sub, les, fi)) return false;
+    const QString base = trimBlanks(fi.Folder) + trimBlanks(fi.FolderCode);
+    out.length = base + QStringLiteral("recl.dat");
+    out.title = base + QStringLiteral("hdg.dat");
+    return true;
+}
+
+void writeTitle(const TitleFiles& tf, const QString& title) {
+    const int len = int(title.size());
+    if (len > 32767 - 10) fail(QStringLiteral("Title too long"));
+    {
+        RecordFile f;
+        if (!f.open(tf.length, kLengthRecord)) fail(f.error());
+        QByteArray b(kLengthRecord, '\0');
+        putI16(b, 0, 1);
+        putI16(b, 2, int16_t(len));
+        if (!f.write(1, b)) fail(f.error());
+    }
+    RecordFile f;
+    if (!f.open(tf.title, len + 10)) fail(f.error());
+    QByteArray b(len + 10, '\0');
+    putI16(b, 0, 0);
+    putI16(b, 2, int16_t(len));
+    putText(b, 4, len, title);
+    if (!f.write(1, b)) fail(f.error());
+}
+} // namespace
+
+QStringList ItemsInUse(const QString& listPath, bool classList, int blanks) {
+    QStringList out;
+    if (FileMissing(listPath)) return out;
+    try {
+        fillFrom(listPath, classList, blanks, [&](const QString& item) { out << item; });
+    } catch (const std::exception&) {
+    }
+    return out;
+}
+
+int16_t FillClassCombo(BookBox& cmbclass) {
+    FileList::instance().clear();
+    return fillBox("bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [](FileInfo& fi) {
+        fi.CatalogIndex = 0;
+        PopFileData(fi);
+        return true;
+    });
+}
+
+int16_t FillSubjectCombo(const QString& classItem, BookBox& cmbsub) {
+    return fillBox("bkl:02", trap::silent(), cmbsub, false,
+                   [&](FileInfo& fi) { return BuildSubjectList(classItem, fi); });
+}
+
+int16_t FillLessonCombo(const QString& classItem, const QString& subjectItem, BookBox& cmbuno) {
+    return fillBox("bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false,
+                   [&](FileInfo& fi) { return BuildLessonList(classItem, subjectItem, fi); });
+}
+
+int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                      BookBox& cmbmenu) {
+    return fillBox("bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false,
+                   [&](FileInfo& fi) { return BuildMenuList(classItem, subjectItem, lessonItem, fi); });
+}
+
+int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form) {
+    MessageRecord m;
+    return Trapped(m, "bkl:05", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
+        if (FileMissing(fi.FullPath)) return 0;
+        fillFrom(fi.FullPath, false, kExamPrepBlanks, [&](const QString& item) {
+            form.addFromLesson(item);
+            form.addToLesson(item);
+        });
+        return 0;
+    });
+}
+
+int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& les, QString& title) {
+    MessageRecord m;
+    return Trapped(m, "bkl:06", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+        TitleFiles tf;
+        if (!titleFiles(cls, sub, les, tf)) return 1;
+        if (FileMissing(tf.length)) {
+            writeTitle(tf, QString::fromLatin1(kNewLessonTitle));
+            title = QString::fromLatin1(kNewLessonTitle);
+            return 0;
+        }
+        RecordFile lf;
+        QByteArray lb;
+        if (!lf.open(tf.length, kLengthRecord, RecordFile::NoCreate) || !lf.read(1, lb)) fail(lf.error());
+        lf.close();
+        const int len = getI16(lb, 2);
+        if (len < 0) fail(QStringLiteral("Bad title length"));
+        QString text;
+        if (!FileMissing(tf.title)) {
+            RecordFile tfile;
+            QByteArray tb;
+            if (!tfile.open(tf.title, len + 10, RecordFile::NoCreate) || !tfile.read(1, tb)) fail(tfile.error());
+            const int count = std::clamp<int>(getI16(tb, 2), 0, len);
+            text = getText(tb, 4, count);
+        }
+        title = rtrim(text);
+        return 0;
+    });
+}
+
+int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& les, const QString& title) {
+    MessageRecord m;
+    return Trapped(m, "bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+        TitleFiles tf;
+        if (!titleFiles(cls, sub, les, tf)) return 1;
+        writeTitle(tf, rtrim(title));
+        return 0;
+    });
+}

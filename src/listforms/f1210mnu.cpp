@@ -1,0 +1,86 @@
+#include "f1210mnu.h"
+
+#include "listio.h"
+#include "listpaths.h"
+#include "lists/defaultlists.h"
+#include "lists/itemtext.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "shell/mcommod1.h"
+#include "shell/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+f1210mnu::f1210mnu() : ListForm("f1210mnu", ListLayoutKind::Menu, QColor(192, 192, 255)) {
+    mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&OpenMenu"));
+    mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&SaveMenu"));
+    mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));
+    connect(mnulist, &QAction::triggered, this, &f1210mnu::mnulist_Click);
+    connect(mnusavelist, &QAction::triggered, this, &f1210mnu::mnusavelist_Click);
+    connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
+    mnueng1 = menuBar()->addMenu(QStringLiteral("&EnglishMenu"));
+    mnueng1->setObjectName(QStringLiteral("mnueng1"));
+    const char* captions[] = {"",          "&TextBook",    "&Glossary",  "&Compehension", "&Vocabulary",
+                              "&Grammer",  "&Writting",    "Reading",    "StudySkills",   "&Listening",
+                              "&OralActivity", "ProjectWork", "&SelfAssessment", "&AimOrObject", "&Opinion"};
+    for (int i = 1; i <= 14; ++i) {
+        mnueng[i] = mnueng1->addAction(QLatin1String(captions[i]));
+        mnueng[i]->setObjectName(QStringLiteral("mnueng(%1)").arg(i));
+    }
+    Form_Load();
+}
+
+void f1210mnu::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "1210:01", trap::silent(), [&]() -> int16_t {
+        layOut();
+        setTitle(QStringLiteral("LIST OF QUESTIONS"));
+        prepareRows(m_colour);
+        for (int i = 1; i <= 52; ++i) {
+            if (i > 15 && i < 48) continue;
+            QPalette p = chk1[i]->palette();
+            p.setColor(QPalette::WindowText, i <= 15 ? QColor(0, 0, 255) : QColor(255, 0, 0));
+            chk1[i]->setPalette(p);
+        }
+        if (FileMissing(QString::fromLatin1(deflist::kMenus))) MakeDefaultMenu();
+        takeSelection();
+        FileInfo fi;
+        const bool built = BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi);
+        if (built && FileMissing(fi.FullPath)) CopyDefaultMenu(fi);
+        QString les = m_sel.Lesson;
+        DropLastTwo(les);
+        setTitle(trimBlanks(les) + QStringLiteral(" MENU "));
+        if (built) LoadMenuList(fi, *this);
+        mnusavelist->setEnabled(false);
+        return 0;
+    });
+}
+
+void f1210mnu::mnulist_Click() {
+    try {
+        FileInfo fi;
+        if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) LoadMenuList(fi, *this);
+        else dialogs().messageBox(QStringLiteral("Menu Not Found.Make Default Menu"), Buttons::OK, {});
+        showEditBoxes(true);
+        mnusavelist->setEnabled(true);
+    } catch (const std::exception&) {
+        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+    }
+}
+
+void f1210mnu::mnusavelist_Click() {
+    FileInfo fi;
+    if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) SaveMenuList(fi, *this);
+    else dialogs().messageBox(QStringLiteral("Menu Not Found.Please Make Default Menu"), Buttons::OK, {});
+    mnusavelist->setEnabled(false);
+}
+
+void f1210mnu::chk1_Click(int index) {
+    if (mnusavelist->isEnabled()) {
+        dialogs().messageBox(QStringLiteral("Click File,Click SaveMenu"), Buttons::OK, {});
+        return;
+    }
+    openAddRemove(index, kFormNo, false);
+}

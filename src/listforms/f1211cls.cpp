@@ -1,0 +1,60 @@
+#include "f1211cls.h"
+
+#include "listio.h"
+#include "lists/defaultlists.h"
+#include "lists/listdrives.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "shell/mcommod1.h"
+#include "shell/mconfig.h"
+#include "shell/mtrap.h"
+
+f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
+    buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"));
+    connect(mnulist, &QAction::triggered, this, &f1211cls::mnulist_Click);
+    connect(mnusavelist, &QAction::triggered, this, &f1211cls::mnusavelist_Click);
+    Form_Load();
+}
+
+void f1211cls::Form_Load() {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Error");
+    Trapped(m, "1210:01", trap::message(), [&]() -> int16_t {
+        layOut();
+        setTitle(QStringLiteral("LIST OF CLASSES"));
+        prepareRows(m_colour);
+        for (int i = 46; i <= 52; ++i) {
+            QPalette p = chk1[i]->palette();
+            p.setColor(QPalette::WindowText, QColor(255, 0, 0));
+            chk1[i]->setPalette(p);
+        }
+        const FileAidTable& t = FileAidTable::instance();
+        if (FileMissing(plat::trimBlanks(t.txt(0)) + plat::trimBlanks(t.txtfilename(4)))) MakeDefaultClasses(*this);
+        LoadClassList(*this);
+        setState(State::Viewing);
+        return 0;
+    });
+}
+
+void f1211cls::mnulist_Click() {
+    try {
+        LoadClassList(*this);
+        showEditBoxes(true);
+        setState(State::EditingNames);
+    } catch (const std::exception&) {
+        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+    }
+}
+
+void f1211cls::mnusavelist_Click() {
+    SaveClassList(*this);
+    setState(State::Viewing);
+}
+
+int16_t f1211cls::openDrives() { return OpenClassDrives(*this); }
+int16_t f1211cls::saveDrives() { return SaveClassDrives(*this); }
+
+void f1211cls::chk1_Click(int index) {
+    openAddRemove(index, kFormNo, true);
+    chk1[index]->setChecked(false);
+}

@@ -1,0 +1,152 @@
+#include "f1213add.h"
+
+#include "f1210mnu.h"
+#include "f1211cls.h"
+#include "f1214sub.h"
+#include "f1215les.h"
+#include "listedit.h"
+#include "m1201act.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "shell/mcommod1.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+
+using namespace plat;
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
+    QLabel::mouseReleaseEvent(e);
+    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
+}
+
+namespace {
+QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength) {
+    auto* t = new QLineEdit(QStringLiteral("0"), parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMaxLength(maxLength);
+    t->hide();
+    return t;
+}
+
+int16_t valueOf(const QLineEdit* box) {
+    const auto v = toInt16(Val(box->text()));
+    if (!v) throw std::runtime_error("not a 16-bit number");
+    return *v;
+}
+
+void unloadListForm(int formNo) {
+    switch (formNo) {
+    case 1: Forms::unload<f1211cls>(); break;
+    case 2: Forms::unload<f1214sub>(); break;
+    case 3: Forms::unload<f1215les>(); break;
+    case 4: Forms::unload<f1210mnu>(); break;
+    default: break;
+    }
+}
+} // namespace
+
+f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName(QStringLiteral("f1213add"));
+    setWindowTitle(QStringLiteral("ADD / REMOVE"));
+    setAutoFillBackground(true);
+    QPalette p = palette();
+    p.setColor(QPalette::Window, QColor(255, 128, 128));
+    setPalette(p);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(8.25);
+    f.setBold(true);
+    setFont(f);
+
+    txtindx = hiddenBox(this, "txtindx", 3);
+    txtformno = hiddenBox(this, "txtformno", 3);
+    txtdata = hiddenBox(this, "txtdata", 1000);
+
+    const char* captions[] = {"Add", "Remove", "Cancel"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new ClickLabel(QLatin1String(captions[i]), this);
+        l->setObjectName(QStringLiteral("lbl1(%1)").arg(i));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setToolTip(QStringLiteral("Click Me"));
+        l->setAutoFillBackground(true);
+        QPalette lp = l->palette();
+        lp.setColor(QPalette::Window, i == 2 ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
+        lp.setColor(QPalette::WindowText, QColor(255, 0, 0));
+        l->setPalette(lp);
+        QFont lf(QStringLiteral("Times New Roman"));
+        lf.setPointSizeF(9.75);
+        lf.setBold(true);
+        l->setFont(lf);
+        connect(l, &ClickLabel::clicked, this, [this, i] { lbl1_Click(i); });
+        lbl1[i] = l;
+    }
+    layOut();
+}
+
+void f1213add::layOut() {
+    try {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const AddRemoveLayout L = LayoutAddRemove(sm);
+        placeTwips(this, L.form.left, L.form.top, L.form.width, L.form.height);
+        for (int i = 0; i < 3; ++i) placeTwips(lbl1[i], L.lbl1[i].left, L.lbl1[i].top, L.lbl1[i].width, L.lbl1[i].height);
+    } catch (const std::exception&) {
+        dialogs().messageBox(QStringLiteral("FNotResponding"), Buttons::OK, {});
+    }
+}
+
+void f1213add::setCaller(int formNo, const SelectionRecord& sel, ListForm* form) {
+    m_callerNo = formNo;
+    m_sel = sel;
+    m_caller = form;
+}
+
+void f1213add::lbl1_Click(int index) {
+    int16_t formNo = 0;
+    try {
+        const int16_t row = valueOf(txtindx);
+        formNo = valueOf(txtformno);
+        const QString name = txtdata->text();
+        int16_t refused = 0;
+        if (index == 0 || index == 1) {
+            // The names of subjects, lessons and menus are the captions of the form that
+            // opened the pop-up, and its selection names the list.
+            if (formNo >= 2 && formNo <= 4 && (formNo != m_callerNo || !m_caller))
+                throw std::runtime_error("the list form is gone");
+            const SelectionRecord& sel = m_sel;
+            if (index == 0) {
+                switch (formNo) {
+                case 1:
+                    if (ReAddClass(row, refused) != 0) AddClass(row, name, refused);
+                    break;
+                case 2:
+                    if (ReAddSubject(row, refused, sel) != 0) AddSubject(row, refused, sel, *m_caller);
+                    break;
+                case 3:
+                    if (ReAddLesson(row, refused, sel) != 0) AddLesson(row, refused, sel, *m_caller);
+                    break;
+                case 4:
+                    if (ReAddMenu(row, refused, sel) != 0) AddMenu(row, refused, sel, *m_caller);
+                    break;
+                default: break;
+                }
+            } else {
+                switch (formNo) {
+                case 1: RemoveClass(row, name); break;
+                case 2: RemoveSubject(row, sel); break;
+                case 3: RemoveLesson(row, sel); break;
+                case 4: RemoveMenu(row, sel); break;
+                default: break;
+                }
+            }
+        }
+    } catch (const std::exception&) {
+        dialogs().messageBox(QStringLiteral("ItemNotAdded"), Buttons::OK, {});
+        return;
+    }
+    unloadListForm(formNo);
+    Forms::unload(this);
+}

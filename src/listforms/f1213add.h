@@ -1,0 +1,44 @@
+#pragma once
+// ADD / REMOVE pop-up: Add, Remove or Cancel for the row a list form's check box was clicked on.
+#include "lists/classtree.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QWidget>
+#include <array>
+
+class ListForm;
+
+// A label that acts as a button.
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+protected:
+    void mouseReleaseEvent(QMouseEvent* e) override;
+};
+
+class f1213add : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1213add();
+
+    QLineEdit* txtindx;     // the clicked row
+    QLineEdit* txtformno;   // 1 classes, 2 subjects, 3 lessons, 4 question menus
+    QLineEdit* txtdata;     // the class name (classes form only)
+    std::array<ClickLabel*, 3> lbl1{};  // "Add", "Remove", "Cancel"
+
+    // The list form that opened the pop-up and the selection its list belongs to.
+    void setCaller(int formNo, const SelectionRecord& sel, ListForm* form);
+    void lbl1_Click(int index);
+
+private:
+    void layOut();
+    int m_callerNo = 0;
+    SelectionRecord m_sel;
+    QPointer<ListForm> m_caller;
+};

@@ -1,0 +1,132 @@
+#include "f1214sub.h"
+
+#include "listio.h"
+#include "listpaths.h"
+#include "lists/defaultlists.h"
+#include "lists/itemtext.h"
+#include "lists/listdrives.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "shell/mcomdba.h"
+#include "shell/mcommod1.h"
+#include "shell/mconfig.h"
+#include "shell/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+f1214sub::f1214sub() : NameListForm("f1214sub", ListLayoutKind::Subject, QColor(128, 128, 255)) {
+    buildFileMenu(QStringLiteral("&OpenSubjects"), QStringLiteral("&SaveSubjects"), QStringLiteral("&Close"));
+    connect(mnulist, &QAction::triggered, this, &f1214sub::mnulist_Click);
+    connect(mnusavelist, &QAction::triggered, this, &f1214sub::mnusavelist_Click);
+    mnuad1 = menuBar()->addMenu(QStringLiteral("&Administator"));
+    mnuad1->setObjectName(QStringLiteral("mnuad1"));
+    const char* captions[] = {"", "&GenarateDefaultSubjects", "&OpenDefaultSubjects", "&SaveDefaultSubjects"};
+    for (int i = 1; i <= 3; ++i) {
+        mnugds[i] = mnuad1->addAction(QLatin1String(captions[i]));
+        mnugds[i]->setObjectName(QStringLiteral("mnugds(%1)").arg(i));
+        connect(mnugds[i], &QAction::triggered, this, [this, i] { mnugds_Click(i); });
+    }
+    Form_Load();
+}
+
+void f1214sub::showTitle() {
+    QString cls = m_sel.Class;
+    DropLastTwo(cls);
+    setTitle(trimBlanks(cls) + QStringLiteral(" Subjects"));
+}
+
+void f1214sub::Form_Load() {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Error");
+    Trapped(m, "1210:01", trap::message(), [&]() -> int16_t {
+        layOut();
+        setTitle(QStringLiteral("LIST OF SUBJECTS"));
+        prepareRows(m_colour);
+        FileInfo defaults;
+        defaults.CatalogIndex = 9;
+        PopFileData(defaults);
+        if (FileMissing(defaults.FullPath)) MakeDefaultSubjects();
+        takeSelection();
+        FileInfo fi;
+        // Without a class set there is no list of its own to copy into or to show.
+        if (BuildSubjectList(m_sel.Class, fi)) {
+            if (FileMissing(fi.FullPath)) CopyDefaultSubjects(fi);
+            ShowClassSubjects(fi, *this);
+        }
+        showTitle();
+        setState(State::Viewing);
+        return 0;
+    });
+}
+
+void f1214sub::mnulist_Click() {
+    try {
+        FileInfo fi;
+        if (BuildSubjectList(m_sel.Class, fi) && !FileMissing(fi.FullPath)) ShowClassSubjects(fi, *this);
+        m_showsDefaults = false;
+        showTitle();
+        showEditBoxes(true);
+        setState(State::EditingNames);
+    } catch (const std::exception&) {
+        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+    }
+}
+
+void f1214sub::mnusavelist_Click() {
+    FileInfo fi;
+    if (BuildSubjectList(m_sel.Class, fi) && !FileMissing(fi.FullPath)) SaveSubjectList(fi, *this);
+    setState(State::Viewing);
+}
+
+void f1214sub::mnugds_Click(int index) {
+    const QString defaults = QString::fromLatin1(deflist::kSubjects);
+    switch (index) {
+    case 1:
+        // The load makes a missing default list without asking; this command remakes one.
+        if (!FileMissing(defaults) &&
+            dialogs().messageBox(QStringLiteral("Default List Of Subjects Available.Do You Want To Make Again?"),
+                                 Buttons::YesNo, {}) != vbYes)
+            return;
+        if (MakeDefaultSubjects() == 0) dialogs().messageBox(QStringLiteral("List Of Subjects Ready"), Buttons::OK, {});
+        break;
+    case 2: {
+        FileInfo fi;
+        fi.FullPath = defaults;
+        fi.RecordLength = FileAidTable::instance().recordLength(5);
+        if (FileMissing(defaults)) {
+            dialogs().messageBox(QStringLiteral("Default List Of Subjects Not Found.Genarate It Again"), Buttons::OK, {});
+            return;
+        }
+        setTitle(QStringLiteral("LIST OF SUBJECTS"));
+        prepareRows(m_colour);
+        showEditBoxes(true);
+        ShowClassSubjects(fi, *this);
+        // The boxes now hold the default names: they must not be saved as the class's own.
+        m_showsDefaults = true;
+        stateChanged();
+        break;
+    }
+    case 3: {
+        FileInfo fi;
+        fi.FullPath = defaults;
+        fi.RecordLength = 100;
+        SaveSubjectList(fi, *this);
+        break;
+    }
+    default: break;
+    }
+}
+
+void f1214sub::stateChanged() {
+    if (m_showsDefaults) mnusavelist->setEnabled(false);
+    // Drives in the boxes are no subject names.
+    for (int i = 2; i <= 3; ++i)
+        if (mnugds[i]) mnugds[i]->setEnabled(m_state != State::EditingDrives);
+}
+
+int16_t f1214sub::openDrives() { return OpenSubjectDrives(*this); }
+int16_t f1214sub::saveDrives() { return SaveSubjectDrives(*this); }
+
+void f1214sub::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

@@ -1,0 +1,21 @@
+#pragma once
+// LESSONS MENU: the lessons list of the chosen subject set.
+#include "namelists.h"
+
+class f1215les : public NameListForm {
+    Q_OBJECT
+public:
+    static constexpr int kFormNo = 3;
+    f1215les();
+
+    void mnulist_Click();
+    void mnusavelist_Click();
+    void chk1_Click(int index) override;
+
+protected:
+    int16_t openDrives() override;
+    int16_t saveDrives() override;
+
+private:
+    void Form_Load();
+};

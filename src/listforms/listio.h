@@ -1,0 +1,29 @@
+#pragma once
+// Filling a list form's rows from its list file and writing the edited names back: row i of
+// the form is record i of the list. Only rows 1 to 52 (48 monthly tests) are read and
+// written; sets appended from record 53 on never show here and a save leaves them alone.
+#include "lists/listviews.h"
+#include "shell/types.h"
+
+#include <cstdint>
+
+// Loaders: the trimmed name of record i becomes the caption of check box i and the text of
+// edit box i. A missing file gives its message and 0, with no box changed.
+int16_t LoadClassList(ListRowsView& form);
+int16_t ShowClassSubjects(FileInfo& fi, ListRowsView& form);
+int16_t LoadLessonList(FileInfo& fi, ListRowsView& form);
+int16_t LoadMenuList(FileInfo& fi, ListRowsView& form);
+int16_t LoadExamList(FileInfo& fi, ListRowsView& form);
+int16_t LoadWeeklyTestList(FileInfo& fi, ListRowsView& form);
+int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form);
+
+// Savers: record i gets row i, parent row i and the trimmed text of edit box i as its name;
+// every other byte stays. The caption takes the name and the edit box is hidden. The weekly
+// tests also store each row's tick as its selected flag.
+void SaveClassList(ListRowsView& form);
+int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form);
+int16_t SaveLessonList(FileInfo& fi, ListRowsView& form);
+int16_t SaveMenuList(FileInfo& fi, ListRowsView& form);
+int16_t SaveExamList(FileInfo& fi, ListRowsView& form);
+int16_t SaveWeeklyTestList(FileInfo& fi, ListRowsView& form);
+int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form);

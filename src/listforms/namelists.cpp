@@ -1,0 +1,44 @@
+#include "namelists.h"
+
+#include "platform/seams.h"
+
+NameListForm::NameListForm(const char* name, ListLayoutKind kind, QColor colour) : ListForm(name, kind, colour) {}
+
+void NameListForm::buildFileMenu(const QString& open, const QString& save, const QString& close) {
+    mnulist = addMenuItem(mnufile, "mnulist", open);
+    mnusavelist = addMenuItem(mnufile, "mnusavelist", save);
+    mnudrv = addMenuItem(mnufile, "mnudrv", QStringLiteral("&OpenDrives"));
+    mnusavedrv = addMenuItem(mnufile, "mnusavedrv", QStringLiteral("&SaveDrives"));
+    mnuclose = addMenuItem(mnufile, "mnuclose", close);
+    connect(mnudrv, &QAction::triggered, this, &NameListForm::mnudrv_Click);
+    connect(mnusavedrv, &QAction::triggered, this, &NameListForm::mnusavedrv_Click);
+    connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
+    setState(State::Viewing);
+}
+
+void NameListForm::setState(State s) {
+    m_state = s;
+    mnulist->setEnabled(s != State::EditingDrives);
+    mnusavelist->setEnabled(s == State::EditingNames);
+    mnudrv->setEnabled(s != State::EditingNames);
+    mnusavedrv->setEnabled(s == State::EditingDrives);
+    stateChanged();
+}
+
+void NameListForm::mnudrv_Click() {
+    try {
+        openDrives();
+        setState(State::EditingDrives);
+    } catch (const std::exception&) {
+        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+    }
+}
+
+void NameListForm::mnusavedrv_Click() {
+    try {
+        // A refused save (a box that holds no drive) keeps the boxes open for mending.
+        if (saveDrives() == 0) setState(State::Viewing);
+    } catch (const std::exception&) {
+        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+    }
+}

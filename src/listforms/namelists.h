@@ -1,0 +1,34 @@
+#pragma once
+// The class, subject and lesson list forms: rows named from their list, renamed through the
+// File menu's Open and Save, and the drives of the default rows through "&OpenDrives" and
+// "&SaveDrives". The names, the drives and the ADD / REMOVE pop-up share the edit boxes,
+// so the form is in one state at a time:
+//   Viewing          Open and OpenDrives enabled
+//   Editing names    Open and Save enabled
+//   Editing drives   OpenDrives and SaveDrives enabled
+#include "listform.h"
+
+class NameListForm : public ListForm {
+    Q_OBJECT
+public:
+    QAction* mnudrv = nullptr;
+    QAction* mnusavedrv = nullptr;
+
+    enum class State { Viewing, EditingNames, EditingDrives };
+    State state() const { return m_state; }
+
+    void mnudrv_Click();
+    void mnusavedrv_Click();
+
+protected:
+    NameListForm(const char* name, ListLayoutKind kind, QColor colour);
+    // Builds the File menu: open, save, the drive commands and close.
+    void buildFileMenu(const QString& open, const QString& save, const QString& close);
+    void setState(State s);
+    virtual int16_t openDrives() = 0;
+    virtual int16_t saveDrives() = 0;
+    // Commands of the form that edit the boxes outside these states (the administrator's).
+    virtual void stateChanged() {}
+
+    State m_state = State::Viewing;
+};

@@ -1,0 +1,100 @@
+#include "testlists.h"
+
+#include "listpaths.h"
+#include "lists/itemtext.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "shell/mcommod1.h"
+#include "shell/mtrap.h"
+
+using namespace plat;
+
+namespace {
+void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
+}
+
+TestListForm::TestListForm(const Kind& kind) : ListForm(kind.name, kind.layout, kind.colour), m_test(kind) {
+    mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
+    mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&Save"));
+    mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));
+    connect(mnulist, &QAction::triggered, this, &TestListForm::mnulist_Click);
+    connect(mnusavelist, &QAction::triggered, this, &TestListForm::mnusavelist_Click);
+    connect(mnuclose, &QAction::triggered, this, &TestListForm::mnuclose_Click);
+}
+
+void TestListForm::Form_Load() {
+    MessageRecord m;
+    m.MessageText = QLatin1String(m_test.loadErrorText);
+    Trapped(m, "1210:01", m_test.loadErrorMessage ? trap::message() : trap::silent(), [&]() -> int16_t {
+        layOut();
+        setTitle(QLatin1String(m_test.heading));
+        prepareRows(m_test.colour, m_test.fontSize);
+        if (FileMissing(QLatin1String(m_test.defaultList))) m_test.makeDefault();
+        takeSelection();
+        FileInfo fi;
+        // A test list lives in a subject set of the class's subject list; without that list
+        // there is no place for one, and nothing is copied anywhere.
+        if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
+            box(QLatin1String(m_test.subjectsMissing));
+            return 0;
+        }
+        m_test.loadPath(m_sel.Subject, fi);
+        if (!IsTestListPath(fi, m_test.type)) fail(QStringLiteral("No subject set"));
+        QString subject = m_sel.Subject;
+        DropLastTwo(subject);
+        subject = trimBlanks(subject);
+        if (FileMissing(fi.FullPath)) {
+            if (dialogs().messageBox(subject + QLatin1String(m_test.notFound), Buttons::YesNo, {}) != vbYes) return 0;
+            if (m_test.copy(fi) == 0) box(subject + QLatin1String(m_test.ready));
+        }
+        m_test.load(fi, *this);
+        setTitle(subject + QLatin1String(m_test.suffix));
+        mnusavelist->setEnabled(false);
+        return 0;
+    });
+}
+
+bool TestListForm::commandPath(FileInfo& fi) {
+    static const char* const missing[] = {"List Of Weekly Tests Not Found", "List Of Monthly Tests Not Found",
+                                          "List Of Exams Not Found"};
+    if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
+        box(QLatin1String(missing[m_test.type]));
+        return false;
+    }
+    TestListFile(m_sel.Subject, fi, m_test.type);
+    return IsTestListPath(fi, m_test.type);
+}
+
+void TestListForm::mnulist_Click() {
+    FileInfo fi;
+    if (!commandPath(fi)) {
+        if (!fi.FullPath.isEmpty() && !FileMissing(fi.FullPath)) box(QStringLiteral("Invalid Data"));
+        return;
+    }
+    if (m_test.load(fi, *this) != 0) {
+        box(QStringLiteral("Invalid Data"));
+        return;
+    }
+    showEditBoxes(true);
+    mnusavelist->setEnabled(true);
+}
+
+void TestListForm::mnusavelist_Click() {
+    FileInfo fi;
+    if (commandPath(fi) && m_test.save(fi, *this) == 0 && m_test.saveRefillsSlots) fillSlots();
+    mnusavelist->setEnabled(false);
+}
+
+void TestListForm::fillSlots() {
+    EBooksView* v = ebooks::current();
+    if (!v) return;
+    QStringList values;
+    for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) ? QStringLiteral("1") : QStringLiteral("0"));
+    v->setTestSlots(m_test.slotList, values);
+}
+
+void TestListForm::mnuclose_Click() {
+    fillSlots();
+    if (EBooksView* v = ebooks::current()) v->tickAutoSave();
+    closeForm();
+}

@@ -1,0 +1,47 @@
+#pragma once
+// What the weekly-test, examination and monthly-test forms share: the tests of the chosen
+// subject set as rows, "&Rename" and "&Save" of their names, and "&Back", which hands the
+// ticks of the rows to the e-books form's slot list of the question on show.
+#include "ebooksview.h"
+#include "listform.h"
+#include "shell/types.h"
+
+class TestListForm : public ListForm {
+    Q_OBJECT
+public:
+    void mnulist_Click();      // "&Rename"
+    void mnusavelist_Click();  // "&Save"
+    void mnuclose_Click();     // "&Back"
+
+    struct Kind {
+        const char* name;
+        ListLayoutKind layout;
+        int16_t type;              // the test-list builder's type: 0 weekly, 1 monthly, 2 examinations
+        TestSlots slotList;
+        const char* heading;
+        QColor colour;
+        int fontSize;              // set at load, 0 for none
+        const char* defaultList;
+        int16_t (*makeDefault)();
+        int16_t (*loadPath)(const QString&, FileInfo&);
+        const char* subjectsMissing;   // what the builder says when the class's subject list is missing
+        const char* notFound;
+        int16_t (*copy)(FileInfo&);
+        const char* ready;
+        int16_t (*load)(FileInfo&, ListRowsView&);
+        const char* suffix;
+        int16_t (*save)(FileInfo&, ListRowsView&);
+        bool saveRefillsSlots;
+        bool loadErrorMessage;     // report a failed load through the message pop-up
+        const char* loadErrorText;
+    };
+
+protected:
+    TestListForm(const Kind& kind);
+    void Form_Load();
+    // The subject's test list for "&Rename" and "&Save"; false when there is none to act on.
+    bool commandPath(FileInfo& fi);
+    void fillSlots();
+
+    const Kind& m_test;
+};
