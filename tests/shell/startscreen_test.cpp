@@ -265,3 +265,13 @@ TEST_F(StartScreenTest, ExitClosesEveryWindowAndEndsTheProgram) {
     EXPECT_TRUE(Forms::openForms().isEmpty());
     EXPECT_EQ(endedWith, 0);
 }
+
+TEST_F(StartScreenTest, WorkAreaShortcutsDoNotCloseTheScreens) {
+    writeSettings("secret", '0');
+    f10011sta* s = start();
+    for (const QKeySequence& k : {QKeySequence(Qt::CTRL | Qt::Key_W), QKeySequence(Qt::CTRL | Qt::Key_F4)}) {
+        QTest::keySequence(s->client(), k);
+        processEvents();
+        EXPECT_EQ(Forms::find<f10011sta>(), s) << k.toString().toStdString();
+    }
+}
