@@ -1,6 +1,7 @@
 #include "startup.h"
 
 #include "f10010mdi.h"
+#include "f10011sta.h"
 #include "fcomsav1.h"
 #include "platform/drivepaths.h"
 #include "platform/ui/desktop.h"
@@ -9,15 +10,21 @@
 #include <QApplication>
 #include <QScreen>
 
+f10010mdi* StartKolvatra() {
+    f10010mdi* main = plat::Forms::get<f10010mdi>();
+    // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    main->showMaximized();
+    plat::Forms::show<f10011sta>();
+    return main;
+}
+
 int RunKolvatra(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("kolvatra"));
     plat::setDrivesRoot(plat::defaultDrivesRoot(app.arguments()));
     plat::installDesktopServices();
     plat::services().popup = std::make_shared<PopupService>();
-    f10010mdi main;
-    // Fill the screen even where no window manager honours the maximised state.
-    if (const QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
-    main.showMaximized();
+    StartKolvatra();
     const int rc = app.exec();
     plat::Forms::unloadAll();
     return rc;
