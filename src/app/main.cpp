@@ -1,8 +1,10 @@
+#include "books/f1205bks.h"
 #include "shell/startup.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    InstallEBooks();
     return RunKolvatra(app);
 }
