@@ -1,0 +1,14 @@
+#include "f1218mte.h"
+
+#include "listio.h"
+#include "lists/defaultlists.h"
+
+namespace {
+const TestListForm::Kind kMonthly{
+    "f1218mte", ListLayoutKind::MonthlyTest, 1, TestSlots::Monthly, "MONTHLY TESTS", QColor(0, 192, 192), 0,
+    deflist::kMonthlyTests, MakeDefaultMonthlyTests, MonthlyTestListFile, "List Of Monthly Tests Not Found.",
+    ": List Of Monthly Tests Not Found.Do You Want To Make Default List?", CopyDefaultMonthlyTests,
+    " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
+} // namespace
+
+f1218mte::f1218mte() : TestListForm(kMonthly) { Form_Load(); }
