@@ -1,0 +1,340 @@
+#include "listformsupport.h"
+
+#include "listforms/listedit.h"
+#include "lists/itemtext.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+#include "shell/mcommod1.h"
+
+using namespace plat;
+
+namespace {
+const char* kMedia[] = {"1Audios", "2Docs", "3Pictures", "4Tables", "5Videos", "6Tavrin",
+                        "7Grammar", "8QVX", "9Mydata", "10Notes", "11Papers", "12SGuest"};
+}
+
+class ClassEditTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        makeClassList();
+        books->cls.addItem(kAddRemove);
+    }
+    // One Add from the pop-up: the offer first, the adding only when nothing was taken back.
+    void addClass(int row = 6) {
+        int16_t refused = 0;
+        if (ReAddClass(int16_t(row), refused) != 0) AddClass(int16_t(row), "1st Class", refused);
+    }
+};
+
+TEST_F(ClassEditTest, FirstAddPutsRowInUseWithItsEntryAndFolders) {
+    addClass();
+    EXPECT_TRUE(dialogs->asked.empty());
+    const QByteArray r = record(kClassList, 100, 6);
+    EXPECT_EQ(getI16(r, 0), 6);
+    EXPECT_EQ(getI16(r, 32), 6);
+    EXPECT_EQ(getI16(r, 34), 1);   // set
+    EXPECT_EQ(getI16(r, 48), 1);   // selected
+    EXPECT_EQ(getI16(r, 52), 52);  // list size
+    EXPECT_EQ(getI16(r, 74), 1);   // number of sets
+    EXPECT_EQ(fileBytes(kClassList).size(), 5200);
+    const QString entry = QStringLiteral("1. 1st Class") + QString(70, ' ') + QStringLiteral("6");
+    EXPECT_EQ(books->cls.list, (QStringList{entry, kAddRemove}));
+    for (const char* f : {"C:\\quenbar", "C:\\quenbar\\dba\\cls\\c01", "C:\\quenbar\\dba\\cls\\c01\\qahdgs",
+                          "C:\\quenbar\\dba\\cls\\c01\\01c01"})
+        EXPECT_TRUE(isDir(f)) << f;
+    for (const char* m : kMedia) EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\%1\\1. 1st Class").arg(m))) << m;
+}
+
+TEST_F(ClassEditTest, AddingAgainWithYesAppendsSetTwo) {
+    addClass();
+    dialogs->answer(vbYes);
+    addClass();
+    EXPECT_EQ(dialogs->messages(), QStringList{"1st Class Already Exist.Do You Want One More Set?"});
+    const QByteArray r = record(kClassList, 100, 53);
+    EXPECT_EQ(getI16(r, 0), 53);
+    EXPECT_EQ(getI16(r, 32), 6);
+    EXPECT_EQ(getI16(r, 34), 2);
+    EXPECT_EQ(getI16(r, 48), 1);
+    EXPECT_EQ(trimField(getText(r, 2, 30)), "1st Class");
+    EXPECT_EQ(trimField(getText(r, 54, 20)), "c01");
+    EXPECT_EQ(getText(r, 50, 2), "C:");
+    EXPECT_EQ(getI16(record(kClassList, 100, 1), 52), 53);
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 74), 2);
+    EXPECT_TRUE(books->cls.list.contains(item(2, "1st Class", 6)));
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
+    EXPECT_TRUE(isDir("C:\\quenbar\\9Mydata\\2. 1st Class"));
+}
+
+TEST_F(ClassEditTest, AddingAgainWithNoWritesNothing) {
+    addClass();
+    const QByteArray before = fileBytes(kClassList);
+    dialogs->answer(vbNo);
+    addClass();
+    EXPECT_EQ(fileBytes(kClassList), before);
+    EXPECT_EQ(books->cls.count(), 2);
+}
+
+TEST_F(ClassEditTest, RemovedSetKeepsRecordAndFoldersAndIsOfferedBack) {
+    addClass();
+    dialogs->answer(vbYes);
+    addClass();
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);   // set 1 stays
+    dialogs->answer(vbYes);  // set 2 goes
+    RemoveClass(6, "1st Class");
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{"Do You Want To Remove 1. 1st Class", "Do You Want To Remove 2. 1st Class"}));
+    EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 0);
+    EXPECT_FALSE(books->cls.list.contains(item(2, "1st Class", 6)));
+    EXPECT_TRUE(books->cls.list.contains(item(1, "1st Class", 6)));
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
+
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddClass(6, refused), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 2. 1st Class?"});
+    EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 1);
+    EXPECT_TRUE(books->cls.list.contains(item(2, "1st Class", 6)));
+    EXPECT_EQ(records(kClassList), 53);  // taken back, not appended
+}
+
+// The row's sets were all removed and set 1 refused: the row's own record comes back into use,
+// and the next set after it is numbered after the highest set the row ever had.
+TEST_F(ClassEditTest, NewSetFollowsHighestSetAfterSetOneWasRefused) {
+    addClass();
+    dialogs->answer(vbYes);
+    addClass();
+    dialogs->answer(vbYes);
+    dialogs->answer(vbYes);
+    RemoveClass(6, "1st Class");
+    ASSERT_EQ(books->cls.list, QStringList{kAddRemove});
+
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    dialogs->answer(vbNo);
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddClass(6, refused), 1);
+    EXPECT_EQ(refused, 1);
+    AddClass(6, "1st Class", refused);  // nothing in the box ends in a row: the row itself again
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 1);
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 74), 2);
+
+    dialogs->answer(vbNo);   // set 2 not taken back
+    dialogs->answer(vbYes);  // one more set
+    addClass();
+    EXPECT_EQ(getI16(record(kClassList, 100, 54), 34), 3);
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 74), 3);
+    EXPECT_TRUE(books->cls.list.contains(item(3, "1st Class", 6)));
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\03c01"));
+}
+
+TEST_F(ClassEditTest, ARecordWithAStaleSetCountStillGetsAFreshNumber) {
+    addClass();
+    dialogs->answer(vbYes);
+    addClass();
+    patch(kClassList, 6, 74, 1);  // the row forgot its second set
+    dialogs->answer(vbYes);
+    addClass();
+    EXPECT_EQ(getI16(record(kClassList, 100, 54), 34), 3);
+}
+
+TEST_F(ClassEditTest, SetHundredIsRefused) {
+    addClass();
+    patch(kClassList, 6, 74, 99);
+    const QByteArray before = fileBytes(kClassList);
+    dialogs->answer(vbYes);
+    addClass();
+    EXPECT_EQ(dialogs->messages().last(), "Maximum 99 Sets Only");
+    EXPECT_EQ(fileBytes(kClassList), before);
+    EXPECT_EQ(books->cls.count(), 2);
+}
+
+TEST_F(ClassEditTest, AddingAClassEmptiesAndDisablesTheLowerBoxesEvenOnNo) {
+    addClass();
+    books->sub.addItem("x");
+    books->pno.addItem("1");
+    dialogs->answer(vbNo);
+    addClass();
+    for (FakeBox* b : {&books->sub, &books->uno, &books->menu, &books->pno}) {
+        EXPECT_TRUE(b->list.isEmpty());
+        EXPECT_FALSE(b->enabled);
+    }
+}
+
+TEST_F(ClassEditTest, RemoveWithOnlyAddRemoveInTheBoxSaysTheListIsEmpty) {
+    RemoveClass(6, "1st Class");
+    EXPECT_EQ(dialogs->messages(), QStringList{"Empty Class List"});
+}
+
+TEST_F(ClassEditTest, MissingClassListGivesItsMessagesAndNoEntry) {
+    QString p = QString::fromLatin1(kClassList);
+    DeleteFile(p);
+    addClass();
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{"Classes List File Not Found.Make Default File", "Can not Update Classes Data"}));
+    EXPECT_EQ(books->cls.list, QStringList{kAddRemove});
+    EXPECT_FALSE(exists(kClassList));
+    dialogs->asked.clear();
+    RemoveClass(6, "1st Class");
+    EXPECT_EQ(dialogs->messages(), QStringList{"Classes List Not Found.Make Default File"});
+}
+
+TEST_F(ClassEditTest, WithoutTheEbooksFormTheListFileDecides) {
+    addClass();
+    books.reset();
+    dialogs->answer(vbYes);
+    addClass();
+    EXPECT_EQ(dialogs->messages(), QStringList{"1st Class Already Exist.Do You Want One More Set?"});
+    EXPECT_EQ(getI16(record(kClassList, 100, 53), 34), 2);
+}
+
+class LowerEditTest : public ListOpsTest {};
+
+TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
+    classInUse();
+    books->cls.addItem(class6());
+    books->cls.choose(class6());
+    books->sub.addItem(kAddRemove);
+    FakeRows rows;
+    rows.captions[1] = "English";
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddSubject(1, refused, selection()), 1);
+    EXPECT_EQ(AddSubject(1, refused, selection(), rows), 0);
+    const QByteArray r = record(subjectList(), 100, 1);
+    EXPECT_EQ(getI16(r, 34), 1);
+    EXPECT_EQ(getI16(r, 48), 1);
+    EXPECT_EQ(getI16(r, 64), 1);
+    EXPECT_TRUE(books->sub.list.contains(QStringLiteral("1. English") + QString(70, ' ') + "1"));
+    EXPECT_TRUE(isDir(subjectSet()));
+    EXPECT_TRUE(isDir("C:\\quenbar\\5Videos\\1. 1st Class\\1. English"));
+
+    dialogs->answer(vbYes);
+    EXPECT_EQ(AddSubject(1, 0, selection(), rows), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
+    EXPECT_EQ(getI16(record(subjectList(), 100, 53), 34), 2);
+    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 52), 53);
+    EXPECT_TRUE(isDir(classSet(1) + "\\enga\\02enga"));
+    EXPECT_TRUE(books->sub.list.contains(item(2, "English", 1)));
+
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    dialogs->answer(vbNo);
+    RemoveSubject(1, selection());
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{"Do You Want To Remove : 1. English?", "Do You Want To Remove : 2. English?"}));
+    EXPECT_FALSE(books->sub.list.contains(item(1, "English", 1)));
+    EXPECT_TRUE(books->sub.list.contains(item(2, "English", 1)));
+}
+
+TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
+    makeClassList();
+    AddClass(6, "1st Class", 0);
+    books->sub.addItem(kAddRemove);
+    FakeRows rows;
+    rows.captions[1] = "English";
+    AddSubject(1, 0, selection(), rows);
+    QString cls = class6();
+    DropLastTwo(cls);
+    EXPECT_EQ(dialogs->messages(), QStringList{cls + " Subjects  Not Found"});
+    EXPECT_EQ(books->sub.list, QStringList{kAddRemove});
+    EXPECT_FALSE(exists(subjectList()));
+
+    books->sub.addItem(english());
+    RemoveSubject(1, selection());
+    EXPECT_TRUE(FileList::instance().items().contains("Subjects Not Found(" + subjectList() + ")"));
+}
+
+// The subjects form was opened for 1st Class; the e-books form has moved on to another class.
+TEST_F(LowerEditTest, SubjectAddActsOnTheFormsClassWhenTheBooksShowAnother) {
+    classInUse();
+    books->cls.addItem(item(1, "2nd Class", 7));
+    books->cls.choose(item(1, "2nd Class", 7));
+    books->sub.addItem(kAddRemove);
+    books->sub.addItem(item(1, "Hindi", 5));
+    FakeRows rows;
+    rows.captions[1] = "English";
+    EXPECT_EQ(AddSubject(1, 0, selection(), rows), 0);
+    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 1);
+    EXPECT_EQ(books->sub.list, (QStringList{item(1, "Hindi", 5), kAddRemove}));
+    // The list itself tells that English is in use now.
+    dialogs->answer(vbNo);
+    AddSubject(1, 0, selection(), rows);
+    EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
+}
+
+TEST_F(LowerEditTest, LessonAddWritesTheLessonsListAndFolders) {
+    subjectInUse();
+    books->cls.addItem(class6());
+    books->cls.choose(class6());
+    books->sub.addItem(english());
+    books->sub.choose(english());
+    books->uno.addItem(kAddRemove);
+    FakeRows rows;
+    rows.captions[2] = "Lesson 2";
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddLesson(2, refused, selection()), 1);
+    EXPECT_EQ(AddLesson(2, refused, selection(), rows), 0);
+    EXPECT_EQ(getI16(record(lessonList(), 100, 2), 48), 1);
+    EXPECT_TRUE(books->uno.list.contains(item(1, "Lesson 2", 2)));
+    EXPECT_TRUE(isDir(subjectSet() + "\\les02"));
+    EXPECT_TRUE(isDir("C:\\quenbar\\1Audios\\1. 1st Class\\1. English\\1. Lesson 2"));
+}
+
+TEST_F(LowerEditTest, MissingLessonsListIsNamedBySubject) {
+    classInUse();
+    FakeRows rows;
+    rows.captions[1] = "English";
+    AddSubject(1, 0, selection(), rows);
+    books->uno.addItem(kAddRemove);
+    books->uno.addItem(lesson1());
+    QString sub = english();
+    DropLastTwo(sub);
+    AddLesson(1, 0, selection(), rows);
+    RemoveLesson(1, selection());
+    EXPECT_EQ(dialogs->messages(), (QStringList{sub + " Lessons Not Found", sub + " Lessons Not Found"}));
+    EXPECT_FALSE(exists(lessonList()));
+}
+
+TEST_F(LowerEditTest, MenuAddMakesTheMenuSetFolder) {
+    lessonInUse();
+    books->cls.addItem(class6());
+    books->cls.choose(class6());
+    books->sub.addItem(english());
+    books->sub.choose(english());
+    books->uno.addItem(lesson1());
+    books->uno.choose(lesson1());
+    books->menu.addItem(kAddRemove);
+    FakeRows rows;
+    rows.captions[5] = "Blanks";
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddMenu(5, refused, selection()), 1);
+    EXPECT_EQ(AddMenu(5, refused, selection(), rows), 0);
+    EXPECT_EQ(getI16(record(menuList(), 100, 5), 48), 1);
+    EXPECT_TRUE(books->menu.list.contains(item(1, "Blanks", 5)));
+    EXPECT_TRUE(isDir(lessonSet() + "\\01mnu05"));
+    dialogs->answer(vbYes);
+    AddMenu(5, 0, selection(), rows);
+    EXPECT_TRUE(isDir(lessonSet() + "\\02mnu05"));
+    EXPECT_EQ(getI16(record(menuList(), 100, 53), 34), 2);
+
+    FakeRows other;
+    other.captions[6] = "Conclusion";
+    AddBookMenuItem(6, 0, selection(), other);
+    EXPECT_TRUE(books->menu.list.contains(IndexedItem(1, "Conclusion", 6, 10)));
+}
+
+TEST_F(LowerEditTest, MissingMenuListMessages) {
+    subjectInUse();
+    FakeRows rows;
+    rows.captions[1] = "Lesson 1";
+    AddLesson(1, 0, selection(), rows);
+    books->menu.addItem(kAddRemove);
+    books->menu.addItem(item(1, "Blanks", 5));
+    AddMenu(5, 0, selection(), rows);
+    QString les = lesson1();
+    DropLastTwo(les);
+    RemoveMenu(5, selection());
+    EXPECT_EQ(dialogs->messages(), (QStringList{"MenuNotResponding", les + " Menu Not Found"}));
+}

@@ -1,0 +1,74 @@
+#include "listformsupport.h"
+
+#include "listforms/listedit.h"
+#include "lists/defaultlists.h"
+#include "platform/recordfile.h"
+
+void FakeBox::addItem(const QString& t) {
+    int at = int(list.size());
+    if (sorted) {
+        for (int i = 0; i < list.size(); ++i)
+            if (QString::compare(list[i], t, Qt::CaseInsensitive) > 0) {
+                at = i;
+                break;
+            }
+    }
+    list.insert(at, t);
+    if (current >= at) ++current;
+}
+
+void FakeBox::removeItem(int index) {
+    if (index < 0 || index >= list.size()) return;
+    list.removeAt(index);
+    if (current == index) current = -1;
+    else if (current > index) --current;
+}
+
+void ListOpsTest::makeClassList() {
+    FakeRows rows;
+    MakeDefaultClasses(rows);
+}
+
+void ListOpsTest::classInUse() {
+    makeClassList();
+    MakeDefaultSubjects();
+    MakeDefaultLessons();
+    MakeDefaultMenu();
+    ASSERT_EQ(AddClass(6, "1st Class", 0), 0);
+    FileInfo fi;
+    ASSERT_EQ(SubjectListFile(class6(), fi), 1);
+    ASSERT_EQ(CopyDefaultSubjects(fi), 0);
+}
+
+void ListOpsTest::subjectInUse() {
+    classInUse();
+    FakeRows rows;
+    rows.captions[1] = "English";
+    SelectionRecord s = selection();
+    ASSERT_EQ(AddSubject(1, 0, s, rows), 0);
+    FileInfo fi;
+    SubjectListFile(class6(), fi);
+    LessonListFile(english(), fi);
+    ASSERT_EQ(CopyDefaultLessons(fi), 0);
+}
+
+void ListOpsTest::lessonInUse() {
+    subjectInUse();
+    FakeRows rows;
+    rows.captions[1] = "Lesson 1";
+    SelectionRecord s = selection();
+    ASSERT_EQ(AddLesson(1, 0, s, rows), 0);
+    FileInfo fi;
+    SubjectListFile(class6(), fi);
+    LessonListFile(english(), fi);
+    MenuListFile(lesson1(), fi);
+    ASSERT_EQ(CopyDefaultMenu(fi), 0);
+}
+
+void ListOpsTest::patch(const QString& path, int n, int offset, int16_t value) const {
+    plat::RecordFile f;
+    ASSERT_TRUE(f.open(path, 100));
+    QByteArray b = f.read(n);
+    plat::putI16(b, offset, value);
+    ASSERT_TRUE(f.write(n, b));
+}
