@@ -1,0 +1,149 @@
+#include "listformsupport.h"
+
+#include "listforms/booklists.h"
+#include "listforms/listedit.h"
+#include "lists/itemtext.h"
+#include "platform/recordfile.h"
+#include "shell/mcommod1.h"
+
+using namespace plat;
+
+class BookListsTest : public ListOpsTest {};
+
+TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
+    makeClassList();
+    FakeBox box(false);
+    EXPECT_EQ(FillClassCombo(box), 0);
+    EXPECT_TRUE(box.list.isEmpty());
+    EXPECT_EQ(FileList::instance().items(), QStringList{kClassList});
+
+    // Row 3 with three sets: set 2 (record 53) removed, set 3 (record 54) in use; row 4 in use.
+    patch(kClassList, 3, 48, 1);
+    patch(kClassList, 3, 34, 1);
+    patch(kClassList, 3, 74, 3);
+    patch(kClassList, 4, 48, 1);
+    patch(kClassList, 4, 34, 1);
+    QByteArray r = record(kClassList, 100, 3);
+    putI16(r, 0, 53);
+    putI16(r, 34, 2);
+    putI16(r, 48, 0);
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.open(kClassList, 100));
+        f.write(53, r);
+        putI16(r, 0, 54);
+        putI16(r, 34, 3);
+        putI16(r, 48, 1);
+        f.write(54, r);
+        QByteArray first = f.read(1);
+        putI16(first, 52, 54);
+        f.write(1, first);
+    }
+    FileList::instance().add("earlier");
+    box.clear();
+    FillClassCombo(box);
+    EXPECT_EQ(box.list, (QStringList{item(1, "3rd Play Group", 3), item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
+    EXPECT_EQ(FileList::instance().items(), QStringList{kClassList});  // emptied first
+
+    // A further set whose row's own record is out of use still shows.
+    patch(kClassList, 3, 48, 0);
+    box.clear();
+    FillClassCombo(box);
+    EXPECT_EQ(box.list, (QStringList{item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
+}
+
+TEST_F(BookListsTest, MissingListsFillNothingAndMakeNothing) {
+    classInUse();
+    FakeBox box;
+    EXPECT_EQ(FillLessonCombo(class6(), english(), box), 0);
+    EXPECT_EQ(FillMenuCombo(class6(), english(), lesson1(), box), 0);
+    EXPECT_EQ(FillSubjectCombo(item(1, "2nd Class", 7), box), 0);
+    EXPECT_TRUE(box.list.isEmpty());
+    EXPECT_FALSE(exists(lessonList()));
+    EXPECT_FALSE(exists(classSet(1) + "\\enga"));
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(BookListsTest, SubjectLessonAndMenuBoxesFillDownTheTree) {
+    lessonInUse();
+    FakeBox sub, uno, menu;
+    FillSubjectCombo(class6(), sub);
+    FillLessonCombo(class6(), english(), uno);
+    FillMenuCombo(class6(), english(), lesson1(), menu);
+    EXPECT_EQ(sub.list, QStringList{english()});
+    EXPECT_EQ(uno.list, QStringList{lesson1()});
+    EXPECT_TRUE(menu.list.isEmpty());
+    EXPECT_TRUE(FileList::instance().items().contains(menuList()));
+    // "Add/Remove" names no lesson: nothing is read from the lessons list in its place.
+    FakeBox none;
+    FillMenuCombo(class6(), english(), kAddRemove, none);
+    EXPECT_TRUE(none.list.isEmpty());
+}
+
+class RangeBoxes : public LessonRangeBoxes {
+public:
+    void addFromLesson(const QString& i) override { from << i; }
+    void addToLesson(const QString& i) override { to << i; }
+    QStringList from, to;
+};
+
+TEST_F(BookListsTest, ExamPreparationListsLessonsWithFiftyBlanks) {
+    lessonInUse();
+    FileInfo fi;
+    SelectionRecord s = selection();
+    FindLessonsFile(s, english(), fi);
+    RangeBoxes boxes;
+    EXPECT_EQ(ListLessonEntries(fi, boxes), 0);
+    const QString expected = QStringLiteral("1. Lesson 1") + QString(50, ' ') + "1";
+    EXPECT_EQ(boxes.from, QStringList{expected});
+    EXPECT_EQ(boxes.to, QStringList{expected});
+
+    FileInfo missing;
+    missing.FullPath = subjectSet() + "\\02engales.dat";
+    RangeBoxes empty;
+    EXPECT_EQ(ListLessonEntries(missing, empty), 0);
+    EXPECT_TRUE(empty.from.isEmpty());
+    EXPECT_FALSE(exists(missing.FullPath));
+}
+
+TEST_F(BookListsTest, LessonTitleFilesAreMadeReadAndRewritten) {
+    lessonInUse();
+    const QString recl = lessonSet() + "\\les01recl.dat";
+    const QString hdg = lessonSet() + "\\les01hdg.dat";
+    QString title = "unchanged";
+    EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    EXPECT_EQ(title, "Enter Lesson Name");
+    QByteArray lengthRecord(12, '\0');
+    putI16(lengthRecord, 0, 1);
+    putI16(lengthRecord, 2, 17);
+    EXPECT_EQ(fileBytes(recl), lengthRecord);
+    QByteArray titleRecord(27, '\0');
+    putI16(titleRecord, 2, 17);
+    titleRecord.replace(4, 17, "Enter Lesson Name");
+    EXPECT_EQ(fileBytes(hdg), titleRecord);
+
+    const QString forty = QStringLiteral("A title of exactly forty characters long");
+    ASSERT_EQ(forty.size(), 40);
+    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), forty + "   "), 0);
+    EXPECT_EQ(getI16(fileBytes(recl), 2), 40);
+    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), "Twelve chars"), 0);
+    EXPECT_EQ(getI16(fileBytes(recl), 2), 12);
+    EXPECT_EQ(fileBytes(hdg).mid(4, 12), "Twelve chars");
+    EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    EXPECT_EQ(title, "Twelve chars");
+
+    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), ""), 0);
+    EXPECT_EQ(getI16(fileBytes(recl), 2), 0);
+    EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    EXPECT_EQ(title, "");
+}
+
+TEST_F(BookListsTest, NoTitleFilesWithoutALessonSet) {
+    lessonInUse();
+    QString title = "kept";
+    EXPECT_EQ(ReadLessonTitle(class6(), english(), kAddRemove, title), 1);
+    EXPECT_EQ(WriteLessonTitle(class6(), english(), kAddRemove, "x"), 1);
+    EXPECT_EQ(title, "kept");
+    EXPECT_FALSE(exists(subjectSet() + "\\engarecl.dat"));
+    EXPECT_TRUE(dialogs->asked.empty());
+}

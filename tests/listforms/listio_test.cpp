@@ -1,0 +1,120 @@
+#include "listformsupport.h"
+
+#include "listforms/listedit.h"
+#include "listforms/listio.h"
+#include "lists/defaultlists.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+class ListIoTest : public ListOpsTest {};
+
+TEST_F(ListIoTest, ClassListFillsCaptionsAndBoxes) {
+    makeClassList();
+    FakeRows rows;
+    EXPECT_EQ(LoadClassList(rows), 0);
+    EXPECT_EQ(rows.captions[6], "1st Class");
+    EXPECT_EQ(rows.texts[6], "1st Class");
+    EXPECT_EQ(rows.captions[1], "1St Play Group");
+}
+
+TEST_F(ListIoTest, MissingListsGiveTheirMessagesAndChangeNoBox) {
+    FakeRows rows;
+    FileInfo fi;
+    fi.FullPath = "C:\\quenbar\\dba\\cls\\c01\\01c01\\01c01subs.dat";
+    fi.RecordLength = 100;
+    struct Case {
+        std::function<int16_t()> run;
+        QStringList messages;
+    } cases[] = {
+        {[&] { return LoadClassList(rows); }, {"Classes File Not Found.Make Default File"}},
+        {[&] { return ShowClassSubjects(fi, rows); }, {"Class Subjects not found(" + fi.FullPath + ")"}},
+        {[&] { return LoadLessonList(fi, rows); }, {}},
+        {[&] { return LoadMenuList(fi, rows); }, {"Menu Not Found.Make Default Menu"}},
+        {[&] { return LoadExamList(fi, rows); }, {"Exams Data Not Found.Make Default File?"}},
+        {[&] { return LoadWeeklyTestList(fi, rows); }, {"List Of Weekly Tests Not Found.Make Default List"}},
+        {[&] { return LoadMonthlyTestList(fi, rows); }, {"Monthly Tests Data Not Found.Make Default File?"}},
+        {[&] { SaveClassList(rows); return int16_t(0); }, {"Classes File Not Found.Please Make Default File?"}},
+        {[&] { return SaveSubjectList(fi, rows); }, {"Subjects File Not Found.Please Make Default File?"}},
+        {[&] { return SaveLessonList(fi, rows); }, {"Lessons File Not Found.Please Make Default File?"}},
+        {[&] { return SaveMenuList(fi, rows); }, {"Menu Not Found.Please Make Default Menu"}},
+        {[&] { return SaveExamList(fi, rows); }, {"Exams Data Not Found.Please Make Default File?"}},
+        {[&] { return SaveWeeklyTestList(fi, rows); }, {"List Of Weekly Tests Not Found.Please Make Default File?"}},
+        {[&] { return SaveMonthlyTestList(fi, rows); }, {"Monthly Tests Data Not Found.Please Make Default File?"}},
+    };
+    for (const Case& c : cases) {
+        dialogs->asked.clear();
+        EXPECT_EQ(c.run(), 0);
+        EXPECT_EQ(dialogs->messages(), c.messages);
+        for (const AskedBox& b : dialogs->asked) EXPECT_EQ(b.buttons, Buttons::OK);
+    }
+    EXPECT_EQ(rows.captions[1], "box1");
+    EXPECT_FALSE(exists(fi.FullPath));
+    EXPECT_FALSE(exists(kClassList));
+}
+
+TEST_F(ListIoTest, MonthlyTestsFillFortyEightRowsOnly) {
+    ASSERT_EQ(MakeDefaultMonthlyTests(), 0);  // no answer queued: nothing made
+    dialogs->answer(vbYes);
+    ASSERT_EQ(MakeDefaultMonthlyTests(), 0);
+    FileInfo fi;
+    fi.FullPath = deflist::kMonthlyTests;
+    FakeRows rows;
+    EXPECT_EQ(LoadMonthlyTestList(fi, rows), 0);
+    EXPECT_EQ(fi.RecordLength, 100);
+    EXPECT_FALSE(rows.captions[48].startsWith("box"));
+    for (int i = 49; i <= 52; ++i) EXPECT_EQ(rows.captions[size_t(i)], QStringLiteral("box%1").arg(i));
+}
+
+TEST_F(ListIoTest, SavingNamesKeepsEverythingElseOfTheRecords) {
+    makeClassList();
+    AddClass(6, "1st Class", 0);
+    dialogs->answer(vbYes);
+    AddClass(6, "1st Class", 0);  // a set at record 53; record 1 counts 53
+    const QByteArray before = fileBytes(kClassList);
+    FakeRows rows;
+    LoadClassList(rows);
+    rows.texts[6] = "  First Standard Of The School  X";  // 33 characters once trimmed of the lead
+    rows.texts[7] = "";
+    for (size_t i = 1; i <= 52; ++i) rows.visible[i] = true;
+    SaveClassList(rows);
+    const QByteArray after = fileBytes(kClassList);
+    ASSERT_EQ(after.size(), before.size());
+    EXPECT_EQ(getI16(after, 52), 53);                          // record 1's live count
+    EXPECT_EQ(after.mid(52 * 100), before.mid(52 * 100));      // the appended set untouched
+    const QByteArray r6 = after.mid(500, 100);
+    EXPECT_EQ(getText(r6, 2, 30), "First Standard Of The School  ");
+    EXPECT_EQ(r6.mid(32), before.mid(532, 68));
+    EXPECT_EQ(getText(after.mid(600, 100), 2, 30), QString(30, ' '));
+    EXPECT_EQ(rows.captions[6], "First Standard Of The School  X");
+    EXPECT_EQ(rows.captions[7], "");
+    EXPECT_FALSE(rows.visible[6]);
+    EXPECT_FALSE(rows.visible[52]);
+}
+
+TEST_F(ListIoTest, WeeklySaveStoresTheTicksAsSelectedFlags) {
+    dialogs->answer(vbYes);
+    MakeDefaultWeeklyTests();
+    FileInfo fi;
+    fi.FullPath = "C:\\t\\01engawte.dat";
+    fi.RecordLength = 100;
+    makeDirs("C:\\t");
+    CopyDefaultWeeklyTests(fi);
+    FakeRows rows;
+    LoadWeeklyTestList(fi, rows);
+    rows.checks[3] = 1;
+    rows.checks[4] = 0;
+    patch(fi.FullPath, 4, 48, 1);
+    EXPECT_EQ(SaveWeeklyTestList(fi, rows), 0);
+    EXPECT_EQ(getI16(record(fi.FullPath, 100, 3), 48), 1);
+    EXPECT_EQ(getI16(record(fi.FullPath, 100, 4), 48), 0);
+    EXPECT_EQ(getI16(record(fi.FullPath, 100, 3), 52), 104);  // list size as it was
+    // The examinations keep their flags.
+    FakeRows exams;
+    exams.checks[3] = 1;
+    for (size_t i = 1; i <= 52; ++i) exams.texts[i] = rows.texts[i];
+    patch(fi.FullPath, 4, 48, 1);
+    SaveExamList(fi, exams);
+    EXPECT_EQ(getI16(record(fi.FullPath, 100, 4), 48), 1);
+}
