@@ -1,0 +1,415 @@
+#include "listformsupport.h"
+
+#include "listforms/f1210mnu.h"
+#include "listforms/f1211cls.h"
+#include "listforms/f1213add.h"
+#include "listforms/f1214sub.h"
+#include "listforms/f1215les.h"
+#include "listforms/f1216exm.h"
+#include "listforms/f1217wte.h"
+#include "listforms/f1218mte.h"
+#include "listforms/listedit.h"
+#include "lists/defaultlists.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+
+#include "shell/mcommod1.h"
+
+#include <QFile>
+#include <QTest>
+
+using namespace plat;
+
+class ListFormsTest : public ListOpsTest {
+protected:
+    template <class T = QWidget> static T* child(QWidget* w, const QString& name) {
+        T* c = w->findChild<T*>(name);
+        EXPECT_NE(c, nullptr) << name.toStdString();
+        return c;
+    }
+    static QAction* action(QWidget* w, const QString& name) { return child<QAction>(w, name); }
+    static QCheckBox* row(QWidget* w, int i) { return child<QCheckBox>(w, QStringLiteral("chk1(%1)").arg(i)); }
+    static QLineEdit* box(QWidget* w, int i) { return child<QLineEdit>(w, QStringLiteral("txtwcnt(%1)").arg(i)); }
+    static QString title(QWidget* w) { return child<QLabel>(w, "lblLabels(1)")->text(); }
+    static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // The e-books boxes as they stand when a list form opens from them.
+    void choose(FakeBox& b, const QString& text) {
+        if (!b.list.contains(text)) b.addItem(text);
+        b.choose(text);
+    }
+    static void expectNear(const TwipsRect& got, double l, double t, double w, double h) {
+        EXPECT_NEAR(got.left, l, 15);
+        EXPECT_NEAR(got.top, t, 15);
+        EXPECT_NEAR(got.width, w, 15);
+        EXPECT_NEAR(got.height, h, 15);
+    }
+};
+
+TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
+    f1211cls* f = Forms::show<f1211cls>();
+    EXPECT_EQ(f->windowTitle(), "CLASSES MENU");
+    EXPECT_EQ(fileBytes(kClassList).size(), 5200);
+    EXPECT_EQ(row(f, 6)->text(), "1st Class");
+    EXPECT_EQ(title(f), "LIST OF CLASSES");
+    EXPECT_FALSE(shown(box(f, 6)));
+    EXPECT_TRUE(action(f, "mnulist")->isEnabled());
+    EXPECT_TRUE(action(f, "mnudrv")->isEnabled());
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_FALSE(action(f, "mnusavedrv")->isEnabled());
+    EXPECT_EQ(row(f, 46)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_NE(row(f, 45)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(row(f, 1)->palette().color(QPalette::Window), QColor(128, 128, 255));
+    EXPECT_TRUE(f->isWindow());
+}
+
+TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
+    f1211cls* f = Forms::show<f1211cls>();
+    expectNear(twipsOf(row(f, 1)), 853, 1075, 1694, 415);
+    expectNear(twipsOf(box(f, 1)), 2662, 1075, 1579, 415);
+    expectNear(twipsOf(row(f, 52)), 11362, 7435, 1694, 415);
+    expectNear(twipsOf(box(f, 52)), 13171, 7435, 1579, 415);
+    expectNear(twipsOf(child(f, "lblLabels(1)")), 5362, 115, 4620, 390);
+    EXPECT_NEAR(twipsOf(child(f, "cmbpno")).left, 10097, 15);
+    EXPECT_FALSE(shown(child(f, "lblLabels(0)")));
+    EXPECT_FALSE(shown(box(f, 0)));
+
+    f1218mte* m = Forms::show<f1218mte>();
+    expectNear(twipsOf(row(m, 48)), 11362, 7025, 1694, 415);
+    EXPECT_TRUE(shown(row(m, 48)));
+    for (int i = 49; i <= 52; ++i) EXPECT_FALSE(shown(row(m, i)));
+    EXPECT_EQ(row(m, 1)->font().pointSize(), 11);
+
+    f1216exm* e = Forms::show<f1216exm>();
+    EXPECT_NEAR(twipsOf(child(e, "lblLabels(1)")).left, 4356, 15);
+    EXPECT_EQ(e->findChild<QComboBox*>("cmbpno"), nullptr);
+
+    f1217wte* w = Forms::show<f1217wte>();
+    expectNear(twipsOf(w->txtclass), 5362, 620, 4620, 330);
+    expectNear(twipsOf(w->txtsub), 5362, 1065, 4620, 330);
+    EXPECT_NEAR(twipsOf(row(w, 1)).top, 1510, 15);
+
+    f1210mnu* mn = Forms::show<f1210mnu>();
+    expectNear(twipsOf(row(mn, 14)), 4272, 1075, 1617, 415);
+}
+
+TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
+    f1211cls* f = Forms::show<f1211cls>();
+    action(f, "mnulist")->trigger();
+    EXPECT_TRUE(shown(box(f, 6)));
+    EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_FALSE(action(f, "mnudrv")->isEnabled());
+    QLineEdit* b = box(f, 6);
+    b->selectAll();
+    QTest::keyClicks(b, "Standard One Of The Big School");  // 30 typed, 25 taken
+    EXPECT_EQ(b->text(), "Standard One Of The Big S");
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(trimField(getText(record(kClassList, 100, 6), 2, 30)), "Standard One Of The Big S");
+    EXPECT_EQ(row(f, 6)->text(), "Standard One Of The Big S");
+    EXPECT_FALSE(shown(b));
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_TRUE(action(f, "mnudrv")->isEnabled());
+}
+
+TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
+    makeClassList();
+    {
+        RecordFile rf;
+        ASSERT_TRUE(rf.open(kClassList, 100));
+        QByteArray r = rf.read(7);
+        putText(r, 2, 30, "Thirty Characters In This Name");
+        rf.write(7, r);
+    }
+    f1211cls* f = Forms::show<f1211cls>();
+    action(f, "mnulist")->trigger();
+    EXPECT_EQ(box(f, 7)->text(), "Thirty Characters In This Name");
+    QTest::keyClick(box(f, 7), Qt::Key_X);  // no room to grow
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(getText(record(kClassList, 100, 7), 2, 30), "Thirty Characters In This Name");
+}
+
+TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
+    f1211cls* f = Forms::show<f1211cls>();
+    action(f, "mnudrv")->trigger();
+    EXPECT_EQ(box(f, 6)->text(), "C:");
+    EXPECT_TRUE(shown(box(f, 6)));
+    EXPECT_FALSE(action(f, "mnulist")->isEnabled());
+    EXPECT_TRUE(action(f, "mnusavedrv")->isEnabled());
+    box(f, 6)->setText("D:");
+    box(f, 7)->setText("D");
+    action(f, "mnusavedrv")->trigger();  // refused: row 7 holds no drive
+    EXPECT_TRUE(action(f, "mnusavedrv")->isEnabled());
+    EXPECT_EQ(getText(record(kClassList, 100, 6), 50, 2), "C:");
+    box(f, 7)->setText("C:");
+    action(f, "mnusavedrv")->trigger();
+    EXPECT_EQ(getText(record(kClassList, 100, 6), 50, 2), "D:");
+    EXPECT_FALSE(action(f, "mnusavedrv")->isEnabled());
+    EXPECT_TRUE(action(f, "mnulist")->isEnabled());
+    EXPECT_FALSE(shown(box(f, 6)));
+}
+
+TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
+    f1211cls* f = Forms::show<f1211cls>();
+    click(row(f, 6));
+    f1213add* pop = Forms::find<f1213add>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_EQ(pop->windowTitle(), "ADD / REMOVE");
+    EXPECT_EQ(pop->txtindx->text(), "6");
+    EXPECT_EQ(pop->txtdata->text(), "1st Class");
+    EXPECT_EQ(pop->txtformno->text(), "1");
+    EXPECT_FALSE(row(f, 6)->isChecked());
+    // A second row before choosing: the last one counts.
+    click(row(f, 8));
+    EXPECT_EQ(pop->txtindx->text(), "8");
+    click(pop->lbl1[2]);
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1213add>());
+    EXPECT_FALSE(Forms::isLoaded<f1211cls>());
+    EXPECT_EQ(getI16(record(kClassList, 100, 8), 48), 0);
+}
+
+TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
+    books->cls.addItem(kAddRemove);
+    f1211cls* f = Forms::show<f1211cls>();
+    click(row(f, 6));
+    click(Forms::find<f1213add>()->lbl1[0]);
+    processEvents();
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 1);
+    EXPECT_EQ(books->cls.list, (QStringList{class6(), kAddRemove}));
+    EXPECT_FALSE(Forms::isLoaded<f1211cls>());
+    EXPECT_FALSE(Forms::isLoaded<f1213add>());
+}
+
+TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
+    makeClassList();
+    AddClass(6, "1st Class", 0);
+    choose(books->cls, class6());
+    choose(books->sub, kAddRemove);
+    f1214sub* f = Forms::show<f1214sub>();
+    EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
+    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 34), 0);
+    EXPECT_EQ(row(f, 1)->text(), "English");
+    EXPECT_EQ(title(f), "1. 1st Class Subjects");
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+
+    // The e-books form moves to another class; the form still edits 1st Class.
+    choose(books->cls, item(1, "2nd Class", 7));
+    books->sub.clear();
+    action(f, "mnulist")->trigger();
+    box(f, 2)->setText("English Prose Book");
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(trimField(getText(record(subjectList(), 100, 2), 2, 30)), "English Prose Book");
+    click(row(f, 1));
+    click(Forms::find<f1213add>()->lbl1[0]);
+    processEvents();
+    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 1);
+    EXPECT_TRUE(books->sub.list.isEmpty());
+    EXPECT_TRUE(isDir(subjectSet()));
+}
+
+TEST_F(ListFormsTest, PopUpWhoseListFormIsGoneAddsNothing) {
+    classInUse();
+    choose(books->cls, class6());
+    f1214sub* f = Forms::show<f1214sub>();
+    click(row(f, 1));
+    Forms::unload(f);
+    processEvents();
+    f1213add* pop = Forms::find<f1213add>();
+    click(pop->lbl1[0]);
+    EXPECT_EQ(dialogs->messages().last(), "ItemNotAdded");
+    EXPECT_TRUE(Forms::isLoaded<f1213add>());
+    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 0);
+}
+
+TEST_F(ListFormsTest, AdministratorCommandsWorkOnTheDefaultSubjects) {
+    classInUse();
+    choose(books->cls, class6());
+    f1214sub* f = Forms::show<f1214sub>();
+    const QString defaults = deflist::kSubjects;
+    patch(defaults, 1, 48, 1);
+    const QByteArray edited = fileBytes(defaults);
+    dialogs->asked.clear();
+    action(f, "mnugds(1)")->trigger();  // No
+    EXPECT_EQ(dialogs->messages(), QStringList{"Default List Of Subjects Available.Do You Want To Make Again?"});
+    EXPECT_EQ(fileBytes(defaults), edited);
+    dialogs->answer(vbYes);
+    action(f, "mnugds(1)")->trigger();
+    EXPECT_EQ(dialogs->messages().last(), "List Of Subjects Ready");
+    EXPECT_EQ(getI16(record(defaults, 100, 1), 48), 0);
+
+    action(f, "mnulist")->trigger();
+    action(f, "mnugds(2)")->trigger();
+    EXPECT_EQ(title(f), "LIST OF SUBJECTS");
+    EXPECT_TRUE(shown(box(f, 1)));
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());  // default names are not the class's
+    box(f, 3)->setText("Poetry");
+    action(f, "mnugds(3)")->trigger();
+    EXPECT_EQ(trimField(getText(record(defaults, 100, 3), 2, 30)), "Poetry");
+    EXPECT_NE(trimField(getText(record(subjectList(), 100, 3), 2, 30)), "Poetry");
+
+    QString p = defaults;
+    DeleteFile(p);
+    action(f, "mnugds(2)")->trigger();
+    EXPECT_EQ(dialogs->messages().last(), "Default List Of Subjects Not Found.Genarate It Again");
+}
+
+TEST_F(ListFormsTest, LessonsFormSaysWhereItSaves) {
+    subjectInUse();
+    choose(books->cls, class6());
+    choose(books->sub, english());
+    f1215les* f = Forms::show<f1215les>();
+    EXPECT_EQ(title(f), "1. English Lessons");
+    EXPECT_EQ(row(f, 3)->text(), "Lesson 3");
+    action(f, "mnulist")->trigger();
+    EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
+    dialogs->asked.clear();
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"save Path:" + lessonList()});
+    EXPECT_EQ(action(f, "mnuclose")->text(), "&Back");
+}
+
+TEST_F(ListFormsTest, LessonsFormWithoutItsListStaysViewing) {
+    classInUse();
+    choose(books->cls, class6());
+    choose(books->sub, item(1, "Hindi ", 5));
+    // Hindi was never added: its subject set folder, and so its lessons list, do not exist.
+    f1215les* f = Forms::show<f1215les>();
+    EXPECT_FALSE(exists(classSet(1) + "\\hina\\01hina\\01hinales.dat"));
+    action(f, "mnulist")->trigger();
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_FALSE(shown(box(f, 1)));
+}
+
+TEST_F(ListFormsTest, MenuFormRefusesClicksWhileEditing) {
+    lessonInUse();
+    choose(books->cls, class6());
+    choose(books->sub, english());
+    choose(books->uno, lesson1());
+    f1210mnu* f = Forms::show<f1210mnu>();
+    EXPECT_EQ(title(f), "1. Lesson 1 MENU ");
+    EXPECT_EQ(row(f, 6)->text(), "Blanks");
+    EXPECT_EQ(row(f, 1)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+    EXPECT_EQ(row(f, 50)->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(action(f, "mnueng(3)")->text(), "&Compehension");
+    action(f, "mnulist")->trigger();
+    click(row(f, 6));
+    EXPECT_EQ(dialogs->messages().last(), "Click File,Click SaveMenu");
+    EXPECT_FALSE(Forms::isLoaded<f1213add>());
+    action(f, "mnusavelist")->trigger();
+    click(row(f, 6));
+    EXPECT_TRUE(Forms::isLoaded<f1213add>());
+    EXPECT_EQ(Forms::find<f1213add>()->txtformno->text(), "4");
+}
+
+class TestFormsTest : public ListFormsTest {
+protected:
+    void SetUp() override {
+        ListFormsTest::SetUp();
+        subjectInUse();
+        choose(books->cls, class6());
+        choose(books->sub, english());
+        dialogs->asked.clear();
+    }
+    QString weeklyList() const { return subjectSet() + "\\01engawte.dat"; }
+};
+
+TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
+    dialogs->answer(vbYes);  // make the default weekly tests
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);  // copy them for English
+    f1217wte* f = Forms::show<f1217wte>();
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{"List Of Weekly Tests Not Found.Do You Want To Make Default List?",
+                           "List Of Weekly Tests Is Ready",
+                           "1. English: List Of Weekly Tests Not Found.Do You Want To Make Default List?",
+                           "1. English Weekly Tests Ready"}));
+    EXPECT_EQ(records(weeklyList()), 52);
+    EXPECT_EQ(title(f), "1. English Weekly Tests");
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_NE(row(f, 1)->text(), "A");
+}
+
+TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbNo);
+    f1217wte* f = Forms::show<f1217wte>();
+    EXPECT_EQ(row(f, 1)->text(), "A");
+    EXPECT_EQ(row(f, 27)->text(), "a");
+    EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
+    EXPECT_FALSE(exists(weeklyList()));
+}
+
+TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    f1217wte* f = Forms::show<f1217wte>();
+    books->slotLists[int(TestSlots::Weekly)] = QStringList(60, "1");
+    row(f, 2)->setChecked(true);
+    action(f, "mnulist")->trigger();
+    EXPECT_TRUE(shown(box(f, 2)));
+    action(f, "mnusavelist")->trigger();  // the weekly tests keep the ticks as selected flags
+    EXPECT_EQ(getI16(record(weeklyList(), 100, 2), 48), 1);
+    EXPECT_EQ(getI16(record(weeklyList(), 100, 3), 48), 0);
+    action(f, "mnuclose")->trigger();
+    processEvents();
+    QStringList expected(52, "0");
+    expected[1] = "1";
+    EXPECT_EQ(books->slotLists[int(TestSlots::Weekly)], expected);
+    EXPECT_TRUE(books->autoSave);
+    EXPECT_FALSE(Forms::isLoaded<f1217wte>());
+}
+
+TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    f1216exm* f = Forms::show<f1216exm>();
+    EXPECT_EQ(title(f), "1. English Examinations");
+    EXPECT_EQ(row(f, 1)->font().pointSize(), 11);
+    row(f, 5)->setChecked(true);
+    action(f, "mnulist")->trigger();
+    action(f, "mnusavelist")->trigger();
+    QStringList expected(52, "0");
+    expected[4] = "1";
+    EXPECT_EQ(books->slotLists[int(TestSlots::Exam)], expected);
+    EXPECT_FALSE(books->autoSave);
+    EXPECT_TRUE(Forms::isLoaded<f1216exm>());
+}
+
+TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    f1218mte* f = Forms::show<f1218mte>();
+    EXPECT_EQ(title(f), "1. English Monthly Tests");
+    action(f, "mnuclose")->trigger();
+    EXPECT_EQ(books->slotLists[int(TestSlots::Monthly)].size(), 48);
+}
+
+TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
+    const QByteArray subjects = fileBytes(subjectList());
+    QFile::remove(host(subjectList()));
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    f1217wte* f = Forms::show<f1217wte>();
+    EXPECT_EQ(dialogs->messages().last(), "List Of Weekly Tests Not Found");
+    EXPECT_FALSE(exists(subjectList()));
+    EXPECT_EQ(row(f, 1)->text(), "A");
+    action(f, "mnulist")->trigger();
+    action(f, "mnusavelist")->trigger();
+    EXPECT_FALSE(exists(subjectList()));
+    EXPECT_FALSE(subjects.isEmpty());
+}
+
+TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
+    choose(books->sub, kAddRemove);
+    dialogs->answer(vbYes);
+    Forms::show<f1216exm>();
+    EXPECT_TRUE(popup->shown.contains("Error"));
+    EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
+    EXPECT_EQ(records(subjectList()), 52);
+}
