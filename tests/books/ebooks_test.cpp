@@ -1,0 +1,260 @@
+#include "../lists/listsupport.h"
+
+#include "books/f1205bks.h"
+#include "listforms/f1210mnu.h"
+#include "listforms/f1211cls.h"
+#include "listforms/f1213add.h"
+#include "listforms/f1214sub.h"
+#include "listforms/f1215les.h"
+#include "listforms/f1217wte.h"
+#include "lists/itemtext.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "shell/f10013hom.h"
+#include "shell/mcommod1.h"
+
+#include <QDirIterator>
+#include <QTest>
+
+using namespace plat;
+
+class EBooksTest : public ListsTest {
+protected:
+    static constexpr const char* kClassList = "C:\\quenbar\\dba\\fat\\classv1.dat";
+    void SetUp() override {
+        ListsTest::SetUp();
+        InstallEBooks();
+    }
+    void TearDown() override {
+        ListsTest::TearDown();
+        f10013hom::clearLaunchers();
+    }
+    // A choice in a box, as the user makes it.
+    static void choose(QComboBox* box, const QString& text) {
+        const int i = box->findText(text);
+        ASSERT_GE(i, 0) << text.toStdString();
+        box->setCurrentIndex(i);
+        emit box->activated(i);
+    }
+    static QStringList items(const QComboBox* box) {
+        QStringList out;
+        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+        return out;
+    }
+    // Clicks row r of the list form and "Add" (0) or "Remove" (1) on the pop-up.
+    template <class Form> void addRow(int r, int label = 0) {
+        Form* f = Forms::find<Form>();
+        ASSERT_NE(f, nullptr);
+        QTest::mouseClick(f->chk1[size_t(r)], Qt::LeftButton, {}, QPoint(4, 4));
+        f1213add* pop = Forms::find<f1213add>();
+        ASSERT_NE(pop, nullptr);
+        QTest::mouseClick(pop->lbl1[size_t(label)], Qt::LeftButton);
+        processEvents();
+        EXPECT_FALSE(Forms::isLoaded<Form>());
+        EXPECT_FALSE(Forms::isLoaded<f1213add>());
+    }
+    QStringList filesUnder(const QString& windowsFolder, const QString& pattern) const {
+        QStringList out;
+        QDirIterator it(host(windowsFolder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) out << it.next();
+        return out;
+    }
+    static QString lessonSet() {
+        return "C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga\\les01\\01les01";
+    }
+};
+
+TEST_F(EBooksTest, TheBookPictureOpensTheFormWithOnlyAddRemove) {
+    f10013hom* home = Forms::show<f10013hom>();
+    home->picbks->click();
+    f1205bks* b = Forms::find<f1205bks>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isWindow());
+    EXPECT_EQ(b->windowTitle(), "E-BOOKS");
+    EXPECT_EQ(items(b->cmbclass), QStringList{"Add/Remove"});
+    EXPECT_EQ(b->cmbclass->currentText(), "");
+    EXPECT_TRUE(b->cmbclass->isEnabled());
+    for (QComboBox* c : {b->cmbsub, b->cmbuno, b->cmbmenu, b->cmbpno}) EXPECT_FALSE(c->isEnabled());
+    EXPECT_EQ(b->cmbwtest->count(), 52);
+    EXPECT_EQ(b->cmbmtest->count(), 48);
+    EXPECT_EQ(b->cmbexm->count(), 52);
+    EXPECT_EQ(b->txtpno->text(), "0");
+}
+
+// The first thing a school does: a class, a subject, a lesson and a question menu into use.
+TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
+    f1205bks* b = Forms::show<f1205bks>();
+    choose(b->cmbclass, "Add/Remove");
+    ASSERT_TRUE(Forms::isLoaded<f1211cls>());
+    addRow<f1211cls>(6);
+    const QString class6 = QStringLiteral("1. 1st Class") + QString(70, ' ') + "6";
+    EXPECT_EQ(items(b->cmbclass), (QStringList{class6, "Add/Remove"}));
+    const QByteArray r6 = record(kClassList, 100, 6);
+    EXPECT_EQ(getI16(r6, 48), 1);
+    EXPECT_EQ(getI16(r6, 34), 1);
+    EXPECT_EQ(getI16(r6, 74), 1);
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\01c01"));
+    EXPECT_TRUE(isDir("C:\\quenbar\\12SGuest\\1. 1st Class"));
+
+    choose(b->cmbclass, class6);
+    EXPECT_TRUE(b->cmbsub->isEnabled());
+    EXPECT_EQ(items(b->cmbsub), QStringList{"Add/Remove"});
+    choose(b->cmbsub, "Add/Remove");
+    ASSERT_TRUE(Forms::isLoaded<f1214sub>());
+    addRow<f1214sub>(1);
+    const QString english = item(1, "English", 1);
+    EXPECT_EQ(items(b->cmbsub), (QStringList{english, "Add/Remove"}));
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga"));
+
+    choose(b->cmbsub, english);
+    choose(b->cmbuno, "Add/Remove");
+    ASSERT_TRUE(Forms::isLoaded<f1215les>());
+    EXPECT_TRUE(filesUnder("C:\\quenbar", "*recl.dat").isEmpty());  // listing lessons writes no title
+    EXPECT_EQ(b->txtsol[0]->text(), "");
+    addRow<f1215les>(1);
+    const QString lesson1 = item(1, "Lesson 1", 1);
+    EXPECT_EQ(items(b->cmbuno), (QStringList{lesson1, "Add/Remove"}));
+
+    choose(b->cmbuno, lesson1);
+    EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
+    EXPECT_EQ(b->txtsavehdg->text(), "1");
+    QByteArray recl(12, '\0');
+    putI16(recl, 0, 1);
+    putI16(recl, 2, 17);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 17), "Enter Lesson Name");
+    EXPECT_EQ(items(b->cmbmenu), QStringList{"Add/Remove"});
+
+    choose(b->cmbmenu, "Add/Remove");
+    ASSERT_TRUE(Forms::isLoaded<f1210mnu>());
+    addRow<f1210mnu>(6);
+    EXPECT_EQ(items(b->cmbmenu), (QStringList{item(1, "Blanks", 6), "Add/Remove"}));
+    EXPECT_TRUE(isDir(lessonSet() + "\\01mnu06"));
+}
+
+TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
+    f1205bks* b = Forms::show<f1205bks>();
+    choose(b->cmbclass, "Add/Remove");
+    addRow<f1211cls>(6);
+    choose(b->cmbclass, "Add/Remove");
+    dialogs->answer(vbYes);
+    addRow<f1211cls>(6);
+    EXPECT_EQ(dialogs->messages(), QStringList{"1st Class Already Exist.Do You Want One More Set?"});
+    EXPECT_EQ(getI16(record(kClassList, 100, 53), 34), 2);
+    EXPECT_EQ(getI16(record(kClassList, 100, 1), 52), 53);
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
+    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
+
+    choose(b->cmbclass, "Add/Remove");
+    dialogs->answer(vbNo);
+    dialogs->answer(vbYes);
+    addRow<f1211cls>(6, 1);
+    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), "Add/Remove"}));
+    EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 0);
+    EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
+
+    choose(b->cmbclass, "Add/Remove");
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    addRow<f1211cls>(6);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 2. 1st Class?"});
+    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
+    EXPECT_EQ(fileBytes(kClassList).size(), 5300);
+}
+
+TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
+    f1205bks* b = Forms::show<f1205bks>();
+    choose(b->cmbclass, "Add/Remove");
+    addRow<f1211cls>(6);
+    choose(b->cmbclass, item(1, "1st Class", 6));
+    choose(b->cmbsub, "Add/Remove");
+    addRow<f1214sub>(1);
+    choose(b->cmbsub, item(1, "English", 1));
+    choose(b->cmbuno, "Add/Remove");
+    addRow<f1215les>(1);
+    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    b->txtsol[0]->setText("Our Village");
+    b->mnusave->trigger();
+    EXPECT_EQ(b->txtsavehdg->text(), "0");
+    EXPECT_EQ(getI16(fileBytes(lessonSet() + "\\les01recl.dat"), 2), 11);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 11), "Our Village");
+    // Choosing the lesson again reads it back.
+    b->txtsol[0]->clear();
+    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    EXPECT_EQ(b->txtsol[0]->text(), "Our Village");
+}
+
+TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
+    f1205bks* b = Forms::show<f1205bks>();
+    EXPECT_TRUE(b->cmbllen->isHidden());
+    b->mnudflow->trigger();
+    EXPECT_FALSE(b->cmbllen->isHidden());
+    b->mnudflow->trigger();
+    EXPECT_TRUE(b->cmbllen->isHidden());
+    FileInfo note;
+    note.FullPath = "Not made Folder(x)";
+    AddToFileList(note);
+    EXPECT_EQ(items(b->cmbllen), QStringList{"Not made Folder(x)"});
+}
+
+TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
+    ASSERT_FALSE(Forms::isLoaded<f1205bks>());
+    FileInfo note;
+    note.FullPath = "x";
+    AddToFileList(note);
+    ASSERT_TRUE(Forms::isLoaded<f1205bks>());
+    EXPECT_EQ(items(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
+    Forms::unload<f1205bks>();
+    processEvents();
+    EXPECT_EQ(ebooks::current(), nullptr);
+}
+
+TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
+    f1205bks* b = Forms::show<f1205bks>();
+    b->optwtest->click();
+    EXPECT_FALSE(b->optwtest->isChecked());
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Class"});
+
+    choose(b->cmbclass, "Add/Remove");
+    addRow<f1211cls>(6);
+    choose(b->cmbclass, item(1, "1st Class", 6));
+    choose(b->cmbsub, "Add/Remove");
+    addRow<f1214sub>(1);
+    choose(b->cmbsub, item(1, "English", 1));
+    choose(b->cmbuno, "Add/Remove");
+    addRow<f1215les>(1);
+    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    choose(b->cmbmenu, "Add/Remove");
+    addRow<f1210mnu>(6);
+    choose(b->cmbmenu, item(1, "Blanks", 6));
+    dialogs->asked.clear();
+    b->optwtest->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Question Number"});
+
+    // A question on show: its number and its weekly slots.
+    b->cmbpno->addItem("3");
+    b->cmbpno->setCurrentIndex(0);
+    QStringList slotValues(52, "0");
+    slotValues[6] = "1";
+    b->setTestSlots(TestSlots::Weekly, slotValues);
+    b->optwtest->click();  // no question shown yet: only the check box
+    EXPECT_FALSE(Forms::isLoaded<f1217wte>());
+    EXPECT_TRUE(b->chk1[2]->isChecked());
+
+    b->txtpno->setText("3");
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    b->optwtest->click();
+    f1217wte* w = Forms::find<f1217wte>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->txtclass->text(), "1. 1st Class");
+    EXPECT_EQ(w->txtsub->text(), "1. English");
+    EXPECT_TRUE(w->chk1[7]->isChecked());
+    EXPECT_FALSE(w->chk1[6]->isChecked());
+    w->chk1[8]->setChecked(true);
+    w->mnuclose->trigger();
+    processEvents();
+    EXPECT_EQ(b->testSlots(TestSlots::Weekly).mid(6, 3), (QStringList{"1", "1", "0"}));
+    EXPECT_TRUE(b->chkasave->isChecked());
+}
