@@ -137,8 +137,10 @@ void ListForm::prepareRows(QColor checkColour, int fontSize) {
     for (int i = 1; i <= m_rows; ++i) {
         QCheckBox* c = chk1[i];
         c->setAutoFillBackground(true);
+        // A button paints its background in the button colour.
         QPalette p = c->palette();
         p.setColor(QPalette::Window, checkColour);
+        p.setColor(QPalette::Button, checkColour);
         c->setPalette(p);
         txtwcnt[i]->setTypedLimit(25);
         if (fontSize > 0) {
