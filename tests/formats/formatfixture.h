@@ -19,6 +19,8 @@ protected:
     QByteArray storedBytes(int n) const;
     // Offsets inside record n that differ from the file as it was; a change outside record n fails.
     QList<int> changedOffsets(int n) const;
+    // Takes the file as it is now as the picture to compare with.
+    void snapshot() { before = fileBytes(kSettingsFile); }
     // A record with a look of its own in every field.
     static FormatRecord sampleRecord(int16_t recNo, const QString& text);
     static QList<int> range(int from, int width);
