@@ -6,6 +6,7 @@
 class f10010mdi : public QMainWindow {
     Q_OBJECT
 public:
+    static constexpr bool kMdiChild = false;
     f10010mdi();
     QMdiArea* area() const { return m_area; }
 private:

@@ -1,0 +1,255 @@
+#include "f10011sta.h"
+
+#include "f10014sav.h"
+#include "fileaidhook.h"
+#include "mcomdba.h"
+#include "mcommod1.h"
+#include "mconfig.h"
+#include "mtrap.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "unloadall.h"
+
+#include <QDir>
+#include <QMouseEvent>
+#include <cmath>
+
+using namespace plat;
+
+namespace {
+int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
+
+QLabel* welcomeLabel(QWidget* parent, int index, const QString& caption, const QString& family, int size) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QStringLiteral("lblsta(%1)").arg(index));
+    QFont f(family, size);
+    f.setBold(true);
+    f.setItalic(true);
+    l->setFont(f);
+    SetForeColor(l, 0x000000FF);
+    l->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click anywhere counts as a click on the screen
+    return l;
+}
+}
+
+StartLayout LayoutStartScreen(const ScreenMetrics& sm, const QSizeF& screen) {
+    StartLayout out;
+    const int height = sm.Height, width = sm.Width;
+    out.window = {rnd((screen.width() - width) / 2.0), rnd((screen.height() - height) / 2.0), width, height};
+    const int h = rnd(height / 100.0), w = rnd(width / 100.0);
+    out.lblsta[0] = {3 * w, 10 * h, 50 * w, 13 * h};
+    out.lblsta[1] = {3 * w, 75 * h, 50 * w, 13 * h};
+    out.lblsta[2] = {rnd((width - 50.0 * w) / 2.0), rnd((height - 18.0 * h) / 2.0), 50 * w, 18 * h};
+    return out;
+}
+
+std::pair<int, int> SlideLefts(double screenWidth, int n) {
+    const int k = rnd(screenWidth / 284.0), u = rnd(screenWidth / 36.0);
+    return {u + 3 * k * n, 35 * u - 3 * k * n};
+}
+
+QPoint CirclePosition(double screenWidth, double screenHeight, double angle) {
+    const int a = rnd(screenWidth / 100.0), b = rnd(screenHeight / 100.0);
+    const int r = 12 * a;
+    const int dx = rnd(r * std::cos(angle)), dy = rnd(r * std::sin(angle));
+    return {24 * a - dx, 40 * b - dy};
+}
+
+f10011sta::f10011sta() : ShellForm(QStringLiteral("f10011sta"), QStringLiteral("WELCOME")) {
+    setBackColor(0x00C0FFC0);
+    lblsta[0] = welcomeLabel(client(), 0, QStringLiteral("Welcome to "), QStringLiteral("Times New Roman"), 36);
+    lblsta[1] = welcomeLabel(client(), 1, QStringLiteral("Online System "), QStringLiteral("Times New Roman"), 36);
+    lblsta[2] = welcomeLabel(client(), 2, QStringLiteral("QUENBAR"), QStringLiteral("MS Serif"), 48);
+
+    tmr1 = new QTimer(this);
+    tmr1->setObjectName(QStringLiteral("tmr1"));
+    tmr1->setInterval(50);
+    connect(tmr1, &QTimer::timeout, this, &f10011sta::tmr1_Timer);
+    tmr2 = new QTimer(this);
+    tmr2->setObjectName(QStringLiteral("tmr2"));
+    tmr2->setInterval(300);
+    connect(tmr2, &QTimer::timeout, this, &f10011sta::tmr2_Timer);
+
+    // Drive, folder and file lists that the design keeps hidden.
+    drv11 = new QComboBox(client());
+    drv11->setObjectName(QStringLiteral("drv11"));
+    for (char c = 'a'; c <= 'z'; ++c)
+        if (QDir(drivesRoot()).exists(QString(QChar(c)))) drv11->addItem(QStringLiteral("%1:").arg(QChar(c)));
+    drv11->hide();
+    connect(drv11, &QComboBox::currentTextChanged, this, &f10011sta::drv11_Change);
+    dir11 = new QListWidget(client());
+    dir11->setObjectName(QStringLiteral("dir11"));
+    dir11->hide();
+    file11 = new QListWidget(client());
+    file11->setObjectName(QStringLiteral("file11"));
+    file11->hide();
+
+    buildMenus();
+    client()->installEventFilter(this);
+    Form_Load();
+    tmr2->start();
+}
+
+void f10011sta::buildMenus() {
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    menu->setObjectName(QStringLiteral("mnumenu"));
+    mnustart = menu->addAction(QStringLiteral("&Start"));
+    mnustart->setObjectName(QStringLiteral("mnustart"));
+    connect(mnustart, &QAction::triggered, this, &f10011sta::mnustart_Click);
+    mnuexit = menu->addAction(QStringLiteral("&Exit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    connect(mnuexit, &QAction::triggered, this, &f10011sta::mnuexit_Click);
+
+    mnupp1 = menuBar()->addMenu(QStringLiteral("&Passwod Protection"));
+    mnupp1->setObjectName(QStringLiteral("mnupp1"));
+    mnupp1->setEnabled(false);  // until the settings file has told where protection stands
+    const char* pp[] = {nullptr, "&On", "&Off"};
+    for (int i = 1; i <= 2; ++i) {
+        mnupp[i] = mnupp1->addAction(QString::fromLatin1(pp[i]));
+        mnupp[i]->setObjectName(QStringLiteral("mnupp(%1)").arg(i));
+        mnupp[i]->setCheckable(true);
+        // The mark moves only when the settings file changes, never by the click itself.
+        connect(mnupp[i], &QAction::triggered, this, [this, i] {
+            ShowProtectionState(ReadProtectionState());
+            mnupp_Click(i);
+        });
+    }
+
+    mnudrvs = menuBar()->addMenu(QStringLiteral("&Drive"));
+    mnudrvs->setObjectName(QStringLiteral("mnudrvs"));
+    mnudrvs->menuAction()->setVisible(false);
+    for (int i = 1; i <= 20; ++i) {
+        const QChar letter(char16_t(u'A' + i - 1));
+        mnudrv[i] = mnudrvs->addAction(QString(letter) + u':');
+        mnudrv[i]->setObjectName(QStringLiteral("mnudrv(%1)").arg(i));
+        if (letter == u'J' || letter == u'L' || letter == u'P') mnudrv[i]->setEnabled(false);
+        connect(mnudrv[i], &QAction::triggered, this, [this, i] { mnudrv_Click(i); });
+    }
+}
+
+void f10011sta::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "601:02", trap::silent(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const StartLayout lay = LayoutStartScreen(sm, screenTwips());
+        setFormRect(lay.window);
+        tmr1->start();
+        setMaximised(true);
+        setFrame(Frame::None);
+        for (int i = 0; i < 3; ++i) {
+            m_labelRect[i] = lay.lblsta[i];
+            placeTwips(lblsta[i], lay.lblsta[i]);
+        }
+        ShowProtectionState({});
+        const ProtectionState st = ReadProtectionState();
+        if (!st.fileFound) m.Result = dialogs().messageBox(QStringLiteral("Master File Not Found"), Buttons::OK, {});
+        else ShowProtectionState(st);
+        setCurrentDrive(QStringLiteral("C:"));
+        setCurrentFolder(QStringLiteral("C:\\"));
+        return 0;
+    });
+}
+
+void f10011sta::ShowProtectionState(const ProtectionState& s) {
+    mnupp[1]->setChecked(s.recordRead && s.on);
+    mnupp[2]->setChecked(s.recordRead && !s.on);
+    if (s.recordRead) mnupp1->setEnabled(true);
+}
+
+bool f10011sta::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == client() && e->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && client()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+        Form_Click();
+        return true;
+    }
+    return ShellForm::eventFilter(watched, e);
+}
+
+void f10011sta::Form_Click() {
+    MessageRecord m;
+    Trapped(m, "601:01", trap::message(), [&]() -> int16_t {
+        mnustart_Click();
+        return 0;
+    });
+}
+
+void f10011sta::mnustart_Click() {
+    MessageRecord m;
+    Trapped(m, "601:03", trap::silent(), [&]() -> int16_t {
+        FileInfo fi;
+        fi.CatalogIndex = 12;
+        PopFileData(fi);
+        KillFile(fi.FullPath);
+        // What Start leads to follows the settings file, so a moved mark cannot skip the password.
+        const ProtectionState st = ReadProtectionState();
+        ShowProtectionState(st);
+        f10014sav* splash = Forms::get<f10014sav>();
+        if (st.on) {
+            splash->lbl1->setText(QStringLiteral("Password On."));
+            splash->setBackColor(0x000000FF);
+            splash->txtpwd->setText(QStringLiteral("1"));
+        } else {
+            splash->lbl1->setText(QStringLiteral("Password Off."));
+            splash->setBackColor(0x00FF0000);
+            splash->txtpwd->setText(QStringLiteral("0"));
+        }
+        Forms::showForm(splash);
+        return 0;
+    });
+}
+
+void f10011sta::mnupp_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "601:06", trap::message(), [&]() -> int16_t {
+        f10014sav* splash = Forms::get<f10014sav>();
+        splash->txtpwd->setText(QString::number(index + 1));
+        Forms::showForm(splash);
+        return 0;
+    });
+}
+
+void f10011sta::mnuexit_Click() {
+    UnloadAllForms();
+    endProgram(0);
+}
+
+void f10011sta::mnudrv_Click(int index) {
+    FileAidTable::instance().setTxtnewdrv(trimBlanks(mnudrv[index]->text()));
+    ShowFileAidWindow();
+}
+
+void f10011sta::drv11_Change() {
+    dir11->setProperty("path", trimBlanks(drv11->currentText() + u'\\'));
+}
+
+void f10011sta::tmr1_Timer() {
+    MessageRecord m;
+    Trapped(m, "601:04", trap::message(), [&]() -> int16_t {
+        const double s = screenTwips().width();
+        ++m_slide;
+        const auto [left0, left1] = SlideLefts(s, m_slide);
+        m_labelRect[0].left = left0;
+        m_labelRect[1].left = left1;
+        placeTwips(lblsta[0], m_labelRect[0]);
+        placeTwips(lblsta[1], m_labelRect[1]);
+        if (m_slide > 170) m_slide = 0;
+        return 0;
+    });
+}
+
+void f10011sta::tmr2_Timer() {
+    MessageRecord m;
+    Trapped(m, "601:05", trap::message(), [&]() -> int16_t {
+        const QSizeF s = screenTwips();
+        const QPoint p = CirclePosition(s.width(), s.height(), m_angle);
+        m_angle += 1;
+        if (m_angle > 360) m_angle = 0;
+        m_labelRect[2].left = p.x();
+        m_labelRect[2].top = p.y();
+        placeTwips(lblsta[2], m_labelRect[2]);
+        return 0;
+    });
+}

@@ -1,0 +1,71 @@
+#pragma once
+// START screen: the animated welcome behind every other window, with Start, Exit and the
+// password-protection menu.
+#include "mshell.h"
+#include "shellform.h"
+#include "types.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QPoint>
+#include <QSizeF>
+#include <QTimer>
+#include <array>
+
+struct StartLayout {
+    plat::TwipsRect window;
+    std::array<plat::TwipsRect, 3> lblsta;
+};
+// The window at the usable screen size, centred on the full screen, and its three labels.
+StartLayout LayoutStartScreen(const ScreenMetrics& sm, const QSizeF& screenTwips);
+// Lefts of lblsta(0) and lblsta(1) at slide step n on a screen screenWidth twips wide.
+std::pair<int, int> SlideLefts(double screenWidth, int n);
+// Left and top of lblsta(2) at the given angle (radians).
+QPoint CirclePosition(double screenWidth, double screenHeight, double angle);
+
+class f10011sta : public ShellForm {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    f10011sta();
+
+    std::array<QLabel*, 3> lblsta{};
+    QTimer* tmr1;
+    QTimer* tmr2;
+    QComboBox* drv11;
+    QListWidget* dir11;
+    QListWidget* file11;
+    QAction* mnustart;
+    QAction* mnuexit;
+    QMenu* mnupp1;
+    std::array<QAction*, 3> mnupp{};    // 1 On, 2 Off
+    QMenu* mnudrvs;
+    std::array<QAction*, 21> mnudrv{};  // 1..20: "A:" to "T:"
+
+    void Form_Load();
+    void Form_Click();
+    void mnustart_Click();
+    void mnupp_Click(int index);
+    void mnuexit_Click();
+    void mnudrv_Click(int index);
+    void drv11_Change();
+    void tmr1_Timer();
+    void tmr2_Timer();
+
+    // Puts the check mark where the settings file says protection stands.
+    void ShowProtectionState(const ProtectionState& s);
+    int slideCounter() const { return m_slide; }
+    double circleAngle() const { return m_angle; }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void buildMenus();
+    int32_t m_slide = 0;
+    double m_angle = 0;
+    std::array<plat::TwipsRect, 3> m_labelRect{};
+};

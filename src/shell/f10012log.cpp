@@ -1,0 +1,233 @@
+#include "f10012log.h"
+
+#include "f10011sta.h"
+#include "f10013hom.h"
+#include "f10014sav.h"
+#include "mcomdba.h"
+#include "mcommod1.h"
+#include "mshell.h"
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+
+#include <QKeyEvent>
+
+using namespace plat;
+
+namespace {
+int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
+
+QLabel* makeLabel(QWidget* parent, int index, const QString& caption, int top, QWidget* buddy) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QStringLiteral("lblLabels(%1)").arg(index));
+    l->setBuddy(buddy);
+    SetForeColor(l, 0x00FFFFFF);
+    QFont f = l->font();
+    f.setBold(true);
+    l->setFont(f);
+    placeTwips(l, TwipsRect{105, top, 1720, 315});
+    return l;
+}
+
+QLineEdit* makeBox(QWidget* parent, const QString& name, int top) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setEchoMode(QLineEdit::Password);
+    // The box never hands its text to other programs.
+    t->setContextMenuPolicy(Qt::NoContextMenu);
+    t->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
+    placeTwips(t, TwipsRect{1890, top, 2640, 315});
+    return t;
+}
+
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    placeTwips(b, TwipsRect{left, 1050, 855, 375});
+    return b;
+}
+}
+
+TwipsRect LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screen) {
+    const int height = rnd(screen.height() / 4.0), width = rnd(screen.width() * 2.0 / 5.0);
+    return {rnd((sm.Width - width) / 2.0), rnd((sm.Height - height) / 2.0), width, height};
+}
+
+f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("PASSWORD")) {
+    setBackColor(0x00808000);
+    txtpassw = makeBox(client(), QStringLiteral("txtpassw"), 105);
+    txtnpwd = makeBox(client(), QStringLiteral("txtnpwd"), 525);
+    txtnpwd->hide();
+    lblLabels[1] = makeLabel(client(), 1, QStringLiteral("&Enter Password:"), 105, txtpassw);
+    lblLabels[0] = makeLabel(client(), 0, QStringLiteral("&Enter New Password:"), 525, txtnpwd);
+    lblLabels[0]->hide();
+    txtcnt = new QLineEdit(QStringLiteral("1"), client());
+    txtcnt->setObjectName(QStringLiteral("txtcnt"));
+    txtcnt->hide();
+    cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"), 840);
+    cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"), 1785);
+    cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), 2730);
+    cmdok->setDefault(true);
+    connect(cmdok, &QPushButton::clicked, this, &f10012log::cmdok_Click);
+    connect(cmdupwd, &QPushButton::clicked, this, &f10012log::cmdupwd_Click);
+    connect(cmdcancel, &QPushButton::clicked, this, &f10012log::cmdcancel_Click);
+    setTabOrder(txtpassw, txtnpwd);
+    setTabOrder(txtnpwd, cmdupwd);
+    setTabOrder(cmdupwd, cmdok);
+    setTabOrder(cmdok, cmdcancel);
+    setFocusProxy(txtpassw);
+    Form_Load();
+}
+
+void f10012log::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "602:03", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        setFrame(Frame::FixedSingle);
+        setFormRect(LayoutPasswordWindow(sm, screenTwips()));
+        return 0;
+    });
+}
+
+int f10012log::mode() const { return int(Val(txtcnt->text())); }
+
+void f10012log::keyPressEvent(QKeyEvent* e) {
+    // Enter presses the default button and Esc the cancel button, as in a dialog.
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && !b->isHidden()) b->click();
+        else if (!cmdok->isHidden() && cmdok->isEnabled()) cmdok->click();
+        return;
+    case Qt::Key_Escape:
+        cmdcancel->click();
+        return;
+    default:
+        ShellForm::keyPressEvent(e);
+    }
+}
+
+void f10012log::refusePassword(const QString& text) {
+    dialogs().messageBox(text, Buttons::OK, {});
+    txtpassw->clear();
+    txtpassw->setFocus();
+}
+
+bool f10012log::writeProtection(bool on, QString& message) {
+    FileInfo fi;
+    fi.CatalogIndex = 1;
+    PopFileData(fi);
+    MasterRecord mr;
+    mr.setProtectionFlag(on ? QStringLiteral("1") : QStringLiteral("0"));
+    if (WriteMasterField(fi, mr, 1) != 0) {
+        dialogs().messageBox(QStringLiteral("Error:Password File Not Updated"), Buttons::OK, {});
+        return false;
+    }
+    message = on ? QStringLiteral("Password Protection On...") : QStringLiteral("Password Protection Off...");
+    if (auto* start = Forms::find<f10011sta>()) start->ShowProtectionState(ReadProtectionState());
+    return true;
+}
+
+void f10012log::handOver(const QString& message) {
+    f10014sav* splash = Forms::get<f10014sav>();
+    splash->lbl1->setText(message);
+    splash->Timer1->start();
+    splash->txtpwd->setText(QStringLiteral("0"));
+    Forms::showForm(splash);
+}
+
+void f10012log::cmdok_Click() {
+    MessageRecord m;
+    Trapped(m, "602:02", trap::silent(), [&]() -> int16_t {
+        if (cmdok->isHidden()) return 0;  // hidden while a change is under way
+        FileInfo fi;
+        fi.CatalogIndex = 1;
+        if (PopFileData(fi) != 0) {
+            m.Result = dialogs().messageBox(QStringLiteral("Master File Not Found"), Buttons::OK, {});
+            return 0;
+        }
+        MasterRecord mr;
+        if (ReadMasterRecord(fi, mr) != 0) return 0;
+        if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
+            refusePassword(QStringLiteral("Invalid Password, try again."));
+            return 0;
+        }
+        const int md = mode();
+        if (md == 2 || md == 3) {
+            QString message;
+            if (writeProtection(md == 2, message)) handOver(message);
+        } else {
+            Forms::show<f10013hom>();
+        }
+        Forms::unload(this);
+        return 0;
+    });
+}
+
+void f10012log::cmdupwd_Click() {
+    MessageRecord m;
+    Trapped(m, "602:04", trap::message(), [&]() -> int16_t {
+        const int md = mode();
+        // A window opened to switch protection on asks for the new password first, as at log-in.
+        if (md == 1 || (md == 2 && !changing())) {
+            m_switchOnAfterChange = md == 2;
+            txtcnt->setText(QStringLiteral("2"));
+            lblLabels[0]->show();
+            txtnpwd->show();
+            txtnpwd->clear();
+            cmdok->hide();
+            txtpassw->setFocus();
+            return 0;
+        }
+        if (md != 2) return 0;
+        FileInfo fi;
+        fi.CatalogIndex = 1;
+        if (PopFileData(fi) != 0) {
+            m.MessageText = QStringLiteral("Master Password File Not Found");
+            m.Result = ShowMessage(m);
+            return 0;
+        }
+        MasterRecord mr;
+        if (ReadMasterRecord(fi, mr) != 0) return 0;
+        if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
+            refusePassword(QStringLiteral("Invalid Password, try again"));
+            return 0;
+        }
+        const QString problem = NewPasswordProblem(txtnpwd->text());
+        if (!problem.isEmpty()) {
+            dialogs().messageBox(problem, Buttons::OK, {});
+            txtnpwd->clear();
+            txtnpwd->setFocus();
+            return 0;
+        }
+        mr.setAccessPassword(trimBlanks(txtnpwd->text()));
+        const bool written = WriteMasterField(fi, mr, 0) == 0;
+        if (written) {
+            txtcnt->setText(QStringLiteral("1"));
+            lblLabels[0]->hide();
+            txtnpwd->hide();
+            txtnpwd->clear();
+            cmdok->show();
+            cmdupwd->show();
+            txtpassw->clear();
+            m.MessageText = QStringLiteral("Password Changed successfuly");
+        } else {
+            m.MessageText = QStringLiteral("Unable to Write New Password");
+        }
+        m.Result = dialogs().messageBox(m.MessageText, Buttons::OK, {});
+        QString message;
+        if (written && m_switchOnAfterChange && writeProtection(true, message)) handOver(message);
+        Forms::unload(this);
+        return 0;
+    });
+}
+
+void f10012log::cmdcancel_Click() {
+    MessageRecord m;
+    Trapped(m, "602:01", trap::message(), [&]() -> int16_t {
+        Forms::unload(this);
+        return 0;
+    });
+}

@@ -1,0 +1,44 @@
+#pragma once
+// PASSWORD window: logs in, switches password protection on or off, and changes the password.
+#include "shellform.h"
+#include "types.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <array>
+
+// The window's rectangle: a quarter of the screen high, two fifths wide, centred in the usable area.
+plat::TwipsRect LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screenTwips);
+
+class f10012log : public ShellForm {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    f10012log();
+
+    std::array<QLabel*, 2> lblLabels{};  // 0 "&Enter New Password:", 1 "&Enter Password:"
+    QLineEdit* txtpassw;
+    QLineEdit* txtnpwd;
+    QLineEdit* txtcnt;  // hidden mode: 1 log in, 2 protection on (or a change's second step), 3 protection off
+    QPushButton* cmdupwd;
+    QPushButton* cmdok;
+    QPushButton* cmdcancel;
+
+    void Form_Load();
+    void cmdok_Click();
+    void cmdupwd_Click();
+    void cmdcancel_Click();
+
+protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    int mode() const;
+    bool changing() const { return !txtnpwd->isHidden(); }
+    // Protection to switch on once a change asked for in a window opened to switch it on is done.
+    bool m_switchOnAfterChange = false;
+    void refusePassword(const QString& text);
+    bool writeProtection(bool on, QString& message);
+    void handOver(const QString& message);
+};

@@ -1,0 +1,165 @@
+#include "f10013hom.h"
+
+#include "homeformat.h"
+#include "mcommod1.h"
+#include "mshell.h"
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "unloadall.h"
+
+#include <QMap>
+#include <QMouseEvent>
+
+using namespace plat;
+
+namespace {
+int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
+
+QMap<QString, f10013hom::Launcher>& launchers() {
+    static QMap<QString, f10013hom::Launcher> m;
+    return m;
+}
+std::function<void()>& userNameFormatOpener() {
+    static std::function<void()> f;
+    return f;
+}
+
+QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
+                  const QString& family, double size, bool bold) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(QStringLiteral("lblsol(%1)").arg(index));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetForeColor(l, fore);
+    SetBackColor(l, back);
+    QFont f(family);
+    f.setPointSizeF(size);
+    f.setBold(bold);
+    l->setFont(f);
+    return l;
+}
+}
+
+HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
+    HomeLayout out;
+    out.window = {rnd((screen.width() - sm.Width) / 2.0), rnd((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
+    const int H = sm.HeightUnit, W = sm.WidthUnit;
+    const int left = rnd((sm.Width - 120.0 * W) / 2.0);
+    const int tops[3] = {2 * W, 11 * W, 20 * W};
+    for (int i = 0; i < 3; ++i) out.lblsol[i] = {left, tops[i], 120 * W, 8 * W};
+    int t = out.lblsol[2].top + out.lblsol[2].height + 5 * H;
+    for (auto& b : out.buttons) {
+        b = {left, t, 50 * W, 6 * H};
+        t += 6 * H + 2 * W;
+    }
+    return out;
+}
+
+f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("HOME")) {
+    setBackColor(0x00FFFF00);
+    lblsol[0] = homeLabel(client(), 0, QStringLiteral("QUENBAR  "), 0x000000FF, 0x00C0C000, QStringLiteral("Times New Roman"), 12, true);
+    lblsol[1] = homeLabel(client(), 1, QStringLiteral("STUDENTS "), 0x00008000, 0x00FFFFFF, QStringLiteral("Times New Roman"), 18, true);
+    lblsol[1]->setToolTip(QStringLiteral("Click Me"));
+    lblsol[1]->setCursor(Qt::PointingHandCursor);
+    lblsol[2] = homeLabel(client(), 2, QStringLiteral("Click a picture to open the Dictionary, the E-Books, Timed Teaching or the Exam Papers"),
+                          0x000000FF, 0x00C0C000, QStringLiteral("MS Serif"), 9.75, false);
+    for (QLabel* l : lblsol) l->installEventFilter(this);
+
+    picdic = new PictureButton(QStringLiteral("picdic"), client());
+    picbks = new PictureButton(QStringLiteral("picbks"), client());
+    picorv = new PictureButton(QStringLiteral("picorv"), client());
+    picpap = new PictureButton(QStringLiteral("picpap"), client());
+    for (PictureButton* b : {picdic, picbks, picorv, picpap}) {
+        const QString name = b->objectName();
+        connect(b, &QAbstractButton::clicked, this, [this, name] { picture_Click(name); });
+    }
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &f10013hom::mnuback_Click);
+    mnuexit = file->addAction(QStringLiteral("&Exit"));
+    mnuexit->setObjectName(QStringLiteral("mnuexit"));
+    connect(mnuexit, &QAction::triggered, this, &f10013hom::mnuexit_Click);
+
+    Form_Load();
+}
+
+void f10013hom::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "603:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        MessageRecord lm;
+        Trapped(lm, "601:23", trap::message(), [&]() -> int16_t {
+            const HomeLayout lay = LayoutHomeScreen(sm, screenTwips());
+            setFormRect(lay.window);
+            for (int i = 0; i < 3; ++i) placeTwips(lblsol[i], lay.lblsol[i]);
+            PictureButton* buttons[4] = {picdic, picbks, picorv, picpap};
+            for (int i = 0; i < 4; ++i) placeTwips(buttons[i], lay.buttons[i]);
+            return 0;
+        });
+        setMaximised(true);
+        setFrame(Frame::None);
+        LoadHomeFormat(lblsol[1]);
+        return 0;
+    });
+}
+
+bool f10013hom::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        for (int i = 0; i < 3; ++i)
+            if (watched == lblsol[i]) {
+                lblsol_Click(i);
+                return true;
+            }
+    }
+    return ShellForm::eventFilter(watched, e);
+}
+
+void f10013hom::lblsol_Click(int index) {
+    if (index != 1) return;
+    MessageRecord m;
+    Trapped(m, "", trap::message(), [&]() -> int16_t {
+        const std::optional<QString> answer =
+            dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), lblsol[1]->text());
+        if (!answer || answer->isEmpty()) return 0;
+        lblsol[1]->setText(trimBlanks(*answer));
+        FormatRecord r;
+        r.RecNo = kUserNameRecord;
+        r.Text = rtrimBlanks(*answer);
+        if (SaveUserName(r) != 0) {
+            MessageRecord nm;
+            nm.MessageText = QStringLiteral("Your name Can't be updated");
+            nm.Result = ShowMessage(nm);
+            return 0;
+        }
+        if (dialogs().messageBox(QStringLiteral("Do You Want To Edit?"), Buttons::YesNo, {}) != vbYes) return 0;
+        if (userNameFormatOpener()) userNameFormatOpener()();
+        return 0;
+    });
+}
+
+void f10013hom::picture_Click(const QString& button) {
+    const auto it = launchers().constFind(button);
+    if (it != launchers().constEnd() && *it) (*it)();
+}
+
+void f10013hom::mnuback_Click() { Forms::unload(this); }
+
+void f10013hom::mnuexit_Click() {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Error:Unload all");
+    Trapped(m, "603:02", trap::message(), [&]() -> int16_t {
+        UnloadAllForms();
+        endProgram(0);
+        return 0;
+    });
+}
+
+void f10013hom::setLauncher(const QString& button, Launcher open) { launchers().insert(button, std::move(open)); }
+void f10013hom::clearLaunchers() { launchers().clear(); }
+void f10013hom::setUserNameFormatOpener(std::function<void()> open) { userNameFormatOpener() = std::move(open); }

@@ -1,0 +1,50 @@
+#pragma once
+// HOME screen: the user-name label and the four picture buttons that open the applications.
+#include "homepictures.h"
+#include "shellform.h"
+#include "types.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <array>
+#include <functional>
+
+struct HomeLayout {
+    plat::TwipsRect window;
+    std::array<plat::TwipsRect, 3> lblsol;
+    std::array<plat::TwipsRect, 4> buttons;  // picdic, picbks, picorv, picpap
+};
+// The labels in one column centred across the usable width, the buttons under them.
+HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screenTwips);
+
+class f10013hom : public ShellForm {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    f10013hom();
+
+    std::array<QLabel*, 3> lblsol{};
+    PictureButton* picdic;
+    PictureButton* picbks;
+    PictureButton* picorv;
+    PictureButton* picpap;
+    QAction* mnuback;
+    QAction* mnuexit;
+
+    void Form_Load();
+    void lblsol_Click(int index);
+    void picture_Click(const QString& button);
+    void mnuback_Click();
+    void mnuexit_Click();
+
+    // What a picture button opens; each application plugs its own window in here.
+    using Launcher = std::function<void()>;
+    static void setLauncher(const QString& button, Launcher open);
+    static void clearLaunchers();
+    // Opens the format dialog for the user-name label (record 79, form 10013, item 1).
+    static void setUserNameFormatOpener(std::function<void()> open);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};

@@ -1,0 +1,57 @@
+#include "f10014sav.h"
+
+#include "f10012log.h"
+#include "f10013hom.h"
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("LOAD APPS")) {
+    setBackColor(0x00008000);
+    lbl1 = new QLabel(QStringLiteral("     Loading... "), client());
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setAlignment(Qt::AlignCenter);
+    lbl1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    SetBackColor(lbl1, 0x00FFFFFF);
+    SetForeColor(lbl1, 0x000000C0);
+    QFont f = lbl1->font();
+    f.setPointSize(12);
+    f.setBold(true);
+    lbl1->setFont(f);
+    placeTwips(lbl1, TwipsRect{240, 255, kWidth - 480, kHeight - 510});
+    txtpwd = new QLineEdit(QStringLiteral("0"), client());
+    txtpwd->setObjectName(QStringLiteral("txtpwd"));
+    txtpwd->hide();
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(2000);
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &f10014sav::Timer1_Timer);
+    Form_Load();
+}
+
+void f10014sav::Form_Load() {
+    const QSizeF s = screenTwips();
+    setFrame(Frame::None);
+    setFormRect({int(roundHalfEven((s.width() - kWidth) / 2.0)), int(roundHalfEven((s.height() - kHeight) / 2.0)), kWidth, kHeight});
+    Timer1->start();
+}
+
+void f10014sav::Timer1_Timer() {
+    MessageRecord m;
+    const int16_t failed = Trapped(m, "", trap::box(QStringLiteral("Verify Password Protection")), [&]() -> int16_t {
+        Timer1->stop();
+        const double v = Val(txtpwd->text());
+        if (v == 0) {
+            Forms::show<f10013hom>();
+        } else if (v == 1 || v == 2 || v == 3) {
+            f10012log* log = Forms::show<f10012log>();
+            log->txtcnt->setText(QString::number(int(v)));
+        }
+        return 0;
+    });
+    if (failed == 0) Forms::unload(this);
+}

@@ -1,0 +1,23 @@
+#pragma once
+// LOAD APPS splash: shows a hand-over message and two seconds later opens the home screen or
+// the password window.
+#include "shellform.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QTimer>
+
+class f10014sav : public ShellForm {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    static constexpr int kWidth = 3495, kHeight = 1020;  // twips
+    f10014sav();
+
+    QLabel* lbl1;
+    QLineEdit* txtpwd;  // hidden: "0" home, "1" log in, "2" protection on, "3" protection off
+    QTimer* Timer1;
+
+    void Form_Load();
+    void Timer1_Timer();
+};

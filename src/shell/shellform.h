@@ -1,0 +1,48 @@
+#pragma once
+// The frame the shell's windows share: an optional menu bar over a client area whose
+// controls are placed in twips, the window's back colour, and where the window stands.
+#include "platform/ui/twips.h"
+
+#include <QColor>
+#include <QMenuBar>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+
+// A stored colour &H00BBGGRR (red in the lowest byte); &H800000nn is a system colour.
+QColor VbColor(int32_t value);
+void SetBackColor(QWidget* w, int32_t value);
+void SetForeColor(QWidget* w, int32_t value);
+
+class ShellForm : public QWidget {
+    Q_OBJECT
+public:
+    enum class Frame { None, FixedSingle };
+    explicit ShellForm(const QString& name, const QString& caption);
+
+    QWidget* client() const { return m_client; }
+    QMenuBar* menuBar();  // made on first use
+
+    void setBackColor(int32_t value);
+    // Where the window stands, in twips: for a child of the main window, inside its work area.
+    void setFormRect(const plat::TwipsRect& r);
+    std::optional<plat::TwipsRect> formRect() const { return m_rect; }
+    void setMaximised(bool on);
+    bool maximised() const { return m_maximised; }
+    // A caption bar without system buttons, or none at all.
+    void setFrame(Frame f);
+    Frame frame() const { return m_frame; }
+
+protected:
+    bool event(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void applyFrame();
+    void applyPlacement();
+    QWidget* m_client;
+    QMenuBar* m_menuBar = nullptr;
+    std::optional<plat::TwipsRect> m_rect;
+    bool m_maximised = false;
+    Frame m_frame = Frame::None;
+};

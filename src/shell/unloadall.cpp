@@ -1,0 +1,20 @@
+#include "unloadall.h"
+
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+
+namespace {
+int16_t unloadEvery(const char* code) {
+    MessageRecord m;
+    Trapped(m, code, trap::message(0), [&]() -> int16_t {
+        plat::Forms::unloadAll();
+        return 0;
+    });
+    if (plat::Forms::openForms().isEmpty()) plat::endProgram(0);
+    return 0;
+}
+}
+
+int16_t UnloadAllForms() { return unloadEvery("501:25"); }
+int16_t UnloadAll() { return unloadEvery("com1:20"); }

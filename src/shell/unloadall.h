@@ -1,0 +1,7 @@
+#pragma once
+// Closing every window at Exit: the last opened first, the main window last.
+#include <cstdint>
+
+// Both names close every open window; result always 0. With no window left the program ends.
+int16_t UnloadAllForms();
+int16_t UnloadAll();

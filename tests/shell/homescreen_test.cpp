@@ -1,0 +1,282 @@
+#include "shellfixture.h"
+#include "platform/vbtext.h"
+#include "shell/homeformat.h"
+#include "shell/mcommod1.h"
+#include "shell/msettings.h"
+
+#include <QImage>
+#include <QMdiSubWindow>
+
+using namespace plat;
+
+namespace {
+constexpr int kRec79 = 78 * 300;
+
+// Stands in for an application window that a picture button opens.
+struct DictionaryStandIn : QWidget {
+    static constexpr bool kMdiChild = true;
+    DictionaryStandIn() { setObjectName("DictionaryStandIn"); }
+};
+struct BooksStandIn : QWidget {
+    static constexpr bool kMdiChild = false;
+    BooksStandIn() { setObjectName("BooksStandIn"); }
+};
+}
+
+class HomeScreenTest : public ShellUiTest {
+protected:
+    // Record 79 with a name and a look of its own.
+    void writeUserName(const QString& text, const QString& font, float size, int16_t bold, int16_t italic,
+                       int16_t underline, int32_t fore, int32_t back) {
+        QByteArray all = fileBytes(kSettings);
+        QByteArray rec = all.mid(kRec79, 300);
+        putText(rec, FormatRecord::oText, 200, text);
+        putText(rec, FormatRecord::oFontName, 30, font);
+        putF32(rec, FormatRecord::oFontSize, size);
+        putI16(rec, FormatRecord::oBold, bold);
+        putI16(rec, FormatRecord::oItalic, italic);
+        putI16(rec, FormatRecord::oUnderline, underline);
+        putI32(rec, FormatRecord::oForeColor, fore);
+        putI32(rec, FormatRecord::oBackColor, back);
+        all.replace(kRec79, 300, rec);
+        writeFile(kSettings, all);
+        before = all;
+    }
+    // Settings with record 79 as an installation brings it.
+    void writeHomeSettings() {
+        writeSettings("secret", '0');
+        writeUserName("STUDENTS ", "Times New Roman", 18, -1, 0, 0, 0x00008000, 0x00FFFFFF);
+    }
+    f10013hom* openHome() {
+        f10011sta* s = start();
+        startAndHandOver(s);
+        return home();
+    }
+};
+
+TEST_F(HomeScreenTest, LayoutMatchesTheWorkedExample) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    ASSERT_EQ(sm.Width, 15345);
+    ASSERT_EQ(sm.WidthUnit, 77);
+    ASSERT_EQ(sm.HeightUnit, 115);
+    const HomeLayout lay = LayoutHomeScreen(sm, screen);
+    const int tops[] = {154, 847, 1540};
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(lay.lblsol[i], (TwipsRect{3052, tops[i], 9240, 616})) << i;
+    const int buttonTops[] = {2731, 3575, 4419, 5263};
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(lay.buttons[i], (TwipsRect{3052, buttonTops[i], 3850, 690})) << i;
+
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    ASSERT_NE(h, nullptr);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(h->lblsol[i]->geometry(), toPixels(lay.lblsol[i])) << i;
+    const char* names[] = {"picdic", "picbks", "picorv", "picpap"};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = h->findChild<QAbstractButton*>(names[i]);
+        ASSERT_NE(b, nullptr) << names[i];
+        EXPECT_EQ(b->geometry(), toPixels(lay.buttons[i])) << names[i];
+    }
+    auto* sub = qobject_cast<QMdiSubWindow*>(h->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_TRUE(sub->isMaximized());
+}
+
+TEST_F(HomeScreenTest, UserNameLabelTakesRecord79WithoutItsUnderline) {
+    writeSettings("secret", '0');
+    writeUserName("  Class 7B   ", "DejaVu Serif", 20, -1, -1, -1, 0x00800000, 0x0000FFFF);
+    f10013hom* h = openHome();
+    QLabel* l = h->lblsol[1];
+    EXPECT_EQ(l->text(), "  Class 7B");
+    EXPECT_EQ(l->font().family(), "DejaVu Serif");
+    EXPECT_EQ(l->font().pointSizeF(), 20.0);
+    EXPECT_TRUE(l->font().bold());
+    EXPECT_TRUE(l->font().italic());
+    EXPECT_FALSE(l->font().underline());
+    EXPECT_EQ(l->palette().color(QPalette::WindowText), QColor(0, 0, 0x80));
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0xFF, 0xFF, 0));
+    EXPECT_EQ(l->toolTip(), "Click Me");
+    // The other two labels keep their design.
+    EXPECT_EQ(h->lblsol[0]->text(), "QUENBAR  ");
+    EXPECT_EQ(h->lblsol[0]->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(h->lblsol[0]->palette().color(QPalette::Window), QColor(0, 0xC0, 0xC0));
+    EXPECT_TRUE(changedOffsets().isEmpty());
+}
+
+TEST_F(HomeScreenTest, LabelKeepsItsDesignWithoutAStoredLook) {
+    // Record 79 never written (zeros), then a name saved before any look was chosen.
+    writeSettings("secret", '0');
+    QByteArray all = fileBytes(kSettings);
+    all.replace(kRec79, 300, QByteArray(300, '\0'));
+    writeFile(kSettings, all);
+    f10013hom* h = openHome();
+    EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS ");
+    EXPECT_EQ(h->lblsol[1]->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    EXPECT_EQ(h->lblsol[1]->palette().color(QPalette::Window), QColor(255, 255, 255));
+    Forms::unloadAll();
+    processEvents();
+
+    all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
+    writeFile(kSettings, all);
+    h = openHome();
+    EXPECT_EQ(h->lblsol[1]->text(), "Mr Iyer");
+    EXPECT_EQ(h->lblsol[1]->palette().color(QPalette::WindowText), QColor(0, 0x80, 0));
+    EXPECT_EQ(h->lblsol[1]->font().pointSize(), 18);
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(HomeScreenTest, RenamingStoresTheNameInRecord79Only) {
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    dialogs->type(QStringLiteral("  Mrs Rao  "));
+    QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[0].kind, AskedBox::Input);
+    EXPECT_EQ(dialogs->asked[0].text, "Enter Your name");
+    EXPECT_EQ(dialogs->asked[0].title, "QUENBAR");
+    EXPECT_EQ(dialogs->asked[0].proposed, "STUDENTS");
+    EXPECT_EQ(dialogs->asked[1].text, "Do You Want To Edit?");
+    EXPECT_EQ(dialogs->asked[1].buttons, Buttons::YesNo);
+    EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
+    EXPECT_EQ(fileBytes(kSettings).mid(kRec79 + 22, 200), QByteArray("  Mrs Rao").leftJustified(200, ' '));
+    for (int off : changedOffsets()) EXPECT_TRUE(off >= kRec79 + 22 && off < kRec79 + 222) << off;
+    EXPECT_FALSE(changedOffsets().isEmpty());
+    // It is the label's text at the next load.
+    Forms::unloadAll();
+    processEvents();
+    EXPECT_EQ(openHome()->lblsol[1]->text(), "  Mrs Rao");
+}
+
+TEST_F(HomeScreenTest, YesToEditOpensTheFormatDialogWhenThereIsOne) {
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    int opened = 0;
+    f10013hom::setUserNameFormatOpener([&] { ++opened; });
+    dialogs->type(QStringLiteral("Mr Iyer"));
+    dialogs->answer(vbNo);
+    h->lblsol_Click(1);
+    EXPECT_EQ(opened, 0);
+    dialogs->type(QStringLiteral("Mr Iyer"));
+    dialogs->answer(vbYes);
+    h->lblsol_Click(1);
+    EXPECT_EQ(opened, 1);
+    // Other labels do not ask.
+    dialogs->asked.clear();
+    h->lblsol_Click(0);
+    h->lblsol_Click(2);
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(HomeScreenTest, EmptyOrCancelledNameChangesNothing) {
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    for (const std::optional<QString>& answer : {std::optional<QString>(), std::optional<QString>(QString())}) {
+        dialogs->asked.clear();
+        dialogs->type(answer);
+        h->lblsol_Click(1);
+        EXPECT_EQ(dialogs->asked.size(), 1u);
+        EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS");
+    }
+    EXPECT_TRUE(changedOffsets().isEmpty());
+}
+
+TEST_F(HomeScreenTest, NameCannotBeSavedWithoutTheSettingsFile) {
+    f10011sta* s = start();
+    startAndHandOver(s);
+    f10013hom* h = home();
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS ");
+    dialogs->type(QStringLiteral("Mrs Rao"));
+    h->lblsol_Click(1);
+    EXPECT_EQ(popup->shown, (QStringList{"", "Your name Can't be updated"}));
+    EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
+    EXPECT_FALSE(settingsExist());
+    EXPECT_EQ(dialogs->messages(), QStringList{"Master File Not Found"});  // only the start screen's
+}
+
+TEST_F(HomeScreenTest, PictureButtonsOpenWhatTheirApplicationPlugsIn) {
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    const int open = Forms::openForms().size();
+    for (QAbstractButton* b : {static_cast<QAbstractButton*>(h->picdic), static_cast<QAbstractButton*>(h->picbks),
+                               static_cast<QAbstractButton*>(h->picorv), static_cast<QAbstractButton*>(h->picpap)}) {
+        // Our own picture: drawn, and not one flat colour.
+        const QImage img = HomePicture(b->objectName(), QSize(256, 46)).toImage();
+        EXPECT_NE(img.pixelColor(40, 23), img.pixelColor(200, 10)) << b->objectName().toStdString();
+        QTest::mouseClick(b, Qt::LeftButton);
+    }
+    EXPECT_EQ(Forms::openForms().size(), open);  // nothing is wired yet
+
+    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
+    f10013hom::setLauncher("picbks", [] { Forms::show<BooksStandIn>(); });
+    QTest::mouseClick(h->picdic, Qt::LeftButton);
+    EXPECT_NE(Forms::find<DictionaryStandIn>(), nullptr);
+    EXPECT_EQ(Forms::find<BooksStandIn>(), nullptr);
+    QTest::mouseClick(h->picbks, Qt::LeftButton);
+    EXPECT_NE(Forms::find<BooksStandIn>(), nullptr);
+}
+
+TEST_F(HomeScreenTest, BackClosesOnlyTheHomeScreen) {
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
+    h->picdic->click();
+    h->mnuback->trigger();
+    processEvents();
+    EXPECT_EQ(home(), nullptr);
+    EXPECT_NE(Forms::find<DictionaryStandIn>(), nullptr);
+    EXPECT_NE(Forms::find<f10011sta>(), nullptr);
+    EXPECT_EQ(endedWith, -1000);
+}
+
+TEST_F(HomeScreenTest, ExitClosesEveryOpenWindowAndEndsTheProgram) {
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
+    f10013hom::setLauncher("picbks", [] { Forms::show<BooksStandIn>(); });
+    h->picdic->click();
+    h->picbks->click();
+    EXPECT_EQ(Forms::openForms().size(), 5);  // main, start, home and two applications
+    QList<QPointer<QWidget>> all;
+    for (QWidget* w : Forms::openForms()) all << w;
+    h->mnuexit->trigger();
+    processEvents();
+    EXPECT_TRUE(Forms::openForms().isEmpty());
+    for (const auto& w : all) EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(endedWith, 0);
+}
+
+TEST_F(HomeScreenTest, FormatChangesApplyToTheUserNameLabel) {
+    writeSettings("secret", '0');
+    f10013hom* h = openHome();
+    QLabel* l = h->lblsol[1];
+    const bool boldAtFirst = l->font().bold();
+    FormatRecord r;
+    r.RecNo = 79;
+    int16_t item = 1, kind = fcStyle, sub = 1;
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_EQ(l->font().bold(), !boldAtFirst);
+    EXPECT_EQ(r.Bold, flag(!boldAtFirst));
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_EQ(l->font().bold(), boldAtFirst);
+    EXPECT_EQ(r.Bold, flag(boldAtFirst));
+
+    sub = 2;
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_TRUE(l->font().underline());
+    EXPECT_EQ(r.Underline, kTrue);
+
+    kind = fcColour;
+    sub = 2;
+    r.BackColor = 0x00FF0000;
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0, 0, 255));
+    kind = fcSize;
+    r.FontSize = 26;
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_EQ(l->font().pointSizeF(), 26.0);
+    kind = fcBorder;
+    r.Border = 0;
+    ApplyHomeFormat(item, kind, sub, r);
+    EXPECT_EQ(l->frameShape(), QFrame::Panel);
+    EXPECT_TRUE(popup->shown.isEmpty());
+}

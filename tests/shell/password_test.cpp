@@ -1,0 +1,249 @@
+#include "shellfixture.h"
+#include "shell/mcommod1.h"
+#include "shell/mshell.h"
+
+#include <QMdiSubWindow>
+
+using namespace plat;
+
+namespace {
+constexpr int kRec78 = 77 * 300;
+}
+
+class PasswordTest : public ShellUiTest {
+protected:
+    QByteArray storedPassword() const { return fileBytes(kSettings).mid(kRec78 + 172, 24); }
+};
+
+TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const TwipsRect r = LayoutPasswordWindow(sm, screen);
+    EXPECT_EQ(r, (TwipsRect{4600, 4314, 6144, 2880}));  // (15345 - 6144) / 2 = 4600.5 to the even neighbour
+
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    EXPECT_EQ(sub->geometry(), toPixels(r));
+    EXPECT_EQ(sub->windowTitle(), "PASSWORD");
+    EXPECT_TRUE(sub->windowFlags() & Qt::WindowTitleHint);
+    EXPECT_FALSE(sub->windowFlags() & (Qt::WindowCloseButtonHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(sub->isMaximized());
+    const struct { const char* name; int left, top; } design[] = {
+        {"lblLabels(1)", 105, 105}, {"txtpassw", 1890, 105}, {"lblLabels(0)", 105, 525}, {"txtnpwd", 1890, 525},
+        {"cmdupwd", 840, 1050}, {"cmdok", 1785, 1050}, {"cmdcancel", 2730, 1050}};
+    for (const auto& d : design) {
+        auto* c = w->findChild<QWidget*>(d.name);
+        ASSERT_NE(c, nullptr) << d.name;
+        EXPECT_EQ(c->geometry().topLeft(), toPixels(TwipsRect{d.left, d.top, 0, 0}).topLeft()) << d.name;
+    }
+    EXPECT_EQ(w->txtpassw->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(w->txtnpwd->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(w->txtnpwd->isHidden());
+    EXPECT_TRUE(w->lblLabels[0]->isHidden());
+    EXPECT_TRUE(w->txtcnt->isHidden());
+    EXPECT_TRUE(w->cmdok->isDefault());
+    EXPECT_EQ(w->cmdupwd->text(), "&Change");
+}
+
+TEST_F(PasswordTest, WrongPasswordIsRefusedAndNothingIsWrittenOrShown) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    for (const QString typed : {"wrong", "SECRET", "secre", ""}) {
+        dialogs->asked.clear();
+        type(w->txtpassw, typed);
+        w->cmdok->click();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Password, try again."}) << typed.toStdString();
+        EXPECT_TRUE(w->txtpassw->text().isEmpty());
+        EXPECT_EQ(log(), w);
+    }
+    EXPECT_EQ(home(), nullptr);
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    EXPECT_TRUE(popup->shown.isEmpty());
+    EXPECT_FALSE(fileBytes(kReport).contains("secret"));
+}
+
+TEST_F(PasswordTest, RightPasswordTypedWithBlanksAroundItOpensHome) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    type(w->txtpassw, "  secret  ");
+    w->cmdok->click();
+    processEvents();
+    EXPECT_EQ(log(), nullptr);
+    EXPECT_NE(home(), nullptr);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_TRUE(changedOffsets().isEmpty());
+}
+
+TEST_F(PasswordTest, EnterIsOkAndEscIsCancel) {
+    writeSettings("secret", '1');
+    f10011sta* s = start();
+    f10012log* w = openLog(s, 1);
+    QTest::keyClicks(w->txtpassw, "secret");
+    QTest::keyClick(w->txtpassw, Qt::Key_Return);
+    processEvents();
+    EXPECT_NE(home(), nullptr);
+    EXPECT_EQ(log(), nullptr);
+
+    w = openLog(s, 1);
+    QTest::keyClicks(w->txtpassw, "secret");
+    QTest::keyClick(w->txtpassw, Qt::Key_Escape);
+    processEvents();
+    EXPECT_EQ(log(), nullptr);
+    EXPECT_TRUE(changedOffsets().isEmpty());
+}
+
+TEST_F(PasswordTest, AllBlankStoredPasswordLetsAnEmptyBoxIn) {
+    writeSettings(QByteArray(24, ' '), '1');
+    f10012log* w = openLog(start(), 1);
+    w->cmdok->click();
+    processEvents();
+    EXPECT_NE(home(), nullptr);
+}
+
+TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
+    const struct { char from; int mode; char to; const char* message; } cases[] = {
+        {'1', 3, '0', "Password Protection Off..."}, {'0', 2, '1', "Password Protection On..."}};
+    for (const auto& c : cases) {
+        writeSettings("secret", c.from);
+        f10011sta* s = start();
+        f10012log* w = openLog(s, c.mode);
+        ASSERT_EQ(w->txtcnt->text(), QString::number(c.mode));
+        type(w->txtpassw, "secret");
+        w->cmdok->click();
+        processEvents();
+        EXPECT_EQ(changedOffsets(), QList<int>{kRec78 + 274});
+        EXPECT_EQ(fileBytes(kSettings)[kRec78 + 274], c.to);
+        EXPECT_EQ(log(), nullptr);
+        ASSERT_NE(splash(), nullptr);
+        EXPECT_EQ(splash()->lbl1->text(), c.message);
+        EXPECT_EQ(splash()->txtpwd->text(), "0");
+        EXPECT_TRUE(splash()->Timer1->isActive());
+        EXPECT_EQ(s->mnupp[1]->isChecked(), c.to == '1');
+        EXPECT_EQ(home(), nullptr);
+        fireSplash();
+        EXPECT_NE(home(), nullptr);
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+TEST_F(PasswordTest, ChangeStoresTheNewPasswordAndTheNextLogInNeedsIt) {
+    writeSettings("secret", '1');
+    f10011sta* s = start();
+    f10012log* w = openLog(s, 1);
+    w->cmdupwd->click();
+    EXPECT_EQ(w->txtcnt->text(), "2");
+    EXPECT_FALSE(w->txtnpwd->isHidden());
+    EXPECT_FALSE(w->lblLabels[0]->isHidden());
+    EXPECT_TRUE(w->cmdok->isHidden());
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    type(w->txtpassw, "secret");
+    type(w->txtnpwd, "  Tiger7  ");
+    w->cmdupwd->click();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Password Changed successfuly"});
+    EXPECT_EQ(log(), nullptr);
+    EXPECT_EQ(storedPassword(), QByteArray("Tiger7").leftJustified(24, ' '));
+    for (int off : changedOffsets()) EXPECT_TRUE(off >= kRec78 + 172 && off < kRec78 + 196) << off;
+    EXPECT_EQ(home(), nullptr);  // back at the start screen
+
+    w = openLog(s, 1);
+    type(w->txtpassw, "secret");
+    w->cmdok->click();
+    EXPECT_EQ(dialogs->messages().last(), "Invalid Password, try again.");
+    type(w->txtpassw, "Tiger7");
+    w->cmdok->click();
+    processEvents();
+    EXPECT_NE(home(), nullptr);
+}
+
+TEST_F(PasswordTest, ChangeWithAWrongOldPasswordWritesNothing) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    w->cmdupwd->click();
+    type(w->txtpassw, "Secret");
+    type(w->txtnpwd, "other");
+    w->cmdupwd->click();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Password, try again"});
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    EXPECT_EQ(log(), w);
+    EXPECT_FALSE(w->txtnpwd->isHidden());
+    EXPECT_EQ(w->txtcnt->text(), "2");
+    EXPECT_TRUE(w->txtpassw->text().isEmpty());
+}
+
+TEST_F(PasswordTest, NewPasswordThatCannotBeStoredAsTypedIsRefused) {
+    const QString refused[] = {"", "    ", QString(25, 'a'), QString(30, 'b'), QStringLiteral("пароль")};
+    for (const QString& pw : refused) EXPECT_FALSE(NewPasswordProblem(pw).isEmpty()) << pw.toStdString();
+    for (const QString& pw : {QString(24, 'c'), QStringLiteral(" pässwörd "), QStringLiteral("a b")})
+        EXPECT_TRUE(NewPasswordProblem(pw).isEmpty()) << pw.toStdString();
+
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    w->cmdupwd->click();
+    for (const QString& pw : refused) {
+        dialogs->asked.clear();
+        type(w->txtpassw, "secret");
+        w->txtnpwd->setText(pw);
+        w->cmdupwd->click();
+        processEvents();
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_EQ(dialogs->messages().first(), NewPasswordProblem(pw));
+        EXPECT_EQ(log(), w);
+        EXPECT_TRUE(w->txtnpwd->text().isEmpty());
+    }
+    EXPECT_TRUE(changedOffsets().isEmpty());
+}
+
+TEST_F(PasswordTest, ChangeInTheWindowOpenedByOnAsksForTheNewPasswordThenSwitchesOn) {
+    writeSettings("secret", '0');
+    f10011sta* s = start();
+    f10012log* w = openLog(s, 2);
+    type(w->txtpassw, "secret");
+    w->cmdupwd->click();  // the new-password box was hidden: nothing is stored yet
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    EXPECT_FALSE(w->txtnpwd->isHidden());
+    type(w->txtpassw, "secret");
+    type(w->txtnpwd, "lion");
+    w->cmdupwd->click();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Password Changed successfuly"});
+    EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
+    EXPECT_EQ(fileBytes(kSettings)[kRec78 + 274], '1');
+    EXPECT_TRUE(s->mnupp[1]->isChecked());
+    ASSERT_NE(splash(), nullptr);
+    EXPECT_EQ(splash()->lbl1->text(), "Password Protection On...");
+    EXPECT_EQ(log(), nullptr);
+}
+
+TEST_F(PasswordTest, ChangeInModeThreeDoesNothing) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 3);
+    type(w->txtpassw, "secret");
+    w->cmdupwd->click();
+    EXPECT_TRUE(w->txtnpwd->isHidden());
+    EXPECT_EQ(w->txtcnt->text(), "3");
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    QFile::remove(host(kSettings));
+    type(w->txtpassw, "secret");
+    w->cmdok->click();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Master File Not Found"});
+    EXPECT_EQ(log(), w);
+    w->cmdupwd->click();
+    type(w->txtpassw, "secret");
+    type(w->txtnpwd, "new");
+    w->cmdupwd->click();
+    EXPECT_EQ(popup->shown, QStringList{"Master Password File Not Found"});
+    EXPECT_FALSE(settingsExist());
+}

@@ -1,0 +1,86 @@
+#pragma once
+// Shared set-up for the start, password and home screens: a settings file whose every byte
+// differs from its neighbours, with the access password and flag in record 78.
+#include "fixture.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "shell/f10011sta.h"
+#include "shell/f10012log.h"
+#include "shell/f10013hom.h"
+#include "shell/f10014sav.h"
+#include "shell/mconfig.h"
+#include "shell/startup.h"
+
+#include <QTest>
+
+class ShellUiTest : public SuiteTest {
+protected:
+    static constexpr const char* kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
+    static constexpr const char* kReport = "C:\\quenbar\\dba\\fat\\errrepv0.dat";
+
+    void SetUp() override {
+        SuiteTest::SetUp();
+        ResetConfigTables();
+        f10013hom::clearLaunchers();
+        f10013hom::setUserNameFormatOpener({});
+        makeDirs("C:\\quenbar\\dba\\fat");
+    }
+    void TearDown() override {
+        SuiteTest::TearDown();
+        f10013hom::clearLaunchers();
+        f10013hom::setUserNameFormatOpener({});
+        ResetConfigTables();
+    }
+
+    void writeSettings(const QByteArray& password, char flag) {
+        QByteArray all(130 * 300, '\0');
+        for (int i = 0; i < all.size(); ++i) all[i] = char((i * 7 + 3) & 0xFF);
+        const int r78 = 77 * 300;
+        all.replace(r78 + 172, 24, password.leftJustified(24, ' ', true));
+        all[r78 + 274] = flag;
+        writeFile(kSettings, all);
+        before = all;
+    }
+    // File offsets that differ from the settings file as written.
+    QList<int> changedOffsets() const {
+        const QByteArray now = fileBytes(kSettings);
+        QList<int> out;
+        for (int i = 0; i < qMax(now.size(), before.size()); ++i)
+            if (i >= now.size() || i >= before.size() || now[i] != before[i]) out << i;
+        return out;
+    }
+    bool settingsExist() const { return QFileInfo::exists(host(kSettings)); }
+
+    f10011sta* start() {
+        StartKolvatra();
+        processEvents();
+        return plat::Forms::find<f10011sta>();
+    }
+    f10014sav* splash() const { return plat::Forms::find<f10014sav>(); }
+    f10012log* log() const { return plat::Forms::find<f10012log>(); }
+    f10013hom* home() const { return plat::Forms::find<f10013hom>(); }
+    // The splash's two seconds are over.
+    void fireSplash() {
+        ASSERT_NE(splash(), nullptr);
+        splash()->Timer1_Timer();
+        processEvents();
+    }
+    // Start, then the splash's hand-over.
+    void startAndHandOver(f10011sta* s) {
+        s->mnustart->trigger();
+        fireSplash();
+    }
+    // The password window in the given mode, as the start screen's menus open it.
+    f10012log* openLog(f10011sta* s, int mode) {
+        if (mode == 1) s->mnustart->trigger();
+        else s->mnupp[mode - 1]->trigger();
+        fireSplash();
+        return log();
+    }
+    static void type(QLineEdit* box, const QString& text) {
+        box->clear();
+        QTest::keyClicks(box, text);
+    }
+
+    QByteArray before;
+};
