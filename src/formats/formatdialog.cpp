@@ -55,9 +55,6 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
     : QWidget(nullptr, Qt::Window), m_kind(kind) {
     setObjectName(name);
     setWindowTitle(caption);
-    // The dialogs' cyan, with red captions.
-    fmtui::setBackColor(this, fmtlists::rgb(0, 255, 255));
-
     menu = new QMenuBar(this);
     menu->setObjectName(QStringLiteral("menu"));
     mnuback = menu->addAction(QStringLiteral("&Back"));
@@ -92,6 +89,8 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
     }
     menu->setGeometry(0, 0, plat::twipsToPixels(lay.window.width), plat::twipsToPixels(kMenuHeight));
     plat::placeTwips(this, lay.window);
+    // The dialogs' cyan behind red captions; the lists keep their own colours.
+    fmtui::setBackColor(this, fmtlists::rgb(0, 255, 255));
 }
 
 void FormatDialog::fillLists() {
