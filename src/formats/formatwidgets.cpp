@@ -3,6 +3,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/mtrap.h"
+#include "shell/shellform.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -72,10 +73,8 @@ const QStringList kMono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousi
                         QStringLiteral("DejaVu Sans Mono"), QStringLiteral("FreeMono"), QStringLiteral("Noto Mono")};
 } // namespace
 
-QColor toQColor(int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
+// One conversion for the whole suite: the shell's, which also knows the system colours.
+QColor toQColor(int32_t value) { return VbColor(value); }
 
 int32_t colorValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
 

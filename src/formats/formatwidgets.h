@@ -12,7 +12,8 @@
 #include <cstdint>
 
 namespace fmtui {
-// The stored colour value (red in the lowest byte) as a QColor, and back.
+// The stored colour value (red in the lowest byte) as a QColor, and back. A system colour
+// (&H800000nn) becomes the desktop's colour of that role.
 QColor toQColor(int32_t value);
 int32_t colorValue(const QColor& c);
 

@@ -241,6 +241,15 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
+TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
+    FormatTarget t = recordingTarget();
+    t.liveText = {};  // as the e-book form's record 91
+    FormatAppliers::add(kTestForm, t);
+    choose(openFor(91), 2, QStringLiteral("14"));
+    EXPECT_EQ(stored(91).Text, QString(200, u' '));
+    EXPECT_EQ(stored(91).FontSize, 14.0f);
+}
+
 TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
     FormatTarget t = recordingTarget();
     t.store = false;  // as the READER
