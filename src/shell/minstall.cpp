@@ -108,7 +108,13 @@ InstallReport InstallData() {
     const QString path = settingsPath();
     const HostPath hp = resolve(path);
     if (!hp.ok) { rep.ok = false; rep.problems << hp.error; return rep; }
-    if (QFileInfo::exists(hp.path) || QFileInfo(hp.path).isSymLink()) {
+    const QFileInfo existing(hp.path);
+    if (existing.isDir()) {
+        rep.ok = false;
+        rep.problems << QStringLiteral("A folder stands where the settings file belongs: %1").arg(path);
+        return rep;
+    }
+    if (existing.exists() || existing.isSymLink()) {
         rep.kept << path;
         return rep;
     }
