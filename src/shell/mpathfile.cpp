@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace plat;
@@ -37,7 +38,8 @@ bool usablePath(const QString& path) {
 
 QString notFound(const QString& path) { return path + QStringLiteral(" Drive File Not Found.Make Default Drive File"); }
 
-// Records beyond the end of the file read as fresh ones, not as zero bytes.
+// Records beyond the end of the file (a short file being saved) start as fresh ones, not as
+// zero bytes.
 PathRecord readRecord(RecordFile& f, int64_t count, int r) {
     if (r > count) return PathRecord{};
     QByteArray bytes;
@@ -139,13 +141,15 @@ int16_t OpenPathFile() {
         }
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
-        const int64_t count = f.recordCount();
+        // A short file brings in the rows it holds; the others keep their texts (among them
+        // row 3, which names the file's own record length).
+        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kPathRows));
         QList<PathRecord> recs;
-        for (int r = 1; r <= kPathRows; ++r) recs << readRecord(f, count, r);
+        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
         f.close();
         FileAidTable& t = FileAidTable::instance();
-        t.setTxtcurdrv(recs[0].Drive);
-        for (int r = 1; r <= kPathRows; ++r) {
+        if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
+        for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, recs[r - 1].FolderText);
             t.setTxtrecl(r - 1, recs[r - 1].LengthText);
             t.setTxtfilename(r - 1, recs[r - 1].FileNameText);
@@ -253,12 +257,12 @@ int16_t OpenDriveFile() {
         }
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
-        const int64_t count = f.recordCount();
+        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kDriveRows));
         QList<PathRecord> recs;
-        for (int r = 1; r <= kDriveRows; ++r) recs << readRecord(f, count, r);
+        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
         f.close();
         FoldersTable& t = FoldersTable::instance();
-        for (int r = 1; r <= kDriveRows; ++r) {
+        for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, trimField(recs[r - 1].FolderText));
             t.setTxtrecl(r - 1, LengthAsDecimal(recs[r - 1].LengthText));
         }

@@ -410,3 +410,30 @@ TEST_F(FileAidTest, PathRecordKeepsBytesWithoutARole) {
     EXPECT_EQ(LengthAsDecimal(" 300 "), "300");
     EXPECT_EQ(LengthAsDecimal(""), "0");
 }
+
+TEST_F(FileAidTest, ShortPathFileFillsTheRowsItHoldsAndIsCompletedOnSave) {
+    PathRecord first;
+    first.FolderText = "C:\\quenbar\\dba\\fat";  // row 0 also names the path file's folder
+    first.LengthText = "77";
+    first.FileNameText = "\\errrep99.dat";
+    first.Drive = "E:";
+    writeFile(kPathFile, first.encode());
+    fcomdba* w = openFileAid();
+    action(w, "mnuopenpf")->trigger();
+    EXPECT_EQ(FileAidTable::instance().path(0), "C:\\quenbar\\dba\\fat\\errrep99.dat");
+    EXPECT_EQ(FileAidTable::instance().recordLength(0), 77);
+    EXPECT_EQ(edit(w, "txtcurdrv")->text(), "E: ");
+    // Rows the file does not hold keep their texts.
+    EXPECT_EQ(FileAidTable::instance().txt(28), "C:\\quenbar\\dba\\fat");
+    EXPECT_EQ(FileAidTable::instance().recordLength(3), 300);
+
+    action(w, "mnusavepf")->trigger();
+    const QByteArray bytes = fileBytes(kPathFile);
+    EXPECT_EQ(bytes.size(), 14100);
+    EXPECT_EQ(bytes.left(300), first.encode());
+    const QByteArray r29 = bytes.mid(28 * 300, 300);
+    EXPECT_EQ(field(r29, 0, 200), padded("C:\\quenbar\\dba\\fat", 200));
+    EXPECT_EQ(r29.mid(200, 28), QByteArray("   300       drv1         ::"));
+    EXPECT_EQ(field(r29, 228, 30), padded("\\lumq1620.dat", 30));
+    EXPECT_EQ(r29.mid(261), QByteArray(39, '\0'));
+}
