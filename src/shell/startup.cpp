@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 
 #include <QApplication>
+#include <QScreen>
 
 int RunKolvatra(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("kolvatra"));
@@ -14,6 +15,8 @@ int RunKolvatra(QApplication& app) {
     plat::installDesktopServices();
     plat::services().popup = std::make_shared<PopupService>();
     f10010mdi main;
+    // Fill the screen even where no window manager honours the maximised state.
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) main.setGeometry(screen->availableGeometry());
     main.showMaximized();
     const int rc = app.exec();
     plat::Forms::unloadAll();
