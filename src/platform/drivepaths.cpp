@@ -24,6 +24,22 @@ QString matchEntry(const QString& dir, const QString& name) {
         if (e.compare(name, Qt::CaseInsensitive) == 0) return e;
     return name;
 }
+
+// Only * and ? are wildcards in a Windows file name ("[" is an ordinary character), and a
+// trailing ".*" also matches a name without an extension, as "*.*" matches every file.
+QString windowsWildcard(const QString& pattern) {
+    QString body = pattern;
+    const bool anyExtension = body.endsWith(QLatin1String(".*"));
+    if (anyExtension) body.chop(2);
+    QString re;
+    for (const QChar c : body) {
+        if (c == u'*') re += QLatin1String(".*");
+        else if (c == u'?') re += u'.';
+        else re += QRegularExpression::escape(QString(c));
+    }
+    if (anyExtension) re += QLatin1String("(\\..*)?");
+    return QRegularExpression::anchoredPattern(re);
+}
 } // namespace
 
 QString defaultDrivesRoot(const QStringList& args) {
@@ -135,8 +151,7 @@ QStringList matchingFiles(const QString& windowsPath) {
         if (fi.isFile() && !fi.isHidden()) out << fi.absoluteFilePath();
         return out;
     }
-    const QRegularExpression re(QRegularExpression::wildcardToRegularExpression(pattern),
-                                QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpression re(windowsWildcard(pattern), QRegularExpression::CaseInsensitiveOption);
     const auto entries = dir.entryInfoList(QDir::Files | QDir::NoDotAndDotDot, QDir::Name);
     for (const QFileInfo& e : entries)
         if (re.match(e.fileName()).hasMatch()) out << e.absoluteFilePath();

@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 
+#include <QFontMetrics>
 #include <QKeyEvent>
 
 using namespace plat;
@@ -18,16 +19,31 @@ using namespace plat;
 namespace {
 int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
 
+const TwipsRect kLabelRect{105, 0, 1770, 315};
+
 QLabel* makeLabel(QWidget* parent, int index, const QString& caption, int top, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(QStringLiteral("lblLabels(%1)").arg(index));
     l->setBuddy(buddy);
     SetForeColor(l, 0x00FFFFFF);
-    QFont f = l->font();
-    f.setBold(true);
-    l->setFont(f);
-    placeTwips(l, TwipsRect{105, top, 1720, 315});
+    TwipsRect r = kLabelRect;
+    r.top = top;
+    placeTwips(l, r);
     return l;
+}
+
+// One font for both captions, as large as lets the longer one fit before the boxes.
+void fitCaptions(const std::array<QLabel*, 2>& labels) {
+    QFont f = labels[0]->font();
+    f.setBold(true);
+    const int room = toPixels(kLabelRect).width();
+    auto fits = [&] {
+        for (QLabel* l : labels)
+            if (QFontMetrics(f).horizontalAdvance(l->text().remove(u'&')) > room) return false;
+        return true;
+    };
+    while (f.pointSizeF() > 6 && !fits()) f.setPointSizeF(f.pointSizeF() - 0.5);
+    for (QLabel* l : labels) l->setFont(f);
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name, int top) {
@@ -62,6 +78,7 @@ f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("
     lblLabels[1] = makeLabel(client(), 1, QStringLiteral("&Enter Password:"), 105, txtpassw);
     lblLabels[0] = makeLabel(client(), 0, QStringLiteral("&Enter New Password:"), 525, txtnpwd);
     lblLabels[0]->hide();
+    fitCaptions(lblLabels);
     txtcnt = new QLineEdit(QStringLiteral("1"), client());
     txtcnt->setObjectName(QStringLiteral("txtcnt"));
     txtcnt->hide();
@@ -207,6 +224,7 @@ void f10012log::cmdupwd_Click() {
         if (written) {
             txtcnt->setText(QStringLiteral("1"));
             lblLabels[0]->hide();
+    fitCaptions(lblLabels);
             txtnpwd->hide();
             txtnpwd->clear();
             cmdok->show();

@@ -121,6 +121,8 @@ void ShellForm::applyFrame() {
         if (wasVisible) sub->show();
     }
     sub->setWindowTitle(windowTitle());
+    // No system menu: its Close would take a screen away behind the program's back.
+    if (sub->systemMenu()) sub->setSystemMenu(nullptr);
     if (m_frame == Frame::FixedSingle) sub->setOption(QMdiSubWindow::RubberBandResize, false);
 }
 

@@ -1,0 +1,54 @@
+#pragma once
+// Path builders of the class data tree. Everything a class keeps lies under
+// <drive>\quenbar\dba\cls, the drive being that of the class's own record in classv1.dat:
+//   <cc>\<nn><cc>\<nn><cc>subs.dat, <nn><cc>orj.dat               class set folder
+//   ...\<sub>\<ss><sub>\<ss><sub>les.dat, wte.dat, mte.dat, exm.dat subject set folder
+//   ...\<les>\<ll><les>\<ll><les>menu.dat                          lesson set folder
+//   ...\<mm><mnu>\<mm><mnu>.dat                                    menu set folder (question index)
+// Each builder reads one list record for its level's code and leaves the next level's start
+// in the same FileInfo.
+#include "listviews.h"
+#include "shell/types.h"
+
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+// The entries chosen on a screen, handed between the screens and the builders.
+struct SelectionRecord {
+    QString Class;    // item texts (set. name  ...  row)
+    QString Subject;
+    QString Lesson;
+    QString Menu;
+    int16_t TestType = 0;  // 0 weekly test, 1 monthly test, 2 examination
+    int16_t PaperNo = 0;
+    int16_t SetNo = 0;
+    QString HeadingsPath;
+};
+
+// The class list the data tree is found through.
+inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.dat";
+
+// No file is kept open between calls, so the next free file number is always the first.
+int32_t NextFreeFile();
+
+int16_t GetBookSelection(SelectionRecord& s, const SelectionBoxes& boxes);
+// code: two-digit set followed by the class's code ("01c01"); drive: the record's drive.
+int16_t GetClassRecord(const QString& classItem, QString& code, QString& drive);
+int16_t GetClassName(int16_t row, QString& name);
+
+int16_t SubjectListFile(const QString& classItem, FileInfo& fi);
+int16_t SubjectListFile(const SelectionRecord& s, FileInfo& fi);
+int16_t TimeTableFile(const QString& classItem, FileInfo& fi);
+int16_t TimeTableFile(const SelectionRecord& s, FileInfo& fi);
+// day: a whole day record; its first field (16-bit day number) picks the record read into it.
+int16_t ReadTimeTableRecord(FileInfo& fi, QByteArray& day);
+
+int16_t LessonListFile(const QString& subjectItem, FileInfo& fi);
+int16_t MenuListFile(const QString& lessonItem, FileInfo& fi);
+int16_t QuestionIndexFile(const QString& menuItem, FileInfo& fi);
+// type 0 weekly tests, 1 monthly tests, 2 examinations.
+int16_t TestListFile(const QString& subjectItem, FileInfo& fi, int16_t type);
+int16_t MonthlyTestListFile(const QString& subjectItem, FileInfo& fi);
+int16_t ExamListFile(const QString& subjectItem, FileInfo& fi);
+int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi);

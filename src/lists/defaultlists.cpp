@@ -1,0 +1,331 @@
+#include "defaultlists.h"
+
+#include "classtree.h"
+#include "shell/mcodes.h"
+#include "shell/mcomdba.h"
+#include "shell/mcommod1.h"
+#include "shell/mconfig.h"
+#include "shell/mtrap.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+
+#include <cstring>
+
+using namespace plat;
+
+namespace {
+using Lookup = int16_t (*)(int16_t, QString&, QString&);
+
+void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
+QString path(const char* p) { return QString::fromLatin1(p); }
+
+// One record variable, zero at the start, serves every row: what neither the blanking nor
+// the loop sets stays zero bytes.
+void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t listSize) {
+    RecordFile f;
+    if (!f.open(file, deflist::kRecordLength)) fail(f.error());
+    ListRecord r;
+    for (int16_t i = 1; i <= rows; ++i) {
+        ClearListRecord(r);
+        QString code, name;
+        lookup(i, code, name);
+        r.Name = trimBlanks(name);
+        r.Row = i;
+        r.ParentRow = i;
+        r.Code = trimBlanks(code);
+        r.ListSize = listSize;
+        if (!f.write(i, r.encode())) fail(f.error());
+    }
+}
+
+enum class CodeField { Folder, Menu };
+
+void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, int16_t setNo, CodeField field) {
+    RecordFile f;
+    if (!f.open(trimBlanks(file), recordLength)) fail(f.error());
+    SubjectListRecord r;
+    for (int16_t i = 1; i <= deflist::kRows; ++i) {
+        ClearSubjectListRecord(r);
+        QString code, name;
+        lookup(i, code, name);
+        r.Name = trimBlanks(name);
+        r.Row = i;
+        r.ParentRow = i;
+        r.SetNo = setNo;
+        r.Selected = 0;
+        if (field == CodeField::Folder) r.FolderCode = trimBlanks(code);
+        else r.MenuCode = trimBlanks(code);
+        r.ListSize = deflist::kRows;
+        if (!f.write(i, r.encode())) fail(f.error());
+    }
+}
+
+// The test templates: made only when missing and the user agrees.
+int16_t makeTestTemplate(const char* loc, const char* file, int rows, Lookup lookup, int16_t listSize,
+                         const QString& question, const QString& ready) {
+    MessageRecord m;
+    return Trapped(m, loc, trap::silent(), [&]() -> int16_t {
+        if (!FileMissing(path(file))) return 0;
+        if (dialogs().messageBox(question, Buttons::YesNo, {}) != vbYes) return 0;
+        writeListDefaults(path(file), rows, lookup, listSize);
+        box(ready);
+        return 0;
+    });
+}
+
+FileInfo catalogEntry(int16_t index) {
+    FileInfo fi;
+    fi.CatalogIndex = index;
+    PopFileData(fi);
+    return fi;
+}
+
+// Copies the first bytes of one template record into the caller's record. A missing template
+// is a failure: reading it must never create it.
+int16_t readTemplate(const char* loc, const QString& file, int recordLength, int16_t row, SubjectListRecord& r,
+                     int bytes, const QString& failText) {
+    MessageRecord m;
+    return Trapped(m, loc, trap::box(failText, 0), [&]() -> int16_t {
+        const QString p = trimBlanks(file);
+        if (FileMissing(p)) fail(QStringLiteral("Template missing"));
+        RecordFile f;
+        QByteArray b;
+        if (row < 1 || !f.open(p, recordLength) || !f.read(row, b)) fail(f.error());
+        const QByteArray t = SubjectListRecord::decode(b).encode();
+        QByteArray mine = r.encode();
+        std::memcpy(mine.data(), t.constData(), static_cast<size_t>(bytes));
+        r = SubjectListRecord::decode(mine);
+        return 0;
+    });
+}
+
+using Reader = int16_t (*)(int16_t, SubjectListRecord&);
+
+// Writes rows 1..rows of a template into the list that fi names. The template is looked for
+// first: without it nothing is created, neither the template nor an empty copy.
+int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int rows, Reader reader,
+                     const QString& failText, const QString& missingText) {
+    MessageRecord m;
+    const trap::How how = failText.isEmpty() ? trap::silent() : trap::box(failText);
+    return Trapped(m, loc, how, [&]() -> int16_t {
+        if (FileMissing(templ)) {
+            box(missingText);
+            return 1;
+        }
+        fi.FileNumber = NextFreeFile();
+        RecordFile f;
+        if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength)) fail(f.error());
+        SubjectListRecord r;
+        for (int16_t i = 1; i <= rows; ++i) {
+            reader(i, r);
+            if (!f.write(i, r.encode())) fail(f.error());
+        }
+        return 0;
+    });
+}
+} // namespace
+
+int16_t MakeDefaultClasses(ListRowsView& form) {
+    MessageRecord m;
+    return Trapped(m, "lst:20", trap::silent(), [&]() -> int16_t {
+        const QString file = path(deflist::kClasses);
+        if (FileMissing(file)) writeListDefaults(file, deflist::kRows, GetClassCode, deflist::kRows);
+        RecordFile f;
+        if (!f.open(file, deflist::kRecordLength)) fail(f.error());
+        for (int i = 1; i <= deflist::kRows && i <= form.rowCount(); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            const QString name = trimField(ListRecord::decode(b).Name);
+            form.setEditText(i, name);
+            form.setCaption(i, name);
+        }
+        return 0;
+    });
+}
+
+int16_t MakeDefaultExams() {
+    return makeTestTemplate("lst:21", deflist::kExams, deflist::kRows, GetExamSetCode, 104,
+                            QStringLiteral("Exams Data Not Found.Do You Want To Make Default File?"),
+                            QStringLiteral("Exams Data Is Ready"));
+}
+
+int16_t MakeDefaultWeeklyTests() {
+    return makeTestTemplate("lst:22", deflist::kWeeklyTests, deflist::kRows, GetWeeklyTestCode, 104,
+                            QStringLiteral("List Of Weekly Tests Not Found.Do You Want To Make Default List?"),
+                            QStringLiteral("List Of Weekly Tests Is Ready"));
+}
+
+int16_t MakeDefaultMonthlyTests() {
+    return makeTestTemplate("lst:23", deflist::kMonthlyTests, deflist::kMonthlyRows, GetMonthlyTestCode,
+                            deflist::kMonthlyRows,
+                            QStringLiteral("Monthly Tests Data Not Found.Do You Want To Make Default File?"),
+                            QStringLiteral("Monthly Tests Data Is Ready"));
+}
+
+int16_t MakeDefaultAbbreviations() {
+    MessageRecord m;
+    return Trapped(m, "lst:24", trap::silent(), [&]() -> int16_t {
+        writeListDefaults(path(deflist::kAbbreviations), deflist::kAbbreviationRows, GetAbbreviation,
+                          deflist::kAbbreviationRows);
+        return 0;
+    });
+}
+
+int16_t MakeDefaultSubjects() {
+    MessageRecord m;
+    return Trapped(m, "lst:25", trap::silent(), [&]() -> int16_t {
+        writeSubjectDefaults(path(deflist::kSubjects), deflist::kRecordLength, GetSubjectCode, 1, CodeField::Folder);
+        return 0;
+    });
+}
+
+int16_t MakeDefaultLessons() {
+    MessageRecord m;
+    return Trapped(m, "lst:26", trap::silent(), [&]() -> int16_t {
+        const FileInfo t = catalogEntry(10);
+        writeSubjectDefaults(t.FullPath, t.RecordLength, GetLessonCode, 1, CodeField::Folder);
+        return 0;
+    });
+}
+
+int16_t MakeDefaultMenu() {
+    MessageRecord m;
+    return Trapped(m, "lst:27", trap::silent(), [&]() -> int16_t {
+        const FileInfo t = catalogEntry(11);
+        writeSubjectDefaults(t.FullPath, t.RecordLength, GetMenuName, 0, CodeField::Menu);
+        return 0;
+    });
+}
+
+int16_t GetDefaultLesson(int16_t row, SubjectListRecord& r) {
+    const FileInfo t = catalogEntry(10);
+    return readTemplate("lst:30", t.FullPath, t.RecordLength, row, r, SubjectListRecord::oSecondCode,
+                        QStringLiteral("Lessons Not Copied"));
+}
+
+int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:31", path(deflist::kWeeklyTests), deflist::kRecordLength, row, r,
+                        SubjectListRecord::oSecondCode, QStringLiteral("WeeklyTestsNotCopied"));
+}
+
+int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:32", path(deflist::kMonthlyTests), FileAidTable::instance().recordLength(5), row, r,
+                        SubjectListRecord::oSecondCode, QStringLiteral("MonthlyTestsNotCopied"));
+}
+
+int16_t GetDefaultExam(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:33", path(deflist::kExams), FileAidTable::instance().recordLength(5), row, r,
+                        SubjectListRecord::oSecondCode, QStringLiteral("ExamsNotCopied"));
+}
+
+int16_t GetDefaultMenuItem(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:34", path(deflist::kMenus), deflist::kRecordLength, row, r, SubjectListRecord::oTail,
+                        QStringLiteral("MenuNotCopied"));
+}
+
+int16_t CopyDefaultSubjects(FileInfo& fi) {
+    MessageRecord m;
+    return Trapped(m, "lst:40", trap::box(QStringLiteral("Class Subjects Not Written")), [&]() -> int16_t {
+        const FileInfo t = catalogEntry(9);
+        const QString templ = trimBlanks(t.FullPath);
+        if (FileMissing(templ)) {
+            box(QStringLiteral("Names Of Subjects Not Found ( ") + templ + QStringLiteral(" )"));
+            return 1;
+        }
+        fi.FileNumber = NextFreeFile();
+        for (int16_t i = 1; i <= deflist::kRows; ++i) {
+            QByteArray b;
+            {
+                RecordFile in;
+                if (!in.open(templ, t.RecordLength) || !in.read(i, b)) fail(in.error());
+            }
+            SubjectListRecord r = SubjectListRecord::decode(b);
+            r.SetNo = 0;
+            r.Selected = 0;
+            r.NumSets = 0;
+            RecordFile out;
+            if (!out.open(trimBlanks(fi.FullPath), fi.RecordLength) || !out.write(i, r.encode())) fail(out.error());
+        }
+        return 0;
+    });
+}
+
+int16_t CopyDefaultLessons(FileInfo& fi) {
+    return copyTemplate("lst:41", fi, trimBlanks(catalogEntry(10).FullPath), deflist::kRows, GetDefaultLesson, {},
+                        QStringLiteral("Lessons Not Copied"));
+}
+
+int16_t CopyDefaultWeeklyTests(FileInfo& fi) {
+    const QString fail = QStringLiteral("NamesOfWeeklyTestsNotWritten");
+    return copyTemplate("lst:42", fi, path(deflist::kWeeklyTests), deflist::kRows, GetDefaultWeeklyTest, fail, fail);
+}
+
+int16_t CopyDefaultMonthlyTests(FileInfo& fi) {
+    const QString fail = QStringLiteral("NamesOfMonthlyTestsNotWritten");
+    return copyTemplate("lst:43", fi, path(deflist::kMonthlyTests), deflist::kMonthlyRows, GetDefaultMonthlyTest,
+                        fail, fail);
+}
+
+int16_t CopyDefaultExams(FileInfo& fi) {
+    const QString fail = QStringLiteral("NamesOfExamsNotWritten");
+    return copyTemplate("lst:44", fi, path(deflist::kExams), deflist::kRows, GetDefaultExam, fail, fail);
+}
+
+int16_t CopyDefaultMenu(FileInfo& fi) {
+    return copyTemplate("lst:45", fi, path(deflist::kMenus), deflist::kRows, GetDefaultMenuItem, {},
+                        QStringLiteral("MenuNotCopied"));
+}
+
+int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
+    MessageRecord m;
+    return Trapped(m, "lst:46", trap::silent(), [&]() -> int16_t {
+        fi.RecordLength = deflist::kRecordLength;
+        fi.FileNumber = NextFreeFile();
+        const QString file = trimBlanks(fi.FullPath);
+        if (FileMissing(file)) {
+            box(QStringLiteral("Abbriviations Not Found.Make Default File"));
+            return 0;
+        }
+        RecordFile f;
+        if (!f.open(file, fi.RecordLength)) fail(f.error());
+        for (int i = 1; i <= deflist::kAbbreviationRows && i <= form.rowCount(); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            const ListRecord r = ListRecord::decode(b);
+            const QString name = trimField(r.Name);
+            form.setEditText(i, name);
+            form.setCaption(i, name);
+            form.setToolTip(i, trimField(r.Code));
+        }
+        return 0;
+    });
+}
+
+int16_t SaveExtraAbbreviations(ListRowsView& form) {
+    MessageRecord m;
+    return Trapped(m, "lst:47", trap::silent(), [&]() -> int16_t {
+        const QString file = path(deflist::kAbbreviations);
+        // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
+        if (FileMissing(file)) {
+            box(QStringLiteral("Abbriviations Not Found.Make Default File"));
+            return 1;
+        }
+        RecordFile f;
+        if (!f.open(file, deflist::kRecordLength)) fail(f.error());
+        ListRecord r;
+        for (int16_t i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) {
+            ClearListRecord(r);
+            QString abbreviation, meaning;
+            GetAbbreviation(i, abbreviation, meaning);
+            r.Name = fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName);
+            form.setCaption(i, trimBlanks(r.Name));
+            r.Row = i;
+            r.ParentRow = i;
+            r.Code = trimBlanks(abbreviation);
+            r.ListSize = deflist::kAbbreviationRows;
+            if (!f.write(i, r.encode())) fail(f.error());
+        }
+        return 0;
+    });
+}

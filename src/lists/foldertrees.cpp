@@ -1,0 +1,186 @@
+#include "foldertrees.h"
+
+#include "classtree.h"
+#include "itemtext.h"
+#include "shell/mcodes.h"
+#include "shell/mcommod1.h"
+#include "shell/mtrap.h"
+#include "platform/drivepaths.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+namespace {
+constexpr const char* kLoc = "com1:07";
+constexpr int kMediaFolders = 12;
+
+QString dataRoot(const QString& drive) {
+    const QString d = trimBlanks(drive);
+    if (!d.isEmpty() && normalDrive(d).isEmpty()) fail(QStringLiteral("Unusable drive \"%1\"").arg(d));
+    return d + QStringLiteral("\\quenbar");
+}
+
+QString oneName(const QString& raw) {
+    const QString c = trimField(raw);
+    if (!isSafeName(c)) fail(QStringLiteral("Unusable code \"%1\"").arg(c));
+    return c;
+}
+
+// The shown part of an item text: set, ". " and name, without the blanks and the row.
+QString shownPart(const QString& item) {
+    const QString t = trimBlanks(item);
+    return trimBlanks(leftStr(t, static_cast<int>(t.size()) - 5));
+}
+
+void note(const QString& path) {
+    FileInfo fi;
+    fi.FullPath = path;
+    AddToFileList(fi);
+}
+
+// Makes the media folder at parent\names... when it is not there; a name that is not one
+// folder name, or a folder that cannot be made, is noted instead.
+void makeMediaTarget(const QString& parent, const QStringList& names) {
+    const QString target = parent + u'\\' + names.join(u'\\');
+    for (const QString& n : names)
+        if (!isSafeName(n)) {
+            note(target);
+            return;
+        }
+    if (FileMissing(target) && MakeFolder(target) != 0) note(target);
+}
+
+QString classDrive(const QString& classItem) {
+    QString code, drive;
+    GetClassRecord(classItem, code, drive);
+    return drive;
+}
+
+// A data-tree folder is only built on a known parent: an empty one would land at the drive's root.
+QString parentFolder(const FileInfo& fi) {
+    const QString f = trimBlanks(fi.Folder);
+    if (f.isEmpty()) fail(QStringLiteral("No parent folder"));
+    return f;
+}
+} // namespace
+
+QString MediaFolderName(int16_t n) {
+    static const char* const names[] = {"\\1Audios", "\\2Docs",   "\\3Pictures", "\\4Tables",
+                                        "\\5Videos", "\\6Tavrin", "\\7Grammar",  "\\8QVX",
+                                        "\\9Mydata", "\\10Notes", "\\11Papers",  "\\12SGuest"};
+    if (n < 1 || n > kMediaFolders) return {};
+    return QString::fromLatin1(names[n - 1]);
+}
+
+int16_t MakeClassFolders(const ListRecord& r) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+        const QString code = oneName(r.Code);
+        const QString root = dataRoot(trimField(r.Drive));
+        const QString classFolder = root + QStringLiteral("\\dba\\cls\\") + code;
+        MakeFolder(root);
+        MakeFolder(root + QStringLiteral("\\dba"));
+        MakeFolder(root + QStringLiteral("\\dba\\cls"));
+        MakeFolder(classFolder);
+        MakeFolder(classFolder + QStringLiteral("\\qahdgs"));
+        MakeFolder(classFolder + u'\\' + TwoDigits(r.SetNo) + code);
+        return 0;
+    });
+}
+
+int16_t MakeClassMediaFolders(const ListRecord& r, const QString& classText) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Class media Folders")), [&]() -> int16_t {
+        const QString root = dataRoot(trimField(r.Drive));
+        const QString name = trimBlanks(classText);
+        for (int16_t i = 1; i <= kMediaFolders; ++i) {
+            const QString media = root + MediaFolderName(i);
+            MakeFolder(media);
+            makeMediaTarget(media, {name});
+        }
+        return 0;
+    });
+}
+
+int16_t MakeSubjectFolder(const SubjectListRecord& r, const QString& classItem) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+        FileInfo fi;
+        SubjectListFile(classItem, fi);
+        const QString code = oneName(r.FolderCode);
+        fi.Folder = parentFolder(fi) + u'\\' + code;
+        MakeFolder(fi.Folder);
+        fi.Folder += u'\\' + TwoDigits(r.SetNo) + code;
+        if (MakeFolder(fi.Folder) != 0) {
+            fi.FullPath = QStringLiteral("Not made Folder(") + fi.Folder;
+            AddToFileList(fi);
+        }
+        return 0;
+    });
+}
+
+int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Subject media Folders")), [&]() -> int16_t {
+        const QString classPart = shownPart(classItem);
+        const QString root = dataRoot(classDrive(classItem));
+        for (int16_t i = 1; i <= kMediaFolders; ++i)
+            makeMediaTarget(root + MediaFolderName(i), {classPart, trimBlanks(subjectText)});
+        return 0;
+    });
+}
+
+int16_t MakeLessonFolder(const SubjectListRecord& r, FileInfo& fi, const QString&) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+        QString code, name;
+        GetLessonCode(r.ParentRow, code, name);
+        fi.FullPath = parentFolder(fi) + u'\\' + oneName(code);
+        if (MakeFolder(fi.FullPath) != 0) AddToFileList(fi);
+        return 0;
+    });
+}
+
+int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Lesson media Folders")), [&]() -> int16_t {
+        const QString root = dataRoot(classDrive(classItem));
+        const QString classPart = shownPart(classItem);
+        const QString subjectPart = shownPart(subjectItem);
+        for (int16_t i = 1; i <= kMediaFolders; ++i)
+            makeMediaTarget(root + MediaFolderName(i), {classPart, subjectPart, trimBlanks(lessonText)});
+        return 0;
+    });
+}
+
+int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo& fi) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+        if (RefuseSetAbove99(setNo)) return 1;
+        QString code, name;
+        GetMenuName(menuRow, code, name);
+        fi.SecondPath = parentFolder(fi) + u'\\' + TwoDigits(setNo) + oneName(code);
+        if (MakeFolder(fi.SecondPath) == 0) return 0;
+        fi.FullPath = trimBlanks(fi.SecondPath);
+        AddToFileList(fi);
+        return 1;
+    });
+}
+
+int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
+                        const QString& lessonItem, QString& out) {
+    MessageRecord m;
+    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+        const QString drive = classDrive(classItem);
+        const QStringList parts{shownPart(classItem), shownPart(subjectItem), shownPart(lessonItem)};
+        const bool known = kind >= 48 && kind <= 52;
+        bool safe = true;
+        for (const QString& p : parts) safe = safe && isSafeName(p);
+        if (!known || !safe) {
+            out = QStringLiteral("NotFound");
+            return 1;
+        }
+        out = dataRoot(drive) + MediaFolderName(static_cast<int16_t>(kind - 47)) + u'\\' + parts.join(u'\\');
+        return 0;
+    });
+}

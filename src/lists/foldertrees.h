@@ -1,0 +1,30 @@
+#pragma once
+// The folders a new class, subject, lesson or question-menu set lives in: its folders of the
+// class data tree under <drive>\quenbar\dba\cls, and its folders in the twelve media folders
+// directly under <drive>\quenbar ("\1Audios" ... "\12SGuest"), named by the entries' shown
+// texts ("1. 1st Class\1. English\1. Lesson 1").
+//
+// A shown text is a name a user typed: one that would not stay a single folder name (a
+// separator, "..") gets no folder, and its path is noted in the list of opened files as a
+// folder that could not be made.
+#include "listrecords.h"
+#include "shell/types.h"
+
+#include <QString>
+#include <cstdint>
+
+// 1..12: "\1Audios" ... "\12SGuest"; any other number the empty text.
+QString MediaFolderName(int16_t n);
+
+int16_t MakeClassFolders(const ListRecord& classRecord);
+int16_t MakeClassMediaFolders(const ListRecord& classRecord, const QString& classText);
+int16_t MakeSubjectFolder(const SubjectListRecord& subjectRecord, const QString& classItem);
+int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText);
+// fi: the subject's lessons list, whose Folder is the subject set folder.
+int16_t MakeLessonFolder(const SubjectListRecord& lessonRecord, FileInfo& fi, const QString& lessonItem);
+int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText);
+// fi: the lesson's menu list, whose Folder is the lesson set folder. 0 only when the folder was made.
+int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString& name, FileInfo& fi);
+// The lesson's folder for media kind 48 (audio) to 52 (video); "NotFound" and 1 otherwise.
+int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
+                        const QString& lessonItem, QString& out);

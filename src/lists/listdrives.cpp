@@ -1,0 +1,102 @@
+#include "listdrives.h"
+
+#include "defaultlists.h"
+#include "listrecords.h"
+#include "shell/mcommod1.h"
+#include "shell/mtrap.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+namespace {
+void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
+
+// The drive field and the name lie at the same offsets in both list layouts.
+static_assert(ListRecord::oDrive == SubjectListRecord::oDrive && ListRecord::oName == SubjectListRecord::oName);
+
+struct DriveList {
+    const char* file;
+    const char* missingOnOpen;
+    const char* missingOnSave;
+    bool invalidDataBox;  // the lesson operations fail silently
+};
+
+const DriveList kClasses{deflist::kClasses, "Classes File Not Found.Make Default File",
+                         "Classes File Not Found.Please Make Default File?", true};
+const DriveList kSubjects{deflist::kSubjects, "Subjects File Not Found.Make Default File",
+                          "Subjects File Not Found.Make Default File", true};
+const DriveList kLessons{deflist::kLessons, "Lessons File Not Found.Make Default File",
+                         "Lessons File Not Found.Please Make Default File?", false};
+
+trap::How failure(const DriveList& l) {
+    return l.invalidDataBox ? trap::box(QStringLiteral("Invalid Data")) : trap::silent();
+}
+
+int rows(const ListRowsView& form) { return qMin(deflist::kRows, form.rowCount()); }
+
+int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
+    MessageRecord m;
+    return Trapped(m, loc, failure(l), [&]() -> int16_t {
+        const QString file = QString::fromLatin1(l.file);
+        if (FileMissing(file)) {
+            box(QString::fromLatin1(l.missingOnOpen));
+            return 0;
+        }
+        RecordFile f;
+        if (!f.open(file, ListRecord::kLength)) fail(f.error());
+        for (int i = 1; i <= rows(form); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            form.setEditText(i, trimField(getText(b, ListRecord::oDrive, ListRecord::wDrive)));
+            form.setCaption(i, trimField(getText(b, ListRecord::oName, ListRecord::wName)));
+            form.setEditVisible(i, true);
+        }
+        return 0;
+    });
+}
+
+int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
+    MessageRecord m;
+    return Trapped(m, loc, failure(l), [&]() -> int16_t {
+        const QString file = QString::fromLatin1(l.file);
+        if (FileMissing(file)) {
+            box(QString::fromLatin1(l.missingOnSave));
+            return 0;
+        }
+        // Every row is checked before anything is written, so a bad drive leaves the file whole.
+        for (int i = 1; i <= rows(form); ++i) {
+            const QString drive = trimBlanks(form.editText(i));
+            if (!IsDriveText(drive)) {
+                box(QStringLiteral("Row %1: \"%2\" is not a drive. A drive is a letter followed by \":\", "
+                                   "for example C:. Nothing was saved.")
+                        .arg(i)
+                        .arg(drive));
+                return 1;
+            }
+        }
+        RecordFile f;
+        if (!f.open(file, ListRecord::kLength)) fail(f.error());
+        for (int i = 1; i <= rows(form); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            putText(b, ListRecord::oDrive, ListRecord::wDrive, trimBlanks(form.editText(i)));
+            if (!f.write(i, b)) fail(f.error());
+            form.setEditVisible(i, false);
+        }
+        return 0;
+    });
+}
+} // namespace
+
+bool IsDriveText(const QString& t) {
+    return t.size() == 2 && t[1] == u':' && t[0].unicode() < 128 && t[0].isLetter();
+}
+
+int16_t OpenClassDrives(ListRowsView& form) { return openDrives("lst:50", kClasses, form); }
+int16_t OpenSubjectDrives(ListRowsView& form) { return openDrives("lst:51", kSubjects, form); }
+int16_t OpenLessonDrives(ListRowsView& form) { return openDrives("lst:52", kLessons, form); }
+int16_t SaveClassDrives(ListRowsView& form) { return saveDrives("lst:53", kClasses, form); }
+int16_t SaveSubjectDrives(ListRowsView& form) { return saveDrives("lst:54", kSubjects, form); }
+int16_t SaveLessonDrives(ListRowsView& form) { return saveDrives("lst:55", kLessons, form); }

@@ -1,0 +1,56 @@
+#include "listsets.h"
+
+#include "itemtext.h"
+#include "listrecords.h"
+#include "shell/mcommod1.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+#include <vector>
+
+using namespace plat;
+
+namespace {
+struct Entry {
+    int16_t parentRow = 0, setNo = 0, selected = 0, numSets = 0;
+    QString name;
+};
+
+Entry entryOf(const QByteArray& b, ListLayout layout) {
+    if (layout == ListLayout::List) {
+        const ListRecord r = ListRecord::decode(b);
+        return {r.ParentRow, r.SetNo, r.Selected, r.NumSets, trimField(r.Name)};
+    }
+    const SubjectListRecord r = SubjectListRecord::decode(b);
+    return {r.ParentRow, r.SetNo, r.Selected, r.NumSets, trimField(r.Name)};
+}
+} // namespace
+
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items) {
+    const QString path = trimBlanks(listPath);
+    if (FileMissing(path)) return 0;
+    RecordFile f;
+    if (!f.open(path, ListRecord::kLength)) return 1;
+    QByteArray b;
+    if (!f.read(1, b)) return 1;
+    const int listSize = getI16(b, ListRecord::oListSize);
+    if (listSize <= 0) return 0;
+    // Records beyond the end of the file are not in use; only those that exist are read.
+    const int inFile = static_cast<int>(qMin<int64_t>(f.recordCount(), 32767));
+    const int last = qMin(listSize, inFile);
+    std::vector<Entry> rec(size_t(qMax(last, 52)) + 1);
+    for (int i = 1; i <= qMax(last, qMin(52, inFile)); ++i) {
+        if (!f.read(i, b)) return 1;
+        rec[size_t(i)] = entryOf(b, layout);
+    }
+    for (int16_t r = 1; r <= 52; ++r) {
+        const Entry& own = rec[size_t(r)];
+        if (own.selected == 1) items << IndexedItem(own.setNo, own.name, r, blanks);
+        if (own.numSets <= 1) continue;
+        for (int j = 53; j <= last; ++j) {
+            const Entry& e = rec[size_t(j)];
+            if (e.parentRow == r && e.selected == 1) items << IndexedItem(e.setNo, e.name, r, blanks);
+        }
+    }
+    return 0;
+}

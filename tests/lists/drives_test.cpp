@@ -1,0 +1,139 @@
+#include "listsupport.h"
+#include "lists/classtree.h"
+#include "lists/defaultlists.h"
+#include "lists/listdrives.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+#include <QFile>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+const QString kClasses = QString::fromLatin1(deflist::kClasses);
+const QString kSubjects = QString::fromLatin1(deflist::kSubjects);
+const QString kLessons = QString::fromLatin1(deflist::kLessons);
+
+struct Level {
+    int16_t (*open)(ListRowsView&);
+    int16_t (*save)(ListRowsView&);
+    QString file;
+    const char* missingOnOpen;
+    const char* missingOnSave;
+};
+const Level kLevels[] = {
+    {OpenClassDrives, SaveClassDrives, kClasses, "Classes File Not Found.Make Default File",
+     "Classes File Not Found.Please Make Default File?"},
+    {OpenSubjectDrives, SaveSubjectDrives, kSubjects, "Subjects File Not Found.Make Default File",
+     "Subjects File Not Found.Make Default File"},
+    {OpenLessonDrives, SaveLessonDrives, kLessons, "Lessons File Not Found.Make Default File",
+     "Lessons File Not Found.Please Make Default File?"},
+};
+} // namespace
+
+class DrivesTest : public ListsTest {
+protected:
+    void makeLists() {
+        FakeRows form;
+        MakeDefaultClasses(form);
+        MakeDefaultSubjects();
+        MakeDefaultLessons();
+    }
+};
+
+TEST_F(DrivesTest, OpeningShowsEachRowsDriveBesideItsName) {
+    makeLists();
+    QByteArray b = fileBytes(kClasses);
+    b.replace(6 * 100 + 50, 2, "E:");  // row 7
+    writeFile(kClasses, b);
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.missingOnOpen);
+        FakeRows form;
+        EXPECT_EQ(l.open(form), 0);
+        for (int i = 1; i <= 52; ++i) {
+            EXPECT_TRUE(form.visible[size_t(i)]);
+            EXPECT_EQ(form.captions[size_t(i)], trimField(getText(record(l.file, 100, i), 2, 30)));
+        }
+        EXPECT_EQ(form.texts[7], l.file == kClasses ? QStringLiteral("E:") : QStringLiteral("C:"));
+    }
+    FakeRows form;
+    OpenClassDrives(form);
+    EXPECT_EQ(form.captions[6], QStringLiteral("1st Class"));
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(DrivesTest, SavingWritesOnlyTheDriveFieldOfRows1To52) {
+    makeLists();
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.missingOnSave);
+        QByteArray before = fileBytes(l.file);
+        before.append(QByteArray(100, 'z'));  // an appended set keeps its drive
+        writeFile(l.file, before);
+        FakeRows form;
+        l.open(form);
+        form.texts[7] = QStringLiteral(" d: ");
+        form.texts[52] = QStringLiteral("Z:");
+        EXPECT_EQ(l.save(form), 0);
+        QByteArray expected = before;
+        expected.replace(6 * 100 + 50, 2, "d:");
+        expected.replace(51 * 100 + 50, 2, "Z:");
+        EXPECT_EQ(fileBytes(l.file), expected);
+        for (int i = 1; i <= 52; ++i) EXPECT_FALSE(form.visible[size_t(i)]);
+    }
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(DrivesTest, ASaveWithAnythingButADriveIsRefusedWhole) {
+    makeLists();
+    for (const char* bad : {"", "D", "D:\\", "1:", "..", "DD", ":D", "\xe9:"}) {
+        for (const Level& l : kLevels) {
+            SCOPED_TRACE((QString::fromLatin1(bad) + u' ' + l.file).toStdString());
+            dialogs->asked.clear();
+            const QByteArray before = fileBytes(l.file);
+            FakeRows form;
+            l.open(form);
+            form.texts[3] = QStringLiteral("E:");
+            form.texts[9] = QString::fromLatin1(bad);
+            EXPECT_EQ(l.save(form), 1);
+            EXPECT_EQ(fileBytes(l.file), before);
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Row 9: ")));
+            EXPECT_TRUE(form.visible[9]);
+        }
+    }
+}
+
+TEST_F(DrivesTest, MissingListFilesAreReportedAndNothingIsWritten) {
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.missingOnOpen);
+        dialogs->asked.clear();
+        FakeRows form;
+        form.texts[1] = QStringLiteral("C:");
+        EXPECT_EQ(l.open(form), 0);
+        EXPECT_EQ(l.save(form), 0);
+        EXPECT_EQ(dialogs->messages(), (QStringList{QString::fromLatin1(l.missingOnOpen), QString::fromLatin1(l.missingOnSave)}));
+        EXPECT_EQ(form.captions[1], QStringLiteral("box1"));
+        EXPECT_FALSE(exists(l.file));
+    }
+}
+
+TEST_F(DrivesTest, AClassDriveMovesItsDataTreeAndNoOtherListDoes) {
+    makeLists();
+    const QString cls = item(3, QStringLiteral("1st Class"), 6);
+    FakeRows form;
+    OpenSubjectDrives(form);
+    form.texts[1] = QStringLiteral("F:");
+    SaveSubjectDrives(form);
+    FileInfo fi;
+    SubjectListFile(cls, fi);
+    EXPECT_EQ(fi.FullPath, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\03c01\\03c01subs.dat"));
+
+    OpenClassDrives(form);
+    form.texts[6] = QStringLiteral("D:");
+    SaveClassDrives(form);
+    SubjectListFile(cls, fi);
+    EXPECT_EQ(fi.FullPath, QStringLiteral("D:\\quenbar\\dba\\cls\\c01\\03c01\\03c01subs.dat"));
+    EXPECT_EQ(getText(record(kClasses, 100, 6), 50, 2), QStringLiteral("D:"));
+    EXPECT_EQ(getText(record(kSubjects, 100, 1), 50, 2), QStringLiteral("F:"));
+}
