@@ -1,4 +1,5 @@
 #include "books/f1205bks.h"
+#include "formats/installformats.h"
 #include "shell/startup.h"
 
 #include <QApplication>
@@ -6,5 +7,6 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     InstallEBooks();
+    InstallFormats();
     return RunKolvatra(app);
 }

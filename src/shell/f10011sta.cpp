@@ -1,10 +1,9 @@
 #include "f10011sta.h"
 
 #include "f10014sav.h"
-#include "fileaidhook.h"
+#include "fileaid.h"
 #include "mcomdba.h"
 #include "mcommod1.h"
-#include "mconfig.h"
 #include "mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -217,8 +216,7 @@ void f10011sta::mnuexit_Click() {
 }
 
 void f10011sta::mnudrv_Click(int index) {
-    FileAidTable::instance().setTxtnewdrv(trimBlanks(mnudrv[index]->text()));
-    ShowFileAidWindow();
+    ShowFileAid(trimBlanks(mnudrv[index]->text()));
 }
 
 void f10011sta::drv11_Change() {

@@ -1,6 +1,7 @@
 #include "shellfixture.h"
 #include "platform/drivepaths.h"
 #include "shell/f10010mdi.h"
+#include "shell/fcomdba.h"
 #include "shell/mcommod1.h"
 
 #include <QMdiSubWindow>
@@ -251,6 +252,8 @@ TEST_F(StartScreenTest, HiddenDriveMenuPutsTheDriveIntoFileAid) {
     EXPECT_EQ(disabled, (QStringList{"J:", "L:", "P:"}));
     s->findChild<QAction*>("mnudrv(4)")->trigger();
     EXPECT_EQ(FileAidTable::instance().txtnewdrv(), "D:");
+    ASSERT_NE(Forms::find<fcomdba>(), nullptr);
+    EXPECT_EQ(Forms::find<fcomdba>()->txtnewdrv->text(), "D:");
 }
 
 TEST_F(StartScreenTest, ExitClosesEveryWindowAndEndsTheProgram) {

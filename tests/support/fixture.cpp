@@ -4,6 +4,7 @@
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "shell/mcommod1.h"
+#include "shell/mconfig.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,6 +30,7 @@ void SuiteTest::SetUp() {
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
     FileList::instance().clear();
+    ResetConfigTables();
 }
 
 void SuiteTest::TearDown() {
@@ -36,6 +38,7 @@ void SuiteTest::TearDown() {
     processEvents();
     FileList::instance().clear();
     FileList::instance().setOnReach({});
+    ResetConfigTables();
     plat::resetServices();
 }
 

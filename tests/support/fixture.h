@@ -1,7 +1,7 @@
 #pragma once
 // The common test fixture: a temporary drives root, scripted dialogs, a settable clock, a
 // recorder for the message pop-up and for the end of the program, and a 15360 x 11520 twips
-// screen. Windows left open are unloaded afterwards.
+// screen, the configuration tables at their defaults. Windows left open are unloaded afterwards.
 #include "scripteddialogs.h"
 
 #include <QByteArray>

@@ -1,0 +1,12 @@
+#pragma once
+// FORMAT dialog of the dictionary form.
+#include "formats/formatdialog.h"
+
+class f0602fmt : public FormatDialog {
+    Q_OBJECT
+public:
+    f0602fmt();
+
+protected:
+    void pick(int16_t list) override;
+};

@@ -1,0 +1,89 @@
+#include "f0908fmt.h"
+
+#include "formats/mtitles.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/mtrap.h"
+
+using namespace plat;
+
+namespace {
+// The form number, converted strictly: a text that is not a number is a failure.
+int32_t strictNumber(const QString& text) {
+    bool ok = false;
+    const double v = trimBlanks(text).toDouble(&ok);
+    const std::optional<int32_t> n = ok ? toInt32(v) : std::nullopt;
+    if (!n) fail(QStringLiteral("form number is not a number"));
+    return *n;
+}
+} // namespace
+
+f0908fmt::f0908fmt() : FormatDialog(FormatDialogKind::f0908fmt, QStringLiteral("f0908fmt"), QStringLiteral("FORMAT "),
+                                    {QStringLiteral("1"), QStringLiteral("1")}) {
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    cmb[0]->setToolTip(QStringLiteral("Font Name"));
+    cmb[1]->setToolTip(QStringLiteral("Style"));
+    for (int k = 2; k <= 5; ++k) cmb[k]->setToolTip(QStringLiteral("Size"));
+    fillLists();
+}
+
+void f0908fmt::pick(int16_t list) {
+    MessageRecord m;
+    Trapped(m, "", trap::message(0), [&]() -> int16_t {
+        int32_t formNo = strictNumber(txt[3]->text());
+        // Only the paper headings have a box; another form number changes nothing on screen.
+        TitleBox* box = nullptr;
+        if (TitleRecordOf(formNo) != 0) {
+            box = TitleBoxes::find(formNo);
+            if (!box) fail(QStringLiteral("heading box not loaded"));
+        }
+        if (box) {
+            switch (list) {
+            case fcFontName: box->setFontName(trimBlanks(chosenText(0))); break;
+            case fcStyle: {
+                // Sets, not toggles: every style is cleared first.
+                const int style = chosen(1);
+                box->setBold(false);
+                box->setItalic(false);
+                box->setUnderline(false);
+                if (style == 1 || style == 3) box->setItalic(true);
+                if (style == 2 || style == 3) box->setBold(true);
+                if (style == 4) box->setUnderline(true);
+                break;
+            }
+            case fcSize: box->setFontSize(float(Val(chosenText(2)))); break;
+            case fcColour: {
+                const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
+                if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes)
+                    box->setForeColor(value);
+                else
+                    box->setBackColor(value);
+                break;
+            }
+            default: return 0;
+            }
+        }
+        FormatRecord r;
+        SaveTitle(formNo, r);
+        return 0;
+    });
+}
+
+f0908fmt* OpenTitleFormatDialog(int32_t formNo) {
+    f0908fmt* f = Forms::show<f0908fmt>();
+    f->txt[3]->setText(QString::number(formNo));
+    return f;
+}
+
+int16_t FontInList(const QString& name) {
+    try {
+        const f0908fmt* f = Forms::get<f0908fmt>();
+        QStringList names;
+        for (int i = 0; i < f->cmb[0]->count(); ++i) names << f->cmb[0]->itemText(i);
+        return fmtlists::NameInList(names, name);
+    } catch (...) {
+        return 1;
+    }
+}

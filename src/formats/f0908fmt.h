@@ -1,0 +1,19 @@
+#pragma once
+// FORMAT dialog of the exam-paper headings: it formats the heading box itself and stores the
+// whole heading in its title record after every pick.
+#include "formats/formatdialog.h"
+
+class f0908fmt : public FormatDialog {
+    Q_OBJECT
+public:
+    f0908fmt();
+
+protected:
+    void pick(int16_t list) override;
+};
+
+// FormatCaller for f0908fmt: the dialog shows, then the form number (904, 905, 906) goes in.
+f0908fmt* OpenTitleFormatDialog(int32_t formNo);
+
+// 1 when the name, trimmed, is in f0908fmt's font list (an error in the scan also gives 1).
+int16_t FontInList(const QString& name);

@@ -1,0 +1,21 @@
+#pragma once
+// FORMAT dialog of the e-book form, the READER and the home screen's user name.
+#include "formats/formatdialog.h"
+
+#include <optional>
+
+class fformat1 : public FormatDialog {
+    Q_OBJECT
+public:
+    fformat1();
+
+protected:
+    void pick(int16_t list) override;
+};
+
+// FormatCaller for fformat1: the record number goes in first (when the opener has one), then
+// the dialog shows, then the form number and the item. The dialog reads them at every pick.
+fformat1* OpenFormatDialog(int32_t formNo, int16_t item, std::optional<int16_t> recNo);
+
+// 1 when the name, trimmed, is in fformat1's font list (an error in the scan also gives 1).
+int16_t FontInFormatList(const QString& name);

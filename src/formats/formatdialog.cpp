@@ -1,0 +1,128 @@
+#include "formatdialog.h"
+
+#include "formats/formatwidgets.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/mtrap.h"
+
+#include <cmath>
+
+namespace {
+constexpr int kMenuHeight = 300;  // the menu bar sits above the client layout
+constexpr int kMargin = 240;
+constexpr int kBoxHeight = 330;
+
+const char* kCaptions[6] = {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"};
+
+bool oneRowPerList(FormatDialogKind k) { return k == FormatDialogKind::fformat1 || k == FormatDialogKind::f0908fmt; }
+} // namespace
+
+FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
+    FormatDialogLayout out;
+    double w = 6000, h = 4680;
+    if (kind == FormatDialogKind::f0602fmt) w = screen.width() / 2.0, h = screen.height() / 1.78;
+    if (kind == FormatDialogKind::f1301fmt) w = screen.width() / 2.0, h = screen.height() / 2.0;
+    const int wi = int(std::lround(w)), hi = int(std::lround(h));
+    out.window = {int(std::lround((screen.width() - w) / 2.0)), int(std::lround((screen.height() - h) / 2.0)), wi, hi};
+
+    const int top = kMenuHeight + kMargin;
+    if (oneRowPerList(kind)) {
+        // Label at the left, list to its right; the font list is the wide one.
+        const int pitch = (hi - top - kMargin) / 6;
+        const int captionWidth = 1500, listLeft = kMargin + captionWidth + 120;
+        const int rowOf[6] = {0, kind == FormatDialogKind::f0908fmt ? 2 : 1, kind == FormatDialogKind::f0908fmt ? 1 : 2, 3, 4, 5};
+        for (int k = 0; k < 6; ++k) {
+            const int t = top + rowOf[k] * pitch;
+            out.caption[k] = {kMargin, t, captionWidth, kBoxHeight};
+            out.list[k] = {listLeft, t, k == 0 ? wi - listLeft - kMargin : std::min(2400, wi - listLeft - kMargin), kBoxHeight};
+        }
+    } else {
+        // Two rows of three, each label above its list.
+        const int colWidth = (wi - 4 * kMargin) / 3;
+        const int pitch = (hi - top - kMargin) / 2;
+        for (int k = 0; k < 6; ++k) {
+            const int left = kMargin + (k % 3) * (colWidth + kMargin);
+            const int t = top + (k / 3) * pitch;
+            out.caption[k] = {left, t, colWidth, kBoxHeight};
+            out.list[k] = {left, t + kBoxHeight + 60, colWidth, kBoxHeight};
+        }
+    }
+    return out;
+}
+
+FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts)
+    : QWidget(nullptr, Qt::Window), m_kind(kind) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    menu = new QMenuBar(this);
+    menu->setObjectName(QStringLiteral("menu"));
+    mnuback = menu->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &FormatDialog::mnuback_Click);
+
+    const FormatDialogLayout lay = LayoutFormatDialog(kind, plat::screenTwips());
+    for (int k = 0; k < 6; ++k) {
+        auto* c = new QLineEdit(QString::fromLatin1(kCaptions[k]), this);
+        c->setObjectName(QStringLiteral("txtcap(%1)").arg(k));
+        c->setReadOnly(true);
+        c->setFrame(false);
+        c->setFocusPolicy(Qt::NoFocus);
+        fmtui::setForeColor(c, fmtlists::rgb(255, 0, 0));
+        fmtui::setBackColor(c, fmtlists::rgb(0, 255, 255));
+        plat::placeTwips(c, lay.caption[k]);
+        txtcap[k] = c;
+
+        auto* box = new QComboBox(this);  // a drop-down list: choose only
+        box->setObjectName(QStringLiteral("cmb(%1)").arg(k));
+        box->setEditable(false);
+        plat::placeTwips(box, lay.list[k]);
+        connect(box, &QComboBox::activated, this, [this, k] { cmb_Click(int16_t(k)); });
+        cmb[k] = box;
+    }
+    for (int i = 0; i < boxTexts.size(); ++i) {
+        auto* b = new QLineEdit(boxTexts[i], this);
+        b->setObjectName(QStringLiteral("txt(%1)").arg(i + 3));
+        b->setReadOnly(true);
+        b->hide();
+        txt[i + 3] = b;
+    }
+    menu->setGeometry(0, 0, plat::twipsToPixels(lay.window.width), plat::twipsToPixels(kMenuHeight));
+    plat::placeTwips(this, lay.window);
+    // The dialogs' cyan behind red captions; the lists keep their own colours.
+    fmtui::setBackColor(this, fmtlists::rgb(0, 255, 255));
+}
+
+void FormatDialog::fillLists() {
+    cmb[0]->addItems(fmtlists::fontList(m_kind, plat::fontFamilies()));
+    cmb[1]->addItems(fmtlists::styles(m_kind));
+    cmb[2]->addItems(fmtlists::sizes());
+    cmb[3]->addItems(fmtlists::colourNames(m_kind));
+    if (m_kind == FormatDialogKind::fformat1 || m_kind == FormatDialogKind::f0602fmt) {
+        cmb[4]->addItems(fmtlists::borders());
+        cmb[5]->addItems(fmtlists::visibility());
+    } else {
+        cmb[4]->setEnabled(false);
+        cmb[5]->setEnabled(false);
+    }
+    for (QComboBox* c : cmb) c->setCurrentIndex(-1);  // nothing preselected
+}
+
+void FormatDialog::cmb_Click(int16_t index) {
+    if (index < 0 || index > 5 || chosen(index) < 0) return;
+    pick(index);
+}
+
+int32_t FormatDialog::callerLong(int box) const {
+    const std::optional<int32_t> n = plat::toInt32(plat::Val(txt[box]->text()));
+    if (!n) fail(QStringLiteral("caller value out of range"));
+    return *n;
+}
+
+int16_t FormatDialog::callerInt(int box) const {
+    const std::optional<int16_t> n = plat::toInt16(plat::Val(txt[box]->text()));
+    if (!n) fail(QStringLiteral("caller value out of range"));
+    return *n;
+}
+
+void FormatDialog::mnuback_Click() { plat::Forms::unload(this); }

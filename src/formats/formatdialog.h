@@ -1,0 +1,56 @@
+#pragma once
+// What the four FORMAT dialogs share: six pick lists cmb(0) to cmb(5) whose numbers are the
+// change kinds, their captions, the hidden FormatCaller boxes txt(3) to txt(5) that the opener
+// fills with its form number, item and record number, and the "&Back" menu.
+#include "formats/formatlists.h"
+#include "platform/ui/twips.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QSizeF>
+#include <QWidget>
+#include <array>
+#include <cstdint>
+
+struct FormatDialogLayout {
+    plat::TwipsRect window;
+    std::array<plat::TwipsRect, 6> caption;  // by list number
+    std::array<plat::TwipsRect, 6> list;
+};
+// The dialog's size and place on a screen of the given size (twips), and its captions and lists.
+FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen);
+
+class FormatDialog : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+
+    std::array<QLineEdit*, 6> txt{};     // FormatCaller boxes at 3, 4 and 5 (f0908fmt: 3 and 4)
+    std::array<QComboBox*, 6> cmb{};     // by change kind
+    std::array<QLineEdit*, 6> txtcap{};  // the captions over or beside the lists
+    QMenuBar* menu = nullptr;
+    QAction* mnuback = nullptr;
+
+    // A pick in list k (the lists' shared click handler).
+    void cmb_Click(int16_t index);
+    void mnuback_Click();
+    FormatDialogKind kind() const { return m_kind; }
+
+protected:
+    FormatDialog(FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
+    virtual void pick(int16_t list) = 0;
+    // The display's font names as this dialog lists them.
+    void fillLists();
+    // The chosen entry's position and text; -1 when nothing is chosen.
+    int chosen(int list) const { return cmb[list]->currentIndex(); }
+    QString chosenText(int list) const { return cmb[list]->currentText(); }
+    // A caller box read as the value of its leading digits (0 when none); a value that does not
+    // fit its field is a failure (RoutineFailure).
+    int32_t callerLong(int box) const;
+    int16_t callerInt(int box) const;
+
+private:
+    FormatDialogKind m_kind;
+};

@@ -1,0 +1,231 @@
+#include "formatwidgets.h"
+
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/mtrap.h"
+#include "shell/shellform.h"
+
+#include <QFontDatabase>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace fmtui {
+namespace {
+const QList<QPalette::ColorRole> kForeRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+const QList<QPalette::ColorRole> kBackRoles{QPalette::Window, QPalette::Base, QPalette::Button};
+
+QWidget* need(QWidget* w) {
+    if (!w) fail(QStringLiteral("no control"));
+    return w;
+}
+
+// A window, or a screen in the main window's work area.
+bool isForm(const QWidget* w) {
+    return w->isWindow() || plat::Forms::openForms().contains(const_cast<QWidget*>(w));
+}
+
+// Qt hands a widget's palette and font down to its children; a form's own look must not
+// reach its controls, so they keep what they show now. (A control's inner parts, such as a
+// text edit's viewport, follow their control as usual.)
+void pinChildren(QWidget* w, bool palette, bool font) {
+    if (!isForm(w)) return;
+    for (QWidget* c : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (c->isWindow()) continue;
+        if (palette) {
+            QPalette p = c->palette();
+            p.setResolveMask(~QPalette::ResolveMask(0));
+            c->setPalette(p);
+        }
+        if (font) {
+            QFont f = c->font();
+            f.setResolveMask(QFont::AllPropertiesResolved);
+            c->setFont(f);
+        }
+    }
+}
+
+void setRoles(QWidget* w, const QList<QPalette::ColorRole>& roles, int32_t value) {
+    need(w);
+    pinChildren(w, true, false);
+    QPalette p = w->palette();
+    for (QPalette::ColorRole r : roles) p.setColor(r, toQColor(value));
+    w->setPalette(p);
+}
+
+void setFontOf(QWidget* w, const QFont& f) {
+    pinChildren(w, false, true);
+    w->setFont(f);
+}
+
+// Faces to use for a name the system lacks, the nearest first.
+struct Faces {
+    const char* name;
+    QStringList similar;
+};
+const QStringList kSerif{QStringLiteral("Liberation Serif"), QStringLiteral("Tinos"), QStringLiteral("Nimbus Roman"),
+                         QStringLiteral("DejaVu Serif"), QStringLiteral("FreeSerif"), QStringLiteral("Noto Serif")};
+const QStringList kSans{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Nimbus Sans"),
+                        QStringLiteral("DejaVu Sans"), QStringLiteral("FreeSans"), QStringLiteral("Noto Sans")};
+const QStringList kMono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousine"), QStringLiteral("Nimbus Mono PS"),
+                        QStringLiteral("DejaVu Sans Mono"), QStringLiteral("FreeMono"), QStringLiteral("Noto Mono")};
+} // namespace
+
+// One conversion for the whole suite: the shell's, which also knows the system colours.
+QColor toQColor(int32_t value) { return VbColor(value); }
+
+int32_t colorValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
+
+void setForeColor(QWidget* w, int32_t value) { setRoles(w, kForeRoles, value); }
+
+void setBackColor(QWidget* w, int32_t value) {
+    setRoles(w, kBackRoles, value);
+    w->setAutoFillBackground(true);
+}
+
+int32_t foreColor(const QWidget* w) {
+    if (!w) fail(QStringLiteral("no control"));
+    return colorValue(w->palette().color(w->foregroundRole()));
+}
+
+int32_t backColor(const QWidget* w) {
+    if (!w) fail(QStringLiteral("no control"));
+    return colorValue(w->palette().color(w->backgroundRole()));
+}
+
+void setFontName(QWidget* w, const QString& name) {
+    need(w);
+    const QString family = plat::trimBlanks(name);
+    if (family.isEmpty()) fail(QStringLiteral("invalid font name"));
+    InstallFontFaces();
+    QFont f = w->font();
+    f.setFamily(family);
+    setFontOf(w, f);
+}
+
+void setFontSize(QWidget* w, double points) {
+    need(w);
+    if (!(points > 0)) fail(QStringLiteral("invalid font size"));
+    QFont f = w->font();
+    f.setPointSizeF(points);
+    setFontOf(w, f);
+}
+
+bool hasStyle(const QWidget* w, int16_t subKind) {
+    if (!w) fail(QStringLiteral("no control"));
+    const QFont f = w->font();
+    switch (subKind) {
+    case 0: return f.italic();
+    case 1: return f.bold();
+    case 2: return f.underline();
+    default: return false;
+    }
+}
+
+void setStyle(QWidget* w, int16_t subKind, bool on) {
+    need(w);
+    QFont f = w->font();
+    switch (subKind) {
+    case 0: f.setItalic(on); break;
+    case 1: f.setBold(on); break;
+    case 2: f.setUnderline(on); break;
+    default: return;
+    }
+    setFontOf(w, f);
+}
+
+void ToggleStyleInto(QWidget* w, int16_t subKind, FormatRecord& r) {
+    if (subKind < 0 || subKind > 2) return;
+    setStyle(w, subKind, !hasStyle(w, subKind));
+    const int16_t state = plat::flag(hasStyle(w, subKind));
+    if (subKind == 0) r.Italic = state;
+    else if (subKind == 1) r.Bold = state;
+    else r.Underline = state;
+}
+
+int16_t borderStyle(const QWidget* w) {
+    if (!w) fail(QStringLiteral("no control"));
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->hasFrame() ? 1 : 0;
+    if (auto* f = qobject_cast<const QFrame*>(w)) return f->frameShape() == QFrame::NoFrame ? 0 : 1;
+    fail(QStringLiteral("no border style"));
+}
+
+void setBorderStyle(QWidget* w, int16_t style) {
+    need(w);
+    if (style != 0 && style != 1) fail(QStringLiteral("invalid border style"));
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setFrame(style == 1);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setFrameShape(style == 1 ? QFrame::Box : QFrame::NoFrame);
+    } else if (auto* f = qobject_cast<QFrame*>(w)) {
+        f->setFrameShape(style == 1 ? QFrame::StyledPanel : QFrame::NoFrame);
+        if (style == 1) f->setFrameShadow(QFrame::Sunken);
+    } else {
+        fail(QStringLiteral("no border style"));
+    }
+}
+
+void InstallFontFaces() {
+    static bool done = false;
+    if (done) return;
+    done = true;
+    static const Faces kFaces[] = {
+        {"Times New Roman", kSerif}, {"MS Serif", kSerif},     {"Times", kSerif},          {"Georgia", kSerif},
+        {"Arial", kSans},            {"MS Sans Serif", kSans}, {"Microsoft Sans Serif", kSans},
+        {"Tahoma", kSans},           {"Verdana", kSans},       {"Courier New", kMono},     {"Courier", kMono},
+    };
+    const QStringList have = QFontDatabase::families();
+    for (const Faces& f : kFaces) {
+        const QString name = QString::fromLatin1(f.name);
+        if (have.contains(name, Qt::CaseInsensitive)) continue;
+        QStringList present;
+        for (const QString& s : f.similar)
+            if (have.contains(s, Qt::CaseInsensitive)) present << s;
+        if (!present.isEmpty()) QFont::insertSubstitutions(name, present);
+    }
+}
+
+WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { TitleBoxes::bind(formNo, this); }
+
+WidgetTitleBox::~WidgetTitleBox() { TitleBoxes::unbind(this); }
+
+QWidget* WidgetTitleBox::box() const {
+    if (!m_box) fail(QStringLiteral("heading box is gone"));
+    return m_box;
+}
+
+QString WidgetTitleBox::text() const {
+    QWidget* w = box();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
+    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+    fail(QStringLiteral("not a text box"));
+}
+
+void WidgetTitleBox::setText(const QString& s) {
+    QWidget* w = box();
+    if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
+    else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(s);
+    else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(s);
+    else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
+    else fail(QStringLiteral("not a text box"));
+}
+
+QString WidgetTitleBox::fontName() const { return box()->font().family(); }
+void WidgetTitleBox::setFontName(const QString& name) { fmtui::setFontName(box(), name); }
+float WidgetTitleBox::fontSize() const { return float(box()->font().pointSizeF()); }
+void WidgetTitleBox::setFontSize(float points) { fmtui::setFontSize(box(), points); }
+bool WidgetTitleBox::italic() const { return hasStyle(box(), 0); }
+void WidgetTitleBox::setItalic(bool on) { setStyle(box(), 0, on); }
+bool WidgetTitleBox::bold() const { return hasStyle(box(), 1); }
+void WidgetTitleBox::setBold(bool on) { setStyle(box(), 1, on); }
+bool WidgetTitleBox::underline() const { return hasStyle(box(), 2); }
+void WidgetTitleBox::setUnderline(bool on) { setStyle(box(), 2, on); }
+int32_t WidgetTitleBox::foreColor() const { return fmtui::foreColor(box()); }
+void WidgetTitleBox::setForeColor(int32_t c) { fmtui::setForeColor(box(), c); }
+int32_t WidgetTitleBox::backColor() const { return fmtui::backColor(box()); }
+void WidgetTitleBox::setBackColor(int32_t c) { fmtui::setBackColor(box(), c); }
+}

@@ -1,0 +1,74 @@
+#pragma once
+// The widget side of a format record: colours as &H00BBGGRR values, font names as stored,
+// styles, sizes and the border of a text box or label. The appliers of every screen use these,
+// so a format looks the same wherever it is put.
+#include "formats/mtitles.h"
+#include "shell/msettings.h"
+
+#include <QColor>
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+#include <cstdint>
+
+namespace fmtui {
+// The stored colour value (red in the lowest byte) as a QColor, and back. A system colour
+// (&H800000nn) becomes the desktop's colour of that role.
+QColor toQColor(int32_t value);
+int32_t colorValue(const QColor& c);
+
+// Fore and back colour of a control, or of a form: a form's own colours do not reach the
+// controls on it, as each control keeps its own.
+void setForeColor(QWidget* w, int32_t value);
+void setBackColor(QWidget* w, int32_t value);
+int32_t foreColor(const QWidget* w);
+int32_t backColor(const QWidget* w);
+
+// The font of a control, or a form's own font (its controls keep theirs). The name is matched
+// without its blanks; names the system lacks fall back to a similar face (InstallFontFaces).
+// An empty name or a size of 0 or less is refused with RoutineFailure, as the toolkit would.
+void setFontName(QWidget* w, const QString& name);
+void setFontSize(QWidget* w, double points);
+// Styles by sub-kind: 0 italic, 1 bold, 2 underline.
+bool hasStyle(const QWidget* w, int16_t subKind);
+void setStyle(QWidget* w, int16_t subKind, bool on);
+// Inverts the style on the control and writes its new state (-1 or 0) into the record's Italic,
+// Bold or Underline; another sub-kind changes nothing.
+void ToggleStyleInto(QWidget* w, int16_t subKind, FormatRecord& r);
+
+// Border style of a text box or label: 0 none, 1 fixed single. Other controls have none to set.
+int16_t borderStyle(const QWidget* w);
+void setBorderStyle(QWidget* w, int16_t style);
+
+// Registers similar faces for the font names the stored formats use ("Times New Roman",
+// "MS Sans Serif", ...) where the system lacks them. Safe to call more than once.
+void InstallFontFaces();
+
+// A heading box on a paper screen, bound under its form number while the widget lives.
+// Works on line edits, text edits and labels.
+class WidgetTitleBox : public QObject, public TitleBox {
+public:
+    WidgetTitleBox(int32_t formNo, QWidget* box);
+    ~WidgetTitleBox() override;
+    QString text() const override;
+    void setText(const QString& s) override;
+    QString fontName() const override;
+    void setFontName(const QString& name) override;
+    float fontSize() const override;
+    void setFontSize(float points) override;
+    bool italic() const override;
+    void setItalic(bool on) override;
+    bool bold() const override;
+    void setBold(bool on) override;
+    bool underline() const override;
+    void setUnderline(bool on) override;
+    int32_t foreColor() const override;
+    void setForeColor(int32_t c) override;
+    int32_t backColor() const override;
+    void setBackColor(int32_t c) override;
+
+private:
+    QWidget* box() const;
+    QPointer<QWidget> m_box;
+};
+}

@@ -1,0 +1,28 @@
+#include "installformats.h"
+
+#include "formats/fformat1.h"
+#include "formats/formatdispatch.h"
+#include "formats/formatwidgets.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/f10013hom.h"
+#include "shell/homeformat.h"
+
+namespace {
+constexpr int32_t kHomeForm = 10013;
+constexpr int16_t kHomeItem = 1, kUserNameRecord = 79;
+
+QLabel* userNameLabel() { return plat::Forms::get<f10013hom>()->lblsol[1]; }
+} // namespace
+
+void InstallFormats() {
+    fmtui::InstallFontFaces();
+
+    FormatTarget home;
+    home.apply = ApplyHomeFormat;
+    // The stored name follows the label, so a look chosen later keeps the name.
+    home.liveText = [](int16_t) { return std::optional<QString>(userNameLabel()->text()); };
+    home.afterStore = [](const FormatRecord& r) { userNameLabel()->setText(plat::trimBlanks(r.Text)); };
+    FormatAppliers::add(kHomeForm, home);
+    f10013hom::setUserNameFormatOpener([] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
+}

@@ -1,0 +1,126 @@
+#include "m1301fmt.h"
+
+#include "formats/formatdispatch.h"
+#include "formats/formatwidgets.h"
+#include "shell/mtrap.h"
+
+#include <QPointer>
+#include <map>
+
+using namespace fmtui;
+
+namespace m1301fmt {
+namespace {
+std::map<int32_t, QPointer<QWidget>>& screens() {
+    static std::map<int32_t, QPointer<QWidget>> s;
+    return s;
+}
+
+QWidget* screenOf(int32_t formNo) {
+    QWidget* s = BoundScreen(formNo);
+    if (!s) fail(QStringLiteral("no screen bound to form %1").arg(formNo));
+    return s;
+}
+} // namespace
+
+void BindScreen(int32_t formNo, QWidget* screen) { screens()[formNo] = screen; }
+
+QWidget* BoundScreen(int32_t formNo) {
+    const auto it = screens().find(formNo);
+    return it == screens().end() ? nullptr : it->second.data();
+}
+
+void RegisterAppliers() {
+    FormatTarget solution;
+    solution.apply = [](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
+        return (r.RecNo >= 84 && r.RecNo <= 86) ? ApplySolutionFormat(item, kind, sub, r) : ApplyTableFormat(item, kind, sub, r);
+    };
+    FormatAppliers::add(kSolutionScreen, solution);
+    FormatTarget title;
+    title.apply = ApplyTitleFormat;
+    FormatAppliers::add(kTitleScreen, title);
+}
+} // namespace m1301fmt
+
+namespace {
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+QWidget* control(QWidget* screen, const QString& name) {
+    auto* w = screen->findChild<QWidget*>(name);
+    if (!w) fail(QStringLiteral("no control %1").arg(name));
+    return w;
+}
+
+void applyColour(QWidget* w, int16_t subKind, const FormatRecord& r) {
+    if (subKind == 1) setForeColor(w, r.ForeColor);
+    else setBackColor(w, r.BackColor);
+}
+
+// Every row box takes the inverse of the border txt3(0) had; the record's Border is not read.
+void flipBorders(QWidget* screen) {
+    QWidget* first = control(screen, QStringLiteral("txt3(0)"));
+    const int16_t style = borderStyle(first) == 0 ? 1 : 0;
+    setBorderStyle(first, style);
+    for (int row = 1; row <= 24; ++row)
+        for (const char* set : {"txt1", "txt2", "txt3"}) setBorderStyle(control(screen, indexed(set, row)), style);
+}
+
+// Font name, style, size or colour on one control.
+void applyToControl(QWidget* w, int16_t kind, int16_t subKind, FormatRecord& r) {
+    switch (kind) {
+    case fcFontName: setFontName(w, r.FontName); break;
+    case fcStyle: ToggleStyleInto(w, subKind, r); break;
+    case fcSize: setFontSize(w, r.FontSize); break;
+    case fcColour: applyColour(w, subKind, r); break;
+    default: break;
+    }
+}
+} // namespace
+
+int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1314:21", trap::message(0), [&]() -> int16_t {
+        QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
+        if (changeKind == fcColour && item == 99) {
+            applyColour(screen, subKind, r);
+            for (int i = 0; i <= 9; ++i) applyColour(control(screen, indexed("lbl", i)), subKind, r);
+            flipBorders(screen);
+            return 0;
+        }
+        if (changeKind >= fcFontName && changeKind <= fcColour)
+            applyToControl(control(screen, indexed("txtsol", item)), changeKind, subKind, r);
+        return 0;
+    });
+}
+
+int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1314:22", trap::message(0), [&]() -> int16_t {
+        QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
+        if (changeKind == fcBorder) flipBorders(screen);
+        else if (changeKind >= fcFontName && changeKind <= fcColour)
+            applyToControl(control(screen, indexed("txt3", item)), changeKind, subKind, r);
+        return 0;
+    });
+}
+
+int16_t ApplyTitleFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1314:23", trap::message(0), [&]() -> int16_t {
+        QWidget* screen = m1301fmt::screenOf(m1301fmt::kTitleScreen);
+        switch (changeKind) {
+        case fcFontName:
+        case fcSize:
+            // Any item other than the title means the text box.
+            applyToControl(control(screen, item == 1 ? QStringLiteral("txttitle") : QStringLiteral("txtmat")), changeKind, subKind, r);
+            break;
+        case fcStyle:
+        case fcColour:
+            if (item == 1 || item == 2)
+                applyToControl(control(screen, item == 1 ? QStringLiteral("txttitle") : QStringLiteral("txtmat")), changeKind, subKind, r);
+            break;
+        default: break;
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,194 @@
+#include "mtitles.h"
+
+#include "platform/vbtext.h"
+#include "shell/mtrap.h"
+
+#include <map>
+
+using namespace plat;
+
+namespace TitleBoxes {
+namespace {
+std::map<int32_t, TitleBox*>& boxes() {
+    static std::map<int32_t, TitleBox*> b;
+    return b;
+}
+}
+void bind(int32_t formNo, TitleBox* box) { boxes()[formNo] = box; }
+void unbind(TitleBox* box) {
+    std::erase_if(boxes(), [box](const auto& e) { return e.second == box; });
+}
+TitleBox* find(int32_t formNo) {
+    const auto it = boxes().find(formNo);
+    return it == boxes().end() ? nullptr : it->second;
+}
+} // namespace TitleBoxes
+
+namespace {
+TitleBox& boxOf(int32_t formNo) {
+    TitleBox* b = TitleBoxes::find(formNo);
+    if (!b) fail(QStringLiteral("no heading box for form %1").arg(formNo));
+    return *b;
+}
+
+// The box's heading into the record; every other field keeps what the record holds.
+int16_t titleFromForm(const char* code, int32_t formNo, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, code, trap::message(0), [&]() -> int16_t {
+        TitleBox& b = boxOf(formNo);
+        r.Text = fixedWidth(b.text(), FormatRecord::kTextWidth);
+        r.FontName = fixedWidth(b.fontName(), FormatRecord::kFontNameWidth);
+        r.FontSize = b.fontSize();
+        r.Italic = flag(b.italic());
+        r.Underline = flag(b.underline());
+        r.Bold = flag(b.bold());
+        r.BackColor = b.backColor();
+        r.ForeColor = b.foreColor();
+        return 0;
+    });
+}
+
+// The paper headings take the font name as stored, trailing blanks and all.
+void putPaperTitle(int32_t formNo, const FormatRecord& r) {
+    TitleBox& b = boxOf(formNo);
+    b.setText(rtrimBlanks(r.Text));
+    b.setFontName(r.FontName);
+    b.setFontSize(r.FontSize);
+    b.setItalic(r.Italic != 0);
+    b.setUnderline(r.Underline != 0);
+    b.setBold(r.Bold != 0);
+    b.setBackColor(r.BackColor);
+    b.setForeColor(r.ForeColor);
+}
+} // namespace
+
+int16_t TitleRecordOf(int32_t formNo) {
+    switch (formNo) {
+    case TitleBoxes::kExamMenu: return 121;
+    case TitleBoxes::kQuestionPaper: return 122;
+    case TitleBoxes::kAnswerPaper: return 123;
+    default: return 0;
+    }
+}
+
+int16_t LoadMenuTitle() {
+    MessageRecord m;
+    return Trapped(m, "1213:26", trap::message(0), [&]() -> int16_t {
+        FormatRecord r;
+        r.RecNo = 121;
+        if (ReadFormatRecord(r) == 1) {
+            m.Result = ShowMessage(m);
+            return 0;
+        }
+        TitleBox& b = boxOf(TitleBoxes::kExamMenu);
+        b.setText(rtrimBlanks(r.Text));
+        b.setFontName(trimBlanks(r.FontName));
+        b.setItalic(r.Italic != 0);
+        b.setBold(r.Bold != 0);
+        b.setUnderline(r.Underline != 0);
+        b.setFontSize(r.FontSize);
+        b.setForeColor(r.ForeColor);
+        b.setBackColor(r.BackColor);
+        return 0;
+    });
+}
+
+int16_t SaveMenuTitle(FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
+        FormatRecord stored;
+        stored.RecNo = r.RecNo;
+        if (ReadFormatRecord(stored) == 1) {
+            m.MessageText = QStringLiteral("Title Not Found");
+            m.Result = ShowMessage(m);
+            return 1;
+        }
+        stored.RecNo = r.RecNo;
+        stored.Text = r.Text;
+        if (WriteFormatRecord(stored) == 1) {
+            m.MessageText = QStringLiteral("Title Not Edited");
+            m.Result = ShowMessage(m);
+            return 1;
+        }
+        return 0;
+    });
+}
+
+int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
+        if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
+        if (ReadFormatRecord(r) == 1) {
+            m.MessageText = QStringLiteral("Title Not Found");
+            m.Result = ShowMessage(m);
+            return 0;
+        }
+        // A copy that fails part way has reported itself; what it copied is written all the same.
+        switch (formNo) {
+        case TitleBoxes::kExamMenu: MenuTitleFromForm(r); break;
+        case TitleBoxes::kQuestionPaper: PaperTitleFromForm(r); break;
+        case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(r); break;
+        default: break;
+        }
+        if (WriteFormatRecord(r) == 1) {
+            m.MessageText = QStringLiteral("Title Not Edited");
+            m.Result = ShowMessage(m);
+        }
+        return 0;
+    });
+}
+
+int16_t LoadTitle(int32_t& formNo, FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
+        if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
+        if (ReadFormatRecord(r) == 1) {
+            m.MessageText = QStringLiteral("Title Not Found");
+            m.Result = ShowMessage(m);
+            return 0;
+        }
+        switch (formNo) {
+        case TitleBoxes::kExamMenu: ApplyMenuTitle(r); break;
+        case TitleBoxes::kQuestionPaper: ApplyPaperTitle(r); break;
+        case TitleBoxes::kAnswerPaper: ApplyAnswerTitle(r); break;
+        default: break;
+        }
+        return 0;
+    });
+}
+
+int16_t MenuTitleFromForm(FormatRecord& r) { return titleFromForm("901:37", TitleBoxes::kExamMenu, r); }
+int16_t PaperTitleFromForm(FormatRecord& r) { return titleFromForm("901:38", TitleBoxes::kQuestionPaper, r); }
+int16_t AnswerTitleFromForm(FormatRecord& r) { return titleFromForm("901:39", TitleBoxes::kAnswerPaper, r); }
+
+int16_t ApplyMenuTitle(FormatRecord& r) {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Menu Title Not Found");
+    return Trapped(m, "901:33", trap::message(0), [&]() -> int16_t {
+        TitleBox& b = boxOf(TitleBoxes::kExamMenu);
+        b.setFontName(r.FontName);
+        b.setFontSize(r.FontSize);
+        b.setItalic(r.Italic != 0);
+        b.setUnderline(r.Underline != 0);
+        b.setBold(r.Bold != 0);
+        b.setBackColor(r.BackColor);
+        b.setForeColor(r.ForeColor);
+        return 0;
+    });
+}
+
+int16_t ApplyPaperTitle(FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "901:34", trap::silent(0), [&]() -> int16_t {
+        putPaperTitle(TitleBoxes::kQuestionPaper, r);
+        return 0;
+    });
+}
+
+int16_t ApplyAnswerTitle(FormatRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "901:34", trap::silent(0), [&]() -> int16_t {
+        putPaperTitle(TitleBoxes::kAnswerPaper, r);
+        return 0;
+    });
+}

@@ -1,0 +1,151 @@
+#include "fcomdba.h"
+
+#include "fcomdba1.h"
+#include "ftables.h"
+#include "mcommod1.h"
+#include "mconfig.h"
+#include "mpathfile.h"
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+using plat::TwipsRect;
+
+namespace {
+int folderWidth(int row) { return (row == 17 || (row >= 22 && row <= 24) || row >= 27) ? 400 : 200; }
+int lengthWidth(int row) { return row == 1 ? 30 : (row == 10 || row == 25) ? 10 : 5; }
+} // namespace
+
+FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screen) {
+    const int H = sm.HeightUnit, W = sm.WidthUnit;
+    FileAidLayout l;
+    l.window = tables::centredWindow(sm, screen);
+    l.lbldrv = {4 * W, tables::kLabelTop, 10 * W, 3 * H};
+    l.txtnewdrv = {17 * W, tables::kLabelTop, 7 * W, 3 * H};
+    const auto cols = tables::rowBoxes(sm, {30, 6, 13});
+    l.txt = cols[0];
+    l.txtrecl = cols[1];
+    l.txtfilename = cols[2];
+    // The new-drive box stands above the record-length column of the first block.
+    l.txtnewdrv.left = l.txtrecl[0].left;
+    l.txtnewdrv.width = l.txtrecl[0].width;
+    l.lblcurdrv = {6360, tables::kLabelTop, 1140, 285};
+    l.txtcurdrv = {7560, tables::kLabelTop, 615, 3 * H};
+    return l;
+}
+
+fcomdba::fcomdba() {
+    setObjectName(QStringLiteral("fcomdba"));
+    setWindowTitle(QStringLiteral("FILE AID"));
+    tables::fixedBorder(this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    lbldrv = new QLabel(QStringLiteral("New Drive:"), client);
+    lbldrv->setObjectName(QStringLiteral("lbldrv"));
+    txtnewdrv = tables::box(client, QStringLiteral("txtnewdrv"), 4);
+    lblcurdrv = new QLabel(QStringLiteral("Current Drive:"), client);
+    lblcurdrv->setObjectName(QStringLiteral("lblcurdrv"));
+    txtcurdrv = tables::box(client, QStringLiteral("txtcurdrv"), 4);
+    FileAidTable& t = FileAidTable::instance();
+    for (int r = 0; r < FileAidTable::kRows; ++r) {
+        txt.push_back(tables::box(client, tables::indexed("txt", r), folderWidth(r)));
+        txtrecl.push_back(tables::box(client, tables::indexed("txtrecl", r), lengthWidth(r)));
+        txtfilename.push_back(tables::box(client, tables::indexed("txtfilename", r), 30));
+        // What the user types is the table's value from that moment on.
+        connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
+        connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });
+        connect(txtfilename[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtfilename(r, s); });
+    }
+    connect(txtnewdrv, &QLineEdit::textEdited, this, [&t](const QString& s) { t.setTxtnewdrv(s); });
+    connect(txtcurdrv, &QLineEdit::textEdited, this, [&t](const QString& s) { t.setTxtcurdrv(s); });
+    connect(&t, &FileAidTable::changed, this, &fcomdba::showTable);
+
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    auto item = [this](QMenu* menu, const char* name, const QString& caption, void (fcomdba::*slot)()) {
+        QAction* a = menu->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    mnumdpf = item(mnufile, "mnumdpf", QStringLiteral("&MakeDefaultPathFile"), &fcomdba::mnumdpf_Click);
+    mnuopenpf = item(mnufile, "mnuopenpf", QStringLiteral("OpenPathFile"), &fcomdba::mnuopenpf_Click);
+    mnusavepf = item(mnufile, "mnusavepf", QStringLiteral("SavePathFile"), &fcomdba::mnusavepf_Click);
+    mnucd = item(mnufile, "mnucd", QStringLiteral("&ChangeDrive"), &fcomdba::mnucd_Click);
+    mnuclose = item(mnufile, "mnuclose", QStringLiteral("&Close"), &fcomdba::mnuclose_Click);
+    mnucomdba1 = menuBar()->addAction(QStringLiteral("&DBA1"));
+    mnucomdba1->setObjectName(QStringLiteral("mnucomdba1"));
+    connect(mnucomdba1, &QAction::triggered, this, &fcomdba::mnucomdba1_Click);
+
+    Form_Load();
+}
+
+void fcomdba::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "comdba:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const FileAidLayout l = LayoutFileAid(sm, plat::screenTwips());
+        plat::placeTwips(this, l.window);
+        plat::placeTwips(lbldrv, l.lbldrv);
+        plat::placeTwips(txtnewdrv, l.txtnewdrv);
+        plat::placeTwips(lblcurdrv, l.lblcurdrv);
+        plat::placeTwips(txtcurdrv, l.txtcurdrv);
+        for (int r = 0; r < FileAidTable::kRows; ++r) {
+            plat::placeTwips(txt[r], l.txt[r]);
+            plat::placeTwips(txtrecl[r], l.txtrecl[r]);
+            plat::placeTwips(txtfilename[r], l.txtfilename[r]);
+        }
+        setWindowState(Qt::WindowMaximized);
+        mnucd->setEnabled(false);
+        FileAidTable::instance().takeLoadCopy();
+        showTable();
+        return 0;
+    });
+}
+
+void fcomdba::showTable() {
+    const FileAidTable& t = FileAidTable::instance();
+    for (int r = 0; r < FileAidTable::kRows; ++r) {
+        tables::showText(txt[r], t.txt(r));
+        tables::showText(txtrecl[r], t.txtrecl(r));
+        tables::showText(txtfilename[r], t.txtfilename(r));
+    }
+    tables::showText(txtcurdrv, t.txtcurdrv());
+    tables::showText(txtnewdrv, t.txtnewdrv());
+}
+
+void fcomdba::mnumdpf_Click() { MakeDefaultPathFile(); }
+
+void fcomdba::mnuopenpf_Click() {
+    if (OpenPathFile() == 0) mnucd->setEnabled(true);
+    showTable();
+}
+
+void fcomdba::mnusavepf_Click() {
+    if (SavePathFile() == 0) mnucd->setEnabled(false);
+}
+
+void fcomdba::mnucd_Click() {
+    ChangePathFileDrive();
+    showTable();
+}
+
+void fcomdba::mnuclose_Click() { plat::Forms::unload(this); }
+
+void fcomdba::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
+
+void fcomdba::closeEvent(QCloseEvent* e) {
+    // Unloading loses what was typed or opened: the table is back at its defaults.
+    if (!m_unloaded) {
+        m_unloaded = true;
+        disconnect(&FileAidTable::instance(), nullptr, this, nullptr);
+        FileAidTable::instance().reset();
+    }
+    e->accept();
+}

@@ -1,0 +1,132 @@
+#include "fcomdba2.h"
+
+#include "fcomdba1.h"
+#include "ftables.h"
+#include "mcommod1.h"
+#include "mconfig.h"
+#include "mpathfile.h"
+#include "mtrap.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+
+#include <QCloseEvent>
+#include <QMenuBar>
+
+namespace {
+int folderWidth(int row) { return row == 26 ? 4 : ((row >= 22 && row <= 25) || row >= 27) ? 400 : 200; }
+int lengthWidth(int row) { return row == 25 ? 10 : 5; }
+} // namespace
+
+FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screen) {
+    const int H = sm.HeightUnit, W = sm.WidthUnit;
+    FoldersLayout l;
+    l.window = tables::centredWindow(sm, screen);
+    l.lbldrv = {4 * W, tables::kLabelTop, 10 * W, 3 * H};
+    l.txtnewdrv = {17 * W, tables::kLabelTop, 7 * W, 3 * H};
+    const auto cols = tables::rowBoxes(sm, {33, 13});
+    l.txt = cols[0];
+    l.txtrecl = cols[1];
+    l.txtnewdrv.left = l.txtrecl[0].left;
+    l.txtnewdrv.width = l.txtrecl[0].width;
+    return l;
+}
+
+fcomdba2::fcomdba2() {
+    setObjectName(QStringLiteral("fcomdba2"));
+    setWindowTitle(QStringLiteral("FOLDERS"));
+    tables::fixedBorder(this);
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(client);
+
+    lbldrv = new QLabel(QStringLiteral("New Drive:"), client);
+    lbldrv->setObjectName(QStringLiteral("lbldrv"));
+    txtnewdrv = tables::box(client, QStringLiteral("txtnewdrv"), 4);
+    txtnewdrv->setText(QStringLiteral("C:"));
+    FoldersTable& t = FoldersTable::instance();
+    for (int r = 0; r < FoldersTable::kRows; ++r) {
+        txt.push_back(tables::box(client, tables::indexed("txt", r), folderWidth(r)));
+        txt[r]->setToolTip(QString::number(r));
+        txtrecl.push_back(tables::box(client, tables::indexed("txtrecl", r), lengthWidth(r)));
+        // A change takes effect at the next read of the table; nothing else happens.
+        connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
+        connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });
+    }
+
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    auto item = [this](const char* name, const QString& caption, void (fcomdba2::*slot)()) {
+        QAction* a = mnufile->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+    mnumdpf = item("mnumdpf", QStringLiteral("&MakeDefaultPathFile"), &fcomdba2::mnumdpf_Click);
+    mnuopenpf = item("mnuopenpf", QStringLiteral("OpenPathFile"), &fcomdba2::mnuopenpf_Click);
+    mnusavepf = item("mnusavepf", QStringLiteral("SavePathFile"), &fcomdba2::mnusavepf_Click);
+    mnucd = item("mnucd", QStringLiteral("&ChangeDrive"), &fcomdba2::mnucd_Click);
+    mnuclose = item("mnuclose", QStringLiteral("&Close"), &fcomdba2::mnuclose_Click);
+    mnucomdba1 = menuBar()->addAction(QStringLiteral("&DBA1"));
+    mnucomdba1->setObjectName(QStringLiteral("mnucomdba1"));
+    connect(mnucomdba1, &QAction::triggered, this, &fcomdba2::mnucomdba1_Click);
+
+    Form_Load();
+}
+
+void fcomdba2::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "com2:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const FoldersLayout l = LayoutFoldersForm(sm, plat::screenTwips());
+        plat::placeTwips(this, l.window);
+        plat::placeTwips(lbldrv, l.lbldrv);
+        plat::placeTwips(txtnewdrv, l.txtnewdrv);
+        for (int r = 0; r < FoldersTable::kRows; ++r) {
+            plat::placeTwips(txt[r], l.txt[r]);
+            plat::placeTwips(txtrecl[r], l.txtrecl[r]);
+        }
+        setWindowState(Qt::WindowMaximized);
+        mnucd->setEnabled(false);
+        FoldersTable::instance().takeLoadCopy();
+        showTable();
+        return 0;
+    });
+}
+
+void fcomdba2::showTable() {
+    const FoldersTable& t = FoldersTable::instance();
+    for (int r = 0; r < FoldersTable::kRows; ++r) {
+        tables::showText(txt[r], t.txt(r));
+        tables::showText(txtrecl[r], t.txtrecl(r));
+    }
+}
+
+void fcomdba2::mnumdpf_Click() { MakeDefaultDriveFile(); }
+
+void fcomdba2::mnuopenpf_Click() {
+    if (OpenDriveFile() == 0) mnucd->setEnabled(true);
+    showTable();
+}
+
+void fcomdba2::mnusavepf_Click() {
+    if (SaveDriveFile() == 0) mnucd->setEnabled(false);
+}
+
+void fcomdba2::mnucd_Click() {
+    FoldersTable::instance().setTxt(26, plat::trimBlanks(txtnewdrv->text()));
+    showTable();
+}
+
+void fcomdba2::mnuclose_Click() { plat::Forms::unload(this); }
+
+void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
+
+void fcomdba2::closeEvent(QCloseEvent* e) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        FoldersTable::instance().reset();
+    }
+    e->accept();
+}

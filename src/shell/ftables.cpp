@@ -1,0 +1,52 @@
+#include "ftables.h"
+
+#include <cmath>
+
+namespace tables {
+using plat::TwipsRect;
+
+TwipsRect centredWindow(const ScreenMetrics& sm, QSizeF screen) {
+    const int left = static_cast<int>(std::nearbyint((screen.width() - sm.Width) / 2.0));
+    const int top = static_cast<int>(std::nearbyint((screen.height() - sm.Height) / 2.0));
+    return {left, top, sm.Width, sm.Height};
+}
+
+std::vector<std::vector<TwipsRect>> rowBoxes(const ScreenMetrics& sm, const std::vector<int>& widthsInW) {
+    constexpr int kRows = 47;
+    const int H = sm.HeightUnit, W = sm.WidthUnit;
+    std::vector<std::vector<TwipsRect>> cols(widthsInW.size(), std::vector<TwipsRect>(kRows));
+    int blockStart = 4 * W;
+    int y = kLabelTop;
+    for (int r = 0; r < kRows; ++r) {
+        if (r == 20 || r == 40) {
+            const TwipsRect& last = cols.back()[r - 20];
+            blockStart = last.left + last.width + 10 * W;
+        }
+        if (r == 0 || r == 20 || r == 40) y = kLabelTop;
+        y += 3 * H + W;
+        int left = blockStart;
+        for (size_t c = 0; c < widthsInW.size(); ++c) {
+            cols[c][r] = {left, y, widthsInW[c] * W, 3 * H};
+            left += widthsInW[c] * W + W;
+        }
+    }
+    return cols;
+}
+
+QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(maxLength);
+    return e;
+}
+
+QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
+
+void fixedBorder(QWidget* w) {
+    w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void showText(QLineEdit* e, const QString& text) {
+    if (e->text() != text) e->setText(text);
+}
+} // namespace tables

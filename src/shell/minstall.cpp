@@ -1,0 +1,151 @@
+#include "minstall.h"
+
+#include "mcomdba.h"
+#include "mdatafile.h"
+#include "msettings.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kWhite = 0x00FFFFFF, kBlack = 0, kRed = 0x000000FF, kGreen = 0x00008000,
+                  kBlue = 0x00FF0000, kCyan = 0x00FFFF00;
+
+struct Look {
+    int recNo;
+    const char* text;
+    const char* font;  // nullptr: the default font
+    float size;        // 0: the default size
+    bool bold;
+    int32_t fore, back;
+    int16_t border;
+};
+// The texts and looks the screens are designed with; every other record starts at the
+// defaults of InitFormatRecord.
+constexpr Look kLooks[] = {
+    {79, "STUDENTS", "Times New Roman", 18.0f, true, kGreen, kWhite, 1},  // home screen's user name
+    {81, "", nullptr, 0, false, kBlack, kCyan, 0},                        // the dictionary form
+    {82, "?", nullptr, 0, false, kRed, kWhite, 0},                        // its letter box
+    {121, "NAME OF THE EXAM", "Times New Roman", 15.75f, false, kBlack, kWhite, 0},
+    {122, "", "Times New Roman", 14.25f, false, kBlue, kWhite, 0},        // question paper title
+    {123, "", "Times New Roman", 14.25f, true, kWhite, kBlue, 0},         // answer paper title
+};
+
+QString settingsPath() { return QString::fromLatin1(FileCatalog(1).path); }
+} // namespace
+
+QStringList InstalledFolders() {
+    return {
+        QStringLiteral("C:\\quenbar"),
+        QStringLiteral("C:\\quenbar\\dba"),
+        QStringLiteral("C:\\quenbar\\dba\\fat"),
+        QStringLiteral("C:\\quenbar\\dba\\fat\\master"),
+        QStringLiteral("C:\\quenbar\\dba\\cls"),
+        QStringLiteral("C:\\quenbar\\dba\\dic"),
+        QStringLiteral("C:\\quenbar\\dba\\dic\\tdic"),
+        QStringLiteral("C:\\quenbar\\e-dba"),
+        QStringLiteral("C:\\quenbar\\e-dba\\fat"),
+        QStringLiteral("C:\\quenbar\\e-dba\\live"),
+        QStringLiteral("C:\\quenbar\\e-dba\\live\\cls"),
+        QStringLiteral("C:\\quenbar\\e-dba\\live\\dic"),
+        QStringLiteral("C:\\quenbar\\e-dba\\backup"),
+        QStringLiteral("C:\\quenbar\\e-dba\\demo"),
+        QStringLiteral("C:\\quenbar\\books"),
+        QStringLiteral("C:\\quenbar\\books\\pic"),
+        QStringLiteral("C:\\quenbar\\2Docs"),
+        QStringLiteral("C:\\quenbar\\2Docs\\Dictionary"),
+        QStringLiteral("C:\\quenbar\\3Pictures"),
+    };
+}
+
+QList<QByteArray> InitialSettingsRecords() {
+    QList<QByteArray> out;
+    for (int n = 1; n <= kSettingsRecords; ++n) {
+        FormatRecord r;
+        InitFormatRecord(r);
+        r.RecNo = static_cast<int16_t>(n);
+        r.ChangeKind = r.RecNo;  // on disk the change kind holds the record's number
+        if (n == 1) r.Text = fixedWidth(QString::fromLatin1(kDefaultDataPrefix), FormatRecord::kTextWidth);
+        for (const Look& l : kLooks) {
+            if (l.recNo != n) continue;
+            r.Text = fixedWidth(QString::fromLatin1(l.text), FormatRecord::kTextWidth);
+            if (l.font) r.FontName = fixedWidth(QString::fromLatin1(l.font), FormatRecord::kFontNameWidth);
+            if (l.size > 0) r.FontSize = l.size;
+            r.Bold = l.bold ? -1 : 0;
+            r.ForeColor = l.fore;
+            r.BackColor = l.back;
+            r.Border = l.border;
+        }
+        QByteArray bytes = r.encode();
+        if (n == MasterRecord::kRecordNumber) {
+            MasterRecord mr;
+            mr.bytes = bytes;
+            mr.setAccessPassword(QString());
+            mr.setProtectionFlag(QStringLiteral("0"));
+            bytes = mr.bytes;
+        }
+        out << bytes;
+    }
+    return out;
+}
+
+InstallReport InstallData() {
+    InstallReport rep;
+    for (const QString& folder : InstalledFolders()) {
+        const HostPath hp = resolve(folder);
+        if (!hp.ok) { rep.ok = false; rep.problems << hp.error; continue; }
+        if (QFileInfo(hp.path).isDir()) continue;
+        if (QDir().mkpath(hp.path)) rep.made << folder;
+        else { rep.ok = false; rep.problems << QStringLiteral("Cannot make the folder %1").arg(folder); }
+    }
+
+    const QString path = settingsPath();
+    const HostPath hp = resolve(path);
+    if (!hp.ok) { rep.ok = false; rep.problems << hp.error; return rep; }
+    const QFileInfo existing(hp.path);
+    if (existing.isDir()) {
+        rep.ok = false;
+        rep.problems << QStringLiteral("A folder stands where the settings file belongs: %1").arg(path);
+        return rep;
+    }
+    if (existing.exists() || existing.isSymLink()) {
+        rep.kept << path;
+        return rep;
+    }
+    // Written aside and moved into place, so that an interrupted run leaves no half file
+    // that a later run would keep.
+    const QString part = hp.path + QStringLiteral(".part");
+    QFile::remove(part);
+    {
+        RecordFile f;
+        if (!f.openHost(part, FormatRecord::kLength, RecordFile::OwnerOnly)) {
+            rep.ok = false;
+            rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, f.error());
+            return rep;
+        }
+        const QList<QByteArray> records = InitialSettingsRecords();
+        for (int n = 1; n <= records.size(); ++n) {
+            if (!f.write(n, records[n - 1])) {
+                rep.ok = false;
+                rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, f.error());
+                f.close();
+                QFile::remove(part);
+                return rep;
+            }
+        }
+    }
+    if (!QFile::rename(part, hp.path)) {
+        QFile::remove(part);
+        rep.ok = false;
+        rep.problems << QStringLiteral("Cannot put %1 in place").arg(path);
+        return rep;
+    }
+    rep.made << path;
+    return rep;
+}

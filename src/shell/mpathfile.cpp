@@ -1,0 +1,290 @@
+#include "mpathfile.h"
+
+#include "mcommod1.h"
+#include "mconfig.h"
+#include "mtrap.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+
+#include <algorithm>
+#include <cmath>
+
+using namespace plat;
+
+namespace {
+constexpr int kPathRows = FileAidTable::kRows;  // records 1..47
+constexpr int kDriveRows = 27;                  // records 1..27 hold FOLDERS rows 0..26
+
+void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
+bool yes(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
+
+// A path typed into the window could hold wildcards, which the file test would match against
+// other files and the deletion would then remove; such a path, or one that leaves its drive,
+// is refused before any file is touched.
+bool usablePath(const QString& path) {
+    if (hasWildcards(path)) {
+        box(QStringLiteral("The path file name may not hold * or ?: ") + path);
+        return false;
+    }
+    const HostPath hp = resolve(path);
+    if (!hp.ok) {
+        box(hp.error);
+        return false;
+    }
+    return true;
+}
+
+QString notFound(const QString& path) { return path + QStringLiteral(" Drive File Not Found.Make Default Drive File"); }
+
+// Records beyond the end of the file (a short file being saved) start as fresh ones, not as
+// zero bytes.
+PathRecord readRecord(RecordFile& f, int64_t count, int r) {
+    if (r > count) return PathRecord{};
+    QByteArray bytes;
+    if (!f.read(r, bytes)) fail(f.error());
+    return PathRecord::decode(bytes);
+}
+
+void writeRecord(RecordFile& f, int r, const PathRecord& rec) {
+    if (!f.write(r, rec.encode())) fail(f.error());
+}
+} // namespace
+
+QByteArray PathRecord::freshBytes() {
+    QByteArray b(kLength, ' ');
+    b.replace(oDriveTag, 6, "  drv1");
+    b.replace(oSeparator, 2, "::");
+    b.replace(oReserved, kLength - oReserved, QByteArray(kLength - oReserved, '\0'));
+    return b;
+}
+
+PathRecord PathRecord::decode(const QByteArray& bytes) {
+    PathRecord r;
+    r.raw = bytes.left(kLength);
+    if (r.raw.size() < kLength) r.raw.append(freshBytes().mid(r.raw.size()));
+    r.FolderText = getText(r.raw, oFolderText, kFolderWidth);
+    r.LengthText = getText(r.raw, oLengthText, kLengthWidth);
+    r.FileNameText = getText(r.raw, oFileNameText, kFileNameWidth);
+    r.Drive = getText(r.raw, oDrive, kDriveWidth);
+    return r;
+}
+
+QByteArray PathRecord::encode() const {
+    QByteArray b = raw.left(kLength);
+    if (b.size() < kLength) b.append(freshBytes().mid(b.size()));
+    putText(b, oFolderText, kFolderWidth, FolderText);
+    putText(b, oLengthText, kLengthWidth, LengthText);
+    putText(b, oFileNameText, kFileNameWidth, FileNameText);
+    putText(b, oDrive, kDriveWidth, Drive);
+    return b;
+}
+
+QString LengthAsDecimal(const QString& lengthText) {
+    const double v = Val(lengthText);
+    if (v == std::floor(v) && std::fabs(v) < 1e15) return QString::number(static_cast<qint64>(v));
+    return QString::number(v, 'g', 15);
+}
+
+QString PathFilePath() {
+    const FileAidTable& t = FileAidTable::instance();
+    return trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(3));
+}
+
+int32_t PathFileRecordLength() { return FileAidTable::instance().recordLength(3); }
+
+int16_t MakeDefaultPathFile() {
+    MessageRecord m;
+    return Trapped(m, "comdba:02", trap::silent(), [&]() -> int16_t {
+        const QString path = PathFilePath();
+        const int32_t len = PathFileRecordLength();
+        box(QStringLiteral("path:") + path);
+        box(QStringLiteral("reclen:") + QString::number(len));
+        if (!usablePath(path)) return 1;
+        if (FileMissing(path) == 0) {
+            if (!yes(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
+            QString victim = path;
+            if (DeleteFile(victim) != 0) {
+                box(QStringLiteral("Unable to Delete.Delete Manually"));
+                return 1;
+            }
+        }
+        // The copy taken at load: the built-in texts, whatever the boxes hold now.
+        const FileAidTable::Copy copy = FileAidTable::instance().loadCopy();
+        if (copy.folder.size() != kPathRows) fail(QStringLiteral("No load-time copy"));
+        RecordFile f;
+        if (!f.open(path, len)) fail(f.error());
+        for (int r = 1; r <= kPathRows; ++r) {
+            PathRecord rec;
+            rec.FolderText = copy.folder[r - 1];
+            rec.LengthText = LengthAsDecimal(copy.recl[r - 1]);
+            rec.FileNameText = copy.fileName[r - 1];
+            rec.Drive = copy.drive;
+            writeRecord(f, r, rec);
+        }
+        f.close();
+        box(QStringLiteral("Drive File Made Successfully"));
+        return 0;
+    });
+}
+
+int16_t OpenPathFile() {
+    MessageRecord m;
+    return Trapped(m, "comdba:03", trap::silent(), [&]() -> int16_t {
+        const QString path = PathFilePath();
+        const int32_t len = PathFileRecordLength();
+        if (!usablePath(path)) return 1;
+        if (FileMissing(path) == 1) {
+            box(notFound(path));
+            return 1;
+        }
+        RecordFile f;
+        if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        // A short file brings in the rows it holds; the others keep their texts (among them
+        // row 3, which names the file's own record length).
+        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kPathRows));
+        QList<PathRecord> recs;
+        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
+        f.close();
+        FileAidTable& t = FileAidTable::instance();
+        if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
+        for (int r = 1; r <= rows; ++r) {
+            t.setTxt(r - 1, recs[r - 1].FolderText);
+            t.setTxtrecl(r - 1, recs[r - 1].LengthText);
+            t.setTxtfilename(r - 1, recs[r - 1].FileNameText);
+        }
+        return 0;
+    });
+}
+
+int16_t SavePathFile() {
+    MessageRecord m;
+    return Trapped(m, "comdba:04", trap::silent(), [&]() -> int16_t {
+        const QString path = PathFilePath();
+        const int32_t len = PathFileRecordLength();
+        if (!usablePath(path)) return 1;
+        if (FileMissing(path) == 1) {
+            box(notFound(path));
+            return 1;
+        }
+        const FileAidTable& t = FileAidTable::instance();
+        RecordFile f;
+        if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        const int64_t count = f.recordCount();
+        for (int r = 1; r <= kPathRows; ++r) {
+            PathRecord rec = readRecord(f, count, r);
+            if (r == 1) rec.Drive = t.txtcurdrv();
+            rec.FolderText = t.txt(r - 1);
+            rec.LengthText = t.txtrecl(r - 1);
+            rec.FileNameText = t.txtfilename(r - 1);
+            writeRecord(f, r, rec);
+        }
+        return 0;
+    });
+}
+
+int16_t ChangePathFileDrive() {
+    MessageRecord m;
+    return Trapped(m, "comdba:05", trap::silent(), [&]() -> int16_t {
+        if (!yes(QStringLiteral(" Do You Want To Change?"))) return 1;
+        const QString path = PathFilePath();
+        const int32_t len = PathFileRecordLength();
+        if (!usablePath(path)) return 1;
+        if (FileMissing(path) == 1) {
+            box(notFound(path));
+            return 1;
+        }
+        FileAidTable& t = FileAidTable::instance();
+        const QString drive = trimBlanks(t.txtnewdrv());
+        RecordFile f;
+        if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        PathRecord rec = readRecord(f, f.recordCount(), 1);
+        rec.Drive = drive;
+        writeRecord(f, 1, rec);
+        f.close();
+        t.setTxtcurdrv(drive);
+        t.setTxtnewdrv(QString());
+        return 0;
+    });
+}
+
+namespace {
+PathRecord driveRecord(const QString& folder, const QString& length) {
+    PathRecord rec;
+    rec.FolderText = folder;
+    rec.LengthText = LengthAsDecimal(length);
+    return rec;
+}
+void writeDriveRecord(RecordFile& f, int r, const PathRecord& rec) {
+    if (!f.write(r, rec.encode().left(PathRecord::kDriveFileLength))) fail(f.error());
+}
+QString driveNotFound() {
+    return QString::fromLatin1(kDriveFilePath) + QStringLiteral(" Drive File Not Found.Make Default Drive File?");
+}
+} // namespace
+
+int16_t MakeDefaultDriveFile() {
+    MessageRecord m;
+    return Trapped(m, "com2:02", trap::silent(), [&]() -> int16_t {
+        const QString path = QString::fromLatin1(kDriveFilePath);
+        if (FileMissing(path) == 0 && yes(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
+            QString victim = path;
+            if (DeleteFile(victim) != 0) {
+                box(QStringLiteral("Unable to Delete.Delete Manually"));
+                return 1;
+            }
+        }
+        // Answering No writes over the existing records.
+        const FoldersTable::Copy copy = FoldersTable::instance().loadCopy();
+        if (copy.folder.size() != kDriveRows) fail(QStringLiteral("No load-time copy"));
+        RecordFile f;
+        if (!f.open(path, PathRecord::kDriveFileLength)) fail(f.error());
+        for (int r = 1; r <= kDriveRows; ++r) writeDriveRecord(f, r, driveRecord(copy.folder[r - 1], copy.recl[r - 1]));
+        f.close();
+        box(QStringLiteral("Drive File Made Successfully"));
+        return 0;
+    });
+}
+
+int16_t OpenDriveFile() {
+    MessageRecord m;
+    return Trapped(m, "com2:03", trap::silent(), [&]() -> int16_t {
+        const QString path = QString::fromLatin1(kDriveFilePath);
+        if (FileMissing(path) == 1) {
+            box(driveNotFound());
+            return 1;
+        }
+        RecordFile f;
+        if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
+        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kDriveRows));
+        QList<PathRecord> recs;
+        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
+        f.close();
+        FoldersTable& t = FoldersTable::instance();
+        for (int r = 1; r <= rows; ++r) {
+            t.setTxt(r - 1, trimField(recs[r - 1].FolderText));
+            t.setTxtrecl(r - 1, LengthAsDecimal(recs[r - 1].LengthText));
+        }
+        return 0;
+    });
+}
+
+int16_t SaveDriveFile() {
+    MessageRecord m;
+    return Trapped(m, "com2:04", trap::silent(), [&]() -> int16_t {
+        const QString path = QString::fromLatin1(kDriveFilePath);
+        if (FileMissing(path) == 1) {
+            box(driveNotFound());
+            return 1;
+        }
+        const FoldersTable& t = FoldersTable::instance();
+        RecordFile f;
+        if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
+        for (int r = 1; r <= kDriveRows; ++r)
+            writeDriveRecord(f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
+        f.close();
+        box(QStringLiteral("Saved Successfully"));
+        return 0;
+    });
+}

@@ -1,0 +1,378 @@
+#include "dialogtools.h"
+#include "formatfixture.h"
+#include "formats/f0602fmt.h"
+#include "formats/f0908fmt.h"
+#include "formats/f1301fmt.h"
+#include "formats/fformat1.h"
+#include "formats/formatdispatch.h"
+#include "formats/formatwidgets.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/mconfig.h"
+
+#include <QLineEdit>
+#include <memory>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kTestForm = 4242;
+
+// What an applier was handed.
+struct Handed {
+    int16_t item, kind, sub;
+    FormatRecord r;
+};
+
+class FormatDialogsTest : public FormatsTest {
+protected:
+    void SetUp() override {
+        FormatsTest::SetUp();
+        for (int n : {79, 81, 82, 83, 91, 92}) putRecord(n, sampleRecord(int16_t(n), QStringLiteral("  Element %1").arg(n)));
+    }
+    void TearDown() override {
+        FormatAppliers::remove(kTestForm);
+        FormatAppliers::remove(601);
+        FormatsTest::TearDown();
+    }
+    // A screen that records what it is handed and keeps a live text; a bold choice toggles.
+    FormatTarget recordingTarget() {
+        FormatTarget t;
+        t.apply = [this](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
+            if (kind == fcStyle) fmtui::ToggleStyleInto(&styled, sub, r);
+            handed.push_back({item, kind, sub, r});
+            return 0;
+        };
+        t.liveText = [this](int16_t) { return std::optional<QString>(liveText); };
+        t.afterStore = [this](const FormatRecord& r) { storedTexts << r.Text; };
+        return t;
+    }
+    fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(kTestForm, item, recNo); }
+
+    std::vector<Handed> handed;
+    QString liveText = QStringLiteral("  Live text   ");
+    QStringList storedTexts;
+    QLineEdit styled;
+};
+
+QList<int> fieldBytes(std::initializer_list<std::pair<int, int>> fields) {
+    QList<int> out;
+    for (auto [from, width] : fields)
+        for (int i = 0; i < width; ++i) out << from + i;
+    return out;
+}
+bool within(const QList<int>& changed, const QList<int>& allowed) {
+    for (int o : changed)
+        if (!allowed.contains(o)) return false;
+    return true;
+}
+} // namespace
+
+TEST_F(FormatDialogsTest, EachDialogHasItsCaptionPlaceAndLists) {
+    struct Case {
+        FormatDialog* (*open)();
+        const char* name;
+        const char* caption;
+        TwipsRect window;
+        QStringList boxes;
+        QStringList captions;
+        int colours;
+        QString colourTip;
+        bool borderLists;
+    } cases[] = {
+        {[]() -> FormatDialog* { return Forms::get<fformat1>(); }, "fformat1", "FORMAT", {4680, 3420, 6000, 4680},
+         {"1", "1", "999"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 10,
+         "Only Few Colors are Available", true},
+        {[]() -> FormatDialog* { return Forms::get<f0602fmt>(); }, "f0602fmt", "FORMAT ", {3840, 2524, 7680, 6472},
+         {"1", "1", "999"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 9, "", true},
+        {[]() -> FormatDialog* { return Forms::get<f0908fmt>(); }, "f0908fmt", "FORMAT ", {4680, 3420, 6000, 4680},
+         {"1", "1"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 7, "Size", false},
+        {[]() -> FormatDialog* { return Forms::get<f1301fmt>(); }, "f1301fmt", "FORMAT", {3840, 2880, 7680, 5760},
+         {"1", "1", "1"}, {"Font Name:", "Style:", "Size:", "Size:", "Boarder Style:", "Visible:"}, 8, "Size", false},
+    };
+    for (const Case& c : cases) {
+        FormatDialog* f = c.open();
+        const std::string n = c.name;
+        EXPECT_EQ(f->objectName(), c.name);
+        EXPECT_EQ(f->windowTitle(), c.caption) << n;
+        EXPECT_EQ(f->geometry(), toPixels(c.window)) << n;
+        QStringList boxes, captions;
+        for (int k = 3; k < 6; ++k)
+            if (f->txt[k]) {
+                boxes << f->txt[k]->text();
+                EXPECT_TRUE(f->txt[k]->isHidden() && f->txt[k]->isReadOnly()) << n;
+                EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("txt(%1)").arg(k)), f->txt[k]);
+            }
+        EXPECT_EQ(boxes, c.boxes) << n;
+        for (QLineEdit* cap : f->txtcap) captions << cap->text();
+        EXPECT_EQ(captions, c.captions) << n;
+        for (QComboBox* box : f->cmb) EXPECT_EQ(box->currentIndex(), -1) << n;  // nothing preselected
+        EXPECT_EQ(f->cmb[2]->count(), 50) << n;
+        EXPECT_EQ(f->cmb[3]->count(), c.colours) << n;
+        EXPECT_EQ(f->cmb[3]->toolTip(), c.colourTip) << n;
+        EXPECT_EQ(f->cmb[4]->isEnabled(), c.borderLists) << n;
+        EXPECT_EQ(itemsOf(f->cmb[4]), c.borderLists ? QStringList({"NoBoarder", "Boarder"}) : QStringList()) << n;
+        EXPECT_EQ(itemsOf(f->cmb[5]), c.borderLists ? QStringList({"Yes", "No"}) : QStringList()) << n;
+        EXPECT_EQ(f->mnuback->text(), "&Back");
+    }
+}
+
+TEST_F(FormatDialogsTest, AFontNameTheDisplayListsTwice) {
+    services().fontFamilies = [] {
+        return QStringList{QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans"), QStringLiteral("@DejaVu Sans"),
+                           QStringLiteral("DejaVu Sans"), QStringLiteral(" Liberation Serif ")};
+    };
+    const QStringList once{"DejaVu Sans", "Liberation Serif"};
+    EXPECT_EQ(itemsOf(Forms::get<fformat1>()->cmb[0]), once);
+    EXPECT_EQ(itemsOf(Forms::get<f0908fmt>()->cmb[0]), once);
+    EXPECT_EQ(itemsOf(Forms::get<f0602fmt>()->cmb[0]), QStringList({"DejaVu Sans", "DejaVu Sans", "Liberation Serif"}));
+    EXPECT_EQ(itemsOf(Forms::get<f1301fmt>()->cmb[0]).size(), 5);
+    EXPECT_EQ(FontInFormatList(QStringLiteral(" Liberation Serif")), 1);
+    EXPECT_EQ(FontInFormatList(QStringLiteral("dejavu sans")), 0);
+    EXPECT_EQ(FontInList(QStringLiteral("DejaVu Sans  ")), 1);
+    EXPECT_EQ(FontInList(QStringLiteral("@DejaVu Sans")), 0);
+}
+
+TEST_F(FormatDialogsTest, FormatCallerPointsTheDialogAtTheOpenersElement) {
+    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txt[3]->text(), "10013");
+    EXPECT_EQ(f->txt[4]->text(), "1");
+    EXPECT_EQ(f->txt[5]->text(), "79");
+    // The READER writes no record number: the box keeps what it held.
+    OpenFormatDialog(1208, 2, std::nullopt);
+    EXPECT_EQ(Forms::find<fformat1>(), f);
+    EXPECT_EQ(f->txt[5]->text(), "79");
+    // Back unloads; the next load has the design texts again.
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<fformat1>());
+    EXPECT_EQ(Forms::get<fformat1>()->txt[5]->text(), "999");
+}
+
+TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
+    FormatAppliers::add(kTestForm, recordingTarget());
+    fformat1* f = openFor(92, 7);
+    struct Case {
+        int list;
+        const char* entry;
+        QList<int16_t> answers;  // to "Is It Fore Color?" and "Is It Back Color?"
+        int16_t sub;
+        QList<int> fieldBytes;   // where the stored record may change besides its text and number
+        std::function<void(const FormatRecord&)> check;
+    } cases[] = {
+        {0, "DejaVu Serif", {}, 99, fieldBytes({{222, 30}}),
+         [](const FormatRecord& r) { EXPECT_EQ(r.FontName, fixedWidth("DejaVu Serif", 30)); }},
+        {1, "Bold", {}, 1, fieldBytes({{256, 2}}), [](const FormatRecord& r) { EXPECT_EQ(r.Bold, -1); }},
+        {2, "35", {}, 99, fieldBytes({{252, 4}}), [](const FormatRecord& r) { EXPECT_EQ(r.FontSize, 20.0f); }},
+        {2, "7", {}, 99, fieldBytes({{252, 4}}), [](const FormatRecord& r) { EXPECT_EQ(r.FontSize, 7.0f); }},
+        {3, "Orange", {vbYes}, 1, fieldBytes({{262, 4}, {270, 2}}),
+         [](const FormatRecord& r) { EXPECT_EQ(r.ForeColor, 33023);
+             EXPECT_EQ(r.ColorKind, 1); }},
+        {3, "Pink", {vbNo, vbYes}, 2, fieldBytes({{266, 4}, {270, 2}}),
+         [](const FormatRecord& r) { EXPECT_EQ(r.BackColor, 16711935);
+             EXPECT_EQ(r.ColorKind, 2); }},
+        {4, "NoBoarder", {}, 99, fieldBytes({{279, 2}}), [](const FormatRecord& r) { EXPECT_EQ(r.Border, 0); }},
+        {5, "No", {}, 99, fieldBytes({{275, 2}}), [](const FormatRecord& r) { EXPECT_EQ(r.Visible, 0); }},
+    };
+    for (const Case& c : cases) {
+        snapshot();
+        handed.clear();
+        for (int16_t a : c.answers) dialogs->answer(a);
+        choose(f, c.list, QString::fromLatin1(c.entry));
+        const std::string what = std::string(c.entry);
+        ASSERT_EQ(handed.size(), 1u) << what;
+        const Handed& h = handed[0];
+        EXPECT_EQ(h.item, 7) << what;
+        EXPECT_EQ(h.kind, c.list) << what;
+        EXPECT_EQ(h.sub, c.sub) << what;
+        EXPECT_EQ(h.r.RecNo, 92);
+        EXPECT_EQ(h.r.ChangeKind, c.list);
+        EXPECT_EQ(rtrimBlanks(h.r.Text), "  Live text") << what;
+        const FormatRecord s = stored(92);
+        c.check(s);
+        EXPECT_EQ(rtrimBlanks(s.Text), "  Live text") << what;
+        EXPECT_TRUE(within(changedOffsets(92), fieldBytes({{22, 200}, {273, 2}}) + c.fieldBytes)) << what;
+        EXPECT_EQ(getI16(storedBytes(92), 273), 92);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0) << what;
+    }
+    EXPECT_EQ(storedTexts.size(), 8);
+}
+
+TEST_F(FormatDialogsTest, NoToBothColourQuestionsChangesNothing) {
+    FormatAppliers::add(kTestForm, recordingTarget());
+    fformat1* f = openFor(92);
+    dialogs->answer(vbNo);
+    dialogs->answer(vbNo);
+    choose(f, 3, QStringLiteral("Red"));
+    EXPECT_EQ(dialogs->messages(), QStringList({"Is It Fore Color?", "Is It Back Color?"}));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+}
+
+TEST_F(FormatDialogsTest, BoldChosenTwiceGivesTheFirstWeightBack) {
+    FormatAppliers::add(kTestForm, recordingTarget());
+    fformat1* f = openFor(92);
+    const bool first = styled.font().bold();
+    choose(f, 1, QStringLiteral("Bold"));
+    EXPECT_NE(styled.font().bold(), first);
+    choose(f, 1, QStringLiteral("Bold"));
+    EXPECT_EQ(styled.font().bold(), first);
+    EXPECT_EQ(stored(92).Bold, flag(first));
+}
+
+TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
+    FormatTarget t = recordingTarget();
+    t.accepts = [](int16_t recNo) { return recNo >= 91 && recNo <= 95; };
+    FormatAppliers::add(kTestForm, t);
+    // A record the screen does not format.
+    fformat1* f = openFor(79);
+    choose(f, 2, QStringLiteral("14"));
+    // A form number no screen has joined under.
+    OpenFormatDialog(1205, 0, 92);
+    choose(f, 2, QStringLiteral("14"));
+    // An item that does not fit its 16-bit field.
+    OpenFormatDialog(kTestForm, 1, 92);
+    f->txt[4]->setText(QStringLiteral("70000"));
+    choose(f, 2, QStringLiteral("14"));
+    EXPECT_TRUE(handed.empty());
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
+    FormatTarget t = recordingTarget();
+    t.liveText = {};  // as the e-book form's record 91
+    FormatAppliers::add(kTestForm, t);
+    choose(openFor(91), 2, QStringLiteral("14"));
+    EXPECT_EQ(stored(91).Text, QString(200, u' '));
+    EXPECT_EQ(stored(91).FontSize, 14.0f);
+}
+
+TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
+    FormatTarget t = recordingTarget();
+    t.store = false;  // as the READER
+    FormatAppliers::add(kTestForm, t);
+    choose(openFor(92), 2, QStringLiteral("14"));
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+    EXPECT_TRUE(storedTexts.isEmpty());
+}
+
+TEST_F(FormatDialogsTest, AFailedStoreIsAppliedButNotFollowedUp) {
+    FormatAppliers::add(kTestForm, recordingTarget());
+    fformat1* f = openFor(92);
+    FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
+    choose(f, 2, QStringLiteral("14"));
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_TRUE(storedTexts.isEmpty());
+    EXPECT_EQ(popup->shown.last(), "Title Not Found");
+}
+
+TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
+    FormatTarget t = recordingTarget();
+    t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
+    t.liveText = {};
+    FormatAppliers::add(601, t);
+    auto* f = Forms::get<f0602fmt>();
+    f->txt[3]->setText(QStringLiteral("601"));
+    f->txt[4]->setText(QStringLiteral("999"));
+    f->txt[5]->setText(QStringLiteral("83"));
+    choose(f, 2, QStringLiteral("35"));
+    ASSERT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed[0].item, 999);
+    EXPECT_EQ(handed[0].r.FontSize, 35.0f);  // no bounds here
+    EXPECT_EQ(handed[0].r.FontName, fixedWidth("Times New Roman", 30));
+    EXPECT_EQ(handed[0].r.BackColor, 0x00FFFFFF);
+    EXPECT_EQ(stored(83).FontSize, 35.0f);
+    EXPECT_EQ(stored(83).Text, QString(200, u' '));  // the stored text becomes blank
+
+    // Border and visibility are taken and dropped.
+    snapshot();
+    choose(f, 4, QStringLiteral("Boarder"));
+    choose(f, 5, QStringLiteral("No"));
+    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+
+    // Two questions for a colour, as in fformat1.
+    dialogs->answer(vbNo);
+    dialogs->answer(vbYes);
+    choose(f, 3, QStringLiteral("LightYellow"));
+    EXPECT_EQ(stored(83).BackColor, 8454143);
+
+    // A record the dictionary has no applier for is still stored.
+    f->txt[5]->setText(QStringLiteral("84"));
+    choose(f, 2, QStringLiteral("9"));
+    EXPECT_EQ(handed.size(), 2u);
+    EXPECT_EQ(stored(84).FontSize, 9.0f);
+}
+
+namespace {
+// A paper screen's heading box for f0908fmt.
+struct HeadingScreen {
+    HeadingScreen(int32_t formNo) : box(new QLineEdit(&window)), title(formNo, box) {
+        box->setText(QStringLiteral("NAME OF THE EXAM"));
+        fmtui::setFontName(box, QStringLiteral("Times New Roman"));
+        fmtui::setFontSize(box, 12);
+    }
+    QWidget window;
+    QLineEdit* box;
+    fmtui::WidgetTitleBox title;
+};
+} // namespace
+
+TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
+    putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
+    HeadingScreen menu(904);
+    menu.box->setText(QStringLiteral("MID TERM EXAM"));
+    f0908fmt* f = OpenTitleFormatDialog(904);
+    EXPECT_EQ(f->txt[3]->text(), "904");
+
+    choose(f, 1, QStringLiteral("Italic"));
+    choose(f, 1, QStringLiteral("Bold"));  // sets, not toggles: bold and not italic
+    EXPECT_TRUE(menu.box->font().bold());
+    EXPECT_FALSE(menu.box->font().italic());
+    choose(f, 2, QStringLiteral("35"));
+    EXPECT_EQ(menu.box->font().pointSizeF(), 35.0);
+    dialogs->answer(vbNo);  // one question: No is the back colour
+    choose(f, 3, QStringLiteral("Yellow"));
+    EXPECT_EQ(fmtui::backColor(menu.box), 65535);
+
+    const FormatRecord s = stored(121);
+    EXPECT_EQ(rtrimBlanks(s.Text), "MID TERM EXAM");
+    EXPECT_EQ(s.Bold, -1);
+    EXPECT_EQ(s.Italic, 0);
+    EXPECT_EQ(s.Underline, 0);
+    EXPECT_EQ(s.FontSize, 35.0f);
+    EXPECT_EQ(s.BackColor, 65535);
+    EXPECT_EQ(rtrimBlanks(s.FontName), "Times New Roman");
+    EXPECT_EQ(dialogs->messages(), QStringList({"Is It Fore Color?"}));
+
+    choose(f, 1, QStringLiteral("UnderLine"));
+    EXPECT_EQ(stored(121).Underline, -1);
+    EXPECT_EQ(stored(121).Bold, 0);
+    choose(f, 1, QStringLiteral("Regular"));
+    EXPECT_FALSE(menu.box->font().underline() || menu.box->font().bold() || menu.box->font().italic());
+}
+
+TEST_F(FormatDialogsTest, f0908fmtWithAFormNumberThatIsNotANumber) {
+    HeadingScreen menu(904);
+    f0908fmt* f = Forms::get<f0908fmt>();
+    f->txt[3]->setText(QStringLiteral("904x"));
+    choose(f, 2, QStringLiteral("30"));
+    EXPECT_EQ(popup->shown, QStringList({QString()}));
+    EXPECT_EQ(menu.box->font().pointSizeF(), 12.0);
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+}
+
+TEST_F(FormatDialogsTest, BackWithoutAChoiceLeavesTheOldHeadingStored) {
+    putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
+    HeadingScreen menu(904);
+    menu.box->setText(QStringLiteral("NEW HEADING"));
+    f0908fmt* f = OpenTitleFormatDialog(904);
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f0908fmt>());
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+}

@@ -1,0 +1,72 @@
+// Shows the FORMAT dialog over the home screen, with a few choices made on the user name, for a
+// screenshot on a real display (not a test): formats_screenshot DRIVES_DIR [SECONDS]
+#include "formats/fformat1.h"
+#include "formats/installformats.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "shell/f10010mdi.h"
+#include "shell/f10013hom.h"
+#include "shell/fcomsav1.h"
+#include "shell/msettings.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+// Answers every question Yes, so the colour goes to the text.
+struct YesDialogs : plat::Dialogs {
+    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+void choose(fformat1* f, int list, const QString& entry) {
+    f->cmb[list]->setCurrentIndex(f->cmb[list]->findText(entry));
+    emit f->cmb[list]->activated(f->cmb[list]->currentIndex());
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    InstallFormats();
+
+    QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
+    {
+        plat::RecordFile f;
+        f.open(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat"), 300);
+        FormatRecord r;
+        InitFormatRecord(r);
+        r.RecNo = 79;
+        r.Text = QStringLiteral("STUDENTS");
+        r.FontSize = 18;
+        r.Bold = -1;
+        r.ForeColor = 0x00008000;
+        f.write(79, r.encode());
+        f.write(130, QByteArray(300, ' '));
+    }
+
+    f10010mdi* main = plat::Forms::get<f10010mdi>();
+    // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    main->showMaximized();
+    plat::Forms::show<f10013hom>();
+    plat::services().dialogs = std::make_shared<YesDialogs>();
+    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    choose(f, 0, QStringLiteral("Liberation Serif"));
+    choose(f, 2, QStringLiteral("20"));
+    choose(f, 1, QStringLiteral("Italic"));
+    choose(f, 3, QStringLiteral("Blue"));
+    f->cmb[3]->setCurrentIndex(f->cmb[3]->findText(QStringLiteral("Blue")));
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}

@@ -1,0 +1,141 @@
+#include "fixture.h"
+#include "formats/formatwidgets.h"
+#include "shell/mtrap.h"
+
+#include <QCheckBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTextEdit>
+#include <memory>
+
+using namespace fmtui;
+
+TEST(FormatWidgets, ColourValuesKeepRedInTheLowestByte) {
+    struct Case {
+        int32_t value;
+        QColor colour;
+    } cases[] = {
+        {0x000000FF, QColor(255, 0, 0)},     {0x0000FF00, QColor(0, 255, 0)},     {0x00FF0000, QColor(0, 0, 255)},
+        {0x000080FF, QColor(255, 128, 0)},   {0x00FFFF00, QColor(0, 255, 255)},   {0x0080FFFF, QColor(255, 255, 128)},
+        {0x00FFFFFF, QColor(255, 255, 255)}, {0, QColor(0, 0, 0)},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(toQColor(c.value), c.colour) << c.value;
+        EXPECT_EQ(colorValue(c.colour), c.value);
+    }
+}
+
+TEST(FormatWidgets, AFormsOwnLookDoesNotReachItsControls) {
+    QWidget form;  // a window of its own
+    auto* label = new QLabel(QStringLiteral("Total Words:"), &form);
+    auto* box = new QLineEdit(QStringLiteral("row"), &form);
+    setForeColor(label, 0x00008000);
+    const int32_t labelFore = foreColor(label), boxFore = foreColor(box), boxBack = backColor(box);
+    const QFont labelFont = label->font(), boxFont = box->font();
+
+    setForeColor(&form, 0x000000FF);
+    setBackColor(&form, 0x00FF0000);
+    setFontName(&form, QStringLiteral("Courier New"));
+    setFontSize(&form, 20);
+    setStyle(&form, 1, true);
+
+    EXPECT_EQ(foreColor(&form), 0x000000FF);
+    EXPECT_EQ(backColor(&form), 0x00FF0000);
+    EXPECT_EQ(form.font().family(), "Courier New");
+    EXPECT_EQ(foreColor(label), labelFore);
+    EXPECT_EQ(foreColor(box), boxFore);
+    EXPECT_EQ(backColor(box), boxBack);
+    EXPECT_EQ(label->font(), labelFont);
+    EXPECT_EQ(box->font(), boxFont);
+    // A control's own colours are its to change.
+    setBackColor(box, 0x0000FFFF);
+    EXPECT_EQ(backColor(box), 0x0000FFFF);
+    EXPECT_EQ(foreColor(box), boxFore);
+}
+
+TEST(FormatWidgets, ToggleStyleIntoInvertsOneStyleAndRecordsIt) {
+    for (int16_t sub : {0, 1, 2}) {
+        QLabel label;
+        FormatRecord r;
+        ToggleStyleInto(&label, sub, r);
+        const int16_t after1[3] = {r.Italic, r.Bold, r.Underline};
+        EXPECT_EQ(after1[sub], -1) << sub;
+        EXPECT_TRUE(hasStyle(&label, sub));
+        ToggleStyleInto(&label, sub, r);
+        const int16_t after2[3] = {r.Italic, r.Bold, r.Underline};
+        for (int k = 0; k < 3; ++k) EXPECT_EQ(after2[k], 0) << sub << k;
+        EXPECT_FALSE(hasStyle(&label, sub));
+    }
+    // Another sub-kind changes nothing.
+    QLabel label;
+    FormatRecord r;
+    r.Bold = -1;
+    ToggleStyleInto(&label, 99, r);
+    EXPECT_EQ(r.Bold, -1);
+    EXPECT_FALSE(label.font().bold());
+}
+
+TEST(FormatWidgets, BorderStyleOfTextBoxesAndLabels) {
+    QLineEdit edit;
+    QLabel label;
+    QTextEdit text;
+    for (QWidget* w : {static_cast<QWidget*>(&edit), static_cast<QWidget*>(&label), static_cast<QWidget*>(&text)}) {
+        setBorderStyle(w, 0);
+        EXPECT_EQ(borderStyle(w), 0) << w->metaObject()->className();
+        setBorderStyle(w, 1);
+        EXPECT_EQ(borderStyle(w), 1) << w->metaObject()->className();
+    }
+    QCheckBox check;
+    EXPECT_THROW(setBorderStyle(&check, 1), RoutineFailure);
+    EXPECT_THROW(setBorderStyle(&edit, 2), RoutineFailure);
+}
+
+TEST(FormatWidgets, RefusedFontValuesLeaveTheFontAsItWas) {
+    QLabel label;
+    setFontName(&label, QStringLiteral("Arial"));
+    setFontSize(&label, 14);
+    EXPECT_THROW(setFontName(&label, QStringLiteral("   ")), RoutineFailure);
+    EXPECT_THROW(setFontSize(&label, 0), RoutineFailure);
+    EXPECT_THROW(setFontSize(&label, -3), RoutineFailure);
+    EXPECT_EQ(label.font().family(), "Arial");
+    EXPECT_EQ(label.font().pointSizeF(), 14.0);
+}
+
+TEST(FormatWidgets, StoredFontNamesAreKeptAndDrawnWithASimilarFace) {
+    const QStringList have = QFontDatabase::families();
+    if (!have.contains(QStringLiteral("Liberation Serif")) || !have.contains(QStringLiteral("Liberation Sans")))
+        GTEST_SKIP() << "the similar faces are not installed";
+    struct Case {
+        const char* stored;
+        const char* drawnWith;
+    } cases[] = {{"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"}, {"MS Serif", "Liberation Serif"}};
+    for (const Case& c : cases) {
+        if (have.contains(QString::fromLatin1(c.stored))) continue;  // the system has the face itself
+        QLabel label;
+        // A stored name keeps its blanks; it selects the face all the same.
+        setFontName(&label, QString::fromLatin1(c.stored) + QStringLiteral("   "));
+        EXPECT_EQ(label.font().family(), QString::fromLatin1(c.stored));
+        EXPECT_EQ(QFontInfo(label.font()).family(), QString::fromLatin1(c.drawnWith)) << c.stored;
+    }
+}
+
+TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
+    auto edit = std::make_unique<QLineEdit>();
+    auto* box = new WidgetTitleBox(905, edit.get());
+    EXPECT_EQ(TitleBoxes::find(905), box);
+    box->setText(QStringLiteral("Question Paper: "));
+    box->setBold(true);
+    box->setForeColor(0x000000FF);
+    EXPECT_EQ(edit->text(), "Question Paper: ");
+    EXPECT_TRUE(edit->font().bold());
+    EXPECT_EQ(box->foreColor(), 0x000000FF);
+    edit.reset();
+    EXPECT_EQ(TitleBoxes::find(905), nullptr);
+
+    QTextEdit answer;
+    WidgetTitleBox answerBox(906, &answer);
+    answerBox.setText(QStringLiteral("line one\nline two"));
+    EXPECT_EQ(answerBox.text(), "line one\nline two");
+}
