@@ -181,6 +181,8 @@ f1205bks::~f1205bks() {
 
 void f1205bks::closeEvent(QCloseEvent* e) {
     if (ebooks::current() == this) ebooks::setCurrent(nullptr);
+    // The list of opened files lives as long as the form that shows it.
+    FileList::instance().clear();
     QMainWindow::closeEvent(e);
 }
 

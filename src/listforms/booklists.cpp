@@ -3,6 +3,7 @@
 #include "listpaths.h"
 #include "lists/itemtext.h"
 #include "lists/listrecords.h"
+#include "lists/listsets.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -17,47 +18,16 @@
 using namespace plat;
 
 namespace {
-constexpr int kListRecord = 100;
-constexpr int kDefaultRows = 52;
 constexpr int kLengthRecord = 12;
 
 QString rtrim(const QString& s) { return rtrimBlanks(s); }
 
-// The records of a list, read once: record 1's count bounds them, the file's end too (records
-// beyond it read as zeros and are never in use).
-std::vector<QByteArray> readList(const QString& path, int16_t& count) {
-    RecordFile f;
-    if (!f.open(trimBlanks(path), kListRecord, RecordFile::NoCreate)) fail(f.error());
-    QByteArray first;
-    if (!f.read(1, first)) fail(f.error());
-    count = getI16(first, ListRecord::oListSize);
-    const int64_t last = std::min<int64_t>(std::max<int>(count, kDefaultRows), std::max<int64_t>(f.recordCount(), 1));
-    std::vector<QByteArray> recs(size_t(last + 1));
-    for (int64_t n = 1; n <= last; ++n)
-        if (!f.read(n, recs[size_t(n)])) fail(f.error());
-    return recs;
-}
-
+// Adds the items of the sets in use, each default row followed by its further sets.
 void fillFrom(const QString& path, bool classList, int blanks, const std::function<void(const QString&)>& add) {
-    int16_t count = 0;
-    const std::vector<QByteArray> recs = readList(path, count);
-    if (count <= 0) return;
-    const int setsAt = classList ? ListRecord::oNumSets : SubjectListRecord::oNumSets;
-    auto record = [&](int n) { return n < int(recs.size()) ? recs[size_t(n)] : QByteArray(kListRecord, '\0'); };
-    auto itemOf = [&](const QByteArray& b, int row) {
-        return trimBlanks(IndexedItem(getI16(b, ListRecord::oSetNo),
-                                      trimField(getText(b, ListRecord::oName, ListRecord::wName)), int16_t(row), blanks));
-    };
-    for (int r = 1; r <= kDefaultRows; ++r) {
-        const QByteArray b = record(r);
-        if (getI16(b, ListRecord::oSelected) == 1) add(itemOf(b, r));
-        if (getI16(b, setsAt) > 1) {
-            for (int j = kDefaultRows + 1; j <= count && j < int(recs.size()); ++j) {
-                const QByteArray s = recs[size_t(j)];
-                if (getI16(s, ListRecord::oParentRow) == r && getI16(s, ListRecord::oSelected) == 1) add(itemOf(s, r));
-            }
-        }
-    }
+    QStringList items;
+    if (ItemsInUse(path, classList ? ListLayout::List : ListLayout::Subject, blanks, items) != 0)
+        fail(QStringLiteral("List not readable"));
+    for (const QString& item : items) add(item);
 }
 
 void noteOpened(const QString& path) {
@@ -111,16 +81,6 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
     if (!f.write(1, b)) fail(f.error());
 }
 } // namespace
-
-QStringList ItemsInUse(const QString& listPath, bool classList, int blanks) {
-    QStringList out;
-    if (FileMissing(listPath)) return out;
-    try {
-        fillFrom(listPath, classList, blanks, [&](const QString& item) { out << item; });
-    } catch (const std::exception&) {
-    }
-    return out;
-}
 
 int16_t FillClassCombo(BookBox& cmbclass) {
     FileList::instance().clear();

@@ -12,10 +12,6 @@
 
 inline constexpr const char* kNewLessonTitle = "Enter Lesson Name";
 
-// The item texts of the sets in use of a list file, each default row followed by its further
-// sets in record order. classList: the ListRecord layout (number of sets at offset 74).
-QStringList ItemsInUse(const QString& listPath, bool classList, int blanks);
-
 // The fillers only add; the caller empties the box first. A missing list adds nothing.
 int16_t FillClassCombo(BookBox& cmbclass);
 int16_t FillSubjectCombo(const QString& classItem, BookBox& cmbsub);

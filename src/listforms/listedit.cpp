@@ -5,6 +5,7 @@
 #include "listpaths.h"
 #include "lists/foldertrees.h"
 #include "lists/itemtext.h"
+#include "lists/listsets.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -102,8 +103,11 @@ BookBox& levelBox(int level, const SelectionRecord& sel, const FileInfo& fi, boo
     if (EBooksView* v = ebooks::current(); v && showsSelection(*v, level, sel)) return v->levelBox(level);
     spare.clear();
     spare.addItem(QString::fromLatin1(kAddRemove));
-    if (listExists)
-        for (const QString& item : ItemsInUse(fi.FullPath, level == kClasses, ItemBlanks())) spare.addItem(item);
+    if (listExists) {
+        QStringList items;
+        ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
+        for (const QString& item : items) spare.addItem(item);
+    }
     return spare;
 }
 
