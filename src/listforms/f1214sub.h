@@ -28,4 +28,5 @@ private:
     void Form_Load();
     void showTitle();
     bool m_showsDefaults = false;  // the boxes hold the default list's names
+    bool m_drivesInBoxes = false;  // the boxes hold drives since "&OpenDrives", until names are shown again
 };
