@@ -25,18 +25,24 @@ struct Member {
     trap::How onFailure;
 };
 
+// Opens the member's list when it is there; a missing one gives the member's message and
+// false. Neither loading nor saving ever leaves an empty list behind.
+bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
+    const QString file = trimBlanks(path);
+    if (FileMissing(file)) {
+        if (m.missing) box(*m.missing);
+        return false;
+    }
+    if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
+    return true;
+}
+
 // Loading: every member reads the trimmed name of records 1..rows into caption and edit box.
 int16_t load(const Member& m, const QString& path, int recordLength, ListRowsView& form) {
     MessageRecord mr;
     return Trapped(mr, m.loc, m.onFailure, [&]() -> int16_t {
-        const QString file = trimBlanks(path);
-        if (FileMissing(file)) {
-            if (m.missing) box(*m.missing);
-            return 0;
-        }
         RecordFile f;
-        // Reading must never leave an empty list behind.
-        if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
+        if (!openExisting(m, path, recordLength, f)) return 0;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
@@ -52,13 +58,8 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
     MessageRecord mr;
     return Trapped(mr, m.loc, m.onFailure, [&]() -> int16_t {
-        const QString file = trimBlanks(path);
-        if (FileMissing(file)) {
-            if (m.missing) box(*m.missing);
-            return 0;
-        }
         RecordFile f;
-        if (!f.open(file, kListRecord, RecordFile::NoCreate)) fail(f.error());
+        if (!openExisting(m, path, kListRecord, f)) return 0;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());

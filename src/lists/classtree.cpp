@@ -220,47 +220,39 @@ int16_t QuestionIndexFile(const QString& menuItem, FileInfo& fi) {
     });
 }
 
+namespace {
+// A test list of the subject set: the class's subject list missing gives its message and
+// `missingResult`.
+int16_t testList(const char* loc, const QString& subjectItem, FileInfo& fi, const char* suffix,
+                 const char* missing, int16_t missingResult) {
+    MessageRecord m;
+    return Trapped(m, loc, trap::silent(), [&]() -> int16_t {
+        requireRowDigits(subjectItem);
+        if (FileMissing(fi.FullPath)) {
+            box(QString::fromLatin1(missing));
+            return missingResult;
+        }
+        descend(subjectItem, fi, {suffix});
+        return 0;
+    });
+}
+} // namespace
+
 int16_t TestListFile(const QString& subjectItem, FileInfo& fi, int16_t type) {
     static const char* const suffix[] = {"wte.dat", "mte.dat", "exm.dat"};
     static const char* const missing[] = {"List Of Weekly Tests Not Found", "List Of Monthly Tests Not Found",
                                           "List Of Exams Not Found"};
-    MessageRecord m;
-    return Trapped(m, "lst:10", trap::silent(), [&]() -> int16_t {
-        if (type < 0 || type > 2) fail(QStringLiteral("No test type"));
-        requireRowDigits(subjectItem);
-        if (FileMissing(fi.FullPath)) {
-            box(QString::fromLatin1(missing[type]));
-            return 1;
-        }
-        descend(subjectItem, fi, {suffix[type]});
-        return 0;
-    });
+    // A type out of the table builds nothing.
+    if (type < 0 || type > 2) return 1;
+    return testList("lst:10", subjectItem, fi, suffix[type], missing[type], 1);
 }
 
 int16_t MonthlyTestListFile(const QString& subjectItem, FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, "lst:11", trap::silent(), [&]() -> int16_t {
-        requireRowDigits(subjectItem);
-        if (FileMissing(fi.FullPath)) {
-            box(QStringLiteral("List Of Monthly Tests Not Found."));
-            return 0;
-        }
-        descend(subjectItem, fi, {"mte.dat"});
-        return 0;
-    });
+    return testList("lst:11", subjectItem, fi, "mte.dat", "List Of Monthly Tests Not Found.", 0);
 }
 
 int16_t ExamListFile(const QString& subjectItem, FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, "lst:12", trap::silent(), [&]() -> int16_t {
-        requireRowDigits(subjectItem);
-        if (FileMissing(fi.FullPath)) {
-            box(QStringLiteral("List Of Examinations Not Found."));
-            return 0;
-        }
-        descend(subjectItem, fi, {"exm.dat"});
-        return 0;
-    });
+    return testList("lst:12", subjectItem, fi, "exm.dat", "List Of Examinations Not Found.", 0);
 }
 
 int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi) {
