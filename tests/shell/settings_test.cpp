@@ -208,3 +208,32 @@ TEST_F(SettingsTest, ConfigurationRowsReadAsTheirDefaults) {
     EXPECT_EQ(FoldersTable::instance().txt(26), "C:");
     EXPECT_EQ(FoldersTable::instance().txt(40), "\\quenbar\\e-dba\\");
 }
+
+TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength) {
+    // Row 28 may carry any length once a path file was opened; the settings file is then read
+    // and written in records of that length.
+    for (const char* length : {"200", "280", "100"}) {
+        SCOPED_TRACE(length);
+        writeFile(kSettings, before);
+        FileAidTable::instance().setTxtrecl(28, length);
+        const int len = QByteArray(length).toInt();
+        FormatRecord p;
+        InitFormatRecord(p);
+        p.RecNo = 78;
+        p.ChangeKind = fcText;
+        p.Text = QString(200, 'z');
+        ASSERT_EQ(UpdateFormatRecord(p), 0);
+        const QByteArray now = fileBytes(kSettings);
+        ASSERT_EQ(now.size(), before.size());
+        const int start = 77 * len;
+        // Only record 78 of that length changed, and its password and flag bytes did not.
+        EXPECT_EQ(now.left(start), before.left(start));
+        EXPECT_EQ(now.mid(start + len), before.mid(start + len));
+        for (int off = 172; off < std::min(len, 196); ++off) EXPECT_EQ(now[start + off], before[start + off]) << off;
+        if (len > 274) {
+            EXPECT_EQ(now[start + 274], before[start + 274]);
+        }
+        const int text = std::min(150, len - 22);
+        EXPECT_EQ(now.mid(start + 22, text), QByteArray(text, 'z'));
+    }
+}
