@@ -123,6 +123,8 @@ int16_t MakeDefaultPathFile() {
         box(QStringLiteral("path:") + path);
         box(QStringLiteral("reclen:") + QString::number(len));
         if (!usablePath(path)) return 1;
+        // A length no file can be made with would leave the user with no path file at all.
+        if (len < 1 || len > RecordFile::kMaxRecordLength) fail(QStringLiteral("Bad record length"));
         if (FileMissing(path) == 0) {
             if (!yes(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
             QString victim = path;
