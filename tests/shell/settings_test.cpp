@@ -45,6 +45,15 @@ protected:
         for (int i = 0; i < width; ++i) r << from + i;
         return r;
     }
+    // A format write of record 78 whose text is 200 'z's.
+    static int16_t writeTextIntoMasterRecord() {
+        FormatRecord p;
+        InitFormatRecord(p);
+        p.RecNo = 78;
+        p.ChangeKind = fcText;
+        p.Text = QString(200, 'z');
+        return UpdateFormatRecord(p);
+    }
     QByteArray before;
 };
 
@@ -140,12 +149,7 @@ TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
 }
 
 TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {
-    FormatRecord p;
-    InitFormatRecord(p);
-    p.RecNo = 78;
-    p.ChangeKind = fcText;
-    p.Text = QString(200, 'z');
-    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    ASSERT_EQ(writeTextIntoMasterRecord(), 0);
     const QByteArray rec = record(kSettings, 300, 78);
     const QByteArray old = before.mid(77 * 300, 300);
     EXPECT_EQ(rec.mid(172, 24), old.mid(172, 24));
@@ -217,12 +221,7 @@ TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength
         writeFile(kSettings, before);
         FileAidTable::instance().setTxtrecl(28, length);
         const int len = QByteArray(length).toInt();
-        FormatRecord p;
-        InitFormatRecord(p);
-        p.RecNo = 78;
-        p.ChangeKind = fcText;
-        p.Text = QString(200, 'z');
-        ASSERT_EQ(UpdateFormatRecord(p), 0);
+        ASSERT_EQ(writeTextIntoMasterRecord(), 0);
         const QByteArray now = fileBytes(kSettings);
         ASSERT_EQ(now.size(), before.size());
         const int start = 77 * len;
