@@ -19,7 +19,11 @@ bool RecordFile::open(const QString& windowsPath, int recordLength, Create creat
 bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
     close();
     m_error.clear();
-    if (recordLength <= 0) { m_error = QStringLiteral("Bad record length"); return false; }
+    // A length typed into a table box can be anything; records are at most 32767 bytes long.
+    if (recordLength <= 0 || recordLength > kMaxRecordLength) {
+        m_error = QStringLiteral("Bad record length: %1").arg(recordLength);
+        return false;
+    }
     if (QFileInfo(hostPath).isDir()) { m_error = QStringLiteral("A folder stands at %1").arg(hostPath); return false; }
     m_len = recordLength;
     m_file.setFileName(hostPath);

@@ -10,6 +10,7 @@ namespace plat {
 
 class RecordFile {
 public:
+    static constexpr int kMaxRecordLength = 32767;
     RecordFile() = default;
     ~RecordFile() { close(); }
     RecordFile(const RecordFile&) = delete;

@@ -10,7 +10,6 @@
 #include "platform/ui/forms.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 
 using plat::TwipsRect;
 
@@ -65,22 +64,7 @@ fcomdba::fcomdba() {
     connect(txtcurdrv, &QLineEdit::textEdited, this, [&t](const QString& s) { t.setTxtcurdrv(s); });
     connect(&t, &FileAidTable::changed, this, &fcomdba::showTable);
 
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    auto item = [this](QMenu* menu, const char* name, const QString& caption, void (fcomdba::*slot)()) {
-        QAction* a = menu->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    mnumdpf = item(mnufile, "mnumdpf", QStringLiteral("&MakeDefaultPathFile"), &fcomdba::mnumdpf_Click);
-    mnuopenpf = item(mnufile, "mnuopenpf", QStringLiteral("OpenPathFile"), &fcomdba::mnuopenpf_Click);
-    mnusavepf = item(mnufile, "mnusavepf", QStringLiteral("SavePathFile"), &fcomdba::mnusavepf_Click);
-    mnucd = item(mnufile, "mnucd", QStringLiteral("&ChangeDrive"), &fcomdba::mnucd_Click);
-    mnuclose = item(mnufile, "mnuclose", QStringLiteral("&Close"), &fcomdba::mnuclose_Click);
-    mnucomdba1 = menuBar()->addAction(QStringLiteral("&DBA1"));
-    mnucomdba1->setObjectName(QStringLiteral("mnucomdba1"));
-    connect(mnucomdba1, &QAction::triggered, this, &fcomdba::mnucomdba1_Click);
+    tables::addPathFileMenus(this);
 
     Form_Load();
 }

@@ -11,7 +11,6 @@
 #include "platform/vbtext.h"
 
 #include <QCloseEvent>
-#include <QMenuBar>
 
 namespace {
 int folderWidth(int row) { return row == 26 ? 4 : ((row >= 22 && row <= 25) || row >= 27) ? 400 : 200; }
@@ -54,22 +53,7 @@ fcomdba2::fcomdba2() {
         connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });
     }
 
-    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
-    mnufile->setObjectName(QStringLiteral("mnufile"));
-    auto item = [this](const char* name, const QString& caption, void (fcomdba2::*slot)()) {
-        QAction* a = mnufile->addAction(caption);
-        a->setObjectName(QLatin1String(name));
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-    mnumdpf = item("mnumdpf", QStringLiteral("&MakeDefaultPathFile"), &fcomdba2::mnumdpf_Click);
-    mnuopenpf = item("mnuopenpf", QStringLiteral("OpenPathFile"), &fcomdba2::mnuopenpf_Click);
-    mnusavepf = item("mnusavepf", QStringLiteral("SavePathFile"), &fcomdba2::mnusavepf_Click);
-    mnucd = item("mnucd", QStringLiteral("&ChangeDrive"), &fcomdba2::mnucd_Click);
-    mnuclose = item("mnuclose", QStringLiteral("&Close"), &fcomdba2::mnuclose_Click);
-    mnucomdba1 = menuBar()->addAction(QStringLiteral("&DBA1"));
-    mnucomdba1->setObjectName(QStringLiteral("mnucomdba1"));
-    connect(mnucomdba1, &QAction::triggered, this, &fcomdba2::mnucomdba1_Click);
+    tables::addPathFileMenus(this);
 
     Form_Load();
 }

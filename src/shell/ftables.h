@@ -4,7 +4,10 @@
 #include "platform/ui/twips.h"
 #include "types.h"
 
+#include <QAction>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSizeF>
 #include <QWidget>
 #include <functional>
@@ -28,4 +31,25 @@ QString indexed(const char* name, int i);
 void fixedBorder(QWidget* w);
 // Shows text in a box without moving the cursor of a box that already shows it.
 void showText(QLineEdit* e, const QString& text);
+
+// The File menu of the path-file windows (FILE AID, FOLDERS) and their "&DBA1" item.
+template <class W>
+void addPathFileMenus(W* w) {
+    w->mnufile = w->menuBar()->addMenu(QStringLiteral("&File"));
+    w->mnufile->setObjectName(QStringLiteral("mnufile"));
+    auto item = [w](const char* name, const QString& caption, void (W::*slot)()) {
+        QAction* a = w->mnufile->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        QObject::connect(a, &QAction::triggered, w, slot);
+        return a;
+    };
+    w->mnumdpf = item("mnumdpf", QStringLiteral("&MakeDefaultPathFile"), &W::mnumdpf_Click);
+    w->mnuopenpf = item("mnuopenpf", QStringLiteral("OpenPathFile"), &W::mnuopenpf_Click);
+    w->mnusavepf = item("mnusavepf", QStringLiteral("SavePathFile"), &W::mnusavepf_Click);
+    w->mnucd = item("mnucd", QStringLiteral("&ChangeDrive"), &W::mnucd_Click);
+    w->mnuclose = item("mnuclose", QStringLiteral("&Close"), &W::mnuclose_Click);
+    w->mnucomdba1 = w->menuBar()->addAction(QStringLiteral("&DBA1"));
+    w->mnucomdba1->setObjectName(QStringLiteral("mnucomdba1"));
+    QObject::connect(w->mnucomdba1, &QAction::triggered, w, &W::mnucomdba1_Click);
+}
 } // namespace tables

@@ -38,6 +38,18 @@ bool usablePath(const QString& path) {
 
 QString notFound(const QString& path) { return path + QStringLiteral(" Drive File Not Found.Make Default Drive File"); }
 
+// The path file as the boxes name it; false (after saying why) when it is unusable or missing.
+bool existingPathFile(QString& path, int32_t& len) {
+    path = PathFilePath();
+    len = PathFileRecordLength();
+    if (!usablePath(path)) return false;
+    if (FileMissing(path) == 1) {
+        box(notFound(path));
+        return false;
+    }
+    return true;
+}
+
 // Records beyond the end of the file (a short file being saved) start as fresh ones, not as
 // zero bytes.
 PathRecord readRecord(RecordFile& f, int64_t count, int r) {
@@ -45,6 +57,15 @@ PathRecord readRecord(RecordFile& f, int64_t count, int r) {
     QByteArray bytes;
     if (!f.read(r, bytes)) fail(f.error());
     return PathRecord::decode(bytes);
+}
+
+// Records 1 to at most maxRows, as many as the file holds.
+QList<PathRecord> readRecords(RecordFile& f, int maxRows) {
+    const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), maxRows));
+    QList<PathRecord> recs;
+    for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
+    f.close();
+    return recs;
 }
 
 void writeRecord(RecordFile& f, int r, const PathRecord& rec) {
@@ -102,6 +123,8 @@ int16_t MakeDefaultPathFile() {
         box(QStringLiteral("path:") + path);
         box(QStringLiteral("reclen:") + QString::number(len));
         if (!usablePath(path)) return 1;
+        // A length no file can be made with would leave the user with no path file at all.
+        if (len < 1 || len > RecordFile::kMaxRecordLength) fail(QStringLiteral("Bad record length"));
         if (FileMissing(path) == 0) {
             if (!yes(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
             QString victim = path;
@@ -132,21 +155,15 @@ int16_t MakeDefaultPathFile() {
 int16_t OpenPathFile() {
     MessageRecord m;
     return Trapped(m, "comdba:03", trap::silent(), [&]() -> int16_t {
-        const QString path = PathFilePath();
-        const int32_t len = PathFileRecordLength();
-        if (!usablePath(path)) return 1;
-        if (FileMissing(path) == 1) {
-            box(notFound(path));
-            return 1;
-        }
+        QString path;
+        int32_t len = 0;
+        if (!existingPathFile(path, len)) return 1;
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         // A short file brings in the rows it holds; the others keep their texts (among them
         // row 3, which names the file's own record length).
-        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kPathRows));
-        QList<PathRecord> recs;
-        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
-        f.close();
+        const QList<PathRecord> recs = readRecords(f, kPathRows);
+        const int rows = static_cast<int>(recs.size());
         FileAidTable& t = FileAidTable::instance();
         if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
         for (int r = 1; r <= rows; ++r) {
@@ -161,13 +178,9 @@ int16_t OpenPathFile() {
 int16_t SavePathFile() {
     MessageRecord m;
     return Trapped(m, "comdba:04", trap::silent(), [&]() -> int16_t {
-        const QString path = PathFilePath();
-        const int32_t len = PathFileRecordLength();
-        if (!usablePath(path)) return 1;
-        if (FileMissing(path) == 1) {
-            box(notFound(path));
-            return 1;
-        }
+        QString path;
+        int32_t len = 0;
+        if (!existingPathFile(path, len)) return 1;
         const FileAidTable& t = FileAidTable::instance();
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
@@ -188,13 +201,9 @@ int16_t ChangePathFileDrive() {
     MessageRecord m;
     return Trapped(m, "comdba:05", trap::silent(), [&]() -> int16_t {
         if (!yes(QStringLiteral(" Do You Want To Change?"))) return 1;
-        const QString path = PathFilePath();
-        const int32_t len = PathFileRecordLength();
-        if (!usablePath(path)) return 1;
-        if (FileMissing(path) == 1) {
-            box(notFound(path));
-            return 1;
-        }
+        QString path;
+        int32_t len = 0;
+        if (!existingPathFile(path, len)) return 1;
         FileAidTable& t = FileAidTable::instance();
         const QString drive = trimBlanks(t.txtnewdrv());
         RecordFile f;
@@ -219,8 +228,11 @@ PathRecord driveRecord(const QString& folder, const QString& length) {
 void writeDriveRecord(RecordFile& f, int r, const PathRecord& rec) {
     if (!f.write(r, rec.encode().left(PathRecord::kDriveFileLength))) fail(f.error());
 }
-QString driveNotFound() {
-    return QString::fromLatin1(kDriveFilePath) + QStringLiteral(" Drive File Not Found.Make Default Drive File?");
+bool existingDriveFile() {
+    const QString path = QString::fromLatin1(kDriveFilePath);
+    if (FileMissing(path) == 0) return true;
+    box(path + QStringLiteral(" Drive File Not Found.Make Default Drive File?"));
+    return false;
 }
 } // namespace
 
@@ -251,16 +263,11 @@ int16_t OpenDriveFile() {
     MessageRecord m;
     return Trapped(m, "com2:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
-        if (FileMissing(path) == 1) {
-            box(driveNotFound());
-            return 1;
-        }
+        if (!existingDriveFile()) return 1;
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
-        const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), kDriveRows));
-        QList<PathRecord> recs;
-        for (int r = 1; r <= rows; ++r) recs << readRecord(f, rows, r);
-        f.close();
+        const QList<PathRecord> recs = readRecords(f, kDriveRows);
+        const int rows = static_cast<int>(recs.size());
         FoldersTable& t = FoldersTable::instance();
         for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, trimField(recs[r - 1].FolderText));
@@ -274,10 +281,7 @@ int16_t SaveDriveFile() {
     MessageRecord m;
     return Trapped(m, "com2:04", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
-        if (FileMissing(path) == 1) {
-            box(driveNotFound());
-            return 1;
-        }
+        if (!existingDriveFile()) return 1;
         const FoldersTable& t = FoldersTable::instance();
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());

@@ -105,6 +105,8 @@ int16_t WriteFormatRecord(FormatRecord& r) {
             // The access password and the protection flag belong to the master record, not to a format.
             QByteArray stored;
             if (!f.read(r.RecNo, stored)) fail(f.error());
+            // Records of another configured length: what lies beyond them is cut on write anyway.
+            if (stored.size() < FormatRecord::kLength) stored.append(QByteArray(FormatRecord::kLength - stored.size(), '\0'));
             bytes.replace(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth,
                           stored.mid(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth));
             bytes[MasterRecord::kFlagOffset] = stored[MasterRecord::kFlagOffset];

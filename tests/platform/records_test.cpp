@@ -34,6 +34,17 @@ TEST_F(RecordFileTest, OpenFailsWithoutFolderOrOnAFolder) {
     EXPECT_FALSE(f.open("C:\\data\\..\\..\\x.dat", 10));
 }
 
+TEST_F(RecordFileTest, RecordLengthsOutsideOneTo32767AreRefused) {
+    makeDirs("C:\\data");
+    RecordFile f;
+    for (int len : {0, -1, 32768, 1000000000, 2147483647}) {
+        EXPECT_FALSE(f.open("C:\\data\\r.dat", len)) << len;
+        EXPECT_FALSE(f.error().isEmpty()) << len;
+    }
+    EXPECT_TRUE(f.open("C:\\data\\r.dat", 32767));
+    EXPECT_EQ(f.read(2).size(), 32767);
+}
+
 TEST(RecordFields, NumbersAreLittleEndianAndTextsBlankPadded) {
     QByteArray r(16, '\0');
     putI16(r, 0, -2);

@@ -437,3 +437,20 @@ TEST_F(FileAidTest, ShortPathFileFillsTheRowsItHoldsAndIsCompletedOnSave) {
     EXPECT_EQ(field(r29, 228, 30), padded("\\lumq1620.dat", 30));
     EXPECT_EQ(r29.mid(261), QByteArray(39, '\0'));
 }
+
+TEST_F(FileAidTest, MakeDefaultPathFileKeepsTheOldFileWhenNoNewOneCanBeWritten) {
+    // A record length the file cannot be made with: the old file must not be deleted first.
+    for (const char* length : {"0", "abc", "99999"}) {
+        SCOPED_TRACE(length);
+        fcomdba* w = openFileAid();
+        writeFile(kPathFile, "mine");
+        typeInto(edit(w, "txtrecl(3)"), length);
+        dialogs->answer(vbOK);
+        dialogs->answer(vbOK);
+        dialogs->answer(vbYes);
+        action(w, "mnumdpf")->trigger();
+        EXPECT_EQ(fileBytes(kPathFile), "mine");
+        EXPECT_FALSE(dialogs->messages().contains("Drive File Made Successfully"));
+        unload(w);
+    }
+}

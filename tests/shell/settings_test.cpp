@@ -45,6 +45,15 @@ protected:
         for (int i = 0; i < width; ++i) r << from + i;
         return r;
     }
+    // A format write of record 78 whose text is 200 'z's.
+    static int16_t writeTextIntoMasterRecord() {
+        FormatRecord p;
+        InitFormatRecord(p);
+        p.RecNo = 78;
+        p.ChangeKind = fcText;
+        p.Text = QString(200, 'z');
+        return UpdateFormatRecord(p);
+    }
     QByteArray before;
 };
 
@@ -140,12 +149,7 @@ TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
 }
 
 TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {
-    FormatRecord p;
-    InitFormatRecord(p);
-    p.RecNo = 78;
-    p.ChangeKind = fcText;
-    p.Text = QString(200, 'z');
-    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    ASSERT_EQ(writeTextIntoMasterRecord(), 0);
     const QByteArray rec = record(kSettings, 300, 78);
     const QByteArray old = before.mid(77 * 300, 300);
     EXPECT_EQ(rec.mid(172, 24), old.mid(172, 24));
@@ -207,4 +211,28 @@ TEST_F(SettingsTest, ConfigurationRowsReadAsTheirDefaults) {
     EXPECT_EQ(FoldersTable::instance().txt(9), "C:\\quenbar\\books\\pic\\");
     EXPECT_EQ(FoldersTable::instance().txt(26), "C:");
     EXPECT_EQ(FoldersTable::instance().txt(40), "\\quenbar\\e-dba\\");
+}
+
+TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength) {
+    // Row 28 may carry any length once a path file was opened; the settings file is then read
+    // and written in records of that length.
+    for (const char* length : {"200", "280", "100"}) {
+        SCOPED_TRACE(length);
+        writeFile(kSettings, before);
+        FileAidTable::instance().setTxtrecl(28, length);
+        const int len = QByteArray(length).toInt();
+        ASSERT_EQ(writeTextIntoMasterRecord(), 0);
+        const QByteArray now = fileBytes(kSettings);
+        ASSERT_EQ(now.size(), before.size());
+        const int start = 77 * len;
+        // Only record 78 of that length changed, and its password and flag bytes did not.
+        EXPECT_EQ(now.left(start), before.left(start));
+        EXPECT_EQ(now.mid(start + len), before.mid(start + len));
+        for (int off = 172; off < std::min(len, 196); ++off) EXPECT_EQ(now[start + off], before[start + off]) << off;
+        if (len > 274) {
+            EXPECT_EQ(now[start + 274], before[start + 274]);
+        }
+        const int text = std::min(150, len - 22);
+        EXPECT_EQ(now.mid(start + 22, text), QByteArray(text, 'z'));
+    }
 }
