@@ -23,5 +23,6 @@ QString NewPasswordProblem(const QString& typed);
 
 constexpr int16_t kUserNameRecord = 79;
 // Writes r.Text into the text field of record r.RecNo of the catalog's settings file; every
-// other byte keeps its stored value. 0 written, 1 failure (reported with "601:25").
+// other byte keeps its stored value. 0 written, 1 failure (reported with "601:25"); a name
+// holding a character the field cannot keep is a failure too.
 uint8_t SaveUserName(const FormatRecord& r);

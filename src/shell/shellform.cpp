@@ -129,6 +129,12 @@ void ShellForm::applyFrame() {
 void ShellForm::applyPlacement() {
     auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
     QWidget* frame = sub ? static_cast<QWidget*>(sub) : static_cast<QWidget*>(this);
+    // A size fixed while the window stood alone (its load runs before the work area takes it
+    // in) would push it past its frame, which then loses its right and bottom edges.
+    if (sub) {
+        setMinimumSize(0, 0);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
     if (m_maximised) {
         if (!frame->isVisible()) return;  // placed when shown
         if (!(frame->windowState() & Qt::WindowMaximized)) {

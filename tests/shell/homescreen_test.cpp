@@ -193,6 +193,22 @@ TEST_F(HomeScreenTest, NameCannotBeSavedWithoutTheSettingsFile) {
     EXPECT_EQ(dialogs->messages(), QStringList{"Master File Not Found"});  // only the start screen's
 }
 
+TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    dialogs->type(QString::fromUtf8("\u0930\u093e\u092e Rao"));
+    h->lblsol_Click(1);
+    EXPECT_EQ(popup->shown, (QStringList{"", "Your name Can't be updated"}));
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    // A name the field keeps byte for byte is stored as before.
+    popup->shown.clear();
+    dialogs->type(QString::fromUtf8("Ren\u00e9e M\u00fcller"));
+    dialogs->answer(vbNo);
+    h->lblsol_Click(1);
+    EXPECT_TRUE(popup->shown.isEmpty());
+    EXPECT_EQ(fileBytes(kSettings).mid(kRec79 + 22, 12), QByteArray("Ren\xe9" "e M\xfcller"));
+}
+
 TEST_F(HomeScreenTest, PictureButtonsOpenWhatTheirApplicationPlugsIn) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();

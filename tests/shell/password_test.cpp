@@ -48,6 +48,19 @@ TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
     EXPECT_EQ(w->cmdupwd->text(), "&Change");
 }
 
+TEST_F(PasswordTest, WindowFitsInsideItsFrameSoTheFrameShowsAllRound) {
+    writeSettings("secret", '1');
+    f10012log* w = openLog(start(), 1);
+    ASSERT_NE(w, nullptr);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    ASSERT_NE(sub, nullptr);
+    processEvents();
+    // The outer size is the window's size; the caption bar and borders take their room from it.
+    EXPECT_TRUE(sub->contentsRect().contains(w->geometry())) << "frame content " << sub->contentsRect().width() << "x"
+                                                             << sub->contentsRect().height() << ", window "
+                                                             << w->width() << "x" << w->height();
+}
+
 TEST_F(PasswordTest, WrongPasswordIsRefusedAndNothingIsWrittenOrShown) {
     writeSettings("secret", '1');
     f10012log* w = openLog(start(), 1);
