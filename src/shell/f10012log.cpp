@@ -224,7 +224,6 @@ void f10012log::cmdupwd_Click() {
         if (written) {
             txtcnt->setText(QStringLiteral("1"));
             lblLabels[0]->hide();
-    fitCaptions(lblLabels);
             txtnpwd->hide();
             txtnpwd->clear();
             cmdok->show();
