@@ -10,7 +10,7 @@
 #include "shell/mtrap.h"
 
 f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
-    buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"));
+    buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"), Drives::Menus);
     connect(mnulist, &QAction::triggered, this, &f1211cls::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1211cls::mnusavelist_Click);
     Form_Load();

@@ -4,7 +4,6 @@
 #include "listpaths.h"
 #include "lists/defaultlists.h"
 #include "lists/itemtext.h"
-#include "lists/listdrives.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "shell/mcomdba.h"
@@ -66,7 +65,6 @@ void f1214sub::mnulist_Click() {
         FileInfo fi;
         if (BuildSubjectList(m_sel.Class, fi) && !FileMissing(fi.FullPath)) ShowClassSubjects(fi, *this);
         m_showsDefaults = false;
-        m_drivesInBoxes = false;
         showTitle();
         showEditBoxes(true);
         setState(State::EditingNames);
@@ -106,12 +104,10 @@ void f1214sub::mnugds_Click(int index) {
         ShowClassSubjects(fi, *this);
         // The boxes now hold the default names: they must not be saved as the class's own.
         m_showsDefaults = true;
-        m_drivesInBoxes = false;
         stateChanged();
         break;
     }
     case 3: {
-        if (m_drivesInBoxes) return;
         FileInfo fi;
         fi.FullPath = defaults;
         fi.RecordLength = 100;
@@ -124,15 +120,6 @@ void f1214sub::mnugds_Click(int index) {
 
 void f1214sub::stateChanged() {
     if (m_showsDefaults) mnusavelist->setEnabled(false);
-    // Drives in the boxes are no subject names: they stay there after "&SaveDrives" too.
-    if (mnugds[2]) mnugds[2]->setEnabled(m_state != State::EditingDrives);
-    if (mnugds[3]) mnugds[3]->setEnabled(!m_drivesInBoxes);
 }
-
-int16_t f1214sub::openDrives() {
-    m_drivesInBoxes = true;
-    return OpenSubjectDrives(*this);
-}
-int16_t f1214sub::saveDrives() { return SaveSubjectDrives(*this); }
 
 void f1214sub::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

@@ -20,13 +20,10 @@ public:
     void chk1_Click(int index) override;
 
 protected:
-    int16_t openDrives() override;
-    int16_t saveDrives() override;
     void stateChanged() override;
 
 private:
     void Form_Load();
     void showTitle();
     bool m_showsDefaults = false;  // the boxes hold the default list's names
-    bool m_drivesInBoxes = false;  // the boxes hold drives since "&OpenDrives", until names are shown again
 };

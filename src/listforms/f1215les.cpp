@@ -4,7 +4,6 @@
 #include "listpaths.h"
 #include "lists/defaultlists.h"
 #include "lists/itemtext.h"
-#include "lists/listdrives.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "shell/mcomdba.h"
@@ -66,7 +65,5 @@ void f1215les::mnusavelist_Click() {
     setState(State::Viewing);
 }
 
-int16_t f1215les::openDrives() { return OpenLessonDrives(*this); }
-int16_t f1215les::saveDrives() { return SaveLessonDrives(*this); }
 
 void f1215les::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

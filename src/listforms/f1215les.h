@@ -12,10 +12,6 @@ public:
     void mnusavelist_Click();
     void chk1_Click(int index) override;
 
-protected:
-    int16_t openDrives() override;
-    int16_t saveDrives() override;
-
 private:
     void Form_Load();
 };

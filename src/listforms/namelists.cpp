@@ -4,14 +4,16 @@
 
 NameListForm::NameListForm(const char* name, ListLayoutKind kind, QColor colour) : ListForm(name, kind, colour) {}
 
-void NameListForm::buildFileMenu(const QString& open, const QString& save, const QString& close) {
+void NameListForm::buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives) {
     mnulist = addMenuItem(mnufile, "mnulist", open);
     mnusavelist = addMenuItem(mnufile, "mnusavelist", save);
-    mnudrv = addMenuItem(mnufile, "mnudrv", QStringLiteral("&OpenDrives"));
-    mnusavedrv = addMenuItem(mnufile, "mnusavedrv", QStringLiteral("&SaveDrives"));
+    if (drives == Drives::Menus) {
+        mnudrv = addMenuItem(mnufile, "mnudrv", QStringLiteral("&OpenDrives"));
+        mnusavedrv = addMenuItem(mnufile, "mnusavedrv", QStringLiteral("&SaveDrives"));
+        connect(mnudrv, &QAction::triggered, this, &NameListForm::mnudrv_Click);
+        connect(mnusavedrv, &QAction::triggered, this, &NameListForm::mnusavedrv_Click);
+    }
     mnuclose = addMenuItem(mnufile, "mnuclose", close);
-    connect(mnudrv, &QAction::triggered, this, &NameListForm::mnudrv_Click);
-    connect(mnusavedrv, &QAction::triggered, this, &NameListForm::mnusavedrv_Click);
     connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
     setState(State::Viewing);
 }
@@ -20,8 +22,8 @@ void NameListForm::setState(State s) {
     m_state = s;
     mnulist->setEnabled(s != State::EditingDrives);
     mnusavelist->setEnabled(s == State::EditingNames);
-    mnudrv->setEnabled(s != State::EditingNames);
-    mnusavedrv->setEnabled(s == State::EditingDrives);
+    if (mnudrv) mnudrv->setEnabled(s != State::EditingNames);
+    if (mnusavedrv) mnusavedrv->setEnabled(s == State::EditingDrives);
     stateChanged();
 }
 

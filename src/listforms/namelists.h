@@ -1,8 +1,8 @@
 #pragma once
 // The class, subject and lesson list forms: rows named from their list, renamed through the
-// File menu's Open and Save, and the drives of the default rows through "&OpenDrives" and
-// "&SaveDrives". The names, the drives and the ADD / REMOVE pop-up share the edit boxes,
-// so the form is in one state at a time:
+// File menu's Open and Save; the classes form also edits the drives of its rows through
+// "&OpenDrives" and "&SaveDrives". The names, the drives and the ADD / REMOVE pop-up share the
+// edit boxes, so the form is in one state at a time:
 //   Viewing          Open and OpenDrives enabled
 //   Editing names    Open and Save enabled
 //   Editing drives   OpenDrives and SaveDrives enabled
@@ -22,11 +22,12 @@ public:
 
 protected:
     NameListForm(const char* name, ListLayoutKind kind, QColor colour);
-    // Builds the File menu: open, save, the drive commands and close.
-    void buildFileMenu(const QString& open, const QString& save, const QString& close);
+    // Builds the File menu: open, save, the drive commands where the form has them, and close.
+    enum class Drives { None, Menus };
+    void buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives = Drives::None);
     void setState(State s);
-    virtual int16_t openDrives() = 0;
-    virtual int16_t saveDrives() = 0;
+    virtual int16_t openDrives() { return 1; }
+    virtual int16_t saveDrives() { return 1; }
     // Commands of the form that edit the boxes outside these states (the administrator's).
     virtual void stateChanged() {}
 

@@ -255,28 +255,17 @@ TEST_F(ListFormsTest, AdministratorCommandsWorkOnTheDefaultSubjects) {
     EXPECT_EQ(dialogs->messages().last(), "Default List Of Subjects Not Found.Genarate It Again");
 }
 
-// After the drive commands the edit boxes hold drives, not names: saving them as the default
-// subjects would name every subject "C:".
-TEST_F(ListFormsTest, DrivesInTheBoxesAreNeverSavedAsDefaultSubjects) {
-    classInUse();
+// Only the classes form edits drives; the subject and lesson lists keep theirs from the defaults.
+TEST_F(ListFormsTest, DriveMenusBelongToTheClassesMenuOnly) {
+    subjectInUse();
     choose(books->cls, class6());
-    f1214sub* f = Forms::show<f1214sub>();
-    const QString defaults = deflist::kSubjects;
-    const QByteArray before = fileBytes(defaults);
-    action(f, "mnudrv")->trigger();
-    EXPECT_EQ(box(f, 1)->text(), "C:");
-    action(f, "mnusavedrv")->trigger();
-    EXPECT_FALSE(action(f, "mnugds(3)")->isEnabled());
-    f->mnugds_Click(3);
-    EXPECT_EQ(fileBytes(defaults), before);
-
-    // Names back in the boxes: the command serves again.
-    action(f, "mnugds(2)")->trigger();
-    EXPECT_TRUE(action(f, "mnugds(3)")->isEnabled());
-    box(f, 3)->setText("Poetry");
-    action(f, "mnugds(3)")->trigger();
-    EXPECT_EQ(trimField(getText(record(defaults, 100, 3), 2, 30)), "Poetry");
-    EXPECT_EQ(trimField(getText(record(defaults, 100, 4), 2, 30)), trimField(getText(before.mid(300, 100), 2, 30)));
+    choose(books->sub, english());
+    EXPECT_NE(Forms::show<f1211cls>()->findChild<QAction*>("mnudrv"), nullptr);
+    EXPECT_NE(Forms::find<f1211cls>()->findChild<QAction*>("mnusavedrv"), nullptr);
+    for (QWidget* f : std::initializer_list<QWidget*>{Forms::show<f1214sub>(), Forms::show<f1215les>()}) {
+        EXPECT_EQ(f->findChild<QAction*>("mnudrv"), nullptr) << f->objectName().toStdString();
+        EXPECT_EQ(f->findChild<QAction*>("mnusavedrv"), nullptr) << f->objectName().toStdString();
+    }
 }
 
 TEST_F(ListFormsTest, LessonsFormSaysWhereItSaves) {
