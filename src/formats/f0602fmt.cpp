@@ -31,19 +31,9 @@ void f0602fmt::pick(int16_t list) {
         case fcFontName: r.FontName = fixedWidth(chosenText(0), FormatRecord::kFontNameWidth); break;
         case fcStyle: subKind = r.ColorKind = int16_t(chosen(1)); break;
         case fcSize: r.FontSize = float(Val(chosenText(2))); break;
-        case fcColour: {
-            const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
-            if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes) {
-                r.ForeColor = value;
-                subKind = r.ColorKind = 1;
-            } else if (dialogs().messageBox(QStringLiteral("Is It Back Color?"), Buttons::YesNo, {}) == vbYes) {
-                r.BackColor = value;
-                subKind = r.ColorKind = 2;
-            } else {
-                return 0;
-            }
+        case fcColour:
+            if (!takeColour(r, subKind, BackColour::Ask)) return 0;
             break;
-        }
         // The dictionary has no border or visibility to change: the value is taken and dropped.
         case fcBorder: r.Border = int16_t(chosen(4)); return 0;
         case fcVisible: r.Visible = chosen(5) == 0 ? kTrue : kFalse; return 0;

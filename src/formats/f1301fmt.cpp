@@ -37,17 +37,7 @@ void f1301fmt::pick(int16_t list) {
         case fcFontName: r.FontName = fixedWidth(chosenText(0), FormatRecord::kFontNameWidth); break;
         case fcStyle: subKind = r.ColorKind = int16_t(chosen(1)); break;
         case fcSize: r.FontSize = float(Val(chosenText(2))); break;
-        case fcColour: {
-            const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
-            if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes) {
-                r.ForeColor = value;
-                subKind = r.ColorKind = 1;
-            } else {
-                r.BackColor = value;
-                subKind = r.ColorKind = 2;
-            }
-            break;
-        }
+        case fcColour: takeColour(r, subKind, BackColour::Assume); break;
         default: return 0;  // the border and visibility lists are disabled
         }
 

@@ -42,19 +42,9 @@ void fformat1::pick(int16_t list) {
             r.FontSize = size;
             break;
         }
-        case fcColour: {
-            const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
-            if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes) {
-                r.ForeColor = value;
-                subKind = r.ColorKind = 1;
-            } else if (dialogs().messageBox(QStringLiteral("Is It Back Color?"), Buttons::YesNo, {}) == vbYes) {
-                r.BackColor = value;
-                subKind = r.ColorKind = 2;
-            } else {
-                return 0;
-            }
+        case fcColour:
+            if (!takeColour(r, subKind, BackColour::Ask)) return 0;
             break;
-        }
         case fcBorder: r.Border = int16_t(chosen(4)); break;
         case fcVisible: r.Visible = chosen(5) == 0 ? kTrue : kFalse; break;
         default: return 0;

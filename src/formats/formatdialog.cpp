@@ -119,6 +119,22 @@ int32_t FormatDialog::callerLong(int box) const {
     return *n;
 }
 
+bool FormatDialog::takeColour(FormatRecord& r, int16_t& subKind, BackColour back) const {
+    using namespace plat;
+    const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
+    if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes) {
+        r.ForeColor = value;
+        subKind = r.ColorKind = 1;
+        return true;
+    }
+    if (back == BackColour::Ask &&
+        dialogs().messageBox(QStringLiteral("Is It Back Color?"), Buttons::YesNo, {}) != vbYes)
+        return false;
+    r.BackColor = value;
+    subKind = r.ColorKind = 2;
+    return true;
+}
+
 int16_t FormatDialog::callerInt(int box) const {
     const std::optional<int16_t> n = plat::toInt16(plat::Val(txt[box]->text()));
     if (!n) fail(QStringLiteral("caller value out of range"));

@@ -4,6 +4,7 @@
 // fills with its form number, item and record number, and the "&Back" menu.
 #include "formats/formatlists.h"
 #include "platform/ui/twips.h"
+#include "shell/msettings.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -50,6 +51,11 @@ protected:
     // fit its field is a failure (RoutineFailure).
     int32_t callerLong(int box) const;
     int16_t callerInt(int box) const;
+    // A colour pick: "Is It Fore Color?", and if not, "Is It Back Color?" (or the back colour
+    // straight away where the dialog does not ask). Sets the colour, its kind and subKind;
+    // false when the user wanted neither.
+    enum class BackColour { Ask, Assume };
+    bool takeColour(FormatRecord& r, int16_t& subKind, BackColour back) const;
 
 private:
     FormatDialogKind m_kind;
