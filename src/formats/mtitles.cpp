@@ -114,15 +114,21 @@ int16_t SaveMenuTitle(FormatRecord& r) {
     });
 }
 
+namespace {
+// The title record of a form number read into r; false after "Title Not Found" was shown.
+bool readTitleRecord(MessageRecord& m, int32_t formNo, FormatRecord& r) {
+    if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
+    if (ReadFormatRecord(r) == 0) return true;
+    m.MessageText = QStringLiteral("Title Not Found");
+    m.Result = ShowMessage(m);
+    return false;
+}
+} // namespace
+
 int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
-        if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-        if (ReadFormatRecord(r) == 1) {
-            m.MessageText = QStringLiteral("Title Not Found");
-            m.Result = ShowMessage(m);
-            return 0;
-        }
+        if (!readTitleRecord(m, formNo, r)) return 0;
         // A copy that fails part way has reported itself; what it copied is written all the same.
         switch (formNo) {
         case TitleBoxes::kExamMenu: MenuTitleFromForm(r); break;
@@ -141,12 +147,7 @@ int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
 int16_t LoadTitle(int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
-        if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-        if (ReadFormatRecord(r) == 1) {
-            m.MessageText = QStringLiteral("Title Not Found");
-            m.Result = ShowMessage(m);
-            return 0;
-        }
+        if (!readTitleRecord(m, formNo, r)) return 0;
         switch (formNo) {
         case TitleBoxes::kExamMenu: ApplyMenuTitle(r); break;
         case TitleBoxes::kQuestionPaper: ApplyPaperTitle(r); break;
