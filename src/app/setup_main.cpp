@@ -1,6 +1,6 @@
 // kolvatra-setup: prepares the installed data under the drives root (first run, or again).
 #include "platform/drivepaths.h"
-#include "shell/minstall.h"
+#include "suite/minstall.h"
 
 #include <QCoreApplication>
 #include <QTextStream>

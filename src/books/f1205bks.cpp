@@ -15,9 +15,9 @@
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"
-#include "shell/mcomdba.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>

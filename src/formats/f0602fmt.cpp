@@ -3,7 +3,7 @@
 #include "formats/formatdispatch.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

@@ -4,7 +4,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

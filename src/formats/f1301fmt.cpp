@@ -4,7 +4,7 @@
 #include "formats/m1301fmt.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

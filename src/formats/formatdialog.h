@@ -4,7 +4,7 @@
 // fills with its form number, item and record number, and the "&Back" menu.
 #include "formats/formatlists.h"
 #include "platform/ui/twips.h"
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // How the format dialogs reach the screens they format. A screen joins the table under its
 // form number with its applier; a dialog looks the number up at every pick, so a screen that
 // is not built yet simply has no entry and its picks change nothing.
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QString>
 #include <cstdint>

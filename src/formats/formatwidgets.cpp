@@ -2,7 +2,7 @@
 
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 #include "shell/shellform.h"
 
 #include <QFontDatabase>

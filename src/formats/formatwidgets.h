@@ -3,7 +3,7 @@
 // styles, sizes and the border of a text box or label. The appliers of every screen use these,
 // so a format looks the same wherever it is put.
 #include "formats/mtitles.h"
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QColor>
 #include <QObject>

@@ -2,7 +2,7 @@
 
 #include "formats/formatdispatch.h"
 #include "formats/formatwidgets.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 #include <QPointer>
 #include <map>

@@ -4,7 +4,7 @@
 // the form number, so one applier serves any screen with controls of those names. No screen of
 // the suite carries these numbers yet; without a bound screen every call ends in its error report.
 // (This module reaches widgets by name, so it lives with the dialogs rather than in the core.)
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QWidget>
 #include <cstdint>

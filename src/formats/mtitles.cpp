@@ -1,7 +1,7 @@
 #include "mtitles.h"
 
 #include "platform/vbtext.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 #include <map>
 

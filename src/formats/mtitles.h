@@ -2,7 +2,7 @@
 // The headings of the exam paper menu, the question paper and the answer paper: their text and
 // look live in title records 121, 122 and 123 of the settings file. The heading boxes belong
 // to the paper screens, which bind them here under their form numbers (904, 905, 906).
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QString>
 #include <cstdint>

@@ -7,9 +7,9 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mcomdba.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 #include <algorithm>
 #include <functional>

@@ -4,7 +4,7 @@
 //   <lesson set folder>\<les>recl.dat   record length 12: 1, title length, four zeros
 //   <lesson set folder>\<les>hdg.dat    record length title length + 10: 0, count, title
 #include "ebooksview.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <QString>
 #include <QStringList>

@@ -5,9 +5,9 @@
 #include "lists/listdrives.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mcommod1.h"
-#include "shell/mconfig.h"
-#include "shell/mtrap.h"
+#include "suite/mcommod1.h"
+#include "suite/mconfig.h"
+#include "suite/mtrap.h"
 
 f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"), Drives::Menus);

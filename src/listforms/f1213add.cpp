@@ -10,7 +10,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -6,10 +6,10 @@
 #include "lists/itemtext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mcomdba.h"
-#include "shell/mcommod1.h"
-#include "shell/mconfig.h"
-#include "shell/mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mconfig.h"
+#include "suite/mtrap.h"
 
 #include <QMenuBar>
 

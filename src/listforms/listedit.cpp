@@ -9,8 +9,8 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 #include <algorithm>
 

@@ -11,7 +11,7 @@
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 #include "lists/listviews.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <cstdint>
 

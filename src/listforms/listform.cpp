@@ -6,7 +6,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QMenuBar>
 #include <QValidator>

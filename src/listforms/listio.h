@@ -3,7 +3,7 @@
 // the form is record i of the list. Only rows 1 to 52 (48 monthly tests) are read and
 // written; sets appended from record 53 on never show here and a save leaves them alone.
 #include "lists/listviews.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <cstdint>
 

@@ -1,7 +1,7 @@
 #include "listpaths.h"
 
 #include "platform/vbtext.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 using namespace plat;
 

@@ -4,7 +4,7 @@
 // list is missing) leaves the FileInfo naming the list above; these say so instead, so that
 // no routine reads or writes the parent list in the place of the level's own.
 #include "lists/classtree.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // at the top and the rows (a check box with an edit box beside it) stand in four columns.
 // Pure functions from the screen metrics to twips; the windows only place what they return.
 // Fractions are kept where the arithmetic gives them (a totals box 808.5 wide).
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <QSizeF>
 #include <array>

@@ -4,7 +4,7 @@
 // ticks of the rows to the e-books form's slot list of the question on show.
 #include "ebooksview.h"
 #include "listform.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 class TestListForm : public ListForm {
     Q_OBJECT

@@ -2,9 +2,9 @@
 
 #include "itemtext.h"
 #include "listrecords.h"
-#include "shell/mcomdba.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"

@@ -8,7 +8,7 @@
 // Each builder reads one list record for its level's code and leaves the next level's start
 // in the same FileInfo.
 #include "listviews.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <QByteArray>
 #include <QString>

@@ -5,7 +5,7 @@
 // abbreviations, whose rows 53 to 60 the user names.
 #include "listrecords.h"
 #include "listviews.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <cstdint>
 

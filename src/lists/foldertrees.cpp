@@ -2,9 +2,9 @@
 
 #include "classtree.h"
 #include "itemtext.h"
-#include "shell/mcodes.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/vbtext.h"
 

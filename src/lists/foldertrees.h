@@ -8,7 +8,7 @@
 // separator, "..") gets no folder, and its path is noted in the list of opened files as a
 // folder that could not be made.
 #include "listrecords.h"
-#include "shell/types.h"
+#include "suite/types.h"
 
 #include <QString>
 #include <cstdint>

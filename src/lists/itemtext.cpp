@@ -2,7 +2,7 @@
 
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 
 #include <cmath>
 

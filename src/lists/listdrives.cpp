@@ -2,8 +2,8 @@
 
 #include "defaultlists.h"
 #include "listrecords.h"
-#include "shell/mcommod1.h"
-#include "shell/mtrap.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"

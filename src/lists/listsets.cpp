@@ -2,7 +2,7 @@
 
 #include "itemtext.h"
 #include "listrecords.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 

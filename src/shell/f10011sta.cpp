@@ -2,9 +2,9 @@
 
 #include "f10014sav.h"
 #include "fileaid.h"
-#include "mcomdba.h"
-#include "mcommod1.h"
-#include "mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"

@@ -3,7 +3,7 @@
 // password-protection menu.
 #include "mshell.h"
 #include "shellform.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QComboBox>

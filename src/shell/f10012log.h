@@ -1,7 +1,7 @@
 #pragma once
 // PASSWORD window: logs in, switches password protection on or off, and changes the password.
 #include "shellform.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,9 +1,9 @@
 #include "f10013hom.h"
 
 #include "homeformat.h"
-#include "mcommod1.h"
+#include "suite/mcommod1.h"
 #include "mshell.h"
-#include "mtrap.h"
+#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"

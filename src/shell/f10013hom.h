@@ -2,7 +2,7 @@
 // HOME screen: the user-name label and the four picture buttons that open the applications.
 #include "homepictures.h"
 #include "shellform.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QLabel>

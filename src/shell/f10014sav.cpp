@@ -2,7 +2,7 @@
 
 #include "f10012log.h"
 #include "f10013hom.h"
-#include "mtrap.h"
+#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"

@@ -2,10 +2,10 @@
 
 #include "fcomdba1.h"
 #include "ftables.h"
-#include "mcommod1.h"
-#include "mconfig.h"
-#include "mpathfile.h"
-#include "mtrap.h"
+#include "suite/mcommod1.h"
+#include "suite/mconfig.h"
+#include "suite/mpathfile.h"
+#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 

@@ -2,7 +2,7 @@
 // FILE AID form: the configuration table's folders, record lengths and file names, with the
 // path-file menus.
 #include "platform/ui/twips.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #pragma once
 // FOLDERS form: the configuration table of the e-books folders, with the drive-file menus.
 #include "platform/ui/twips.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QLabel>

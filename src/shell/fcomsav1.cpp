@@ -1,6 +1,6 @@
 #include "fcomsav1.h"
 
-#include "mcommod1.h"
+#include "suite/mcommod1.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 

@@ -1,7 +1,7 @@
 #include "fileaid.h"
 
 #include "fcomdba.h"
-#include "mconfig.h"
+#include "suite/mconfig.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 

@@ -2,7 +2,7 @@
 // Shared pieces of the table windows (FILE AID, FOLDERS): row layout by blocks of twenty,
 // indexed text boxes and the fixed-border window look.
 #include "platform/ui/twips.h"
-#include "types.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,8 +1,8 @@
 #include "homeformat.h"
 
 #include "f10013hom.h"
-#include "mcomdba.h"
-#include "mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mtrap.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shellform.h"

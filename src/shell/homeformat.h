@@ -1,6 +1,6 @@
 #pragma once
 // Formats of the home screen's user-name label lblsol(1): record 79 of the settings file.
-#include "msettings.h"
+#include "suite/msettings.h"
 
 #include <QLabel>
 

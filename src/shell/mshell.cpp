@@ -1,8 +1,8 @@
 #include "mshell.h"
 
-#include "mcomdba.h"
-#include "mcommod1.h"
-#include "mtrap.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"

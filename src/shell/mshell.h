@@ -1,8 +1,8 @@
 #pragma once
 // Routines behind the start, password and home screens: the protection state held in the
 // master record, the rules for passwords, and the home screen's user name in record 79.
-#include "msettings.h"
-#include "types.h"
+#include "suite/msettings.h"
+#include "suite/types.h"
 
 #include <QString>
 

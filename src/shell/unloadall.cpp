@@ -1,6 +1,6 @@
 #include "unloadall.h"
 
-#include "mtrap.h"
+#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 

@@ -11,7 +11,7 @@
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "shell/f10013hom.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QDirIterator>
 #include <QTest>

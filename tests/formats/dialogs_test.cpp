@@ -9,7 +9,7 @@
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -1,7 +1,7 @@
 #include "formatfixture.h"
 
 #include "platform/recordfile.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 
 void FormatsTest::SetUp() {
     SuiteTest::SetUp();

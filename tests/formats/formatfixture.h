@@ -2,7 +2,7 @@
 // A settings file of 130 records whose bytes differ from their neighbours, so a test can tell
 // exactly which bytes a routine wrote; records a test needs are put in as real formats.
 #include "fixture.h"
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QList>
 

@@ -9,7 +9,7 @@
 #include "shell/f10010mdi.h"
 #include "shell/f10013hom.h"
 #include "shell/fcomsav1.h"
-#include "shell/msettings.h"
+#include "suite/msettings.h"
 
 #include <QApplication>
 #include <QDir>

@@ -10,7 +10,7 @@
 #include "platform/vbtext.h"
 #include "shell/f10010mdi.h"
 #include "shell/f10013hom.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 
 #include <QTest>
 

@@ -2,8 +2,8 @@
 #include "formats/mtitles.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
-#include "shell/mconfig.h"
-#include "shell/mtrap.h"
+#include "suite/mconfig.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

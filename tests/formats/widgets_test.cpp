@@ -1,6 +1,6 @@
 #include "fixture.h"
 #include "formats/formatwidgets.h"
-#include "shell/mtrap.h"
+#include "suite/mtrap.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

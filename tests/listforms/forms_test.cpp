@@ -15,7 +15,7 @@
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QFile>
 #include <QTest>

@@ -1,5 +1,5 @@
 #include "listforms/m1201act.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 using namespace plat;
 

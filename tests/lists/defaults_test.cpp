@@ -2,7 +2,7 @@
 #include "lists/classtree.h"
 #include "lists/defaultlists.h"
 #include "platform/recordfile.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <gtest/gtest.h>
 

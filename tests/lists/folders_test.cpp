@@ -3,7 +3,7 @@
 #include "lists/defaultlists.h"
 #include "lists/foldertrees.h"
 #include "platform/recordfile.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -3,7 +3,7 @@
 #include "fixture.h"
 #include "lists/itemtext.h"
 #include "lists/listviews.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 
 #include <QByteArray>
 #include <QString>

@@ -6,8 +6,8 @@
 #include "shell/fcomdba1.h"
 #include "shell/fcomdba2.h"
 #include "shell/fileaid.h"
-#include "shell/mconfig.h"
-#include "shell/mpathfile.h"
+#include "suite/mconfig.h"
+#include "suite/mpathfile.h"
 
 #include <QDir>
 #include <QFileInfo>

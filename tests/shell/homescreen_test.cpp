@@ -1,8 +1,8 @@
 #include "shellfixture.h"
 #include "platform/vbtext.h"
 #include "shell/homeformat.h"
-#include "shell/mcommod1.h"
-#include "shell/msettings.h"
+#include "suite/mcommod1.h"
+#include "suite/msettings.h"
 
 #include <QImage>
 #include <QMdiSubWindow>

@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
 #include "shell/fcomsav1.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 

@@ -1,5 +1,5 @@
 #include "shellfixture.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 #include "shell/mshell.h"
 
 #include <QMdiSubWindow>

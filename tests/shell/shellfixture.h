@@ -8,7 +8,7 @@
 #include "shell/f10012log.h"
 #include "shell/f10013hom.h"
 #include "shell/f10014sav.h"
-#include "shell/mconfig.h"
+#include "suite/mconfig.h"
 #include "shell/startup.h"
 
 #include <QTest>

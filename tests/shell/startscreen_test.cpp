@@ -2,7 +2,7 @@
 #include "platform/drivepaths.h"
 #include "shell/f10010mdi.h"
 #include "shell/fcomdba.h"
-#include "shell/mcommod1.h"
+#include "suite/mcommod1.h"
 
 #include <QMdiSubWindow>
 

@@ -3,8 +3,8 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
-#include "shell/mcommod1.h"
-#include "shell/mconfig.h"
+#include "suite/mcommod1.h"
+#include "suite/mconfig.h"
 
 #include <QApplication>
 #include <QDir>

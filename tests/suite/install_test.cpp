@@ -2,11 +2,11 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
-#include "shell/mcomdba.h"
-#include "shell/mconfig.h"
-#include "shell/mdatafile.h"
-#include "shell/minstall.h"
-#include "shell/msettings.h"
+#include "suite/mcomdba.h"
+#include "suite/mconfig.h"
+#include "suite/mdatafile.h"
+#include "suite/minstall.h"
+#include "suite/msettings.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,8 +1,8 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
-#include "shell/mconfig.h"
-#include "shell/mdatafile.h"
+#include "suite/mconfig.h"
+#include "suite/mdatafile.h"
 
 #include <QFileInfo>
 

@@ -2,8 +2,8 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
-#include "shell/mcomdba.h"
-#include "shell/mcommod1.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,5 +1,5 @@
 #include "fixture.h"
-#include "shell/mcodes.h"
+#include "suite/mcodes.h"
 
 #include <functional>
 

@@ -1,12 +1,12 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mconfig.h"
+#include "suite/msettings.h"
 
 #include <QFileInfo>
 #include <algorithm>
-#include "shell/mcomdba.h"
-#include "shell/mconfig.h"
-#include "shell/msettings.h"
 
 using namespace plat;
 
