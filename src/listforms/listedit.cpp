@@ -20,9 +20,6 @@ namespace {
 constexpr int kRecLen = 100;
 constexpr int kDefaultRows = 52;
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-bool ask(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
-
 // The fields both list layouts share, and the number of sets, whose place differs.
 struct Rec {
     QByteArray b;
@@ -156,7 +153,7 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const SelectionRecord& sel
             if (rec.parent() != r || rec.selected() != 0) return;
             QString item = rec.name();
             NumberedItem(item, rec.set());
-            if (ask(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
+            if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
                 rec.setSelected(1);
                 f.write(n, rec);
                 combo.addItem(trimBlanks(IndexedItem(rec.set(), rec.name(), r)));
@@ -181,12 +178,12 @@ int16_t writeEntry(int level, int16_t r, int16_t mode, const SelectionRecord& se
         if (!built || FileMissing(fi.FullPath)) {
             switch (level) {
             case kClasses:
-                box(QStringLiteral("Classes List File Not Found.Make Default File"));
-                box(QStringLiteral("Can not Update Classes Data"));
+                say(QStringLiteral("Classes List File Not Found.Make Default File"));
+                say(QStringLiteral("Can not Update Classes Data"));
                 break;
-            case kSubjects: box(shownText(sel.Class) + QStringLiteral(" Subjects  Not Found")); break;
-            case kLessons: box(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(QStringLiteral("MenuNotResponding")); break;
+            case kSubjects: say(shownText(sel.Class) + QStringLiteral(" Subjects  Not Found")); break;
+            case kLessons: say(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(QStringLiteral("MenuNotResponding")); break;
             }
             return 1;
         }
@@ -288,7 +285,7 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
         if (match) {
             const QString more = level == kClasses ? QStringLiteral(" Already Exist.Do You Want One More Set?")
                                                    : QStringLiteral(" Already Exist.Do You Want One More?");
-            if (!ask(name + more)) return 0;
+            if (!askYesNo(name + more)) return 0;
             mode = 1;
         }
         Rec written;
@@ -308,22 +305,22 @@ void removeSets(int level, int16_t r, const SelectionRecord& sel) {
         const bool built = BuildLevelList(level, sel, fi);
         if (!built || FileMissing(fi.FullPath)) {
             switch (level) {
-            case kClasses: box(QStringLiteral("Classes List Not Found.Make Default File")); break;
+            case kClasses: say(QStringLiteral("Classes List Not Found.Make Default File")); break;
             case kSubjects: {
                 FileInfo note;
                 note.FullPath = QStringLiteral("Subjects Not Found(") + trimBlanks(fi.FullPath) + QStringLiteral(")");
                 AddToFileList(note);
                 break;
             }
-            case kLessons: box(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(shownText(sel.Lesson) + QStringLiteral(" Menu Not Found")); break;
+            case kLessons: say(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(shownText(sel.Lesson) + QStringLiteral(" Menu Not Found")); break;
             }
             return 0;
         }
         DetachedBox spare;
         BookBox& combo = levelBox(level, sel, fi, true, spare);
         if (level == kClasses && combo.count() == 1) {
-            box(QStringLiteral("Empty Class List"));
+            say(QStringLiteral("Empty Class List"));
             return 0;
         }
         if (combo.count() <= 1) return 0;
@@ -338,7 +335,7 @@ void removeSets(int level, int16_t r, const SelectionRecord& sel) {
             NumberedItem(item, rec.set());
             const QString q = level == kClasses ? QStringLiteral("Do You Want To Remove ") + item
                                                 : QStringLiteral("Do You Want To Remove : ") + item + QStringLiteral("?");
-            if (!ask(q)) return;
+            if (!askYesNo(q)) return;
             rec.setSelected(0);
             f.write(n, rec);
             const QStringList entries = combo.items();

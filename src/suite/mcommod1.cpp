@@ -17,7 +17,7 @@ int16_t ShowMessage(MessageRecord& m) {
     try {
         if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
     } catch (const std::exception&) {
-        m.Result = dialogs().messageBox(QStringLiteral("Message Box Routine: Error"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
     }
     LogMessage(m);
@@ -31,7 +31,7 @@ int16_t LogMessage(MessageRecord& m) {
     RecordFile f;
     QByteArray first;
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.read(1, first)) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     const int32_t serial = getI32(first, 0);
@@ -43,7 +43,7 @@ int16_t LogMessage(MessageRecord& m) {
     putText(line, 24, 100, trimBlanks(m.MessageText));
     putText(line, 124, 26, QString());
     if (!f.write(1, first) || !f.write(n, line)) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     return 0;
