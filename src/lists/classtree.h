@@ -8,23 +8,12 @@
 // Each builder reads one list record for its level's code and leaves the next level's start
 // in the same FileInfo.
 #include "listviews.h"
+#include "suite/selection.h"
 #include "suite/types.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-
-// The entries chosen on a screen, handed between the screens and the builders.
-struct SelectionRecord {
-    QString Class;    // item texts (set. name  ...  row)
-    QString Subject;
-    QString Lesson;
-    QString Menu;
-    int16_t TestType = 0;  // 0 weekly test, 1 monthly test, 2 examination
-    int16_t PaperNo = 0;
-    int16_t SetNo = 0;
-    QString HeadingsPath;
-};
 
 // The class list the data tree is found through.
 inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.dat";
