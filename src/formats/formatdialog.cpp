@@ -1,6 +1,6 @@
 #include "formatdialog.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -187,7 +187,7 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
         default: return 0;
         }
 
-        const std::optional<FormatTarget> target = FormatAppliers::find(formNo);
+        const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo);
         const bool serves = target && target->apply && (!target->accepts || target->accepts(recNo));
         if (how.dispatch == Dispatch::AsTheScreenSays) {
             if (!serves) return 0;
