@@ -1,10 +1,10 @@
 #include "formatdialog.h"
 
-#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <cmath>
