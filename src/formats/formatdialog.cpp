@@ -26,6 +26,7 @@ FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
     if (kind == FormatDialogKind::f1301fmt) w = screen.width() / 2.0, h = screen.height() / 2.0;
     const int wi = int(std::lround(w)), hi = int(std::lround(h));
     out.window = {int(std::lround((screen.width() - w) / 2.0)), int(std::lround((screen.height() - h) / 2.0)), wi, hi};
+    out.menu = {0, 0, wi, kMenuHeight};
 
     const int top = kMenuHeight + kMargin;
     if (oneRowPerList(kind)) {
@@ -88,7 +89,7 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
         b->hide();
         txt[i + 3] = b;
     }
-    menu->setGeometry(0, 0, plat::twipsToPixels(lay.window.width), plat::twipsToPixels(kMenuHeight));
+    plat::placeTwips(menu, lay.menu);
     plat::placeTwips(this, lay.window);
     // The dialogs' cyan behind red captions; the lists keep their own colours.
     fmtui::setBackColor(this, fmtlists::rgb(0, 255, 255));

@@ -17,6 +17,7 @@
 
 struct FormatDialogLayout {
     plat::TwipsRect window;
+    plat::TwipsRect menu;  // the menu bar across the top
     std::array<plat::TwipsRect, 6> caption;  // by list number
     std::array<plat::TwipsRect, 6> list;
 };

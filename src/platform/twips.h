@@ -1,6 +1,9 @@
 #pragma once
 // Screen units: layouts are pure functions to rectangles in twips (1/1440 inch), 15 to a
 // device-independent pixel. Only the windows turn them into pixels (platform/ui/twips.h).
+#include "platform/vbtext.h"
+
+#include <QSizeF>
 #include <type_traits>
 
 namespace plat {
@@ -19,6 +22,13 @@ struct TwipsRect {
 
     bool operator==(const TwipsRect&) const = default;
 };
+
+// A width x height rectangle centred in an area (the full screen, or its usable part); the
+// offsets are whole twips, halves to the even neighbour, as the windows that centre themselves
+// have it.
+inline TwipsRect centredIn(const QSizeF& area, double width, double height) {
+    return {roundToInt32((area.width() - width) / 2.0), roundToInt32((area.height() - height) / 2.0), width, height};
+}
 
 // Half a pixel rounds away from zero.
 inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }

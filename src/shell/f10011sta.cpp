@@ -35,7 +35,7 @@ QLabel* welcomeLabel(QWidget* parent, int index, const QString& caption, const Q
 StartLayout LayoutStartScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     StartLayout out;
     const int height = sm.Height, width = sm.Width;
-    out.window = {roundToInt32((screen.width() - width) / 2.0), roundToInt32((screen.height() - height) / 2.0), width, height};
+    out.window = centredIn(screen, width, height);
     const int h = roundToInt32(height / 100.0), w = roundToInt32(width / 100.0);
     out.lblsta[0] = {3 * w, 10 * h, 50 * w, 13 * h};
     out.lblsta[1] = {3 * w, 75 * h, 50 * w, 13 * h};

@@ -18,24 +18,18 @@
 using namespace plat;
 
 namespace {
-const TwipsRect kLabelRect{105, 0, 1770, 315};
-
-QLabel* makeLabel(QWidget* parent, int index, const QString& caption, int top, QWidget* buddy) {
+QLabel* makeLabel(QWidget* parent, int index, const QString& caption, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
     l->setObjectName(controlName("lblLabels", index));
     l->setBuddy(buddy);
     plat::setForeColor(l, 0x00FFFFFF);
-    TwipsRect r = kLabelRect;
-    r.top = top;
-    placeTwips(l, r);
     return l;
 }
 
 // One font for both captions, as large as lets the longer one fit before the boxes.
-void fitCaptions(const std::array<QLabel*, 2>& labels) {
+void fitCaptions(const std::array<QLabel*, 2>& labels, int room) {
     QFont f = labels[0]->font();
     f.setBold(true);
-    const int room = toPixels(kLabelRect).width();
     auto fits = [&] {
         for (QLabel* l : labels)
             if (QFontMetrics(f).horizontalAdvance(l->text().remove(u'&')) > room) return false;
@@ -45,45 +39,51 @@ void fitCaptions(const std::array<QLabel*, 2>& labels) {
     for (QLabel* l : labels) l->setFont(f);
 }
 
-QLineEdit* makeBox(QWidget* parent, const QString& name, int top) {
+QLineEdit* makeBox(QWidget* parent, const QString& name) {
     auto* t = new QLineEdit(parent);
     t->setObjectName(name);
     t->setEchoMode(QLineEdit::Password);
     // The box never hands its text to other programs.
     t->setContextMenuPolicy(Qt::NoContextMenu);
     t->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    placeTwips(t, TwipsRect{1890, top, 2640, 315});
     return t;
 }
 
-QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption, int left) {
+QPushButton* makeButton(QWidget* parent, const QString& name, const QString& caption) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
-    placeTwips(b, TwipsRect{left, 1050, 855, 375});
     return b;
 }
 }
 
-TwipsRect LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screen) {
+PasswordLayout LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screen) {
+    PasswordLayout out;
     const int height = roundToInt32(screen.height() / 4.0), width = roundToInt32(screen.width() * 2.0 / 5.0);
-    return {roundToInt32((sm.Width - width) / 2.0), roundToInt32((sm.Height - height) / 2.0), width, height};
+    out.window = centredIn(QSizeF(sm.Width, sm.Height), width, height);
+    constexpr int kTop = 105, kNewTop = 525;
+    out.lblLabels = {TwipsRect{105, kNewTop, 1770, 315}, TwipsRect{105, kTop, 1770, 315}};
+    out.txtpassw = {1890, kTop, 2640, 315};
+    out.txtnpwd = {1890, kNewTop, 2640, 315};
+    out.cmdupwd = {840, 1050, 855, 375};
+    out.cmdok = {1785, 1050, 855, 375};
+    out.cmdcancel = {2730, 1050, 855, 375};
+    return out;
 }
 
 f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("PASSWORD")) {
     setBackColor(0x00808000);
-    txtpassw = makeBox(client(), QStringLiteral("txtpassw"), 105);
-    txtnpwd = makeBox(client(), QStringLiteral("txtnpwd"), 525);
+    txtpassw = makeBox(client(), QStringLiteral("txtpassw"));
+    txtnpwd = makeBox(client(), QStringLiteral("txtnpwd"));
     txtnpwd->hide();
-    lblLabels[1] = makeLabel(client(), 1, QStringLiteral("&Enter Password:"), 105, txtpassw);
-    lblLabels[0] = makeLabel(client(), 0, QStringLiteral("&Enter New Password:"), 525, txtnpwd);
+    lblLabels[1] = makeLabel(client(), 1, QStringLiteral("&Enter Password:"), txtpassw);
+    lblLabels[0] = makeLabel(client(), 0, QStringLiteral("&Enter New Password:"), txtnpwd);
     lblLabels[0]->hide();
-    fitCaptions(lblLabels);
     txtcnt = new QLineEdit(QStringLiteral("1"), client());
     txtcnt->setObjectName(QStringLiteral("txtcnt"));
     txtcnt->hide();
-    cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"), 840);
-    cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"), 1785);
-    cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"), 2730);
+    cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"));
+    cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"));
+    cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));
     cmdok->setDefault(true);
     connect(cmdok, &QPushButton::clicked, this, &f10012log::cmdok_Click);
     connect(cmdupwd, &QPushButton::clicked, this, &f10012log::cmdupwd_Click);
@@ -101,8 +101,16 @@ void f10012log::Form_Load() {
     Trapped(m, "602:03", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
+        const PasswordLayout lay = LayoutPasswordWindow(sm, screenTwips());
+        for (int i = 0; i < 2; ++i) placeTwips(lblLabels[i], lay.lblLabels[i]);
+        placeTwips(txtpassw, lay.txtpassw);
+        placeTwips(txtnpwd, lay.txtnpwd);
+        placeTwips(cmdupwd, lay.cmdupwd);
+        placeTwips(cmdok, lay.cmdok);
+        placeTwips(cmdcancel, lay.cmdcancel);
+        fitCaptions(lblLabels, toPixels(lay.lblLabels[0]).width());
         setFrame(Frame::FixedSingle);
-        setFormRect(LayoutPasswordWindow(sm, screenTwips()));
+        setFormRect(lay.window);
         return 0;
     });
 }

@@ -8,8 +8,15 @@
 #include <QPushButton>
 #include <array>
 
-// The window's rectangle: a quarter of the screen high, two fifths wide, centred in the usable area.
-plat::TwipsRect LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screenTwips);
+// The window a quarter of the screen high and two fifths wide, centred in the usable area; the
+// captions, boxes and buttons at their designed places.
+struct PasswordLayout {
+    plat::TwipsRect window;
+    std::array<plat::TwipsRect, 2> lblLabels;  // 0 beside txtnpwd, 1 beside txtpassw
+    plat::TwipsRect txtpassw, txtnpwd;
+    plat::TwipsRect cmdupwd, cmdok, cmdcancel;
+};
+PasswordLayout LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
 class f10012log : public ShellForm {
     Q_OBJECT

@@ -34,7 +34,7 @@ QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fo
 
 HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     HomeLayout out;
-    out.window = {roundToInt32((screen.width() - sm.Width) / 2.0), roundToInt32((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
+    out.window = centredIn(screen, sm.Width, sm.Height);
     const int H = sm.HeightUnit, W = sm.WidthUnit;
     const int left = roundToInt32((sm.Width - 120.0 * W) / 2.0);
     const int tops[3] = {2 * W, 11 * W, 20 * W};

@@ -10,6 +10,11 @@
 
 using namespace plat;
 
+SplashLayout LayoutSplash(const QSizeF& screen) {
+    constexpr int kWidth = 3495, kHeight = 1020;
+    return {centredIn(screen, kWidth, kHeight), {240, 255, kWidth - 480, kHeight - 510}};
+}
+
 f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("LOAD APPS")) {
     setBackColor(0x00008000);
     lbl1 = new QLabel(QStringLiteral("     Loading... "), client());
@@ -22,7 +27,6 @@ f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("
     f.setPointSize(12);
     f.setBold(true);
     lbl1->setFont(f);
-    placeTwips(lbl1, TwipsRect{240, 255, kWidth - 480, kHeight - 510});
     txtpwd = new QLineEdit(QStringLiteral("0"), client());
     txtpwd->setObjectName(QStringLiteral("txtpwd"));
     txtpwd->hide();
@@ -35,9 +39,10 @@ f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("
 }
 
 void f10014sav::Form_Load() {
-    const QSizeF s = screenTwips();
+    const SplashLayout lay = LayoutSplash(screenTwips());
     setFrame(Frame::None);
-    setFormRect({roundToInt32((s.width() - kWidth) / 2.0), roundToInt32((s.height() - kHeight) / 2.0), kWidth, kHeight});
+    setFormRect(lay.window);
+    placeTwips(lbl1, lay.lbl1);
     Timer1->start();
 }
 

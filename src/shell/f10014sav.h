@@ -1,17 +1,24 @@
 #pragma once
 // LOAD APPS splash: shows a hand-over message and two seconds later opens the home screen or
 // the password window.
+#include "platform/twips.h"
 #include "shellform.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QSizeF>
 #include <QTimer>
+
+// The splash at its designed size centred on the screen, its message inside a margin.
+struct SplashLayout {
+    plat::TwipsRect window, lbl1;
+};
+SplashLayout LayoutSplash(const QSizeF& screenTwips);
 
 class f10014sav : public ShellForm {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    static constexpr int kWidth = 3495, kHeight = 1020;  // twips
     f10014sav();
 
     QLabel* lbl1;

@@ -18,8 +18,36 @@ struct Column { int left, width, maxLength; };
 constexpr Column kSno{240, 600, 3}, kCode{900, 2400, 12}, kPath{3360, 6000, 250}, kRecl{9420, 1000, 10},
     kRecs{10480, 1500, 12}, kDate{12040, 1200, 8};
 constexpr int kHeadTop = 600, kRowTop = 1020, kPitch = 420, kRowHeight = 345;
-int rowTop(int row) { return kRowTop + (row - 1) * kPitch; }
+constexpr int kFirstDateRow = 2, kLastDateRow = 4;
 } // namespace
+
+EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screen) {
+    EBooksTableLayout l;
+    l.window = plat::centredIn(screen, sm.Width, sm.Height);
+    l.lbltitle = {240, 120, 3000, 375};
+    const Column heads[] = {kSno, kCode, kPath, kRecl, kRecs};
+    for (int i = 0; i < 5; ++i) l.lblhdr[i] = {heads[i].left, kHeadTop, heads[i].width, 375};
+    l.lblcdate = {kDate.left, kHeadTop, kDate.width, 375};
+    auto cell = [](const Column& c, int top) { return plat::TwipsRect{c.left, top, c.width, kRowHeight}; };
+    auto rowTop = [](int row) { return kRowTop + (row - 1) * kPitch; };
+    for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
+        l.txtdbfsno[r] = cell(kSno, rowTop(r));
+        l.txtdbffc[r] = cell(kCode, rowTop(r));
+        l.txtdbfpath[r] = cell(kPath, rowTop(r));
+        l.txtdbfrecl[r] = cell(kRecl, rowTop(r));
+        l.txtdbfrecs[r] = cell(kRecs, rowTop(r));
+    }
+    for (int r = kFirstDateRow; r <= kLastDateRow; ++r) l.txtdbcdate[r] = cell(kDate, rowTop(r));
+    const int low = rowTop(EBooksTable::kLastRow) + 2 * kPitch;
+    l.lblpage = {240, low, 600, 345};
+    l.txtpage = {900, low, 900, kRowHeight};
+    l.lblpwd = {2040, low, 1500, 345};
+    l.txtpwd = {3600, low, 1800, kRowHeight};
+    l.txtmsg = {5520, low, 3000, kRowHeight};
+    const int buttonLefts[] = {240, 1560, 2880, 4200};
+    for (int i = 0; i < 4; ++i) l.cmd[i] = {buttonLefts[i], low + kPitch + 120, 1200, 375};
+    return l;
+}
 
 fcomdba1::fcomdba1() {
     setObjectName(QStringLiteral("fcomdba1"));
@@ -29,33 +57,25 @@ fcomdba1::fcomdba1() {
     client->setObjectName(QStringLiteral("client"));
     setCentralWidget(client);
 
-    auto label = [client](const QString& name, const QString& caption, plat::TwipsRect r) {
+    auto label = [client](const QString& name, const QString& caption) {
         auto* l = new QLabel(caption, client);
         l->setObjectName(name);
-        plat::placeTwips(l, r);
         return l;
     };
-    auto field = [client](const QString& name, const Column& c, int top) {
-        QLineEdit* e = tables::box(client, name, c.maxLength);
-        plat::placeTwips(e, {c.left, top, c.width, kRowHeight});
-        return e;
-    };
-    lbltitle = label(QStringLiteral("lbltitle"), QStringLiteral("FILE AID"), {240, 120, 3000, 375});
-    const Column heads[] = {kSno, kCode, kPath, kRecl, kRecs};
+    lbltitle = label(QStringLiteral("lbltitle"), QStringLiteral("FILE AID"));
     const QString captions[] = {QStringLiteral("S.No "), QStringLiteral("File / Record Code/folder "),
                                 QStringLiteral("File Path / DBA"), QStringLiteral("Rec len"),
                                 QStringLiteral("TOT Records on file")};
-    for (int i = 0; i < 5; ++i)
-        lblhdr[i] = label(plat::controlName("lblhdr", i), captions[i], {heads[i].left, kHeadTop, heads[i].width, 375});
-    lblcdate = label(QStringLiteral("lblcdate"), QStringLiteral("Copied  Date"), {kDate.left, kHeadTop, kDate.width, 375});
+    for (int i = 0; i < 5; ++i) lblhdr[i] = label(plat::controlName("lblhdr", i), captions[i]);
+    lblcdate = label(QStringLiteral("lblcdate"), QStringLiteral("Copied  Date"));
 
     EBooksTable& t = EBooksTable::instance();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
-        txtdbfsno[r] = field(plat::controlName("txtdbfsno", r), kSno, rowTop(r));
-        txtdbffc[r] = field(plat::controlName("txtdbffc", r), kCode, rowTop(r));
-        txtdbfpath[r] = field(plat::controlName("txtdbfpath", r), kPath, rowTop(r));
-        txtdbfrecl[r] = field(plat::controlName("txtdbfrecl", r), kRecl, rowTop(r));
-        txtdbfrecs[r] = field(plat::controlName("txtdbfrecs", r), kRecs, rowTop(r));
+        txtdbfsno[r] = tables::box(client, plat::controlName("txtdbfsno", r), kSno.maxLength);
+        txtdbffc[r] = tables::box(client, plat::controlName("txtdbffc", r), kCode.maxLength);
+        txtdbfpath[r] = tables::box(client, plat::controlName("txtdbfpath", r), kPath.maxLength);
+        txtdbfrecl[r] = tables::box(client, plat::controlName("txtdbfrecl", r), kRecl.maxLength);
+        txtdbfrecs[r] = tables::box(client, plat::controlName("txtdbfrecs", r), kRecs.maxLength);
         // What the user types is the table's value from that moment on.
         connect(txtdbfsno[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfsno(r, s); });
         connect(txtdbffc[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbffc(r, s); });
@@ -63,32 +83,28 @@ fcomdba1::fcomdba1() {
         connect(txtdbfrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecl(r, s); });
         connect(txtdbfrecs[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecs(r, s); });
     }
-    for (int r = 2; r <= 4; ++r) txtdbcdate[r] = field(plat::controlName("txtdbcdate", r), kDate, rowTop(r));
+    for (int r = kFirstDateRow; r <= kLastDateRow; ++r)
+        txtdbcdate[r] = tables::box(client, plat::controlName("txtdbcdate", r), kDate.maxLength);
     txtdbcdate[2]->setText(QStringLiteral("26/09/13"));
 
     // The page and password boxes, the display box and the four buttons are designed without
     // any behaviour: using them changes nothing.
-    const int low = rowTop(EBooksTable::kLastRow) + 2 * kPitch;
-    lblpage = label(QStringLiteral("lblpage"), QStringLiteral("Page"), {240, low, 600, 345});
+    lblpage = label(QStringLiteral("lblpage"), QStringLiteral("Page"));
     txtpage = tables::box(client, QStringLiteral("txtpage"), 5);
-    plat::placeTwips(txtpage, {900, low, 900, kRowHeight});
-    lblpwd = label(QStringLiteral("lblpwd"), QStringLiteral("Enter Password"), {2040, low, 1500, 345});
+    lblpwd = label(QStringLiteral("lblpwd"), QStringLiteral("Enter Password"));
     txtpwd = tables::box(client, QStringLiteral("txtpwd"), 24);
     txtpwd->setEchoMode(QLineEdit::Password);
-    plat::placeTwips(txtpwd, {3600, low, 1800, kRowHeight});
     txtmsg = tables::box(client, QStringLiteral("txtmsg"), 100);
     txtmsg->setText(QStringLiteral("Already at first page "));
-    plat::placeTwips(txtmsg, {5520, low, 3000, kRowHeight});
-    auto button = [client, low](const QString& name, const QString& caption, int left) {
+    auto button = [client](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, client);
         b->setObjectName(name);
-        plat::placeTwips(b, {left, low + kPitch + 120, 1200, 375});
         return b;
     };
-    cmdshow = button(QStringLiteral("cmdshow"), QStringLiteral("&Show File"), 240);
-    cmdnext = button(QStringLiteral("cmdnext"), QStringLiteral("&Next"), 1560);
-    cmdback = button(QStringLiteral("cmdback"), QStringLiteral("&Back"), 2880);
-    cmdupdate = button(QStringLiteral("cmdupdate"), QStringLiteral("&Update"), 4200);
+    cmdshow = button(QStringLiteral("cmdshow"), QStringLiteral("&Show File"));
+    cmdnext = button(QStringLiteral("cmdnext"), QStringLiteral("&Next"));
+    cmdback = button(QStringLiteral("cmdback"), QStringLiteral("&Back"));
+    cmdupdate = button(QStringLiteral("cmdupdate"), QStringLiteral("&Update"));
 
     mnufile = menuBar()->addMenu(QStringLiteral("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
@@ -104,7 +120,26 @@ void fcomdba1::Form_Load() {
     Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
-        plat::placeTwips(this, tables::centredWindow(sm, plat::screenTwips()));
+        const EBooksTableLayout l = LayoutEBooksTable(sm, plat::screenTwips());
+        plat::placeTwips(this, l.window);
+        plat::placeTwips(lbltitle, l.lbltitle);
+        for (int i = 0; i < 5; ++i) plat::placeTwips(lblhdr[i], l.lblhdr[i]);
+        plat::placeTwips(lblcdate, l.lblcdate);
+        for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
+            plat::placeTwips(txtdbfsno[r], l.txtdbfsno[r]);
+            plat::placeTwips(txtdbffc[r], l.txtdbffc[r]);
+            plat::placeTwips(txtdbfpath[r], l.txtdbfpath[r]);
+            plat::placeTwips(txtdbfrecl[r], l.txtdbfrecl[r]);
+            plat::placeTwips(txtdbfrecs[r], l.txtdbfrecs[r]);
+        }
+        for (const auto& [r, box] : txtdbcdate) plat::placeTwips(box, l.txtdbcdate[r]);
+        plat::placeTwips(lblpage, l.lblpage);
+        plat::placeTwips(txtpage, l.txtpage);
+        plat::placeTwips(lblpwd, l.lblpwd);
+        plat::placeTwips(txtpwd, l.txtpwd);
+        plat::placeTwips(txtmsg, l.txtmsg);
+        const std::array<QPushButton*, 4> buttons{cmdshow, cmdnext, cmdback, cmdupdate};
+        for (int i = 0; i < 4; ++i) plat::placeTwips(buttons[i], l.cmd[i]);
         showTable();
         return 0;
     });

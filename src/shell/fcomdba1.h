@@ -1,12 +1,32 @@
 #pragma once
 // EBooks form: the configuration table of the book data folders and record lengths.
+#include "platform/twips.h"
+#include "suite/mconfig.h"
+#include "suite/types.h"
+
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPushButton>
+#include <QSizeF>
+#include <array>
 #include <map>
+
+// Places of the EBooks table's controls in twips: the window at the usable screen size centred
+// on the screen, the table's rows at their designed pitch, and the page and password boxes and
+// the buttons under the last row.
+struct EBooksTableLayout {
+    using Rows = std::array<plat::TwipsRect, EBooksTable::kLastRow + 1>;  // index = row
+    plat::TwipsRect window, lbltitle, lblcdate;
+    std::array<plat::TwipsRect, 5> lblhdr;
+    Rows txtdbfsno, txtdbffc, txtdbfpath, txtdbfrecl, txtdbfrecs;
+    Rows txtdbcdate;  // rows 2..4
+    plat::TwipsRect lblpage, txtpage, lblpwd, txtpwd, txtmsg;
+    std::array<plat::TwipsRect, 4> cmd;  // cmdshow, cmdnext, cmdback, cmdupdate
+};
+EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screenTwips);
 
 class fcomdba1 : public QMainWindow {
     Q_OBJECT

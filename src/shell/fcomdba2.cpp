@@ -20,7 +20,7 @@ int lengthWidth(int row) { return row == 25 ? 10 : 5; }
 FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screen) {
     const int H = sm.HeightUnit, W = sm.WidthUnit;
     FoldersLayout l;
-    l.window = tables::centredWindow(sm, screen);
+    l.window = plat::centredIn(screen, sm.Width, sm.Height);  // the usable size, centred on the screen
     l.lbldrv = {4 * W, tables::kLabelTop, 10 * W, 3 * H};
     l.txtnewdrv = {17 * W, tables::kLabelTop, 7 * W, 3 * H};
     const auto cols = tables::rowBoxes(sm, {33, 13});

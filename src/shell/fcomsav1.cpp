@@ -5,6 +5,12 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 
+SavePopupLayout LayoutSavePopup(const ScreenMetrics& sm, const QSizeF& screen) {
+    const double h = sm.Height / 6.0, w = sm.Width * 1.8 / 3.0;
+    const double lw = w * 8.0 / 10.0, lh = h / 4.0;
+    return {plat::centredIn(screen, w, h), {(w - lw) / 2.0, (h - lh) / 2.0, lw, lh}};
+}
+
 fcomsav1::fcomsav1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fcomsav1"));
     setWindowTitle(QStringLiteral("SAVE"));
@@ -25,12 +31,9 @@ fcomsav1::fcomsav1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt:
 
     ScreenMetrics sm;
     GetScreenMetrics(sm);
-    const QSizeF screen = plat::screenTwips();
-    const double h = sm.Height / 6.0, w = sm.Width * 1.8 / 3.0;
-    const double left = (screen.width() - w) / 2.0, top = (screen.height() - h) / 2.0;
-    plat::placeTwips(this, {left, top, w, h});
-    const double lw = w * 8.0 / 10.0, lh = h / 4.0;
-    plat::placeTwips(lbl1, {(w - lw) / 2.0, (h - lh) / 2.0, lw, lh});
+    const SavePopupLayout lay = LayoutSavePopup(sm, plat::screenTwips());
+    plat::placeTwips(this, lay.window);
+    plat::placeTwips(lbl1, lay.lbl1);
     Timer1->start();
 }
 

@@ -1,10 +1,20 @@
 #pragma once
 // SAVE pop-up: a borderless green window that shows one message for a second.
 #include "platform/seams.h"
+#include "platform/twips.h"
+#include "suite/types.h"
 
 #include <QLabel>
+#include <QSizeF>
 #include <QTimer>
 #include <QWidget>
+
+// A sixth of the usable height high and 1.8 thirds of its width wide, centred on the screen;
+// the message box four fifths as wide and a quarter as high, in the middle.
+struct SavePopupLayout {
+    plat::TwipsRect window, lbl1;
+};
+SavePopupLayout LayoutSavePopup(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
 class fcomsav1 : public QWidget {
     Q_OBJECT

@@ -1,14 +1,7 @@
 #include "ftables.h"
 
-#include "platform/vbtext.h"
-
 namespace tables {
 using plat::TwipsRect;
-
-TwipsRect centredWindow(const ScreenMetrics& sm, QSizeF screen) {
-    return {plat::roundToInt32((screen.width() - sm.Width) / 2.0), plat::roundToInt32((screen.height() - sm.Height) / 2.0),
-            sm.Width, sm.Height};
-}
 
 std::vector<std::vector<TwipsRect>> rowBoxes(const ScreenMetrics& sm, const std::vector<int>& widthsInW) {
     constexpr int kRows = 47;

@@ -16,9 +16,6 @@
 namespace tables {
 constexpr int kLabelTop = 240;  // the drive label and box keep their designed top
 
-// The window at the usable screen size, centred on the screen.
-plat::TwipsRect centredWindow(const ScreenMetrics& sm, QSizeF screenTwips);
-
 // Rows 0..46 in three blocks (rows 0-19, 20-39, 40-46) of side-by-side boxes of the given
 // widths in width units, one width unit apart. A block starts 10 width units right of the
 // last box of the first row of the block before; rows stand 3 height units high at a pitch of

@@ -376,3 +376,43 @@ TEST_F(FormatDialogsTest, BackWithoutAChoiceLeavesTheOldHeadingStored) {
     EXPECT_FALSE(Forms::isLoaded<f0908fmt>());
     EXPECT_EQ(fileBytes(kSettingsFile), before);
 }
+
+// Worked by hand: a row pitch or column width that does not divide evenly loses its fraction.
+TEST(FormatDialogLayout, WorkedExamples) {
+    struct Piece {
+        int k;
+        TwipsRect caption, list;
+    };
+    const struct {
+        const char* name;
+        FormatDialogKind kind;
+        QSizeF screen;
+        TwipsRect window;
+        Piece a, b;
+    } cases[] = {
+        // Rows (4680 - 540 - 240) / 6 = 650 apart; the font list takes the width the caption leaves.
+        {"fformat1", FormatDialogKind::fformat1, {15360, 11520}, {4680, 3420, 6000, 4680},
+         {0, {240, 540, 1500, 330}, {1860, 540, 3900, 330}}, {3, {240, 2490, 1500, 330}, {1860, 2490, 2400, 330}}},
+        // The size list stands in the second row and the style list in the third.
+        {"f0908fmt", FormatDialogKind::f0908fmt, {15360, 11520}, {4680, 3420, 6000, 4680},
+         {1, {240, 1840, 1500, 330}, {1860, 1840, 2400, 330}}, {2, {240, 1190, 1500, 330}, {1860, 1190, 2400, 330}}},
+        // 11520 / 1.78 = 6471.9 high; columns (7680 - 960) / 3 = 2240 wide, rows (6472 - 780) / 2 = 2846 apart.
+        {"f0602fmt", FormatDialogKind::f0602fmt, {15360, 11520}, {3840, 2524, 7680, 6472},
+         {1, {2720, 540, 2240, 330}, {2720, 930, 2240, 330}}, {5, {5200, 3386, 2240, 330}, {5200, 3776, 2240, 330}}},
+        // 15360 / 1.78 = 8629.2 high; rows (8629 - 780) / 2 = 3924.5, cut to 3924 apart.
+        {"f0602fmt", FormatDialogKind::f0602fmt, {19200, 15360}, {4800, 3365, 9600, 8629},
+         {2, {6480, 540, 2880, 330}, {6480, 930, 2880, 330}}, {4, {3360, 4464, 2880, 330}, {3360, 4854, 2880, 330}}},
+        {"f1301fmt", FormatDialogKind::f1301fmt, {15360, 11520}, {3840, 2880, 7680, 5760},
+         {0, {240, 540, 2240, 330}, {240, 930, 2240, 330}}, {5, {5200, 3030, 2240, 330}, {5200, 3420, 2240, 330}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.name << " on " << c.screen.width());
+        const FormatDialogLayout L = LayoutFormatDialog(c.kind, c.screen);
+        EXPECT_EQ(L.window, c.window);
+        EXPECT_EQ(L.menu, (TwipsRect{0, 0, c.window.width, 300}));
+        for (const Piece& p : {c.a, c.b}) {
+            EXPECT_EQ(L.caption[p.k], p.caption) << p.k;
+            EXPECT_EQ(L.list[p.k], p.list) << p.k;
+        }
+    }
+}

@@ -18,7 +18,7 @@ protected:
 TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
-    const TwipsRect r = LayoutPasswordWindow(sm, screen);
+    const TwipsRect r = LayoutPasswordWindow(sm, screen).window;
     EXPECT_EQ(r, (TwipsRect{4600, 4314, 6144, 2880}));  // (15345 - 6144) / 2 = 4600.5 to the even neighbour
 
     writeSettings("secret", '1');
