@@ -1,10 +1,36 @@
 #include "applications.h"
 
 #include "books/f1205bks.h"
+#include "formats/fformat1.h"
 #include "formats/installformats.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/f10013hom.h"
+#include "shell/homeformat.h"
 #include "suite/appcontext.h"
+
+namespace {
+constexpr int32_t kHomeForm = 10013;
+constexpr int16_t kHomeItem = 1, kUserNameRecord = 79;
+
+QLabel* userNameLabel() { return plat::Forms::get<f10013hom>()->lblsol[1]; }
+
+// The home screen's user name opens fformat1 for record 79 after a Yes to "Do You Want To
+// Edit?", and its applier joins the form-number table under 10013.
+void ConnectHomeFormat(AppContext& ctx) {
+    FormatTarget home;
+    home.apply = ApplyHomeFormat;
+    // The stored name follows the label, so a look chosen later keeps the name.
+    home.liveText = [](int16_t) { return std::optional<QString>(userNameLabel()->text()); };
+    home.afterStore = [](const FormatRecord& r) { userNameLabel()->setText(plat::trimBlanks(r.Text)); };
+    ctx.forms().setFormat(kHomeForm, home);
+    QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
+                     [] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
+}
+} // namespace
 
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
-    InstallFormats(ctx);
+    InstallFormats();
+    ConnectHomeFormat(ctx);
 }

@@ -1,7 +1,7 @@
 // Shows the FORMAT dialog over the home screen, with a few choices made on the user name, for a
 // screenshot on a real display (not a test): formats_screenshot DRIVES_DIR [SECONDS]
+#include "app/applications.h"
 #include "formats/fformat1.h"
-#include "formats/installformats.h"
 #include "suite/appcontext.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
     plat::installDesktopServices();
     plat::services().popup = std::make_shared<PopupService>();
     AppContext context;
-    InstallFormats(context);
+    ConnectApplications(context);
 
     QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
     {

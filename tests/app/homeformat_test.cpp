@@ -1,10 +1,10 @@
-// The home screen's user name formatted through fformat1, end to end.
+// The home screen's user name formatted through fformat1, end to end, joined as main() joins it.
+#include "app/applications.h"
 #include "dialogtools.h"
 #include "formatfixture.h"
 #include "formats/fformat1.h"
 #include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
-#include "formats/installformats.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -21,7 +21,7 @@ class HomeFormatTest : public FormatsTest {
 protected:
     void SetUp() override {
         FormatsTest::SetUp();
-        InstallFormats(*context);
+        ConnectApplications(*context);
         // Record 79 as the user left it: a name with leading blanks and a look of its own.
         FormatRecord r = sampleRecord(79, QStringLiteral("  Mrs Rao"));
         r.FontName = QStringLiteral("Times New Roman");
