@@ -46,13 +46,13 @@ void f1210mnu::Form_Load() {
         }
         if (FileMissing(QString::fromLatin1(deflist::kMenus))) MakeDefaultMenu();
         takeSelection();
-        FileInfo fi;
-        const bool built = BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi);
-        if (built && FileMissing(fi.FullPath)) CopyDefaultMenu(fi);
-        QString les = m_sel.Lesson;
+        const BookPath path = bookPath();
+        std::optional<FileInfo> menus = BuildLevelList(kMenus, path);
+        if (menus && FileMissing(menus->FullPath)) CopyDefaultMenu(*menus);
+        QString les = path.Lesson.Text;
         DropLastTwo(les);
         setTitle(trimBlanks(les) + QStringLiteral(" MENU "));
-        if (built) LoadMenuList(fi, *this);
+        if (menus) LoadMenuList(*menus, *this);
         mnusavelist->setEnabled(false);
         return 0;
     });
@@ -60,8 +60,7 @@ void f1210mnu::Form_Load() {
 
 void f1210mnu::mnulist_Click() {
     try {
-        FileInfo fi;
-        if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) LoadMenuList(fi, *this);
+        if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) LoadMenuList(*menus, *this);
         else dialogs().messageBox(QStringLiteral("Menu Not Found.Make Default Menu"), Buttons::OK, {});
         showEditBoxes(true);
         mnusavelist->setEnabled(true);
@@ -71,8 +70,7 @@ void f1210mnu::mnulist_Click() {
 }
 
 void f1210mnu::mnusavelist_Click() {
-    FileInfo fi;
-    if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) SaveMenuList(fi, *this);
+    if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) SaveMenuList(*menus, *this);
     else dialogs().messageBox(QStringLiteral("Menu Not Found.Please Make Default Menu"), Buttons::OK, {});
     mnusavelist->setEnabled(false);
 }

@@ -11,38 +11,46 @@ QByteArray sized(const QByteArray& bytes, int length) {
     if (b.size() < length) b.append(QByteArray(length - b.size(), '\0'));
     return b;
 }
-
-// Bytes 0 to 53, on which both list layouts agree.
-static_assert(ListRecord::oListSize == SubjectListRecord::oListSize && ListRecord::oDrive == SubjectListRecord::oDrive &&
-              ListRecord::oFlags == SubjectListRecord::oFlags && ListRecord::wName == SubjectListRecord::wName);
-
-template <class R> void decodeHead(const QByteArray& b, R& r) {
-    r.Row = getI16(b, R::oRow);
-    r.Name = getText(b, R::oName, R::wName);
-    r.ParentRow = getI16(b, R::oParentRow);
-    r.SetNo = getI16(b, R::oSetNo);
-    for (int i = 0; i < R::kFlagCount; ++i) r.Flags[i] = getI16(b, R::oFlags + 2 * i);
-    r.Selected = getI16(b, R::oSelected);
-    r.Drive = getText(b, R::oDrive, R::wDrive);
-    r.ListSize = getI16(b, R::oListSize);
-}
-
-template <class R> void encodeHead(QByteArray& b, const R& r) {
-    putI16(b, R::oRow, r.Row);
-    putText(b, R::oName, R::wName, r.Name);
-    putI16(b, R::oParentRow, r.ParentRow);
-    putI16(b, R::oSetNo, r.SetNo);
-    for (int i = 0; i < R::kFlagCount; ++i) putI16(b, R::oFlags + 2 * i, r.Flags[i]);
-    putI16(b, R::oSelected, r.Selected);
-    putText(b, R::oDrive, R::wDrive, r.Drive);
-    putI16(b, R::oListSize, r.ListSize);
-}
 } // namespace
+
+ListHead ListHead::decode(const QByteArray& bytes) {
+    const QByteArray b = sized(bytes, kLength);
+    ListHead r;
+    r.Row = getI16(b, oRow);
+    r.Name = getText(b, oName, wName);
+    r.ParentRow = getI16(b, oParentRow);
+    r.SetNo = getI16(b, oSetNo);
+    for (int i = 0; i < kFlagCount; ++i) r.Flags[i] = getI16(b, oFlags + 2 * i);
+    r.Selected = getI16(b, oSelected);
+    r.Drive = getText(b, oDrive, wDrive);
+    r.ListSize = getI16(b, oListSize);
+    return r;
+}
+
+QByteArray ListHead::encode() const {
+    QByteArray b(kLength, '\0');
+    putI16(b, oRow, Row);
+    putText(b, oName, wName, Name);
+    putI16(b, oParentRow, ParentRow);
+    putI16(b, oSetNo, SetNo);
+    for (int i = 0; i < kFlagCount; ++i) putI16(b, oFlags + 2 * i, Flags[i]);
+    putI16(b, oSelected, Selected);
+    putText(b, oDrive, wDrive, Drive);
+    putI16(b, oListSize, ListSize);
+    return b;
+}
+
+QByteArray ListHead::encodeOver(const QByteArray& record) const {
+    QByteArray b = record;
+    if (b.size() < kLength) b.append(QByteArray(kLength - b.size(), '\0'));
+    b.replace(0, kLength, encode());
+    return b;
+}
 
 ListRecord ListRecord::decode(const QByteArray& bytes) {
     const QByteArray b = sized(bytes, kLength);
     ListRecord r;
-    decodeHead(b, r);
+    static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
     r.NumSets = getI16(b, oNumSets);
     r.Tail = b.mid(oTail, wTail);
@@ -50,8 +58,7 @@ ListRecord ListRecord::decode(const QByteArray& bytes) {
 }
 
 QByteArray ListRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    encodeHead(b, *this);
+    QByteArray b = ListHead::encodeOver(QByteArray(kLength, '\0'));
     putText(b, oCode, wCode, Code);
     putI16(b, oNumSets, NumSets);
     b.replace(oTail, wTail, sized(Tail, wTail));
@@ -61,7 +68,7 @@ QByteArray ListRecord::encode() const {
 SubjectListRecord SubjectListRecord::decode(const QByteArray& bytes) {
     const QByteArray b = sized(bytes, kLength);
     SubjectListRecord r;
-    decodeHead(b, r);
+    static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
     r.NumSets = getI16(b, oNumSets);
     r.Flag7 = getI16(b, oFlag7);
@@ -73,8 +80,7 @@ SubjectListRecord SubjectListRecord::decode(const QByteArray& bytes) {
 }
 
 QByteArray SubjectListRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    encodeHead(b, *this);
+    QByteArray b = ListHead::encodeOver(QByteArray(kLength, '\0'));
     putText(b, oCode, wCode, Code);
     putI16(b, oNumSets, NumSets);
     putI16(b, oFlag7, Flag7);

@@ -35,8 +35,3 @@ private:
     QStringList m_items;
     std::function<void()> m_onReach;
 };
-
-// Text fields of the error-report file.
-namespace errrep {
-constexpr int kRecordLength = 150;
-}

@@ -3,6 +3,7 @@
 // for the list routines and the list forms.
 #include "../lists/listsupport.h"
 #include "listforms/ebooksview.h"
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 
@@ -94,6 +95,7 @@ protected:
         s.Lesson = lesson1();
         return s;
     }
+    BookPath path() const { return BookPath::from(selection()); }
     QString subjectList() const { return classSet(1) + QStringLiteral("\\01c01subs.dat"); }
     QString lessonList() const { return subjectSet() + QStringLiteral("\\01engales.dat"); }
     QString menuList() const { return lessonSet() + QStringLiteral("\\01les01menu.dat"); }
