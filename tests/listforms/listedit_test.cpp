@@ -1,10 +1,13 @@
 #include "listformsupport.h"
 
 #include "listforms/listedit.h"
+#include "listforms/listpaths.h"
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
+
+#include <QFile>
 
 using namespace plat;
 
@@ -337,4 +340,35 @@ TEST_F(LowerEditTest, MissingMenuListMessages) {
     DropLastTwo(les);
     RemoveMenu(5, path());
     EXPECT_EQ(dialogs->messages(), (QStringList{"MenuNotResponding", les + " Menu Not Found"}));
+}
+
+// The lessons form was opened without a subject set: no list stands in for the lessons list.
+TEST_F(LowerEditTest, WithoutASubjectRowNothingTouchesTheSubjectList) {
+    subjectInUse();
+    const QByteArray subjects = fileBytes(subjectList());
+    BookPath p = path();
+    p.Subject = BookItem::from(kAddRemove);
+    EXPECT_FALSE(BuildLevelList(kLessons, p));
+    FakeRows rows;
+    rows.captions[1] = "Lesson 1";
+    dialogs->asked.clear();
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddLesson(1, refused, p), 1);
+    AddLesson(1, 0, p, rows);
+    RemoveLesson(1, p);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Add/Remo Lessons Not Found", "Add/Remo Lessons Not Found"}));
+    EXPECT_EQ(fileBytes(subjectList()), subjects);
+}
+
+// One add reads the class record once: with the class list gone, its message comes once.
+TEST_F(LowerEditTest, OneAddReadsTheClassRecordOnce) {
+    classInUse();
+    QFile::remove(host(kClassList));
+    FakeRows rows;
+    rows.captions[1] = "English";
+    dialogs->asked.clear();
+    AddSubject(1, 0, path(), rows);
+    QString cls = class6();
+    DropLastTwo(cls);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Classes File Not Found", cls + " Subjects  Not Found"}));
 }
