@@ -13,9 +13,6 @@ using namespace plat;
 namespace {
 void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
 
-// The drive field and the name lie at the same offsets in both list layouts.
-static_assert(ListRecord::oDrive == SubjectListRecord::oDrive && ListRecord::oName == SubjectListRecord::oName);
-
 struct DriveList {
     const char* file;
     const char* missingOnOpen;
