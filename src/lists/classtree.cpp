@@ -44,11 +44,15 @@ SubjectListRecord readSubjectRecord(const QString& path, int16_t row) {
 }
 
 struct Level {
+    const char* loc;
     const char* suffix;
     bool menuCode = false;      // the menu code at offset 88 instead of the folder code
     bool setItemIndex = true;   // copy the parent row into ItemIndex
     bool direct = false;        // the set folder lies directly in the parent set folder
     bool makeFolder = false;    // make the new set folder
+    bool rowDigits = false;     // the item must end in row digits
+    const char* missing = nullptr;  // said when the parent list is missing
+    int16_t missingResult = 1;      // and the builder's result then
 };
 
 // One level down from the list named in fi: read the item's record, and give the level's set
@@ -132,65 +136,43 @@ Built subjectList(const ClassPlace& cls, const FileInfo& from) {
     return b;
 }
 
-Built lessonList(const BookItem& subject, const FileInfo& subjects) {
+// One level down under the builder's trap; a missing parent list gives the level's message
+// and result.
+Built down(const BookItem& item, const FileInfo& parent, const Level& level) {
     Built b;
     MessageRecord m;
-    b.result = Trapped(m, "lst:07", trap::silent(), [&]() -> int16_t {
-        requireRowDigits(subject);
-        if (FileMissing(subjects.FullPath)) {
-            box(QStringLiteral("Subjects File Not Found.Make Default File?"));
-            return 0;
+    b.result = Trapped(m, level.loc, trap::silent(), [&]() -> int16_t {
+        if (level.rowDigits) requireRowDigits(item);
+        if (FileMissing(parent.FullPath)) {
+            if (level.missing) box(QString::fromLatin1(level.missing));
+            return level.missingResult;
         }
-        b.list = descend(subject, subjects, {"les.dat"});
+        b.list = descend(item, parent, level);
         return 0;
     });
     return b;
+}
+
+Built lessonList(const BookItem& subject, const FileInfo& subjects) {
+    return down(subject, subjects,
+                {.loc = "lst:07", .suffix = "les.dat", .rowDigits = true,
+                 .missing = "Subjects File Not Found.Make Default File?", .missingResult = 0});
 }
 
 Built menuList(const BookItem& lesson, const FileInfo& lessons) {
-    Built b;
-    MessageRecord m;
-    b.result = Trapped(m, "lst:08", trap::silent(), [&]() -> int16_t {
-        if (FileMissing(lessons.FullPath)) return 1;
-        Level level{"menu.dat"};
-        level.makeFolder = true;
-        b.list = descend(lesson, lessons, level);
-        return 0;
-    });
-    return b;
+    return down(lesson, lessons, {.loc = "lst:08", .suffix = "menu.dat", .makeFolder = true});
 }
 
 Built questionIndex(const BookItem& menu, const FileInfo& menus) {
-    Built b;
-    MessageRecord m;
-    b.result = Trapped(m, "lst:09", trap::silent(), [&]() -> int16_t {
-        if (FileMissing(menus.FullPath)) return 1;
-        Level level{".dat"};
-        level.menuCode = true;
-        level.setItemIndex = false;
-        level.direct = true;
-        b.list = descend(menu, menus, level);
-        return 0;
-    });
-    return b;
+    return down(menu, menus,
+                {.loc = "lst:09", .suffix = ".dat", .menuCode = true, .setItemIndex = false, .direct = true});
 }
 
-// A test list of the subject set: the class's subject list missing gives its message and
-// `missingResult`.
+// A test list of the subject set.
 Built testList(const char* loc, const BookItem& subject, const FileInfo& subjects, const char* suffix,
                const char* missing, int16_t missingResult) {
-    Built b;
-    MessageRecord m;
-    b.result = Trapped(m, loc, trap::silent(), [&]() -> int16_t {
-        requireRowDigits(subject);
-        if (FileMissing(subjects.FullPath)) {
-            box(QString::fromLatin1(missing));
-            return missingResult;
-        }
-        b.list = descend(subject, subjects, {suffix});
-        return 0;
-    });
-    return b;
+    return down(subject, subjects,
+                {.loc = loc, .suffix = suffix, .rowDigits = true, .missing = missing, .missingResult = missingResult});
 }
 
 struct TestKind {

@@ -5,16 +5,8 @@
 
 using namespace plat;
 
-namespace {
-QByteArray sized(const QByteArray& bytes, int length) {
-    QByteArray b = bytes.left(length);
-    if (b.size() < length) b.append(QByteArray(length - b.size(), '\0'));
-    return b;
-}
-} // namespace
-
 ListHead ListHead::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     ListHead r;
     r.Row = getI16(b, oRow);
     r.Name = getText(b, oName, wName);
@@ -41,14 +33,13 @@ QByteArray ListHead::encode() const {
 }
 
 QByteArray ListHead::encodeOver(const QByteArray& record) const {
-    QByteArray b = record;
-    if (b.size() < kLength) b.append(QByteArray(kLength - b.size(), '\0'));
+    QByteArray b = fitted(record, qMax(int(record.size()), kLength));
     b.replace(0, kLength, encode());
     return b;
 }
 
 ListRecord ListRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     ListRecord r;
     static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
@@ -61,12 +52,12 @@ QByteArray ListRecord::encode() const {
     QByteArray b = ListHead::encodeOver(QByteArray(kLength, '\0'));
     putText(b, oCode, wCode, Code);
     putI16(b, oNumSets, NumSets);
-    b.replace(oTail, wTail, sized(Tail, wTail));
+    b.replace(oTail, wTail, fitted(Tail, wTail));
     return b;
 }
 
 SubjectListRecord SubjectListRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     SubjectListRecord r;
     static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
@@ -87,12 +78,12 @@ QByteArray SubjectListRecord::encode() const {
     putText(b, oFolderCode, wFolderCode, FolderCode);
     putText(b, oSecondCode, wSecondCode, SecondCode);
     putText(b, oMenuCode, wMenuCode, MenuCode);
-    b.replace(oTail, wTail, sized(Tail, wTail));
+    b.replace(oTail, wTail, fitted(Tail, wTail));
     return b;
 }
 
 HeadingRecord HeadingRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     HeadingRecord r;
     r.Count = getI32(b, oCount);
     r.HeadingNo = getI32(b, oHeadingNo);
@@ -114,7 +105,7 @@ QByteArray HeadingRecord::encode() const {
     putI16(b, oListNo, ListNo);
     putI16(b, oFontSize, FontSize);
     putText(b, oFontName, wFontName, FontName);
-    b.replace(oReserved, wReserved, sized(Reserved, wReserved));
+    b.replace(oReserved, wReserved, fitted(Reserved, wReserved));
     return b;
 }
 

@@ -4,16 +4,8 @@
 
 using namespace plat;
 
-namespace {
-QByteArray sized(const QByteArray& bytes, int length) {
-    QByteArray b = bytes.left(length);
-    if (b.size() < length) b.append(QByteArray(length - b.size(), '\0'));
-    return b;
-}
-} // namespace
-
 LessonTitleLengthRecord LessonTitleLengthRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     LessonTitleLengthRecord r;
     r.TitleRecords = getI16(b, oTitleRecords);
     r.TitleLength = getI16(b, oTitleLength);
@@ -25,13 +17,13 @@ QByteArray LessonTitleLengthRecord::encode() const {
     QByteArray b(kLength, '\0');
     putI16(b, oTitleRecords, TitleRecords);
     putI16(b, oTitleLength, TitleLength);
-    b.replace(oReserved, wReserved, sized(Reserved, wReserved));
+    b.replace(oReserved, wReserved, fitted(Reserved, wReserved));
     return b;
 }
 
 LessonTitleRecord LessonTitleRecord::decode(const QByteArray& bytes) {
     const int width = qMax(0, int(bytes.size()) - kExtra);
-    const QByteArray b = sized(bytes, recordLength(width));
+    const QByteArray b = fitted(bytes, recordLength(width));
     LessonTitleRecord r;
     r.Lead = getI16(b, oLead);
     r.Count = getI16(b, oCount);
@@ -46,12 +38,12 @@ QByteArray LessonTitleRecord::encode() const {
     putI16(b, oLead, Lead);
     putI16(b, oCount, Count);
     putText(b, oTitle, width, Title);
-    b.replace(oTitle + width, wTail, sized(Tail, wTail));
+    b.replace(oTitle + width, wTail, fitted(Tail, wTail));
     return b;
 }
 
 TimeTableDayRecord TimeTableDayRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, qMax(int(bytes.size()), oRest));
+    const QByteArray b = fitted(bytes, qMax(int(bytes.size()), oRest));
     TimeTableDayRecord r;
     r.DayNo = getI16(b, oDayNo);
     r.Rest = b.mid(oRest);

@@ -4,16 +4,8 @@
 
 using namespace plat;
 
-namespace {
-QByteArray sized(const QByteArray& bytes, int length) {
-    QByteArray b = bytes.left(length);
-    if (b.size() < length) b.append(QByteArray(length - b.size(), '\0'));
-    return b;
-}
-} // namespace
-
 ErrorReportRecord ErrorReportRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     ErrorReportRecord r;
     r.Serial = getI32(b, oSerial);
     r.Label = getText(b, oLabel, wLabel);
@@ -32,7 +24,7 @@ QByteArray ErrorReportRecord::encode() const {
 }
 
 QuestionIndexHead QuestionIndexHead::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, qMax(int(bytes.size()), oRest));
+    const QByteArray b = fitted(bytes, qMax(int(bytes.size()), oRest));
     QuestionIndexHead r;
     r.Lead = b.left(oQuestionCount);
     r.QuestionCount = getI16(b, oQuestionCount);
@@ -41,7 +33,7 @@ QuestionIndexHead QuestionIndexHead::decode(const QByteArray& bytes) {
 }
 
 QByteArray QuestionIndexHead::encode() const {
-    QByteArray b = sized(Lead, oQuestionCount);
+    QByteArray b = fitted(Lead, oQuestionCount);
     b.append(QByteArray(oRest - oQuestionCount, '\0'));
     putI16(b, oQuestionCount, QuestionCount);
     return b + Rest;

@@ -15,11 +15,6 @@ QByteArray le16(int v) {
     b[1] = char((v >> 8) & 0xff);
     return b;
 }
-QByteArray patterned(int length) {
-    QByteArray b(length, '\0');
-    for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);  // every byte value class, 0x81 included
-    return b;
-}
 } // namespace
 
 // ---- layouts -----------------------------------------------------------------
@@ -87,7 +82,7 @@ TEST(ListRecordLayout, SubjectFieldsLandAtTheirOffsets) {
 }
 
 TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
-    const QByteArray bytes = patterned(100);
+    const QByteArray bytes = patternedBytes(100);
     const ListRecord l = ListRecord::decode(bytes);
     EXPECT_EQ(l.Row, getI16(bytes, 0));
     EXPECT_EQ(l.ParentRow, getI16(bytes, 32));
@@ -102,7 +97,7 @@ TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
     EXPECT_EQ(s.MenuCode, getText(bytes, 88, 10));
     EXPECT_EQ(s.encode(), bytes);
 
-    const QByteArray h = patterned(600);
+    const QByteArray h = patternedBytes(600);
     const HeadingRecord hr = HeadingRecord::decode(h);
     EXPECT_EQ(hr.Count, getI32(h, 0));
     EXPECT_EQ(hr.FontSize, getI16(h, 520));
@@ -135,7 +130,7 @@ TEST(ListRecordLayout, TheHeadIsTheFirstFiftyFourBytesOfBothLayouts) {
     EXPECT_EQ(h.encode(), expected);
 
     // Written over a record of either layout, the head leaves the bytes after it alone.
-    const QByteArray record = patterned(100);
+    const QByteArray record = patternedBytes(100);
     EXPECT_EQ(h.encodeOver(record), expected + record.mid(54));
     EXPECT_EQ(ListRecord::decode(h.encodeOver(record)).NumSets, getI16(record, 74));
     EXPECT_EQ(SubjectListRecord::decode(h.encodeOver(record)).NumSets, getI16(record, 64));
@@ -172,9 +167,9 @@ TEST(TreeRecordLayout, ATitleRecordTakesItsWidthFromItsLength) {
     EXPECT_EQ(r.Tail, QByteArray(6, '\x7f'));
     for (int length : {10, 11, 27, 310}) {
         SCOPED_TRACE(length);
-        EXPECT_EQ(LessonTitleRecord::decode(patterned(length)).encode(), patterned(length));
+        EXPECT_EQ(LessonTitleRecord::decode(patternedBytes(length)).encode(), patternedBytes(length));
     }
-    EXPECT_EQ(LessonTitleLengthRecord::decode(patterned(12)).encode(), patterned(12));
+    EXPECT_EQ(LessonTitleLengthRecord::decode(patternedBytes(12)).encode(), patternedBytes(12));
     EXPECT_EQ(LessonTitleLengthRecord::decode(le16(1) + le16(12)).TitleLength, 12);
 }
 
@@ -184,7 +179,7 @@ TEST(TreeRecordLayout, ATimeTableDayLeadsWithItsNumber) {
     EXPECT_EQ(r.DayNo, 3);
     EXPECT_EQ(r.Rest, QByteArray("periods"));
     EXPECT_EQ(r.encode(), day);
-    EXPECT_EQ(TimeTableDayRecord::decode(patterned(2000)).encode(), patterned(2000));
+    EXPECT_EQ(TimeTableDayRecord::decode(patternedBytes(2000)).encode(), patternedBytes(2000));
     EXPECT_EQ(TimeTableDayRecord::decode(QByteArray()).DayNo, 0);
 }
 
@@ -222,7 +217,7 @@ TEST(BookPathParsing, ItemTextsAreReadOnce) {
 // ---- blanking ----------------------------------------------------------------
 
 TEST(ListRecordBlanking, ClearListRecordKeepsCodeSetsAndTail) {
-    ListRecord r = ListRecord::decode(patterned(100));
+    ListRecord r = ListRecord::decode(patternedBytes(100));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearListRecord(r), 0);
     const QByteArray b = r.encode();
@@ -235,7 +230,7 @@ TEST(ListRecordBlanking, ClearListRecordKeepsCodeSetsAndTail) {
 }
 
 TEST(ListRecordBlanking, ClearSubjectListRecordKeepsTheLastThreeFields) {
-    SubjectListRecord r = SubjectListRecord::decode(patterned(100));
+    SubjectListRecord r = SubjectListRecord::decode(patternedBytes(100));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearSubjectListRecord(r), 0);
     const QByteArray b = r.encode();
@@ -255,7 +250,7 @@ TEST(ListRecordBlanking, ClearSubjectListRecordKeepsTheLastThreeFields) {
 }
 
 TEST(ListRecordBlanking, ClearHeadingRecordKeepsTheReservedBytes) {
-    HeadingRecord r = HeadingRecord::decode(patterned(600));
+    HeadingRecord r = HeadingRecord::decode(patternedBytes(600));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearHeadingRecord(r), 0);
     const QByteArray b = r.encode();

@@ -1,14 +1,7 @@
+#include "fixture.h"
 #include "suite/suiterecords.h"
 
 #include <gtest/gtest.h>
-
-namespace {
-QByteArray patterned(int length) {
-    QByteArray b(length, '\0');
-    for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);
-    return b;
-}
-} // namespace
 
 TEST(SuiteRecordLayout, AnErrorReportLineIsSerialLabelMessageAndBlankTail) {
     ErrorReportRecord r;
@@ -22,7 +15,7 @@ TEST(SuiteRecordLayout, AnErrorReportLineIsSerialLabelMessageAndBlankTail) {
     EXPECT_EQ(ErrorReportRecord().encode(), QByteArray(150, '\0'));
 
     // Record 1 is read and written back with only its serial changed.
-    const QByteArray first = patterned(150);
+    const QByteArray first = patternedBytes(150);
     ErrorReportRecord head = ErrorReportRecord::decode(first);
     EXPECT_EQ(head.encode(), first);
     head.Serial = 7;
@@ -34,7 +27,7 @@ TEST(SuiteRecordLayout, AnErrorReportLineIsSerialLabelMessageAndBlankTail) {
 }
 
 TEST(SuiteRecordLayout, AQuestionIndexHeadKeepsEveryByteButTheCount) {
-    const QByteArray index = patterned(300);
+    const QByteArray index = patternedBytes(300);
     QuestionIndexHead h = QuestionIndexHead::decode(index);
     EXPECT_EQ(h.encode(), index);
     h.QuestionCount = 13;

@@ -74,3 +74,9 @@ void SuiteTest::writeFile(const QString& w, const QByteArray& bytes) const {
 void SuiteTest::makeDirs(const QString& w) const { QDir().mkpath(host(w)); }
 
 void SuiteTest::setScreenTwips(double width, double height) { screen = QSizeF(width, height); }
+
+QByteArray patternedBytes(int length) {
+    QByteArray b(length, '\0');
+    for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);
+    return b;
+}

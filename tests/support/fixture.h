@@ -48,3 +48,7 @@ protected:
     int endedWith = -1000;  // exit code passed to the end-of-program seam
     QSizeF screen{15360, 11520};
 };
+
+// Bytes of every value class, the undefined Windows-1252 ones included: a record decoded from
+// them and encoded again must give them back whole.
+QByteArray patternedBytes(int length);
