@@ -1,14 +1,14 @@
-#include "books/f1205bks.h"
-#include "formats/installformats.h"
+#include "app/applications.h"
 #include "shell/startup.h"
+#include "suite/appcontext.h"
 
 #include <QApplication>
 #include <QFont>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
-    InstallEBooks();
-    InstallFormats();
+    AppContext context;
+    ConnectApplications(context);
     // The face and size the windows were laid out for; drawn with a similar installed face.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     return RunKolvatra(app);

@@ -14,7 +14,6 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
-#include "shell/f10013hom.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -90,9 +89,9 @@ QString withoutRow(const QString& item) {
 }
 } // namespace
 
-f1205bks::f1205bks() {
-    // Registered first: anything the load reaches (the list of opened files) finds this form.
-    ebooks::setCurrent(this);
+f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
+    // Marked first: anything the load reaches (the list of opened files) finds the form open.
+    m_selection.setShown(true);
     setObjectName(QStringLiteral("f1205bks"));
     setWindowTitle(QStringLiteral("E-BOOKS"));
     body = new QWidget(this);
@@ -169,20 +168,32 @@ f1205bks::f1205bks() {
     connect(optwtest, &QRadioButton::clicked, this, &f1205bks::optwtest_Click);
     connect(optmtest, &QRadioButton::clicked, this, &f1205bks::optmtest_Click);
     connect(optexam, &QRadioButton::clicked, this, &f1205bks::optexam_Click);
-    connect(&FileList::instance(), &FileList::changed, this, &f1205bks::showFileList);
+    FileList& files = AppContext::current().fileList();
+    connect(&files, &FileList::changed, this, &f1205bks::showFileList);
+    // The chosen entries are the selection model's; routines read them there.
+    for (int level = 1; level <= 5; ++level) {
+        connect(m_views[size_t(level - 1)]->box(), &QComboBox::currentTextChanged, this,
+                [this, level](const QString& text) { m_selection.setItem(level, text); });
+    }
+    new SelectionBoxes(m_selection, {m_views[0].get(), m_views[1].get(), m_views[2].get(), m_views[3].get(), m_views[4].get()}, this);
+    connect(&m_selection, &SelectionModel::testSlotsChanged, this, &f1205bks::showTestSlots);
+    connect(&m_selection, &SelectionModel::autoSaveRequested, chkasave, [this] { chkasave->setChecked(true); });
 
     setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
 
 f1205bks::~f1205bks() {
-    if (ebooks::current() == this) ebooks::setCurrent(nullptr);
+    disconnect(&m_selection, nullptr, this, nullptr);
+    m_selection.setShown(false);
+    m_selection.clear();
 }
 
 void f1205bks::closeEvent(QCloseEvent* e) {
-    if (ebooks::current() == this) ebooks::setCurrent(nullptr);
+    m_selection.setShown(false);
+    m_selection.clear();
     // The list of opened files lives as long as the form that shows it.
-    FileList::instance().clear();
+    AppContext::current().fileList().clear();
     QMainWindow::closeEvent(e);
 }
 
@@ -198,11 +209,8 @@ void f1205bks::Form_Load() {
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
-        for (int i = 1; i <= 52; ++i) {
-            if (i <= 48) cmbmtest->addItem(QStringLiteral("0"));
-            cmbwtest->addItem(QStringLiteral("0"));
-            cmbexm->addItem(QStringLiteral("0"));
-        }
+        for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
+            m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
         txtpno->setText(QStringLiteral("0"));
         optwtest->setChecked(false);
         showFileList();
@@ -246,7 +254,7 @@ void f1205bks::layOut() {
 }
 
 void f1205bks::showFileList() {
-    const QStringList items = FileList::instance().items();
+    const QStringList items = AppContext::current().fileList().items();
     cmbllen->clear();
     cmbllen->addItems(items);
 }
@@ -301,7 +309,7 @@ void f1205bks::cmbmenu_Click() {
     numberBox().clear();
     numberBox().setEnabled(false);
     SelectionRecord sel;
-    GetBookSelection(sel, *this);
+    GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) Forms::show<f1210mnu>();
     // A chosen menu lists its questions, which come with the question editor.
 }
@@ -312,7 +320,7 @@ void f1205bks::txtsol_Change(int index) {
 
 void f1205bks::mnusave_Click() {
     SelectionRecord sel;
-    if (GetBookSelection(sel, *this) != 0) return;
+    if (GetBookSelection(sel, m_selection) != 0) return;
     if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
@@ -337,13 +345,11 @@ QStringList f1205bks::testSlots(TestSlots which) const {
     return out;
 }
 
-void f1205bks::setTestSlots(TestSlots which, const QStringList& values) {
+void f1205bks::showTestSlots(TestSlots which) {
     QComboBox* c = slotBox(which);
     c->clear();
-    c->addItems(values);
+    c->addItems(m_selection.testSlots(which));
 }
-
-void f1205bks::tickAutoSave() { chkasave->setChecked(true); }
 
 void f1205bks::openTests(TestSlots which, int tickBox) {
     struct Need {
@@ -395,9 +401,11 @@ void f1205bks::optexam_Click() {
     openTests(TestSlots::Exam, 4);
 }
 
-void InstallEBooks() {
-    f10013hom::setLauncher(QStringLiteral("picbks"), [] { Forms::show<f1205bks>(); });
-    FileList::instance().setOnReach([] {
-        if (!ebooks::current()) Forms::get<f1205bks>();
+void InstallEBooks(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Books) Forms::show<f1205bks>();
+    });
+    QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
+        if (!ctx.selection().isShown()) Forms::get<f1205bks>();
     });
 }

@@ -1,6 +1,6 @@
 #include "f0602fmt.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
@@ -40,7 +40,7 @@ void f0602fmt::pick(int16_t list) {
         default: return 0;
         }
 
-        const std::optional<FormatTarget> target = FormatAppliers::find(formNo);
+        const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo);
         if (!target) return 0;
         if (target->apply && (!target->accepts || target->accepts(recNo))) target->apply(item, changeKind, subKind, r);
         // No text is handed over: the stored text of the record becomes blank.

@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 using namespace plat;
 
@@ -36,7 +37,7 @@ void f0908fmt::pick(int16_t list) {
         // Only the paper headings have a box; another form number changes nothing on screen.
         TitleBox* box = nullptr;
         if (TitleRecordOf(formNo) != 0) {
-            box = TitleBoxes::find(formNo);
+            box = AppContext::current().forms().title(formNo);
             if (!box) fail(QStringLiteral("heading box not loaded"));
         }
         if (box) {

@@ -1,6 +1,6 @@
 #include "f1301fmt.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/m1301fmt.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -41,7 +41,7 @@ void f1301fmt::pick(int16_t list) {
         default: return 0;  // the border and visibility lists are disabled
         }
 
-        if (const std::optional<FormatTarget> target = FormatAppliers::find(formNo))
+        if (const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo))
             if (target->apply && (!target->accepts || target->accepts(recNo))) target->apply(item, changeKind, subKind, r);
         UpdateFormatRecord(r);
         return 0;

@@ -1,6 +1,6 @@
 #include "fformat1.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -50,7 +50,7 @@ void fformat1::pick(int16_t list) {
         default: return 0;
         }
 
-        const std::optional<FormatTarget> target = FormatAppliers::find(formNo);
+        const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo);
         if (!target || !target->apply) return 0;
         if (target->accepts && !target->accepts(recNo)) return 0;
         if (target->liveText)

@@ -4,6 +4,7 @@
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 #include "shell/shellform.h"
+#include "suite/appcontext.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -187,9 +188,9 @@ void InstallFontFaces() {
     }
 }
 
-WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { TitleBoxes::bind(formNo, this); }
+WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { AppContext::current().forms().bindTitle(formNo, this); }
 
-WidgetTitleBox::~WidgetTitleBox() { TitleBoxes::unbind(this); }
+WidgetTitleBox::~WidgetTitleBox() { AppContext::current().forms().unbindTitle(this); }
 
 QWidget* WidgetTitleBox::box() const {
     if (!m_box) fail(QStringLiteral("heading box is gone"));

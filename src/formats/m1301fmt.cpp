@@ -1,44 +1,30 @@
 #include "m1301fmt.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "suite/mtrap.h"
 
-#include <QPointer>
-#include <map>
 
 using namespace fmtui;
 
 namespace m1301fmt {
 namespace {
-std::map<int32_t, QPointer<QWidget>>& screens() {
-    static std::map<int32_t, QPointer<QWidget>> s;
-    return s;
-}
-
 QWidget* screenOf(int32_t formNo) {
-    QWidget* s = BoundScreen(formNo);
+    auto* s = qobject_cast<QWidget*>(AppContext::current().forms().screen(formNo));
     if (!s) fail(QStringLiteral("no screen bound to form %1").arg(formNo));
     return s;
 }
 } // namespace
-
-void BindScreen(int32_t formNo, QWidget* screen) { screens()[formNo] = screen; }
-
-QWidget* BoundScreen(int32_t formNo) {
-    const auto it = screens().find(formNo);
-    return it == screens().end() ? nullptr : it->second.data();
-}
 
 void RegisterAppliers() {
     FormatTarget solution;
     solution.apply = [](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
         return (r.RecNo >= 84 && r.RecNo <= 86) ? ApplySolutionFormat(item, kind, sub, r) : ApplyTableFormat(item, kind, sub, r);
     };
-    FormatAppliers::add(kSolutionScreen, solution);
+    AppContext::current().forms().setFormat(kSolutionScreen, solution);
     FormatTarget title;
     title.apply = ApplyTitleFormat;
-    FormatAppliers::add(kTitleScreen, title);
+    AppContext::current().forms().setFormat(kTitleScreen, title);
 }
 } // namespace m1301fmt
 

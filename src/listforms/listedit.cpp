@@ -1,7 +1,5 @@
 #include "listedit.h"
 
-#include "booklists.h"
-#include "ebooksview.h"
 #include "listpaths.h"
 #include "lists/foldertrees.h"
 #include "lists/itemtext.h"
@@ -9,6 +7,7 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -104,27 +103,14 @@ QString shownText(const QString& item) {
     return t;
 }
 
-// Whether the e-books form shows the entries the list belongs to.
-bool showsSelection(const EBooksView& v, int level, const BookPath& sel) {
-    if (level >= kSubjects && v.classBox().text() != sel.Class.Text) return false;
-    if (level >= kLessons && v.subjectBox().text() != sel.Subject.Text) return false;
-    if (level >= kMenus && v.lessonBox().text() != sel.Lesson.Text) return false;
-    return true;
+// The entries in use of a level's list, as its selection box lists them.
+QStringList itemsInUse(int level, const FileInfo& fi) {
+    QStringList items;
+    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
+    return items;
 }
 
-// The level's selection box: the e-books form's own while it shows the list's selection,
-// otherwise a box filled from the list as that one would be.
-BookBox& levelBox(int level, const BookPath& sel, const FileInfo& fi, bool listExists, DetachedBox& spare) {
-    if (EBooksView* v = ebooks::current(); v && showsSelection(*v, level, sel)) return v->levelBox(level);
-    spare.clear();
-    spare.addItem(QString::fromLatin1(kAddRemove));
-    if (listExists) {
-        QStringList items;
-        ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
-        for (const QString& item : items) spare.addItem(item);
-    }
-    return spare;
-}
+SelectionModel& selection() { return AppContext::current().selection(); }
 
 // The row an entry ends in, when its last two characters are a number.
 bool entryRow(const QString& entry, int& row) {
@@ -157,9 +143,6 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
     return Trapped(m, levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
         if (!t.listThere()) return 1;
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, path, *t.list, true, spare);
-        if (combo.count() == 0) return 1;
         requireRow(r);
         return withLayout(level, [&](auto layout) -> int16_t {
             using R = typename decltype(layout)::type;
@@ -176,7 +159,7 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
                 if (ask(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
                     rec.Selected = 1;
                     f.write(n, rec);
-                    combo.addItem(trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r)));
+                    selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r)));
                     result = 0;
                 } else if (rec.SetNo == 1) {
                     refused = 1;
@@ -260,28 +243,17 @@ void makeFolders(const Target& t, const WrittenRecord& rec, const QString& name,
         MakeClassMediaFolders(lr, item);
         break;
     }
-    case kSubjects: {
+    case kSubjects:
         MakeSubjectFolder(std::get<SubjectListRecord>(rec), fi);
         MakeSubjectMediaFolders(t.cls, trimBlanks(t.path.Class.Text), item);
         break;
-    }
-    case kLessons: {
+    case kLessons:
         MakeLessonFolder(std::get<SubjectListRecord>(rec), fi, item);
         MakeLessonMediaFolders(t.cls, trimBlanks(t.path.Class.Text), trimBlanks(t.path.Subject.Text), item);
         break;
-    }
     default:
         MakeMenuFolder(r, setOf(rec), name, fi);
         break;
-    }
-}
-
-void clearLowerBooks() {
-    EBooksView* v = ebooks::current();
-    if (!v) return;
-    for (BookBox* b : {&v->subjectBox(), &v->lessonBox(), &v->menuBox(), &v->numberBox()}) {
-        b->clear();
-        b->setEnabled(false);
     }
 }
 
@@ -289,14 +261,11 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
             const trap::How& how) {
     MessageRecord m;
     return Trapped(m, levelOf(level).locAdd, how, [&]() -> int16_t {
-        if (level == kClasses) clearLowerBooks();
+        if (level == kClasses) selection().tellLowerLevelsCleared();
         const QString name = trimBlanks(rowName);
         const Target t = targetOf(level, path);
-        const bool exists = t.listThere();
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, path, t.list.value_or(FileInfo{}), exists, spare);
         bool match = false;
-        for (const QString& entry : combo.items()) {
+        for (const QString& entry : t.listThere() ? itemsInUse(level, *t.list) : QStringList()) {
             int row = 0;
             if (entryRow(entry, row) && (row == r || refused == 1)) {
                 match = true;
@@ -313,7 +282,7 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
         WrittenRecord written;
         if (writeEntry(t, r, mode, written) != 0) return 0;
         // The box gains the entry only once its record is written.
-        combo.addItem(trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
+        selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
         FileInfo listFi = *t.list;
         makeFolders(t, written, name, listFi, r);
         return 0;
@@ -339,13 +308,12 @@ void removeSets(int level, int16_t r, const BookPath& path) {
             }
             return 0;
         }
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, path, *t.list, true, spare);
-        if (level == kClasses && combo.count() == 1) {
+        const bool none = itemsInUse(level, *t.list).isEmpty();
+        if (level == kClasses && none) {
             box(QStringLiteral("Empty Class List"));
             return 0;
         }
-        if (combo.count() <= 1) return 0;
+        if (none) return 0;
         requireRow(r);
         return withLayout(level, [&](auto layout) -> int16_t {
             using R = typename decltype(layout)::type;
@@ -362,13 +330,7 @@ void removeSets(int level, int16_t r, const BookPath& path) {
                 if (!ask(q)) return;
                 rec.Selected = 0;
                 f.write(n, rec);
-                const QStringList entries = combo.items();
-                for (int i = 0; i < entries.size(); ++i) {
-                    if (ItemSet(entries[i]) == rec.SetNo && ItemRow(entries[i]) == r) {
-                        combo.removeItem(i);
-                        break;
-                    }
-                }
+                selection().tellEntryRemoved(level, path.texts(), rec.SetNo, r);
             });
             return 0;
         });

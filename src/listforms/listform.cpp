@@ -1,6 +1,6 @@
 #include "listform.h"
 
-#include "ebooksview.h"
+#include "suite/appcontext.h"
 #include "f1213add.h"
 
 #include "platform/seams.h"
@@ -154,7 +154,7 @@ void ListForm::chk1_Click(int) {}
 
 void ListForm::takeSelection() {
     m_sel = SelectionRecord{};
-    GetBookSelection(m_sel, ebooks::selectionBoxes());
+    GetBookSelection(m_sel, AppContext::current().selection());
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {

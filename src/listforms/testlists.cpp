@@ -4,6 +4,7 @@
 #include "lists/itemtext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -91,15 +92,15 @@ void TestListForm::mnusavelist_Click() {
 }
 
 void TestListForm::fillSlots() {
-    EBooksView* v = ebooks::current();
-    if (!v) return;
+    SelectionModel& sel = AppContext::current().selection();
+    if (!sel.isShown()) return;
     QStringList values;
     for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) ? QStringLiteral("1") : QStringLiteral("0"));
-    v->setTestSlots(m_test.slotList, values);
+    sel.setTestSlots(m_test.slotList, values);
 }
 
 void TestListForm::mnuclose_Click() {
     fillSlots();
-    if (EBooksView* v = ebooks::current()) v->tickAutoSave();
+    AppContext::current().selection().requestAutoSave();
     closeForm();
 }

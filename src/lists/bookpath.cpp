@@ -21,3 +21,12 @@ BookPath BookPath::from(const QString& classItem, const QString& subjectItem, co
     return {BookItem::from(classItem), BookItem::from(subjectItem), BookItem::from(lessonItem),
             BookItem::from(menuItem)};
 }
+
+SelectionRecord BookPath::texts() const {
+    SelectionRecord s;
+    s.Class = Class.Text;
+    s.Subject = Subject.Text;
+    s.Lesson = Lesson.Text;
+    s.Menu = Menu.Text;
+    return s;
+}

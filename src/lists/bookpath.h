@@ -23,4 +23,6 @@ struct BookPath {
     static BookPath from(const SelectionRecord& s);
     static BookPath from(const QString& classItem, const QString& subjectItem = {}, const QString& lessonItem = {},
                          const QString& menuItem = {});
+    // The item texts again, for those that compare selections by their texts.
+    SelectionRecord texts() const;
 };

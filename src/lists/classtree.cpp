@@ -200,17 +200,17 @@ Built examList(const BookItem& subject, const FileInfo& subjects) {
 
 int32_t NextFreeFile() { return 1; }
 
-int16_t GetBookSelection(SelectionRecord& s, const SelectionBoxes& boxes) {
+int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen) {
     MessageRecord m;
     return Trapped(m, "lst:01", trap::silent(), [&]() -> int16_t {
-        s.Class = boxes.cmbclassText();
+        s.Class = chosen.item(1);
         if (trimBlanks(s.Class).isEmpty()) {
             box(QStringLiteral("Enter Class"));
             return 1;
         }
-        s.Subject = boxes.cmbsubText();
-        s.Lesson = boxes.cmbunoText();
-        s.Menu = boxes.cmbmenuText();
+        s.Subject = chosen.item(2);
+        s.Lesson = chosen.item(3);
+        s.Menu = chosen.item(4);
         return 0;
     });
 }

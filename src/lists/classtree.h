@@ -11,6 +11,7 @@
 #include "bookpath.h"
 #include "listviews.h"
 #include "suite/selection.h"
+#include "suite/selectionmodel.h"
 #include "suite/types.h"
 
 #include <QByteArray>
@@ -24,7 +25,8 @@ inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.da
 // No file is kept open between calls, so the next free file number is always the first.
 int32_t NextFreeFile();
 
-int16_t GetBookSelection(SelectionRecord& s, const SelectionBoxes& boxes);
+// The class, subject, lesson and menu chosen in the e-books boxes; 1 with "Enter Class" when no class is.
+int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen);
 // code: two-digit set followed by the class's code ("01c01"); drive: the record's drive.
 int16_t GetClassRecord(const QString& classItem, QString& code, QString& drive);
 int16_t GetClassName(int16_t row, QString& name);

@@ -1,6 +1,7 @@
 #include "f10013hom.h"
 
 #include "homeformat.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "mshell.h"
 #include "suite/mtrap.h"
@@ -9,22 +10,12 @@
 #include "platform/vbtext.h"
 #include "unloadall.h"
 
-#include <QMap>
 #include <QMouseEvent>
 
 using namespace plat;
 
 namespace {
 int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
-
-QMap<QString, f10013hom::Launcher>& launchers() {
-    static QMap<QString, f10013hom::Launcher> m;
-    return m;
-}
-std::function<void()>& userNameFormatOpener() {
-    static std::function<void()> f;
-    return f;
-}
 
 QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
                   const QString& family, double size, bool bold) {
@@ -75,6 +66,14 @@ f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("
         const QString name = b->objectName();
         connect(b, &QAbstractButton::clicked, this, [this, name] { picture_Click(name); });
     }
+    // The applications are opened where the program puts them together, through the context.
+    AppContext& ctx = AppContext::current();
+    using App = AppContext::Application;
+    connect(this, &f10013hom::picdicClicked, &ctx, [&ctx] { ctx.request(App::Dictionary); });
+    connect(this, &f10013hom::picbksClicked, &ctx, [&ctx] { ctx.request(App::Books); });
+    connect(this, &f10013hom::picorvClicked, &ctx, [&ctx] { ctx.request(App::Teaching); });
+    connect(this, &f10013hom::picpapClicked, &ctx, [&ctx] { ctx.request(App::Papers); });
+    connect(this, &f10013hom::userNameFormatWanted, &ctx, &AppContext::requestUserNameFormat);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -138,14 +137,16 @@ void f10013hom::lblsol_Click(int index) {
             return 0;
         }
         if (dialogs().messageBox(QStringLiteral("Do You Want To Edit?"), Buttons::YesNo, {}) != vbYes) return 0;
-        if (userNameFormatOpener()) userNameFormatOpener()();
+        emit userNameFormatWanted();
         return 0;
     });
 }
 
 void f10013hom::picture_Click(const QString& button) {
-    const auto it = launchers().constFind(button);
-    if (it != launchers().constEnd() && *it) (*it)();
+    if (button == picdic->objectName()) emit picdicClicked();
+    else if (button == picbks->objectName()) emit picbksClicked();
+    else if (button == picorv->objectName()) emit picorvClicked();
+    else if (button == picpap->objectName()) emit picpapClicked();
 }
 
 void f10013hom::mnuback_Click() { Forms::unload(this); }
@@ -160,6 +161,3 @@ void f10013hom::mnuexit_Click() {
     });
 }
 
-void f10013hom::setLauncher(const QString& button, Launcher open) { launchers().insert(button, std::move(open)); }
-void f10013hom::clearLaunchers() { launchers().clear(); }
-void f10013hom::setUserNameFormatOpener(std::function<void()> open) { userNameFormatOpener() = std::move(open); }

@@ -1,5 +1,6 @@
 #include "mcommod1.h"
 
+#include "appcontext.h"
 #include "mcomdba.h"
 #include "mtrap.h"
 #include "suiterecords.h"
@@ -104,11 +105,6 @@ int16_t MakeFolder(const QString& path) {
     return QDir().mkdir(hp.path) ? 0 : 1;
 }
 
-FileList& FileList::instance() {
-    static FileList list;
-    return list;
-}
-
 void FileList::add(const QString& item) {
     if (m_items.size() > 40) m_items.clear();
     m_items.append(item);
@@ -122,7 +118,7 @@ void FileList::clear() {
 
 int16_t AddToFileList(FileInfo& fi) {
     try {
-        FileList& list = FileList::instance();
+        FileList& list = AppContext::current().fileList();
         list.reach();
         list.add(trimBlanks(fi.FullPath));
     } catch (...) {

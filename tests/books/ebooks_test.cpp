@@ -23,11 +23,7 @@ protected:
     static constexpr const char* kClassList = "C:\\quenbar\\dba\\fat\\classv1.dat";
     void SetUp() override {
         ListsTest::SetUp();
-        InstallEBooks();
-    }
-    void TearDown() override {
-        ListsTest::TearDown();
-        f10013hom::clearLaunchers();
+        InstallEBooks(*context);
     }
     // A choice in a box, as the user makes it.
     static void choose(QComboBox* box, const QString& text) {
@@ -206,7 +202,7 @@ TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
     EXPECT_EQ(items(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();
     processEvents();
-    EXPECT_EQ(ebooks::current(), nullptr);
+    EXPECT_FALSE(context->selection().isShown());
 }
 
 TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
@@ -236,7 +232,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     b->cmbpno->setCurrentIndex(0);
     QStringList slotValues(52, "0");
     slotValues[6] = "1";
-    b->setTestSlots(TestSlots::Weekly, slotValues);
+    context->selection().setTestSlots(TestSlots::Weekly, slotValues);
     b->optwtest->click();  // no question shown yet: only the check box
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
     EXPECT_TRUE(b->chk1[2]->isChecked());

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "formats/formatwidgets.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -124,7 +125,7 @@ TEST(FormatWidgets, StoredFontNamesAreKeptAndDrawnWithASimilarFace) {
 TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
     auto edit = std::make_unique<QLineEdit>();
     auto* box = new WidgetTitleBox(905, edit.get());
-    EXPECT_EQ(TitleBoxes::find(905), box);
+    EXPECT_EQ(AppContext::current().forms().title(905), box);
     box->setText(QStringLiteral("Question Paper: "));
     box->setBold(true);
     box->setForeColor(0x000000FF);
@@ -132,7 +133,7 @@ TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
     EXPECT_TRUE(edit->font().bold());
     EXPECT_EQ(box->foreColor(), 0x000000FF);
     edit.reset();
-    EXPECT_EQ(TitleBoxes::find(905), nullptr);
+    EXPECT_EQ(AppContext::current().forms().title(905), nullptr);
 
     QTextEdit answer;
     WidgetTitleBox answerBox(906, &answer);

@@ -21,14 +21,10 @@ protected:
     void SetUp() override {
         SuiteTest::SetUp();
         ResetConfigTables();
-        f10013hom::clearLaunchers();
-        f10013hom::setUserNameFormatOpener({});
         makeDirs("C:\\quenbar\\dba\\fat");
     }
     void TearDown() override {
         SuiteTest::TearDown();
-        f10013hom::clearLaunchers();
-        f10013hom::setUserNameFormatOpener({});
         ResetConfigTables();
     }
 

@@ -3,7 +3,6 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
-#include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 
 #include <QApplication>
@@ -12,6 +11,7 @@
 #include <QFileInfo>
 
 void SuiteTest::SetUp() {
+    context = std::make_unique<AppContext>();
     m_dir = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_dir->isValid());
     plat::setDrivesRoot(m_dir->path());
@@ -29,17 +29,15 @@ void SuiteTest::SetUp() {
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
-    FileList::instance().clear();
     ResetConfigTables();
 }
 
 void SuiteTest::TearDown() {
     plat::Forms::unloadAll();
     processEvents();
-    FileList::instance().clear();
-    FileList::instance().setOnReach({});
     ResetConfigTables();
     plat::resetServices();
+    context.reset();
 }
 
 void SuiteTest::processEvents() {
