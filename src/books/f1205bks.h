@@ -3,7 +3,9 @@
 // entries that open the list forms, the lesson title, the list of opened data files and the
 // test selectors of the question on show.
 #include "listforms/ebooksview.h"
+#include "platform/twips.h"
 #include "suite/appcontext.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -12,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QSizeF>
 #include <array>
 #include <memory>
 
@@ -32,6 +35,21 @@ private:
     QComboBox* m_box;
     bool m_sorted;
 };
+
+// Where the e-books form puts its controls, in twips, the scroll bar at its starting value: the
+// window fills the usable screen, centred on the full one (screenTwips), and the choice column,
+// the lesson title and the test selectors stand in bands a few height units apart.
+struct EBooksLayout {
+    plat::TwipsRect window;
+    // The choice column, top to bottom: class, subject, lesson, menu, question.
+    std::array<plat::TwipsRect, 5> lbl;    // lbl(0), lbl(2), lbl(4), lbl(6), lbl(10)
+    std::array<plat::TwipsRect, 5> combo;  // cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno
+    plat::TwipsRect txtsol;                // the lesson title, txtsol(0)
+    std::array<plat::TwipsRect, 3> opt;    // optwtest, optmtest, optexam
+    std::array<plat::TwipsRect, 6> chk1;
+    plat::TwipsRect chkasave, chkdel, cmbllen;
+};
+EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
 class f1205bks : public QMainWindow {
     Q_OBJECT

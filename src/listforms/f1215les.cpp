@@ -52,18 +52,17 @@ void f1215les::mnulist_Click() {
         showEditBoxes(true);
         setState(State::EditingNames);
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+        say(QStringLiteral("Invalid Data"));
     }
 }
 
 void f1215les::mnusavelist_Click() {
     std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
     if (lessons && !FileMissing(lessons->FullPath)) {
-        dialogs().messageBox(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath), Buttons::OK, {});
+        say(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath));
         SaveLessonList(*lessons, *this);
     }
     setState(State::Viewing);
 }
-
 
 void f1215les::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

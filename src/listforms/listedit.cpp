@@ -21,8 +21,6 @@ using namespace plat;
 namespace {
 constexpr int kDefaultRows = 52;
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-bool ask(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
 
 // A list file open for one operation, read and written as records of its layout; it is never
 // created here.
@@ -156,7 +154,7 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
                 if (rec.ParentRow != r || rec.Selected != 0) return;
                 QString item = nameOf(rec);
                 NumberedItem(item, rec.SetNo);
-                if (ask(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
+                if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
                     rec.Selected = 1;
                     f.write(n, rec);
                     selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r)));
@@ -181,12 +179,12 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
         if (!t.listThere()) {
             switch (level) {
             case kClasses:
-                box(QStringLiteral("Classes List File Not Found.Make Default File"));
-                box(QStringLiteral("Can not Update Classes Data"));
+                say(QStringLiteral("Classes List File Not Found.Make Default File"));
+                say(QStringLiteral("Can not Update Classes Data"));
                 break;
-            case kSubjects: box(shownText(t.path.Class.Text) + QStringLiteral(" Subjects  Not Found")); break;
-            case kLessons: box(shownText(t.path.Subject.Text) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(QStringLiteral("MenuNotResponding")); break;
+            case kSubjects: say(shownText(t.path.Class.Text) + QStringLiteral(" Subjects  Not Found")); break;
+            case kLessons: say(shownText(t.path.Subject.Text) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(QStringLiteral("MenuNotResponding")); break;
             }
             return 1;
         }
@@ -276,7 +274,7 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
         if (match) {
             const QString more = level == kClasses ? QStringLiteral(" Already Exist.Do You Want One More Set?")
                                                    : QStringLiteral(" Already Exist.Do You Want One More?");
-            if (!ask(name + more)) return 0;
+            if (!askYesNo(name + more)) return 0;
             mode = 1;
         }
         WrittenRecord written;
@@ -295,7 +293,7 @@ void removeSets(int level, int16_t r, const BookPath& path) {
         const Target t = targetOf(level, path);
         if (!t.listThere()) {
             switch (level) {
-            case kClasses: box(QStringLiteral("Classes List Not Found.Make Default File")); break;
+            case kClasses: say(QStringLiteral("Classes List Not Found.Make Default File")); break;
             case kSubjects: {
                 FileInfo note;
                 const QString named = t.list ? trimBlanks(t.list->FullPath) : QString();
@@ -303,14 +301,14 @@ void removeSets(int level, int16_t r, const BookPath& path) {
                 AddToFileList(note);
                 break;
             }
-            case kLessons: box(shownText(path.Subject.Text) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(shownText(path.Lesson.Text) + QStringLiteral(" Menu Not Found")); break;
+            case kLessons: say(shownText(path.Subject.Text) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(shownText(path.Lesson.Text) + QStringLiteral(" Menu Not Found")); break;
             }
             return 0;
         }
         const bool none = itemsInUse(level, *t.list).isEmpty();
         if (level == kClasses && none) {
-            box(QStringLiteral("Empty Class List"));
+            say(QStringLiteral("Empty Class List"));
             return 0;
         }
         if (none) return 0;
@@ -327,7 +325,7 @@ void removeSets(int level, int16_t r, const BookPath& path) {
                 NumberedItem(item, rec.SetNo);
                 const QString q = level == kClasses ? QStringLiteral("Do You Want To Remove ") + item
                                                     : QStringLiteral("Do You Want To Remove : ") + item + QStringLiteral("?");
-                if (!ask(q)) return;
+                if (!askYesNo(q)) return;
                 rec.Selected = 0;
                 f.write(n, rec);
                 selection().tellEntryRemoved(level, path.texts(), rec.SetNo, r);

@@ -11,7 +11,6 @@
 using namespace plat;
 
 namespace {
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
 }
 
 TestListForm::TestListForm(const Kind& kind) : ListForm(kind.name, kind.layout, kind.colour), m_test(kind) {
@@ -37,7 +36,7 @@ void TestListForm::Form_Load() {
         // there is no place for one, and nothing is copied anywhere.
         const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
         if (!subjects || FileMissing(subjects->FullPath)) {
-            box(QLatin1String(m_test.subjectsMissing));
+            say(QLatin1String(m_test.subjectsMissing));
             return 0;
         }
         std::optional<FileInfo> list = m_test.loadPath(path.Subject, *subjects);
@@ -46,8 +45,8 @@ void TestListForm::Form_Load() {
         DropLastTwo(subject);
         subject = trimBlanks(subject);
         if (FileMissing(list->FullPath)) {
-            if (dialogs().messageBox(subject + QLatin1String(m_test.notFound), Buttons::YesNo, {}) != vbYes) return 0;
-            if (m_test.copy(*list) == 0) box(subject + QLatin1String(m_test.ready));
+            if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
+            if (m_test.copy(*list) == 0) say(subject + QLatin1String(m_test.ready));
         }
         m_test.load(*list, *this);
         setTitle(subject + QLatin1String(m_test.suffix));
@@ -62,7 +61,7 @@ std::optional<FileInfo> TestListForm::commandPath(bool* subjectsThere) {
     const BookPath path = bookPath();
     const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
     if (!subjects || FileMissing(subjects->FullPath)) {
-        box(QLatin1String(missing[m_test.type]));
+        say(QLatin1String(missing[m_test.type]));
         return std::nullopt;
     }
     if (subjectsThere) *subjectsThere = true;
@@ -74,11 +73,11 @@ void TestListForm::mnulist_Click() {
     std::optional<FileInfo> list = commandPath(&subjectsThere);
     if (!list) {
         // The subject list is there, but no test list of the chosen subject set is to be found in it.
-        if (subjectsThere) box(QStringLiteral("Invalid Data"));
+        if (subjectsThere) say(QStringLiteral("Invalid Data"));
         return;
     }
     if (m_test.load(*list, *this) != 0) {
-        box(QStringLiteral("Invalid Data"));
+        say(QStringLiteral("Invalid Data"));
         return;
     }
     showEditBoxes(true);

@@ -14,8 +14,6 @@
 using namespace plat;
 
 namespace {
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-
 // A code read from a list becomes one folder or file name of the tree: it must stay one name.
 QString safeCode(const QString& raw) {
     const QString c = trimField(raw);
@@ -110,7 +108,7 @@ int16_t classRecord(const BookItem& cls, QString& code, QString& drive) {
     return Trapped(m, "lst:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
-            box(QStringLiteral("Classes File Not Found"));
+            say(QStringLiteral("Classes File Not Found"));
             return 0;
         }
         RecordFile f;
@@ -144,7 +142,7 @@ Built down(const BookItem& item, const FileInfo& parent, const Level& level) {
     b.result = Trapped(m, level.loc, trap::silent(), [&]() -> int16_t {
         if (level.rowDigits) requireRowDigits(item);
         if (FileMissing(parent.FullPath)) {
-            if (level.missing) box(QString::fromLatin1(level.missing));
+            if (level.missing) say(QString::fromLatin1(level.missing));
             return level.missingResult;
         }
         b.list = descend(item, parent, level);
@@ -205,7 +203,7 @@ int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen) {
     return Trapped(m, "lst:01", trap::silent(), [&]() -> int16_t {
         s.Class = chosen.item(1);
         if (trimBlanks(s.Class).isEmpty()) {
-            box(QStringLiteral("Enter Class"));
+            say(QStringLiteral("Enter Class"));
             return 1;
         }
         s.Subject = chosen.item(2);
@@ -230,7 +228,7 @@ int16_t GetClassName(int16_t row, QString& name) {
     return Trapped(m, "lst:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
-            box(QStringLiteral("Row No. %1: Class Not Found ").arg(row));
+            say(QStringLiteral("Row No. %1: Class Not Found ").arg(row));
             return 0;
         }
         RecordFile f;
@@ -253,7 +251,7 @@ int16_t TimeTableFile(const QString& classItem, FileInfo& fi) {
     return Trapped(m, "lst:05", trap::box(QStringLiteral("TavrinTimeTableNotFound")), [&]() -> int16_t {
         fi = classLevel(cls, fi, true);
         if (!FileMissing(fi.FullPath)) return 0;
-        box(QStringLiteral("TavrinTimeTableNotFound( %1 )").arg(trimBlanks(fi.FullPath)));
+        say(QStringLiteral("TavrinTimeTableNotFound( %1 )").arg(trimBlanks(fi.FullPath)));
         return 1;
     });
 }

@@ -7,6 +7,7 @@
 #include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 #include "unloadall.h"
 
@@ -15,16 +16,14 @@
 using namespace plat;
 
 namespace {
-int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
-
 QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
                   const QString& family, double size, bool bold) {
     auto* l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("lblsol(%1)").arg(index));
+    l->setObjectName(controlName("lblsol", index));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetForeColor(l, fore);
-    SetBackColor(l, back);
+    plat::setForeColor(l, fore);
+    plat::setBackColor(l, back);
     QFont f(family);
     f.setPointSizeF(size);
     f.setBold(bold);
@@ -35,9 +34,9 @@ QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fo
 
 HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     HomeLayout out;
-    out.window = {rnd((screen.width() - sm.Width) / 2.0), rnd((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
+    out.window = {roundToInt32((screen.width() - sm.Width) / 2.0), roundToInt32((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
     const int H = sm.HeightUnit, W = sm.WidthUnit;
-    const int left = rnd((sm.Width - 120.0 * W) / 2.0);
+    const int left = roundToInt32((sm.Width - 120.0 * W) / 2.0);
     const int tops[3] = {2 * W, 11 * W, 20 * W};
     for (int i = 0; i < 3; ++i) out.lblsol[i] = {left, tops[i], 120 * W, 8 * W};
     int t = out.lblsol[2].top + out.lblsol[2].height + 5 * H;
@@ -136,7 +135,7 @@ void f10013hom::lblsol_Click(int index) {
             nm.Result = ShowMessage(nm);
             return 0;
         }
-        if (dialogs().messageBox(QStringLiteral("Do You Want To Edit?"), Buttons::YesNo, {}) != vbYes) return 0;
+        if (!askYesNo(QStringLiteral("Do You Want To Edit?"))) return 0;
         emit userNameFormatWanted();
         return 0;
     });

@@ -19,7 +19,7 @@ int16_t ShowMessage(MessageRecord& m) {
     try {
         if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
     } catch (const std::exception&) {
-        m.Result = dialogs().messageBox(QStringLiteral("Message Box Routine: Error"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
     }
     LogMessage(m);
@@ -33,7 +33,7 @@ int16_t LogMessage(MessageRecord& m) {
     RecordFile f;
     QByteArray first;
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.read(1, first)) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     ErrorReportRecord head = ErrorReportRecord::decode(first);
@@ -45,7 +45,7 @@ int16_t LogMessage(MessageRecord& m) {
     line.Message = trimBlanks(m.MessageText);
     line.Tail = QString();
     if (!f.write(1, head.encode()) || !f.write(n, line.encode())) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     return 0;

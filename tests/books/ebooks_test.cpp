@@ -10,6 +10,7 @@
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
 #include "shell/f10013hom.h"
 #include "suite/mcommod1.h"
 
@@ -75,6 +76,21 @@ TEST_F(EBooksTest, TheBookPictureOpensTheFormWithOnlyAddRemove) {
     EXPECT_EQ(b->cmbmtest->count(), 48);
     EXPECT_EQ(b->cmbexm->count(), 52);
     EXPECT_EQ(b->txtpno->text(), "0");
+}
+
+// Where the layout's worked example puts them on the fixture's 15360 x 11520 twips screen.
+TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
+    f1205bks* b = Forms::show<f1205bks>();
+    const struct {
+        QWidget* control;
+        TwipsRect at;
+    } placed[] = {
+        {b->lbl[4], {462, 882, 1078, 345}},      {b->cmbpno, {1925, 1686, 1848, 315}},
+        {b->txtsol[0], {4081, 709.5, 7392, 1437.5}}, {b->optexam, {11781, 1686, 300, 255}},
+        {b->chk1[0], {12235, 88, 1540, 255}},    {b->chk1[5], {13706, 479, 1078, 255}},
+        {b->chkdel, {13706, 3986, 1078, 255}},   {b->cmbllen, {1925, 4561, 7392, 315}},
+    };
+    for (const auto& p : placed) EXPECT_EQ(p.control->geometry(), toPixels(p.at)) << p.control->objectName().toStdString();
 }
 
 // The first thing a school does: a class, a subject, a lesson and a question menu into use.

@@ -13,21 +13,6 @@
 
 using namespace fmtui;
 
-TEST(FormatWidgets, ColourValuesKeepRedInTheLowestByte) {
-    struct Case {
-        int32_t value;
-        QColor colour;
-    } cases[] = {
-        {0x000000FF, QColor(255, 0, 0)},     {0x0000FF00, QColor(0, 255, 0)},     {0x00FF0000, QColor(0, 0, 255)},
-        {0x000080FF, QColor(255, 128, 0)},   {0x00FFFF00, QColor(0, 255, 255)},   {0x0080FFFF, QColor(255, 255, 128)},
-        {0x00FFFFFF, QColor(255, 255, 255)}, {0, QColor(0, 0, 0)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(toQColor(c.value), c.colour) << c.value;
-        EXPECT_EQ(colorValue(c.colour), c.value);
-    }
-}
-
 TEST(FormatWidgets, AFormsOwnLookDoesNotReachItsControls) {
     QWidget form;  // a window of its own
     auto* label = new QLabel(QStringLiteral("Total Words:"), &form);

@@ -19,14 +19,14 @@ const QSizeF kScreen(15360, 11520);
 
 TEST(ListLayout, ClassesMenuWorkedExample) {
     const ListFormLayout L = LayoutClassList(example(), kScreen);
-    EXPECT_EQ(L.form, (TwipsBox{7.5, 6, 15345, 11508}));
+    EXPECT_EQ(L.form, (plat::TwipsRect{7.5, 6, 15345, 11508}));
     EXPECT_EQ(L.lblLabels[1].left, 5362);
     EXPECT_EQ(L.lblLabels[1].top, 115);
     EXPECT_EQ(L.lblLabels[1].width, 4620);
     EXPECT_EQ(L.lblLabels[3].left, 10154);
     EXPECT_EQ(L.lblLabels[3].top, 690);
     EXPECT_EQ(L.cmbpno.left, 10097);
-    EXPECT_EQ(L.chk1[1], (TwipsBox{853, 1075, 1694, 415}));
+    EXPECT_EQ(L.chk1[1], (plat::TwipsRect{853, 1075, 1694, 415}));
     EXPECT_EQ(L.txtwcnt[1].left, 2662);
     EXPECT_EQ(L.txtwcnt[1].width, 1579);
     EXPECT_EQ(L.chk1[2].top, 1605);
@@ -62,8 +62,8 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
     EXPECT_FALSE(exam.hasPageCombo);
 
     const ListFormLayout weekly = LayoutWeeklyTestList(example(), kScreen);
-    EXPECT_EQ(weekly.txtclass, (TwipsBox{5362, 620, 4620, 330}));
-    EXPECT_EQ(weekly.txtsub, (TwipsBox{5362, 1065, 4620, 330}));
+    EXPECT_EQ(weekly.txtclass, (plat::TwipsRect{5362, 620, 4620, 330}));
+    EXPECT_EQ(weekly.txtsub, (plat::TwipsRect{5362, 1065, 4620, 330}));
     EXPECT_EQ(weekly.chk1[1].top, 1510);
 
     const ListFormLayout monthly = LayoutMonthlyTestList(example(), kScreen);
