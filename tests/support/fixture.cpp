@@ -2,14 +2,22 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/forms.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+std::function<void()>& windowCloser() {
+    static std::function<void()> close;
+    return close;
+}
+} // namespace
+
+void SuiteTest::setWindowCloser(std::function<void()> close) { windowCloser() = std::move(close); }
 
 void SuiteTest::SetUp() {
     m_dir = std::make_unique<QTemporaryDir>();
@@ -34,7 +42,7 @@ void SuiteTest::SetUp() {
 }
 
 void SuiteTest::TearDown() {
-    plat::Forms::unloadAll();
+    if (windowCloser()) windowCloser()();
     processEvents();
     FileList::instance().clear();
     FileList::instance().setOnReach({});
