@@ -85,11 +85,7 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
 }
 
 TEST(ListLayout, GridIsNotFittedToASmallScreen) {
-    ScreenMetrics sm;
-    sm.Height = 7193;
-    sm.Width = 9590;
-    sm.HeightUnit = 72;
-    sm.WidthUnit = 48;
+    const ScreenMetrics sm{7193, 9590, 72, 48};  // height, width and their units
     const ListFormLayout abbr = LayoutAbbreviationList(sm, QSizeF(9600, 7200));
     EXPECT_EQ(abbr.form, (TwipsBox{5, 3.5, 9590, 7193}));
     // Rows 444 apart from 894: row 15 ends at 7482, below the window's 7193.
@@ -100,11 +96,7 @@ TEST(ListLayout, GridIsNotFittedToASmallScreen) {
 }
 
 TEST(ListLayout, AddRemovePopUpIsCentredWithItsLabelsInARow) {
-    ScreenMetrics small;
-    small.Height = 8991;
-    small.Width = 11988;
-    small.HeightUnit = 90;
-    small.WidthUnit = 60;
+    const ScreenMetrics small{8991, 11988, 90, 60};  // a 12000 x 9000 twips screen
     const struct {
         ScreenMetrics sm;
         TwipsBox form;
