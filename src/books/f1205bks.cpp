@@ -14,7 +14,6 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
-#include "shell/f10013hom.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -63,8 +62,6 @@ void ComboBoxView::setEnabled(bool enabled) { m_box->setEnabled(enabled); }
 // --- f1205bks ---------------------------------------------------------------------------
 
 namespace {
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 QComboBox* combo(QWidget* parent, const char* name) {
     auto* c = new QComboBox(parent);
     c->setObjectName(QLatin1String(name));
@@ -80,8 +77,6 @@ QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text) {
 
 bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String(kAddRemove); }
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-
 // An item text without its row, as the test forms show the class and subject.
 QString withoutRow(const QString& item) {
     QString t = item;
@@ -90,9 +85,9 @@ QString withoutRow(const QString& item) {
 }
 } // namespace
 
-f1205bks::f1205bks() {
-    // Registered first: anything the load reaches (the list of opened files) finds this form.
-    ebooks::setCurrent(this);
+f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
+    // Marked first: anything the load reaches (the list of opened files) finds the form open.
+    m_selection.setShown(true);
     setObjectName(QStringLiteral("f1205bks"));
     setWindowTitle(QStringLiteral("E-BOOKS"));
     body = new QWidget(this);
@@ -104,7 +99,7 @@ f1205bks::f1205bks() {
                               "TodayDate :",  "P.T Clips:    ",   "Question:",   "Q List:    "};
     for (int i = 0; i < 12; ++i) {
         lbl[i] = new QLabel(QLatin1String(captions[i]), body);
-        lbl[i]->setObjectName(indexed("lbl", i));
+        lbl[i]->setObjectName(controlName("lbl", i));
         lbl[i]->hide();
     }
     cmbclass = combo(body, "cmbclass");
@@ -127,7 +122,7 @@ f1205bks::f1205bks() {
 
     for (int i = 0; i < 3; ++i) {
         txtsol[i] = new QLineEdit(body);
-        txtsol[i]->setObjectName(indexed("txtsol", i));
+        txtsol[i]->setObjectName(controlName("txtsol", i));
         txtsol[i]->setVisible(i == 0);
         connect(txtsol[i], &QLineEdit::textChanged, this, [this, i] { txtsol_Change(i); });
     }
@@ -138,7 +133,7 @@ f1205bks::f1205bks() {
     const char* checks[] = {"Tavrin ", "QuestionPaper", " Weekly Tests", " Monthly Tests", "  Examinations", "IMP Q"};
     for (int i = 0; i < 6; ++i) {
         chk1[i] = new QCheckBox(QLatin1String(checks[i]), body);
-        chk1[i]->setObjectName(indexed("chk1", i));
+        chk1[i]->setObjectName(controlName("chk1", i));
     }
     chkasave = new QCheckBox(QStringLiteral("Auto Save"), body);
     chkasave->setObjectName(QStringLiteral("chkasave"));
@@ -169,20 +164,32 @@ f1205bks::f1205bks() {
     connect(optwtest, &QRadioButton::clicked, this, &f1205bks::optwtest_Click);
     connect(optmtest, &QRadioButton::clicked, this, &f1205bks::optmtest_Click);
     connect(optexam, &QRadioButton::clicked, this, &f1205bks::optexam_Click);
-    connect(&FileList::instance(), &FileList::changed, this, &f1205bks::showFileList);
+    FileList& files = AppContext::current().fileList();
+    connect(&files, &FileList::changed, this, &f1205bks::showFileList);
+    // The chosen entries are the selection model's; routines read them there.
+    for (int level = 1; level <= 5; ++level) {
+        connect(m_views[size_t(level - 1)]->box(), &QComboBox::currentTextChanged, this,
+                [this, level](const QString& text) { m_selection.setItem(level, text); });
+    }
+    new SelectionBoxes(m_selection, {m_views[0].get(), m_views[1].get(), m_views[2].get(), m_views[3].get(), m_views[4].get()}, this);
+    connect(&m_selection, &SelectionModel::testSlotsChanged, this, &f1205bks::showTestSlots);
+    connect(&m_selection, &SelectionModel::autoSaveRequested, chkasave, [this] { chkasave->setChecked(true); });
 
     setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
 
 f1205bks::~f1205bks() {
-    if (ebooks::current() == this) ebooks::setCurrent(nullptr);
+    disconnect(&m_selection, nullptr, this, nullptr);
+    m_selection.setShown(false);
+    m_selection.clear();
 }
 
 void f1205bks::closeEvent(QCloseEvent* e) {
-    if (ebooks::current() == this) ebooks::setCurrent(nullptr);
+    m_selection.setShown(false);
+    m_selection.clear();
     // The list of opened files lives as long as the form that shows it.
-    FileList::instance().clear();
+    AppContext::current().fileList().clear();
     QMainWindow::closeEvent(e);
 }
 
@@ -198,11 +205,8 @@ void f1205bks::Form_Load() {
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
-        for (int i = 1; i <= 52; ++i) {
-            if (i <= 48) cmbmtest->addItem(QStringLiteral("0"));
-            cmbwtest->addItem(QStringLiteral("0"));
-            cmbexm->addItem(QStringLiteral("0"));
-        }
+        for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
+            m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
         txtpno->setText(QStringLiteral("0"));
         optwtest->setChecked(false);
         showFileList();
@@ -210,43 +214,56 @@ void f1205bks::Form_Load() {
     });
 }
 
-// The choice column, the lesson title and the test selectors, where the full layout of the
-// form puts them (the scroll bar at its starting value).
-void f1205bks::layOut() {
-    ScreenMetrics sm;
-    GetScreenMetrics(sm);
-    const QSizeF screen = screenTwips();
+EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screen) {
+    EBooksLayout L;
     const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
-    placeTwips(this, (screen.width() - W) / 2, (screen.height() - H) / 2, W, H);
-    const double s = 200;
+    L.window = {(screen.width() - W) / 2, (screen.height() - H) / 2, W, H};
+    const double s = 200;  // the scroll bar's starting value
     const double a = roundHalfEven(2.5 * hu);
     const double b = roundHalfEven(a + 5 * hu - 1.6 * hu);
     const double c = roundHalfEven(b + 5 * hu - 1.5 * hu);
     const double d = roundHalfEven(c + 3.5 * hu);
     const double e = roundHalfEven(d + 3.5 * hu);
     const double bands[] = {a, b, c, d, e};
-    const int labels[] = {0, 2, 4, 6, 10};
-    QComboBox* boxes[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
-    const double comboHeight = 315;
+    const double comboHeight = 315, optWidth = 300, optHeight = 255, checkHeight = 255;
     for (int i = 0; i < 5; ++i) {
-        placeTwips(lbl[labels[i]], 6 * wu, bands[i] - s, 14 * wu, 3 * hu);
-        lbl[labels[i]]->show();
-        placeTwips(boxes[i], 25 * wu, bands[i] - s, 24 * wu, comboHeight);
+        L.lbl[i] = {6 * wu, bands[i] - s, 14 * wu, 3 * hu};
+        L.combo[i] = {25 * wu, bands[i] - s, 24 * wu, comboHeight};
+        L.chk1[i] = {roundHalfEven(optWidth + 155 * wu), bands[i] - s, 20 * wu, checkHeight};
     }
-    placeTwips(txtsol[0], 53 * wu, c - s - 1.5 * hu, 96 * wu, 12.5 * hu);
-    const double optWidth = 300, optHeight = 255, checkHeight = 255;
-    QRadioButton* opts[] = {optwtest, optmtest, optexam};
-    for (int i = 0; i < 3; ++i) placeTwips(opts[i], 153 * wu, bands[i + 2] - s, optWidth, optHeight);
-    for (int i = 0; i < 5; ++i) placeTwips(chk1[i], roundHalfEven(optWidth + 155 * wu), bands[i] - s, 20 * wu, checkHeight);
+    L.txtsol = {53 * wu, c - s - 1.5 * hu, 96 * wu, 12.5 * hu};
+    for (int i = 0; i < 3; ++i) L.opt[i] = {153 * wu, bands[i + 2] - s, optWidth, optHeight};
     const double firstRow = roundHalfEven(3 * hu + e + 2 * hu);
-    placeTwips(chkasave, 178 * wu, firstRow - s, 14 * wu, checkHeight);
-    placeTwips(chkdel, 178 * wu, roundHalfEven(14 * hu + firstRow + hu) - s, 14 * wu, checkHeight);
-    placeTwips(chk1[5], 178 * wu, b - s, 14 * wu, checkHeight);
-    placeTwips(cmbllen, 25 * wu, roundHalfEven(firstRow + 20 * hu) - s, 96 * wu, comboHeight);
+    L.chkasave = {178 * wu, firstRow - s, 14 * wu, checkHeight};
+    L.chkdel = {178 * wu, roundHalfEven(14 * hu + firstRow + hu) - s, 14 * wu, checkHeight};
+    L.chk1[5] = {178 * wu, b - s, 14 * wu, checkHeight};
+    L.cmbllen = {25 * wu, roundHalfEven(firstRow + 20 * hu) - s, 96 * wu, comboHeight};
+    return L;
+}
+
+void f1205bks::layOut() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const EBooksLayout L = LayoutEBooks(sm, screenTwips());
+    placeTwips(this, L.window);
+    QLabel* const captions[] = {lbl[0], lbl[2], lbl[4], lbl[6], lbl[10]};
+    QComboBox* const combos[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
+    for (int i = 0; i < 5; ++i) {
+        placeTwips(captions[i], L.lbl[i]);
+        captions[i]->show();
+        placeTwips(combos[i], L.combo[i]);
+    }
+    placeTwips(txtsol[0], L.txtsol);
+    QRadioButton* const opts[] = {optwtest, optmtest, optexam};
+    for (int i = 0; i < 3; ++i) placeTwips(opts[i], L.opt[i]);
+    for (int i = 0; i < 6; ++i) placeTwips(chk1[i], L.chk1[i]);
+    placeTwips(chkasave, L.chkasave);
+    placeTwips(chkdel, L.chkdel);
+    placeTwips(cmbllen, L.cmbllen);
 }
 
 void f1205bks::showFileList() {
-    const QStringList items = FileList::instance().items();
+    const QStringList items = AppContext::current().fileList().items();
     cmbllen->clear();
     cmbllen->addItems(items);
 }
@@ -301,7 +318,7 @@ void f1205bks::cmbmenu_Click() {
     numberBox().clear();
     numberBox().setEnabled(false);
     SelectionRecord sel;
-    GetBookSelection(sel, *this);
+    GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) Forms::show<f1210mnu>();
     // A chosen menu lists its questions, which come with the question editor.
 }
@@ -312,7 +329,7 @@ void f1205bks::txtsol_Change(int index) {
 
 void f1205bks::mnusave_Click() {
     SelectionRecord sel;
-    if (GetBookSelection(sel, *this) != 0) return;
+    if (GetBookSelection(sel, m_selection) != 0) return;
     if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
@@ -337,13 +354,11 @@ QStringList f1205bks::testSlots(TestSlots which) const {
     return out;
 }
 
-void f1205bks::setTestSlots(TestSlots which, const QStringList& values) {
+void f1205bks::showTestSlots(TestSlots which) {
     QComboBox* c = slotBox(which);
     c->clear();
-    c->addItems(values);
+    c->addItems(m_selection.testSlots(which));
 }
-
-void f1205bks::tickAutoSave() { chkasave->setChecked(true); }
 
 void f1205bks::openTests(TestSlots which, int tickBox) {
     struct Need {
@@ -356,7 +371,7 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
                                    {cmbpno, "Enter Question Number"}});
     for (const Need& n : needs) {
         if (trimBlanks(n.box->currentText()).isEmpty()) {
-            box(QLatin1String(n.message));
+            say(QLatin1String(n.message));
             return;
         }
     }
@@ -395,9 +410,11 @@ void f1205bks::optexam_Click() {
     openTests(TestSlots::Exam, 4);
 }
 
-void InstallEBooks() {
-    f10013hom::setLauncher(QStringLiteral("picbks"), [] { Forms::show<f1205bks>(); });
-    FileList::instance().setOnReach([] {
-        if (!ebooks::current()) Forms::get<f1205bks>();
+void InstallEBooks(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Books) Forms::show<f1205bks>();
+    });
+    QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
+        if (!ctx.selection().isShown()) Forms::get<f1205bks>();
     });
 }

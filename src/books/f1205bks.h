@@ -3,6 +3,9 @@
 // entries that open the list forms, the lesson title, the list of opened data files and the
 // test selectors of the question on show.
 #include "listforms/ebooksview.h"
+#include "platform/twips.h"
+#include "suite/appcontext.h"
+#include "suite/types.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -11,6 +14,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QRadioButton>
+#include <QSizeF>
 #include <array>
 #include <memory>
 
@@ -20,6 +24,7 @@
 class ComboBoxView : public BookBox {
 public:
     ComboBoxView(QComboBox* box, bool sorted) : m_box(box), m_sorted(sorted) {}
+    QComboBox* box() const { return m_box; }
     QStringList items() const override;
     QString text() const override;
     void addItem(const QString& text) override;
@@ -31,7 +36,22 @@ private:
     bool m_sorted;
 };
 
-class f1205bks : public QMainWindow, public EBooksView {
+// Where the e-books form puts its controls, in twips, the scroll bar at its starting value: the
+// window fills the usable screen, centred on the full one (screenTwips), and the choice column,
+// the lesson title and the test selectors stand in bands a few height units apart.
+struct EBooksLayout {
+    plat::TwipsRect window;
+    // The choice column, top to bottom: class, subject, lesson, menu, question.
+    std::array<plat::TwipsRect, 5> lbl;    // lbl(0), lbl(2), lbl(4), lbl(6), lbl(10)
+    std::array<plat::TwipsRect, 5> combo;  // cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno
+    plat::TwipsRect txtsol;                // the lesson title, txtsol(0)
+    std::array<plat::TwipsRect, 3> opt;    // optwtest, optmtest, optexam
+    std::array<plat::TwipsRect, 6> chk1;
+    plat::TwipsRect chkasave, chkdel, cmbllen;
+};
+EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips);
+
+class f1205bks : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -73,15 +93,12 @@ public:
     void optmtest_Click();
     void optexam_Click();
 
-    // EBooksView
-    BookBox& classBox() const override { return *m_views[0]; }
-    BookBox& subjectBox() const override { return *m_views[1]; }
-    BookBox& lessonBox() const override { return *m_views[2]; }
-    BookBox& menuBox() const override { return *m_views[3]; }
-    BookBox& numberBox() const override { return *m_views[4]; }
-    QStringList testSlots(TestSlots which) const override;
-    void setTestSlots(TestSlots which, const QStringList& values) override;
-    void tickAutoSave() override;
+    BookBox& classBox() const { return *m_views[0]; }
+    BookBox& subjectBox() const { return *m_views[1]; }
+    BookBox& lessonBox() const { return *m_views[2]; }
+    BookBox& menuBox() const { return *m_views[3]; }
+    BookBox& numberBox() const { return *m_views[4]; }
+    QStringList testSlots(TestSlots which) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -91,11 +108,13 @@ private:
     void layOut();
     void showFileList();
     QComboBox* slotBox(TestSlots which) const;
+    void showTestSlots(TestSlots which);
     // Opens a test form for the question on show with its slots ticked; true when shown.
     void openTests(TestSlots which, int tickBox);
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
+    SelectionModel& m_selection;
 };
 
-// Lets the rest of the suite reach the e-books form: the home screen's book picture shows it,
-// and reaching the list of opened data files creates it when it is not open.
-void InstallEBooks();
+// Lets the rest of the suite reach the e-books form through the context: the home screen's
+// book picture shows it, and reaching the list of opened data files creates it when it is not open.
+void InstallEBooks(AppContext& ctx);

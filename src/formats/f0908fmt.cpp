@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 using namespace plat;
 
@@ -36,7 +37,7 @@ void f0908fmt::pick(int16_t list) {
         // Only the paper headings have a box; another form number changes nothing on screen.
         TitleBox* box = nullptr;
         if (TitleRecordOf(formNo) != 0) {
-            box = TitleBoxes::find(formNo);
+            box = AppContext::current().forms().title(formNo);
             if (!box) fail(QStringLiteral("heading box not loaded"));
         }
         if (box) {
@@ -56,7 +57,7 @@ void f0908fmt::pick(int16_t list) {
             case fcSize: box->setFontSize(float(Val(chosenText(2)))); break;
             case fcColour: {
                 const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
-                if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes)
+                if (askYesNo(QStringLiteral("Is It Fore Color?")))
                     box->setForeColor(value);
                 else
                     box->setBackColor(value);
@@ -78,12 +79,5 @@ f0908fmt* OpenTitleFormatDialog(int32_t formNo) {
 }
 
 int16_t FontInList(const QString& name) {
-    try {
-        const f0908fmt* f = Forms::get<f0908fmt>();
-        QStringList names;
-        for (int i = 0; i < f->cmb[0]->count(); ++i) names << f->cmb[0]->itemText(i);
-        return fmtlists::NameInList(names, name);
-    } catch (...) {
-        return 1;
-    }
+    return FontInDialogList([]() -> FormatDialog* { return Forms::get<f0908fmt>(); }, name);
 }

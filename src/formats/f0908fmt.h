@@ -15,5 +15,5 @@ protected:
 // FormatCaller for f0908fmt: the dialog shows, then the form number (904, 905, 906) goes in.
 f0908fmt* OpenTitleFormatDialog(int32_t formNo);
 
-// 1 when the name, trimmed, is in f0908fmt's font list (an error in the scan also gives 1).
+// 1 when the name, trimmed, is in f0908fmt's font list (FontInDialogList).
 int16_t FontInList(const QString& name);

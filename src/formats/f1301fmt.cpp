@@ -1,12 +1,6 @@
 #include "f1301fmt.h"
 
-#include "formats/formatdispatch.h"
 #include "formats/m1301fmt.h"
-#include "platform/seams.h"
-#include "platform/vbtext.h"
-#include "suite/mtrap.h"
-
-using namespace plat;
 
 f1301fmt::f1301fmt() : FormatDialog(FormatDialogKind::f1301fmt, QStringLiteral("f1301fmt"), QStringLiteral("FORMAT"),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}) {
@@ -20,30 +14,7 @@ f1301fmt::f1301fmt() : FormatDialog(FormatDialogKind::f1301fmt, QStringLiteral("
 }
 
 void f1301fmt::pick(int16_t list) {
-    MessageRecord m;
-    // A pick that cannot be applied or stored ends quietly; the store reports its own failures.
-    Trapped(m, "", trap::silent(0), [&]() -> int16_t {
-        const int32_t formNo = callerLong(3);
-        int16_t item = callerInt(4);
-        const int16_t recNo = callerInt(5);
-
-        FormatRecord r;
-        InitFormatRecord(r);
-        r.RecNo = recNo;
-        r.ChangeKind = list;
-        int16_t changeKind = list;
-        int16_t subKind = 99;
-        switch (list) {
-        case fcFontName: r.FontName = fixedWidth(chosenText(0), FormatRecord::kFontNameWidth); break;
-        case fcStyle: subKind = r.ColorKind = int16_t(chosen(1)); break;
-        case fcSize: r.FontSize = float(Val(chosenText(2))); break;
-        case fcColour: takeColour(r, subKind, BackColour::Assume); break;
-        default: return 0;  // the border and visibility lists are disabled
-        }
-
-        if (const std::optional<FormatTarget> target = FormatAppliers::find(formNo))
-            if (target->apply && (!target->accepts || target->accepts(recNo))) target->apply(item, changeKind, subKind, r);
-        UpdateFormatRecord(r);
-        return 0;
-    });
+    // The border and visibility lists are disabled; a colour that is not the fore colour is the
+    // back colour.
+    pickRecord(list, {.defaults = true, .back = BackColour::Assume, .dispatch = Dispatch::StoreAlways});
 }

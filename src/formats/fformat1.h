@@ -17,5 +17,5 @@ protected:
 // the dialog shows, then the form number and the item. The dialog reads them at every pick.
 fformat1* OpenFormatDialog(int32_t formNo, int16_t item, std::optional<int16_t> recNo);
 
-// 1 when the name, trimmed, is in fformat1's font list (an error in the scan also gives 1).
+// 1 when the name, trimmed, is in fformat1's font list (FontInDialogList).
 int16_t FontInFormatList(const QString& name);

@@ -4,6 +4,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <cmath>
@@ -64,7 +65,7 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
     const FormatDialogLayout lay = LayoutFormatDialog(kind, plat::screenTwips());
     for (int k = 0; k < 6; ++k) {
         auto* c = new QLineEdit(QString::fromLatin1(kCaptions[k]), this);
-        c->setObjectName(QStringLiteral("txtcap(%1)").arg(k));
+        c->setObjectName(plat::controlName("txtcap", k));
         c->setReadOnly(true);
         c->setFrame(false);
         c->setFocusPolicy(Qt::NoFocus);
@@ -74,7 +75,7 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
         txtcap[k] = c;
 
         auto* box = new QComboBox(this);  // a drop-down list: choose only
-        box->setObjectName(QStringLiteral("cmb(%1)").arg(k));
+        box->setObjectName(plat::controlName("cmb", k));
         box->setEditable(false);
         plat::placeTwips(box, lay.list[k]);
         connect(box, &QComboBox::activated, this, [this, k] { cmb_Click(int16_t(k)); });
@@ -82,7 +83,7 @@ FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QSt
     }
     for (int i = 0; i < boxTexts.size(); ++i) {
         auto* b = new QLineEdit(boxTexts[i], this);
-        b->setObjectName(QStringLiteral("txt(%1)").arg(i + 3));
+        b->setObjectName(plat::controlName("txt", i + 3));
         b->setReadOnly(true);
         b->hide();
         txt[i + 3] = b;
@@ -122,13 +123,13 @@ int32_t FormatDialog::callerLong(int box) const {
 bool FormatDialog::takeColour(FormatRecord& r, int16_t& subKind, BackColour back) const {
     using namespace plat;
     const int32_t value = fmtlists::colours(kind()).at(chosen(3)).value;
-    if (dialogs().messageBox(QStringLiteral("Is It Fore Color?"), Buttons::YesNo, {}) == vbYes) {
+    if (askYesNo(QStringLiteral("Is It Fore Color?"))) {
         r.ForeColor = value;
         subKind = r.ColorKind = 1;
         return true;
     }
     if (back == BackColour::Ask &&
-        dialogs().messageBox(QStringLiteral("Is It Back Color?"), Buttons::YesNo, {}) != vbYes)
+        !askYesNo(QStringLiteral("Is It Back Color?")))
         return false;
     r.BackColor = value;
     subKind = r.ColorKind = 2;
@@ -141,4 +142,79 @@ int16_t FormatDialog::callerInt(int box) const {
     return *n;
 }
 
+void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
+    using namespace plat;
+    MessageRecord m;
+    // Any failure ends the pick quietly; what was applied before it stays, and the store reports
+    // its own failures.
+    Trapped(m, "", trap::silent(0), [&]() -> int16_t {
+        const int32_t formNo = callerLong(3);
+        int16_t item = callerInt(4);
+        const int16_t recNo = callerInt(5);
+
+        FormatRecord r;
+        if (how.defaults) InitFormatRecord(r);
+        r.RecNo = recNo;
+        r.ChangeKind = list;
+        int16_t changeKind = list;
+        int16_t subKind = 99;
+        switch (list) {
+        case fcFontName:
+            r.FontName = fixedWidth(how.trimFontName ? trimBlanks(chosenText(0)) : chosenText(0), FormatRecord::kFontNameWidth);
+            break;
+        case fcStyle: subKind = r.ColorKind = int16_t(chosen(1)); break;
+        case fcSize: {
+            float size = float(Val(chosenText(2)));
+            if (how.boundedSize) {
+                // Rows and labels of these screens take sizes up to 20 only.
+                if (!(size > 0)) size = 12;
+                if (size >= 20) size = 20;
+            }
+            r.FontSize = size;
+            break;
+        }
+        case fcColour:
+            if (!takeColour(r, subKind, how.back)) return 0;
+            break;
+        case fcBorder:
+            if (!how.bordersApply) return 0;
+            r.Border = int16_t(chosen(4));
+            break;
+        case fcVisible:
+            if (!how.bordersApply) return 0;
+            r.Visible = chosen(5) == 0 ? kTrue : kFalse;
+            break;
+        default: return 0;
+        }
+
+        const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo);
+        const bool serves = target && target->apply && (!target->accepts || target->accepts(recNo));
+        if (how.dispatch == Dispatch::AsTheScreenSays) {
+            if (!serves) return 0;
+            if (target->liveText)
+                if (const std::optional<QString> text = target->liveText(recNo))
+                    r.Text = fixedWidth(rtrimBlanks(*text), FormatRecord::kTextWidth);
+            target->apply(item, changeKind, subKind, r);
+            if (!target->store) return 0;
+            if (UpdateFormatRecord(r) == 0 && target->afterStore) target->afterStore(r);
+            return 0;
+        }
+        if (!target && how.dispatch == Dispatch::StoreWhenJoined) return 0;
+        if (serves) target->apply(item, changeKind, subKind, r);
+        UpdateFormatRecord(r);
+        return 0;
+    });
+}
+
 void FormatDialog::mnuback_Click() { plat::Forms::unload(this); }
+
+int16_t FontInDialogList(FormatDialog* (*load)(), const QString& name) {
+    try {
+        const QComboBox* fonts = load()->cmb[0];
+        QStringList names;
+        for (int i = 0; i < fonts->count(); ++i) names << fonts->itemText(i);
+        return fmtlists::NameInList(names, name);
+    } catch (...) {
+        return 1;
+    }
+}

@@ -57,6 +57,33 @@ protected:
     enum class BackColour { Ask, Assume };
     bool takeColour(FormatRecord& r, int16_t& subKind, BackColour back) const;
 
+    // A pick of a dialog that formats through a record (fformat1, f0602fmt, f1301fmt): the
+    // record carries the one changed attribute to the screen joined under the caller's form
+    // number and to the settings file. The dialogs differ only in these rules.
+    enum class Dispatch {
+        // The screen's entry decides: a record it does not serve ends the pick; its live text
+        // is stored, and its store rule and follow-up hold.
+        AsTheScreenSays,
+        // Any record is stored, without a text (the stored text becomes blank); the applier runs
+        // for the records the screen serves. A form no screen has joined under changes nothing.
+        StoreWhenJoined,
+        // As StoreWhenJoined, and stored even when no screen has joined.
+        StoreAlways,
+    };
+    struct RecordPick {
+        bool defaults = false;      // the record starts from InitFormatRecord's defaults, not blank
+        bool trimFontName = false;
+        bool boundedSize = false;   // sizes up to 20 only, and 12 for none
+        BackColour back = BackColour::Ask;
+        bool bordersApply = false;  // border and visibility picks are handed on, not dropped
+        Dispatch dispatch = Dispatch::AsTheScreenSays;
+    };
+    void pickRecord(int16_t list, const RecordPick& how);
+
 private:
     FormatDialogKind m_kind;
 };
+
+// 1 when the name, trimmed, is in the font list of the dialog that load() gives (loading it
+// when it is not); an error in the scan also gives 1.
+int16_t FontInDialogList(FormatDialog* (*load)(), const QString& name);

@@ -1,9 +1,10 @@
 #include "formatwidgets.h"
 
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
-#include "shell/shellform.h"
+#include "suite/appcontext.h"
 
 #include <QFontDatabase>
 #include <QFrame>
@@ -14,10 +15,7 @@
 
 namespace fmtui {
 namespace {
-const QList<QPalette::ColorRole> kForeRoles{QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
-const QList<QPalette::ColorRole> kBackRoles{QPalette::Window, QPalette::Base, QPalette::Button};
-
-QWidget* need(QWidget* w) {
+template <class W> W* need(W* w) {
     if (!w) fail(QStringLiteral("no control"));
     return w;
 }
@@ -47,17 +45,14 @@ void pinChildren(QWidget* w, bool palette, bool font) {
     }
 }
 
-void setRoles(QWidget* w, const QList<QPalette::ColorRole>& roles, int32_t value) {
-    need(w);
-    pinChildren(w, true, false);
-    QPalette p = w->palette();
-    for (QPalette::ColorRole r : roles) p.setColor(r, toQColor(value));
-    w->setPalette(p);
+QWidget* forColour(QWidget* w) {
+    pinChildren(need(w), true, false);
+    return w;
 }
 
-void setFontOf(QWidget* w, const QFont& f) {
-    pinChildren(w, false, true);
-    w->setFont(f);
+QWidget* forFont(QWidget* w) {
+    pinChildren(need(w), false, true);
+    return w;
 }
 
 // Faces to use for a name the system lacks, the nearest first.
@@ -73,80 +68,42 @@ const QStringList kMono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousi
                         QStringLiteral("DejaVu Sans Mono"), QStringLiteral("FreeMono"), QStringLiteral("Noto Mono")};
 } // namespace
 
-// One conversion for the whole suite: the shell's, which also knows the system colours.
-QColor toQColor(int32_t value) { return VbColor(value); }
-
-int32_t colorValue(const QColor& c) { return c.red() | (c.green() << 8) | (c.blue() << 16); }
-
-void setForeColor(QWidget* w, int32_t value) { setRoles(w, kForeRoles, value); }
-
-void setBackColor(QWidget* w, int32_t value) {
-    setRoles(w, kBackRoles, value);
-    w->setAutoFillBackground(true);
-}
-
-int32_t foreColor(const QWidget* w) {
-    if (!w) fail(QStringLiteral("no control"));
-    return colorValue(w->palette().color(w->foregroundRole()));
-}
-
-int32_t backColor(const QWidget* w) {
-    if (!w) fail(QStringLiteral("no control"));
-    return colorValue(w->palette().color(w->backgroundRole()));
-}
+void setForeColor(QWidget* w, int32_t value) { plat::setForeColor(forColour(w), value); }
+void setBackColor(QWidget* w, int32_t value) { plat::setBackColor(forColour(w), value); }
+int32_t foreColor(const QWidget* w) { return plat::foreColor(need(w)); }
+int32_t backColor(const QWidget* w) { return plat::backColor(need(w)); }
 
 void setFontName(QWidget* w, const QString& name) {
     need(w);
     const QString family = plat::trimBlanks(name);
     if (family.isEmpty()) fail(QStringLiteral("invalid font name"));
     InstallFontFaces();
-    QFont f = w->font();
-    f.setFamily(family);
-    setFontOf(w, f);
+    plat::setFontName(forFont(w), family);
 }
 
 void setFontSize(QWidget* w, double points) {
     need(w);
     if (!(points > 0)) fail(QStringLiteral("invalid font size"));
-    QFont f = w->font();
-    f.setPointSizeF(points);
-    setFontOf(w, f);
+    plat::setFontSize(forFont(w), points);
 }
 
-bool hasStyle(const QWidget* w, int16_t subKind) {
-    if (!w) fail(QStringLiteral("no control"));
-    const QFont f = w->font();
-    switch (subKind) {
-    case 0: return f.italic();
-    case 1: return f.bold();
-    case 2: return f.underline();
-    default: return false;
-    }
-}
+bool hasStyle(const QWidget* w, int16_t subKind) { return plat::hasStyle(need(w), subKind); }
 
 void setStyle(QWidget* w, int16_t subKind, bool on) {
-    need(w);
-    QFont f = w->font();
-    switch (subKind) {
-    case 0: f.setItalic(on); break;
-    case 1: f.setBold(on); break;
-    case 2: f.setUnderline(on); break;
-    default: return;
+    if (subKind < 0 || subKind > 2) {
+        need(w);
+        return;
     }
-    setFontOf(w, f);
+    plat::setStyle(forFont(w), subKind, on);
 }
 
 void ToggleStyleInto(QWidget* w, int16_t subKind, FormatRecord& r) {
     if (subKind < 0 || subKind > 2) return;
-    setStyle(w, subKind, !hasStyle(w, subKind));
-    const int16_t state = plat::flag(hasStyle(w, subKind));
-    if (subKind == 0) r.Italic = state;
-    else if (subKind == 1) r.Bold = state;
-    else r.Underline = state;
+    plat::toggleStyleInto(forFont(w), subKind, r.Italic, r.Bold, r.Underline);
 }
 
 int16_t borderStyle(const QWidget* w) {
-    if (!w) fail(QStringLiteral("no control"));
+    need(w);
     if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->hasFrame() ? 1 : 0;
     if (auto* f = qobject_cast<const QFrame*>(w)) return f->frameShape() == QFrame::NoFrame ? 0 : 1;
     fail(QStringLiteral("no border style"));
@@ -187,9 +144,9 @@ void InstallFontFaces() {
     }
 }
 
-WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { TitleBoxes::bind(formNo, this); }
+WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { AppContext::current().forms().bindTitle(formNo, this); }
 
-WidgetTitleBox::~WidgetTitleBox() { TitleBoxes::unbind(this); }
+WidgetTitleBox::~WidgetTitleBox() { AppContext::current().forms().unbindTitle(this); }
 
 QWidget* WidgetTitleBox::box() const {
     if (!m_box) fail(QStringLiteral("heading box is gone"));

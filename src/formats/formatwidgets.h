@@ -1,24 +1,19 @@
 #pragma once
 // The widget side of a format record: colours as &H00BBGGRR values, font names as stored,
-// styles, sizes and the border of a text box or label. The appliers of every screen use these,
-// so a format looks the same wherever it is put.
+// styles, sizes and the border of a text box or label, on the look every screen uses
+// (platform/ui/look.h), with the refusals and the form rules of the stored formats.
 #include "formats/mtitles.h"
 #include "suite/msettings.h"
 
-#include <QColor>
 #include <QObject>
 #include <QPointer>
 #include <QWidget>
 #include <cstdint>
 
 namespace fmtui {
-// The stored colour value (red in the lowest byte) as a QColor, and back. A system colour
-// (&H800000nn) becomes the desktop's colour of that role.
-QColor toQColor(int32_t value);
-int32_t colorValue(const QColor& c);
-
-// Fore and back colour of a control, or of a form: a form's own colours do not reach the
-// controls on it, as each control keeps its own.
+// Fore and back colour of a control, or of a form (platform/ui/look.h): a form's own colours
+// do not reach the controls on it, as each control keeps its own. No control is a failure
+// (RoutineFailure), as the toolkit would report it.
 void setForeColor(QWidget* w, int32_t value);
 void setBackColor(QWidget* w, int32_t value);
 int32_t foreColor(const QWidget* w);

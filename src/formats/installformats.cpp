@@ -1,7 +1,7 @@
 #include "installformats.h"
 
 #include "formats/fformat1.h"
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -15,7 +15,7 @@ constexpr int16_t kHomeItem = 1, kUserNameRecord = 79;
 QLabel* userNameLabel() { return plat::Forms::get<f10013hom>()->lblsol[1]; }
 } // namespace
 
-void InstallFormats() {
+void InstallFormats(AppContext& ctx) {
     fmtui::InstallFontFaces();
 
     FormatTarget home;
@@ -23,6 +23,7 @@ void InstallFormats() {
     // The stored name follows the label, so a look chosen later keeps the name.
     home.liveText = [](int16_t) { return std::optional<QString>(userNameLabel()->text()); };
     home.afterStore = [](const FormatRecord& r) { userNameLabel()->setText(plat::trimBlanks(r.Text)); };
-    FormatAppliers::add(kHomeForm, home);
-    f10013hom::setUserNameFormatOpener([] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
+    ctx.forms().setFormat(kHomeForm, home);
+    QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
+                     [] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
 }

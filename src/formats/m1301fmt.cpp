@@ -1,50 +1,35 @@
 #include "m1301fmt.h"
 
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "suite/mtrap.h"
+#include "platform/vbtext.h"
 
-#include <QPointer>
-#include <map>
 
 using namespace fmtui;
 
 namespace m1301fmt {
 namespace {
-std::map<int32_t, QPointer<QWidget>>& screens() {
-    static std::map<int32_t, QPointer<QWidget>> s;
-    return s;
-}
-
 QWidget* screenOf(int32_t formNo) {
-    QWidget* s = BoundScreen(formNo);
+    auto* s = qobject_cast<QWidget*>(AppContext::current().forms().screen(formNo));
     if (!s) fail(QStringLiteral("no screen bound to form %1").arg(formNo));
     return s;
 }
 } // namespace
-
-void BindScreen(int32_t formNo, QWidget* screen) { screens()[formNo] = screen; }
-
-QWidget* BoundScreen(int32_t formNo) {
-    const auto it = screens().find(formNo);
-    return it == screens().end() ? nullptr : it->second.data();
-}
 
 void RegisterAppliers() {
     FormatTarget solution;
     solution.apply = [](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
         return (r.RecNo >= 84 && r.RecNo <= 86) ? ApplySolutionFormat(item, kind, sub, r) : ApplyTableFormat(item, kind, sub, r);
     };
-    FormatAppliers::add(kSolutionScreen, solution);
+    AppContext::current().forms().setFormat(kSolutionScreen, solution);
     FormatTarget title;
     title.apply = ApplyTitleFormat;
-    FormatAppliers::add(kTitleScreen, title);
+    AppContext::current().forms().setFormat(kTitleScreen, title);
 }
 } // namespace m1301fmt
 
 namespace {
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
 QWidget* control(QWidget* screen, const QString& name) {
     auto* w = screen->findChild<QWidget*>(name);
     if (!w) fail(QStringLiteral("no control %1").arg(name));
@@ -62,7 +47,7 @@ void flipBorders(QWidget* screen) {
     const int16_t style = borderStyle(first) == 0 ? 1 : 0;
     setBorderStyle(first, style);
     for (int row = 1; row <= 24; ++row)
-        for (const char* set : {"txt1", "txt2", "txt3"}) setBorderStyle(control(screen, indexed(set, row)), style);
+        for (const char* set : {"txt1", "txt2", "txt3"}) setBorderStyle(control(screen, plat::controlName(set, row)), style);
 }
 
 // Font name, style, size or colour on one control.
@@ -83,12 +68,12 @@ int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind
         QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
         if (changeKind == fcColour && item == 99) {
             applyColour(screen, subKind, r);
-            for (int i = 0; i <= 9; ++i) applyColour(control(screen, indexed("lbl", i)), subKind, r);
+            for (int i = 0; i <= 9; ++i) applyColour(control(screen, plat::controlName("lbl", i)), subKind, r);
             flipBorders(screen);
             return 0;
         }
         if (changeKind >= fcFontName && changeKind <= fcColour)
-            applyToControl(control(screen, indexed("txtsol", item)), changeKind, subKind, r);
+            applyToControl(control(screen, plat::controlName("txtsol", item)), changeKind, subKind, r);
         return 0;
     });
 }
@@ -99,7 +84,7 @@ int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, F
         QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
         if (changeKind == fcBorder) flipBorders(screen);
         else if (changeKind >= fcFontName && changeKind <= fcColour)
-            applyToControl(control(screen, indexed("txt3", item)), changeKind, subKind, r);
+            applyToControl(control(screen, plat::controlName("txt3", item)), changeKind, subKind, r);
         return 0;
     });
 }

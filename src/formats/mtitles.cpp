@@ -2,31 +2,15 @@
 
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
-#include <map>
 
 using namespace plat;
 
-namespace TitleBoxes {
-namespace {
-std::map<int32_t, TitleBox*>& boxes() {
-    static std::map<int32_t, TitleBox*> b;
-    return b;
-}
-}
-void bind(int32_t formNo, TitleBox* box) { boxes()[formNo] = box; }
-void unbind(TitleBox* box) {
-    std::erase_if(boxes(), [box](const auto& e) { return e.second == box; });
-}
-TitleBox* find(int32_t formNo) {
-    const auto it = boxes().find(formNo);
-    return it == boxes().end() ? nullptr : it->second;
-}
-} // namespace TitleBoxes
 
 namespace {
 TitleBox& boxOf(int32_t formNo) {
-    TitleBox* b = TitleBoxes::find(formNo);
+    TitleBox* b = AppContext::current().forms().title(formNo);
     if (!b) fail(QStringLiteral("no heading box for form %1").arg(formNo));
     return *b;
 }

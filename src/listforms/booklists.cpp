@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -83,7 +84,7 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
 } // namespace
 
 int16_t FillClassCombo(BookBox& cmbclass) {
-    FileList::instance().clear();
+    AppContext::current().fileList().clear();
     return fillBox("bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [](FileInfo& fi) {
         fi.CatalogIndex = 0;
         PopFileData(fi);
@@ -156,4 +157,36 @@ int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& 
         writeTitle(tf, rtrim(title));
         return 0;
     });
+}
+
+SelectionBoxes::SelectionBoxes(SelectionModel& model, const std::array<BookBox*, 5>& boxes, QObject* parent)
+    : QObject(parent), m_model(model), m_boxes(boxes) {
+    connect(&model, &SelectionModel::entryAdded, this, &SelectionBoxes::entryAdded);
+    connect(&model, &SelectionModel::entryRemoved, this, &SelectionBoxes::entryRemoved);
+    connect(&model, &SelectionModel::lowerLevelsCleared, this, &SelectionBoxes::clearLower);
+}
+
+BookBox& SelectionBoxes::box(int level) const { return *m_boxes[size_t(std::clamp(level, 1, 5) - 1)]; }
+
+void SelectionBoxes::entryAdded(int level, const SelectionRecord& listOf, const QString& item) {
+    if (m_model.shows(level, listOf)) box(level).addItem(item);
+}
+
+void SelectionBoxes::entryRemoved(int level, const SelectionRecord& listOf, int16_t set, int16_t row) {
+    if (!m_model.shows(level, listOf)) return;
+    BookBox& b = box(level);
+    const QStringList entries = b.items();
+    for (int i = 0; i < entries.size(); ++i) {
+        if (ItemSet(entries[i]) == set && ItemRow(entries[i]) == row) {
+            b.removeItem(i);
+            return;
+        }
+    }
+}
+
+void SelectionBoxes::clearLower() {
+    for (int level = 2; level <= 5; ++level) {
+        box(level).clear();
+        box(level).setEnabled(false);
+    }
 }

@@ -4,7 +4,11 @@
 //   <lesson set folder>\<les>recl.dat   record length 12: 1, title length, four zeros
 //   <lesson set folder>\<les>hdg.dat    record length title length + 10: 0, count, title
 #include "ebooksview.h"
+#include "suite/selectionmodel.h"
 #include "suite/types.h"
+
+#include <QObject>
+#include <array>
 
 #include <QString>
 #include <QStringList>
@@ -35,3 +39,23 @@ int16_t ReadLessonTitle(const QString& classItem, const QString& subjectItem, co
                         QString& title);
 int16_t WriteLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                          const QString& title);
+
+// The e-books form's five boxes kept in step with the lists: an entry put in use or taken out
+// of use by a list routine is added to or removed from its level's box while the boxes show
+// the selection the list belongs to; putting a class in use empties the boxes below it.
+class SelectionBoxes : public QObject {
+    Q_OBJECT
+public:
+    // boxes: class, subject, lesson, question menu, question number.
+    SelectionBoxes(SelectionModel& model, const std::array<BookBox*, 5>& boxes, QObject* parent = nullptr);
+    // 1 classes, 2 subjects, 3 lessons, 4 question menus, 5 question numbers.
+    BookBox& box(int level) const;
+
+private:
+    void entryAdded(int level, const SelectionRecord& listOf, const QString& item);
+    void entryRemoved(int level, const SelectionRecord& listOf, int16_t set, int16_t row);
+    void clearLower();
+
+    SelectionModel& m_model;
+    std::array<BookBox*, 5> m_boxes;
+};

@@ -6,6 +6,7 @@
 #include "lists/itemtext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "platform/ui/look.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -27,7 +28,7 @@ f1210mnu::f1210mnu() : ListForm("f1210mnu", ListLayoutKind::Menu, QColor(192, 19
                               "&OralActivity", "ProjectWork", "&SelfAssessment", "&AimOrObject", "&Opinion"};
     for (int i = 1; i <= 14; ++i) {
         mnueng[i] = mnueng1->addAction(QLatin1String(captions[i]));
-        mnueng[i]->setObjectName(QStringLiteral("mnueng(%1)").arg(i));
+        mnueng[i]->setObjectName(controlName("mnueng", i));
     }
     Form_Load();
 }
@@ -40,9 +41,7 @@ void f1210mnu::Form_Load() {
         prepareRows(m_colour);
         for (int i = 1; i <= 52; ++i) {
             if (i > 15 && i < 48) continue;
-            QPalette p = chk1[i]->palette();
-            p.setColor(QPalette::WindowText, i <= 15 ? QColor(0, 0, 255) : QColor(255, 0, 0));
-            chk1[i]->setPalette(p);
+            plat::setForeColor(chk1[i], i <= 15 ? QColor(0, 0, 255) : QColor(255, 0, 0));
         }
         if (FileMissing(QString::fromLatin1(deflist::kMenus))) MakeDefaultMenu();
         takeSelection();
@@ -62,24 +61,24 @@ void f1210mnu::mnulist_Click() {
     try {
         FileInfo fi;
         if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) LoadMenuList(fi, *this);
-        else dialogs().messageBox(QStringLiteral("Menu Not Found.Make Default Menu"), Buttons::OK, {});
+        else say(QStringLiteral("Menu Not Found.Make Default Menu"));
         showEditBoxes(true);
         mnusavelist->setEnabled(true);
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+        say(QStringLiteral("Invalid Data"));
     }
 }
 
 void f1210mnu::mnusavelist_Click() {
     FileInfo fi;
     if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) SaveMenuList(fi, *this);
-    else dialogs().messageBox(QStringLiteral("Menu Not Found.Please Make Default Menu"), Buttons::OK, {});
+    else say(QStringLiteral("Menu Not Found.Please Make Default Menu"));
     mnusavelist->setEnabled(false);
 }
 
 void f1210mnu::chk1_Click(int index) {
     if (mnusavelist->isEnabled()) {
-        dialogs().messageBox(QStringLiteral("Click File,Click SaveMenu"), Buttons::OK, {});
+        say(QStringLiteral("Click File,Click SaveMenu"));
         return;
     }
     openAddRemove(index, kFormNo, false);

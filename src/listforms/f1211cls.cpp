@@ -5,6 +5,7 @@
 #include "lists/listdrives.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "platform/ui/look.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
@@ -23,11 +24,7 @@ void f1211cls::Form_Load() {
         layOut();
         setTitle(QStringLiteral("LIST OF CLASSES"));
         prepareRows(m_colour);
-        for (int i = 46; i <= 52; ++i) {
-            QPalette p = chk1[i]->palette();
-            p.setColor(QPalette::WindowText, QColor(255, 0, 0));
-            chk1[i]->setPalette(p);
-        }
+        for (int i = 46; i <= 52; ++i) plat::setForeColor(chk1[i], QColor(255, 0, 0));
         const FileAidTable& t = FileAidTable::instance();
         if (FileMissing(plat::trimBlanks(t.txt(0)) + plat::trimBlanks(t.txtfilename(4)))) MakeDefaultClasses(*this);
         LoadClassList(*this);
@@ -42,7 +39,7 @@ void f1211cls::mnulist_Click() {
         showEditBoxes(true);
         setState(State::EditingNames);
     } catch (const std::exception&) {
-        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+        plat::say(QStringLiteral("Invalid Data"));
     }
 }
 

@@ -8,6 +8,7 @@
 #include "m1201act.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -51,10 +52,7 @@ void unloadListForm(int formNo) {
 f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("f1213add"));
     setWindowTitle(QStringLiteral("ADD / REMOVE"));
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(255, 128, 128));
-    setPalette(p);
+    plat::setBackColor(this, QColor(255, 128, 128));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(8.25);
     f.setBold(true);
@@ -67,15 +65,12 @@ f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
     const char* captions[] = {"Add", "Remove", "Cancel"};
     for (int i = 0; i < 3; ++i) {
         auto* l = new ClickLabel(QLatin1String(captions[i]), this);
-        l->setObjectName(QStringLiteral("lbl1(%1)").arg(i));
+        l->setObjectName(controlName("lbl1", i));
         l->setAlignment(Qt::AlignCenter);
         l->setFrameShape(QFrame::Box);
         l->setToolTip(QStringLiteral("Click Me"));
-        l->setAutoFillBackground(true);
-        QPalette lp = l->palette();
-        lp.setColor(QPalette::Window, i == 2 ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
-        lp.setColor(QPalette::WindowText, QColor(255, 0, 0));
-        l->setPalette(lp);
+        plat::setBackColor(l, i == 2 ? QColor(Qt::white) : QApplication::palette().color(QPalette::Window));
+        plat::setForeColor(l, QColor(255, 0, 0));
         QFont lf(QStringLiteral("Times New Roman"));
         lf.setPointSizeF(9.75);
         lf.setBold(true);
@@ -91,10 +86,10 @@ void f1213add::layOut() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const AddRemoveLayout L = LayoutAddRemove(sm);
-        placeTwips(this, L.form.left, L.form.top, L.form.width, L.form.height);
-        for (int i = 0; i < 3; ++i) placeTwips(lbl1[i], L.lbl1[i].left, L.lbl1[i].top, L.lbl1[i].width, L.lbl1[i].height);
+        placeTwips(this, L.form);
+        for (int i = 0; i < 3; ++i) placeTwips(lbl1[i], L.lbl1[i]);
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("FNotResponding"), Buttons::OK, {});
+        say(QStringLiteral("FNotResponding"));
     }
 }
 
@@ -144,7 +139,7 @@ void f1213add::lbl1_Click(int index) {
             }
         }
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("ItemNotAdded"), Buttons::OK, {});
+        say(QStringLiteral("ItemNotAdded"));
         return;
     }
     unloadListForm(formNo);

@@ -24,7 +24,7 @@ f1214sub::f1214sub() : NameListForm("f1214sub", ListLayoutKind::Subject, QColor(
     const char* captions[] = {"", "&GenarateDefaultSubjects", "&OpenDefaultSubjects", "&SaveDefaultSubjects"};
     for (int i = 1; i <= 3; ++i) {
         mnugds[i] = mnuad1->addAction(QLatin1String(captions[i]));
-        mnugds[i]->setObjectName(QStringLiteral("mnugds(%1)").arg(i));
+        mnugds[i]->setObjectName(controlName("mnugds", i));
         connect(mnugds[i], &QAction::triggered, this, [this, i] { mnugds_Click(i); });
     }
     Form_Load();
@@ -69,7 +69,7 @@ void f1214sub::mnulist_Click() {
         showEditBoxes(true);
         setState(State::EditingNames);
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+        say(QStringLiteral("Invalid Data"));
     }
 }
 
@@ -85,17 +85,16 @@ void f1214sub::mnugds_Click(int index) {
     case 1:
         // The load makes a missing default list without asking; this command remakes one.
         if (!FileMissing(defaults) &&
-            dialogs().messageBox(QStringLiteral("Default List Of Subjects Available.Do You Want To Make Again?"),
-                                 Buttons::YesNo, {}) != vbYes)
+            !askYesNo(QStringLiteral("Default List Of Subjects Available.Do You Want To Make Again?")))
             return;
-        if (MakeDefaultSubjects() == 0) dialogs().messageBox(QStringLiteral("List Of Subjects Ready"), Buttons::OK, {});
+        if (MakeDefaultSubjects() == 0) say(QStringLiteral("List Of Subjects Ready"));
         break;
     case 2: {
         FileInfo fi;
         fi.FullPath = defaults;
         fi.RecordLength = FileAidTable::instance().recordLength(5);
         if (FileMissing(defaults)) {
-            dialogs().messageBox(QStringLiteral("Default List Of Subjects Not Found.Genarate It Again"), Buttons::OK, {});
+            say(QStringLiteral("Default List Of Subjects Not Found.Genarate It Again"));
             return;
         }
         setTitle(QStringLiteral("LIST OF SUBJECTS"));

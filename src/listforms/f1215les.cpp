@@ -52,18 +52,17 @@ void f1215les::mnulist_Click() {
         showEditBoxes(true);
         setState(State::EditingNames);
     } catch (const std::exception&) {
-        dialogs().messageBox(QStringLiteral("Invalid Data"), Buttons::OK, {});
+        say(QStringLiteral("Invalid Data"));
     }
 }
 
 void f1215les::mnusavelist_Click() {
     FileInfo fi;
     if (BuildLessonList(m_sel.Class, m_sel.Subject, fi) && !FileMissing(fi.FullPath)) {
-        dialogs().messageBox(QStringLiteral("save Path:") + trimBlanks(fi.FullPath), Buttons::OK, {});
+        say(QStringLiteral("save Path:") + trimBlanks(fi.FullPath));
         SaveLessonList(fi, *this);
     }
     setState(State::Viewing);
 }
-
 
 void f1215les::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

@@ -28,6 +28,6 @@ f1217wte::f1217wte() : TestListForm(kWeekly) {
 }
 
 void f1217wte::placeExtras(const ListFormLayout& L) {
-    plat::placeTwips(txtclass, L.txtclass.left, L.txtclass.top, L.txtclass.width, L.txtclass.height);
-    plat::placeTwips(txtsub, L.txtsub.left, L.txtsub.top, L.txtsub.width, L.txtsub.height);
+    plat::placeTwips(txtclass, L.txtclass);
+    plat::placeTwips(txtsub, L.txtsub);
 }

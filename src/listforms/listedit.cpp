@@ -1,7 +1,5 @@
 #include "listedit.h"
 
-#include "booklists.h"
-#include "ebooksview.h"
 #include "listpaths.h"
 #include "lists/foldertrees.h"
 #include "lists/itemtext.h"
@@ -9,6 +7,7 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -19,9 +18,6 @@ using namespace plat;
 namespace {
 constexpr int kRecLen = 100;
 constexpr int kDefaultRows = 52;
-
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-bool ask(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
 
 // The fields both list layouts share, and the number of sets, whose place differs.
 struct Rec {
@@ -89,27 +85,14 @@ QString shownText(const QString& item) {
     return t;
 }
 
-// Whether the e-books form shows the entries the list belongs to.
-bool showsSelection(const EBooksView& v, int level, const SelectionRecord& sel) {
-    if (level >= kSubjects && v.classBox().text() != sel.Class) return false;
-    if (level >= kLessons && v.subjectBox().text() != sel.Subject) return false;
-    if (level >= kMenus && v.lessonBox().text() != sel.Lesson) return false;
-    return true;
+// The entries in use of a level's list, as its selection box lists them.
+QStringList itemsInUse(int level, const FileInfo& fi) {
+    QStringList items;
+    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
+    return items;
 }
 
-// The level's selection box: the e-books form's own while it shows the list's selection,
-// otherwise a box filled from the list as that one would be.
-BookBox& levelBox(int level, const SelectionRecord& sel, const FileInfo& fi, bool listExists, DetachedBox& spare) {
-    if (EBooksView* v = ebooks::current(); v && showsSelection(*v, level, sel)) return v->levelBox(level);
-    spare.clear();
-    spare.addItem(QString::fromLatin1(kAddRemove));
-    if (listExists) {
-        QStringList items;
-        ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
-        for (const QString& item : items) spare.addItem(item);
-    }
-    return spare;
-}
+SelectionModel& selection() { return AppContext::current().selection(); }
 
 // The row an entry ends in, when its last two characters are a number.
 bool entryRow(const QString& entry, int& row) {
@@ -142,9 +125,6 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const SelectionRecord& sel
     return Trapped(m, levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
         FileInfo fi;
         if (!BuildLevelList(level, sel, fi) || FileMissing(fi.FullPath)) return 1;
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, sel, fi, true, spare);
-        if (combo.count() == 0) return 1;
         requireRow(r);
         ListFile f(fi.FullPath, level == kClasses);
         const int16_t count = f.read(1).listSize();
@@ -156,10 +136,10 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const SelectionRecord& sel
             if (rec.parent() != r || rec.selected() != 0) return;
             QString item = rec.name();
             NumberedItem(item, rec.set());
-            if (ask(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
+            if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
                 rec.setSelected(1);
                 f.write(n, rec);
-                combo.addItem(trimBlanks(IndexedItem(rec.set(), rec.name(), r)));
+                selection().tellEntryAdded(level, sel, trimBlanks(IndexedItem(rec.set(), rec.name(), r)));
                 result = 0;
             } else if (rec.set() == 1) {
                 refused = 1;
@@ -181,12 +161,12 @@ int16_t writeEntry(int level, int16_t r, int16_t mode, const SelectionRecord& se
         if (!built || FileMissing(fi.FullPath)) {
             switch (level) {
             case kClasses:
-                box(QStringLiteral("Classes List File Not Found.Make Default File"));
-                box(QStringLiteral("Can not Update Classes Data"));
+                say(QStringLiteral("Classes List File Not Found.Make Default File"));
+                say(QStringLiteral("Can not Update Classes Data"));
                 break;
-            case kSubjects: box(shownText(sel.Class) + QStringLiteral(" Subjects  Not Found")); break;
-            case kLessons: box(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(QStringLiteral("MenuNotResponding")); break;
+            case kSubjects: say(shownText(sel.Class) + QStringLiteral(" Subjects  Not Found")); break;
+            case kLessons: say(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(QStringLiteral("MenuNotResponding")); break;
             }
             return 1;
         }
@@ -257,27 +237,16 @@ void makeFolders(int level, const Rec& rec, const QString& name, FileInfo& fi, c
     }
 }
 
-void clearLowerBooks() {
-    EBooksView* v = ebooks::current();
-    if (!v) return;
-    for (BookBox* b : {&v->subjectBox(), &v->lessonBox(), &v->menuBox(), &v->numberBox()}) {
-        b->clear();
-        b->setEnabled(false);
-    }
-}
-
 int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const SelectionRecord& sel, int blanks,
             const trap::How& how) {
     MessageRecord m;
     return Trapped(m, levelOf(level).locAdd, how, [&]() -> int16_t {
-        if (level == kClasses) clearLowerBooks();
+        if (level == kClasses) selection().tellLowerLevelsCleared();
         const QString name = trimBlanks(rowName);
         FileInfo fi;
         const bool exists = BuildLevelList(level, sel, fi) && !FileMissing(fi.FullPath);
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, sel, fi, exists, spare);
         bool match = false;
-        for (const QString& entry : combo.items()) {
+        for (const QString& entry : exists ? itemsInUse(level, fi) : QStringList()) {
             int row = 0;
             if (entryRow(entry, row) && (row == r || refused == 1)) {
                 match = true;
@@ -288,14 +257,14 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
         if (match) {
             const QString more = level == kClasses ? QStringLiteral(" Already Exist.Do You Want One More Set?")
                                                    : QStringLiteral(" Already Exist.Do You Want One More?");
-            if (!ask(name + more)) return 0;
+            if (!askYesNo(name + more)) return 0;
             mode = 1;
         }
         Rec written;
         FileInfo listFi;
         if (writeEntry(level, r, mode, sel, written, listFi) != 0) return 0;
         // The box gains the entry only once its record is written.
-        combo.addItem(trimBlanks(IndexedItem(written.set(), name, r, blanks)));
+        selection().tellEntryAdded(level, sel, trimBlanks(IndexedItem(written.set(), name, r, blanks)));
         makeFolders(level, written, name, listFi, sel, r);
         return 0;
     });
@@ -308,25 +277,24 @@ void removeSets(int level, int16_t r, const SelectionRecord& sel) {
         const bool built = BuildLevelList(level, sel, fi);
         if (!built || FileMissing(fi.FullPath)) {
             switch (level) {
-            case kClasses: box(QStringLiteral("Classes List Not Found.Make Default File")); break;
+            case kClasses: say(QStringLiteral("Classes List Not Found.Make Default File")); break;
             case kSubjects: {
                 FileInfo note;
                 note.FullPath = QStringLiteral("Subjects Not Found(") + trimBlanks(fi.FullPath) + QStringLiteral(")");
                 AddToFileList(note);
                 break;
             }
-            case kLessons: box(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
-            default: box(shownText(sel.Lesson) + QStringLiteral(" Menu Not Found")); break;
+            case kLessons: say(shownText(sel.Subject) + QStringLiteral(" Lessons Not Found")); break;
+            default: say(shownText(sel.Lesson) + QStringLiteral(" Menu Not Found")); break;
             }
             return 0;
         }
-        DetachedBox spare;
-        BookBox& combo = levelBox(level, sel, fi, true, spare);
-        if (level == kClasses && combo.count() == 1) {
-            box(QStringLiteral("Empty Class List"));
+        const bool none = itemsInUse(level, fi).isEmpty();
+        if (level == kClasses && none) {
+            say(QStringLiteral("Empty Class List"));
             return 0;
         }
-        if (combo.count() <= 1) return 0;
+        if (none) return 0;
         requireRow(r);
         ListFile f(fi.FullPath, level == kClasses);
         const int16_t count = f.read(1).listSize();
@@ -338,16 +306,10 @@ void removeSets(int level, int16_t r, const SelectionRecord& sel) {
             NumberedItem(item, rec.set());
             const QString q = level == kClasses ? QStringLiteral("Do You Want To Remove ") + item
                                                 : QStringLiteral("Do You Want To Remove : ") + item + QStringLiteral("?");
-            if (!ask(q)) return;
+            if (!askYesNo(q)) return;
             rec.setSelected(0);
             f.write(n, rec);
-            const QStringList entries = combo.items();
-            for (int i = 0; i < entries.size(); ++i) {
-                if (ItemSet(entries[i]) == rec.set() && ItemRow(entries[i]) == r) {
-                    combo.removeItem(i);
-                    break;
-                }
-            }
+            selection().tellEntryRemoved(level, sel, rec.set(), r);
         });
         return 0;
     });

@@ -1,13 +1,12 @@
 #pragma once
 // Taking list entries into use and out of it. An entry (class, subject, lesson or question
 // menu) can be in use several times: set 1 is its own row's record, every further set an
-// appended record from 53 on. Each operation keeps three things in step: the level's list
-// file, the e-books selection box of that level, and the folders each new set gets.
+// appended record from 53 on. Each operation changes the level's list file and makes the
+// folders each new set gets; the list file alone decides what is in use.
 //
 // The subject, lesson and menu levels act on the list of the selection their list form
-// opened (sel). While the e-books form still shows that selection its box is updated; when
-// it has moved on to another class, subject or lesson, the list file alone is changed and the
-// box is left to be filled again when that entry is chosen.
+// opened (sel). Every entry put in use or taken out is told to the context's selection model,
+// so the e-books form can update its box while it still shows that selection.
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 #include "lists/listviews.h"

@@ -1,10 +1,12 @@
 #include "listform.h"
 
-#include "ebooksview.h"
+#include "suite/appcontext.h"
 #include "f1213add.h"
 
 #include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "suite/mcommod1.h"
 
@@ -12,10 +14,6 @@
 #include <QValidator>
 
 namespace {
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
-
-void place(QWidget* w, const TwipsBox& b) { plat::placeTwips(w, b.left, b.top, b.width, b.height); }
-
 void setPointSize(QWidget* w, int size) {
     QFont f = w->font();
     f.setPointSize(size);
@@ -63,15 +61,12 @@ ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
 
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
-    body->setAutoFillBackground(true);
-    QPalette p = body->palette();
-    p.setColor(QPalette::Window, windowColour);
-    body->setPalette(p);
+    plat::setBackColor(body, windowColour);
     setCentralWidget(body);
 
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(body);
-        l->setObjectName(indexed("lblLabels", i));
+        l->setObjectName(plat::controlName("lblLabels", i));
         l->setAlignment(Qt::AlignCenter);
         QFont f = l->font();
         f.setBold(true);
@@ -88,12 +83,12 @@ ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
     txtwcnt.assign(m_boxes + 1, nullptr);
     for (int i = 0; i <= m_boxes; ++i) {
         auto* t = new NameEdit(body);
-        t->setObjectName(indexed("txtwcnt", i));
+        t->setObjectName(plat::controlName("txtwcnt", i));
         t->hide();
         txtwcnt[i] = t;
         if (i == 0) continue;
         auto* c = new QCheckBox(designedCaption(i), body);
-        c->setObjectName(indexed("chk1", i));
+        c->setObjectName(plat::controlName("chk1", i));
         connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
         chk1[i] = c;
     }
@@ -114,21 +109,21 @@ void ListForm::layOut() {
     GetScreenMetrics(sm);
     const ListFormLayout L = LayoutListForm(m_kind, sm, plat::screenTwips());
     m_layout = L;
-    plat::placeTwips(this, L.form.left, L.form.top, L.form.width, L.form.height);
+    plat::placeTwips(this, L.form);
     for (int i = 0; i < 4; ++i) {
-        place(lblLabels[i], L.lblLabels[i]);
+        plat::placeTwips(lblLabels[i], L.lblLabels[i]);
         setPointSize(lblLabels[i], L.labelFontSize);
     }
-    if (cmbpno) place(cmbpno, L.cmbpno);
+    if (cmbpno) plat::placeTwips(cmbpno, L.cmbpno);
     for (int j = 1; j <= m_boxes; ++j) {
-        place(chk1[j], L.chk1[j]);
-        place(txtwcnt[j], L.txtwcnt[j]);
+        plat::placeTwips(chk1[j], L.chk1[j]);
+        plat::placeTwips(txtwcnt[j], L.txtwcnt[j]);
         setPointSize(chk1[j], L.rowFontSize);
         setPointSize(txtwcnt[j], L.rowFontSize);
         txtwcnt[j]->hide();
         chk1[j]->setVisible(j <= L.rows);
     }
-    place(txtwcnt[0], L.txtwcnt[0]);
+    plat::placeTwips(txtwcnt[0], L.txtwcnt[0]);
     txtwcnt[0]->hide();
     placeExtras(L);
 }
@@ -136,12 +131,7 @@ void ListForm::layOut() {
 void ListForm::prepareRows(QColor checkColour, int fontSize) {
     for (int i = 1; i <= m_rows; ++i) {
         QCheckBox* c = chk1[i];
-        c->setAutoFillBackground(true);
-        // A button paints its background in the button colour.
-        QPalette p = c->palette();
-        p.setColor(QPalette::Window, checkColour);
-        p.setColor(QPalette::Button, checkColour);
-        c->setPalette(p);
+        plat::setBackColor(c, checkColour);
         txtwcnt[i]->setTypedLimit(25);
         if (fontSize > 0) {
             setPointSize(c, fontSize);
@@ -154,7 +144,7 @@ void ListForm::chk1_Click(int) {}
 
 void ListForm::takeSelection() {
     m_sel = SelectionRecord{};
-    GetBookSelection(m_sel, ebooks::selectionBoxes());
+    GetBookSelection(m_sel, AppContext::current().selection());
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {

@@ -16,8 +16,6 @@ using namespace plat;
 namespace {
 constexpr int kListRecord = 100;
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-
 struct Member {
     const char* loc;
     int rows;
@@ -30,7 +28,7 @@ struct Member {
 bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
     const QString file = trimBlanks(path);
     if (FileMissing(file)) {
-        if (m.missing) box(*m.missing);
+        if (m.missing) say(*m.missing);
         return false;
     }
     if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());

@@ -2,9 +2,10 @@
 
 #include "platform/vbtext.h"
 
-namespace {
-double whole(double v) { return plat::roundHalfEven(v); }
+using plat::roundHalfEven;
+using plat::TwipsRect;
 
+namespace {
 struct Scheme {
     double w1 = 0, w2 = 0, cw = 0, tw = 0;
     double x0Divisor = 16;
@@ -107,18 +108,18 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     L.form.top = (screen.height() - H) / 2;
 
     // Title and the two hidden labels.
-    const double L1 = whole((W - s.w1) / 2);
+    const double L1 = roundHalfEven((W - s.w1) / 2);
     L.lblLabels[0] = {0, 0, 0, d.lbl0Height};
     L.lblLabels[1] = {L1, hu, s.w1, d.lbl1Height};
     L.lblLabels[2] = {L1, 6 * hu, s.w2, d.lbl2Height};
-    L.lblLabels[3] = {whole(L1 + 3 * s.w2 + 1.5 * hu), 6 * hu, s.w2, d.lbl2Height};
+    L.lblLabels[3] = {roundHalfEven(L1 + 3 * s.w2 + 1.5 * hu), 6 * hu, s.w2, d.lbl2Height};
 
-    double firstRowTop = whole(L.lblLabels[2].top + L.lblLabels[2].height + hu);
+    double firstRowTop = roundHalfEven(L.lblLabels[2].top + L.lblLabels[2].height + hu);
     if (kind == ListLayoutKind::WeeklyTest) {
-        const TwipsBox& t = L.lblLabels[1];
+        const TwipsRect& t = L.lblLabels[1];
         L.txtclass = {t.left, t.top + t.height + hu, t.width, d.txtclassHeight};
         L.txtsub = {L.txtclass.left, L.txtclass.top + L.txtclass.height + hu, t.width, d.txtclassHeight};
-        firstRowTop = whole(L.txtsub.top + L.txtsub.height + hu);
+        firstRowTop = roundHalfEven(L.txtsub.top + L.txtsub.height + hu);
     }
 
     if (d.hasPageCombo) {
@@ -129,21 +130,21 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     }
 
     // The grid, column by column.
-    const double x0 = whole((W - s.cw) / s.x0Divisor);
-    const double rh = whole(d.chkHeight + hu);
-    L.chk1.assign(d.boxes + 1, TwipsBox{});
-    L.txtwcnt.assign(d.boxes + 1, TwipsBox{});
-    if (d.hasOptionButtons) L.opt1.assign(d.boxes + 1, TwipsBox{});
+    const double x0 = roundHalfEven((W - s.cw) / s.x0Divisor);
+    const double rh = roundHalfEven(d.chkHeight + hu);
+    L.chk1.assign(d.boxes + 1, TwipsRect{});
+    L.txtwcnt.assign(d.boxes + 1, TwipsRect{});
+    if (d.hasOptionButtons) L.opt1.assign(d.boxes + 1, TwipsRect{});
     double x = x0, y = firstRowTop, tx = x0 + s.cw + hu;
     for (int j = 1; j <= s.rows; ++j) {
         L.chk1[j] = {x, y, s.cw, rh};
         L.txtwcnt[j] = {tx, y, s.tw, rh};
         if (d.hasOptionButtons) L.opt1[j] = {tx, y + 100, d.opt1.width, d.opt1.height};
-        y = whole(L.chk1[j].height + y + hu);
+        y = roundHalfEven(L.chk1[j].height + y + hu);
         if (j % s.perColumn == 0 && j < s.rows) {
-            const TwipsBox& firstEdit = L.txtwcnt[j - s.perColumn + 1];
-            y = whole(L.chk1[1].top);
-            x = whole(firstEdit.left + firstEdit.width + hu);
+            const TwipsRect& firstEdit = L.txtwcnt[j - s.perColumn + 1];
+            y = roundHalfEven(L.chk1[1].top);
+            x = roundHalfEven(firstEdit.left + firstEdit.width + hu);
             tx = s.cw + x + hu;
         }
     }
@@ -154,9 +155,9 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     }
 
     // Totals row, where row 19 would stand.
-    const double yT = whole(L.chk1[18].top + rh + hu);
-    L.lblLabels[0] = {whole(L.chk1[10].left), yT, s.cw, rh};
-    L.txtwcnt[0] = {whole(L.txtwcnt[10].left), yT, s.cw / 2, rh};
+    const double yT = roundHalfEven(L.chk1[18].top + rh + hu);
+    L.lblLabels[0] = {roundHalfEven(L.chk1[10].left), yT, s.cw, rh};
+    L.txtwcnt[0] = {roundHalfEven(L.txtwcnt[10].left), yT, s.cw / 2, rh};
 
     if (kind == ListLayoutKind::Exam) {
         L.lblLabels[1].left = L.chk1[14].left;
@@ -181,9 +182,9 @@ AddRemoveLayout LayoutAddRemove(const ScreenMetrics& sm) {
     L.form.height = H / 11;
     L.form.left = (W - L.form.width) / 2;
     L.form.top = (H - L.form.height) / 2;
-    TwipsBox& a = L.lbl1[0];
+    TwipsRect& a = L.lbl1[0];
     a = {L.form.width / 10, L.form.height / 3, L.form.width / 4.5, L.form.height / 3.2};
-    TwipsBox& b = L.lbl1[1];
+    TwipsRect& b = L.lbl1[1];
     b = {a.left + a.width + wu, a.top, a.width + 2 * wu, a.height};
     L.lbl1[2] = {b.left + b.width + wu, a.top, b.width, a.height};
     return L;

@@ -3,16 +3,12 @@
 // at the top and the rows (a check box with an edit box beside it) stand in four columns.
 // Pure functions from the screen metrics to twips; the windows only place what they return.
 // Fractions are kept where the arithmetic gives them (a totals box 808.5 wide).
+#include "platform/twips.h"
 #include "suite/types.h"
 
 #include <QSizeF>
 #include <array>
 #include <vector>
-
-struct TwipsBox {
-    double left = 0, top = 0, width = 0, height = 0;
-    bool operator==(const TwipsBox&) const = default;
-};
 
 enum class ListLayoutKind { Menu, Class, Subject, Lesson, Exam, WeeklyTest, MonthlyTest, Abbreviation };
 
@@ -24,8 +20,8 @@ struct ListFormDesign {
     double lbl2Height = 270;   // lblLabels(2), also lblLabels(3)
     double lbl0Height = 300;   // totals label before the layout sets it
     double txtclassHeight = 330;  // txtclass and txtsub (weekly tests)
-    TwipsBox cmbpno{0, 0, 1215, 315};
-    TwipsBox opt1{0, 0, 255, 255};
+    plat::TwipsRect cmbpno{0, 0, 1215, 315};
+    plat::TwipsRect opt1{0, 0, 255, 255};
     bool hasPageCombo = true;
     bool hasClassBoxes = false;
     bool hasOptionButtons = false;
@@ -34,18 +30,18 @@ ListFormDesign DesignOf(ListLayoutKind kind);
 
 struct ListFormLayout {
     ListLayoutKind kind = ListLayoutKind::Class;
-    TwipsBox form;
-    std::array<TwipsBox, 4> lblLabels{};
+    plat::TwipsRect form;
+    std::array<plat::TwipsRect, 4> lblLabels{};
     bool hasPageCombo = true;
-    TwipsBox cmbpno;            // only its left and top come from the layout
+    plat::TwipsRect cmbpno;            // only its left and top come from the layout
     int rows = 52;              // rows shown (N)
     int rowsPerColumn = 13;     // R
     int boxes = 52;             // rows rows+1..boxes are hidden
-    std::vector<TwipsBox> chk1;     // index 1..boxes (0 unused)
-    std::vector<TwipsBox> txtwcnt;  // index 0 (totals box) ..boxes
-    std::vector<TwipsBox> opt1;     // abbreviations: index 1..60
+    std::vector<plat::TwipsRect> chk1;     // index 1..boxes (0 unused)
+    std::vector<plat::TwipsRect> txtwcnt;  // index 0 (totals box) ..boxes
+    std::vector<plat::TwipsRect> opt1;     // abbreviations: index 1..60
     bool hasClassBoxes = false;
-    TwipsBox txtclass, txtsub;
+    plat::TwipsRect txtclass, txtsub;
     int rowFontSize = 12;
     int labelFontSize = 12;
 };
@@ -67,7 +63,7 @@ ListFormLayout LayoutAbbreviationList(const ScreenMetrics& sm, QSizeF screen);
 
 // The ADD / REMOVE pop-up: centred on the usable screen, its three labels in a row.
 struct AddRemoveLayout {
-    TwipsBox form;
-    std::array<TwipsBox, 3> lbl1{};
+    plat::TwipsRect form;
+    std::array<plat::TwipsRect, 3> lbl1{};
 };
 AddRemoveLayout LayoutAddRemove(const ScreenMetrics& sm);

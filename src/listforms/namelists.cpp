@@ -32,7 +32,7 @@ void NameListForm::mnudrv_Click() {
         openDrives();
         setState(State::EditingDrives);
     } catch (const std::exception&) {
-        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+        plat::say(QStringLiteral("Invalid Data"));
     }
 }
 
@@ -41,6 +41,6 @@ void NameListForm::mnusavedrv_Click() {
         // A refused save (a box that holds no drive) keeps the boxes open for mending.
         if (saveDrives() == 0) setState(State::Viewing);
     } catch (const std::exception&) {
-        plat::dialogs().messageBox(QStringLiteral("Invalid Data"), plat::Buttons::OK, {});
+        plat::say(QStringLiteral("Invalid Data"));
     }
 }

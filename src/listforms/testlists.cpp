@@ -4,13 +4,13 @@
 #include "lists/itemtext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 using namespace plat;
 
 namespace {
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
 }
 
 TestListForm::TestListForm(const Kind& kind) : ListForm(kind.name, kind.layout, kind.colour), m_test(kind) {
@@ -35,7 +35,7 @@ void TestListForm::Form_Load() {
         // A test list lives in a subject set of the class's subject list; without that list
         // there is no place for one, and nothing is copied anywhere.
         if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
-            box(QLatin1String(m_test.subjectsMissing));
+            say(QLatin1String(m_test.subjectsMissing));
             return 0;
         }
         m_test.loadPath(m_sel.Subject, fi);
@@ -44,8 +44,8 @@ void TestListForm::Form_Load() {
         DropLastTwo(subject);
         subject = trimBlanks(subject);
         if (FileMissing(fi.FullPath)) {
-            if (dialogs().messageBox(subject + QLatin1String(m_test.notFound), Buttons::YesNo, {}) != vbYes) return 0;
-            if (m_test.copy(fi) == 0) box(subject + QLatin1String(m_test.ready));
+            if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
+            if (m_test.copy(fi) == 0) say(subject + QLatin1String(m_test.ready));
         }
         m_test.load(fi, *this);
         setTitle(subject + QLatin1String(m_test.suffix));
@@ -58,7 +58,7 @@ bool TestListForm::commandPath(FileInfo& fi) {
     static const char* const missing[] = {"List Of Weekly Tests Not Found", "List Of Monthly Tests Not Found",
                                           "List Of Exams Not Found"};
     if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
-        box(QLatin1String(missing[m_test.type]));
+        say(QLatin1String(missing[m_test.type]));
         return false;
     }
     TestListFile(m_sel.Subject, fi, m_test.type);
@@ -68,11 +68,11 @@ bool TestListForm::commandPath(FileInfo& fi) {
 void TestListForm::mnulist_Click() {
     FileInfo fi;
     if (!commandPath(fi)) {
-        if (!fi.FullPath.isEmpty() && !FileMissing(fi.FullPath)) box(QStringLiteral("Invalid Data"));
+        if (!fi.FullPath.isEmpty() && !FileMissing(fi.FullPath)) say(QStringLiteral("Invalid Data"));
         return;
     }
     if (m_test.load(fi, *this) != 0) {
-        box(QStringLiteral("Invalid Data"));
+        say(QStringLiteral("Invalid Data"));
         return;
     }
     showEditBoxes(true);
@@ -86,15 +86,15 @@ void TestListForm::mnusavelist_Click() {
 }
 
 void TestListForm::fillSlots() {
-    EBooksView* v = ebooks::current();
-    if (!v) return;
+    SelectionModel& sel = AppContext::current().selection();
+    if (!sel.isShown()) return;
     QStringList values;
     for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) ? QStringLiteral("1") : QStringLiteral("0"));
-    v->setTestSlots(m_test.slotList, values);
+    sel.setTestSlots(m_test.slotList, values);
 }
 
 void TestListForm::mnuclose_Click() {
     fillSlots();
-    if (EBooksView* v = ebooks::current()) v->tickAutoSave();
+    AppContext::current().selection().requestAutoSave();
     closeForm();
 }

@@ -2,8 +2,8 @@
 // What the weekly-test, examination and monthly-test forms share: the tests of the chosen
 // subject set as rows, "&Rename" and "&Save" of their names, and "&Back", which hands the
 // ticks of the rows to the e-books form's slot list of the question on show.
-#include "ebooksview.h"
 #include "listform.h"
+#include "suite/selectionmodel.h"
 #include "suite/types.h"
 
 class TestListForm : public ListForm {

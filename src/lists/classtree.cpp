@@ -13,8 +13,6 @@
 using namespace plat;
 
 namespace {
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-
 // A code read from a list becomes one folder or file name of the tree: it must stay one name.
 QString safeCode(const QString& raw) {
     const QString c = trimField(raw);
@@ -95,17 +93,17 @@ int16_t classLevel(const QString& classItem, FileInfo& fi, bool timeTable) {
 
 int32_t NextFreeFile() { return 1; }
 
-int16_t GetBookSelection(SelectionRecord& s, const SelectionBoxes& boxes) {
+int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen) {
     MessageRecord m;
     return Trapped(m, "lst:01", trap::silent(), [&]() -> int16_t {
-        s.Class = boxes.cmbclassText();
+        s.Class = chosen.item(1);
         if (trimBlanks(s.Class).isEmpty()) {
-            box(QStringLiteral("Enter Class"));
+            say(QStringLiteral("Enter Class"));
             return 1;
         }
-        s.Subject = boxes.cmbsubText();
-        s.Lesson = boxes.cmbunoText();
-        s.Menu = boxes.cmbmenuText();
+        s.Subject = chosen.item(2);
+        s.Lesson = chosen.item(3);
+        s.Menu = chosen.item(4);
         return 0;
     });
 }
@@ -116,7 +114,7 @@ int16_t GetClassRecord(const QString& classItem, QString& code, QString& drive) 
         const int16_t row = ItemRow(classItem);
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
-            box(QStringLiteral("Classes File Not Found"));
+            say(QStringLiteral("Classes File Not Found"));
             return 0;
         }
         RecordFile f;
@@ -137,7 +135,7 @@ int16_t GetClassName(int16_t row, QString& name) {
     return Trapped(m, "lst:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
-            box(QStringLiteral("Row No. %1: Class Not Found ").arg(row));
+            say(QStringLiteral("Row No. %1: Class Not Found ").arg(row));
             return 0;
         }
         RecordFile f;
@@ -159,7 +157,7 @@ int16_t TimeTableFile(const QString& classItem, FileInfo& fi) {
     MessageRecord m;
     return Trapped(m, "lst:05", trap::box(QStringLiteral("TavrinTimeTableNotFound")), [&]() -> int16_t {
         if (classLevel(classItem, fi, true) == 0) return 0;
-        box(QStringLiteral("TavrinTimeTableNotFound( %1 )").arg(trimBlanks(fi.FullPath)));
+        say(QStringLiteral("TavrinTimeTableNotFound( %1 )").arg(trimBlanks(fi.FullPath)));
         return 1;
     });
 }
@@ -186,7 +184,7 @@ int16_t LessonListFile(const QString& subjectItem, FileInfo& fi) {
     return Trapped(m, "lst:07", trap::silent(), [&]() -> int16_t {
         requireRowDigits(subjectItem);
         if (FileMissing(fi.FullPath)) {
-            box(QStringLiteral("Subjects File Not Found.Make Default File?"));
+            say(QStringLiteral("Subjects File Not Found.Make Default File?"));
             return 0;
         }
         descend(subjectItem, fi, {"les.dat"});
@@ -229,7 +227,7 @@ int16_t testList(const char* loc, const QString& subjectItem, FileInfo& fi, cons
     return Trapped(m, loc, trap::silent(), [&]() -> int16_t {
         requireRowDigits(subjectItem);
         if (FileMissing(fi.FullPath)) {
-            box(QString::fromLatin1(missing));
+            say(QString::fromLatin1(missing));
             return missingResult;
         }
         descend(subjectItem, fi, {suffix});

@@ -8,23 +8,13 @@
 // Each builder reads one list record for its level's code and leaves the next level's start
 // in the same FileInfo.
 #include "listviews.h"
+#include "suite/selection.h"
+#include "suite/selectionmodel.h"
 #include "suite/types.h"
 
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
-
-// The entries chosen on a screen, handed between the screens and the builders.
-struct SelectionRecord {
-    QString Class;    // item texts (set. name  ...  row)
-    QString Subject;
-    QString Lesson;
-    QString Menu;
-    int16_t TestType = 0;  // 0 weekly test, 1 monthly test, 2 examination
-    int16_t PaperNo = 0;
-    int16_t SetNo = 0;
-    QString HeadingsPath;
-};
 
 // The class list the data tree is found through.
 inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.dat";
@@ -32,7 +22,8 @@ inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.da
 // No file is kept open between calls, so the next free file number is always the first.
 int32_t NextFreeFile();
 
-int16_t GetBookSelection(SelectionRecord& s, const SelectionBoxes& boxes);
+// The class, subject, lesson and menu chosen in the e-books boxes; 1 with "Enter Class" when no class is.
+int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen);
 // code: two-digit set followed by the class's code ("01c01"); drive: the record's drive.
 int16_t GetClassRecord(const QString& classItem, QString& code, QString& drive);
 int16_t GetClassName(int16_t row, QString& name);

@@ -17,7 +17,6 @@ using namespace plat;
 namespace {
 using Lookup = int16_t (*)(int16_t, QString&, QString&);
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
 QString path(const char* p) { return QString::fromLatin1(p); }
 
 // One record variable, zero at the start, serves every row: what neither the blanking nor
@@ -67,9 +66,9 @@ int16_t makeTestTemplate(const char* loc, const char* file, int rows, Lookup loo
     MessageRecord m;
     return Trapped(m, loc, trap::silent(), [&]() -> int16_t {
         if (!FileMissing(path(file))) return 0;
-        if (dialogs().messageBox(question, Buttons::YesNo, {}) != vbYes) return 0;
+        if (!askYesNo(question)) return 0;
         writeListDefaults(path(file), rows, lookup, listSize);
-        box(ready);
+        say(ready);
         return 0;
     });
 }
@@ -110,7 +109,7 @@ int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int ro
     const trap::How how = failText.isEmpty() ? trap::silent() : trap::box(failText);
     return Trapped(m, loc, how, [&]() -> int16_t {
         if (FileMissing(templ)) {
-            box(missingText);
+            say(missingText);
             return 1;
         }
         fi.FileNumber = NextFreeFile();
@@ -230,7 +229,7 @@ int16_t CopyDefaultSubjects(FileInfo& fi) {
         const FileInfo t = catalogEntry(9);
         const QString templ = trimBlanks(t.FullPath);
         if (FileMissing(templ)) {
-            box(QStringLiteral("Names Of Subjects Not Found ( ") + templ + QStringLiteral(" )"));
+            say(QStringLiteral("Names Of Subjects Not Found ( ") + templ + QStringLiteral(" )"));
             return 1;
         }
         fi.FileNumber = NextFreeFile();
@@ -284,7 +283,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
         fi.FileNumber = NextFreeFile();
         const QString file = trimBlanks(fi.FullPath);
         if (FileMissing(file)) {
-            box(QStringLiteral("Abbriviations Not Found.Make Default File"));
+            say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 0;
         }
         RecordFile f;
@@ -308,7 +307,7 @@ int16_t SaveExtraAbbreviations(ListRowsView& form) {
         const QString file = path(deflist::kAbbreviations);
         // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
         if (FileMissing(file)) {
-            box(QStringLiteral("Abbriviations Not Found.Make Default File"));
+            say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 1;
         }
         RecordFile f;

@@ -66,6 +66,6 @@ int16_t FormatPeriods(const std::array<int16_t, 9>& n, QString& out) {
 
 bool RefuseSetAbove99(int set) {
     if (set <= kMaxSets) return false;
-    dialogs().messageBox(QStringLiteral("Maximum 99 Sets Only"), Buttons::OK, {});
+    say(QStringLiteral("Maximum 99 Sets Only"));
     return true;
 }

@@ -11,8 +11,6 @@
 using namespace plat;
 
 namespace {
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-
 // The drive field and the name lie at the same offsets in both list layouts.
 static_assert(ListRecord::oDrive == SubjectListRecord::oDrive && ListRecord::oName == SubjectListRecord::oName);
 
@@ -41,7 +39,7 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
     return Trapped(m, loc, failure(l), [&]() -> int16_t {
         const QString file = QString::fromLatin1(l.file);
         if (FileMissing(file)) {
-            box(QString::fromLatin1(l.missingOnOpen));
+            say(QString::fromLatin1(l.missingOnOpen));
             return 0;
         }
         RecordFile f;
@@ -62,14 +60,14 @@ int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
     return Trapped(m, loc, failure(l), [&]() -> int16_t {
         const QString file = QString::fromLatin1(l.file);
         if (FileMissing(file)) {
-            box(QString::fromLatin1(l.missingOnSave));
+            say(QString::fromLatin1(l.missingOnSave));
             return 0;
         }
         // Every row is checked before anything is written, so a bad drive leaves the file whole.
         for (int i = 1; i <= rows(form); ++i) {
             const QString drive = trimBlanks(form.editText(i));
             if (!IsDriveText(drive)) {
-                box(QStringLiteral("Row %1: \"%2\" is not a drive. A drive is a letter followed by \":\", "
+                say(QStringLiteral("Row %1: \"%2\" is not a drive. A drive is a letter followed by \":\", "
                                    "for example C:. Nothing was saved.")
                         .arg(i)
                         .arg(drive));

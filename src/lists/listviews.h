@@ -18,13 +18,3 @@ public:
     virtual void setEditText(int row, const QString& text) = 0;
     virtual void setEditVisible(int row, bool visible) = 0;
 };
-
-// The e-books form's four selection boxes as GetBookSelection reads them.
-class SelectionBoxes {
-public:
-    virtual ~SelectionBoxes() = default;
-    virtual QString cmbclassText() const = 0;
-    virtual QString cmbsubText() const = 0;
-    virtual QString cmbunoText() const = 0;
-    virtual QString cmbmenuText() const = 0;
-};

@@ -1,5 +1,7 @@
 #include "seams.h"
 
+#include "twips.h"
+
 #include <QCoreApplication>
 
 namespace plat {
@@ -48,6 +50,8 @@ void installServices(const Services& in) {
 void resetServices() { current() = defaults(); }
 
 Dialogs& dialogs() { return *current().dialogs; }
+int16_t say(const QString& text) { return dialogs().messageBox(text, Buttons::OK, {}); }
+bool askYesNo(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
 QDateTime now() { return current().clock->now(); }
 void endProgram(int code) { current().endProgram(code); }
 QSizeF screenTwips() { return current().screenTwips(); }

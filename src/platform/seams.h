@@ -55,11 +55,12 @@ void installServices(const Services& s);
 void resetServices();
 
 Dialogs& dialogs();
+// The two boxes the routines show most: a message with OK (its answer returned, for the
+// routines that keep it), and a Yes/No question (true for Yes).
+int16_t say(const QString& text);
+bool askYesNo(const QString& text);
 QDateTime now();
 void endProgram(int code = 0);
 QSizeF screenTwips();
 QStringList fontFamilies();
-
-constexpr int kTwipsPerPixel = 15;
-inline int twipsToPixels(double twips) { return static_cast<int>(twips / kTwipsPerPixel + (twips >= 0 ? 0.5 : -0.5)); }
 } // namespace plat

@@ -109,6 +109,8 @@ QString midStr(const QString& s, int start, int len) {
 
 QString twoDigits(int n) { return (n >= 0 && n <= 9) ? QStringLiteral("0%1").arg(n) : QString::number(n); }
 
+QString controlName(const char* name, int index) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index); }
+
 QString formatDate(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 QDate parseDate(const QString& s) { return QDate::fromString(trimBlanks(s), QStringLiteral("dd-MM-yyyy")); }
 

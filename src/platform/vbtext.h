@@ -20,7 +20,7 @@ double roundHalfEven(double v);
 // Rounded to a 16/32-bit integer; nullopt when out of range.
 std::optional<int16_t> toInt16(double v);
 std::optional<int32_t> toInt32(double v);
-// Same, clamped instead of failing; for sizes read from text boxes.
+// Same, clamped instead of failing; for sizes read from text boxes and for layouts.
 int32_t roundToInt32(double v);
 
 // Blank trimming: only the space character, as the stored fields are blank-padded.
@@ -38,6 +38,8 @@ QString rightStr(const QString& s, int n);
 QString midStr(const QString& s, int start, int len = -1);
 // Two-digit form: 1..9 get a leading zero, others unchanged.
 QString twoDigits(int n);
+// The name of an element of a control array: controlName("chk1", 3) is "chk1(3)".
+QString controlName(const char* name, int index);
 
 // "dd-mm-yyyy"
 QString formatDate(const QDate& d);

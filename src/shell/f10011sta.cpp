@@ -8,6 +8,7 @@
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 #include "unloadall.h"
 
@@ -18,16 +19,14 @@
 using namespace plat;
 
 namespace {
-int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
-
 QLabel* welcomeLabel(QWidget* parent, int index, const QString& caption, const QString& family, int size) {
     auto* l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("lblsta(%1)").arg(index));
+    l->setObjectName(controlName("lblsta", index));
     QFont f(family, size);
     f.setBold(true);
     f.setItalic(true);
     l->setFont(f);
-    SetForeColor(l, 0x000000FF);
+    plat::setForeColor(l, 0x000000FF);
     l->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click anywhere counts as a click on the screen
     return l;
 }
@@ -36,23 +35,23 @@ QLabel* welcomeLabel(QWidget* parent, int index, const QString& caption, const Q
 StartLayout LayoutStartScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     StartLayout out;
     const int height = sm.Height, width = sm.Width;
-    out.window = {rnd((screen.width() - width) / 2.0), rnd((screen.height() - height) / 2.0), width, height};
-    const int h = rnd(height / 100.0), w = rnd(width / 100.0);
+    out.window = {roundToInt32((screen.width() - width) / 2.0), roundToInt32((screen.height() - height) / 2.0), width, height};
+    const int h = roundToInt32(height / 100.0), w = roundToInt32(width / 100.0);
     out.lblsta[0] = {3 * w, 10 * h, 50 * w, 13 * h};
     out.lblsta[1] = {3 * w, 75 * h, 50 * w, 13 * h};
-    out.lblsta[2] = {rnd((width - 50.0 * w) / 2.0), rnd((height - 18.0 * h) / 2.0), 50 * w, 18 * h};
+    out.lblsta[2] = {roundToInt32((width - 50.0 * w) / 2.0), roundToInt32((height - 18.0 * h) / 2.0), 50 * w, 18 * h};
     return out;
 }
 
 std::pair<int, int> SlideLefts(double screenWidth, int n) {
-    const int k = rnd(screenWidth / 284.0), u = rnd(screenWidth / 36.0);
+    const int k = roundToInt32(screenWidth / 284.0), u = roundToInt32(screenWidth / 36.0);
     return {u + 3 * k * n, 35 * u - 3 * k * n};
 }
 
 QPoint CirclePosition(double screenWidth, double screenHeight, double angle) {
-    const int a = rnd(screenWidth / 100.0), b = rnd(screenHeight / 100.0);
+    const int a = roundToInt32(screenWidth / 100.0), b = roundToInt32(screenHeight / 100.0);
     const int r = 12 * a;
-    const int dx = rnd(r * std::cos(angle)), dy = rnd(r * std::sin(angle));
+    const int dx = roundToInt32(r * std::cos(angle)), dy = roundToInt32(r * std::sin(angle));
     return {24 * a - dx, 40 * b - dy};
 }
 
@@ -107,7 +106,7 @@ void f10011sta::buildMenus() {
     const char* pp[] = {nullptr, "&On", "&Off"};
     for (int i = 1; i <= 2; ++i) {
         mnupp[i] = mnupp1->addAction(QString::fromLatin1(pp[i]));
-        mnupp[i]->setObjectName(QStringLiteral("mnupp(%1)").arg(i));
+        mnupp[i]->setObjectName(controlName("mnupp", i));
         mnupp[i]->setCheckable(true);
         // The mark moves only when the settings file changes, never by the click itself.
         connect(mnupp[i], &QAction::triggered, this, [this, i] {
@@ -122,7 +121,7 @@ void f10011sta::buildMenus() {
     for (int i = 1; i <= 20; ++i) {
         const QChar letter(char16_t(u'A' + i - 1));
         mnudrv[i] = mnudrvs->addAction(QString(letter) + u':');
-        mnudrv[i]->setObjectName(QStringLiteral("mnudrv(%1)").arg(i));
+        mnudrv[i]->setObjectName(controlName("mnudrv", i));
         if (letter == u'J' || letter == u'L' || letter == u'P') mnudrv[i]->setEnabled(false);
         connect(mnudrv[i], &QAction::triggered, this, [this, i] { mnudrv_Click(i); });
     }
@@ -144,7 +143,7 @@ void f10011sta::Form_Load() {
         }
         ShowProtectionState({});
         const ProtectionState st = ReadProtectionState();
-        if (!st.fileFound) m.Result = dialogs().messageBox(QStringLiteral("Master File Not Found"), Buttons::OK, {});
+        if (!st.fileFound) m.Result = say(QStringLiteral("Master File Not Found"));
         else ShowProtectionState(st);
         setCurrentDrive(QStringLiteral("C:"));
         setCurrentFolder(QStringLiteral("C:\\"));

@@ -9,6 +9,7 @@
 #include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 
 #include <QFontMetrics>
@@ -17,15 +18,13 @@
 using namespace plat;
 
 namespace {
-int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
-
 const TwipsRect kLabelRect{105, 0, 1770, 315};
 
 QLabel* makeLabel(QWidget* parent, int index, const QString& caption, int top, QWidget* buddy) {
     auto* l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("lblLabels(%1)").arg(index));
+    l->setObjectName(controlName("lblLabels", index));
     l->setBuddy(buddy);
-    SetForeColor(l, 0x00FFFFFF);
+    plat::setForeColor(l, 0x00FFFFFF);
     TwipsRect r = kLabelRect;
     r.top = top;
     placeTwips(l, r);
@@ -66,8 +65,8 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
 }
 
 TwipsRect LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screen) {
-    const int height = rnd(screen.height() / 4.0), width = rnd(screen.width() * 2.0 / 5.0);
-    return {rnd((sm.Width - width) / 2.0), rnd((sm.Height - height) / 2.0), width, height};
+    const int height = roundToInt32(screen.height() / 4.0), width = roundToInt32(screen.width() * 2.0 / 5.0);
+    return {roundToInt32((sm.Width - width) / 2.0), roundToInt32((sm.Height - height) / 2.0), width, height};
 }
 
 f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("PASSWORD")) {
@@ -127,7 +126,7 @@ void f10012log::keyPressEvent(QKeyEvent* e) {
 }
 
 void f10012log::refusePassword(const QString& text) {
-    dialogs().messageBox(text, Buttons::OK, {});
+    say(text);
     txtpassw->clear();
     txtpassw->setFocus();
 }
@@ -139,7 +138,7 @@ bool f10012log::writeProtection(bool on, QString& message) {
     MasterRecord mr;
     mr.setProtectionFlag(on ? QStringLiteral("1") : QStringLiteral("0"));
     if (WriteMasterField(fi, mr, 1) != 0) {
-        dialogs().messageBox(QStringLiteral("Error:Password File Not Updated"), Buttons::OK, {});
+        say(QStringLiteral("Error:Password File Not Updated"));
         return false;
     }
     message = on ? QStringLiteral("Password Protection On...") : QStringLiteral("Password Protection Off...");
@@ -162,7 +161,7 @@ void f10012log::cmdok_Click() {
         FileInfo fi;
         fi.CatalogIndex = 1;
         if (PopFileData(fi) != 0) {
-            m.Result = dialogs().messageBox(QStringLiteral("Master File Not Found"), Buttons::OK, {});
+            m.Result = say(QStringLiteral("Master File Not Found"));
             return 0;
         }
         MasterRecord mr;
@@ -214,7 +213,7 @@ void f10012log::cmdupwd_Click() {
         }
         const QString problem = NewPasswordProblem(txtnpwd->text());
         if (!problem.isEmpty()) {
-            dialogs().messageBox(problem, Buttons::OK, {});
+            say(problem);
             txtnpwd->clear();
             txtnpwd->setFocus();
             return 0;
@@ -233,7 +232,7 @@ void f10012log::cmdupwd_Click() {
         } else {
             m.MessageText = QStringLiteral("Unable to Write New Password");
         }
-        m.Result = dialogs().messageBox(m.MessageText, Buttons::OK, {});
+        m.Result = say(m.MessageText);
         QString message;
         if (written && m_switchOnAfterChange && writeProtection(true, message)) handOver(message);
         Forms::unload(this);

@@ -1,39 +1,29 @@
 #include "f10013hom.h"
 
 #include "homeformat.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "mshell.h"
 #include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 #include "unloadall.h"
 
-#include <QMap>
 #include <QMouseEvent>
 
 using namespace plat;
 
 namespace {
-int rnd(double v) { return static_cast<int>(roundHalfEven(v)); }
-
-QMap<QString, f10013hom::Launcher>& launchers() {
-    static QMap<QString, f10013hom::Launcher> m;
-    return m;
-}
-std::function<void()>& userNameFormatOpener() {
-    static std::function<void()> f;
-    return f;
-}
-
 QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
                   const QString& family, double size, bool bold) {
     auto* l = new QLabel(caption, parent);
-    l->setObjectName(QStringLiteral("lblsol(%1)").arg(index));
+    l->setObjectName(controlName("lblsol", index));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetForeColor(l, fore);
-    SetBackColor(l, back);
+    plat::setForeColor(l, fore);
+    plat::setBackColor(l, back);
     QFont f(family);
     f.setPointSizeF(size);
     f.setBold(bold);
@@ -44,9 +34,9 @@ QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fo
 
 HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     HomeLayout out;
-    out.window = {rnd((screen.width() - sm.Width) / 2.0), rnd((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
+    out.window = {roundToInt32((screen.width() - sm.Width) / 2.0), roundToInt32((screen.height() - sm.Height) / 2.0), sm.Width, sm.Height};
     const int H = sm.HeightUnit, W = sm.WidthUnit;
-    const int left = rnd((sm.Width - 120.0 * W) / 2.0);
+    const int left = roundToInt32((sm.Width - 120.0 * W) / 2.0);
     const int tops[3] = {2 * W, 11 * W, 20 * W};
     for (int i = 0; i < 3; ++i) out.lblsol[i] = {left, tops[i], 120 * W, 8 * W};
     int t = out.lblsol[2].top + out.lblsol[2].height + 5 * H;
@@ -75,6 +65,14 @@ f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("
         const QString name = b->objectName();
         connect(b, &QAbstractButton::clicked, this, [this, name] { picture_Click(name); });
     }
+    // The applications are opened where the program puts them together, through the context.
+    AppContext& ctx = AppContext::current();
+    using App = AppContext::Application;
+    connect(this, &f10013hom::picdicClicked, &ctx, [&ctx] { ctx.request(App::Dictionary); });
+    connect(this, &f10013hom::picbksClicked, &ctx, [&ctx] { ctx.request(App::Books); });
+    connect(this, &f10013hom::picorvClicked, &ctx, [&ctx] { ctx.request(App::Teaching); });
+    connect(this, &f10013hom::picpapClicked, &ctx, [&ctx] { ctx.request(App::Papers); });
+    connect(this, &f10013hom::userNameFormatWanted, &ctx, &AppContext::requestUserNameFormat);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -137,15 +135,17 @@ void f10013hom::lblsol_Click(int index) {
             nm.Result = ShowMessage(nm);
             return 0;
         }
-        if (dialogs().messageBox(QStringLiteral("Do You Want To Edit?"), Buttons::YesNo, {}) != vbYes) return 0;
-        if (userNameFormatOpener()) userNameFormatOpener()();
+        if (!askYesNo(QStringLiteral("Do You Want To Edit?"))) return 0;
+        emit userNameFormatWanted();
         return 0;
     });
 }
 
 void f10013hom::picture_Click(const QString& button) {
-    const auto it = launchers().constFind(button);
-    if (it != launchers().constEnd() && *it) (*it)();
+    if (button == picdic->objectName()) emit picdicClicked();
+    else if (button == picbks->objectName()) emit picbksClicked();
+    else if (button == picorv->objectName()) emit picorvClicked();
+    else if (button == picpap->objectName()) emit picpapClicked();
 }
 
 void f10013hom::mnuback_Click() { Forms::unload(this); }
@@ -160,6 +160,3 @@ void f10013hom::mnuexit_Click() {
     });
 }
 
-void f10013hom::setLauncher(const QString& button, Launcher open) { launchers().insert(button, std::move(open)); }
-void f10013hom::clearLaunchers() { launchers().clear(); }
-void f10013hom::setUserNameFormatOpener(std::function<void()> open) { userNameFormatOpener() = std::move(open); }

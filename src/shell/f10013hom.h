@@ -8,7 +8,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <array>
-#include <functional>
 
 struct HomeLayout {
     plat::TwipsRect window;
@@ -38,12 +37,15 @@ public:
     void mnuback_Click();
     void mnuexit_Click();
 
-    // What a picture button opens; each application plugs its own window in here.
-    using Launcher = std::function<void()>;
-    static void setLauncher(const QString& button, Launcher open);
-    static void clearLaunchers();
-    // Opens the format dialog for the user-name label (record 79, form 10013, item 1).
-    static void setUserNameFormatOpener(std::function<void()> open);
+signals:
+    // One per picture button; the context passes them on as requests for the applications.
+    void picdicClicked();
+    void picbksClicked();
+    void picorvClicked();
+    void picpapClicked();
+    // After the user name is saved and "Do You Want To Edit?" is answered Yes: the format
+    // dialog for the label (record 79, form 10013, item 1).
+    void userNameFormatWanted();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

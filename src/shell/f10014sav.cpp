@@ -5,6 +5,7 @@
 #include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
 
 using namespace plat;
@@ -15,8 +16,8 @@ f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setAlignment(Qt::AlignCenter);
     lbl1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    SetBackColor(lbl1, 0x00FFFFFF);
-    SetForeColor(lbl1, 0x000000C0);
+    plat::setBackColor(lbl1, 0x00FFFFFF);
+    plat::setForeColor(lbl1, 0x000000C0);
     QFont f = lbl1->font();
     f.setPointSize(12);
     f.setBold(true);
@@ -36,7 +37,7 @@ f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("
 void f10014sav::Form_Load() {
     const QSizeF s = screenTwips();
     setFrame(Frame::None);
-    setFormRect({int(roundHalfEven((s.width() - kWidth) / 2.0)), int(roundHalfEven((s.height() - kHeight) / 2.0)), kWidth, kHeight});
+    setFormRect({roundToInt32((s.width() - kWidth) / 2.0), roundToInt32((s.height() - kHeight) / 2.0), kWidth, kHeight});
     Timer1->start();
 }
 

@@ -7,6 +7,7 @@
 #include "suite/mpathfile.h"
 #include "suite/mtrap.h"
 #include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "platform/ui/forms.h"
 
 #include <QCloseEvent>
@@ -52,9 +53,9 @@ fcomdba::fcomdba() {
     txtcurdrv = tables::box(client, QStringLiteral("txtcurdrv"), 4);
     FileAidTable& t = FileAidTable::instance();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
-        txt.push_back(tables::box(client, tables::indexed("txt", r), folderWidth(r)));
-        txtrecl.push_back(tables::box(client, tables::indexed("txtrecl", r), lengthWidth(r)));
-        txtfilename.push_back(tables::box(client, tables::indexed("txtfilename", r), 30));
+        txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
+        txtrecl.push_back(tables::box(client, plat::controlName("txtrecl", r), lengthWidth(r)));
+        txtfilename.push_back(tables::box(client, plat::controlName("txtfilename", r), 30));
         // What the user types is the table's value from that moment on.
         connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
         connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });

@@ -5,6 +5,7 @@
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
 #include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 
@@ -45,16 +46,16 @@ fcomdba1::fcomdba1() {
                                 QStringLiteral("File Path / DBA"), QStringLiteral("Rec len"),
                                 QStringLiteral("TOT Records on file")};
     for (int i = 0; i < 5; ++i)
-        lblhdr[i] = label(tables::indexed("lblhdr", i), captions[i], {heads[i].left, kHeadTop, heads[i].width, 375});
+        lblhdr[i] = label(plat::controlName("lblhdr", i), captions[i], {heads[i].left, kHeadTop, heads[i].width, 375});
     lblcdate = label(QStringLiteral("lblcdate"), QStringLiteral("Copied  Date"), {kDate.left, kHeadTop, kDate.width, 375});
 
     EBooksTable& t = EBooksTable::instance();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
-        txtdbfsno[r] = field(tables::indexed("txtdbfsno", r), kSno, rowTop(r));
-        txtdbffc[r] = field(tables::indexed("txtdbffc", r), kCode, rowTop(r));
-        txtdbfpath[r] = field(tables::indexed("txtdbfpath", r), kPath, rowTop(r));
-        txtdbfrecl[r] = field(tables::indexed("txtdbfrecl", r), kRecl, rowTop(r));
-        txtdbfrecs[r] = field(tables::indexed("txtdbfrecs", r), kRecs, rowTop(r));
+        txtdbfsno[r] = field(plat::controlName("txtdbfsno", r), kSno, rowTop(r));
+        txtdbffc[r] = field(plat::controlName("txtdbffc", r), kCode, rowTop(r));
+        txtdbfpath[r] = field(plat::controlName("txtdbfpath", r), kPath, rowTop(r));
+        txtdbfrecl[r] = field(plat::controlName("txtdbfrecl", r), kRecl, rowTop(r));
+        txtdbfrecs[r] = field(plat::controlName("txtdbfrecs", r), kRecs, rowTop(r));
         // What the user types is the table's value from that moment on.
         connect(txtdbfsno[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfsno(r, s); });
         connect(txtdbffc[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbffc(r, s); });
@@ -62,7 +63,7 @@ fcomdba1::fcomdba1() {
         connect(txtdbfrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecl(r, s); });
         connect(txtdbfrecs[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecs(r, s); });
     }
-    for (int r = 2; r <= 4; ++r) txtdbcdate[r] = field(tables::indexed("txtdbcdate", r), kDate, rowTop(r));
+    for (int r = 2; r <= 4; ++r) txtdbcdate[r] = field(plat::controlName("txtdbcdate", r), kDate, rowTop(r));
     txtdbcdate[2]->setText(QStringLiteral("26/09/13"));
 
     // The page and password boxes, the display box and the four buttons are designed without

@@ -45,9 +45,9 @@ fcomdba2::fcomdba2() {
     txtnewdrv->setText(QStringLiteral("C:"));
     FoldersTable& t = FoldersTable::instance();
     for (int r = 0; r < FoldersTable::kRows; ++r) {
-        txt.push_back(tables::box(client, tables::indexed("txt", r), folderWidth(r)));
+        txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
         txt[r]->setToolTip(QString::number(r));
-        txtrecl.push_back(tables::box(client, tables::indexed("txtrecl", r), lengthWidth(r)));
+        txtrecl.push_back(tables::box(client, plat::controlName("txtrecl", r), lengthWidth(r)));
         // A change takes effect at the next read of the table; nothing else happens.
         connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
         connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });

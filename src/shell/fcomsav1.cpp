@@ -2,25 +2,20 @@
 
 #include "suite/mcommod1.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 
 fcomsav1::fcomsav1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("fcomsav1"));
     setWindowTitle(QStringLiteral("SAVE"));
     setAttribute(Qt::WA_ShowWithoutActivating);
-    setAutoFillBackground(true);
-    QPalette p = palette();
-    p.setColor(QPalette::Window, QColor(0x00, 0x80, 0x00));
-    setPalette(p);
+    plat::setBackColor(this, QColor(0x00, 0x80, 0x00));
     lbl1 = new QLabel(QStringLiteral("     Saved "), this);
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setAlignment(Qt::AlignCenter);
     lbl1->setFrameShape(QFrame::Box);
-    lbl1->setAutoFillBackground(true);
-    QPalette lp = lbl1->palette();
-    lp.setColor(QPalette::Window, Qt::white);
-    lp.setColor(QPalette::WindowText, Qt::black);
-    lbl1->setPalette(lp);
+    plat::setBackColor(lbl1, QColor(Qt::white));
+    plat::setForeColor(lbl1, QColor(Qt::black));
     lbl1->setWordWrap(true);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -33,9 +28,9 @@ fcomsav1::fcomsav1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt:
     const QSizeF screen = plat::screenTwips();
     const double h = sm.Height / 6.0, w = sm.Width * 1.8 / 3.0;
     const double left = (screen.width() - w) / 2.0, top = (screen.height() - h) / 2.0;
-    plat::placeTwips(this, left, top, w, h);
+    plat::placeTwips(this, {left, top, w, h});
     const double lw = w * 8.0 / 10.0, lh = h / 4.0;
-    plat::placeTwips(lbl1, (w - lw) / 2.0, (h - lh) / 2.0, lw, lh);
+    plat::placeTwips(lbl1, {(w - lw) / 2.0, (h - lh) / 2.0, lw, lh});
     Timer1->start();
 }
 

@@ -1,14 +1,13 @@
 #include "ftables.h"
 
-#include <cmath>
+#include "platform/vbtext.h"
 
 namespace tables {
 using plat::TwipsRect;
 
 TwipsRect centredWindow(const ScreenMetrics& sm, QSizeF screen) {
-    const int left = static_cast<int>(std::nearbyint((screen.width() - sm.Width) / 2.0));
-    const int top = static_cast<int>(std::nearbyint((screen.height() - sm.Height) / 2.0));
-    return {left, top, sm.Width, sm.Height};
+    return {plat::roundToInt32((screen.width() - sm.Width) / 2.0), plat::roundToInt32((screen.height() - sm.Height) / 2.0),
+            sm.Width, sm.Height};
 }
 
 std::vector<std::vector<TwipsRect>> rowBoxes(const ScreenMetrics& sm, const std::vector<int>& widthsInW) {
@@ -39,8 +38,6 @@ QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
     e->setMaxLength(maxLength);
     return e;
 }
-
-QString indexed(const char* name, int i) { return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i); }
 
 void fixedBorder(QWidget* w) {
     w->setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

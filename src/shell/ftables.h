@@ -1,6 +1,6 @@
 #pragma once
 // Shared pieces of the table windows (FILE AID, FOLDERS): row layout by blocks of twenty,
-// indexed text boxes and the fixed-border window look.
+// their text boxes and the fixed-border window look.
 #include "platform/ui/twips.h"
 #include "suite/types.h"
 
@@ -26,7 +26,6 @@ plat::TwipsRect centredWindow(const ScreenMetrics& sm, QSizeF screenTwips);
 std::vector<std::vector<plat::TwipsRect>> rowBoxes(const ScreenMetrics& sm, const std::vector<int>& widthsInW);
 
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength);
-QString indexed(const char* name, int i);
 // Fixed border, no minimize or maximize button.
 void fixedBorder(QWidget* w);
 // Shows text in a box without moving the cursor of a box that already shows it.

@@ -4,8 +4,8 @@
 #include "suite/mcomdba.h"
 #include "suite/mtrap.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/vbtext.h"
-#include "shellform.h"
 
 using namespace plat;
 
@@ -23,14 +23,12 @@ int16_t LoadHomeFormat(QLabel* label) {
         const QString fontName = trimField(r.FontName);
         // A name saved before any look was chosen has no font and black on black colours.
         if (fontName.isEmpty()) return 0;
-        QFont f = label->font();
-        f.setFamily(fontName);
-        f.setItalic(r.Italic != 0);
-        f.setBold(r.Bold != 0);
-        if (r.FontSize > 0) f.setPointSizeF(r.FontSize);
-        label->setFont(f);
-        SetForeColor(label, r.ForeColor);
-        SetBackColor(label, r.BackColor);
+        setFontName(label, fontName);
+        setStyle(label, 0, r.Italic != 0);
+        setStyle(label, 1, r.Bold != 0);
+        if (r.FontSize > 0) setFontSize(label, r.FontSize);
+        setForeColor(label, r.ForeColor);
+        setBackColor(label, r.BackColor);
         return 0;
     });
     return 0;
@@ -40,25 +38,16 @@ int16_t ApplyHomeFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKind
     MessageRecord m;
     Trapped(m, "1213:21", trap::message(), [&]() -> int16_t {
         QLabel* label = Forms::get<f10013hom>()->lblsol[1];
-        QFont f = label->font();
         switch (changeKind) {
-        case fcFontName:
-            f.setFamily(trimBlanks(r.FontName));
-            label->setFont(f);
-            break;
-        case fcStyle:
-            if (subKind == 0) { f.setItalic(!f.italic()); label->setFont(f); r.Italic = flag(label->font().italic()); }
-            else if (subKind == 1) { f.setBold(!f.bold()); label->setFont(f); r.Bold = flag(label->font().bold()); }
-            else if (subKind == 2) { f.setUnderline(!f.underline()); label->setFont(f); r.Underline = flag(label->font().underline()); }
-            break;
+        case fcFontName: setFontName(label, trimBlanks(r.FontName)); break;
+        case fcStyle: toggleStyleInto(label, subKind, r.Italic, r.Bold, r.Underline); break;
         case fcSize:
             if (r.FontSize <= 0) fail();
-            f.setPointSizeF(r.FontSize);
-            label->setFont(f);
+            setFontSize(label, r.FontSize);
             break;
         case fcColour:
-            if (subKind == 1) SetForeColor(label, r.ForeColor);
-            else if (subKind == 2) SetBackColor(label, r.BackColor);
+            if (subKind == 1) setForeColor(label, r.ForeColor);
+            else if (subKind == 2) setBackColor(label, r.BackColor);
             break;
         default:
             break;

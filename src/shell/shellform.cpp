@@ -1,55 +1,12 @@
 #include "shellform.h"
 
-#include <QAbstractScrollArea>
+#include "platform/ui/look.h"
+
 #include <QApplication>
-#include <QComboBox>
-#include <QLineEdit>
 #include <QEvent>
 #include <QMdiSubWindow>
 #include <QPalette>
 #include <QVBoxLayout>
-
-namespace {
-QColor systemColour(int index) {
-    const QPalette p = QApplication::palette();
-    switch (index) {
-    case 0x05: return p.color(QPalette::Base);            // window background
-    case 0x08: return p.color(QPalette::Text);            // window text
-    case 0x0C: return p.color(QPalette::Dark);            // application workspace
-    case 0x0F: return p.color(QPalette::Button);          // button face
-    case 0x12: return p.color(QPalette::ButtonText);      // button text
-    case 0x0D: return p.color(QPalette::Highlight);
-    case 0x0E: return p.color(QPalette::HighlightedText);
-    default: return p.color(QPalette::Window);
-    }
-}
-}
-
-QColor VbColor(int32_t value) {
-    const uint32_t v = static_cast<uint32_t>(value);
-    if (v & 0x80000000u) return systemColour(int(v & 0xFF));
-    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
-}
-
-namespace {
-// Boxes paint their text area with Base and Text; labels and windows with Window and WindowText.
-bool isBox(const QWidget* w) {
-    return qobject_cast<const QLineEdit*>(w) || qobject_cast<const QAbstractScrollArea*>(w) || qobject_cast<const QComboBox*>(w);
-}
-}
-
-void SetBackColor(QWidget* w, int32_t value) {
-    QPalette p = w->palette();
-    p.setColor(isBox(w) ? QPalette::Base : QPalette::Window, VbColor(value));
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-void SetForeColor(QWidget* w, int32_t value) {
-    QPalette p = w->palette();
-    p.setColor(isBox(w) ? QPalette::Text : QPalette::WindowText, VbColor(value));
-    w->setPalette(p);
-}
 
 ShellForm::ShellForm(const QString& name, const QString& caption) {
     setObjectName(name);
@@ -80,7 +37,7 @@ QMenuBar* ShellForm::menuBar() {
     return m_menuBar;
 }
 
-void ShellForm::setBackColor(int32_t value) { SetBackColor(this, value); }
+void ShellForm::setBackColor(int32_t value) { plat::setBackColor(this, value); }
 
 void ShellForm::setFormRect(const plat::TwipsRect& r) {
     m_rect = r;

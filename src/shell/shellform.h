@@ -3,16 +3,10 @@
 // controls are placed in twips, the window's back colour, and where the window stands.
 #include "platform/ui/twips.h"
 
-#include <QColor>
 #include <QMenuBar>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
-
-// A stored colour &H00BBGGRR (red in the lowest byte); &H800000nn is a system colour.
-QColor VbColor(int32_t value);
-void SetBackColor(QWidget* w, int32_t value);
-void SetForeColor(QWidget* w, int32_t value);
 
 class ShellForm : public QWidget {
     Q_OBJECT
@@ -23,6 +17,7 @@ public:
     QWidget* client() const { return m_client; }
     QMenuBar* menuBar();  // made on first use
 
+    // A stored colour (platform/ui/look.h); it reaches the controls that have none of their own.
     void setBackColor(int32_t value);
     // Where the window stands, in twips: for a child of the main window, inside its work area.
     void setFormRect(const plat::TwipsRect& r);

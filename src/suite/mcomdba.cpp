@@ -31,7 +31,7 @@ int16_t PopFileData(FileInfo& fi) {
     MessageRecord m;
     m.LocationCode = QStringLiteral("602:27");
     if (fi.CatalogIndex < 0 || fi.CatalogIndex > 20) {
-        m.Result = dialogs().messageBox(QStringLiteral("POP_FILE_DATA:ERROR"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("POP_FILE_DATA:ERROR"));
         return 1;
     }
     const CatalogEntry e = FileCatalog(fi.CatalogIndex);

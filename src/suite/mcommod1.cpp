@@ -1,5 +1,6 @@
 #include "mcommod1.h"
 
+#include "appcontext.h"
 #include "mcomdba.h"
 #include "mtrap.h"
 #include "platform/drivepaths.h"
@@ -17,7 +18,7 @@ int16_t ShowMessage(MessageRecord& m) {
     try {
         if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
     } catch (const std::exception&) {
-        m.Result = dialogs().messageBox(QStringLiteral("Message Box Routine: Error"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
     }
     LogMessage(m);
@@ -31,7 +32,7 @@ int16_t LogMessage(MessageRecord& m) {
     RecordFile f;
     QByteArray first;
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.read(1, first)) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     const int32_t serial = getI32(first, 0);
@@ -43,7 +44,7 @@ int16_t LogMessage(MessageRecord& m) {
     putText(line, 24, 100, trimBlanks(m.MessageText));
     putText(line, 124, 26, QString());
     if (!f.write(1, first) || !f.write(n, line)) {
-        m.Result = dialogs().messageBox(QStringLiteral("ErrorReportNotResponding"), Buttons::OK, {});
+        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
     return 0;
@@ -103,11 +104,6 @@ int16_t MakeFolder(const QString& path) {
     return QDir().mkdir(hp.path) ? 0 : 1;
 }
 
-FileList& FileList::instance() {
-    static FileList list;
-    return list;
-}
-
 void FileList::add(const QString& item) {
     if (m_items.size() > 40) m_items.clear();
     m_items.append(item);
@@ -121,7 +117,7 @@ void FileList::clear() {
 
 int16_t AddToFileList(FileInfo& fi) {
     try {
-        FileList& list = FileList::instance();
+        FileList& list = AppContext::current().fileList();
         list.reach();
         list.add(trimBlanks(fi.FullPath));
     } catch (...) {

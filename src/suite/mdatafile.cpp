@@ -157,7 +157,7 @@ int16_t AskPictureSize(int16_t& height, int16_t& width) {
             const double cm = trimBlanks(*answer).toDouble(&ok);
             // A negative size is no size: it is refused like a text.
             if (!ok || cm < 0) {
-                dialogs().messageBox(QStringLiteral("Enter Valid number"), Buttons::OK, {});
+                say(QStringLiteral("Enter Valid number"));
                 fail();
             }
             const std::optional<int16_t> whole = toInt16(cm);

@@ -17,20 +17,17 @@ namespace {
 constexpr int kPathRows = FileAidTable::kRows;  // records 1..47
 constexpr int kDriveRows = 27;                  // records 1..27 hold FOLDERS rows 0..26
 
-void box(const QString& text) { dialogs().messageBox(text, Buttons::OK, {}); }
-bool yes(const QString& text) { return dialogs().messageBox(text, Buttons::YesNo, {}) == vbYes; }
-
 // A path typed into the window could hold wildcards, which the file test would match against
 // other files and the deletion would then remove; such a path, or one that leaves its drive,
 // is refused before any file is touched.
 bool usablePath(const QString& path) {
     if (hasWildcards(path)) {
-        box(QStringLiteral("The path file name may not hold * or ?: ") + path);
+        say(QStringLiteral("The path file name may not hold * or ?: ") + path);
         return false;
     }
     const HostPath hp = resolve(path);
     if (!hp.ok) {
-        box(hp.error);
+        say(hp.error);
         return false;
     }
     return true;
@@ -44,7 +41,7 @@ bool existingPathFile(QString& path, int32_t& len) {
     len = PathFileRecordLength();
     if (!usablePath(path)) return false;
     if (FileMissing(path) == 1) {
-        box(notFound(path));
+        say(notFound(path));
         return false;
     }
     return true;
@@ -120,16 +117,16 @@ int16_t MakeDefaultPathFile() {
     return Trapped(m, "comdba:02", trap::silent(), [&]() -> int16_t {
         const QString path = PathFilePath();
         const int32_t len = PathFileRecordLength();
-        box(QStringLiteral("path:") + path);
-        box(QStringLiteral("reclen:") + QString::number(len));
+        say(QStringLiteral("path:") + path);
+        say(QStringLiteral("reclen:") + QString::number(len));
         if (!usablePath(path)) return 1;
         // A length no file can be made with would leave the user with no path file at all.
         if (len < 1 || len > RecordFile::kMaxRecordLength) fail(QStringLiteral("Bad record length"));
         if (FileMissing(path) == 0) {
-            if (!yes(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
+            if (!askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
             QString victim = path;
             if (DeleteFile(victim) != 0) {
-                box(QStringLiteral("Unable to Delete.Delete Manually"));
+                say(QStringLiteral("Unable to Delete.Delete Manually"));
                 return 1;
             }
         }
@@ -147,7 +144,7 @@ int16_t MakeDefaultPathFile() {
             writeRecord(f, r, rec);
         }
         f.close();
-        box(QStringLiteral("Drive File Made Successfully"));
+        say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });
 }
@@ -200,7 +197,7 @@ int16_t SavePathFile() {
 int16_t ChangePathFileDrive() {
     MessageRecord m;
     return Trapped(m, "comdba:05", trap::silent(), [&]() -> int16_t {
-        if (!yes(QStringLiteral(" Do You Want To Change?"))) return 1;
+        if (!askYesNo(QStringLiteral(" Do You Want To Change?"))) return 1;
         QString path;
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
@@ -231,7 +228,7 @@ void writeDriveRecord(RecordFile& f, int r, const PathRecord& rec) {
 bool existingDriveFile() {
     const QString path = QString::fromLatin1(kDriveFilePath);
     if (FileMissing(path) == 0) return true;
-    box(path + QStringLiteral(" Drive File Not Found.Make Default Drive File?"));
+    say(path + QStringLiteral(" Drive File Not Found.Make Default Drive File?"));
     return false;
 }
 } // namespace
@@ -240,10 +237,10 @@ int16_t MakeDefaultDriveFile() {
     MessageRecord m;
     return Trapped(m, "com2:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
-        if (FileMissing(path) == 0 && yes(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
+        if (FileMissing(path) == 0 && askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
             QString victim = path;
             if (DeleteFile(victim) != 0) {
-                box(QStringLiteral("Unable to Delete.Delete Manually"));
+                say(QStringLiteral("Unable to Delete.Delete Manually"));
                 return 1;
             }
         }
@@ -254,7 +251,7 @@ int16_t MakeDefaultDriveFile() {
         if (!f.open(path, PathRecord::kDriveFileLength)) fail(f.error());
         for (int r = 1; r <= kDriveRows; ++r) writeDriveRecord(f, r, driveRecord(copy.folder[r - 1], copy.recl[r - 1]));
         f.close();
-        box(QStringLiteral("Drive File Made Successfully"));
+        say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });
 }
@@ -288,7 +285,7 @@ int16_t SaveDriveFile() {
         for (int r = 1; r <= kDriveRows; ++r)
             writeDriveRecord(f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
         f.close();
-        box(QStringLiteral("Saved Successfully"));
+        say(QStringLiteral("Saved Successfully"));
         return 0;
     });
 }

@@ -11,6 +11,7 @@
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
 #include "shell/f10013hom.h"
 #include "suite/mcommod1.h"
 
@@ -24,11 +25,7 @@ protected:
     static constexpr const char* kClassList = "C:\\quenbar\\dba\\fat\\classv1.dat";
     void SetUp() override {
         ListsTest::SetUp();
-        InstallEBooks();
-    }
-    void TearDown() override {
-        ListsTest::TearDown();
-        f10013hom::clearLaunchers();
+        InstallEBooks(*context);
     }
     // Clicks row r of the list form and "Add" (0) or "Remove" (1) on the pop-up.
     template <class Form> void addRow(int r, int label = 0) {
@@ -68,6 +65,21 @@ TEST_F(EBooksTest, TheBookPictureOpensTheFormWithOnlyAddRemove) {
     EXPECT_EQ(b->cmbmtest->count(), 48);
     EXPECT_EQ(b->cmbexm->count(), 52);
     EXPECT_EQ(b->txtpno->text(), "0");
+}
+
+// Where the layout's worked example puts them on the fixture's 15360 x 11520 twips screen.
+TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
+    f1205bks* b = Forms::show<f1205bks>();
+    const struct {
+        QWidget* control;
+        TwipsRect at;
+    } placed[] = {
+        {b->lbl[4], {462, 882, 1078, 345}},      {b->cmbpno, {1925, 1686, 1848, 315}},
+        {b->txtsol[0], {4081, 709.5, 7392, 1437.5}}, {b->optexam, {11781, 1686, 300, 255}},
+        {b->chk1[0], {12235, 88, 1540, 255}},    {b->chk1[5], {13706, 479, 1078, 255}},
+        {b->chkdel, {13706, 3986, 1078, 255}},   {b->cmbllen, {1925, 4561, 7392, 315}},
+    };
+    for (const auto& p : placed) EXPECT_EQ(p.control->geometry(), toPixels(p.at)) << p.control->objectName().toStdString();
 }
 
 // The first thing a school does: a class, a subject, a lesson and a question menu into use.
@@ -195,7 +207,7 @@ TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
     EXPECT_EQ(itemsOf(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();
     processEvents();
-    EXPECT_EQ(ebooks::current(), nullptr);
+    EXPECT_FALSE(context->selection().isShown());
 }
 
 TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
@@ -225,7 +237,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     b->cmbpno->setCurrentIndex(0);
     QStringList slotValues(52, "0");
     slotValues[6] = "1";
-    b->setTestSlots(TestSlots::Weekly, slotValues);
+    context->selection().setTestSlots(TestSlots::Weekly, slotValues);
     b->optwtest->click();  // no question shown yet: only the check box
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
     EXPECT_TRUE(b->chk1[2]->isChecked());

@@ -4,7 +4,7 @@
 #include "formats/f0908fmt.h"
 #include "formats/f1301fmt.h"
 #include "formats/fformat1.h"
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
@@ -32,8 +32,8 @@ protected:
         for (int n : {79, 81, 82, 83, 91, 92}) putRecord(n, sampleRecord(int16_t(n), QStringLiteral("  Element %1").arg(n)));
     }
     void TearDown() override {
-        FormatAppliers::remove(kTestForm);
-        FormatAppliers::remove(601);
+        AppContext::current().forms().removeFormat(kTestForm);
+        AppContext::current().forms().removeFormat(601);
         FormatsTest::TearDown();
     }
     // A screen that records what it is handed and keeps a live text; a bold choice toggles.
@@ -152,7 +152,7 @@ TEST_F(FormatDialogsTest, FormatCallerPointsTheDialogAtTheOpenersElement) {
 }
 
 TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
-    FormatAppliers::add(kTestForm, recordingTarget());
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92, 7);
     struct Case {
         int list;
@@ -201,7 +201,7 @@ TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
 }
 
 TEST_F(FormatDialogsTest, NoToBothColourQuestionsChangesNothing) {
-    FormatAppliers::add(kTestForm, recordingTarget());
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
     dialogs->answer(vbNo);
     dialogs->answer(vbNo);
@@ -212,7 +212,7 @@ TEST_F(FormatDialogsTest, NoToBothColourQuestionsChangesNothing) {
 }
 
 TEST_F(FormatDialogsTest, BoldChosenTwiceGivesTheFirstWeightBack) {
-    FormatAppliers::add(kTestForm, recordingTarget());
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
     const bool first = styled.font().bold();
     choose(f, 1, QStringLiteral("Bold"));
@@ -225,7 +225,7 @@ TEST_F(FormatDialogsTest, BoldChosenTwiceGivesTheFirstWeightBack) {
 TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     FormatTarget t = recordingTarget();
     t.accepts = [](int16_t recNo) { return recNo >= 91 && recNo <= 95; };
-    FormatAppliers::add(kTestForm, t);
+    AppContext::current().forms().setFormat(kTestForm, t);
     // A record the screen does not format.
     fformat1* f = openFor(79);
     choose(f, 2, QStringLiteral("14"));
@@ -244,7 +244,7 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
 TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
     FormatTarget t = recordingTarget();
     t.liveText = {};  // as the e-book form's record 91
-    FormatAppliers::add(kTestForm, t);
+    AppContext::current().forms().setFormat(kTestForm, t);
     choose(openFor(91), 2, QStringLiteral("14"));
     EXPECT_EQ(stored(91).Text, QString(200, u' '));
     EXPECT_EQ(stored(91).FontSize, 14.0f);
@@ -253,7 +253,7 @@ TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
 TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
     FormatTarget t = recordingTarget();
     t.store = false;  // as the READER
-    FormatAppliers::add(kTestForm, t);
+    AppContext::current().forms().setFormat(kTestForm, t);
     choose(openFor(92), 2, QStringLiteral("14"));
     EXPECT_EQ(handed.size(), 1u);
     EXPECT_EQ(fileBytes(kSettingsFile), before);
@@ -261,7 +261,7 @@ TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
 }
 
 TEST_F(FormatDialogsTest, AFailedStoreIsAppliedButNotFollowedUp) {
-    FormatAppliers::add(kTestForm, recordingTarget());
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
     FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
@@ -274,7 +274,7 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     FormatTarget t = recordingTarget();
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
     t.liveText = {};
-    FormatAppliers::add(601, t);
+    AppContext::current().forms().setFormat(601, t);
     auto* f = Forms::get<f0602fmt>();
     f->txt[3]->setText(QStringLiteral("601"));
     f->txt[4]->setText(QStringLiteral("999"));

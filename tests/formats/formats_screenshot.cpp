@@ -2,6 +2,7 @@
 // screenshot on a real display (not a test): formats_screenshot DRIVES_DIR [SECONDS]
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
+#include "suite/appcontext.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/desktop.h"
@@ -35,7 +36,8 @@ int main(int argc, char** argv) {
     plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
     plat::installDesktopServices();
     plat::services().popup = std::make_shared<PopupService>();
-    InstallFormats();
+    AppContext context;
+    InstallFormats(context);
 
     QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
     {

@@ -2,7 +2,7 @@
 #include "dialogtools.h"
 #include "settingsfile.h"
 #include "formats/fformat1.h"
-#include "formats/formatdispatch.h"
+#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "formats/installformats.h"
 #include "platform/recordfile.h"
@@ -21,7 +21,7 @@ class HomeFormatTest : public FormatsTest {
 protected:
     void SetUp() override {
         FormatsTest::SetUp();
-        InstallFormats();
+        InstallFormats(*context);
         // Record 79 as the user left it: a name with leading blanks and a look of its own.
         FormatRecord r = sampleRecord(79, QStringLiteral("  Mrs Rao"));
         r.FontName = QStringLiteral("Times New Roman");
@@ -34,11 +34,6 @@ protected:
         r.ColorKind = 2;
         putRecord(79, r);
         Forms::get<f10010mdi>()->show();
-    }
-    void TearDown() override {
-        FormatAppliers::remove(10013);
-        f10013hom::setUserNameFormatOpener({});
-        FormatsTest::TearDown();
     }
     f10013hom* openHome() {
         auto* h = Forms::show<f10013hom>();

@@ -36,12 +36,10 @@ protected:
     void SetUp() override {
         FormatsTest::SetUp();
         screen = makeScreen();
-        m1301fmt::BindScreen(1305, screen.get());
-        m1301fmt::BindScreen(1309, screen.get());
+        context->forms().bindScreen(1305, screen.get());
+        context->forms().bindScreen(1309, screen.get());
     }
     void TearDown() override {
-        m1301fmt::BindScreen(1305, nullptr);
-        m1301fmt::BindScreen(1309, nullptr);
         screen.reset();
         FormatsTest::TearDown();
     }
@@ -153,8 +151,8 @@ TEST_F(TimedTeachingFormatsTest, AMissingControlEndsTheApplierWithItsReport) {
 }
 
 TEST_F(TimedTeachingFormatsTest, WithoutABoundScreenEveryApplierReports) {
-    m1301fmt::BindScreen(1305, nullptr);
-    m1301fmt::BindScreen(1309, nullptr);
+    context->forms().bindScreen(1305, nullptr);
+    context->forms().bindScreen(1309, nullptr);
     Change ch{1, fcSize, 99, {}};
     ch.r.FontSize = 14;
     ApplySolutionFormat(ch.item, ch.kind, ch.sub, ch.r);

@@ -4,6 +4,7 @@
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 using namespace plat;
 
@@ -47,7 +48,7 @@ class TitlesTest : public FormatsTest {
 protected:
     void SetUp() override {
         FormatsTest::SetUp();
-        for (int formNo : {904, 905, 906}) TitleBoxes::bind(formNo, &boxes[formNo - 904]);
+        for (int formNo : {904, 905, 906}) AppContext::current().forms().bindTitle(formNo, &boxes[formNo - 904]);
         FormatRecord menu = sampleRecord(121, QStringLiteral("ANNUAL EXAM"));
         menu.ChangeKind = 3;  // as a store of the last colour change left it in memory
         putRecord(121, menu);
@@ -59,7 +60,7 @@ protected:
         putRecord(123, sampleRecord(123, QStringLiteral("Answer Paper")));
     }
     void TearDown() override {
-        for (FakeBox& b : boxes) TitleBoxes::unbind(&b);
+        for (FakeBox& b : boxes) AppContext::current().forms().unbindTitle(&b);
         FormatsTest::TearDown();
     }
     FakeBox boxes[3];
@@ -152,11 +153,11 @@ TEST_F(TitlesTest, SaveTitleWritesWhatItCopiedWhenTheBoxFailsPartWay) {
     } sizeless;
     sizeless.t = QStringLiteral("PARTIAL");
     sizeless.font = QStringLiteral("Arial");
-    TitleBoxes::bind(905, &sizeless);
+    AppContext::current().forms().bindTitle(905, &sizeless);
     int32_t formNo = 905;
     FormatRecord r;
     SaveTitle(formNo, r);
-    TitleBoxes::unbind(&sizeless);
+    AppContext::current().forms().unbindTitle(&sizeless);
     EXPECT_EQ(popup->shown, QStringList({QString()}));  // the copy's report, with an empty text
     const FormatRecord s = stored(122);
     EXPECT_EQ(rtrimBlanks(s.Text), "PARTIAL");
@@ -198,9 +199,9 @@ TEST_F(TitlesTest, AnUnderlinedMenuHeadingIsUnderlinedAgainAtTheNextLoad) {
     FormatRecord r;
     SaveTitle(formNo, r);
     FakeBox fresh;
-    TitleBoxes::bind(904, &fresh);
+    AppContext::current().forms().bindTitle(904, &fresh);
     LoadMenuTitle();
-    TitleBoxes::unbind(&fresh);
+    AppContext::current().forms().unbindTitle(&fresh);
     EXPECT_TRUE(fresh.u);
     EXPECT_EQ(fresh.t, "ANNUAL EXAM");
 }
@@ -234,7 +235,7 @@ TEST_F(TitlesTest, ARefusedPropertyEndsTheApplierWithItsOwnReport) {
 }
 
 TEST_F(TitlesTest, WithoutABoundHeadingTheRecordIsWrittenBackUnchanged) {
-    TitleBoxes::unbind(&boxes[2]);
+    AppContext::current().forms().unbindTitle(&boxes[2]);
     int32_t formNo = 906;
     FormatRecord r;
     SaveTitle(formNo, r);

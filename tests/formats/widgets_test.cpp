@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "formats/formatwidgets.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>
@@ -11,21 +12,6 @@
 #include <memory>
 
 using namespace fmtui;
-
-TEST(FormatWidgets, ColourValuesKeepRedInTheLowestByte) {
-    struct Case {
-        int32_t value;
-        QColor colour;
-    } cases[] = {
-        {0x000000FF, QColor(255, 0, 0)},     {0x0000FF00, QColor(0, 255, 0)},     {0x00FF0000, QColor(0, 0, 255)},
-        {0x000080FF, QColor(255, 128, 0)},   {0x00FFFF00, QColor(0, 255, 255)},   {0x0080FFFF, QColor(255, 255, 128)},
-        {0x00FFFFFF, QColor(255, 255, 255)}, {0, QColor(0, 0, 0)},
-    };
-    for (const Case& c : cases) {
-        EXPECT_EQ(toQColor(c.value), c.colour) << c.value;
-        EXPECT_EQ(colorValue(c.colour), c.value);
-    }
-}
 
 TEST(FormatWidgets, AFormsOwnLookDoesNotReachItsControls) {
     QWidget form;  // a window of its own
@@ -130,7 +116,7 @@ TEST(FormatWidgets, StoredFontNamesAreKeptAndDrawnWithASimilarFace) {
 TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
     auto edit = std::make_unique<QLineEdit>();
     auto* box = new WidgetTitleBox(905, edit.get());
-    EXPECT_EQ(TitleBoxes::find(905), box);
+    EXPECT_EQ(AppContext::current().forms().title(905), box);
     box->setText(QStringLiteral("Question Paper: "));
     box->setBold(true);
     box->setForeColor(0x000000FF);
@@ -138,7 +124,7 @@ TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
     EXPECT_TRUE(edit->font().bold());
     EXPECT_EQ(box->foreColor(), 0x000000FF);
     edit.reset();
-    EXPECT_EQ(TitleBoxes::find(905), nullptr);
+    EXPECT_EQ(AppContext::current().forms().title(905), nullptr);
 
     QTextEdit answer;
     WidgetTitleBox answerBox(906, &answer);

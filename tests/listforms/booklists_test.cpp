@@ -15,7 +15,7 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     FakeBox box(false);
     EXPECT_EQ(FillClassCombo(box), 0);
     EXPECT_TRUE(box.list.isEmpty());
-    EXPECT_EQ(FileList::instance().items(), QStringList{kClassList});
+    EXPECT_EQ(context->fileList().items(), QStringList{kClassList});
 
     // Row 3 with three sets: set 2 (record 53) removed, set 3 (record 54) in use; row 4 in use.
     patch(kClassList, 3, 48, 1);
@@ -39,11 +39,11 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
         putI16(first, 52, 54);
         f.write(1, first);
     }
-    FileList::instance().add("earlier");
+    context->fileList().add("earlier");
     box.clear();
     FillClassCombo(box);
     EXPECT_EQ(box.list, (QStringList{item(1, "3rd Play Group", 3), item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
-    EXPECT_EQ(FileList::instance().items(), QStringList{kClassList});  // emptied first
+    EXPECT_EQ(context->fileList().items(), QStringList{kClassList});  // emptied first
 
     // A further set whose row's own record is out of use still shows.
     patch(kClassList, 3, 48, 0);
@@ -73,7 +73,7 @@ TEST_F(BookListsTest, SubjectLessonAndMenuBoxesFillDownTheTree) {
     EXPECT_EQ(sub.list, QStringList{english()});
     EXPECT_EQ(uno.list, QStringList{lesson1()});
     EXPECT_TRUE(menu.list.isEmpty());
-    EXPECT_TRUE(FileList::instance().items().contains(menuList()));
+    EXPECT_TRUE(context->fileList().items().contains(menuList()));
     // "Add/Remove" names no lesson: nothing is read from the lessons list in its place.
     FakeBox none;
     FillMenuCombo(class6(), english(), kAddRemove, none);

@@ -19,14 +19,14 @@ const QSizeF kScreen(15360, 11520);
 
 TEST(ListLayout, ClassesMenuWorkedExample) {
     const ListFormLayout L = LayoutClassList(example(), kScreen);
-    EXPECT_EQ(L.form, (TwipsBox{7.5, 6, 15345, 11508}));
+    EXPECT_EQ(L.form, (plat::TwipsRect{7.5, 6, 15345, 11508}));
     EXPECT_EQ(L.lblLabels[1].left, 5362);
     EXPECT_EQ(L.lblLabels[1].top, 115);
     EXPECT_EQ(L.lblLabels[1].width, 4620);
     EXPECT_EQ(L.lblLabels[3].left, 10154);
     EXPECT_EQ(L.lblLabels[3].top, 690);
     EXPECT_EQ(L.cmbpno.left, 10097);
-    EXPECT_EQ(L.chk1[1], (TwipsBox{853, 1075, 1694, 415}));
+    EXPECT_EQ(L.chk1[1], (plat::TwipsRect{853, 1075, 1694, 415}));
     EXPECT_EQ(L.txtwcnt[1].left, 2662);
     EXPECT_EQ(L.txtwcnt[1].width, 1579);
     EXPECT_EQ(L.chk1[2].top, 1605);
@@ -62,8 +62,8 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
     EXPECT_FALSE(exam.hasPageCombo);
 
     const ListFormLayout weekly = LayoutWeeklyTestList(example(), kScreen);
-    EXPECT_EQ(weekly.txtclass, (TwipsBox{5362, 620, 4620, 330}));
-    EXPECT_EQ(weekly.txtsub, (TwipsBox{5362, 1065, 4620, 330}));
+    EXPECT_EQ(weekly.txtclass, (plat::TwipsRect{5362, 620, 4620, 330}));
+    EXPECT_EQ(weekly.txtsub, (plat::TwipsRect{5362, 1065, 4620, 330}));
     EXPECT_EQ(weekly.chk1[1].top, 1510);
 
     const ListFormLayout monthly = LayoutMonthlyTestList(example(), kScreen);
@@ -87,20 +87,20 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
 TEST(ListLayout, GridIsNotFittedToASmallScreen) {
     const ScreenMetrics sm{7193, 9590, 72, 48};  // height, width and their units
     const ListFormLayout abbr = LayoutAbbreviationList(sm, QSizeF(9600, 7200));
-    EXPECT_EQ(abbr.form, (TwipsBox{5, 3.5, 9590, 7193}));
+    EXPECT_EQ(abbr.form, (plat::TwipsRect{5, 3.5, 9590, 7193}));
     // Rows 444 apart from 894: row 15 ends at 7482, below the window's 7193.
-    EXPECT_EQ(abbr.chk1[1], (TwipsBox{533, 894, 1056, 372}));
-    EXPECT_EQ(abbr.chk1[15], (TwipsBox{533, 7110, 1056, 372}));
-    EXPECT_EQ(abbr.txtwcnt[15], (TwipsBox{1661, 7110, 984, 372}));
-    EXPECT_EQ(abbr.chk1[16], (TwipsBox{2717, 894, 1056, 372}));
+    EXPECT_EQ(abbr.chk1[1], (plat::TwipsRect{533, 894, 1056, 372}));
+    EXPECT_EQ(abbr.chk1[15], (plat::TwipsRect{533, 7110, 1056, 372}));
+    EXPECT_EQ(abbr.txtwcnt[15], (plat::TwipsRect{1661, 7110, 984, 372}));
+    EXPECT_EQ(abbr.chk1[16], (plat::TwipsRect{2717, 894, 1056, 372}));
 }
 
 TEST(ListLayout, AddRemovePopUpIsCentredWithItsLabelsInARow) {
     const ScreenMetrics small{8991, 11988, 90, 60};  // a 12000 x 9000 twips screen
     const struct {
         ScreenMetrics sm;
-        TwipsBox form;
-        std::array<TwipsBox, 3> lbl1;
+        plat::TwipsRect form;
+        std::array<plat::TwipsRect, 3> lbl1;
     } cases[] = {
         {example(),
          {6138, 5230.91, 3069, 1046.18},
@@ -109,7 +109,7 @@ TEST(ListLayout, AddRemovePopUpIsCentredWithItsLabelsInARow) {
          {4795.2, 4086.82, 2397.6, 817.36},
          {{{239.76, 272.45, 532.8, 255.43}, {832.56, 272.45, 652.8, 255.43}, {1545.36, 272.45, 652.8, 255.43}}}},
     };
-    const auto expectNear = [](const TwipsBox& got, const TwipsBox& want, const std::string& what) {
+    const auto expectNear = [](const plat::TwipsRect& got, const plat::TwipsRect& want, const std::string& what) {
         EXPECT_NEAR(got.left, want.left, 0.01) << what;
         EXPECT_NEAR(got.top, want.top, 0.01) << what;
         EXPECT_NEAR(got.width, want.width, 0.01) << what;

@@ -243,7 +243,7 @@ TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
 
     books->sub.addItem(english());
     RemoveSubject(1, selection());
-    EXPECT_TRUE(FileList::instance().items().contains("Subjects Not Found(" + subjectList() + ")"));
+    EXPECT_TRUE(context->fileList().items().contains("Subjects Not Found(" + subjectList() + ")"));
 }
 
 // The subjects form was opened for 1st Class; the e-books form has moved on to another class.

@@ -57,19 +57,19 @@ protected:
 // ---- selection and class record ---------------------------------------------------
 
 TEST_F(ClassTreeTest, BookSelectionNeedsAClass) {
-    FakeBoxes boxes;
-    boxes.cls = QStringLiteral("   ");
-    boxes.sub = QStringLiteral("subject");
+    SelectionModel& chosen = context->selection();
+    chosen.setItem(1, QStringLiteral("   "));
+    chosen.setItem(2, QStringLiteral("subject"));
     SelectionRecord s;
     s.Subject = QStringLiteral("before");
-    EXPECT_EQ(GetBookSelection(s, boxes), 1);
+    EXPECT_EQ(GetBookSelection(s, chosen), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Class")});
     EXPECT_EQ(s.Subject, QStringLiteral("before"));
 
-    boxes.cls = cls1;
-    boxes.uno = les2;
-    boxes.menu = mnu1;
-    EXPECT_EQ(GetBookSelection(s, boxes), 0);
+    chosen.setItem(1, cls1);
+    chosen.setItem(3, les2);
+    chosen.setItem(4, mnu1);
+    EXPECT_EQ(GetBookSelection(s, chosen), 0);
     EXPECT_EQ(s.Class, cls1);
     EXPECT_EQ(s.Subject, QStringLiteral("subject"));
     EXPECT_EQ(s.Lesson, les2);

@@ -68,7 +68,7 @@ TEST_F(FolderTreeTest, ANewClassSetGetsItsDataTreeAndTwelveMediaFolders) {
     }
     expected.sort();
     EXPECT_EQ(foldersUnder(QStringLiteral("C:\\quenbar")), expected);
-    EXPECT_EQ(FileList::instance().count(), 0);
+    EXPECT_EQ(context->fileList().count(), 0);
 
     // A second set: its set folders only; the class folders that exist are passed over silently.
     EXPECT_EQ(MakeClassFolders(classRecord(2)), 0);
@@ -76,7 +76,7 @@ TEST_F(FolderTreeTest, ANewClassSetGetsItsDataTreeAndTwelveMediaFolders) {
     EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\02c01")));
     for (const char* m : kMedia)
         EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\%1\\2. 1st Class").arg(QString::fromLatin1(m))));
-    EXPECT_EQ(FileList::instance().count(), 0);
+    EXPECT_EQ(context->fileList().count(), 0);
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -99,14 +99,14 @@ TEST_F(FolderTreeTest, ANameThatIsNotOneFolderNameGetsNoMediaFolder) {
         EXPECT_TRUE(isDir(media));
         EXPECT_TRUE(foldersUnder(media).isEmpty());
     }
-    ASSERT_EQ(FileList::instance().count(), 12);
-    EXPECT_EQ(FileList::instance().items().first(), QStringLiteral("C:\\quenbar\\1Audios\\1. Class/ExamName"));
+    ASSERT_EQ(context->fileList().count(), 12);
+    EXPECT_EQ(context->fileList().items().first(), QStringLiteral("C:\\quenbar\\1Audios\\1. Class/ExamName"));
 
     for (const char* name : {"1. ..\\..\\x", "1. a\\b", "..", "1. a:b"}) {
         SCOPED_TRACE(name);
-        FileList::instance().clear();
+        context->fileList().clear();
         MakeClassMediaFolders(classRecord(1), QString::fromLatin1(name));
-        EXPECT_EQ(FileList::instance().count(), 12);
+        EXPECT_EQ(context->fileList().count(), 12);
     }
     EXPECT_EQ(foldersUnder(QStringLiteral("C:\\quenbar\\1Audios")), QStringList{});
     EXPECT_FALSE(exists(QStringLiteral("C:\\x")));
@@ -124,10 +124,10 @@ TEST_F(FolderTreeTest, SubjectSetFolders) {
         EXPECT_EQ(MakeSubjectFolder(r, cls1), 0);
         EXPECT_TRUE(isDir(classSet + QStringLiteral("\\enga\\") + TwoDigits(set) + QStringLiteral("enga")));
     }
-    EXPECT_EQ(FileList::instance().count(), 0);
+    EXPECT_EQ(context->fileList().count(), 0);
     // The set folder exists already: noted.
     EXPECT_EQ(MakeSubjectFolder(r, cls1), 0);
-    EXPECT_EQ(FileList::instance().items(),
+    EXPECT_EQ(context->fileList().items(),
               QStringList{QStringLiteral("Not made Folder(") + classSet + QStringLiteral("\\enga\\12enga")});
 }
 
@@ -138,16 +138,16 @@ TEST_F(FolderTreeTest, SubjectAndLessonMediaFolders) {
     EXPECT_EQ(MakeLessonMediaFolders(cls1, eng1, QStringLiteral("2. Lesson 1")), 0);
     for (const char* m : kMedia)
         EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\%1\\1. 1st Class\\1. English\\2. Lesson 1").arg(QString::fromLatin1(m))));
-    EXPECT_EQ(FileList::instance().count(), 0);
+    EXPECT_EQ(context->fileList().count(), 0);
 
     // A default name with a separator, and a lesson whose subject media folder is missing.
     EXPECT_EQ(MakeSubjectMediaFolders(cls1, QStringLiteral("1. Suject/Topic")), 0);
-    EXPECT_EQ(FileList::instance().count(), 12);
+    EXPECT_EQ(context->fileList().count(), 12);
     EXPECT_FALSE(exists(QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class\\1. Suject")));
-    FileList::instance().clear();
+    context->fileList().clear();
     EXPECT_EQ(MakeLessonMediaFolders(cls1, item(1, QStringLiteral("Hindi"), 5), QStringLiteral("1. Lesson 1")), 0);
-    EXPECT_EQ(FileList::instance().count(), 12);
-    EXPECT_EQ(FileList::instance().items().first(), QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class\\1. Hindi\\1. Lesson 1"));
+    EXPECT_EQ(context->fileList().count(), 12);
+    EXPECT_EQ(context->fileList().items().first(), QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class\\1. Hindi\\1. Lesson 1"));
 }
 
 TEST_F(FolderTreeTest, LessonAndMenuFolders) {
@@ -160,8 +160,8 @@ TEST_F(FolderTreeTest, LessonAndMenuFolders) {
     EXPECT_EQ(MakeLessonFolder(r, fi, QString()), 0);
     EXPECT_TRUE(isDir(fi.Folder + QStringLiteral("\\les07")));
     EXPECT_EQ(MakeLessonFolder(r, fi, QString()), 0);
-    EXPECT_EQ(FileList::instance().items(), QStringList{fi.Folder + QStringLiteral("\\les07")});
-    FileList::instance().clear();
+    EXPECT_EQ(context->fileList().items(), QStringList{fi.Folder + QStringLiteral("\\les07")});
+    context->fileList().clear();
 
     FileInfo menu;
     menu.Folder = fi.Folder + QStringLiteral("\\les07\\01les07");
@@ -171,10 +171,10 @@ TEST_F(FolderTreeTest, LessonAndMenuFolders) {
     EXPECT_EQ(MakeMenuFolder(5, 9, QString(), menu), 0);
     EXPECT_TRUE(isDir(menu.Folder + QStringLiteral("\\09mnu05")));
     EXPECT_EQ(menu.SecondPath, menu.Folder + QStringLiteral("\\09mnu05"));
-    EXPECT_EQ(FileList::instance().count(), 0);
+    EXPECT_EQ(context->fileList().count(), 0);
 
     EXPECT_EQ(MakeMenuFolder(5, 9, QString(), menu), 1);  // exists
-    EXPECT_EQ(FileList::instance().items(), QStringList{menu.Folder + QStringLiteral("\\09mnu05")});
+    EXPECT_EQ(context->fileList().items(), QStringList{menu.Folder + QStringLiteral("\\09mnu05")});
 
     EXPECT_EQ(MakeMenuFolder(5, 100, QString(), menu), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Maximum 99 Sets Only")});

@@ -30,6 +30,8 @@ TEST(Texts, TrimmingAndFixedWidth) {
     EXPECT_EQ(fixedWidth("abcdef", 4), "abcd");
     EXPECT_EQ(twoDigits(7), "07");
     EXPECT_EQ(twoDigits(10), "10");
+    EXPECT_EQ(controlName("chk1", 3), "chk1(3)");
+    EXPECT_EQ(controlName("txt", 0), "txt(0)");
     EXPECT_EQ(midStr("hello", 2, 3), "ell");
     EXPECT_EQ(midStr("hi", 5), "");
     EXPECT_EQ(rightStr("hello", 2), "lo");

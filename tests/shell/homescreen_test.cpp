@@ -25,6 +25,11 @@ struct BooksStandIn : QWidget {
 
 class HomeScreenTest : public ShellUiTest {
 protected:
+    // Wires a stand-in where the program wires an application's window.
+    void wire(AppContext::Application app, std::function<void()> show) {
+        QObject::connect(context.get(), &AppContext::applicationRequested, context.get(),
+                         [app, show](AppContext::Application a) { if (a == app) show(); });
+    }
     // Record 79 with a name and a look of its own.
     void writeUserName(const QString& text, const QString& font, float size, int16_t bold, int16_t italic,
                        int16_t underline, int32_t fore, int32_t back) {
@@ -150,7 +155,7 @@ TEST_F(HomeScreenTest, YesToEditOpensTheFormatDialogWhenThereIsOne) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();
     int opened = 0;
-    f10013hom::setUserNameFormatOpener([&] { ++opened; });
+    QObject::connect(context.get(), &AppContext::userNameFormatRequested, [&] { ++opened; });
     dialogs->type(QStringLiteral("Mr Iyer"));
     dialogs->answer(vbNo);
     h->lblsol_Click(1);
@@ -222,8 +227,8 @@ TEST_F(HomeScreenTest, PictureButtonsOpenWhatTheirApplicationPlugsIn) {
     }
     EXPECT_EQ(Forms::openForms().size(), open);  // nothing is wired yet
 
-    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
-    f10013hom::setLauncher("picbks", [] { Forms::show<BooksStandIn>(); });
+    wire(AppContext::Application::Dictionary, [] { Forms::show<DictionaryStandIn>(); });
+    wire(AppContext::Application::Books, [] { Forms::show<BooksStandIn>(); });
     QTest::mouseClick(h->picdic, Qt::LeftButton);
     EXPECT_NE(Forms::find<DictionaryStandIn>(), nullptr);
     EXPECT_EQ(Forms::find<BooksStandIn>(), nullptr);
@@ -234,7 +239,7 @@ TEST_F(HomeScreenTest, PictureButtonsOpenWhatTheirApplicationPlugsIn) {
 TEST_F(HomeScreenTest, BackClosesOnlyTheHomeScreen) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();
-    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
+    wire(AppContext::Application::Dictionary, [] { Forms::show<DictionaryStandIn>(); });
     h->picdic->click();
     h->mnuback->trigger();
     processEvents();
@@ -247,8 +252,8 @@ TEST_F(HomeScreenTest, BackClosesOnlyTheHomeScreen) {
 TEST_F(HomeScreenTest, ExitClosesEveryOpenWindowAndEndsTheProgram) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();
-    f10013hom::setLauncher("picdic", [] { Forms::show<DictionaryStandIn>(); });
-    f10013hom::setLauncher("picbks", [] { Forms::show<BooksStandIn>(); });
+    wire(AppContext::Application::Dictionary, [] { Forms::show<DictionaryStandIn>(); });
+    wire(AppContext::Application::Books, [] { Forms::show<BooksStandIn>(); });
     h->picdic->click();
     h->picbks->click();
     EXPECT_EQ(Forms::openForms().size(), 5);  // main, start, home and two applications

@@ -18,17 +18,6 @@ protected:
     static constexpr const char* kSettings = kSettingsFile;
     static constexpr const char* kReport = "C:\\quenbar\\dba\\fat\\errrepv0.dat";
 
-    void SetUp() override {
-        SettingsFileTest::SetUp();
-        f10013hom::clearLaunchers();
-        f10013hom::setUserNameFormatOpener({});
-    }
-    void TearDown() override {
-        SettingsFileTest::TearDown();
-        f10013hom::clearLaunchers();
-        f10013hom::setUserNameFormatOpener({});
-    }
-
     void writeSettings(const QByteArray& password, char flag) {
         QByteArray all = patternedSettings();
         const int r78 = 77 * kRecordLength;

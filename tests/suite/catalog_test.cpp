@@ -226,9 +226,9 @@ TEST_F(FilesTest, MakeFolderMakesOneLevelUnderAnExistingParent) {
 }
 
 TEST_F(SuiteTest, FileListKeepsAtMost41Items) {
-    FileList& list = FileList::instance();
+    FileList& list = context->fileList();
     int reached = 0;
-    list.setOnReach([&] { ++reached; });
+    QObject::connect(&list, &FileList::reached, [&] { ++reached; });
     for (int i = 1; i <= 40; ++i) list.add(QString::number(i));
 
     FileInfo fi;

@@ -2,7 +2,6 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 
 #include <QCoreApplication>
@@ -20,6 +19,7 @@ std::function<void()>& windowCloser() {
 void SuiteTest::setWindowCloser(std::function<void()> close) { windowCloser() = std::move(close); }
 
 void SuiteTest::SetUp() {
+    context = std::make_unique<AppContext>();
     m_dir = std::make_unique<QTemporaryDir>();
     ASSERT_TRUE(m_dir->isValid());
     plat::setDrivesRoot(m_dir->path());
@@ -37,17 +37,15 @@ void SuiteTest::SetUp() {
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
-    FileList::instance().clear();
     ResetConfigTables();
 }
 
 void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
-    FileList::instance().clear();
-    FileList::instance().setOnReach({});
     ResetConfigTables();
     plat::resetServices();
+    context.reset();
 }
 
 void SuiteTest::processEvents() {

@@ -1,8 +1,9 @@
 #pragma once
-// The common test fixture: a temporary drives root, scripted dialogs, a settable clock, a
+// The common test fixture: a fresh application context, a temporary drives root, scripted dialogs, a settable clock, a
 // recorder for the message pop-up and for the end of the program, and a 15360 x 11520 twips
 // screen, the configuration tables at their defaults. Windows left open are unloaded afterwards.
 #include "scripteddialogs.h"
+#include "suite/appcontext.h"
 
 #include <QByteArray>
 #include <QDateTime>
@@ -46,6 +47,8 @@ protected:
     static void processEvents();
 
     std::unique_ptr<QTemporaryDir> m_dir;
+    // Built per test the way main() builds the program's; it is the current context meanwhile.
+    std::unique_ptr<AppContext> context;
     std::shared_ptr<ScriptedDialogs> dialogs;
     std::shared_ptr<TestClock> clock;
     std::shared_ptr<PopupRecorder> popup;

@@ -22,6 +22,21 @@ void FakeBox::removeItem(int index) {
     list.removeAt(index);
     if (current == index) current = -1;
     else if (current > index) --current;
+    chosen();
+}
+
+FakeBooks::FakeBooks(SelectionModel& model)
+    : cls(model, 1), sub(model, 2), uno(model, 3), menu(model, 4), pno(model, 5, false), m_model(model),
+      m_boxes(model, {&cls, &sub, &uno, &menu, &pno}) {
+    model.setShown(true);
+    QObject::connect(&model, &SelectionModel::testSlotsChanged, &m_listening,
+                     [this](TestSlots w) { slotLists[int(w)] = m_model.testSlots(w); });
+    QObject::connect(&model, &SelectionModel::autoSaveRequested, &m_listening, [this] { autoSave = true; });
+}
+
+FakeBooks::~FakeBooks() {
+    m_model.setShown(false);
+    m_model.clear();
 }
 
 void ListOpsTest::makeClassList() {

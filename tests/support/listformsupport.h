@@ -2,17 +2,19 @@
 // A stand-in for the e-books form (its boxes in memory) and a fixture with the data folder,
 // for the list routines and the list forms.
 #include "listsupport.h"
-#include "listforms/ebooksview.h"
+#include "listforms/booklists.h"
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 
 #include <QMap>
 #include <memory>
 
-// A selection box in memory: sorted by text like the e-books boxes, with a chosen entry.
+// A selection box in memory: sorted by text like the e-books boxes, with a chosen entry that
+// it gives to the selection model as the e-books boxes do.
 class FakeBox : public BookBox {
 public:
     explicit FakeBox(bool sorted = true) : sorted(sorted) {}
+    FakeBox(SelectionModel& model, int level, bool sorted = true) : sorted(sorted), m_model(&model), m_level(level) {}
     QStringList items() const override { return list; }
     QString text() const override { return current >= 0 && current < list.size() ? list[current] : QString(); }
     void addItem(const QString& t) override;
@@ -20,41 +22,48 @@ public:
     void clear() override {
         list.clear();
         current = -1;
+        chosen();
     }
     void setEnabled(bool e) override { enabled = e; }
-    void choose(const QString& t) { current = int(list.indexOf(t)); }
+    void choose(const QString& t) {
+        current = int(list.indexOf(t));
+        chosen();
+    }
 
     QStringList list;
     int current = -1;
     bool enabled = true;
     bool sorted;
+
+private:
+    void chosen() {
+        if (m_model) m_model->setItem(m_level, text());
+    }
+    SelectionModel* m_model = nullptr;
+    int m_level = 0;
 };
 
-class FakeBooks : public EBooksView {
+// The e-books form as the list routines and forms reach it: through the selection model.
+class FakeBooks {
 public:
-    FakeBooks() { ebooks::setCurrent(this); }
-    ~FakeBooks() override {
-        if (ebooks::current() == this) ebooks::setCurrent(nullptr);
-    }
-    BookBox& classBox() const override { return cls; }
-    BookBox& subjectBox() const override { return sub; }
-    BookBox& lessonBox() const override { return uno; }
-    BookBox& menuBox() const override { return menu; }
-    BookBox& numberBox() const override { return pno; }
-    QStringList testSlots(TestSlots w) const override { return slotLists.value(int(w)); }
-    void setTestSlots(TestSlots w, const QStringList& v) override { slotLists[int(w)] = v; }
-    void tickAutoSave() override { autoSave = true; }
+    explicit FakeBooks(SelectionModel& model);
+    ~FakeBooks();
 
-    mutable FakeBox cls, sub, uno, menu, pno{false};
+    FakeBox cls, sub, uno, menu, pno;
     QMap<int, QStringList> slotLists;
     bool autoSave = false;
+
+private:
+    SelectionModel& m_model;
+    QObject m_listening;
+    SelectionBoxes m_boxes;
 };
 
 class ListOpsTest : public ListsTest {
 protected:
     void SetUp() override {
         ListsTest::SetUp();
-        books = std::make_unique<FakeBooks>();
+        books = std::make_unique<FakeBooks>(context->selection());
     }
     void TearDown() override {
         books.reset();

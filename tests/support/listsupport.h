@@ -31,15 +31,6 @@ public:
     std::vector<int> checks;
 };
 
-class FakeBoxes : public SelectionBoxes {
-public:
-    QString cmbclassText() const override { return cls; }
-    QString cmbsubText() const override { return sub; }
-    QString cmbunoText() const override { return uno; }
-    QString cmbmenuText() const override { return menu; }
-    QString cls, sub, uno, menu;
-};
-
 class ListsTest : public SuiteTest {
 protected:
     void SetUp() override {

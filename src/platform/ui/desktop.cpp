@@ -1,5 +1,6 @@
 #include "desktop.h"
 
+#include "platform/twips.h"
 #include "qtdialogs.h"
 
 #include <QFontDatabase>

@@ -1,0 +1,44 @@
+#pragma once
+// The application context: the models the windows and routines share. main() creates one for
+// the program's life and the test fixture one per test, the same way; while it lives it is
+// the current context. Windows get their data from its models and tell the rest through its
+// signals, so no window is reached through a registry of its own.
+#include "formtable.h"
+#include "mcommod1.h"
+#include "selectionmodel.h"
+
+#include <QObject>
+
+class AppContext : public QObject {
+    Q_OBJECT
+public:
+    AppContext();
+    ~AppContext() override;
+    AppContext(const AppContext&) = delete;
+    AppContext& operator=(const AppContext&) = delete;
+
+    // The context in force. Tools that make none (the set-up program) get a quiet one of their own.
+    static AppContext& current();
+
+    SelectionModel& selection() { return m_selection; }
+    FormTable& forms() { return m_forms; }
+    // The running list of opened files and notes.
+    FileList& fileList() { return m_files; }
+
+    // Asks for an application; the program connects each request to its window where it puts
+    // the applications together.
+    enum class Application { Dictionary, Books, Teaching, Papers };
+    void request(Application a) { emit applicationRequested(a); }
+    // The format dialog of the home screen's user name.
+    void requestUserNameFormat() { emit userNameFormatRequested(); }
+
+signals:
+    void applicationRequested(AppContext::Application a);
+    void userNameFormatRequested();
+
+private:
+    SelectionModel m_selection;
+    FormTable m_forms;
+    FileList m_files;
+    AppContext* m_previous = nullptr;
+};

@@ -1,0 +1,85 @@
+#include "suite/appcontext.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+
+TEST(AppContextTest, ALaterContextIsCurrentUntilItEnds) {
+    auto outer = std::make_unique<AppContext>();
+    EXPECT_EQ(&AppContext::current(), outer.get());
+    {
+        AppContext inner;
+        EXPECT_EQ(&AppContext::current(), &inner);
+        inner.fileList().add(QStringLiteral("x"));
+    }
+    EXPECT_EQ(&AppContext::current(), outer.get());
+    EXPECT_EQ(outer->fileList().count(), 0);  // each context keeps its own list
+}
+
+TEST(FormTableTest, ScreensAndTitlesLeaveTheTable) {
+    FormTable t;
+    auto screen = std::make_unique<QObject>();
+    t.bindScreen(1305, screen.get());
+    EXPECT_EQ(t.screen(1305), screen.get());
+    screen.reset();
+    EXPECT_EQ(t.screen(1305), nullptr);  // a destroyed screen is never called
+    EXPECT_EQ(t.screen(4711), nullptr);
+
+    struct NoBox : TitleBox {
+        QString text() const override { return {}; }
+        void setText(const QString&) override {}
+        QString fontName() const override { return {}; }
+        void setFontName(const QString&) override {}
+        float fontSize() const override { return 0; }
+        void setFontSize(float) override {}
+        bool italic() const override { return false; }
+        void setItalic(bool) override {}
+        bool bold() const override { return false; }
+        void setBold(bool) override {}
+        bool underline() const override { return false; }
+        void setUnderline(bool) override {}
+        int32_t foreColor() const override { return 0; }
+        void setForeColor(int32_t) override {}
+        int32_t backColor() const override { return 0; }
+        void setBackColor(int32_t) override {}
+    } a, b;
+    t.bindTitle(904, &a);
+    t.bindTitle(905, &a);
+    t.bindTitle(906, &b);
+    t.unbindTitle(&a);
+    EXPECT_EQ(t.title(904), nullptr);
+    EXPECT_EQ(t.title(905), nullptr);
+    EXPECT_EQ(t.title(906), &b);
+}
+
+TEST(SelectionModelTest, ShowsAListOnlyUnderTheSameEntriesAbove) {
+    SelectionModel m;
+    m.setItem(1, QStringLiteral("class A"));
+    m.setItem(2, QStringLiteral("subject B"));
+    m.setItem(3, QStringLiteral("lesson C"));
+    const SelectionRecord same{QStringLiteral("class A"), QStringLiteral("subject B"), QStringLiteral("lesson C"), {}};
+    const SelectionRecord otherLesson{QStringLiteral("class A"), QStringLiteral("subject B"), QStringLiteral("lesson D"), {}};
+    const SelectionRecord otherClass{QStringLiteral("class Z"), QStringLiteral("subject B"), QStringLiteral("lesson C"), {}};
+    const struct {
+        int level;
+        const SelectionRecord& of;
+        bool shows;
+    } cases[] = {
+        {1, otherClass, true},  {2, same, true},         {2, otherClass, false}, {3, otherLesson, true},
+        {4, same, true},        {4, otherLesson, false}, {3, otherClass, false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(m.shows(c.level, c.of), c.shows) << c.level;
+}
+
+TEST(SelectionModelTest, ClearingEmptiesTheEntriesAndTellsEachChange) {
+    SelectionModel m;
+    QList<int> changed;
+    QObject::connect(&m, &SelectionModel::itemChanged, [&](int level) { changed << level; });
+    m.setItem(1, QStringLiteral("c"));
+    m.setItem(1, QStringLiteral("c"));  // no change, no news
+    m.setItem(5, QStringLiteral("7"));
+    m.setItem(6, QStringLiteral("x"));  // no such level
+    m.clear();
+    EXPECT_EQ(changed, (QList<int>{1, 5, 1, 5}));
+    EXPECT_EQ(m.chosen().Class, QString());
+    EXPECT_EQ(m.item(5), QString());
+}
