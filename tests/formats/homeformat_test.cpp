@@ -1,6 +1,6 @@
 // The home screen's user name formatted through fformat1, end to end.
 #include "dialogtools.h"
-#include "formatfixture.h"
+#include "settingsfile.h"
 #include "formats/fformat1.h"
 #include "suite/appcontext.h"
 #include "formats/formatwidgets.h"

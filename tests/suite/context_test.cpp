@@ -56,9 +56,16 @@ TEST(SelectionModelTest, ShowsAListOnlyUnderTheSameEntriesAbove) {
     m.setItem(1, QStringLiteral("class A"));
     m.setItem(2, QStringLiteral("subject B"));
     m.setItem(3, QStringLiteral("lesson C"));
-    const SelectionRecord same{QStringLiteral("class A"), QStringLiteral("subject B"), QStringLiteral("lesson C"), {}};
-    const SelectionRecord otherLesson{QStringLiteral("class A"), QStringLiteral("subject B"), QStringLiteral("lesson D"), {}};
-    const SelectionRecord otherClass{QStringLiteral("class Z"), QStringLiteral("subject B"), QStringLiteral("lesson C"), {}};
+    const auto entries = [](const char* c, const char* s, const char* l) {
+        SelectionRecord r;
+        r.Class = QLatin1String(c);
+        r.Subject = QLatin1String(s);
+        r.Lesson = QLatin1String(l);
+        return r;
+    };
+    const SelectionRecord same = entries("class A", "subject B", "lesson C");
+    const SelectionRecord otherLesson = entries("class A", "subject B", "lesson D");
+    const SelectionRecord otherClass = entries("class Z", "subject B", "lesson C");
     const struct {
         int level;
         const SelectionRecord& of;

@@ -2,13 +2,21 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/forms.h"
 #include "suite/mconfig.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+std::function<void()>& windowCloser() {
+    static std::function<void()> close;
+    return close;
+}
+} // namespace
+
+void SuiteTest::setWindowCloser(std::function<void()> close) { windowCloser() = std::move(close); }
 
 void SuiteTest::SetUp() {
     context = std::make_unique<AppContext>();
@@ -33,7 +41,7 @@ void SuiteTest::SetUp() {
 }
 
 void SuiteTest::TearDown() {
-    plat::Forms::unloadAll();
+    if (windowCloser()) windowCloser()();
     processEvents();
     ResetConfigTables();
     plat::resetServices();

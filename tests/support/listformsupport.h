@@ -1,7 +1,7 @@
 #pragma once
 // A stand-in for the e-books form (its boxes in memory) and a fixture with the data folder,
 // for the list routines and the list forms.
-#include "../lists/listsupport.h"
+#include "listsupport.h"
 #include "listforms/booklists.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
