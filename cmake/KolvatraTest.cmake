@@ -1,8 +1,38 @@
-# kv_add_test(name SOURCES... LIBS...): one test executable, discovered by CTest, run headless with a timeout.
+# Whether any of the targets reaches Qt Widgets through the libraries it links.
+function(kv_reaches_widgets out)
+  set(todo ${ARGN})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    if(t STREQUAL "Qt6::Widgets")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+    if(libs)
+      list(APPEND todo ${libs})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
+
+# kv_add_test(name SOURCES... LIBS...): one test executable, discovered by CTest, run headless with
+# a timeout. It links the test kit and a main(): a QApplication when LIBS reach Qt Widgets, else
+# a QCoreApplication, so that a Core test links no widgets.
 function(kv_add_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE kv_testsupport ${T_LIBS} GTest::gtest GTest::gmock)
+  kv_reaches_widgets(widgets ${T_LIBS})
+  if(widgets)
+    set(main kv_testsupport_widgets)
+  else()
+    set(main kv_testmain)
+  endif()
+  target_link_libraries(${name} PRIVATE kv_testsupport ${T_LIBS} ${main} GTest::gtest GTest::gmock)
   include(GoogleTest)
   gtest_discover_tests(${name}
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120

@@ -6,6 +6,7 @@
 #include <QFont>
 
 int main(int argc, char** argv) {
+    if (const auto status = KolvatraHelpOrVersion(argc, argv)) return *status;
     QApplication app(argc, argv);
     AppContext context;
     ConnectApplications(context);

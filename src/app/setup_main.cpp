@@ -1,5 +1,5 @@
 // kolvatra-setup: prepares the installed data under the drives root (first run, or again).
-#include "platform/drivepaths.h"
+#include "platform/commandline.h"
 #include "suite/minstall.h"
 
 #include <QCoreApplication>
@@ -7,7 +7,9 @@
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    plat::setDrivesRoot(plat::defaultDrivesRoot(app.arguments()));
+    if (const auto status = plat::applyCommandLine(
+            app.arguments(), QStringLiteral("Prepares the installed data under the drives root; adds only what is missing.")))
+        return *status;
     const InstallReport r = InstallData();
     QTextStream out(stdout), err(stderr);
     for (const QString& m : r.made) out << "made " << m << '\n';

@@ -4,6 +4,7 @@
 #include "lists/itemtext.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
+#include "lists/treerecords.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -14,13 +15,12 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace plat;
 
 namespace {
-constexpr int kLengthRecord = 12;
-
 QString rtrim(const QString& s) { return rtrimBlanks(s); }
 
 // Adds the items of the sets in use, each default row followed by its further sets.
@@ -38,13 +38,13 @@ void noteOpened(const QString& path) {
 }
 
 int16_t fillBox(const char* loc, const trap::How& how, BookBox& box, bool classList,
-                const std::function<bool(FileInfo&)>& build) {
+                const std::function<std::optional<FileInfo>()>& build) {
     MessageRecord m;
     return Trapped(m, loc, how, [&]() -> int16_t {
-        FileInfo fi;
-        if (!build(fi) || FileMissing(fi.FullPath)) return 0;
-        noteOpened(fi.FullPath);
-        fillFrom(fi.FullPath, classList, ItemBlanks(), [&](const QString& item) { box.addItem(item); });
+        const std::optional<FileInfo> list = build();
+        if (!list || FileMissing(list->FullPath)) return 0;
+        noteOpened(list->FullPath);
+        fillFrom(list->FullPath, classList, ItemBlanks(), [&](const QString& item) { box.addItem(item); });
         return 0;
     });
 }
@@ -53,10 +53,10 @@ int16_t fillBox(const char* loc, const trap::How& how, BookBox& box, bool classL
 struct TitleFiles {
     QString length, title;
 };
-bool titleFiles(const QString& cls, const QString& sub, const QString& les, TitleFiles& out) {
-    FileInfo fi;
-    if (!BuildMenuList(cls, sub, les, fi)) return false;
-    const QString base = trimBlanks(fi.Folder) + trimBlanks(fi.FolderCode);
+bool titleFiles(const BookPath& path, TitleFiles& out) {
+    const std::optional<FileInfo> menus = BuildLevelList(kMenus, path);
+    if (!menus) return false;
+    const QString base = trimBlanks(menus->Folder) + trimBlanks(menus->FolderCode);
     out.length = base + QStringLiteral("recl.dat");
     out.title = base + QStringLiteral("hdg.dat");
     return true;
@@ -64,48 +64,48 @@ bool titleFiles(const QString& cls, const QString& sub, const QString& les, Titl
 
 void writeTitle(const TitleFiles& tf, const QString& title) {
     const int len = int(title.size());
-    if (len > 32767 - 10) fail(QStringLiteral("Title too long"));
+    if (LessonTitleRecord::recordLength(len) > 32767) fail(QStringLiteral("Title too long"));
     {
         RecordFile f;
-        if (!f.open(tf.length, kLengthRecord)) fail(f.error());
-        QByteArray b(kLengthRecord, '\0');
-        putI16(b, 0, 1);
-        putI16(b, 2, int16_t(len));
-        if (!f.write(1, b)) fail(f.error());
+        if (!f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
+        LessonTitleLengthRecord r;
+        r.TitleRecords = 1;
+        r.TitleLength = int16_t(len);
+        if (!f.write(1, r.encode())) fail(f.error());
     }
     RecordFile f;
-    if (!f.open(tf.title, len + 10)) fail(f.error());
-    QByteArray b(len + 10, '\0');
-    putI16(b, 0, 0);
-    putI16(b, 2, int16_t(len));
-    putText(b, 4, len, title);
-    if (!f.write(1, b)) fail(f.error());
+    if (!f.open(tf.title, LessonTitleRecord::recordLength(len))) fail(f.error());
+    LessonTitleRecord r;
+    r.Count = int16_t(len);
+    r.Title = title;
+    if (!f.write(1, r.encode())) fail(f.error());
 }
 } // namespace
 
 int16_t FillClassCombo(BookBox& cmbclass) {
     AppContext::current().fileList().clear();
-    return fillBox("bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [](FileInfo& fi) {
+    return fillBox("bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [] {
+        FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        return true;
+        return std::optional<FileInfo>(fi);
     });
 }
 
 int16_t FillSubjectCombo(const QString& classItem, BookBox& cmbsub) {
     return fillBox("bkl:02", trap::silent(), cmbsub, false,
-                   [&](FileInfo& fi) { return BuildSubjectList(classItem, fi); });
+                   [&] { return BuildLevelList(kSubjects, BookPath::from(classItem)); });
 }
 
 int16_t FillLessonCombo(const QString& classItem, const QString& subjectItem, BookBox& cmbuno) {
     return fillBox("bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false,
-                   [&](FileInfo& fi) { return BuildLessonList(classItem, subjectItem, fi); });
+                   [&] { return BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)); });
 }
 
 int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                       BookBox& cmbmenu) {
     return fillBox("bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false,
-                   [&](FileInfo& fi) { return BuildMenuList(classItem, subjectItem, lessonItem, fi); });
+                   [&] { return BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)); });
 }
 
 int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form) {
@@ -124,7 +124,7 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
     MessageRecord m;
     return Trapped(m, "bkl:06", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
         TitleFiles tf;
-        if (!titleFiles(cls, sub, les, tf)) return 1;
+        if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         if (FileMissing(tf.length)) {
             writeTitle(tf, QString::fromLatin1(kNewLessonTitle));
             title = QString::fromLatin1(kNewLessonTitle);
@@ -132,17 +132,19 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
         }
         RecordFile lf;
         QByteArray lb;
-        if (!lf.open(tf.length, kLengthRecord, RecordFile::NoCreate) || !lf.read(1, lb)) fail(lf.error());
+        if (!lf.open(tf.length, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, lb))
+            fail(lf.error());
         lf.close();
-        const int len = getI16(lb, 2);
+        const int len = LessonTitleLengthRecord::decode(lb).TitleLength;
         if (len < 0) fail(QStringLiteral("Bad title length"));
         QString text;
         if (!FileMissing(tf.title)) {
             RecordFile tfile;
             QByteArray tb;
-            if (!tfile.open(tf.title, len + 10, RecordFile::NoCreate) || !tfile.read(1, tb)) fail(tfile.error());
-            const int count = std::clamp<int>(getI16(tb, 2), 0, len);
-            text = getText(tb, 4, count);
+            if (!tfile.open(tf.title, LessonTitleRecord::recordLength(len), RecordFile::NoCreate) || !tfile.read(1, tb))
+                fail(tfile.error());
+            const LessonTitleRecord r = LessonTitleRecord::decode(tb);
+            text = r.Title.left(std::clamp<int>(r.Count, 0, len));
         }
         title = rtrim(text);
         return 0;
@@ -153,7 +155,7 @@ int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& 
     MessageRecord m;
     return Trapped(m, "bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
         TitleFiles tf;
-        if (!titleFiles(cls, sub, les, tf)) return 1;
+        if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         writeTitle(tf, rtrim(title));
         return 0;
     });

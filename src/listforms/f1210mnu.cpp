@@ -45,13 +45,13 @@ void f1210mnu::Form_Load() {
         }
         if (FileMissing(QString::fromLatin1(deflist::kMenus))) MakeDefaultMenu();
         takeSelection();
-        FileInfo fi;
-        const bool built = BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi);
-        if (built && FileMissing(fi.FullPath)) CopyDefaultMenu(fi);
-        QString les = m_sel.Lesson;
+        const BookPath path = bookPath();
+        std::optional<FileInfo> menus = BuildLevelList(kMenus, path);
+        if (menus && FileMissing(menus->FullPath)) CopyDefaultMenu(*menus);
+        QString les = path.Lesson.Text;
         DropLastTwo(les);
         setTitle(trimBlanks(les) + QStringLiteral(" MENU "));
-        if (built) LoadMenuList(fi, *this);
+        if (menus) LoadMenuList(*menus, *this);
         mnusavelist->setEnabled(false);
         return 0;
     });
@@ -59,8 +59,7 @@ void f1210mnu::Form_Load() {
 
 void f1210mnu::mnulist_Click() {
     try {
-        FileInfo fi;
-        if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) LoadMenuList(fi, *this);
+        if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) LoadMenuList(*menus, *this);
         else say(QStringLiteral("Menu Not Found.Make Default Menu"));
         showEditBoxes(true);
         mnusavelist->setEnabled(true);
@@ -70,8 +69,7 @@ void f1210mnu::mnulist_Click() {
 }
 
 void f1210mnu::mnusavelist_Click() {
-    FileInfo fi;
-    if (BuildMenuList(m_sel.Class, m_sel.Subject, m_sel.Lesson, fi)) SaveMenuList(fi, *this);
+    if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) SaveMenuList(*menus, *this);
     else say(QStringLiteral("Menu Not Found.Please Make Default Menu"));
     mnusavelist->setEnabled(false);
 }

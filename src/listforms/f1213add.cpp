@@ -111,29 +111,29 @@ void f1213add::lbl1_Click(int index) {
             // opened the pop-up, and its selection names the list.
             if (formNo >= 2 && formNo <= 4 && (formNo != m_callerNo || !m_caller))
                 throw std::runtime_error("the list form is gone");
-            const SelectionRecord& sel = m_sel;
+            const BookPath path = BookPath::from(m_sel);
             if (index == 0) {
                 switch (formNo) {
                 case 1:
                     if (ReAddClass(row, refused) != 0) AddClass(row, name, refused);
                     break;
                 case 2:
-                    if (ReAddSubject(row, refused, sel) != 0) AddSubject(row, refused, sel, *m_caller);
+                    if (ReAddSubject(row, refused, path) != 0) AddSubject(row, refused, path, *m_caller);
                     break;
                 case 3:
-                    if (ReAddLesson(row, refused, sel) != 0) AddLesson(row, refused, sel, *m_caller);
+                    if (ReAddLesson(row, refused, path) != 0) AddLesson(row, refused, path, *m_caller);
                     break;
                 case 4:
-                    if (ReAddMenu(row, refused, sel) != 0) AddMenu(row, refused, sel, *m_caller);
+                    if (ReAddMenu(row, refused, path) != 0) AddMenu(row, refused, path, *m_caller);
                     break;
                 default: break;
                 }
             } else {
                 switch (formNo) {
                 case 1: RemoveClass(row, name); break;
-                case 2: RemoveSubject(row, sel); break;
-                case 3: RemoveLesson(row, sel); break;
-                case 4: RemoveMenu(row, sel); break;
+                case 2: RemoveSubject(row, path); break;
+                case 3: RemoveLesson(row, path); break;
+                case 4: RemoveMenu(row, path); break;
                 default: break;
                 }
             }

@@ -48,11 +48,10 @@ void f1214sub::Form_Load() {
         PopFileData(defaults);
         if (FileMissing(defaults.FullPath)) MakeDefaultSubjects();
         takeSelection();
-        FileInfo fi;
         // Without a class set there is no list of its own to copy into or to show.
-        if (BuildSubjectList(m_sel.Class, fi)) {
-            if (FileMissing(fi.FullPath)) CopyDefaultSubjects(fi);
-            ShowClassSubjects(fi, *this);
+        if (std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath())) {
+            if (FileMissing(subjects->FullPath)) CopyDefaultSubjects(*subjects);
+            ShowClassSubjects(*subjects, *this);
         }
         showTitle();
         setState(State::Viewing);
@@ -62,8 +61,8 @@ void f1214sub::Form_Load() {
 
 void f1214sub::mnulist_Click() {
     try {
-        FileInfo fi;
-        if (BuildSubjectList(m_sel.Class, fi) && !FileMissing(fi.FullPath)) ShowClassSubjects(fi, *this);
+        std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath());
+        if (subjects && !FileMissing(subjects->FullPath)) ShowClassSubjects(*subjects, *this);
         m_showsDefaults = false;
         showTitle();
         showEditBoxes(true);
@@ -74,8 +73,8 @@ void f1214sub::mnulist_Click() {
 }
 
 void f1214sub::mnusavelist_Click() {
-    FileInfo fi;
-    if (BuildSubjectList(m_sel.Class, fi) && !FileMissing(fi.FullPath)) SaveSubjectList(fi, *this);
+    std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath());
+    if (subjects && !FileMissing(subjects->FullPath)) SaveSubjectList(*subjects, *this);
     setState(State::Viewing);
 }
 

@@ -31,12 +31,12 @@ void f1215les::Form_Load() {
         PopFileData(defaults);
         if (FileMissing(defaults.FullPath)) MakeDefaultLessons();
         takeSelection();
-        FileInfo fi;
-        if (BuildLessonList(m_sel.Class, m_sel.Subject, fi)) {
-            if (FileMissing(fi.FullPath)) CopyDefaultLessons(fi);
-            LoadLessonList(fi, *this);
+        const BookPath path = bookPath();
+        if (std::optional<FileInfo> lessons = BuildLevelList(kLessons, path)) {
+            if (FileMissing(lessons->FullPath)) CopyDefaultLessons(*lessons);
+            LoadLessonList(*lessons, *this);
         }
-        QString sub = m_sel.Subject;
+        QString sub = path.Subject.Text;
         DropLastTwo(sub);
         setTitle(trimBlanks(sub) + QStringLiteral(" Lessons"));
         setState(State::Viewing);
@@ -46,9 +46,9 @@ void f1215les::Form_Load() {
 
 void f1215les::mnulist_Click() {
     try {
-        FileInfo fi;
-        if (!BuildLessonList(m_sel.Class, m_sel.Subject, fi) || FileMissing(fi.FullPath)) return;
-        LoadLessonList(fi, *this);
+        std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
+        if (!lessons || FileMissing(lessons->FullPath)) return;
+        LoadLessonList(*lessons, *this);
         showEditBoxes(true);
         setState(State::EditingNames);
     } catch (const std::exception&) {
@@ -57,10 +57,10 @@ void f1215les::mnulist_Click() {
 }
 
 void f1215les::mnusavelist_Click() {
-    FileInfo fi;
-    if (BuildLessonList(m_sel.Class, m_sel.Subject, fi) && !FileMissing(fi.FullPath)) {
-        say(QStringLiteral("save Path:") + trimBlanks(fi.FullPath));
-        SaveLessonList(fi, *this);
+    std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
+    if (lessons && !FileMissing(lessons->FullPath)) {
+        say(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath));
+        SaveLessonList(*lessons, *this);
     }
     setState(State::Viewing);
 }

@@ -5,7 +5,9 @@
 #include "platform/ui/twips.h"
 
 namespace {
-int16_t weeklyPath(const QString& subject, FileInfo& fi) { return TestListFile(subject, fi, 0); }
+std::optional<FileInfo> weeklyPath(const BookItem& subject, const FileInfo& subjects) {
+    return TestListOf(subject, subjects, 0);
+}
 
 const TestListForm::Kind kWeekly{
     "f1217wte", ListLayoutKind::WeeklyTest, 0, TestSlots::Weekly, " WEEKLY TESTS ", QColor(128, 128, 255), 0,

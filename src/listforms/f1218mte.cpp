@@ -6,7 +6,7 @@
 namespace {
 const TestListForm::Kind kMonthly{
     "f1218mte", ListLayoutKind::MonthlyTest, 1, TestSlots::Monthly, "MONTHLY TESTS", QColor(0, 192, 192), 0,
-    deflist::kMonthlyTests, MakeDefaultMonthlyTests, MonthlyTestListFile, "List Of Monthly Tests Not Found.",
+    deflist::kMonthlyTests, MakeDefaultMonthlyTests, MonthlyTestListOf, "List Of Monthly Tests Not Found.",
     ": List Of Monthly Tests Not Found.Do You Want To Make Default List?", CopyDefaultMonthlyTests,
     " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
 } // namespace

@@ -4,9 +4,11 @@
 // appended record from 53 on. Each operation changes the level's list file and makes the
 // folders each new set gets; the list file alone decides what is in use.
 //
-// The subject, lesson and menu levels act on the list of the selection their list form
-// opened (sel). Every entry put in use or taken out is told to the context's selection model,
-// so the e-books form can update its box while it still shows that selection.
+// The subject, lesson and menu levels act on the list of the path their list form opened
+// (path, read once from the form's selection). Every entry put in use or taken out is told to
+// the context's selection model, so the e-books form can update its box while it still shows
+// that selection.
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 #include "lists/listviews.h"
@@ -17,30 +19,30 @@
 // Offer the removed sets of row r back; 0 when at least one was taken back. refused becomes
 // 1 when the user would not take back set 1.
 int16_t ReAddClass(int16_t r, int16_t& refused);
-int16_t ReAddSubject(int16_t r, int16_t& refused, const SelectionRecord& sel);
-int16_t ReAddLesson(int16_t r, int16_t& refused, const SelectionRecord& sel);
-int16_t ReAddMenu(int16_t r, int16_t& refused, const SelectionRecord& sel);
+int16_t ReAddSubject(int16_t r, int16_t& refused, const BookPath& path);
+int16_t ReAddLesson(int16_t r, int16_t& refused, const BookPath& path);
+int16_t ReAddMenu(int16_t r, int16_t& refused, const BookPath& path);
 
 // Put row r in use, or one more set of it when a set is in use already (after asking).
 // The name of a subject, lesson or menu row is the caption of its check box on the form.
 int16_t AddClass(int16_t r, const QString& name, int16_t refused);
-int16_t AddSubject(int16_t r, int16_t refused, const SelectionRecord& sel, const ListRowsView& form);
-int16_t AddLesson(int16_t r, int16_t refused, const SelectionRecord& sel, const ListRowsView& form);
-int16_t AddMenu(int16_t r, int16_t refused, const SelectionRecord& sel, const ListRowsView& form);
+int16_t AddSubject(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);
+int16_t AddLesson(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);
+int16_t AddMenu(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);
 // AddMenu with 10 blanks between name and row in its items.
-int16_t AddBookMenuItem(int16_t r, int16_t refused, const SelectionRecord& sel, const ListRowsView& form);
+int16_t AddBookMenuItem(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);
 
 // Write the entry: mode 0 puts row r's own record in use, mode 1 appends one more set of it.
 // 0 when written; rec then holds the record as written. A new set always gets the next number
 // after the highest set of its row, and at most set 99.
 int16_t AddClassEntry(ListRecord& rec, int16_t mode);  // r is rec's parent row
-int16_t AddSubjectEntry(SubjectListRecord& rec, int16_t r, int16_t mode, const SelectionRecord& sel);
+int16_t AddSubjectEntry(SubjectListRecord& rec, int16_t r, int16_t mode, const BookPath& path);
 // fi: filled with the list's paths (the lessons list, the menu list) for the folders.
-int16_t AddLessonEntry(SubjectListRecord& rec, FileInfo& fi, int16_t r, int16_t mode, const SelectionRecord& sel);
-int16_t AddMenuEntry(SubjectListRecord& rec, FileInfo& fi, int16_t r, int16_t mode, const SelectionRecord& sel);
+int16_t AddLessonEntry(SubjectListRecord& rec, FileInfo& fi, int16_t r, int16_t mode, const BookPath& path);
+int16_t AddMenuEntry(SubjectListRecord& rec, FileInfo& fi, int16_t r, int16_t mode, const BookPath& path);
 
 // Take sets of row r out of use, one question each; records and folders stay.
 void RemoveClass(int16_t r, const QString& name);
-void RemoveSubject(int16_t r, const SelectionRecord& sel);
-void RemoveLesson(int16_t r, const SelectionRecord& sel);
-void RemoveMenu(int16_t r, const SelectionRecord& sel);
+void RemoveSubject(int16_t r, const BookPath& path);
+void RemoveLesson(int16_t r, const BookPath& path);
+void RemoveMenu(int16_t r, const BookPath& path);

@@ -2,6 +2,7 @@
 // What the check-list screens share: rows of check boxes chk1(i) with edit boxes txtwcnt(i)
 // beside them in four columns, the title labels, the page combo and a File menu. Each screen
 // is a window of its own; its load runs when it is created.
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/listviews.h"
 #include "m1201act.h"
@@ -63,6 +64,8 @@ public:
     // The e-books selection the form took when it loaded; its commands and the ADD / REMOVE
     // pop-up it opens act on the lists of this selection.
     const SelectionRecord& selection() const { return m_sel; }
+    // The selection's entries read from their texts, once at the top of a command.
+    BookPath bookPath() const { return BookPath::from(m_sel); }
 
     // A click on the check box of a row (the class, subject, lesson and menu forms).
     virtual void chk1_Click(int index);

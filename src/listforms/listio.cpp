@@ -14,7 +14,7 @@
 using namespace plat;
 
 namespace {
-constexpr int kListRecord = 100;
+constexpr int kListRecord = ListRecord::kLength;
 
 struct Member {
     const char* loc;
@@ -44,7 +44,7 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
-            const QString name = trimField(getText(b, ListRecord::oName, ListRecord::wName));
+            const QString name = trimField(ListHead::decode(b).Name);
             form.setEditText(i, name);
             form.setCaption(i, name);
         }
@@ -62,11 +62,12 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
             const QString name = trimBlanks(form.editText(i));
-            putI16(b, ListRecord::oRow, int16_t(i));
-            putI16(b, ListRecord::oParentRow, int16_t(i));
-            putText(b, ListRecord::oName, ListRecord::wName, name);
-            if (storeTicks) putI16(b, ListRecord::oSelected, int16_t(form.checkValue(i) ? 1 : 0));
-            if (!f.write(i, b)) fail(f.error());
+            ListHead head = ListHead::decode(b);
+            head.Row = int16_t(i);
+            head.ParentRow = int16_t(i);
+            head.Name = name;
+            if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
+            if (!f.write(i, head.encodeOver(b))) fail(f.error());
             form.setCaption(i, name);
             form.setEditVisible(i, false);
         }

@@ -1,21 +1,18 @@
 #pragma once
-// The list of one level of the class data tree, built from the chosen item texts with the
-// path builders. A builder that cannot go down a level (the item names no row, the parent
-// list is missing) leaves the FileInfo naming the list above; these say so instead, so that
-// no routine reads or writes the parent list in the place of the level's own.
+// The list of one level of the class data tree for a chosen path, built with the typed path
+// builders: nothing when a builder cannot go down to the level (no class set, a parent list
+// missing, an item without a row), so that no routine reads or writes the parent list in the
+// place of the level's own.
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "suite/types.h"
 
-#include <QString>
+#include <optional>
 
 // List levels as the list forms number them.
 enum ListLevel : int { kClasses = 1, kSubjects = 2, kLessons = 3, kMenus = 4 };
 
-// True when fi names the level's list (which may still be missing).
-bool BuildSubjectList(const QString& classItem, FileInfo& fi);
-bool BuildLessonList(const QString& classItem, const QString& subjectItem, FileInfo& fi);
-bool BuildMenuList(const QString& classItem, const QString& subjectItem, const QString& lessonItem, FileInfo& fi);
-// type 0 weekly, 1 monthly, 2 examinations, through the given builder's result.
-bool IsTestListPath(const FileInfo& fi, int16_t type);
-// The list of a level for a selection; the class list for level 1.
-bool BuildLevelList(int level, const SelectionRecord& sel, FileInfo& fi);
+// The list of a level (the class list for level 1); it may still be missing. The class
+// record is read once here, or taken as read already.
+std::optional<FileInfo> BuildLevelList(int level, const BookPath& path);
+std::optional<FileInfo> BuildLevelList(int level, const BookPath& path, const ClassPlace& cls);

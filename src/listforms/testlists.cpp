@@ -31,47 +31,52 @@ void TestListForm::Form_Load() {
         prepareRows(m_test.colour, m_test.fontSize);
         if (FileMissing(QLatin1String(m_test.defaultList))) m_test.makeDefault();
         takeSelection();
-        FileInfo fi;
+        const BookPath path = bookPath();
         // A test list lives in a subject set of the class's subject list; without that list
         // there is no place for one, and nothing is copied anywhere.
-        if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
+        const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
+        if (!subjects || FileMissing(subjects->FullPath)) {
             say(QLatin1String(m_test.subjectsMissing));
             return 0;
         }
-        m_test.loadPath(m_sel.Subject, fi);
-        if (!IsTestListPath(fi, m_test.type)) fail(QStringLiteral("No subject set"));
-        QString subject = m_sel.Subject;
+        std::optional<FileInfo> list = m_test.loadPath(path.Subject, *subjects);
+        if (!list) fail(QStringLiteral("No subject set"));
+        QString subject = path.Subject.Text;
         DropLastTwo(subject);
         subject = trimBlanks(subject);
-        if (FileMissing(fi.FullPath)) {
+        if (FileMissing(list->FullPath)) {
             if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
-            if (m_test.copy(fi) == 0) say(subject + QLatin1String(m_test.ready));
+            if (m_test.copy(*list) == 0) say(subject + QLatin1String(m_test.ready));
         }
-        m_test.load(fi, *this);
+        m_test.load(*list, *this);
         setTitle(subject + QLatin1String(m_test.suffix));
         mnusavelist->setEnabled(false);
         return 0;
     });
 }
 
-bool TestListForm::commandPath(FileInfo& fi) {
+std::optional<FileInfo> TestListForm::commandPath(bool* subjectsThere) {
     static const char* const missing[] = {"List Of Weekly Tests Not Found", "List Of Monthly Tests Not Found",
                                           "List Of Exams Not Found"};
-    if (!BuildSubjectList(m_sel.Class, fi) || FileMissing(fi.FullPath)) {
+    const BookPath path = bookPath();
+    const std::optional<FileInfo> subjects = BuildLevelList(kSubjects, path);
+    if (!subjects || FileMissing(subjects->FullPath)) {
         say(QLatin1String(missing[m_test.type]));
-        return false;
+        return std::nullopt;
     }
-    TestListFile(m_sel.Subject, fi, m_test.type);
-    return IsTestListPath(fi, m_test.type);
+    if (subjectsThere) *subjectsThere = true;
+    return TestListOf(path.Subject, *subjects, m_test.type);
 }
 
 void TestListForm::mnulist_Click() {
-    FileInfo fi;
-    if (!commandPath(fi)) {
-        if (!fi.FullPath.isEmpty() && !FileMissing(fi.FullPath)) say(QStringLiteral("Invalid Data"));
+    bool subjectsThere = false;
+    std::optional<FileInfo> list = commandPath(&subjectsThere);
+    if (!list) {
+        // The subject list is there, but no test list of the chosen subject set is to be found in it.
+        if (subjectsThere) say(QStringLiteral("Invalid Data"));
         return;
     }
-    if (m_test.load(fi, *this) != 0) {
+    if (m_test.load(*list, *this) != 0) {
         say(QStringLiteral("Invalid Data"));
         return;
     }
@@ -80,8 +85,8 @@ void TestListForm::mnulist_Click() {
 }
 
 void TestListForm::mnusavelist_Click() {
-    FileInfo fi;
-    if (commandPath(fi) && m_test.save(fi, *this) == 0 && m_test.saveRefillsSlots) fillSlots();
+    std::optional<FileInfo> list = commandPath();
+    if (list && m_test.save(*list, *this) == 0 && m_test.saveRefillsSlots) fillSlots();
     mnusavelist->setEnabled(false);
 }
 

@@ -6,6 +6,8 @@
 #include "suite/selectionmodel.h"
 #include "suite/types.h"
 
+#include <optional>
+
 class TestListForm : public ListForm {
     Q_OBJECT
 public:
@@ -23,7 +25,7 @@ public:
         int fontSize;              // set at load, 0 for none
         const char* defaultList;
         int16_t (*makeDefault)();
-        int16_t (*loadPath)(const QString&, FileInfo&);
+        std::optional<FileInfo> (*loadPath)(const BookItem& subject, const FileInfo& subjects);
         const char* subjectsMissing;   // what the builder says when the class's subject list is missing
         const char* notFound;
         int16_t (*copy)(FileInfo&);
@@ -39,8 +41,9 @@ public:
 protected:
     TestListForm(const Kind& kind);
     void Form_Load();
-    // The subject's test list for "&Rename" and "&Save"; false when there is none to act on.
-    bool commandPath(FileInfo& fi);
+    // The subject's test list for "&Rename" and "&Save"; nothing when there is none to act on.
+    // subjectsThere: the class's subject list was there to look in.
+    std::optional<FileInfo> commandPath(bool* subjectsThere = nullptr);
     void fillSlots();
 
     const Kind& m_test;

@@ -6,7 +6,9 @@
 //   ...\<les>\<ll><les>\<ll><les>menu.dat                          lesson set folder
 //   ...\<mm><mnu>\<mm><mnu>.dat                                    menu set folder (question index)
 // Each builder reads one list record for its level's code and leaves the next level's start
-// in the same FileInfo.
+// in the same FileInfo. One that cannot go down a level leaves the FileInfo naming the list
+// above; the typed builders below answer nothing instead.
+#include "bookpath.h"
 #include "listviews.h"
 #include "suite/selection.h"
 #include "suite/selectionmodel.h"
@@ -15,6 +17,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <optional>
 
 // The class list the data tree is found through.
 inline constexpr const char* kClassListPath = "C:\\quenbar\\dba\\fat\\classv1.dat";
@@ -43,3 +46,23 @@ int16_t TestListFile(const QString& subjectItem, FileInfo& fi, int16_t type);
 int16_t MonthlyTestListFile(const QString& subjectItem, FileInfo& fi);
 int16_t ExamListFile(const QString& subjectItem, FileInfo& fi);
 int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi);
+
+// The class record as the data tree needs it, read once for an operation.
+struct ClassPlace {
+    QString Code;   // the set and the class's code ("01c01"); empty when the record gave none
+    QString Drive;  // the record's drive, trimmed
+};
+// GetClassRecord's reading, with its message when the class list is missing.
+ClassPlace ReadClassPlace(const BookItem& cls);
+
+// Typed builders: the list one level below the given list, or nothing when the builder could
+// not go down (no usable class code or drive, the parent list missing, an item without a row,
+// an unusable code). Their messages are those of the builders above; a list given may still
+// be missing.
+std::optional<FileInfo> SubjectListOf(const ClassPlace& cls);
+std::optional<FileInfo> LessonListOf(const BookItem& subject, const FileInfo& subjects);
+std::optional<FileInfo> MenuListOf(const BookItem& lesson, const FileInfo& lessons);
+std::optional<FileInfo> QuestionIndexOf(const BookItem& menu, const FileInfo& menus);
+std::optional<FileInfo> TestListOf(const BookItem& subject, const FileInfo& subjects, int16_t type);
+std::optional<FileInfo> MonthlyTestListOf(const BookItem& subject, const FileInfo& subjects);
+std::optional<FileInfo> ExamListOf(const BookItem& subject, const FileInfo& subjects);

@@ -10,7 +10,6 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 
-#include <cstring>
 
 using namespace plat;
 
@@ -80,10 +79,14 @@ FileInfo catalogEntry(int16_t index) {
     return fi;
 }
 
-// Copies the first bytes of one template record into the caller's record. A missing template
-// is a failure: reading it must never create it.
+// What a copied record takes from its template: the fields before the second code, or (the
+// menus) every field but the tail.
+enum class Taken { BeforeSecondCode, AllButTail };
+
+// Copies the template record's fields into the caller's record. A missing template is a
+// failure: reading it must never create it.
 int16_t readTemplate(const char* loc, const QString& file, int recordLength, int16_t row, SubjectListRecord& r,
-                     int bytes, const QString& failText) {
+                     Taken taken, const QString& failText) {
     MessageRecord m;
     return Trapped(m, loc, trap::box(failText, 0), [&]() -> int16_t {
         const QString p = trimBlanks(file);
@@ -91,10 +94,16 @@ int16_t readTemplate(const char* loc, const QString& file, int recordLength, int
         RecordFile f;
         QByteArray b;
         if (row < 1 || !f.open(p, recordLength) || !f.read(row, b)) fail(f.error());
-        const QByteArray t = SubjectListRecord::decode(b).encode();
-        QByteArray mine = r.encode();
-        std::memcpy(mine.data(), t.constData(), static_cast<size_t>(bytes));
-        r = SubjectListRecord::decode(mine);
+        const SubjectListRecord t = SubjectListRecord::decode(b);
+        static_cast<ListHead&>(r) = t;
+        r.Code = t.Code;
+        r.NumSets = t.NumSets;
+        r.Flag7 = t.Flag7;
+        r.FolderCode = t.FolderCode;
+        if (taken == Taken::AllButTail) {
+            r.SecondCode = t.SecondCode;
+            r.MenuCode = t.MenuCode;
+        }
         return 0;
     });
 }
@@ -199,27 +208,27 @@ int16_t MakeDefaultMenu() {
 
 int16_t GetDefaultLesson(int16_t row, SubjectListRecord& r) {
     const FileInfo t = catalogEntry(10);
-    return readTemplate("lst:30", t.FullPath, t.RecordLength, row, r, SubjectListRecord::oSecondCode,
+    return readTemplate("lst:30", t.FullPath, t.RecordLength, row, r, Taken::BeforeSecondCode,
                         QStringLiteral("Lessons Not Copied"));
 }
 
 int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r) {
     return readTemplate("lst:31", path(deflist::kWeeklyTests), deflist::kRecordLength, row, r,
-                        SubjectListRecord::oSecondCode, QStringLiteral("WeeklyTestsNotCopied"));
+                        Taken::BeforeSecondCode, QStringLiteral("WeeklyTestsNotCopied"));
 }
 
 int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r) {
     return readTemplate("lst:32", path(deflist::kMonthlyTests), FileAidTable::instance().recordLength(5), row, r,
-                        SubjectListRecord::oSecondCode, QStringLiteral("MonthlyTestsNotCopied"));
+                        Taken::BeforeSecondCode, QStringLiteral("MonthlyTestsNotCopied"));
 }
 
 int16_t GetDefaultExam(int16_t row, SubjectListRecord& r) {
     return readTemplate("lst:33", path(deflist::kExams), FileAidTable::instance().recordLength(5), row, r,
-                        SubjectListRecord::oSecondCode, QStringLiteral("ExamsNotCopied"));
+                        Taken::BeforeSecondCode, QStringLiteral("ExamsNotCopied"));
 }
 
 int16_t GetDefaultMenuItem(int16_t row, SubjectListRecord& r) {
-    return readTemplate("lst:34", path(deflist::kMenus), deflist::kRecordLength, row, r, SubjectListRecord::oTail,
+    return readTemplate("lst:34", path(deflist::kMenus), deflist::kRecordLength, row, r, Taken::AllButTail,
                         QStringLiteral("MenuNotCopied"));
 }
 

@@ -50,11 +50,7 @@ void makeMediaTarget(const QString& parent, const QStringList& names) {
     if (FileMissing(target) && MakeFolder(target) != 0) note(target);
 }
 
-QString classDrive(const QString& classItem) {
-    QString code, drive;
-    GetClassRecord(classItem, code, drive);
-    return drive;
-}
+QString classDrive(const QString& classItem) { return ReadClassPlace(BookItem::from(classItem)).Drive; }
 
 // A data-tree folder is only built on a known parent: an empty one would land at the drive's root.
 QString parentFolder(const FileInfo& fi) {
@@ -103,10 +99,15 @@ int16_t MakeClassMediaFolders(const ListRecord& r, const QString& classText) {
 }
 
 int16_t MakeSubjectFolder(const SubjectListRecord& r, const QString& classItem) {
+    FileInfo subjects;
+    SubjectListFile(classItem, subjects);
+    return MakeSubjectFolder(r, subjects);
+}
+
+int16_t MakeSubjectFolder(const SubjectListRecord& r, const FileInfo& subjects) {
     MessageRecord m;
     return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
-        FileInfo fi;
-        SubjectListFile(classItem, fi);
+        FileInfo fi = subjects;
         const QString code = oneName(r.FolderCode);
         fi.Folder = parentFolder(fi) + u'\\' + code;
         MakeFolder(fi.Folder);
@@ -120,10 +121,14 @@ int16_t MakeSubjectFolder(const SubjectListRecord& r, const QString& classItem) 
 }
 
 int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText) {
+    return MakeSubjectMediaFolders(ReadClassPlace(BookItem::from(classItem)), classItem, subjectText);
+}
+
+int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectText) {
     MessageRecord m;
     return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Subject media Folders")), [&]() -> int16_t {
         const QString classPart = shownPart(classItem);
-        const QString root = dataRoot(classDrive(classItem));
+        const QString root = dataRoot(cls.Drive);
         for (int16_t i = 1; i <= kMediaFolders; ++i)
             makeMediaTarget(root + MediaFolderName(i), {classPart, trimBlanks(subjectText)});
         return 0;
@@ -142,9 +147,14 @@ int16_t MakeLessonFolder(const SubjectListRecord& r, FileInfo& fi, const QString
 }
 
 int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText) {
+    return MakeLessonMediaFolders(ReadClassPlace(BookItem::from(classItem)), classItem, subjectItem, lessonText);
+}
+
+int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
+                               const QString& lessonText) {
     MessageRecord m;
     return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Lesson media Folders")), [&]() -> int16_t {
-        const QString root = dataRoot(classDrive(classItem));
+        const QString root = dataRoot(cls.Drive);
         const QString classPart = shownPart(classItem);
         const QString subjectPart = shownPart(subjectItem);
         for (int16_t i = 1; i <= kMediaFolders; ++i)

@@ -7,6 +7,7 @@
 // A shown text is a name a user typed: one that would not stay a single folder name (a
 // separator, "..") gets no folder, and its path is noted in the list of opened files as a
 // folder that could not be made.
+#include "classtree.h"
 #include "listrecords.h"
 #include "suite/types.h"
 
@@ -19,10 +20,16 @@ QString MediaFolderName(int16_t n);
 int16_t MakeClassFolders(const ListRecord& classRecord);
 int16_t MakeClassMediaFolders(const ListRecord& classRecord, const QString& classText);
 int16_t MakeSubjectFolder(const SubjectListRecord& subjectRecord, const QString& classItem);
+// subjects: the class's subject list, whose Folder is the class set folder.
+int16_t MakeSubjectFolder(const SubjectListRecord& subjectRecord, const FileInfo& subjects);
 int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText);
+// With the class record read already: the class item only names the folders.
+int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectText);
 // fi: the subject's lessons list, whose Folder is the subject set folder.
 int16_t MakeLessonFolder(const SubjectListRecord& lessonRecord, FileInfo& fi, const QString& lessonItem);
 int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText);
+int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
+                               const QString& lessonText);
 // fi: the lesson's menu list, whose Folder is the lesson set folder. 0 only when the folder was made.
 int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString& name, FileInfo& fi);
 // The lesson's folder for media kind 48 (audio) to 52 (video); "NotFound" and 1 otherwise.

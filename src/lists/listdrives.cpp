@@ -11,8 +11,6 @@
 using namespace plat;
 
 namespace {
-// The drive field and the name lie at the same offsets in both list layouts.
-static_assert(ListRecord::oDrive == SubjectListRecord::oDrive && ListRecord::oName == SubjectListRecord::oName);
 
 struct DriveList {
     const char* file;
@@ -47,8 +45,9 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
         for (int i = 1; i <= rows(form); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
-            form.setEditText(i, trimField(getText(b, ListRecord::oDrive, ListRecord::wDrive)));
-            form.setCaption(i, trimField(getText(b, ListRecord::oName, ListRecord::wName)));
+            const ListHead head = ListHead::decode(b);
+            form.setEditText(i, trimField(head.Drive));
+            form.setCaption(i, trimField(head.Name));
             form.setEditVisible(i, true);
         }
         return 0;
@@ -79,8 +78,9 @@ int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
         for (int i = 1; i <= rows(form); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
-            putText(b, ListRecord::oDrive, ListRecord::wDrive, trimBlanks(form.editText(i)));
-            if (!f.write(i, b)) fail(f.error());
+            ListHead head = ListHead::decode(b);
+            head.Drive = trimBlanks(form.editText(i));
+            if (!f.write(i, head.encodeOver(b))) fail(f.error());
             form.setEditVisible(i, false);
         }
         return 0;

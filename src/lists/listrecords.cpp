@@ -5,44 +5,43 @@
 
 using namespace plat;
 
-namespace {
-QByteArray sized(const QByteArray& bytes, int length) {
-    QByteArray b = bytes.left(length);
-    if (b.size() < length) b.append(QByteArray(length - b.size(), '\0'));
+ListHead ListHead::decode(const QByteArray& bytes) {
+    const QByteArray b = fitted(bytes, kLength);
+    ListHead r;
+    r.Row = getI16(b, oRow);
+    r.Name = getText(b, oName, wName);
+    r.ParentRow = getI16(b, oParentRow);
+    r.SetNo = getI16(b, oSetNo);
+    for (int i = 0; i < kFlagCount; ++i) r.Flags[i] = getI16(b, oFlags + 2 * i);
+    r.Selected = getI16(b, oSelected);
+    r.Drive = getText(b, oDrive, wDrive);
+    r.ListSize = getI16(b, oListSize);
+    return r;
+}
+
+QByteArray ListHead::encode() const {
+    QByteArray b(kLength, '\0');
+    putI16(b, oRow, Row);
+    putText(b, oName, wName, Name);
+    putI16(b, oParentRow, ParentRow);
+    putI16(b, oSetNo, SetNo);
+    for (int i = 0; i < kFlagCount; ++i) putI16(b, oFlags + 2 * i, Flags[i]);
+    putI16(b, oSelected, Selected);
+    putText(b, oDrive, wDrive, Drive);
+    putI16(b, oListSize, ListSize);
     return b;
 }
 
-// Bytes 0 to 53, on which both list layouts agree.
-static_assert(ListRecord::oListSize == SubjectListRecord::oListSize && ListRecord::oDrive == SubjectListRecord::oDrive &&
-              ListRecord::oFlags == SubjectListRecord::oFlags && ListRecord::wName == SubjectListRecord::wName);
-
-template <class R> void decodeHead(const QByteArray& b, R& r) {
-    r.Row = getI16(b, R::oRow);
-    r.Name = getText(b, R::oName, R::wName);
-    r.ParentRow = getI16(b, R::oParentRow);
-    r.SetNo = getI16(b, R::oSetNo);
-    for (int i = 0; i < R::kFlagCount; ++i) r.Flags[i] = getI16(b, R::oFlags + 2 * i);
-    r.Selected = getI16(b, R::oSelected);
-    r.Drive = getText(b, R::oDrive, R::wDrive);
-    r.ListSize = getI16(b, R::oListSize);
+QByteArray ListHead::encodeOver(const QByteArray& record) const {
+    QByteArray b = fitted(record, qMax(int(record.size()), kLength));
+    b.replace(0, kLength, encode());
+    return b;
 }
-
-template <class R> void encodeHead(QByteArray& b, const R& r) {
-    putI16(b, R::oRow, r.Row);
-    putText(b, R::oName, R::wName, r.Name);
-    putI16(b, R::oParentRow, r.ParentRow);
-    putI16(b, R::oSetNo, r.SetNo);
-    for (int i = 0; i < R::kFlagCount; ++i) putI16(b, R::oFlags + 2 * i, r.Flags[i]);
-    putI16(b, R::oSelected, r.Selected);
-    putText(b, R::oDrive, R::wDrive, r.Drive);
-    putI16(b, R::oListSize, r.ListSize);
-}
-} // namespace
 
 ListRecord ListRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     ListRecord r;
-    decodeHead(b, r);
+    static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
     r.NumSets = getI16(b, oNumSets);
     r.Tail = b.mid(oTail, wTail);
@@ -50,18 +49,17 @@ ListRecord ListRecord::decode(const QByteArray& bytes) {
 }
 
 QByteArray ListRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    encodeHead(b, *this);
+    QByteArray b = ListHead::encodeOver(QByteArray(kLength, '\0'));
     putText(b, oCode, wCode, Code);
     putI16(b, oNumSets, NumSets);
-    b.replace(oTail, wTail, sized(Tail, wTail));
+    b.replace(oTail, wTail, fitted(Tail, wTail));
     return b;
 }
 
 SubjectListRecord SubjectListRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     SubjectListRecord r;
-    decodeHead(b, r);
+    static_cast<ListHead&>(r) = ListHead::decode(b);
     r.Code = getText(b, oCode, wCode);
     r.NumSets = getI16(b, oNumSets);
     r.Flag7 = getI16(b, oFlag7);
@@ -73,20 +71,19 @@ SubjectListRecord SubjectListRecord::decode(const QByteArray& bytes) {
 }
 
 QByteArray SubjectListRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    encodeHead(b, *this);
+    QByteArray b = ListHead::encodeOver(QByteArray(kLength, '\0'));
     putText(b, oCode, wCode, Code);
     putI16(b, oNumSets, NumSets);
     putI16(b, oFlag7, Flag7);
     putText(b, oFolderCode, wFolderCode, FolderCode);
     putText(b, oSecondCode, wSecondCode, SecondCode);
     putText(b, oMenuCode, wMenuCode, MenuCode);
-    b.replace(oTail, wTail, sized(Tail, wTail));
+    b.replace(oTail, wTail, fitted(Tail, wTail));
     return b;
 }
 
 HeadingRecord HeadingRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = sized(bytes, kLength);
+    const QByteArray b = fitted(bytes, kLength);
     HeadingRecord r;
     r.Count = getI32(b, oCount);
     r.HeadingNo = getI32(b, oHeadingNo);
@@ -108,7 +105,7 @@ QByteArray HeadingRecord::encode() const {
     putI16(b, oListNo, ListNo);
     putI16(b, oFontSize, FontSize);
     putText(b, oFontName, wFontName, FontName);
-    b.replace(oReserved, wReserved, sized(Reserved, wReserved));
+    b.replace(oReserved, wReserved, fitted(Reserved, wReserved));
     return b;
 }
 

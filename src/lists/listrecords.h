@@ -10,11 +10,13 @@
 #include <array>
 #include <cstdint>
 
-struct ListRecord {
-    static constexpr int kLength = 100;
+// Bytes 0 to 53, on which both list layouts agree: what a routine serving lists of either
+// layout reads and writes (names, drives, the live count in record 1).
+struct ListHead {
+    static constexpr int kLength = 54;
     static constexpr int oRow = 0, oName = 2, oParentRow = 32, oSetNo = 34, oFlags = 36, oSelected = 48,
-                         oDrive = 50, oListSize = 52, oCode = 54, oNumSets = 74, oTail = 76;
-    static constexpr int wName = 30, wDrive = 2, wCode = 20, wTail = 24, kFlagCount = 6;
+                         oDrive = 50, oListSize = 52;
+    static constexpr int wName = 30, wDrive = 2, kFlagCount = 6;
 
     int16_t Row = 0;
     QString Name = QString(wName, QChar(0));
@@ -24,6 +26,19 @@ struct ListRecord {
     int16_t Selected = 0;      // 1: in use and shown in the selection lists
     QString Drive = QString(wDrive, QChar(0));
     int16_t ListSize = 0;      // record 1: the live count of records in the file
+
+    static ListHead decode(const QByteArray& bytes);
+    QByteArray encode() const;
+    // The record with its first kLength bytes replaced by this head; the rest stays as it was.
+    QByteArray encodeOver(const QByteArray& record) const;
+};
+
+// The classes list's layout (also the abbreviations and regional languages).
+struct ListRecord : ListHead {
+    static constexpr int kLength = 100;
+    static constexpr int oCode = 54, oNumSets = 74, oTail = 76;
+    static constexpr int wCode = 20, wTail = 24;
+
     QString Code = QString(wCode, QChar(0));
     int16_t NumSets = 0;       // default row: the highest set number given out
     QByteArray Tail = QByteArray(wTail, '\0');
@@ -32,22 +47,14 @@ struct ListRecord {
     QByteArray encode() const;
 };
 
-struct SubjectListRecord {
+// The layout of the subject, lesson, question-menu and test lists: the number of sets lies
+// at 64 here, at 74 in ListRecord.
+struct SubjectListRecord : ListHead {
     static constexpr int kLength = 100;
-    static constexpr int oRow = 0, oName = 2, oParentRow = 32, oSetNo = 34, oFlags = 36, oSelected = 48,
-                         oDrive = 50, oListSize = 52, oCode = 54, oNumSets = 64, oFlag7 = 66, oFolderCode = 68,
-                         oSecondCode = 78, oMenuCode = 88, oTail = 98;
-    static constexpr int wName = 30, wDrive = 2, wCode = 10, wFolderCode = 10, wSecondCode = 10, wMenuCode = 10,
-                         wTail = 2, kFlagCount = 6;
+    static constexpr int oCode = 54, oNumSets = 64, oFlag7 = 66, oFolderCode = 68, oSecondCode = 78, oMenuCode = 88,
+                         oTail = 98;
+    static constexpr int wCode = 10, wFolderCode = 10, wSecondCode = 10, wMenuCode = 10, wTail = 2;
 
-    int16_t Row = 0;
-    QString Name = QString(wName, QChar(0));
-    int16_t ParentRow = 0;
-    int16_t SetNo = 0;
-    std::array<int16_t, kFlagCount> Flags{};
-    int16_t Selected = 0;
-    QString Drive = QString(wDrive, QChar(0));
-    int16_t ListSize = 0;
     QString Code = QString(wCode, QChar(0));
     int16_t NumSets = 0;
     int16_t Flag7 = 0;

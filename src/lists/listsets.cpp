@@ -33,7 +33,7 @@ int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStri
     if (!f.open(path, ListRecord::kLength)) return 1;
     QByteArray b;
     if (!f.read(1, b)) return 1;
-    const int listSize = getI16(b, ListRecord::oListSize);
+    const int listSize = ListHead::decode(b).ListSize;
     if (listSize <= 0) return 0;
     // Records beyond the end of the file are not in use; only those that exist are read.
     const int inFile = static_cast<int>(qMin<int64_t>(f.recordCount(), 32767));

@@ -42,22 +42,21 @@ QString windowsWildcard(const QString& pattern) {
 }
 } // namespace
 
-QString defaultDrivesRoot(const QStringList& args) {
-    for (int i = 0; i + 1 < args.size(); ++i)
-        if (args[i] == QLatin1String("--drives")) return QDir(args[i + 1]).absolutePath();
-    for (const QString& a : args)
-        if (a.startsWith(QLatin1String("--drives="))) return QDir(a.mid(9)).absolutePath();
-    const auto env = QProcessEnvironment::systemEnvironment();
+QString defaultDrivesRoot(const QProcessEnvironment& env) {
     if (!env.value(QStringLiteral("KOLVATRA_DRIVES")).isEmpty())
         return QDir(env.value(QStringLiteral("KOLVATRA_DRIVES"))).absolutePath();
     QString xdg = env.value(QStringLiteral("XDG_DATA_HOME"));
-    if (xdg.isEmpty()) xdg = QDir::homePath() + QStringLiteral("/.local/share");
+    if (xdg.isEmpty()) {
+        // QDir::homePath(), but from the given environment.
+        const QString home = env.value(QStringLiteral("HOME"));
+        xdg = (home.isEmpty() ? QDir::rootPath() : QDir::cleanPath(home)) + QStringLiteral("/.local/share");
+    }
     return QDir(xdg).absoluteFilePath(QStringLiteral("kolvatra/drives"));
 }
 
 void setDrivesRoot(const QString& hostDir) { g_root = QDir(hostDir).absolutePath(); }
 QString drivesRoot() {
-    if (g_root.isEmpty()) g_root = defaultDrivesRoot({});
+    if (g_root.isEmpty()) g_root = defaultDrivesRoot();
     return g_root;
 }
 

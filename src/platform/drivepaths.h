@@ -2,13 +2,15 @@
 // Windows paths of the data files ("C:\quenbar\dba\fat\classv1.dat", "\quenbar\dba\cls", a
 // drive letter from a list record) mapped to host paths: drive X is the folder "x" under the
 // drives root. A path never leaves its drive.
+#include <QProcessEnvironment>
 #include <QString>
 #include <QStringList>
 
 namespace plat {
 
-// The drives root: --drives DIR, else $KOLVATRA_DRIVES, else $XDG_DATA_HOME/kolvatra/drives.
-QString defaultDrivesRoot(const QStringList& arguments);
+// The drives root when the command line names none (see commandline.h): $KOLVATRA_DRIVES,
+// else $XDG_DATA_HOME/kolvatra/drives.
+QString defaultDrivesRoot(const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment());
 void setDrivesRoot(const QString& hostDir);
 QString drivesRoot();
 

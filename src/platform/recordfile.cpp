@@ -58,8 +58,7 @@ QByteArray RecordFile::read(int64_t n) {
 
 bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
-    QByteArray rec = record.left(m_len);
-    if (rec.size() < m_len) rec.append(QByteArray(m_len - rec.size(), '\0'));
+    const QByteArray rec = fitted(record, m_len);
     const int64_t pos = (n - 1) * m_len;
     if (pos > m_file.size()) {
         if (!m_file.resize(pos)) { m_error = m_file.errorString(); return false; }
@@ -116,4 +115,10 @@ void putText(QByteArray& rec, int offset, int width, const QString& text) {
 }
 
 QByteArray blankRecord(int length) { return QByteArray(length, '\0'); }
+
+QByteArray fitted(const QByteArray& bytes, int length) {
+    QByteArray b = bytes.left(length);
+    ensure(b, length);
+    return b;
+}
 } // namespace plat

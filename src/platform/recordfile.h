@@ -57,4 +57,6 @@ QString getText(const QByteArray& rec, int offset, int width);
 // Blank-padded, cut at the width.
 void putText(QByteArray& rec, int offset, int width, const QString& text);
 QByteArray blankRecord(int length);  // all zero bytes
+// The bytes cut or zero-padded to a length, as a record of that length holds them.
+QByteArray fitted(const QByteArray& bytes, int length);
 } // namespace plat

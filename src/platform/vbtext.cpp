@@ -1,5 +1,7 @@
 #include "vbtext.h"
 
+#include <QLocale>
+
 #include <cmath>
 #include <limits>
 
@@ -112,28 +114,17 @@ QString controlName(const char* name, int index) { return QStringLiteral("%1(%2)
 QString formatDate(const QDate& d) { return d.toString(QStringLiteral("dd-MM-yyyy")); }
 QDate parseDate(const QString& s) { return QDate::fromString(trimBlanks(s), QStringLiteral("dd-MM-yyyy")); }
 
-QString formatTime(const QTime& t) {
-    int h = t.hour() % 12;
-    if (h == 0) h = 12;
-    return QStringLiteral("%1:%2%3")
-        .arg(h, 2, 10, QChar(u'0'))
-        .arg(t.minute(), 2, 10, QChar(u'0'))
-        .arg(t.hour() < 12 ? QStringLiteral("AM") : QStringLiteral("PM"));
-}
+// The C locale, so that the period reads AM/PM whatever the system's language.
+QString formatTime(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("hh:mmAP")); }
 
 QTime parseTime(const QString& s) {
-    QString t = trimBlanks(s).toUpper();
-    bool pm = t.endsWith(u"PM");
-    bool am = t.endsWith(u"AM");
-    if (!pm && !am) return QTime::fromString(t, QStringLiteral("HH:mm"));
-    t.chop(2);
-    const auto parts = trimBlanks(t).split(u':');
-    if (parts.size() != 2) return {};
-    bool okh = false, okm = false;
-    int h = parts[0].toInt(&okh), m = parts[1].toInt(&okm);
-    if (!okh || !okm || h < 1 || h > 12 || m < 0 || m > 59) return {};
-    if (h == 12) h = 0;
-    if (pm) h += 12;
-    return QTime(h, m);
+    const QString t = trimBlanks(s);
+    const QString period = t.right(2).toUpper();
+    if (period != u"AM" && period != u"PM") return QTime::fromString(t, QStringLiteral("HH:mm"));
+    // Blanks may stand before the period; a 12-hour clock has no hour 0.
+    const QString clock = trimBlanks(t.chopped(2));
+    const QTime r = QLocale::c().toTime(clock + period, QStringLiteral("h:mAP"));
+    if (r.isValid() && r.hour() % 12 == 0 && !clock.startsWith(QLatin1String("12"))) return {};
+    return r;
 }
 } // namespace plat

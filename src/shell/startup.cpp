@@ -3,7 +3,7 @@
 #include "f10010mdi.h"
 #include "f10011sta.h"
 #include "fcomsav1.h"
-#include "platform/drivepaths.h"
+#include "platform/commandline.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 
@@ -19,9 +19,18 @@ f10010mdi* StartKolvatra() {
     return main;
 }
 
+namespace {
+const char* const kDescription = "A classroom teaching suite.";
+}
+
+std::optional<int> KolvatraHelpOrVersion(int argc, char** argv) {
+    return plat::answerHelpOrVersion(argc, argv, QString::fromLatin1(kDescription));
+}
+
 int RunKolvatra(QApplication& app) {
     QApplication::setApplicationName(QStringLiteral("kolvatra"));
-    plat::setDrivesRoot(plat::defaultDrivesRoot(app.arguments()));
+    if (const auto status = plat::applyCommandLine(app.arguments(), QString::fromLatin1(kDescription)))
+        return *status;
     plat::installDesktopServices();
     plat::services().popup = std::make_shared<PopupService>();
     StartKolvatra();

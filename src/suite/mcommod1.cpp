@@ -3,6 +3,7 @@
 #include "appcontext.h"
 #include "mcomdba.h"
 #include "mtrap.h"
+#include "suiterecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -35,15 +36,15 @@ int16_t LogMessage(MessageRecord& m) {
         m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
-    const int32_t serial = getI32(first, 0);
-    const int32_t n = serial == 0 ? 1 : serial + 1;
-    putI32(first, 0, n);
-    QByteArray line(errrep::kRecordLength, '\0');
-    putI32(line, 0, n);
-    putText(line, 4, 20, QStringLiteral("S.No:%1:%2").arg(n).arg(trimField(getText(first, 4, 20))));
-    putText(line, 24, 100, trimBlanks(m.MessageText));
-    putText(line, 124, 26, QString());
-    if (!f.write(1, first) || !f.write(n, line)) {
+    ErrorReportRecord head = ErrorReportRecord::decode(first);
+    const int32_t n = head.Serial == 0 ? 1 : head.Serial + 1;
+    head.Serial = n;
+    ErrorReportRecord line;
+    line.Serial = n;
+    line.Label = QStringLiteral("S.No:%1:%2").arg(n).arg(trimField(head.Label));
+    line.Message = trimBlanks(m.MessageText);
+    line.Tail = QString();
+    if (!f.write(1, head.encode()) || !f.write(n, line.encode())) {
         m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }

@@ -33,8 +33,3 @@ signals:
 private:
     QStringList m_items;
 };
-
-// Text fields of the error-report file.
-namespace errrep {
-constexpr int kRecordLength = 150;
-}

@@ -4,6 +4,7 @@
 #include "mconfig.h"
 #include "msettings.h"
 #include "mtrap.h"
+#include "suiterecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -135,7 +136,7 @@ int16_t NewPageNo(FileInfo& fi, int16_t& number) {
         if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
         QByteArray first;
         if (!f.read(1, first)) fail(f.error());
-        const int16_t count = getI16(first, 82);
+        const int16_t count = QuestionIndexHead::decode(first).QuestionCount;
         if (count == INT16_MAX) fail(QStringLiteral("Question count at its limit"));
         number = static_cast<int16_t>(count + 1);
         return 0;

@@ -1,7 +1,7 @@
 // The home screen's user name formatted through fformat1, end to end, joined as main() joins it.
 #include "app/applications.h"
 #include "dialogtools.h"
-#include "formatfixture.h"
+#include "settingsfile.h"
 #include "formats/fformat1.h"
 #include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
@@ -22,15 +22,9 @@ protected:
     void SetUp() override {
         FormatsTest::SetUp();
         ConnectApplications(*context);
-        // Record 79 as the user left it: a name with leading blanks and a look of its own.
+        // Record 79 as the user left it: a name with leading blanks and the sample's look of its
+        // own (Times New Roman 18, bold, green on white), its colour kind 2.
         FormatRecord r = sampleRecord(79, QStringLiteral("  Mrs Rao"));
-        r.FontName = QStringLiteral("Times New Roman");
-        r.FontSize = 18;
-        r.Bold = -1;
-        r.Italic = 0;
-        r.Underline = 0;
-        r.ForeColor = 0x00008000;
-        r.BackColor = 0x00FFFFFF;
         r.ColorKind = 2;
         putRecord(79, r);
         Forms::get<f10010mdi>()->show();

@@ -1,4 +1,5 @@
-#include "../lists/listsupport.h"
+#include "listsupport.h"
+#include "widgettools.h"
 
 #include "books/f1205bks.h"
 #include "listforms/f1210mnu.h"
@@ -11,7 +12,6 @@
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
-#include "shell/f10013hom.h"
 #include "suite/mcommod1.h"
 
 #include <QDirIterator>
@@ -25,18 +25,6 @@ protected:
     void SetUp() override {
         ListsTest::SetUp();
         InstallEBooks(*context);
-    }
-    // A choice in a box, as the user makes it.
-    static void choose(QComboBox* box, const QString& text) {
-        const int i = box->findText(text);
-        ASSERT_GE(i, 0) << text.toStdString();
-        box->setCurrentIndex(i);
-        emit box->activated(i);
-    }
-    static QStringList items(const QComboBox* box) {
-        QStringList out;
-        for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-        return out;
     }
     // Clicks row r of the list form and "Add" (0) or "Remove" (1) on the pop-up.
     template <class Form> void addRow(int r, int label = 0) {
@@ -61,14 +49,13 @@ protected:
     }
 };
 
-TEST_F(EBooksTest, TheBookPictureOpensTheFormWithOnlyAddRemove) {
-    f10013hom* home = Forms::show<f10013hom>();
-    home->picbks->click();
+TEST_F(EBooksTest, ABooksRequestOpensTheFormWithOnlyAddRemove) {
+    context->request(AppContext::Application::Books);  // what the home screen's picture asks
     f1205bks* b = Forms::find<f1205bks>();
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isWindow());
     EXPECT_EQ(b->windowTitle(), "E-BOOKS");
-    EXPECT_EQ(items(b->cmbclass), QStringList{"Add/Remove"});
+    EXPECT_EQ(itemsOf(b->cmbclass), QStringList{"Add/Remove"});
     EXPECT_EQ(b->cmbclass->currentText(), "");
     EXPECT_TRUE(b->cmbclass->isEnabled());
     for (QComboBox* c : {b->cmbsub, b->cmbuno, b->cmbmenu, b->cmbpno}) EXPECT_FALSE(c->isEnabled());
@@ -100,7 +87,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
     ASSERT_TRUE(Forms::isLoaded<f1211cls>());
     addRow<f1211cls>(6);
     const QString class6 = QStringLiteral("1. 1st Class") + QString(70, ' ') + "6";
-    EXPECT_EQ(items(b->cmbclass), (QStringList{class6, "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbclass), (QStringList{class6, "Add/Remove"}));
     const QByteArray r6 = record(kClassList, 100, 6);
     EXPECT_EQ(getI16(r6, 48), 1);
     EXPECT_EQ(getI16(r6, 34), 1);
@@ -110,12 +97,12 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 
     choose(b->cmbclass, class6);
     EXPECT_TRUE(b->cmbsub->isEnabled());
-    EXPECT_EQ(items(b->cmbsub), QStringList{"Add/Remove"});
+    EXPECT_EQ(itemsOf(b->cmbsub), QStringList{"Add/Remove"});
     choose(b->cmbsub, "Add/Remove");
     ASSERT_TRUE(Forms::isLoaded<f1214sub>());
     addRow<f1214sub>(1);
     const QString english = item(1, "English", 1);
-    EXPECT_EQ(items(b->cmbsub), (QStringList{english, "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbsub), (QStringList{english, "Add/Remove"}));
     EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga"));
 
     choose(b->cmbsub, english);
@@ -125,7 +112,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
     EXPECT_EQ(b->txtsol[0]->text(), "");
     addRow<f1215les>(1);
     const QString lesson1 = item(1, "Lesson 1", 1);
-    EXPECT_EQ(items(b->cmbuno), (QStringList{lesson1, "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbuno), (QStringList{lesson1, "Add/Remove"}));
 
     choose(b->cmbuno, lesson1);
     EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
@@ -135,12 +122,12 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
     putI16(recl, 2, 17);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 17), "Enter Lesson Name");
-    EXPECT_EQ(items(b->cmbmenu), QStringList{"Add/Remove"});
+    EXPECT_EQ(itemsOf(b->cmbmenu), QStringList{"Add/Remove"});
 
     choose(b->cmbmenu, "Add/Remove");
     ASSERT_TRUE(Forms::isLoaded<f1210mnu>());
     addRow<f1210mnu>(6);
-    EXPECT_EQ(items(b->cmbmenu), (QStringList{item(1, "Blanks", 6), "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbmenu), (QStringList{item(1, "Blanks", 6), "Add/Remove"}));
     EXPECT_TRUE(isDir(lessonSet() + "\\01mnu06"));
 }
 
@@ -155,13 +142,13 @@ TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
     EXPECT_EQ(getI16(record(kClassList, 100, 53), 34), 2);
     EXPECT_EQ(getI16(record(kClassList, 100, 1), 52), 53);
     EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
-    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
 
     choose(b->cmbclass, "Add/Remove");
     dialogs->answer(vbNo);
     dialogs->answer(vbYes);
     addRow<f1211cls>(6, 1);
-    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbclass), (QStringList{item(1, "1st Class", 6), "Add/Remove"}));
     EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 0);
     EXPECT_TRUE(isDir("C:\\quenbar\\dba\\cls\\c01\\02c01"));
 
@@ -170,7 +157,7 @@ TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
     dialogs->answer(vbYes);
     addRow<f1211cls>(6);
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 2. 1st Class?"});
-    EXPECT_EQ(items(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
+    EXPECT_EQ(itemsOf(b->cmbclass), (QStringList{item(1, "1st Class", 6), item(2, "1st Class", 6), "Add/Remove"}));
     EXPECT_EQ(fileBytes(kClassList).size(), 5300);
 }
 
@@ -206,7 +193,7 @@ TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
     FileInfo note;
     note.FullPath = "Not made Folder(x)";
     AddToFileList(note);
-    EXPECT_EQ(items(b->cmbllen), QStringList{"Not made Folder(x)"});
+    EXPECT_EQ(itemsOf(b->cmbllen), QStringList{"Not made Folder(x)"});
 }
 
 TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
@@ -215,7 +202,7 @@ TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
     note.FullPath = "x";
     AddToFileList(note);
     ASSERT_TRUE(Forms::isLoaded<f1205bks>());
-    EXPECT_EQ(items(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
+    EXPECT_EQ(itemsOf(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();
     processEvents();
     EXPECT_FALSE(context->selection().isShown());

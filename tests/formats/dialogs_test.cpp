@@ -1,5 +1,5 @@
 #include "dialogtools.h"
-#include "formatfixture.h"
+#include "settingsfile.h"
 #include "formats/f0602fmt.h"
 #include "formats/f0908fmt.h"
 #include "formats/f1301fmt.h"

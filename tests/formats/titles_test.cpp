@@ -1,4 +1,4 @@
-#include "formatfixture.h"
+#include "settingsfile.h"
 #include "formats/mtitles.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"

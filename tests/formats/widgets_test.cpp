@@ -91,19 +91,25 @@ TEST(FormatWidgets, RefusedFontValuesLeaveTheFontAsItWas) {
 
 TEST(FormatWidgets, StoredFontNamesAreKeptAndDrawnWithASimilarFace) {
     const QStringList have = QFontDatabase::families();
-    if (!have.contains(QStringLiteral("Liberation Serif")) || !have.contains(QStringLiteral("Liberation Sans")))
-        GTEST_SKIP() << "the similar faces are not installed";
+    for (const char* face : {"Liberation Serif", "Liberation Sans", "Liberation Mono"})
+        if (!have.contains(QString::fromLatin1(face)))
+            GTEST_SKIP() << face << " is missing: scripts/install-deps.sh installs fonts-liberation";
     struct Case {
         const char* stored;
-        const char* drawnWith;
-    } cases[] = {{"Times New Roman", "Liberation Serif"}, {"MS Sans Serif", "Liberation Sans"}, {"MS Serif", "Liberation Serif"}};
+        const char* similar;
+    } cases[] = {{"Times New Roman", "Liberation Serif"},
+                 {"MS Sans Serif", "Liberation Sans"},
+                 {"MS Serif", "Liberation Serif"},
+                 {"Courier New", "Liberation Mono"}};
     for (const Case& c : cases) {
-        if (have.contains(QString::fromLatin1(c.stored))) continue;  // the system has the face itself
+        const QString stored = QString::fromLatin1(c.stored);
+        // A system that has the face itself draws with it.
+        const QString drawnWith = have.contains(stored) ? stored : QString::fromLatin1(c.similar);
         QLabel label;
         // A stored name keeps its blanks; it selects the face all the same.
-        setFontName(&label, QString::fromLatin1(c.stored) + QStringLiteral("   "));
-        EXPECT_EQ(label.font().family(), QString::fromLatin1(c.stored));
-        EXPECT_EQ(QFontInfo(label.font()).family(), QString::fromLatin1(c.drawnWith)) << c.stored;
+        setFontName(&label, stored + QStringLiteral("   "));
+        EXPECT_EQ(label.font().family(), stored);
+        EXPECT_EQ(QFontInfo(label.font()).family(), drawnWith) << c.stored;
     }
 }
 

@@ -421,8 +421,15 @@ TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
 TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
     choose(books->sub, kAddRemove);
     dialogs->answer(vbYes);
-    Forms::show<f1216exm>();
+    f1216exm* f = Forms::show<f1216exm>();
     EXPECT_TRUE(popup->shown.contains("Error"));
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(records(subjectList()), 52);
+    // Rename and Save find no examinations list; the subject list does not stand in for it.
+    const QByteArray subjects = fileBytes(subjectList());
+    dialogs->asked.clear();
+    action(f, "mnulist")->trigger();
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Data"});
+    EXPECT_EQ(fileBytes(subjectList()), subjects);
 }

@@ -85,23 +85,40 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
 }
 
 TEST(ListLayout, GridIsNotFittedToASmallScreen) {
-    ScreenMetrics sm;
-    sm.Height = 7193;
-    sm.Width = 9590;
-    sm.HeightUnit = 72;
-    sm.WidthUnit = 48;
+    const ScreenMetrics sm{7193, 9590, 72, 48};  // height, width and their units
     const ListFormLayout abbr = LayoutAbbreviationList(sm, QSizeF(9600, 7200));
-    EXPECT_GT(abbr.chk1[15].top + abbr.chk1[15].height, sm.Height);
+    EXPECT_EQ(abbr.form, (plat::TwipsRect{5, 3.5, 9590, 7193}));
+    // Rows 444 apart from 894: row 15 ends at 7482, below the window's 7193.
+    EXPECT_EQ(abbr.chk1[1], (plat::TwipsRect{533, 894, 1056, 372}));
+    EXPECT_EQ(abbr.chk1[15], (plat::TwipsRect{533, 7110, 1056, 372}));
+    EXPECT_EQ(abbr.txtwcnt[15], (plat::TwipsRect{1661, 7110, 984, 372}));
+    EXPECT_EQ(abbr.chk1[16], (plat::TwipsRect{2717, 894, 1056, 372}));
 }
 
-TEST(ListLayout, AddRemovePopUpIsCentred) {
-    const AddRemoveLayout L = LayoutAddRemove(example());
-    EXPECT_DOUBLE_EQ(L.form.width, 15345 / 5.0);
-    EXPECT_DOUBLE_EQ(L.form.height, 11508 / 11.0);
-    EXPECT_DOUBLE_EQ(L.form.left, (15345 - 15345 / 5.0) / 2);
-    EXPECT_DOUBLE_EQ(L.lbl1[0].left, L.form.width / 10);
-    EXPECT_DOUBLE_EQ(L.lbl1[1].left, L.lbl1[0].left + L.lbl1[0].width + 77);
-    EXPECT_DOUBLE_EQ(L.lbl1[1].width, L.lbl1[0].width + 154);
-    EXPECT_DOUBLE_EQ(L.lbl1[2].left, L.lbl1[1].left + L.lbl1[1].width + 77);
-    EXPECT_DOUBLE_EQ(L.lbl1[2].top, L.lbl1[0].top);
+TEST(ListLayout, AddRemovePopUpIsCentredWithItsLabelsInARow) {
+    const ScreenMetrics small{8991, 11988, 90, 60};  // a 12000 x 9000 twips screen
+    const struct {
+        ScreenMetrics sm;
+        plat::TwipsRect form;
+        std::array<plat::TwipsRect, 3> lbl1;
+    } cases[] = {
+        {example(),
+         {6138, 5230.91, 3069, 1046.18},
+         {{{306.9, 348.73, 682, 326.93}, {1065.9, 348.73, 836, 326.93}, {1978.9, 348.73, 836, 326.93}}}},
+        {small,
+         {4795.2, 4086.82, 2397.6, 817.36},
+         {{{239.76, 272.45, 532.8, 255.43}, {832.56, 272.45, 652.8, 255.43}, {1545.36, 272.45, 652.8, 255.43}}}},
+    };
+    const auto expectNear = [](const plat::TwipsRect& got, const plat::TwipsRect& want, const std::string& what) {
+        EXPECT_NEAR(got.left, want.left, 0.01) << what;
+        EXPECT_NEAR(got.top, want.top, 0.01) << what;
+        EXPECT_NEAR(got.width, want.width, 0.01) << what;
+        EXPECT_NEAR(got.height, want.height, 0.01) << what;
+    };
+    for (const auto& c : cases) {
+        const AddRemoveLayout L = LayoutAddRemove(c.sm);
+        const std::string screen = std::to_string(c.sm.Width) + " wide: ";
+        expectNear(L.form, c.form, screen + "form");
+        for (int i = 0; i < 3; ++i) expectNear(L.lbl1[size_t(i)], c.lbl1[size_t(i)], screen + "lbl1(" + std::to_string(i) + ")");
+    }
 }

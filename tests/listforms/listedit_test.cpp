@@ -1,10 +1,13 @@
 #include "listformsupport.h"
 
 #include "listforms/listedit.h"
+#include "listforms/listpaths.h"
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
+
+#include <QFile>
 
 using namespace plat;
 
@@ -200,8 +203,8 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     FakeRows rows;
     rows.captions[1] = "English";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddSubject(1, refused, selection()), 1);
-    EXPECT_EQ(AddSubject(1, refused, selection(), rows), 0);
+    EXPECT_EQ(ReAddSubject(1, refused, path()), 1);
+    EXPECT_EQ(AddSubject(1, refused, path(), rows), 0);
     const QByteArray r = record(subjectList(), 100, 1);
     EXPECT_EQ(getI16(r, 34), 1);
     EXPECT_EQ(getI16(r, 48), 1);
@@ -211,7 +214,7 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     EXPECT_TRUE(isDir("C:\\quenbar\\5Videos\\1. 1st Class\\1. English"));
 
     dialogs->answer(vbYes);
-    EXPECT_EQ(AddSubject(1, 0, selection(), rows), 0);
+    EXPECT_EQ(AddSubject(1, 0, path(), rows), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
     EXPECT_EQ(getI16(record(subjectList(), 100, 53), 34), 2);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 52), 53);
@@ -221,7 +224,7 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     dialogs->asked.clear();
     dialogs->answer(vbYes);
     dialogs->answer(vbNo);
-    RemoveSubject(1, selection());
+    RemoveSubject(1, path());
     EXPECT_EQ(dialogs->messages(),
               (QStringList{"Do You Want To Remove : 1. English?", "Do You Want To Remove : 2. English?"}));
     EXPECT_FALSE(books->sub.list.contains(item(1, "English", 1)));
@@ -234,7 +237,7 @@ TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
     books->sub.addItem(kAddRemove);
     FakeRows rows;
     rows.captions[1] = "English";
-    AddSubject(1, 0, selection(), rows);
+    AddSubject(1, 0, path(), rows);
     QString cls = class6();
     DropLastTwo(cls);
     EXPECT_EQ(dialogs->messages(), QStringList{cls + " Subjects  Not Found"});
@@ -242,7 +245,7 @@ TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
     EXPECT_FALSE(exists(subjectList()));
 
     books->sub.addItem(english());
-    RemoveSubject(1, selection());
+    RemoveSubject(1, path());
     EXPECT_TRUE(context->fileList().items().contains("Subjects Not Found(" + subjectList() + ")"));
 }
 
@@ -255,12 +258,12 @@ TEST_F(LowerEditTest, SubjectAddActsOnTheFormsClassWhenTheBooksShowAnother) {
     books->sub.addItem(item(1, "Hindi", 5));
     FakeRows rows;
     rows.captions[1] = "English";
-    EXPECT_EQ(AddSubject(1, 0, selection(), rows), 0);
+    EXPECT_EQ(AddSubject(1, 0, path(), rows), 0);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 1);
     EXPECT_EQ(books->sub.list, (QStringList{item(1, "Hindi", 5), kAddRemove}));
     // The list itself tells that English is in use now.
     dialogs->answer(vbNo);
-    AddSubject(1, 0, selection(), rows);
+    AddSubject(1, 0, path(), rows);
     EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
 }
 
@@ -274,8 +277,8 @@ TEST_F(LowerEditTest, LessonAddWritesTheLessonsListAndFolders) {
     FakeRows rows;
     rows.captions[2] = "Lesson 2";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddLesson(2, refused, selection()), 1);
-    EXPECT_EQ(AddLesson(2, refused, selection(), rows), 0);
+    EXPECT_EQ(ReAddLesson(2, refused, path()), 1);
+    EXPECT_EQ(AddLesson(2, refused, path(), rows), 0);
     EXPECT_EQ(getI16(record(lessonList(), 100, 2), 48), 1);
     EXPECT_TRUE(books->uno.list.contains(item(1, "Lesson 2", 2)));
     EXPECT_TRUE(isDir(subjectSet() + "\\les02"));
@@ -286,13 +289,13 @@ TEST_F(LowerEditTest, MissingLessonsListIsNamedBySubject) {
     classInUse();
     FakeRows rows;
     rows.captions[1] = "English";
-    AddSubject(1, 0, selection(), rows);
+    AddSubject(1, 0, path(), rows);
     books->uno.addItem(kAddRemove);
     books->uno.addItem(lesson1());
     QString sub = english();
     DropLastTwo(sub);
-    AddLesson(1, 0, selection(), rows);
-    RemoveLesson(1, selection());
+    AddLesson(1, 0, path(), rows);
+    RemoveLesson(1, path());
     EXPECT_EQ(dialogs->messages(), (QStringList{sub + " Lessons Not Found", sub + " Lessons Not Found"}));
     EXPECT_FALSE(exists(lessonList()));
 }
@@ -309,19 +312,19 @@ TEST_F(LowerEditTest, MenuAddMakesTheMenuSetFolder) {
     FakeRows rows;
     rows.captions[5] = "Blanks";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddMenu(5, refused, selection()), 1);
-    EXPECT_EQ(AddMenu(5, refused, selection(), rows), 0);
+    EXPECT_EQ(ReAddMenu(5, refused, path()), 1);
+    EXPECT_EQ(AddMenu(5, refused, path(), rows), 0);
     EXPECT_EQ(getI16(record(menuList(), 100, 5), 48), 1);
     EXPECT_TRUE(books->menu.list.contains(item(1, "Blanks", 5)));
     EXPECT_TRUE(isDir(lessonSet() + "\\01mnu05"));
     dialogs->answer(vbYes);
-    AddMenu(5, 0, selection(), rows);
+    AddMenu(5, 0, path(), rows);
     EXPECT_TRUE(isDir(lessonSet() + "\\02mnu05"));
     EXPECT_EQ(getI16(record(menuList(), 100, 53), 34), 2);
 
     FakeRows other;
     other.captions[6] = "Conclusion";
-    AddBookMenuItem(6, 0, selection(), other);
+    AddBookMenuItem(6, 0, path(), other);
     EXPECT_TRUE(books->menu.list.contains(IndexedItem(1, "Conclusion", 6, 10)));
 }
 
@@ -329,12 +332,43 @@ TEST_F(LowerEditTest, MissingMenuListMessages) {
     subjectInUse();
     FakeRows rows;
     rows.captions[1] = "Lesson 1";
-    AddLesson(1, 0, selection(), rows);
+    AddLesson(1, 0, path(), rows);
     books->menu.addItem(kAddRemove);
     books->menu.addItem(item(1, "Blanks", 5));
-    AddMenu(5, 0, selection(), rows);
+    AddMenu(5, 0, path(), rows);
     QString les = lesson1();
     DropLastTwo(les);
-    RemoveMenu(5, selection());
+    RemoveMenu(5, path());
     EXPECT_EQ(dialogs->messages(), (QStringList{"MenuNotResponding", les + " Menu Not Found"}));
+}
+
+// The lessons form was opened without a subject set: no list stands in for the lessons list.
+TEST_F(LowerEditTest, WithoutASubjectRowNothingTouchesTheSubjectList) {
+    subjectInUse();
+    const QByteArray subjects = fileBytes(subjectList());
+    BookPath p = path();
+    p.Subject = BookItem::from(kAddRemove);
+    EXPECT_FALSE(BuildLevelList(kLessons, p));
+    FakeRows rows;
+    rows.captions[1] = "Lesson 1";
+    dialogs->asked.clear();
+    int16_t refused = 0;
+    EXPECT_EQ(ReAddLesson(1, refused, p), 1);
+    AddLesson(1, 0, p, rows);
+    RemoveLesson(1, p);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Add/Remo Lessons Not Found", "Add/Remo Lessons Not Found"}));
+    EXPECT_EQ(fileBytes(subjectList()), subjects);
+}
+
+// One add reads the class record once: with the class list gone, its message comes once.
+TEST_F(LowerEditTest, OneAddReadsTheClassRecordOnce) {
+    classInUse();
+    QFile::remove(host(kClassList));
+    FakeRows rows;
+    rows.captions[1] = "English";
+    dialogs->asked.clear();
+    AddSubject(1, 0, path(), rows);
+    QString cls = class6();
+    DropLastTwo(cls);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Classes File Not Found", cls + " Subjects  Not Found"}));
 }

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -331,4 +332,84 @@ TEST_F(ClassTreeTest, FindLessonsFileNamesTheLessonsListOfTheChosenSubject) {
     EXPECT_EQ(fi.FullPath, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga\\01engales.dat"));
     EXPECT_EQ(fi.RecordLength, 100);
     EXPECT_TRUE(exists(fi.FullPath));
+}
+
+// ---- typed builders -----------------------------------------------------------------
+
+namespace {
+void expectSamePlace(const std::optional<FileInfo>& typed, const FileInfo& given) {
+    ASSERT_TRUE(typed);
+    EXPECT_EQ(typed->FullPath, given.FullPath);
+    EXPECT_EQ(typed->Folder, given.Folder);
+    EXPECT_EQ(typed->FileName, given.FileName);
+    EXPECT_EQ(typed->FolderCode, given.FolderCode);
+    EXPECT_EQ(typed->SetName, given.SetName);
+    EXPECT_EQ(typed->ItemIndex, given.ItemIndex);
+    EXPECT_EQ(typed->RecordLength, given.RecordLength);
+}
+} // namespace
+
+TEST_F(ClassTreeTest, TypedBuildersNameWhatTheGivenBuildersName) {
+    const FileInfo lessons = lessonsList();
+    const ClassPlace cls = ReadClassPlace(BookItem::from(cls1));
+    EXPECT_EQ(cls.Code, QStringLiteral("01c01"));
+    EXPECT_EQ(cls.Drive, QStringLiteral("C:"));
+    FileInfo given;
+    SubjectListFile(cls1, given);
+    const std::optional<FileInfo> subjects = SubjectListOf(cls);
+    expectSamePlace(subjects, given);
+    expectSamePlace(LessonListOf(BookItem::from(eng1), *subjects), lessons);
+
+    const QString eng3 = item(3, QStringLiteral("English"), 1);
+    const BookItem eng = BookItem::from(eng3), les = BookItem::from(les2);
+    const struct {
+        std::function<std::optional<FileInfo>(const FileInfo&)> typed;
+        std::function<int16_t(FileInfo&)> given;
+        const FileInfo& parent;
+    } rows[] = {
+        {[&](const FileInfo& p) { return TestListOf(eng, p, 0); }, [&](FileInfo& f) { return TestListFile(eng3, f, 0); }, given},
+        {[&](const FileInfo& p) { return MonthlyTestListOf(eng, p); }, [&](FileInfo& f) { return MonthlyTestListFile(eng3, f); }, given},
+        {[&](const FileInfo& p) { return ExamListOf(eng, p); }, [&](FileInfo& f) { return ExamListFile(eng3, f); }, given},
+        {[&](const FileInfo& p) { return MenuListOf(les, p); }, [&](FileInfo& f) { return MenuListFile(les2, f); }, lessons},
+    };
+    for (const auto& c : rows) {
+        FileInfo f = c.parent;
+        EXPECT_EQ(c.given(f), 0);
+        expectSamePlace(c.typed(c.parent), f);
+    }
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+// A builder that cannot go down a level answers nothing, where the given builder leaves the
+// list above named: no caller can then read or write that list in the level's place.
+TEST_F(ClassTreeTest, ATypedBuilderThatCannotGoDownSaysSo) {
+    const FileInfo lessons = lessonsList();
+    const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(BookItem::from(cls1)));
+    ASSERT_TRUE(subjects);
+    const std::optional<FileInfo> uncopied = SubjectListOf(ReadClassPlace(BookItem::from(item(2, QStringLiteral("1st Class"), 6))));
+    ASSERT_TRUE(uncopied);  // named, but never copied
+    const QByteArray subjectBytes = fileBytes(subjects->FullPath), lessonBytes = fileBytes(lessons.FullPath);
+    const BookItem addRemove = BookItem::from(QStringLiteral("Add/Remove"));
+    const BookItem eng = BookItem::from(eng1), les = BookItem::from(les2);
+    const struct { const char* what; std::function<std::optional<FileInfo>()> build; const char* message; } rows[] = {
+        {"no class code", [] { return SubjectListOf(ClassPlace{}); }, nullptr},
+        {"an unusable drive", [] { return SubjectListOf(ClassPlace{QStringLiteral("01c01"), QStringLiteral("1:")}); }, nullptr},
+        {"a subject without a row", [&] { return LessonListOf(addRemove, *subjects); }, nullptr},
+        {"a test list without a row", [&] { return TestListOf(addRemove, *subjects, 0); }, nullptr},
+        {"no test type", [&] { return TestListOf(eng, *subjects, 3); }, nullptr},
+        {"a lesson without a row", [&] { return MenuListOf(addRemove, lessons); }, nullptr},
+        {"a menu without a row", [&] { return QuestionIndexOf(addRemove, lessons); }, nullptr},
+        {"lessons of a missing list", [&] { return LessonListOf(eng, *uncopied); }, "Subjects File Not Found.Make Default File?"},
+        {"exams of a missing list", [&] { return ExamListOf(eng, *uncopied); }, "List Of Examinations Not Found."},
+        {"menus of a missing list", [&] { return MenuListOf(les, *uncopied); }, nullptr},
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.what);
+        dialogs->asked.clear();
+        EXPECT_FALSE(c.build());
+        EXPECT_EQ(dialogs->messages(), c.message ? QStringList{QString::fromLatin1(c.message)} : QStringList{});
+    }
+    EXPECT_EQ(fileBytes(subjects->FullPath), subjectBytes);
+    EXPECT_EQ(fileBytes(lessons.FullPath), lessonBytes);
+    EXPECT_FALSE(exists(uncopied->FullPath));
 }

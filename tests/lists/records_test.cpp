@@ -1,5 +1,7 @@
 #include "listsupport.h"
+#include "lists/bookpath.h"
 #include "lists/listrecords.h"
+#include "lists/treerecords.h"
 #include "platform/recordfile.h"
 
 #include <gtest/gtest.h>
@@ -11,11 +13,6 @@ QByteArray le16(int v) {
     QByteArray b(2, '\0');
     b[0] = char(v & 0xff);
     b[1] = char((v >> 8) & 0xff);
-    return b;
-}
-QByteArray patterned(int length) {
-    QByteArray b(length, '\0');
-    for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);  // every byte value class, 0x81 included
     return b;
 }
 } // namespace
@@ -85,7 +82,7 @@ TEST(ListRecordLayout, SubjectFieldsLandAtTheirOffsets) {
 }
 
 TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
-    const QByteArray bytes = patterned(100);
+    const QByteArray bytes = patternedBytes(100);
     const ListRecord l = ListRecord::decode(bytes);
     EXPECT_EQ(l.Row, getI16(bytes, 0));
     EXPECT_EQ(l.ParentRow, getI16(bytes, 32));
@@ -100,7 +97,7 @@ TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
     EXPECT_EQ(s.MenuCode, getText(bytes, 88, 10));
     EXPECT_EQ(s.encode(), bytes);
 
-    const QByteArray h = patterned(600);
+    const QByteArray h = patternedBytes(600);
     const HeadingRecord hr = HeadingRecord::decode(h);
     EXPECT_EQ(hr.Count, getI32(h, 0));
     EXPECT_EQ(hr.FontSize, getI16(h, 520));
@@ -117,10 +114,110 @@ TEST(ListRecordLayout, ANewRecordIsAllZeroAndALongNameIsCutAtThirty) {
     EXPECT_EQ(r.encode().mid(32, 2), QByteArray(2, '\0'));
 }
 
+TEST(ListRecordLayout, TheHeadIsTheFirstFiftyFourBytesOfBothLayouts) {
+    ListHead h;
+    h.Row = 53;
+    h.Name = QStringLiteral("English");
+    h.ParentRow = 1;
+    h.SetNo = 2;
+    h.Flags = {1, 0, 1, 0, 1, 0};
+    h.Selected = 1;
+    h.Drive = QStringLiteral("D:");
+    h.ListSize = 53;
+    QByteArray expected = le16(53) + QByteArray("English") + QByteArray(23, ' ') + le16(1) + le16(2);
+    for (int f : {1, 0, 1, 0, 1, 0}) expected += le16(f);
+    expected += le16(1) + QByteArray("D:") + le16(53);
+    EXPECT_EQ(h.encode(), expected);
+
+    // Written over a record of either layout, the head leaves the bytes after it alone.
+    const QByteArray record = patternedBytes(100);
+    EXPECT_EQ(h.encodeOver(record), expected + record.mid(54));
+    EXPECT_EQ(ListRecord::decode(h.encodeOver(record)).NumSets, getI16(record, 74));
+    EXPECT_EQ(SubjectListRecord::decode(h.encodeOver(record)).NumSets, getI16(record, 64));
+    EXPECT_EQ(ListHead::decode(record).encodeOver(record), record);
+    EXPECT_EQ(ListHead::decode(record).encode(), record.left(54));
+    // A short record grows to the head's length.
+    EXPECT_EQ(ListHead().encodeOver(QByteArray("ab")), QByteArray(54, '\0'));
+}
+
+// ---- lesson title files and time-table days ------------------------------------
+
+TEST(TreeRecordLayout, LessonTitleFilesAsANewTitleWritesThem) {
+    LessonTitleLengthRecord length;
+    length.TitleRecords = 1;
+    length.TitleLength = 17;
+    EXPECT_EQ(length.encode(), le16(1) + le16(17) + QByteArray(8, '\0'));
+
+    LessonTitleRecord title;
+    title.Count = 17;
+    title.Title = QStringLiteral("Enter Lesson Name");
+    EXPECT_EQ(LessonTitleRecord::recordLength(17), 27);
+    EXPECT_EQ(title.encode(), le16(0) + le16(17) + QByteArray("Enter Lesson Name") + QByteArray(6, '\0'));
+
+    LessonTitleRecord empty;
+    EXPECT_EQ(empty.encode(), QByteArray(10, '\0'));
+}
+
+TEST(TreeRecordLayout, ATitleRecordTakesItsWidthFromItsLength) {
+    // The count may claim more than the record holds: it is read as stored.
+    const QByteArray b = le16(0) + le16(40) + QByteArray("Short") + QByteArray(6, '\x7f');
+    const LessonTitleRecord r = LessonTitleRecord::decode(b);
+    EXPECT_EQ(r.Count, 40);
+    EXPECT_EQ(r.Title, QStringLiteral("Short"));
+    EXPECT_EQ(r.Tail, QByteArray(6, '\x7f'));
+    for (int length : {10, 11, 27, 310}) {
+        SCOPED_TRACE(length);
+        EXPECT_EQ(LessonTitleRecord::decode(patternedBytes(length)).encode(), patternedBytes(length));
+    }
+    EXPECT_EQ(LessonTitleLengthRecord::decode(patternedBytes(12)).encode(), patternedBytes(12));
+    EXPECT_EQ(LessonTitleLengthRecord::decode(le16(1) + le16(12)).TitleLength, 12);
+}
+
+TEST(TreeRecordLayout, ATimeTableDayLeadsWithItsNumber) {
+    const QByteArray day = le16(3) + QByteArray("periods");
+    const TimeTableDayRecord r = TimeTableDayRecord::decode(day);
+    EXPECT_EQ(r.DayNo, 3);
+    EXPECT_EQ(r.Rest, QByteArray("periods"));
+    EXPECT_EQ(r.encode(), day);
+    EXPECT_EQ(TimeTableDayRecord::decode(patternedBytes(2000)).encode(), patternedBytes(2000));
+    EXPECT_EQ(TimeTableDayRecord::decode(QByteArray()).DayNo, 0);
+}
+
+// ---- chosen entries ---------------------------------------------------------------
+
+TEST(BookPathParsing, ItemTextsAreReadOnce) {
+    const struct { const char* text; int16_t row, set; bool rowDigits; } rows[] = {
+        {"1. 1st Class      6", 6, 1, true},
+        {"12. Lesson 40  40", 40, 12, true},
+        {"Add/Remove", 0, 0, false},
+        {"", 0, 0, false},
+        {"2. Hindi 5x", 5, 2, false},  // a row is read from it, but it is no whole number
+    };
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.text);
+        const BookItem i = BookItem::from(QString::fromLatin1(c.text));
+        EXPECT_EQ(i.Text, QString::fromLatin1(c.text));
+        EXPECT_EQ(i.Row, c.row);
+        EXPECT_EQ(i.Set, c.set);
+        EXPECT_EQ(i.RowDigits, c.rowDigits);
+    }
+    SelectionRecord s;
+    s.Class = QStringLiteral("1. 1st Class 6");
+    s.Subject = QStringLiteral("3. English 1");
+    s.Lesson = QStringLiteral("2. Lesson 1 1");
+    s.Menu = QStringLiteral("1. Blanks 5");
+    const BookPath p = BookPath::from(s);
+    EXPECT_EQ(p.Class.Row, 6);
+    EXPECT_EQ(p.Subject.Set, 3);
+    EXPECT_EQ(p.Lesson.Set, 2);
+    EXPECT_EQ(p.Menu.Row, 5);
+    EXPECT_EQ(p.Menu.Text, s.Menu);
+}
+
 // ---- blanking ----------------------------------------------------------------
 
 TEST(ListRecordBlanking, ClearListRecordKeepsCodeSetsAndTail) {
-    ListRecord r = ListRecord::decode(patterned(100));
+    ListRecord r = ListRecord::decode(patternedBytes(100));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearListRecord(r), 0);
     const QByteArray b = r.encode();
@@ -133,7 +230,7 @@ TEST(ListRecordBlanking, ClearListRecordKeepsCodeSetsAndTail) {
 }
 
 TEST(ListRecordBlanking, ClearSubjectListRecordKeepsTheLastThreeFields) {
-    SubjectListRecord r = SubjectListRecord::decode(patterned(100));
+    SubjectListRecord r = SubjectListRecord::decode(patternedBytes(100));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearSubjectListRecord(r), 0);
     const QByteArray b = r.encode();
@@ -153,7 +250,7 @@ TEST(ListRecordBlanking, ClearSubjectListRecordKeepsTheLastThreeFields) {
 }
 
 TEST(ListRecordBlanking, ClearHeadingRecordKeepsTheReservedBytes) {
-    HeadingRecord r = HeadingRecord::decode(patterned(600));
+    HeadingRecord r = HeadingRecord::decode(patternedBytes(600));
     const QByteArray before = r.encode();
     EXPECT_EQ(ClearHeadingRecord(r), 0);
     const QByteArray b = r.encode();

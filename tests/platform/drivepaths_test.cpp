@@ -56,13 +56,3 @@ TEST_F(DrivePathTest, WildcardsMatchNormalFilesOnly) {
     EXPECT_EQ(matchingFiles("C:\\w\\*.dat").size(), 3);  // not the folder, not the hidden file
     EXPECT_EQ(matchingFiles("C:\\w\\sub.dat").size(), 0);
 }
-
-TEST(DrivesRoot, CommandLineThenEnvironmentThenXdg) {
-    qputenv("KOLVATRA_DRIVES", "/tmp/envroot");
-    EXPECT_EQ(defaultDrivesRoot({"kolvatra", "--drives", "/tmp/cli"}), "/tmp/cli");
-    EXPECT_EQ(defaultDrivesRoot({"kolvatra"}), "/tmp/envroot");
-    qunsetenv("KOLVATRA_DRIVES");
-    qputenv("XDG_DATA_HOME", "/tmp/xdg");
-    EXPECT_EQ(defaultDrivesRoot({"kolvatra"}), "/tmp/xdg/kolvatra/drives");
-    qunsetenv("XDG_DATA_HOME");
-}

@@ -1,6 +1,7 @@
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 
+#include <QLocale>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -36,17 +37,43 @@ TEST(Texts, TrimmingAndFixedWidth) {
     EXPECT_EQ(rightStr("hello", 2), "lo");
 }
 
-TEST(Texts, DatesAndPeriodTimes) {
+TEST(Texts, Dates) {
     EXPECT_EQ(formatDate(QDate(2024, 3, 9)), "09-03-2024");
     EXPECT_EQ(parseDate("29-02-2024"), QDate(2024, 2, 29));
     EXPECT_FALSE(parseDate("31-02-2024").isValid());
+}
+
+TEST(Texts, PeriodTimesBothWays) {
     const struct { QTime t; const char* s; } times[] = {
-        {QTime(0, 5), "12:05AM"}, {QTime(9, 30), "09:30AM"}, {QTime(12, 0), "12:00PM"}, {QTime(13, 45), "01:45PM"}, {QTime(23, 59), "11:59PM"}};
+        {QTime(0, 0), "12:00AM"},  {QTime(0, 5), "12:05AM"},  {QTime(0, 59), "12:59AM"}, {QTime(1, 0), "01:00AM"},
+        {QTime(9, 30), "09:30AM"}, {QTime(11, 59), "11:59AM"}, {QTime(12, 0), "12:00PM"}, {QTime(12, 30), "12:30PM"},
+        {QTime(13, 45), "01:45PM"}, {QTime(23, 59), "11:59PM"}};
     for (const auto& c : times) {
         EXPECT_EQ(formatTime(c.t), c.s);
         EXPECT_EQ(parseTime(c.s), c.t) << c.s;
     }
-    EXPECT_FALSE(parseTime("13:00PM").isValid());
+}
+
+TEST(Texts, PeriodTimesAsTyped) {
+    const struct { const char* s; QTime t; } cases[] = {
+        {"9:05AM", QTime(9, 5)}, {"09:5PM", QTime(21, 5)},  {"09:05am", QTime(9, 5)}, {"  09:05 PM ", QTime(21, 5)},
+        {"12:00pm", QTime(12, 0)}, {"21:15", QTime(21, 15)},  // a 24-hour time without a period
+        {"13:00PM", {}}, {"00:30AM", {}}, {"0:30PM", {}},     // a 12-hour clock has no hour 0 or 13
+        {"09:60AM", {}}, {"0930AM", {}}, {"09:30XM", {}}, {"", {}}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(parseTime(c.s), c.t) << c.s;
+        EXPECT_EQ(parseTime(c.s).isValid(), c.t.isValid()) << c.s;
+    }
+}
+
+TEST(Texts, PeriodTimesDoNotFollowTheSystemLanguage) {
+    const QLocale was;
+    for (const QLocale& l : {QLocale(QLocale::Chinese, QLocale::China), QLocale(QLocale::German), QLocale(QLocale::Arabic)}) {
+        QLocale::setDefault(l);
+        EXPECT_EQ(formatTime(QTime(21, 5)), "09:05PM") << l.name().toStdString();
+        EXPECT_EQ(parseTime("09:05PM"), QTime(21, 5)) << l.name().toStdString();
+    }
+    QLocale::setDefault(was);
 }
 
 TEST(Ansi, EveryByteValueRoundTrips) {

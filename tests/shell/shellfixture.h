@@ -1,7 +1,7 @@
 #pragma once
-// Shared set-up for the start, password and home screens: a settings file whose every byte
-// differs from its neighbours, with the access password and flag in record 78.
-#include "fixture.h"
+// Shared set-up for the start, password and home screens: the patterned settings file, with
+// the access password and flag in record 78.
+#include "settingsfile.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "shell/f10011sta.h"
@@ -13,39 +13,18 @@
 
 #include <QTest>
 
-class ShellUiTest : public SuiteTest {
+class ShellUiTest : public SettingsFileTest {
 protected:
-    static constexpr const char* kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
+    static constexpr const char* kSettings = kSettingsFile;
     static constexpr const char* kReport = "C:\\quenbar\\dba\\fat\\errrepv0.dat";
 
-    void SetUp() override {
-        SuiteTest::SetUp();
-        ResetConfigTables();
-        makeDirs("C:\\quenbar\\dba\\fat");
-    }
-    void TearDown() override {
-        SuiteTest::TearDown();
-        ResetConfigTables();
-    }
-
     void writeSettings(const QByteArray& password, char flag) {
-        QByteArray all(130 * 300, '\0');
-        for (int i = 0; i < all.size(); ++i) all[i] = char((i * 7 + 3) & 0xFF);
-        const int r78 = 77 * 300;
+        QByteArray all = patternedSettings();
+        const int r78 = 77 * kRecordLength;
         all.replace(r78 + 172, 24, password.leftJustified(24, ' ', true));
         all[r78 + 274] = flag;
-        writeFile(kSettings, all);
-        before = all;
+        writeSettingsFile(all);
     }
-    // File offsets that differ from the settings file as written.
-    QList<int> changedOffsets() const {
-        const QByteArray now = fileBytes(kSettings);
-        QList<int> out;
-        for (int i = 0; i < qMax(now.size(), before.size()); ++i)
-            if (i >= now.size() || i >= before.size() || now[i] != before[i]) out << i;
-        return out;
-    }
-    bool settingsExist() const { return QFileInfo::exists(host(kSettings)); }
 
     f10011sta* start() {
         StartKolvatra();
@@ -77,6 +56,4 @@ protected:
         box->clear();
         QTest::keyClicks(box, text);
     }
-
-    QByteArray before;
 };

@@ -1,4 +1,4 @@
-#include "fixture.h"
+#include "settingsfile.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -10,41 +10,8 @@
 
 using namespace plat;
 
-namespace {
-const char* kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
-}
-
-class SettingsTest : public SuiteTest {
+class SettingsTest : public FormatsTest {
 protected:
-    void SetUp() override {
-        SuiteTest::SetUp();
-        ResetConfigTables();
-        // A settings file of 130 records whose every byte is distinct from its neighbours.
-        QByteArray all(130 * 300, '\0');
-        for (int i = 0; i < all.size(); ++i) all[i] = char((i * 7 + 3) & 0xFF);
-        writeFile(kSettings, all);
-        before = all;
-    }
-    void TearDown() override {
-        ResetConfigTables();
-        SuiteTest::TearDown();
-    }
-    // Offsets in record n that differ from the file as it was.
-    QList<int> changedOffsets(int n) const {
-        const QByteArray now = fileBytes(kSettings);
-        QList<int> out;
-        for (int i = 0; i < now.size(); ++i)
-            if (i >= before.size() || now[i] != before[i]) {
-                EXPECT_EQ(i / 300 + 1, n) << "byte " << i << " outside record " << n;
-                out << i % 300;
-            }
-        return out;
-    }
-    static QList<int> range(int from, int width) {
-        QList<int> r;
-        for (int i = 0; i < width; ++i) r << from + i;
-        return r;
-    }
     // A format write of record 78 whose text is 200 'z's.
     static int16_t writeTextIntoMasterRecord() {
         FormatRecord p;
@@ -54,7 +21,6 @@ protected:
         p.Text = QString(200, 'z');
         return UpdateFormatRecord(p);
     }
-    QByteArray before;
 };
 
 TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
@@ -72,7 +38,7 @@ TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
     r.Visible = -1;
     r.Border = 1;
     ASSERT_EQ(WriteFormatRecord(r), 0);
-    const QByteArray rec = record(kSettings, 300, 92);
+    const QByteArray rec = record(kSettingsFile, 300, 92);
     EXPECT_EQ(getI16(rec, 0), 92);
     EXPECT_EQ(rec.mid(2, 20), QByteArray(20, ' '));  // a fresh record's unused text is blank
     EXPECT_EQ(rec.mid(22, 200), QByteArray("Lesson title").leftJustified(200, ' '));
@@ -114,7 +80,7 @@ TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
         {7, 0, {}},                          // an unknown kind writes back only the text
     };
     for (const auto& c : cases) {
-        writeFile(kSettings, before);
+        writeFile(kSettingsFile, before);
         FormatRecord p;
         InitFormatRecord(p);
         p.RecNo = 92;
@@ -145,12 +111,12 @@ TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
     p.ChangeKind = fcSize;
     p.FontSize = 16;
     ASSERT_EQ(UpdateFormatRecord(p), 0);
-    EXPECT_EQ(record(kSettings, 300, 92).mid(22, 200), QByteArray(200, ' '));
+    EXPECT_EQ(record(kSettingsFile, 300, 92).mid(22, 200), QByteArray(200, ' '));
 }
 
 TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {
     ASSERT_EQ(writeTextIntoMasterRecord(), 0);
-    const QByteArray rec = record(kSettings, 300, 78);
+    const QByteArray rec = record(kSettingsFile, 300, 78);
     const QByteArray old = before.mid(77 * 300, 300);
     EXPECT_EQ(rec.mid(172, 24), old.mid(172, 24));
     EXPECT_EQ(rec[274], old[274]);
@@ -218,11 +184,11 @@ TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength
     // and written in records of that length.
     for (const char* length : {"200", "280", "100"}) {
         SCOPED_TRACE(length);
-        writeFile(kSettings, before);
+        writeFile(kSettingsFile, before);
         FileAidTable::instance().setTxtrecl(28, length);
         const int len = QByteArray(length).toInt();
         ASSERT_EQ(writeTextIntoMasterRecord(), 0);
-        const QByteArray now = fileBytes(kSettings);
+        const QByteArray now = fileBytes(kSettingsFile);
         ASSERT_EQ(now.size(), before.size());
         const int start = 77 * len;
         // Only record 78 of that length changed, and its password and flag bytes did not.

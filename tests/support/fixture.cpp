@@ -2,13 +2,21 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/forms.h"
 #include "suite/mconfig.h"
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+std::function<void()>& windowCloser() {
+    static std::function<void()> close;
+    return close;
+}
+} // namespace
+
+void SuiteTest::setWindowCloser(std::function<void()> close) { windowCloser() = std::move(close); }
 
 void SuiteTest::SetUp() {
     context = std::make_unique<AppContext>();
@@ -33,7 +41,7 @@ void SuiteTest::SetUp() {
 }
 
 void SuiteTest::TearDown() {
-    plat::Forms::unloadAll();
+    if (windowCloser()) windowCloser()();
     processEvents();
     ResetConfigTables();
     plat::resetServices();
@@ -72,3 +80,9 @@ void SuiteTest::writeFile(const QString& w, const QByteArray& bytes) const {
 void SuiteTest::makeDirs(const QString& w) const { QDir().mkpath(host(w)); }
 
 void SuiteTest::setScreenTwips(double width, double height) { screen = QSizeF(width, height); }
+
+QByteArray patternedBytes(int length) {
+    QByteArray b(length, '\0');
+    for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);
+    return b;
+}

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QTemporaryDir>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -24,6 +25,11 @@ public:
 };
 
 class SuiteTest : public ::testing::Test {
+public:
+    // Unloads the windows a test left open, before the services go back to their defaults. The
+    // widget tests' main() sets it; a Core test has no windows.
+    static void setWindowCloser(std::function<void()> close);
+
 protected:
     void SetUp() override;
     void TearDown() override;
@@ -37,8 +43,6 @@ protected:
     void writeFile(const QString& windowsPath, const QByteArray& bytes) const;
     void makeDirs(const QString& windowsPath) const;
     void setScreenTwips(double width, double height);
-    // Uses the real fcomsav1 pop-up instead of the recorder (needs widgets).
-    void useRealPopup();
     // Lets deferred deletions and queued events run.
     static void processEvents();
 
@@ -51,3 +55,7 @@ protected:
     int endedWith = -1000;  // exit code passed to the end-of-program seam
     QSizeF screen{15360, 11520};
 };
+
+// Bytes of every value class, the undefined Windows-1252 ones included: a record decoded from
+// them and encoded again must give them back whole.
+QByteArray patternedBytes(int length);

@@ -35,12 +35,7 @@ class ListsTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        ResetConfigTables();
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));
-    }
-    void TearDown() override {
-        ResetConfigTables();
-        SuiteTest::TearDown();
     }
     // The item text of set `set` of row `row` with the configured 70 blanks.
     static QString item(int set, const QString& name, int row) {

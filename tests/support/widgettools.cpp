@@ -1,18 +1,16 @@
-#pragma once
-// Choosing an entry in a FORMAT dialog's list as a user would.
-#include "formats/formatdialog.h"
+#include "widgettools.h"
 
 #include <gtest/gtest.h>
 
-inline void choose(FormatDialog* f, int list, const QString& entry) {
-    QComboBox* box = f->cmb[list];
+void choose(QComboBox* box, const QString& entry) {
+    ASSERT_NE(box, nullptr);
     const int i = box->findText(entry);
     ASSERT_GE(i, 0) << entry.toStdString();
     box->setCurrentIndex(i);
     emit box->activated(i);
 }
 
-inline QStringList itemsOf(const QComboBox* box) {
+QStringList itemsOf(const QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
     return out;

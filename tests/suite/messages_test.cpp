@@ -1,11 +1,6 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
-#include "shell/fcomsav1.h"
 #include "suite/mcommod1.h"
-#include "platform/ui/forms.h"
-#include "platform/ui/twips.h"
-
-#include <QLabel>
 
 using namespace plat;
 
@@ -114,29 +109,4 @@ TEST_F(MessagesTest, ScreenMetricsFromTheWorkedScreens) {
         EXPECT_EQ(sm.HScrollBarWidth, c.want.HScrollBarWidth);
         EXPECT_EQ(sm.ScaleMode, 1);
     }
-}
-
-TEST_F(MessagesTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
-    useRealPopup();
-    say("one");
-    fcomsav1* f = plat::Forms::find<fcomsav1>();
-    ASSERT_NE(f, nullptr);
-    EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->lbl1->text(), "one");
-    EXPECT_EQ(f->Timer1->interval(), 1000);
-    EXPECT_TRUE(f->Timer1->isActive());
-    const int remaining = f->Timer1->remainingTime();
-    say("two");
-    EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);  // same pop-up, timer not restarted
-    EXPECT_EQ(f->lbl1->text(), "two");
-    EXPECT_LE(f->Timer1->remainingTime(), remaining);
-    // 15360 x 11520: 11508 / 6 high, 15345 * 1.8 / 3 wide, centred on the screen.
-    const plat::TwipsRect r = plat::twipsOf(f);
-    EXPECT_NEAR(r.width, 9207, 15);
-    EXPECT_NEAR(r.height, 1918, 15);
-    EXPECT_NEAR(r.left, (15360 - 9207) / 2, 15);
-    f->Timer1_Timer();
-    processEvents();
-    EXPECT_EQ(plat::Forms::find<fcomsav1>(), nullptr);
-    EXPECT_EQ(record(kReport, 150, 1).left(4), QByteArray("\x02\0\0\0", 4));
 }

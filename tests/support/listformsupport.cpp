@@ -59,8 +59,7 @@ void ListOpsTest::subjectInUse() {
     classInUse();
     FakeRows rows;
     rows.captions[1] = "English";
-    SelectionRecord s = selection();
-    ASSERT_EQ(AddSubject(1, 0, s, rows), 0);
+    ASSERT_EQ(AddSubject(1, 0, path(), rows), 0);
     FileInfo fi;
     SubjectListFile(class6(), fi);
     LessonListFile(english(), fi);
@@ -71,8 +70,7 @@ void ListOpsTest::lessonInUse() {
     subjectInUse();
     FakeRows rows;
     rows.captions[1] = "Lesson 1";
-    SelectionRecord s = selection();
-    ASSERT_EQ(AddLesson(1, 0, s, rows), 0);
+    ASSERT_EQ(AddLesson(1, 0, path(), rows), 0);
     FileInfo fi;
     SubjectListFile(class6(), fi);
     LessonListFile(english(), fi);

@@ -1,8 +1,9 @@
 #pragma once
 // A stand-in for the e-books form (its boxes in memory) and a fixture with the data folder,
 // for the list routines and the list forms.
-#include "../lists/listsupport.h"
+#include "listsupport.h"
 #include "listforms/booklists.h"
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 
@@ -103,6 +104,7 @@ protected:
         s.Lesson = lesson1();
         return s;
     }
+    BookPath path() const { return BookPath::from(selection()); }
     QString subjectList() const { return classSet(1) + QStringLiteral("\\01c01subs.dat"); }
     QString lessonList() const { return subjectSet() + QStringLiteral("\\01engales.dat"); }
     QString menuList() const { return lessonSet() + QStringLiteral("\\01les01menu.dat"); }

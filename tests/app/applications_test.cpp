@@ -1,0 +1,30 @@
+// What the composition root joins: the home screen's pictures to the applications they open.
+#include "app/applications.h"
+#include "books/f1205bks.h"
+#include "fixture.h"
+#include "platform/ui/forms.h"
+#include "shell/f10013hom.h"
+
+#include <QTest>
+
+using namespace plat;
+
+namespace {
+class ApplicationsTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs("C:\\quenbar\\dba\\fat");
+        ConnectApplications(*context);
+    }
+};
+} // namespace
+
+TEST_F(ApplicationsTest, TheBookPictureOpensTheEBooksForm) {
+    f10013hom* home = Forms::show<f10013hom>();
+    QTest::mouseClick(home->picbks, Qt::LeftButton);
+    f1205bks* b = Forms::find<f1205bks>();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    EXPECT_EQ(b->windowTitle(), "E-BOOKS");
+}

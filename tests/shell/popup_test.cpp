@@ -1,0 +1,52 @@
+#include "fixture.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "shell/fcomsav1.h"
+#include "suite/mcommod1.h"
+
+#include <QLabel>
+
+namespace {
+const char* kReport = "C:\\quenbar\\dba\\fat\\errrepv0.dat";
+}
+
+// ShowMessage with the real one-second pop-up instead of the recorder.
+class PopupTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs("C:\\quenbar\\dba\\fat");
+        plat::services().popup = std::make_shared<PopupService>();
+    }
+    static void say(const QString& text) {
+        MessageRecord m;
+        m.MessageText = text;
+        ShowMessage(m);
+    }
+};
+
+TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
+    say("one");
+    fcomsav1* f = plat::Forms::find<fcomsav1>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_TRUE(f->isWindow());
+    EXPECT_EQ(f->lbl1->text(), "one");
+    EXPECT_EQ(f->Timer1->interval(), 1000);
+    EXPECT_TRUE(f->Timer1->isActive());
+    const int remaining = f->Timer1->remainingTime();
+    say("two");
+    EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);  // same pop-up, timer not restarted
+    EXPECT_EQ(f->lbl1->text(), "two");
+    EXPECT_LE(f->Timer1->remainingTime(), remaining);
+    // 15360 x 11520: 11508 / 6 high, 15345 * 1.8 / 3 wide, centred on the screen.
+    const plat::TwipsRect r = plat::twipsOf(f);
+    EXPECT_NEAR(r.width, 9207, 15);
+    EXPECT_NEAR(r.height, 1918, 15);
+    EXPECT_NEAR(r.left, 3076, 15);
+    EXPECT_NEAR(r.top, 4801, 15);
+    f->Timer1_Timer();
+    processEvents();
+    EXPECT_EQ(plat::Forms::find<fcomsav1>(), nullptr);
+    EXPECT_EQ(record(kReport, 150, 1).left(4), QByteArray("\x02\0\0\0", 4));
+}

@@ -1,0 +1,15 @@
+// Runs widget tests inside a QApplication on the offscreen platform; the windows a test leaves
+// open are unloaded after it, last opened first.
+#include "fixture.h"
+#include "platform/ui/forms.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    SuiteTest::setWindowCloser([] { plat::Forms::unloadAll(); });
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
