@@ -100,8 +100,7 @@ fcomdba1::fcomdba1() {
 }
 
 void fcomdba1::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
+    Trapped("1201:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         plat::placeTwips(this, tables::centredWindow(sm, plat::screenTwips()));
