@@ -194,9 +194,7 @@ void f1205bks::closeEvent(QCloseEvent* e) {
 }
 
 void f1205bks::Form_Load() {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("LoadBooks");
-    Trapped(m, "1205:01", trap::message(), [&]() -> int16_t {
+    Trapped("1205:01", trap::message(QStringLiteral("LoadBooks")), [&]() -> int16_t {
         layOut();
         FileInfo fi;
         fi.CatalogIndex = 0;

@@ -31,8 +31,7 @@ f0908fmt::f0908fmt() : FormatDialog(FormatDialogKind::f0908fmt, QStringLiteral("
 }
 
 void f0908fmt::pick(int16_t list) {
-    MessageRecord m;
-    Trapped(m, "", trap::message(0), [&]() -> int16_t {
+    Trapped("", trap::message(0), [&]() -> int16_t {
         int32_t formNo = strictNumber(txt[3]->text());
         // Only the paper headings have a box; another form number changes nothing on screen.
         TitleBox* box = nullptr;

@@ -63,8 +63,7 @@ void applyToControl(QWidget* w, int16_t kind, int16_t subKind, FormatRecord& r) 
 } // namespace
 
 int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1314:21", trap::message(0), [&]() -> int16_t {
+    return Trapped("1314:21", trap::message(0), [&]() -> int16_t {
         QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
         if (changeKind == fcColour && item == 99) {
             applyColour(screen, subKind, r);
@@ -79,8 +78,7 @@ int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind
 }
 
 int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1314:22", trap::message(0), [&]() -> int16_t {
+    return Trapped("1314:22", trap::message(0), [&]() -> int16_t {
         QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
         if (changeKind == fcBorder) flipBorders(screen);
         else if (changeKind >= fcFontName && changeKind <= fcColour)
@@ -90,8 +88,7 @@ int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, F
 }
 
 int16_t ApplyTitleFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1314:23", trap::message(0), [&]() -> int16_t {
+    return Trapped("1314:23", trap::message(0), [&]() -> int16_t {
         QWidget* screen = m1301fmt::screenOf(m1301fmt::kTitleScreen);
         switch (changeKind) {
         case fcFontName:

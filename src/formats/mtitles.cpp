@@ -17,8 +17,7 @@ TitleBox& boxOf(int32_t formNo) {
 
 // The box's heading into the record; every other field keeps what the record holds.
 int16_t titleFromForm(const char* code, int32_t formNo, FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, code, trap::message(0), [&]() -> int16_t {
+    return Trapped(code, trap::message(0), [&]() -> int16_t {
         TitleBox& b = boxOf(formNo);
         r.Text = fixedWidth(b.text(), FormatRecord::kTextWidth);
         r.FontName = fixedWidth(b.fontName(), FormatRecord::kFontNameWidth);
@@ -147,9 +146,7 @@ int16_t PaperTitleFromForm(FormatRecord& r) { return titleFromForm("901:38", Tit
 int16_t AnswerTitleFromForm(FormatRecord& r) { return titleFromForm("901:39", TitleBoxes::kAnswerPaper, r); }
 
 int16_t ApplyMenuTitle(FormatRecord& r) {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Menu Title Not Found");
-    return Trapped(m, "901:33", trap::message(0), [&]() -> int16_t {
+    return Trapped("901:33", trap::message(QStringLiteral("Menu Title Not Found"), 0), [&]() -> int16_t {
         TitleBox& b = boxOf(TitleBoxes::kExamMenu);
         b.setFontName(r.FontName);
         b.setFontSize(r.FontSize);
@@ -163,16 +160,14 @@ int16_t ApplyMenuTitle(FormatRecord& r) {
 }
 
 int16_t ApplyPaperTitle(FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "901:34", trap::silent(0), [&]() -> int16_t {
+    return Trapped("901:34", trap::silent(0), [&]() -> int16_t {
         putPaperTitle(TitleBoxes::kQuestionPaper, r);
         return 0;
     });
 }
 
 int16_t ApplyAnswerTitle(FormatRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "901:34", trap::silent(0), [&]() -> int16_t {
+    return Trapped("901:34", trap::silent(0), [&]() -> int16_t {
         putPaperTitle(TitleBoxes::kAnswerPaper, r);
         return 0;
     });

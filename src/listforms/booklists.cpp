@@ -39,8 +39,7 @@ void noteOpened(const QString& path) {
 
 int16_t fillBox(const char* loc, const trap::How& how, BookBox& box, bool classList,
                 const std::function<std::optional<FileInfo>()>& build) {
-    MessageRecord m;
-    return Trapped(m, loc, how, [&]() -> int16_t {
+    return Trapped(loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
         if (!list || FileMissing(list->FullPath)) return 0;
         noteOpened(list->FullPath);
@@ -109,8 +108,7 @@ int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, cons
 }
 
 int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form) {
-    MessageRecord m;
-    return Trapped(m, "bkl:05", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
+    return Trapped("bkl:05", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
         if (FileMissing(fi.FullPath)) return 0;
         fillFrom(fi.FullPath, false, kExamPrepBlanks, [&](const QString& item) {
             form.addFromLesson(item);
@@ -121,8 +119,7 @@ int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form) {
 }
 
 int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& les, QString& title) {
-    MessageRecord m;
-    return Trapped(m, "bkl:06", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+    return Trapped("bkl:06", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
         TitleFiles tf;
         if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         if (FileMissing(tf.length)) {
@@ -152,8 +149,7 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
 }
 
 int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& les, const QString& title) {
-    MessageRecord m;
-    return Trapped(m, "bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+    return Trapped("bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
         TitleFiles tf;
         if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         writeTitle(tf, rtrim(title));

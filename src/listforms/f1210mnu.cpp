@@ -34,8 +34,7 @@ f1210mnu::f1210mnu() : ListForm("f1210mnu", ListLayoutKind::Menu, QColor(192, 19
 }
 
 void f1210mnu::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "1210:01", trap::silent(), [&]() -> int16_t {
+    Trapped("1210:01", trap::silent(), [&]() -> int16_t {
         layOut();
         setTitle(QStringLiteral("LIST OF QUESTIONS"));
         prepareRows(m_colour);

@@ -18,9 +18,7 @@ f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(12
 }
 
 void f1211cls::Form_Load() {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Error");
-    Trapped(m, "1210:01", trap::message(), [&]() -> int16_t {
+    Trapped("1210:01", trap::message(QStringLiteral("Error")), [&]() -> int16_t {
         layOut();
         setTitle(QStringLiteral("LIST OF CLASSES"));
         prepareRows(m_colour);

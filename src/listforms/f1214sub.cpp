@@ -37,9 +37,7 @@ void f1214sub::showTitle() {
 }
 
 void f1214sub::Form_Load() {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Error");
-    Trapped(m, "1210:01", trap::message(), [&]() -> int16_t {
+    Trapped("1210:01", trap::message(QStringLiteral("Error")), [&]() -> int16_t {
         layOut();
         setTitle(QStringLiteral("LIST OF SUBJECTS"));
         prepareRows(m_colour);

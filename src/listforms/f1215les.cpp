@@ -20,9 +20,7 @@ f1215les::f1215les() : NameListForm("f1215les", ListLayoutKind::Lesson, QColor(1
 }
 
 void f1215les::Form_Load() {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Error");
-    Trapped(m, "1210:01", trap::message(), [&]() -> int16_t {
+    Trapped("1210:01", trap::message(QStringLiteral("Error")), [&]() -> int16_t {
         layOut();
         setTitle(QStringLiteral("LIST OF LESSONS"));
         prepareRows(m_colour);

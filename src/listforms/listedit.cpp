@@ -137,8 +137,7 @@ const Level& levelOf(int level) { return kLevels[level - 1]; }
 
 int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
     refused = 0;
-    MessageRecord m;
-    return Trapped(m, levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
+    return Trapped(levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
         if (!t.listThere()) return 1;
         requireRow(r);
@@ -174,8 +173,7 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
     trap::How how = trap::box(QString());
     if (level == kClasses) how = trap::box(QStringLiteral("Can not Update Classes Data"));
     if (level == kMenus) how = trap::box(QStringLiteral("MenuNotResponding"));
-    MessageRecord m;
-    return Trapped(m, levelOf(level).locEntry, how, [&]() -> int16_t {
+    return Trapped(levelOf(level).locEntry, how, [&]() -> int16_t {
         if (!t.listThere()) {
             switch (level) {
             case kClasses:
@@ -257,8 +255,7 @@ void makeFolders(const Target& t, const WrittenRecord& rec, const QString& name,
 
 int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const BookPath& path, int blanks,
             const trap::How& how) {
-    MessageRecord m;
-    return Trapped(m, levelOf(level).locAdd, how, [&]() -> int16_t {
+    return Trapped(levelOf(level).locAdd, how, [&]() -> int16_t {
         if (level == kClasses) selection().tellLowerLevelsCleared();
         const QString name = trimBlanks(rowName);
         const Target t = targetOf(level, path);
@@ -288,8 +285,7 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
 }
 
 void removeSets(int level, int16_t r, const BookPath& path) {
-    MessageRecord m;
-    Trapped(m, levelOf(level).locRemove, trap::silent(), [&]() -> int16_t {
+    Trapped(levelOf(level).locRemove, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
         if (!t.listThere()) {
             switch (level) {

@@ -37,8 +37,7 @@ bool openExisting(const Member& m, const QString& path, int recordLength, Record
 
 // Loading: every member reads the trimmed name of records 1..rows into caption and edit box.
 int16_t load(const Member& m, const QString& path, int recordLength, ListRowsView& form) {
-    MessageRecord mr;
-    return Trapped(mr, m.loc, m.onFailure, [&]() -> int16_t {
+    return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, recordLength, f)) return 0;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
@@ -54,8 +53,7 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 
 // Saving patches only the fields the form owns; both list layouts agree on them.
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
-    MessageRecord mr;
-    return Trapped(mr, m.loc, m.onFailure, [&]() -> int16_t {
+    return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, kListRecord, f)) return 0;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {

@@ -104,8 +104,7 @@ int16_t applied(const Built& b, FileInfo& fi) {
 }
 
 int16_t classRecord(const BookItem& cls, QString& code, QString& drive) {
-    MessageRecord m;
-    return Trapped(m, "lst:02", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
             say(QStringLiteral("Classes File Not Found"));
@@ -199,8 +198,7 @@ Built examList(const BookItem& subject, const FileInfo& subjects) {
 int32_t NextFreeFile() { return 1; }
 
 int16_t GetBookSelection(SelectionRecord& s, const SelectionModel& chosen) {
-    MessageRecord m;
-    return Trapped(m, "lst:01", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:01", trap::silent(), [&]() -> int16_t {
         s.Class = chosen.item(1);
         if (trimBlanks(s.Class).isEmpty()) {
             say(QStringLiteral("Enter Class"));
@@ -224,8 +222,7 @@ ClassPlace ReadClassPlace(const BookItem& cls) {
 }
 
 int16_t GetClassName(int16_t row, QString& name) {
-    MessageRecord m;
-    return Trapped(m, "lst:03", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kClassListPath);
         if (FileMissing(path)) {
             say(QStringLiteral("Row No. %1: Class Not Found ").arg(row));
@@ -247,8 +244,7 @@ int16_t SubjectListFile(const SelectionRecord& s, FileInfo& fi) { return Subject
 
 int16_t TimeTableFile(const QString& classItem, FileInfo& fi) {
     const ClassPlace cls = ReadClassPlace(BookItem::from(classItem));
-    MessageRecord m;
-    return Trapped(m, "lst:05", trap::box(QStringLiteral("TavrinTimeTableNotFound")), [&]() -> int16_t {
+    return Trapped("lst:05", trap::box(QStringLiteral("TavrinTimeTableNotFound")), [&]() -> int16_t {
         fi = classLevel(cls, fi, true);
         if (!FileMissing(fi.FullPath)) return 0;
         say(QStringLiteral("TavrinTimeTableNotFound( %1 )").arg(trimBlanks(fi.FullPath)));
@@ -259,8 +255,7 @@ int16_t TimeTableFile(const QString& classItem, FileInfo& fi) {
 int16_t TimeTableFile(const SelectionRecord& s, FileInfo& fi) { return TimeTableFile(s.Class, fi); }
 
 int16_t ReadTimeTableRecord(FileInfo& fi, QByteArray& day) {
-    MessageRecord m;
-    return Trapped(m, "lst:06", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:06", trap::silent(), [&]() -> int16_t {
         fi.FileNumber = NextFreeFile();
         const QString path = trimBlanks(fi.FullPath);
         if (FileMissing(path)) fail();  // reading never makes a time table
@@ -301,8 +296,7 @@ int16_t ExamListFile(const QString& subjectItem, FileInfo& fi) {
 }
 
 int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, "lst:13", trap::box(QStringLiteral("LessonsPathNotFound")), [&]() -> int16_t {
+    return Trapped("lst:13", trap::box(QStringLiteral("LessonsPathNotFound")), [&]() -> int16_t {
         SubjectListFile(s, fi);
         LessonListFile(subjectItem, fi);
         if (!FileMissing(fi.FullPath)) fi.RecordLength = 100;

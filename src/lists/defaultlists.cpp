@@ -62,8 +62,7 @@ void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, 
 // The test templates: made only when missing and the user agrees.
 int16_t makeTestTemplate(const char* loc, const char* file, int rows, Lookup lookup, int16_t listSize,
                          const QString& question, const QString& ready) {
-    MessageRecord m;
-    return Trapped(m, loc, trap::silent(), [&]() -> int16_t {
+    return Trapped(loc, trap::silent(), [&]() -> int16_t {
         if (!FileMissing(path(file))) return 0;
         if (!askYesNo(question)) return 0;
         writeListDefaults(path(file), rows, lookup, listSize);
@@ -87,8 +86,7 @@ enum class Taken { BeforeSecondCode, AllButTail };
 // failure: reading it must never create it.
 int16_t readTemplate(const char* loc, const QString& file, int recordLength, int16_t row, SubjectListRecord& r,
                      Taken taken, const QString& failText) {
-    MessageRecord m;
-    return Trapped(m, loc, trap::box(failText, 0), [&]() -> int16_t {
+    return Trapped(loc, trap::box(failText, 0), [&]() -> int16_t {
         const QString p = trimBlanks(file);
         if (FileMissing(p)) fail(QStringLiteral("Template missing"));
         RecordFile f;
@@ -135,8 +133,7 @@ int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int ro
 } // namespace
 
 int16_t MakeDefaultClasses(ListRowsView& form) {
-    MessageRecord m;
-    return Trapped(m, "lst:20", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:20", trap::silent(), [&]() -> int16_t {
         const QString file = path(deflist::kClasses);
         if (FileMissing(file)) writeListDefaults(file, deflist::kRows, GetClassCode, deflist::kRows);
         RecordFile f;
@@ -172,8 +169,7 @@ int16_t MakeDefaultMonthlyTests() {
 }
 
 int16_t MakeDefaultAbbreviations() {
-    MessageRecord m;
-    return Trapped(m, "lst:24", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:24", trap::silent(), [&]() -> int16_t {
         writeListDefaults(path(deflist::kAbbreviations), deflist::kAbbreviationRows, GetAbbreviation,
                           deflist::kAbbreviationRows);
         return 0;
@@ -181,16 +177,14 @@ int16_t MakeDefaultAbbreviations() {
 }
 
 int16_t MakeDefaultSubjects() {
-    MessageRecord m;
-    return Trapped(m, "lst:25", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:25", trap::silent(), [&]() -> int16_t {
         writeSubjectDefaults(path(deflist::kSubjects), deflist::kRecordLength, GetSubjectCode, 1, CodeField::Folder);
         return 0;
     });
 }
 
 int16_t MakeDefaultLessons() {
-    MessageRecord m;
-    return Trapped(m, "lst:26", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:26", trap::silent(), [&]() -> int16_t {
         const FileInfo t = catalogEntry(10);
         writeSubjectDefaults(t.FullPath, t.RecordLength, GetLessonCode, 1, CodeField::Folder);
         return 0;
@@ -198,8 +192,7 @@ int16_t MakeDefaultLessons() {
 }
 
 int16_t MakeDefaultMenu() {
-    MessageRecord m;
-    return Trapped(m, "lst:27", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:27", trap::silent(), [&]() -> int16_t {
         const FileInfo t = catalogEntry(11);
         writeSubjectDefaults(t.FullPath, t.RecordLength, GetMenuName, 0, CodeField::Menu);
         return 0;
@@ -233,8 +226,7 @@ int16_t GetDefaultMenuItem(int16_t row, SubjectListRecord& r) {
 }
 
 int16_t CopyDefaultSubjects(FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, "lst:40", trap::box(QStringLiteral("Class Subjects Not Written")), [&]() -> int16_t {
+    return Trapped("lst:40", trap::box(QStringLiteral("Class Subjects Not Written")), [&]() -> int16_t {
         const FileInfo t = catalogEntry(9);
         const QString templ = trimBlanks(t.FullPath);
         if (FileMissing(templ)) {
@@ -286,8 +278,7 @@ int16_t CopyDefaultMenu(FileInfo& fi) {
 }
 
 int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
-    MessageRecord m;
-    return Trapped(m, "lst:46", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:46", trap::silent(), [&]() -> int16_t {
         fi.RecordLength = deflist::kRecordLength;
         fi.FileNumber = NextFreeFile();
         const QString file = trimBlanks(fi.FullPath);
@@ -311,8 +302,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
 }
 
 int16_t SaveExtraAbbreviations(ListRowsView& form) {
-    MessageRecord m;
-    return Trapped(m, "lst:47", trap::silent(), [&]() -> int16_t {
+    return Trapped("lst:47", trap::silent(), [&]() -> int16_t {
         const QString file = path(deflist::kAbbreviations);
         // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
         if (FileMissing(file)) {

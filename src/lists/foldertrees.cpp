@@ -69,8 +69,7 @@ QString MediaFolderName(int16_t n) {
 }
 
 int16_t MakeClassFolders(const ListRecord& r) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         const QString code = oneName(r.Code);
         const QString root = dataRoot(trimField(r.Drive));
         const QString classFolder = root + QStringLiteral("\\dba\\cls\\") + code;
@@ -85,8 +84,7 @@ int16_t MakeClassFolders(const ListRecord& r) {
 }
 
 int16_t MakeClassMediaFolders(const ListRecord& r, const QString& classText) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Class media Folders")), [&]() -> int16_t {
+    return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Class media Folders")), [&]() -> int16_t {
         const QString root = dataRoot(trimField(r.Drive));
         const QString name = trimBlanks(classText);
         for (int16_t i = 1; i <= kMediaFolders; ++i) {
@@ -105,8 +103,7 @@ int16_t MakeSubjectFolder(const SubjectListRecord& r, const QString& classItem) 
 }
 
 int16_t MakeSubjectFolder(const SubjectListRecord& r, const FileInfo& subjects) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         FileInfo fi = subjects;
         const QString code = oneName(r.FolderCode);
         fi.Folder = parentFolder(fi) + u'\\' + code;
@@ -125,8 +122,7 @@ int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subject
 }
 
 int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectText) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Subject media Folders")), [&]() -> int16_t {
+    return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Subject media Folders")), [&]() -> int16_t {
         const QString classPart = shownPart(classItem);
         const QString root = dataRoot(cls.Drive);
         for (int16_t i = 1; i <= kMediaFolders; ++i)
@@ -136,8 +132,7 @@ int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem,
 }
 
 int16_t MakeLessonFolder(const SubjectListRecord& r, FileInfo& fi, const QString&) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         QString code, name;
         GetLessonCode(r.ParentRow, code, name);
         fi.FullPath = parentFolder(fi) + u'\\' + oneName(code);
@@ -152,8 +147,7 @@ int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectI
 
 int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
                                const QString& lessonText) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::box(QStringLiteral("Can Not make Lesson media Folders")), [&]() -> int16_t {
+    return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Lesson media Folders")), [&]() -> int16_t {
         const QString root = dataRoot(cls.Drive);
         const QString classPart = shownPart(classItem);
         const QString subjectPart = shownPart(subjectItem);
@@ -164,8 +158,7 @@ int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, 
 }
 
 int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         if (RefuseSetAbove99(setNo)) return 1;
         QString code, name;
         GetMenuName(menuRow, code, name);
@@ -179,8 +172,7 @@ int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo&
 
 int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
                         const QString& lessonItem, QString& out) {
-    MessageRecord m;
-    return Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         const QString drive = classDrive(classItem);
         const QStringList parts{shownPart(classItem), shownPart(subjectItem), shownPart(lessonItem)};
         const bool known = kind >= 48 && kind <= 52;

@@ -33,8 +33,7 @@ trap::How failure(const DriveList& l) {
 int rows(const ListRowsView& form) { return qMin(deflist::kRows, form.rowCount()); }
 
 int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
-    MessageRecord m;
-    return Trapped(m, loc, failure(l), [&]() -> int16_t {
+    return Trapped(loc, failure(l), [&]() -> int16_t {
         const QString file = QString::fromLatin1(l.file);
         if (FileMissing(file)) {
             say(QString::fromLatin1(l.missingOnOpen));
@@ -55,8 +54,7 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
 }
 
 int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
-    MessageRecord m;
-    return Trapped(m, loc, failure(l), [&]() -> int16_t {
+    return Trapped(loc, failure(l), [&]() -> int16_t {
         const QString file = QString::fromLatin1(l.file);
         if (FileMissing(file)) {
             say(QString::fromLatin1(l.missingOnSave));

@@ -167,16 +167,14 @@ bool f10011sta::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void f10011sta::Form_Click() {
-    MessageRecord m;
-    Trapped(m, "601:01", trap::message(), [&]() -> int16_t {
+    Trapped("601:01", trap::message(), [&]() -> int16_t {
         mnustart_Click();
         return 0;
     });
 }
 
 void f10011sta::mnustart_Click() {
-    MessageRecord m;
-    Trapped(m, "601:03", trap::silent(), [&]() -> int16_t {
+    Trapped("601:03", trap::silent(), [&]() -> int16_t {
         FileInfo fi;
         fi.CatalogIndex = 12;
         PopFileData(fi);
@@ -200,8 +198,7 @@ void f10011sta::mnustart_Click() {
 }
 
 void f10011sta::mnupp_Click(int index) {
-    MessageRecord m;
-    Trapped(m, "601:06", trap::message(), [&]() -> int16_t {
+    Trapped("601:06", trap::message(), [&]() -> int16_t {
         f10014sav* splash = Forms::get<f10014sav>();
         splash->txtpwd->setText(QString::number(index + 1));
         Forms::showForm(splash);
@@ -223,8 +220,7 @@ void f10011sta::drv11_Change() {
 }
 
 void f10011sta::tmr1_Timer() {
-    MessageRecord m;
-    Trapped(m, "601:04", trap::message(), [&]() -> int16_t {
+    Trapped("601:04", trap::message(), [&]() -> int16_t {
         const double s = screenTwips().width();
         ++m_slide;
         const auto [left0, left1] = SlideLefts(s, m_slide);
@@ -238,8 +234,7 @@ void f10011sta::tmr1_Timer() {
 }
 
 void f10011sta::tmr2_Timer() {
-    MessageRecord m;
-    Trapped(m, "601:05", trap::message(), [&]() -> int16_t {
+    Trapped("601:05", trap::message(), [&]() -> int16_t {
         const QSizeF s = screenTwips();
         const QPoint p = CirclePosition(s.width(), s.height(), m_angle);
         m_angle += 1;

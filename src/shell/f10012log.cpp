@@ -97,8 +97,7 @@ f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("
 }
 
 void f10012log::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "602:03", trap::message(), [&]() -> int16_t {
+    Trapped("602:03", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const PasswordLayout lay = LayoutPasswordWindow(sm, screenTwips());
@@ -249,8 +248,7 @@ void f10012log::cmdupwd_Click() {
 }
 
 void f10012log::cmdcancel_Click() {
-    MessageRecord m;
-    Trapped(m, "602:01", trap::message(), [&]() -> int16_t {
+    Trapped("602:01", trap::message(), [&]() -> int16_t {
         Forms::unload(this);
         return 0;
     });

@@ -87,12 +87,10 @@ f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("
 }
 
 void f10013hom::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "603:01", trap::message(), [&]() -> int16_t {
+    Trapped("603:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
-        MessageRecord lm;
-        Trapped(lm, "601:23", trap::message(), [&]() -> int16_t {
+        Trapped("601:23", trap::message(), [&]() -> int16_t {
             const HomeLayout lay = LayoutHomeScreen(sm, screenTwips());
             setFormRect(lay.window);
             for (int i = 0; i < 3; ++i) placeTwips(lblsol[i], lay.lblsol[i]);
@@ -120,8 +118,7 @@ bool f10013hom::eventFilter(QObject* watched, QEvent* e) {
 
 void f10013hom::lblsol_Click(int index) {
     if (index != 1) return;
-    MessageRecord m;
-    Trapped(m, "", trap::message(), [&]() -> int16_t {
+    Trapped("", trap::message(), [&]() -> int16_t {
         const std::optional<QString> answer =
             dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), lblsol[1]->text());
         if (!answer || answer->isEmpty()) return 0;
@@ -151,9 +148,7 @@ void f10013hom::picture_Click(const QString& button) {
 void f10013hom::mnuback_Click() { Forms::unload(this); }
 
 void f10013hom::mnuexit_Click() {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Error:Unload all");
-    Trapped(m, "603:02", trap::message(), [&]() -> int16_t {
+    Trapped("603:02", trap::message(QStringLiteral("Error:Unload all")), [&]() -> int16_t {
         UnloadAllForms();
         endProgram(0);
         return 0;

@@ -47,8 +47,7 @@ void f10014sav::Form_Load() {
 }
 
 void f10014sav::Timer1_Timer() {
-    MessageRecord m;
-    const int16_t failed = Trapped(m, "", trap::box(QStringLiteral("Verify Password Protection")), [&]() -> int16_t {
+    const int16_t failed = Trapped("", trap::box(QStringLiteral("Verify Password Protection")), [&]() -> int16_t {
         Timer1->stop();
         const double v = Val(txtpwd->text());
         if (v == 0) {

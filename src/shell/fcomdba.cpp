@@ -71,8 +71,7 @@ fcomdba::fcomdba() {
 }
 
 void fcomdba::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "comdba:01", trap::message(), [&]() -> int16_t {
+    Trapped("comdba:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const FileAidLayout l = LayoutFileAid(sm, plat::screenTwips());

@@ -116,8 +116,7 @@ fcomdba1::fcomdba1() {
 }
 
 void fcomdba1::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
+    Trapped("1201:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const EBooksTableLayout l = LayoutEBooksTable(sm, plat::screenTwips());

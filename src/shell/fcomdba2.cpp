@@ -59,8 +59,7 @@ fcomdba2::fcomdba2() {
 }
 
 void fcomdba2::Form_Load() {
-    MessageRecord m;
-    Trapped(m, "com2:01", trap::message(), [&]() -> int16_t {
+    Trapped("com2:01", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const FoldersLayout l = LayoutFoldersForm(sm, plat::screenTwips());

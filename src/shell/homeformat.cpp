@@ -10,8 +10,7 @@
 using namespace plat;
 
 int16_t LoadHomeFormat(QLabel* label) {
-    MessageRecord m;
-    Trapped(m, "1213:26", trap::message(), [&]() -> int16_t {
+    Trapped("1213:26", trap::message(), [&]() -> int16_t {
         FileInfo fi;
         fi.CatalogIndex = 1;
         // Reading would otherwise leave an empty settings file behind.
@@ -35,8 +34,7 @@ int16_t LoadHomeFormat(QLabel* label) {
 }
 
 int16_t ApplyHomeFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
-    MessageRecord m;
-    Trapped(m, "1213:21", trap::message(), [&]() -> int16_t {
+    Trapped("1213:21", trap::message(), [&]() -> int16_t {
         QLabel* label = Forms::get<f10013hom>()->lblsol[1];
         switch (changeKind) {
         case fcFontName: setFontName(label, trimBlanks(r.FontName)); break;

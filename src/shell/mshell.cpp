@@ -38,8 +38,7 @@ QString NewPasswordProblem(const QString& typed) {
 }
 
 uint8_t SaveUserName(const FormatRecord& r) {
-    MessageRecord m;
-    return static_cast<uint8_t>(Trapped(m, "601:25", trap::message(), [&]() -> int16_t {
+    return static_cast<uint8_t>(Trapped("601:25", trap::message(), [&]() -> int16_t {
         // The field keeps one byte a character: a name it cannot keep would come back as
         // question marks, so it is not stored at all.
         if (fromAnsi(toAnsi(r.Text)) != r.Text) fail(QStringLiteral("name not representable"));

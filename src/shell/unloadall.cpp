@@ -6,8 +6,7 @@
 
 namespace {
 int16_t unloadEvery(const char* code) {
-    MessageRecord m;
-    Trapped(m, code, trap::message(0), [&]() -> int16_t {
+    Trapped(code, trap::message(0), [&]() -> int16_t {
         plat::Forms::unloadAll();
         return 0;
     });

@@ -141,8 +141,7 @@ void setItem(int n, int perSet, const char* tag, const char* prefix, QString& co
 int16_t GetMenuName(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1310:27", trap::message(), [&]() -> int16_t {
+    return Trapped("1310:27", trap::message(), [&]() -> int16_t {
         if (n >= 1 && n <= int(kMenuNames.size())) name = QString::fromLatin1(kMenuNames[size_t(n - 1)]);
         else if (n >= 48 && n <= 52) name = QString::fromLatin1(kMediaMenuNames[size_t(n - 48)]);
         else name = QStringLiteral("EmptyItem ") + num(n);
@@ -154,8 +153,7 @@ int16_t GetMenuName(int16_t n, QString& code, QString& name) {
 int16_t GetClassCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         if (const CodeRow* r = rowOf(kClasses, n)) take(r, code, name);
         else if (n >= 46 && n <= 52) take(&kMediaClasses[size_t(n - 46)], code, name);
         else {
@@ -169,8 +167,7 @@ int16_t GetClassCode(int16_t n, QString& code, QString& name) {
 int16_t GetExamSetCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         setItem(n, 13, "exm", "Examination", code, name);
         return 0;
     });
@@ -179,8 +176,7 @@ int16_t GetExamSetCode(int16_t n, QString& code, QString& name) {
 int16_t GetMonthlyTestCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         setItem(n, 12, "mte", "Monthly Test", code, name);
         return 0;
     });
@@ -189,8 +185,7 @@ int16_t GetMonthlyTestCode(int16_t n, QString& code, QString& name) {
 int16_t GetWeeklyTestCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         code = QStringLiteral("wte") + num(n);
         name = QStringLiteral("Weekly Test ") + num(n);
         return 0;
@@ -200,8 +195,7 @@ int16_t GetWeeklyTestCode(int16_t n, QString& code, QString& name) {
 int16_t GetSubjectCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         if (const CodeRow* r = rowOf(kSubjects, n)) take(r, code, name);
         else if (n >= 27 && n <= 52) {
             code = QStringLiteral("sub");
@@ -214,8 +208,7 @@ int16_t GetSubjectCode(int16_t n, QString& code, QString& name) {
 int16_t GetLessonCode(int16_t n, QString& code, QString& name) {
     code.clear();
     name.clear();
-    MessageRecord m;
-    return Trapped(m, "1211:01", trap::message(), [&]() -> int16_t {
+    return Trapped("1211:01", trap::message(), [&]() -> int16_t {
         const bool inTable = n >= 1 && n <= 52;
         if (inTable) name = QStringLiteral("Lesson ") + num(n);
         code = (inTable ? QStringLiteral("les") : QString()) + twoDigits(n);
@@ -226,8 +219,7 @@ int16_t GetLessonCode(int16_t n, QString& code, QString& name) {
 int16_t GetAbbreviation(int16_t n, QString& abbreviation, QString& meaning) {
     abbreviation.clear();
     meaning.clear();
-    MessageRecord m;
-    return Trapped(m, "607:01", trap::message(), [&]() -> int16_t {
+    return Trapped("607:01", trap::message(), [&]() -> int16_t {
         take(rowOf(kAbbreviations, n), abbreviation, meaning);
         abbreviation = plat::trimBlanks(abbreviation);
         meaning = plat::trimBlanks(meaning);
@@ -238,8 +230,7 @@ int16_t GetAbbreviation(int16_t n, QString& abbreviation, QString& meaning) {
 int16_t GetQuestionHeading(int32_t n, QString& heading, QString& instruction) {
     heading.clear();
     instruction.clear();
-    MessageRecord m;
-    return Trapped(m, "1310:27", trap::message(), [&]() -> int16_t {
+    return Trapped("1310:27", trap::message(), [&]() -> int16_t {
         if (const CodeRow* r = rowOf(kHeadings, n)) take(r, heading, instruction);
         else if (n >= 48 && n <= 52) take(&kMediaHeadings[size_t(n - 48)], heading, instruction);
         else {
@@ -251,8 +242,7 @@ int16_t GetQuestionHeading(int32_t n, QString& heading, QString& instruction) {
 }
 
 int16_t GetClassFolder(FileInfo& fi) {
-    MessageRecord m;
-    return Trapped(m, "1212:23", trap::message(), [&]() -> int16_t {
+    return Trapped("1212:23", trap::message(), [&]() -> int16_t {
         const int index = fi.ItemIndex;
         if (index < 1 || index > int(kClassFolders.size())) fail();
         fi.FolderCode = QString::fromLatin1(kClassFolders[size_t(index - 1)]);

@@ -52,8 +52,7 @@ int16_t LogMessage(MessageRecord& m) {
 }
 
 void GetScreenMetrics(ScreenMetrics& sm) {
-    MessageRecord m;
-    Trapped(m, "com1:01", trap::message(), [&]() -> int16_t {
+    Trapped("com1:01", trap::message(), [&]() -> int16_t {
         sm.ScaleMode = 1;
         const QSizeF screen = screenTwips();
         const double h = screen.height(), w = screen.width();

@@ -52,9 +52,7 @@ QString DataPathPrefix(const QString& record1Text) {
 }
 
 int16_t SubjectFileName(FileInfo& fi) {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Subject Data Not found");
-    return Trapped(m, "com1:17", trap::message(), [&]() -> int16_t {
+    return Trapped("com1:17", trap::message(QStringLiteral("Subject Data Not found")), [&]() -> int16_t {
         const EBooksTable& t = EBooksTable::instance();
         if (fi.SubjectIndex < 1 || fi.SubjectIndex > 15) fail();
         const QString code = trimBlanks(fi.FolderCode);
@@ -72,8 +70,7 @@ int16_t SubjectFileName(FileInfo& fi) {
 }
 
 uint8_t DictionaryFileName(FileInfo& fi) {
-    MessageRecord m;
-    return static_cast<uint8_t>(Trapped(m, "com1:16", trap::silent(), [&]() -> int16_t {
+    return static_cast<uint8_t>(Trapped("com1:16", trap::silent(), [&]() -> int16_t {
         const FileAidTable& t = FileAidTable::instance();
         const QString name = dictionaryFile(fi.DictFileIndex);
         if (name.isEmpty()) return 1;
@@ -144,8 +141,7 @@ int16_t NewPageNo(FileInfo& fi, int16_t& number) {
 }
 
 int16_t AskPictureSize(int16_t& height, int16_t& width) {
-    MessageRecord m;
-    return Trapped(m, "com1:19", trap::message(), [&]() -> int16_t {
+    return Trapped("com1:19", trap::message(), [&]() -> int16_t {
         const struct { const char* prompt; int16_t& out; } asks[] = {
             {"Picture Height(cm):", height},
             {"Picture Width(cm):", width},

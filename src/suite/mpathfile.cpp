@@ -113,8 +113,7 @@ QString PathFilePath() {
 int32_t PathFileRecordLength() { return FileAidTable::instance().recordLength(3); }
 
 int16_t MakeDefaultPathFile() {
-    MessageRecord m;
-    return Trapped(m, "comdba:02", trap::silent(), [&]() -> int16_t {
+    return Trapped("comdba:02", trap::silent(), [&]() -> int16_t {
         const QString path = PathFilePath();
         const int32_t len = PathFileRecordLength();
         say(QStringLiteral("path:") + path);
@@ -150,8 +149,7 @@ int16_t MakeDefaultPathFile() {
 }
 
 int16_t OpenPathFile() {
-    MessageRecord m;
-    return Trapped(m, "comdba:03", trap::silent(), [&]() -> int16_t {
+    return Trapped("comdba:03", trap::silent(), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
@@ -173,8 +171,7 @@ int16_t OpenPathFile() {
 }
 
 int16_t SavePathFile() {
-    MessageRecord m;
-    return Trapped(m, "comdba:04", trap::silent(), [&]() -> int16_t {
+    return Trapped("comdba:04", trap::silent(), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
@@ -195,8 +192,7 @@ int16_t SavePathFile() {
 }
 
 int16_t ChangePathFileDrive() {
-    MessageRecord m;
-    return Trapped(m, "comdba:05", trap::silent(), [&]() -> int16_t {
+    return Trapped("comdba:05", trap::silent(), [&]() -> int16_t {
         if (!askYesNo(QStringLiteral(" Do You Want To Change?"))) return 1;
         QString path;
         int32_t len = 0;
@@ -234,8 +230,7 @@ bool existingDriveFile() {
 } // namespace
 
 int16_t MakeDefaultDriveFile() {
-    MessageRecord m;
-    return Trapped(m, "com2:02", trap::silent(), [&]() -> int16_t {
+    return Trapped("com2:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (FileMissing(path) == 0 && askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
             QString victim = path;
@@ -257,8 +252,7 @@ int16_t MakeDefaultDriveFile() {
 }
 
 int16_t OpenDriveFile() {
-    MessageRecord m;
-    return Trapped(m, "com2:03", trap::silent(), [&]() -> int16_t {
+    return Trapped("com2:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
         RecordFile f;
@@ -275,8 +269,7 @@ int16_t OpenDriveFile() {
 }
 
 int16_t SaveDriveFile() {
-    MessageRecord m;
-    return Trapped(m, "com2:04", trap::silent(), [&]() -> int16_t {
+    return Trapped("com2:04", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
         const FoldersTable& t = FoldersTable::instance();

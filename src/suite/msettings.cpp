@@ -95,8 +95,7 @@ int16_t ReadFormatRecord(FormatRecord& r) {
 int16_t WriteFormatRecord(FormatRecord& r) {
     FileInfo fi;
     if (FormatFilePath(fi) == 1) return 1;
-    MessageRecord m;
-    return Trapped(m, "com1:12", trap::message(), [&]() -> int16_t {
+    return Trapped("com1:12", trap::message(), [&]() -> int16_t {
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
         r.ChangeKind = r.RecNo;

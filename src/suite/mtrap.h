@@ -21,10 +21,12 @@ struct How {
     Report report = Report::Message;
     QString boxText;   // for Report::Box
     int16_t failResult = 1;
+    QString messageText;  // for Report::Message: what the pop-up says
 };
-inline How message(int16_t failResult = 1) { return {Report::Message, {}, failResult}; }
-inline How silent(int16_t failResult = 1) { return {Report::Silent, {}, failResult}; }
-inline How box(const QString& text, int16_t failResult = 1) { return {Report::Box, text, failResult}; }
+inline How message(int16_t failResult = 1) { return {Report::Message, {}, failResult, {}}; }
+inline How message(const QString& text, int16_t failResult = 1) { return {Report::Message, {}, failResult, text}; }
+inline How silent(int16_t failResult = 1) { return {Report::Silent, {}, failResult, {}}; }
+inline How box(const QString& text, int16_t failResult = 1) { return {Report::Box, text, failResult, {}}; }
 void report(MessageRecord& m, const How& how);
 }
 
@@ -39,4 +41,13 @@ int16_t Trapped(MessageRecord& m, const char* locationCode, const trap::How& how
         trap::report(m, how);
         return how.failResult;
     }
+}
+
+// The same with a message record of its own, for a routine that needs the record for nothing
+// else: the pop-up says how.messageText.
+template <class Body>
+int16_t Trapped(const char* locationCode, const trap::How& how, Body&& body) {
+    MessageRecord m;
+    m.MessageText = how.messageText;
+    return Trapped(m, locationCode, how, std::forward<Body>(body));
 }

@@ -1,6 +1,7 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 
@@ -109,4 +110,23 @@ TEST_F(MessagesTest, ScreenMetricsFromTheWorkedScreens) {
         EXPECT_EQ(sm.HScrollBarWidth, c.want.HScrollBarWidth);
         EXPECT_EQ(sm.ScaleMode, 1);
     }
+}
+
+// The trap reports a failure its routine's way and gives the routine's failure result; a body
+// that ends normally gives its own result and reports nothing.
+TEST_F(MessagesTest, TrapReportsEachWayAndReturnsTheFailureResult) {
+    const auto failing = []() -> int16_t { fail(QStringLiteral("broken")); };
+    EXPECT_EQ(Trapped("t:01", trap::message(QStringLiteral("Could not load"), 7), failing), 7);
+    EXPECT_EQ(popup->shown, QStringList{"Could not load"});
+    EXPECT_EQ(Trapped("t:02", trap::box(QStringLiteral("Box text"), 0), failing), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Box text"});
+    EXPECT_EQ(Trapped("t:03", trap::silent(3), failing), 3);
+    EXPECT_EQ(Trapped("t:04", trap::message(), [] { return int16_t(5); }), 5);
+    EXPECT_EQ(popup->shown.size(), 1);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+
+    // A routine that keeps its record finds the location code in it.
+    MessageRecord m;
+    Trapped(m, "t:05", trap::silent(), failing);
+    EXPECT_EQ(m.LocationCode, "t:05");
 }
