@@ -1,6 +1,6 @@
 #include "f1205bks.h"
 
-#include "listforms/booklists.h"
+#include "books/booklists.h"
 #include "listforms/f1210mnu.h"
 #include "listforms/f1211cls.h"
 #include "listforms/f1214sub.h"

@@ -2,7 +2,7 @@
 // E-BOOKS form: the class, subject, lesson and question-menu boxes with their "Add/Remove"
 // entries that open the list forms, the lesson title, the list of opened data files and the
 // test selectors of the question on show.
-#include "listforms/ebooksview.h"
+#include "books/bookbox.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"

@@ -4,8 +4,8 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "suite/mtrap.h"
 #include "suite/appcontext.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

@@ -3,8 +3,8 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
-#include "suite/mtrap.h"
 #include "suite/appcontext.h"
+#include "suite/mtrap.h"
 
 #include <QFontDatabase>
 #include <QFrame>

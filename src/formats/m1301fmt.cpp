@@ -1,10 +1,9 @@
 #include "m1301fmt.h"
 
-#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
-#include "suite/mtrap.h"
 #include "platform/vbtext.h"
-
+#include "suite/appcontext.h"
+#include "suite/mtrap.h"
 
 using namespace fmtui;
 

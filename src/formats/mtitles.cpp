@@ -1,9 +1,8 @@
 #include "mtitles.h"
 
 #include "platform/vbtext.h"
-#include "suite/mtrap.h"
 #include "suite/appcontext.h"
-
+#include "suite/mtrap.h"
 
 using namespace plat;
 

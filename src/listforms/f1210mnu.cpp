@@ -1,12 +1,12 @@
 #include "f1210mnu.h"
 
-#include "listio.h"
-#include "listpaths.h"
 #include "lists/defaultlists.h"
 #include "lists/itemtext.h"
+#include "lists/listio.h"
+#include "lists/listpaths.h"
 #include "platform/seams.h"
-#include "platform/vbtext.h"
 #include "platform/ui/look.h"
+#include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 

@@ -1,11 +1,11 @@
 #include "f1211cls.h"
 
-#include "listio.h"
 #include "lists/defaultlists.h"
 #include "lists/listdrives.h"
+#include "lists/listio.h"
 #include "platform/seams.h"
-#include "platform/vbtext.h"
 #include "platform/ui/look.h"
+#include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"

@@ -4,7 +4,7 @@
 #include "f1211cls.h"
 #include "f1214sub.h"
 #include "f1215les.h"
-#include "listedit.h"
+#include "lists/listedit.h"
 #include "m1201act.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"

@@ -1,9 +1,9 @@
 #include "f1215les.h"
 
-#include "listio.h"
-#include "listpaths.h"
 #include "lists/defaultlists.h"
 #include "lists/itemtext.h"
+#include "lists/listio.h"
+#include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"

@@ -1,7 +1,7 @@
 #include "f1217wte.h"
 
-#include "listio.h"
 #include "lists/defaultlists.h"
+#include "lists/listio.h"
 #include "platform/ui/twips.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "f1218mte.h"
 
-#include "listio.h"
 #include "lists/defaultlists.h"
+#include "lists/listio.h"
 
 namespace {
 const TestListForm::Kind kMonthly{

@@ -1,13 +1,13 @@
 #include "listform.h"
 
-#include "suite/appcontext.h"
 #include "f1213add.h"
+#include "suite/appcontext.h"
 
 #include "platform/seams.h"
-#include "platform/vbtext.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
+#include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
 #include <QMenuBar>

@@ -1,7 +1,7 @@
 #include "testlists.h"
 
-#include "listpaths.h"
 #include "lists/itemtext.h"
+#include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"

@@ -2,14 +2,14 @@
 
 #include "itemtext.h"
 #include "listrecords.h"
-#include "treerecords.h"
-#include "suite/mcomdba.h"
-#include "suite/mcommod1.h"
-#include "suite/mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+#include "treerecords.h"
 
 using namespace plat;
 

@@ -1,15 +1,14 @@
 #include "defaultlists.h"
 
 #include "classtree.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "suite/mcodes.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
-#include "platform/recordfile.h"
-#include "platform/seams.h"
-#include "platform/vbtext.h"
-
 
 using namespace plat;
 

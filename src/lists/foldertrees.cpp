@@ -2,11 +2,11 @@
 
 #include "classtree.h"
 #include "itemtext.h"
+#include "platform/drivepaths.h"
+#include "platform/vbtext.h"
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
-#include "platform/drivepaths.h"
-#include "platform/vbtext.h"
 
 using namespace plat;
 

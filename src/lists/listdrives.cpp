@@ -2,11 +2,11 @@
 
 #include "defaultlists.h"
 #include "listrecords.h"
-#include "suite/mcommod1.h"
-#include "suite/mtrap.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

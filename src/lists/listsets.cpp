@@ -2,9 +2,9 @@
 
 #include "itemtext.h"
 #include "listrecords.h"
-#include "suite/mcommod1.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/mcommod1.h"
 
 #include <vector>
 

@@ -2,14 +2,14 @@
 
 #include "f10014sav.h"
 #include "fileaid.h"
-#include "suite/mcomdba.h"
-#include "suite/mcommod1.h"
-#include "suite/mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "unloadall.h"
 
 #include <QDir>

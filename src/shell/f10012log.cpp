@@ -3,14 +3,14 @@
 #include "f10011sta.h"
 #include "f10013hom.h"
 #include "f10014sav.h"
-#include "suite/mcomdba.h"
-#include "suite/mcommod1.h"
 #include "mshell.h"
-#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>

@@ -1,14 +1,14 @@
 #include "f10013hom.h"
 
 #include "homeformat.h"
-#include "suite/appcontext.h"
-#include "suite/mcommod1.h"
 #include "mshell.h"
-#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 #include "unloadall.h"
 
 #include <QMouseEvent>

@@ -2,11 +2,11 @@
 
 #include "f10012log.h"
 #include "f10013hom.h"
-#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

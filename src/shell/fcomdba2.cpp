@@ -2,13 +2,13 @@
 
 #include "fcomdba1.h"
 #include "ftables.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mpathfile.h"
 #include "suite/mtrap.h"
-#include "platform/seams.h"
-#include "platform/ui/forms.h"
-#include "platform/vbtext.h"
 
 #include <QCloseEvent>
 

@@ -1,9 +1,9 @@
 #include "fcomsav1.h"
 
-#include "suite/mcommod1.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
+#include "suite/mcommod1.h"
 
 SavePopupLayout LayoutSavePopup(const ScreenMetrics& sm, const QSizeF& screen) {
     const double h = sm.Height / 6.0, w = sm.Width * 1.8 / 3.0;

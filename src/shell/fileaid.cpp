@@ -1,9 +1,9 @@
 #include "fileaid.h"
 
 #include "fcomdba.h"
-#include "suite/mconfig.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/mconfig.h"
 
 void ShowFileAid(const QString& newDrive) {
     fcomdba* f = plat::Forms::get<fcomdba>();

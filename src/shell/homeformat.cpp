@@ -1,11 +1,11 @@
 #include "homeformat.h"
 
 #include "f10013hom.h"
-#include "suite/mcomdba.h"
-#include "suite/mtrap.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

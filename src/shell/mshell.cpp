@@ -1,11 +1,11 @@
 #include "mshell.h"
 
-#include "suite/mcomdba.h"
-#include "suite/mcommod1.h"
-#include "suite/mtrap.h"
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
 
 using namespace plat;
 

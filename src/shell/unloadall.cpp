@@ -1,8 +1,8 @@
 #include "unloadall.h"
 
-#include "suite/mtrap.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "suite/mtrap.h"
 
 namespace {
 int16_t unloadEvery(const char* code) {

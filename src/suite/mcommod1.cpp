@@ -3,11 +3,11 @@
 #include "appcontext.h"
 #include "mcomdba.h"
 #include "mtrap.h"
-#include "suiterecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suiterecords.h"
 
 #include <QDir>
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "mconfig.h"
 #include "msettings.h"
 #include "mtrap.h"
-#include "suiterecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suiterecords.h"
 
 #include <optional>
 

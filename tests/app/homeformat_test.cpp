@@ -1,15 +1,15 @@
 // The home screen's user name formatted through fformat1, end to end, joined as main() joins it.
 #include "app/applications.h"
 #include "dialogtools.h"
-#include "settingsfile.h"
 #include "formats/fformat1.h"
-#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "settingsfile.h"
 #include "shell/f10010mdi.h"
 #include "shell/f10013hom.h"
+#include "suite/appcontext.h"
 #include "suite/mconfig.h"
 
 #include <QTest>

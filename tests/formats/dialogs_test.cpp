@@ -1,14 +1,14 @@
 #include "dialogtools.h"
-#include "settingsfile.h"
 #include "formats/f0602fmt.h"
 #include "formats/f0908fmt.h"
 #include "formats/f1301fmt.h"
 #include "formats/fformat1.h"
-#include "suite/appcontext.h"
 #include "formats/formatwidgets.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "settingsfile.h"
+#include "suite/appcontext.h"
 #include "suite/mconfig.h"
 
 #include <QLineEdit>

@@ -1,5 +1,5 @@
-#include "suite/appcontext.h"
 #include "formats/formatlists.h"
+#include "suite/appcontext.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,6 @@
 // screenshot on a real display (not a test): formats_screenshot DRIVES_DIR [SECONDS]
 #include "app/applications.h"
 #include "formats/fformat1.h"
-#include "suite/appcontext.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/desktop.h"
@@ -10,6 +9,7 @@
 #include "shell/f10010mdi.h"
 #include "shell/f10013hom.h"
 #include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
 #include "suite/msettings.h"
 
 #include <QApplication>

@@ -1,10 +1,10 @@
 // The timed-teaching appliers have no screen of the suite to work on (none carries form number
 // 1305 or 1309), so they are tested on a small window with controls of the names they look up.
-#include "settingsfile.h"
 #include "formats/f1301fmt.h"
 #include "formats/formatwidgets.h"
 #include "formats/m1301fmt.h"
 #include "platform/ui/forms.h"
+#include "settingsfile.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,10 +1,10 @@
-#include "settingsfile.h"
 #include "formats/mtitles.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "settingsfile.h"
+#include "suite/appcontext.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
-#include "suite/appcontext.h"
 
 using namespace plat;
 

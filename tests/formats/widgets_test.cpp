@@ -1,7 +1,7 @@
 #include "fixture.h"
 #include "formats/formatwidgets.h"
-#include "suite/mtrap.h"
 #include "suite/appcontext.h"
+#include "suite/mtrap.h"
 
 #include <QCheckBox>
 #include <QFontDatabase>

@@ -1,6 +1,6 @@
-#include "listsupport.h"
 #include "lists/classtree.h"
 #include "lists/defaultlists.h"
+#include "listsupport.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 

@@ -1,7 +1,7 @@
-#include "listsupport.h"
 #include "lists/classtree.h"
 #include "lists/defaultlists.h"
 #include "lists/listdrives.h"
+#include "listsupport.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 

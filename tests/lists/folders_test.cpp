@@ -1,7 +1,7 @@
-#include "listsupport.h"
 #include "lists/classtree.h"
 #include "lists/defaultlists.h"
 #include "lists/foldertrees.h"
+#include "listsupport.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 

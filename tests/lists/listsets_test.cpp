@@ -1,7 +1,7 @@
-#include "listsupport.h"
 #include "lists/defaultlists.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
+#include "listsupport.h"
 
 #include <gtest/gtest.h>
 

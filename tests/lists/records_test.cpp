@@ -1,7 +1,7 @@
-#include "listsupport.h"
 #include "lists/bookpath.h"
 #include "lists/listrecords.h"
 #include "lists/treerecords.h"
+#include "listsupport.h"
 #include "platform/recordfile.h"
 
 #include <gtest/gtest.h>

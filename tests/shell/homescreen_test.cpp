@@ -1,6 +1,6 @@
-#include "shellfixture.h"
 #include "platform/vbtext.h"
 #include "shell/homeformat.h"
+#include "shellfixture.h"
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 

@@ -1,6 +1,6 @@
+#include "shell/mshell.h"
 #include "shellfixture.h"
 #include "suite/mcommod1.h"
-#include "shell/mshell.h"
 
 #include <QMdiSubWindow>
 

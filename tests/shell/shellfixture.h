@@ -1,15 +1,15 @@
 #pragma once
 // Shared set-up for the start, password and home screens: the patterned settings file, with
 // the access password and flag in record 78.
-#include "settingsfile.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
+#include "settingsfile.h"
 #include "shell/f10011sta.h"
 #include "shell/f10012log.h"
 #include "shell/f10013hom.h"
 #include "shell/f10014sav.h"
-#include "suite/mconfig.h"
 #include "shell/startup.h"
+#include "suite/mconfig.h"
 
 #include <QTest>
 

@@ -1,7 +1,7 @@
-#include "shellfixture.h"
 #include "platform/drivepaths.h"
 #include "shell/f10010mdi.h"
 #include "shell/fcomdba.h"
+#include "shellfixture.h"
 #include "suite/mcommod1.h"
 
 #include <QMdiSubWindow>

@@ -1,6 +1,6 @@
-#include "settingsfile.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "settingsfile.h"
 #include "suite/mcomdba.h"
 #include "suite/mconfig.h"
 #include "suite/msettings.h"

@@ -1,7 +1,7 @@
 #include "listformsupport.h"
 
-#include "listforms/listedit.h"
 #include "lists/defaultlists.h"
+#include "lists/listedit.h"
 #include "platform/recordfile.h"
 
 void FakeBox::addItem(const QString& t) {

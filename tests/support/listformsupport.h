@@ -1,11 +1,11 @@
 #pragma once
 // A stand-in for the e-books form (its boxes in memory) and a fixture with the data folder,
 // for the list routines and the list forms.
-#include "listsupport.h"
-#include "listforms/booklists.h"
+#include "books/booklists.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
+#include "listsupport.h"
 
 #include <QMap>
 #include <memory>

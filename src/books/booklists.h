@@ -3,7 +3,7 @@
 // the lesson boxes of the exam preparation, and the lesson title files of a lesson set:
 //   <lesson set folder>\<les>recl.dat   record length 12: 1, title length, four zeros
 //   <lesson set folder>\<les>hdg.dat    record length title length + 10: 0, count, title
-#include "ebooksview.h"
+#include "bookbox.h"
 #include "suite/selectionmodel.h"
 #include "suite/types.h"
 

@@ -1,15 +1,15 @@
 #include "booklists.h"
 
-#include "listpaths.h"
 #include "lists/itemtext.h"
+#include "lists/listpaths.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "lists/treerecords.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/mcomdba.h"
 #include "suite/appcontext.h"
+#include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 

@@ -1,8 +1,8 @@
 #include "listformsupport.h"
 
-#include "listforms/listedit.h"
-#include "listforms/listio.h"
 #include "lists/defaultlists.h"
+#include "lists/listedit.h"
+#include "lists/listio.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 

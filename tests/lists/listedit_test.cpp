@@ -1,8 +1,8 @@
 #include "listformsupport.h"
 
-#include "listforms/listedit.h"
-#include "listforms/listpaths.h"
 #include "lists/itemtext.h"
+#include "lists/listedit.h"
+#include "lists/listpaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"

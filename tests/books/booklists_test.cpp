@@ -1,8 +1,8 @@
 #include "listformsupport.h"
 
-#include "listforms/booklists.h"
-#include "listforms/listedit.h"
+#include "books/booklists.h"
 #include "lists/itemtext.h"
+#include "lists/listedit.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 
