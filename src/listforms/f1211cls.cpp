@@ -9,6 +9,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"), Drives::Menus);
@@ -23,7 +24,7 @@ void f1211cls::Form_Load() {
         setTitle(QStringLiteral("LIST OF CLASSES"));
         prepareRows(m_colour);
         for (int i = 46; i <= 52; ++i) plat::setForeColor(chk1[i], QColor(255, 0, 0));
-        const FileAidTable& t = FileAidTable::instance();
+        const FileAidTable& t = AppContext::current().fileAidTable();
         if (FileMissing(plat::trimBlanks(t.txt(0)) + plat::trimBlanks(t.txtfilename(4)))) MakeDefaultClasses(*this);
         LoadClassList(*this);
         setState(State::Viewing);

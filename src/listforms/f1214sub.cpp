@@ -10,6 +10,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QMenuBar>
 
@@ -89,7 +90,7 @@ void f1214sub::mnugds_Click(int index) {
     case 2: {
         FileInfo fi;
         fi.FullPath = defaults;
-        fi.RecordLength = FileAidTable::instance().recordLength(5);
+        fi.RecordLength = AppContext::current().fileAidTable().recordLength(5);
         if (FileMissing(defaults)) {
             say(QStringLiteral("Default List Of Subjects Not Found.Genarate It Again"));
             return;

@@ -3,6 +3,7 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
+#include "suite/appcontext.h"
 
 #include <cmath>
 
@@ -16,7 +17,7 @@ int16_t valueOf(const QString& s) {
 }
 } // namespace
 
-int ItemBlanks() { return FileAidTable::instance().recordLength(34); }
+int ItemBlanks() { return AppContext::current().fileAidTable().recordLength(34); }
 
 int16_t NumberedItem(QString& text, int16_t n) {
     text = QString::number(n) + QStringLiteral(". ") + trimBlanks(text);

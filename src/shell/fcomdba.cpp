@@ -9,6 +9,7 @@
 #include "suite/mconfig.h"
 #include "suite/mpathfile.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QCloseEvent>
 
@@ -51,7 +52,7 @@ fcomdba::fcomdba() {
     lblcurdrv = new QLabel(QStringLiteral("Current Drive:"), client);
     lblcurdrv->setObjectName(QStringLiteral("lblcurdrv"));
     txtcurdrv = tables::box(client, QStringLiteral("txtcurdrv"), 4);
-    FileAidTable& t = FileAidTable::instance();
+    FileAidTable& t = AppContext::current().fileAidTable();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
         txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
         txtrecl.push_back(tables::box(client, plat::controlName("txtrecl", r), lengthWidth(r)));
@@ -87,14 +88,14 @@ void fcomdba::Form_Load() {
         }
         setWindowState(Qt::WindowMaximized);
         mnucd->setEnabled(false);
-        FileAidTable::instance().takeLoadCopy();
+        AppContext::current().fileAidTable().takeLoadCopy();
         showTable();
         return 0;
     });
 }
 
 void fcomdba::showTable() {
-    const FileAidTable& t = FileAidTable::instance();
+    const FileAidTable& t = AppContext::current().fileAidTable();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
         tables::showText(txt[r], t.txt(r));
         tables::showText(txtrecl[r], t.txtrecl(r));
@@ -128,8 +129,8 @@ void fcomdba::closeEvent(QCloseEvent* e) {
     // Unloading loses what was typed or opened: the table is back at its defaults.
     if (!m_unloaded) {
         m_unloaded = true;
-        disconnect(&FileAidTable::instance(), nullptr, this, nullptr);
-        FileAidTable::instance().reset();
+        disconnect(&AppContext::current().fileAidTable(), nullptr, this, nullptr);
+        AppContext::current().fileAidTable().reset();
     }
     e->accept();
 }

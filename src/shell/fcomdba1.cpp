@@ -8,6 +8,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QCloseEvent>
 #include <QMenuBar>
@@ -69,7 +70,7 @@ fcomdba1::fcomdba1() {
     for (int i = 0; i < 5; ++i) lblhdr[i] = label(plat::controlName("lblhdr", i), captions[i]);
     lblcdate = label(QStringLiteral("lblcdate"), QStringLiteral("Copied  Date"));
 
-    EBooksTable& t = EBooksTable::instance();
+    EBooksTable& t = AppContext::current().ebooksTable();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
         txtdbfsno[r] = tables::box(client, plat::controlName("txtdbfsno", r), kSno.maxLength);
         txtdbffc[r] = tables::box(client, plat::controlName("txtdbffc", r), kCode.maxLength);
@@ -145,7 +146,7 @@ void fcomdba1::Form_Load() {
 }
 
 void fcomdba1::showTable() {
-    const EBooksTable& t = EBooksTable::instance();
+    const EBooksTable& t = AppContext::current().ebooksTable();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
         tables::showText(txtdbfsno[r], t.txtdbfsno(r));
         tables::showText(txtdbffc[r], t.txtdbffc(r));
@@ -160,7 +161,7 @@ void fcomdba1::mnuclose_Click() { plat::Forms::unload(this); }
 void fcomdba1::closeEvent(QCloseEvent* e) {
     if (!m_unloaded) {
         m_unloaded = true;
-        EBooksTable::instance().reset();
+        AppContext::current().ebooksTable().reset();
     }
     e->accept();
 }

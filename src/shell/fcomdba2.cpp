@@ -9,6 +9,7 @@
 #include "suite/mconfig.h"
 #include "suite/mpathfile.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 #include <QCloseEvent>
 
@@ -43,7 +44,7 @@ fcomdba2::fcomdba2() {
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
     txtnewdrv = tables::box(client, QStringLiteral("txtnewdrv"), 4);
     txtnewdrv->setText(QStringLiteral("C:"));
-    FoldersTable& t = FoldersTable::instance();
+    FoldersTable& t = AppContext::current().foldersTable();
     for (int r = 0; r < FoldersTable::kRows; ++r) {
         txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
         txt[r]->setToolTip(QString::number(r));
@@ -72,14 +73,14 @@ void fcomdba2::Form_Load() {
         }
         setWindowState(Qt::WindowMaximized);
         mnucd->setEnabled(false);
-        FoldersTable::instance().takeLoadCopy();
+        AppContext::current().foldersTable().takeLoadCopy();
         showTable();
         return 0;
     });
 }
 
 void fcomdba2::showTable() {
-    const FoldersTable& t = FoldersTable::instance();
+    const FoldersTable& t = AppContext::current().foldersTable();
     for (int r = 0; r < FoldersTable::kRows; ++r) {
         tables::showText(txt[r], t.txt(r));
         tables::showText(txtrecl[r], t.txtrecl(r));
@@ -98,7 +99,7 @@ void fcomdba2::mnusavepf_Click() {
 }
 
 void fcomdba2::mnucd_Click() {
-    FoldersTable::instance().setTxt(26, plat::trimBlanks(txtnewdrv->text()));
+    AppContext::current().foldersTable().setTxt(26, plat::trimBlanks(txtnewdrv->text()));
     showTable();
 }
 
@@ -109,7 +110,7 @@ void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
 void fcomdba2::closeEvent(QCloseEvent* e) {
     if (!m_unloaded) {
         m_unloaded = true;
-        FoldersTable::instance().reset();
+        AppContext::current().foldersTable().reset();
     }
     e->accept();
 }

@@ -4,11 +4,12 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
+#include "suite/appcontext.h"
 
 void ShowFileAid(const QString& newDrive) {
     fcomdba* f = plat::Forms::get<fcomdba>();
     if (!newDrive.isNull()) {
-        FileAidTable::instance().setTxtnewdrv(plat::trimBlanks(newDrive));
+        AppContext::current().fileAidTable().setTxtnewdrv(plat::trimBlanks(newDrive));
         f->showTable();
     }
     plat::Forms::showForm(f);

@@ -5,6 +5,7 @@
 // signals, so no window is reached through a registry of its own.
 #include "formtable.h"
 #include "mcommod1.h"
+#include "mconfig.h"
 #include "selectionmodel.h"
 
 #include <QObject>
@@ -24,6 +25,10 @@ public:
     FormTable& forms() { return m_forms; }
     // The running list of opened files and notes.
     FileList& fileList() { return m_files; }
+    // The configuration tables of the FILE AID, EBooks and FOLDERS windows.
+    FileAidTable& fileAidTable() { return m_fileAid; }
+    EBooksTable& ebooksTable() { return m_ebooksTable; }
+    FoldersTable& foldersTable() { return m_folders; }
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
@@ -40,5 +45,8 @@ private:
     SelectionModel m_selection;
     FormTable m_forms;
     FileList m_files;
+    FileAidTable m_fileAid;
+    EBooksTable m_ebooksTable;
+    FoldersTable m_folders;
     AppContext* m_previous = nullptr;
 };

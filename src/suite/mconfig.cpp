@@ -1,5 +1,7 @@
 #include "mconfig.h"
 
+#include "appcontext.h"
+
 #include "platform/vbtext.h"
 
 namespace {
@@ -104,10 +106,6 @@ void setCell(QStringList& col, int row, const QString& s) {
 } // namespace
 
 FileAidTable::FileAidTable() { reset(); }
-FileAidTable& FileAidTable::instance() {
-    static FileAidTable t;
-    return t;
-}
 
 void FileAidTable::reset() {
     m_txt.clear(); m_recl.clear(); m_name.clear();
@@ -142,10 +140,6 @@ void FileAidTable::takeLoadCopy() {
 }
 
 EBooksTable::EBooksTable() { reset(); }
-EBooksTable& EBooksTable::instance() {
-    static EBooksTable t;
-    return t;
-}
 void EBooksTable::reset() {
     m_sno.clear(); m_fc.clear(); m_path.clear(); m_recl.clear(); m_recs.clear();
     for (const EBooksRow& r : kEBooks) {
@@ -168,10 +162,6 @@ void EBooksTable::setTxtdbfrecl(int row, const QString& s) { if (inRange(row, kF
 void EBooksTable::setTxtdbfrecs(int row, const QString& s) { if (inRange(row, kFirstRow, kLastRow)) m_recs[row] = s; }
 
 FoldersTable::FoldersTable() { reset(); }
-FoldersTable& FoldersTable::instance() {
-    static FoldersTable t;
-    return t;
-}
 void FoldersTable::reset() {
     m_txt.clear(); m_recl.clear();
     for (int r = 0; r < kRows; ++r) {
@@ -200,7 +190,8 @@ void FoldersTable::takeLoadCopy() {
 }
 
 void ResetConfigTables() {
-    FileAidTable::instance().reset();
-    EBooksTable::instance().reset();
-    FoldersTable::instance().reset();
+    AppContext& ctx = AppContext::current();
+    ctx.fileAidTable().reset();
+    ctx.ebooksTable().reset();
+    ctx.foldersTable().reset();
 }

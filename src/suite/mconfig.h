@@ -2,6 +2,7 @@
 // The configuration tables: the texts of the FILE AID (fcomdba), EBooks (fcomdba1) and FOLDERS
 // (fcomdba2) windows. Each table holds its built-in defaults until its window is loaded and
 // edited, and returns to them when the window is unloaded. Readers take a cell's current text.
+// The application context holds one of each.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -12,7 +13,7 @@ class FileAidTable : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRows = 47;
-    static FileAidTable& instance();
+    FileAidTable();
 
     QString txt(int row) const;
     QString txtrecl(int row) const;
@@ -39,7 +40,6 @@ public:
 signals:
     void changed();
 private:
-    FileAidTable();
     QStringList m_txt, m_recl, m_name;
     QString m_curdrv, m_newdrv;
     Copy m_copy;
@@ -50,7 +50,7 @@ class EBooksTable : public QObject {
     Q_OBJECT
 public:
     static constexpr int kFirstRow = 1, kLastRow = 14;
-    static EBooksTable& instance();
+    EBooksTable();
     QString txtdbfsno(int row) const;
     QString txtdbffc(int row) const;
     QString txtdbfpath(int row) const;
@@ -63,7 +63,6 @@ public:
     void setTxtdbfsno(int row, const QString& s);
     void reset();
 private:
-    EBooksTable();
     QStringList m_sno, m_fc, m_path, m_recl, m_recs;  // index = row
 };
 
@@ -72,7 +71,7 @@ class FoldersTable : public QObject {
     Q_OBJECT
 public:
     static constexpr int kRows = 47;
-    static FoldersTable& instance();
+    FoldersTable();
     QString txt(int row) const;
     QString txtrecl(int row) const;
     void setTxt(int row, const QString& s);
@@ -82,10 +81,10 @@ public:
     Copy loadCopy() const { return m_copy; }
     void takeLoadCopy();
 private:
-    FoldersTable();
     QStringList m_txt, m_recl;
     Copy m_copy;
 };
 
-// Every table back to its defaults (used when all windows are unloaded, and by tests).
+// Every table of the current context back to its defaults (used when all windows are unloaded,
+// and by tests).
 void ResetConfigTables();

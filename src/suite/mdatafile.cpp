@@ -1,5 +1,6 @@
 #include "mdatafile.h"
 
+#include "appcontext.h"
 #include "mcommod1.h"
 #include "mconfig.h"
 #include "msettings.h"
@@ -53,7 +54,7 @@ QString DataPathPrefix(const QString& record1Text) {
 
 int16_t SubjectFileName(FileInfo& fi) {
     return Trapped("com1:17", trap::message(QStringLiteral("Subject Data Not found")), [&]() -> int16_t {
-        const EBooksTable& t = EBooksTable::instance();
+        const EBooksTable& t = AppContext::current().ebooksTable();
         if (fi.SubjectIndex < 1 || fi.SubjectIndex > 15) fail();
         const QString code = trimBlanks(fi.FolderCode);
         // The code becomes a folder name; one that would name another folder is no class.
@@ -71,7 +72,7 @@ int16_t SubjectFileName(FileInfo& fi) {
 
 uint8_t DictionaryFileName(FileInfo& fi) {
     return static_cast<uint8_t>(Trapped("com1:16", trap::silent(), [&]() -> int16_t {
-        const FileAidTable& t = FileAidTable::instance();
+        const FileAidTable& t = AppContext::current().fileAidTable();
         const QString name = dictionaryFile(fi.DictFileIndex);
         if (name.isEmpty()) return 1;
         const QString folder = trimBlanks(t.txt(30));
@@ -126,7 +127,7 @@ int16_t NewPageNo(FileInfo& fi, int16_t& number) {
         trace.LocationCode = m.LocationCode;
         trace.MessageText = QStringLiteral("pop_new_pno");
         LogMessage(trace);
-        fi.RecordLength = roundToInt32(Val(FileAidTable::instance().txtrecl(9)));
+        fi.RecordLength = roundToInt32(Val(AppContext::current().fileAidTable().txtrecl(9)));
         fi.FileNumber = kFreeFileNumber;
         RecordFile f;
         // The index must exist: asking for a number never leaves an empty index behind.

@@ -1,5 +1,6 @@
 #include "mpathfile.h"
 
+#include "appcontext.h"
 #include "mcommod1.h"
 #include "mconfig.h"
 #include "mtrap.h"
@@ -106,11 +107,11 @@ QString LengthAsDecimal(const QString& lengthText) {
 }
 
 QString PathFilePath() {
-    const FileAidTable& t = FileAidTable::instance();
+    const FileAidTable& t = AppContext::current().fileAidTable();
     return trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(3));
 }
 
-int32_t PathFileRecordLength() { return FileAidTable::instance().recordLength(3); }
+int32_t PathFileRecordLength() { return AppContext::current().fileAidTable().recordLength(3); }
 
 int16_t MakeDefaultPathFile() {
     return Trapped("comdba:02", trap::silent(), [&]() -> int16_t {
@@ -130,7 +131,7 @@ int16_t MakeDefaultPathFile() {
             }
         }
         // The copy taken at load: the built-in texts, whatever the boxes hold now.
-        const FileAidTable::Copy copy = FileAidTable::instance().loadCopy();
+        const FileAidTable::Copy copy = AppContext::current().fileAidTable().loadCopy();
         if (copy.folder.size() != kPathRows) fail(QStringLiteral("No load-time copy"));
         RecordFile f;
         if (!f.open(path, len)) fail(f.error());
@@ -159,7 +160,7 @@ int16_t OpenPathFile() {
         // row 3, which names the file's own record length).
         const QList<PathRecord> recs = readRecords(f, kPathRows);
         const int rows = static_cast<int>(recs.size());
-        FileAidTable& t = FileAidTable::instance();
+        FileAidTable& t = AppContext::current().fileAidTable();
         if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
         for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, recs[r - 1].FolderText);
@@ -175,7 +176,7 @@ int16_t SavePathFile() {
         QString path;
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
-        const FileAidTable& t = FileAidTable::instance();
+        const FileAidTable& t = AppContext::current().fileAidTable();
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         const int64_t count = f.recordCount();
@@ -197,7 +198,7 @@ int16_t ChangePathFileDrive() {
         QString path;
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
-        FileAidTable& t = FileAidTable::instance();
+        FileAidTable& t = AppContext::current().fileAidTable();
         const QString drive = trimBlanks(t.txtnewdrv());
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
@@ -240,7 +241,7 @@ int16_t MakeDefaultDriveFile() {
             }
         }
         // Answering No writes over the existing records.
-        const FoldersTable::Copy copy = FoldersTable::instance().loadCopy();
+        const FoldersTable::Copy copy = AppContext::current().foldersTable().loadCopy();
         if (copy.folder.size() != kDriveRows) fail(QStringLiteral("No load-time copy"));
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength)) fail(f.error());
@@ -259,7 +260,7 @@ int16_t OpenDriveFile() {
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
         const QList<PathRecord> recs = readRecords(f, kDriveRows);
         const int rows = static_cast<int>(recs.size());
-        FoldersTable& t = FoldersTable::instance();
+        FoldersTable& t = AppContext::current().foldersTable();
         for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, trimField(recs[r - 1].FolderText));
             t.setTxtrecl(r - 1, LengthAsDecimal(recs[r - 1].LengthText));
@@ -272,7 +273,7 @@ int16_t SaveDriveFile() {
     return Trapped("com2:04", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
-        const FoldersTable& t = FoldersTable::instance();
+        const FoldersTable& t = AppContext::current().foldersTable();
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
         for (int r = 1; r <= kDriveRows; ++r)

@@ -1,5 +1,6 @@
 #include "msettings.h"
 
+#include "appcontext.h"
 #include "mcomdba.h"
 #include "mcommod1.h"
 #include "mconfig.h"
@@ -59,7 +60,7 @@ QByteArray FormatRecord::encode() const {
 int16_t FormatFilePath(FileInfo& fi) {
     MessageRecord m;
     return Trapped(m, "com1:10", trap::message(), [&]() -> int16_t {
-        const FileAidTable& t = FileAidTable::instance();
+        const FileAidTable& t = AppContext::current().fileAidTable();
         const QString path = t.path(28);
         if (FileMissing(path) == 1) {
             m.MessageText = QStringLiteral("File ( ") + path + QStringLiteral(" ) Not Found");

@@ -147,7 +147,7 @@ TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
 TEST_F(HomeFormatTest, AFailedStoreLeavesTheCaptionAsItWas) {
     openHome();
     fformat1* f = OpenFormatDialog(10013, 1, 79);
-    FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
+    AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_EQ(label()->font().pointSizeF(), 14.0);  // applied all the same
     EXPECT_EQ(label()->text(), "  Mrs Rao");

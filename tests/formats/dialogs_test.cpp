@@ -263,7 +263,7 @@ TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
 TEST_F(FormatDialogsTest, AFailedStoreIsAppliedButNotFollowedUp) {
     AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
-    FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
+    AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_EQ(handed.size(), 1u);
     EXPECT_TRUE(storedTexts.isEmpty());

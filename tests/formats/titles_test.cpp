@@ -105,7 +105,7 @@ TEST_F(TitlesTest, AHeadingLongerThanTheFieldIsStoredCut) {
 }
 
 TEST_F(TitlesTest, SaveMenuTitleWithoutTheSettingsFileSaysTitleNotFound) {
-    FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
+    AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QStringLiteral("NEW");
@@ -207,7 +207,7 @@ TEST_F(TitlesTest, AnUnderlinedMenuHeadingIsUnderlinedAgainAtTheNextLoad) {
 }
 
 TEST_F(TitlesTest, AMissingSettingsFileLeavesTheMenuHeadingAsDesigned) {
-    FileAidTable::instance().setTxtfilename(28, QStringLiteral("\\missing.dat"));
+    AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     EXPECT_EQ(LoadMenuTitle(), 0);
     EXPECT_TRUE(menuBox().log.isEmpty());
     ASSERT_EQ(popup->shown.size(), 2);

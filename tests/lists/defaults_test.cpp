@@ -3,6 +3,7 @@
 #include "listsupport.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
+#include "suite/appcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -281,7 +282,7 @@ TEST_F(DefaultListsTest, TemplateReadersCopyTheFirstFieldsOnly) {
 TEST_F(DefaultListsTest, MonthlyAndExamReadersUseTheRecordLengthOfFileAidRow5) {
     dialogs->answer(vbYes);
     MakeDefaultMonthlyTests();
-    FileAidTable::instance().setTxtrecl(5, QStringLiteral("50"));
+    AppContext::current().fileAidTable().setTxtrecl(5, QStringLiteral("50"));
     SubjectListRecord r;
     GetDefaultMonthlyTest(2, r);
     // With 50-byte records, "record 2" is the second half of the template's first record.

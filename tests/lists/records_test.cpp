@@ -3,6 +3,7 @@
 #include "lists/treerecords.h"
 #include "listsupport.h"
 #include "platform/recordfile.h"
+#include "suite/appcontext.h"
 
 #include <gtest/gtest.h>
 
@@ -289,9 +290,9 @@ TEST_F(ItemTextTest, ItemTextsAreBuiltAndReadBack) {
 }
 
 TEST_F(ItemTextTest, BlanksComeFromConfigurationRow34) {
-    FileAidTable::instance().setTxtrecl(34, QStringLiteral("3"));
+    AppContext::current().fileAidTable().setTxtrecl(34, QStringLiteral("3"));
     EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 5), QStringLiteral("1. UKG   5"));
-    FileAidTable::instance().setTxtrecl(34, QString());
+    AppContext::current().fileAidTable().setTxtrecl(34, QString());
     EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 15), QStringLiteral("1. UKG15"));
 }
 

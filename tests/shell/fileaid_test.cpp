@@ -8,6 +8,7 @@
 #include "shell/fileaid.h"
 #include "suite/mconfig.h"
 #include "suite/mpathfile.h"
+#include "suite/appcontext.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -28,13 +29,8 @@ class FileAidTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        ResetConfigTables();
         makeDirs("C:\\quenbar\\dba\\fat");
         makeDirs("C:\\quenbar\\e-dba\\fat");
-    }
-    void TearDown() override {
-        SuiteTest::TearDown();
-        ResetConfigTables();
     }
     fcomdba* openFileAid() {
         ShowFileAid(QString());
@@ -64,7 +60,7 @@ protected:
 };
 
 TEST_F(FileAidTest, RowsOtherScreensReadStartAtTheirDefaults) {
-    const FileAidTable& f = FileAidTable::instance();
+    const FileAidTable& f = AppContext::current().fileAidTable();
     const struct { int row; const char* path; int recl; } fileAid[] = {
         {0, "C:\\quenbar\\dba\\fat\\errrep16.dat", 150}, {3, "\\quenbar\\dic\\pdic\\spdrv300.dat", 300},
         {4, "\\quenbar\\dic\\tdic\\classv1.dat", 100},  {5, "\\quenbar\\dic\\vdic\\subjecv1.dat", 100},
@@ -80,14 +76,14 @@ TEST_F(FileAidTest, RowsOtherScreensReadStartAtTheirDefaults) {
     }
     EXPECT_EQ(f.txtcurdrv(), "C:");
     EXPECT_EQ(f.txtnewdrv(), "C:");
-    const EBooksTable& e = EBooksTable::instance();
+    const EBooksTable& e = AppContext::current().ebooksTable();
     EXPECT_EQ(trimBlanks(e.txtdbfpath(5)), "\\cls");
     EXPECT_EQ(e.txtdbfpath(6), "\\dic ");
     EXPECT_EQ(e.txtdbfrecl(9), "6000");
     EXPECT_EQ(e.txtdbfrecl(7), "4500");
     EXPECT_EQ(e.txtdbfrecl(8), "1400");
     for (int r = 1; r <= 14; ++r) EXPECT_EQ(e.txtdbfsno(r), QString::number(r));
-    const FoldersTable& d = FoldersTable::instance();
+    const FoldersTable& d = AppContext::current().foldersTable();
     EXPECT_EQ(d.txt(9), "C:\\quenbar\\books\\pic\\");
     EXPECT_EQ(d.txt(25), "\\quenbar\\e-dba\\fat\\spdrv.dat");
     EXPECT_EQ(d.txtrecl(25), "228");
@@ -137,15 +133,15 @@ TEST_F(FileAidTest, OpensWithItsRowsLaidOutForA1024By768Screen) {
 TEST_F(FileAidTest, TypedValuesHoldUntilTheWindowIsUnloaded) {
     fcomdba* w = openFileAid();
     typeInto(edit(w, "txtrecl(9)"), "400");
-    EXPECT_EQ(FileAidTable::instance().recordLength(9), 400);
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
     // Hidden again, the value still holds.
     w->hide();
-    EXPECT_EQ(FileAidTable::instance().recordLength(9), 400);
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
     action(w, "mnuclose")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<fcomdba>());
-    EXPECT_EQ(FileAidTable::instance().recordLength(9), 300);
-    EXPECT_EQ(FileAidTable::instance().txtrecl(9), "300");
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 300);
+    EXPECT_EQ(AppContext::current().fileAidTable().txtrecl(9), "300");
 }
 
 TEST_F(FileAidTest, DriveMenuPutsTheDriveIntoTheNewDriveBox) {
@@ -203,8 +199,8 @@ TEST_F(FileAidTest, PathFileRoundTrip) {
     EXPECT_EQ(edit(w, "txt(28)")->text(), padded("C:\\quenbar\\dba\\fat", 200));
     EXPECT_EQ(edit(w, "txtrecl(28)")->text(), "300  ");
     EXPECT_EQ(edit(w, "txtcurdrv")->text(), "C: ");
-    EXPECT_EQ(FileAidTable::instance().path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
-    EXPECT_EQ(FileAidTable::instance().recordLength(28), 300);
+    EXPECT_EQ(AppContext::current().fileAidTable().path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(28), 300);
 
     // Saved without edits, the file stays byte for byte.
     action(w, "mnusavepf")->trigger();
@@ -220,10 +216,10 @@ TEST_F(FileAidTest, PathFileRoundTrip) {
     EXPECT_EQ(record(kPathFile, 300, 23).mid(200, 3), "   ");
 
     unload(w);
-    EXPECT_EQ(FileAidTable::instance().recordLength(9), 300);
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 300);
     w = openFileAid();
     action(w, "mnuopenpf")->trigger();
-    EXPECT_EQ(FileAidTable::instance().recordLength(9), 400);
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
     EXPECT_EQ(edit(w, "txtrecl(9)")->text(), "400  ");
 }
 
@@ -254,7 +250,7 @@ TEST_F(FileAidTest, ChangeDriveRecordsTheNewDriveOnly) {
     EXPECT_EQ(after.mid(261), before.mid(261));
     EXPECT_EQ(edit(w, "txtcurdrv")->text(), "D:");
     EXPECT_EQ(edit(w, "txtnewdrv")->text(), "");
-    EXPECT_EQ(FileAidTable::instance().path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
+    EXPECT_EQ(AppContext::current().fileAidTable().path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
 
     // No keeps the file as it is.
     dialogs->answer(vbNo);
@@ -302,7 +298,7 @@ TEST_F(FileAidTest, EBooksWindowShowsItsTableAndKeepsEditsWhileLoaded) {
     EXPECT_EQ(e->geometry().size(), toPixels({0, 0, 15345, 11508}).size());
 
     typeInto(edit(e, "txtdbfrecl(9)"), "5000");
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(9), "5000");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(9), "5000");
     // The buttons and the page and password boxes have no behaviour.
     for (const char* b : {"cmdshow", "cmdnext", "cmdback", "cmdupdate"}) {
         auto* button = e->findChild<QPushButton*>(b);
@@ -314,12 +310,12 @@ TEST_F(FileAidTest, EBooksWindowShowsItsTableAndKeepsEditsWhileLoaded) {
     EXPECT_EQ(edit(e, "txtpwd")->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(dialogs->asked.empty());
     EXPECT_EQ(Forms::openForms().size(), 2);
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(9), "5000");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(9), "5000");
 
     action(e, "mnuclose")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<fcomdba1>());
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(9), "6000");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(9), "6000");
     EXPECT_TRUE(Forms::isLoaded<fcomdba>());
 }
 
@@ -330,12 +326,12 @@ TEST_F(FileAidTest, ClosingAllWindowsBringsBackEveryDefault) {
     typeInto(edit(w, "txt(31)"), "C:\\mine\\");
     typeInto(edit(Forms::find<fcomdba1>(), "txtdbfpath(5)"), "\\mine");
     typeInto(edit(Forms::find<fcomdba2>(), "txt(9)"), "C:\\pics\\");
-    EXPECT_EQ(FoldersTable::instance().txt(9), "C:\\pics\\");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(9), "C:\\pics\\");
     Forms::unloadAll();
     processEvents();
-    EXPECT_EQ(FileAidTable::instance().txt(31), "C:\\quenbar\\2Docs\\Dictionary\\");
-    EXPECT_EQ(EBooksTable::instance().txtdbfpath(5), "\\cls");
-    EXPECT_EQ(FoldersTable::instance().txt(9), "C:\\quenbar\\books\\pic\\");
+    EXPECT_EQ(AppContext::current().fileAidTable().txt(31), "C:\\quenbar\\2Docs\\Dictionary\\");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfpath(5), "\\cls");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(9), "C:\\quenbar\\books\\pic\\");
 }
 
 TEST_F(FileAidTest, FoldersLayoutHasTwoColumnsInThreeBlocks) {
@@ -383,7 +379,7 @@ TEST_F(FileAidTest, DriveFileRoundTrip) {
 
     typeInto(edit(w, "txtnewdrv"), " E: ");
     action(w, "mnucd")->trigger();
-    EXPECT_EQ(FoldersTable::instance().txt(26), "E:");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(26), "E:");
     typeInto(edit(w, "txtrecl(14)"), "250");
     action(w, "mnusavepf")->trigger();
     EXPECT_EQ(dialogs->messages().last(), "Saved Successfully");
@@ -420,12 +416,12 @@ TEST_F(FileAidTest, ShortPathFileFillsTheRowsItHoldsAndIsCompletedOnSave) {
     writeFile(kPathFile, first.encode());
     fcomdba* w = openFileAid();
     action(w, "mnuopenpf")->trigger();
-    EXPECT_EQ(FileAidTable::instance().path(0), "C:\\quenbar\\dba\\fat\\errrep99.dat");
-    EXPECT_EQ(FileAidTable::instance().recordLength(0), 77);
+    EXPECT_EQ(AppContext::current().fileAidTable().path(0), "C:\\quenbar\\dba\\fat\\errrep99.dat");
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(0), 77);
     EXPECT_EQ(edit(w, "txtcurdrv")->text(), "E: ");
     // Rows the file does not hold keep their texts.
-    EXPECT_EQ(FileAidTable::instance().txt(28), "C:\\quenbar\\dba\\fat");
-    EXPECT_EQ(FileAidTable::instance().recordLength(3), 300);
+    EXPECT_EQ(AppContext::current().fileAidTable().txt(28), "C:\\quenbar\\dba\\fat");
+    EXPECT_EQ(AppContext::current().fileAidTable().recordLength(3), 300);
 
     action(w, "mnusavepf")->trigger();
     const QByteArray bytes = fileBytes(kPathFile);

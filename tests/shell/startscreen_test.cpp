@@ -3,6 +3,7 @@
 #include "shell/fcomdba.h"
 #include "shellfixture.h"
 #include "suite/mcommod1.h"
+#include "suite/appcontext.h"
 
 #include <QMdiSubWindow>
 
@@ -251,7 +252,7 @@ TEST_F(StartScreenTest, HiddenDriveMenuPutsTheDriveIntoFileAid) {
     EXPECT_EQ(captions.last(), "T:");
     EXPECT_EQ(disabled, (QStringList{"J:", "L:", "P:"}));
     s->findChild<QAction*>("mnudrv(4)")->trigger();
-    EXPECT_EQ(FileAidTable::instance().txtnewdrv(), "D:");
+    EXPECT_EQ(AppContext::current().fileAidTable().txtnewdrv(), "D:");
     ASSERT_NE(Forms::find<fcomdba>(), nullptr);
     EXPECT_EQ(Forms::find<fcomdba>()->txtnewdrv->text(), "D:");
 }

@@ -3,6 +3,7 @@
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
 #include "suite/mdatafile.h"
+#include "suite/appcontext.h"
 
 #include <QFileInfo>
 
@@ -16,12 +17,7 @@ class DataFileTest : public SuiteTest {
 protected:
     void SetUp() override {
         SuiteTest::SetUp();
-        ResetConfigTables();
         setRecord1Text("C:\\quenbar\\dba");
-    }
-    void TearDown() override {
-        SuiteTest::TearDown();
-        ResetConfigTables();
     }
     void setRecord1Text(const QString& text) {
         QByteArray rec(300, '\0');
@@ -79,10 +75,10 @@ TEST_F(DataFileTest, UnknownSubjectsAreReported) {
         EXPECT_EQ(popup->shown, QStringList{"Subject Data Not found"}) << code;
     }
     // The subject record lengths are read strictly: a blank length is an error.
-    EBooksTable::instance().setTxtdbfrecl(9, "");
+    AppContext::current().ebooksTable().setTxtdbfrecl(9, "");
     FileInfo fi = subject(1, "c01");
     EXPECT_EQ(ResolveDataFile(fi), 1);
-    EBooksTable::instance().setTxtdbfrecl(9, " 5000 ");
+    AppContext::current().ebooksTable().setTxtdbfrecl(9, " 5000 ");
     EXPECT_EQ(ResolveDataFile(fi), 0);
     EXPECT_EQ(fi.RecordLength, 5000);
 }

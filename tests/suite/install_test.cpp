@@ -20,14 +20,6 @@ const QString kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
 
 class InstallTest : public SuiteTest {
 protected:
-    void SetUp() override {
-        SuiteTest::SetUp();
-        ResetConfigTables();
-    }
-    void TearDown() override {
-        SuiteTest::TearDown();
-        ResetConfigTables();
-    }
     FormatRecord read(int n) {
         FormatRecord r;
         r.RecNo = static_cast<int16_t>(n);

@@ -4,6 +4,7 @@
 #include "suite/mcomdba.h"
 #include "suite/mconfig.h"
 #include "suite/msettings.h"
+#include "suite/appcontext.h"
 
 #include <QFileInfo>
 #include <algorithm>
@@ -124,7 +125,7 @@ TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {
 }
 
 TEST_F(SettingsTest, MissingSettingsFileIsReportedAndNotCreated) {
-    FileAidTable::instance().setTxtfilename(28, "\\nothere.dat");
+    AppContext::current().fileAidTable().setTxtfilename(28, "\\nothere.dat");
     FormatRecord r;
     r.RecNo = 79;
     EXPECT_EQ(ReadFormatRecord(r), 1);
@@ -154,7 +155,7 @@ TEST_F(SettingsTest, InitFormatRecordGivesTheDefaultLook) {
 }
 
 TEST_F(SettingsTest, ConfigurationRowsReadAsTheirDefaults) {
-    FileAidTable& t = FileAidTable::instance();
+    FileAidTable& t = AppContext::current().fileAidTable();
     EXPECT_EQ(t.path(28), "C:\\quenbar\\dba\\fat\\lumq1620.dat");
     EXPECT_EQ(t.recordLength(28), 300);
     EXPECT_EQ(t.path(0) + QString(), "C:\\quenbar\\dba\\fat\\errrep16.dat");
@@ -170,13 +171,13 @@ TEST_F(SettingsTest, ConfigurationRowsReadAsTheirDefaults) {
     EXPECT_EQ(t.recordLength(9), 400);
     t.reset();
     EXPECT_EQ(t.recordLength(9), 300);
-    EXPECT_EQ(EBooksTable::instance().txtdbfpath(5), "\\cls");
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(7), "4500");
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(8), "1400");
-    EXPECT_EQ(EBooksTable::instance().txtdbfrecl(9), "6000");
-    EXPECT_EQ(FoldersTable::instance().txt(9), "C:\\quenbar\\books\\pic\\");
-    EXPECT_EQ(FoldersTable::instance().txt(26), "C:");
-    EXPECT_EQ(FoldersTable::instance().txt(40), "\\quenbar\\e-dba\\");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfpath(5), "\\cls");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(7), "4500");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(8), "1400");
+    EXPECT_EQ(AppContext::current().ebooksTable().txtdbfrecl(9), "6000");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(9), "C:\\quenbar\\books\\pic\\");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(26), "C:");
+    EXPECT_EQ(AppContext::current().foldersTable().txt(40), "\\quenbar\\e-dba\\");
 }
 
 TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength) {
@@ -185,7 +186,7 @@ TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength
     for (const char* length : {"200", "280", "100"}) {
         SCOPED_TRACE(length);
         writeFile(kSettingsFile, before);
-        FileAidTable::instance().setTxtrecl(28, length);
+        AppContext::current().fileAidTable().setTxtrecl(28, length);
         const int len = QByteArray(length).toInt();
         ASSERT_EQ(writeTextIntoMasterRecord(), 0);
         const QByteArray now = fileBytes(kSettingsFile);

@@ -2,7 +2,6 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "suite/mconfig.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -37,13 +36,11 @@ void SuiteTest::SetUp() {
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
-    ResetConfigTables();
 }
 
 void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
-    ResetConfigTables();
     plat::resetServices();
     context.reset();
 }
