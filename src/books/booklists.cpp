@@ -109,7 +109,7 @@ int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, cons
 
 int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form) {
     return Trapped("bkl:05", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
-        if (FileMissing(fi.FullPath)) return 0;
+        if (trimBlanks(fi.FullPath).isEmpty() || FileMissing(fi.FullPath)) return 0;
         fillFrom(fi.FullPath, false, kExamPrepBlanks, [&](const QString& item) {
             form.addFromLesson(item);
             form.addToLesson(item);
@@ -150,6 +150,7 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
 
 int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& les, const QString& title) {
     return Trapped("bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+        if (RefuseUnstorableText(QStringLiteral("The lesson title"), rtrim(title))) return 1;
         TitleFiles tf;
         if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         writeTitle(tf, rtrim(title));

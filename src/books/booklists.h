@@ -34,7 +34,8 @@ public:
 int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form);
 
 // title: set only when read. A new lesson set gets its title files with "Enter Lesson Name".
-// An item that does not lead to a lesson set (no row, a missing list) reads and writes nothing.
+// An item that does not lead to a lesson set (no row, a missing list) reads and writes nothing;
+// nor does a title the field cannot keep byte for byte (refused with a message, 1).
 int16_t ReadLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                         QString& title);
 int16_t WriteLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,

@@ -2,6 +2,7 @@
 
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
+#include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 using namespace plat;
@@ -78,6 +79,7 @@ int16_t LoadMenuTitle() {
 int16_t SaveMenuTitle(FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
+        if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
         FormatRecord stored;
         stored.RecNo = r.RecNo;
         if (ReadFormatRecord(stored) == 1) {
@@ -118,6 +120,7 @@ int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
         case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(r); break;
         default: break;
         }
+        if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
         if (WriteFormatRecord(r) == 1) {
             m.MessageText = QStringLiteral("Title Not Edited");
             m.Result = ShowMessage(m);

@@ -18,6 +18,8 @@ constexpr int32_t kExamMenu = 904, kQuestionPaper = 905, kAnswerPaper = 906;
 int16_t TitleRecordOf(int32_t formNo);
 
 int16_t LoadMenuTitle();
+// A heading the record's text field cannot keep byte for byte is refused with a message and
+// nothing written (1).
 int16_t SaveMenuTitle(FormatRecord& r);
 int16_t SaveTitle(int32_t& formNo, FormatRecord& r);
 int16_t LoadTitle(int32_t& formNo, FormatRecord& r);

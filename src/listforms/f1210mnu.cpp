@@ -68,8 +68,9 @@ void f1210mnu::mnulist_Click() {
 }
 
 void f1210mnu::mnusavelist_Click() {
-    if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) SaveMenuList(*menus, *this);
-    else say(QStringLiteral("Menu Not Found.Please Make Default Menu"));
+    if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) {
+        if (SaveMenuList(*menus, *this) != 0) return;
+    } else say(QStringLiteral("Menu Not Found.Please Make Default Menu"));
     mnusavelist->setEnabled(false);
 }
 

@@ -43,7 +43,8 @@ void f1211cls::mnulist_Click() {
 }
 
 void f1211cls::mnusavelist_Click() {
-    SaveClassList(*this);
+    // A refused name keeps the boxes open for mending.
+    if (SaveClassList(*this) != 0) return;
     setState(State::Viewing);
 }
 

@@ -73,7 +73,7 @@ void f1214sub::mnulist_Click() {
 
 void f1214sub::mnusavelist_Click() {
     std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath());
-    if (subjects && !FileMissing(subjects->FullPath)) SaveSubjectList(*subjects, *this);
+    if (subjects && !FileMissing(subjects->FullPath) && SaveSubjectList(*subjects, *this) != 0) return;
     setState(State::Viewing);
 }
 

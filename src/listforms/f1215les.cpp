@@ -58,7 +58,7 @@ void f1215les::mnusavelist_Click() {
     std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
     if (lessons && !FileMissing(lessons->FullPath)) {
         say(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath));
-        SaveLessonList(*lessons, *this);
+        if (SaveLessonList(*lessons, *this) != 0) return;
     }
     setState(State::Viewing);
 }

@@ -49,6 +49,8 @@ NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
 void NameEdit::setText(const QString& text) {
     m_committed = text;
     QLineEdit::setText(text);
+    // A name longer than the box shows its start, where it is told from the others.
+    setCursorPosition(0);
 }
 
 ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
@@ -80,6 +82,7 @@ ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
         cmbpno->hide();
     }
     chk1.assign(m_boxes + 1, nullptr);
+    m_tipGiven.assign(m_boxes + 1, false);
     txtwcnt.assign(m_boxes + 1, nullptr);
     for (int i = 0; i <= m_boxes; ++i) {
         auto* t = new NameEdit(body);
@@ -163,10 +166,17 @@ QString ListForm::caption(int row) const {
     return row >= 1 && row <= m_boxes ? chk1[row]->text() : QString();
 }
 void ListForm::setCaption(int row, const QString& text) {
-    if (row >= 1 && row <= m_boxes) chk1[row]->setText(text);
+    if (row < 1 || row > m_boxes) return;
+    QCheckBox* c = chk1[row];
+    c->setText(text);
+    // The boxes keep their designed widths; a caption they cut shows whole as the tool tip,
+    // unless the list gave the row a tool tip of its own.
+    if (!m_tipGiven[size_t(row)]) c->setToolTip(c->sizeHint().width() > c->width() ? text : QString());
 }
 void ListForm::setToolTip(int row, const QString& text) {
-    if (row >= 1 && row <= m_boxes) chk1[row]->setToolTip(text);
+    if (row < 1 || row > m_boxes) return;
+    chk1[row]->setToolTip(text);
+    m_tipGiven[size_t(row)] = true;
 }
 int ListForm::checkValue(int row) const {
     return row >= 1 && row <= m_boxes && chk1[row]->isChecked() ? 1 : 0;

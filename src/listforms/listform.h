@@ -92,4 +92,5 @@ protected:
     int m_boxes = 52;
     ListFormLayout m_layout;
     SelectionRecord m_sel;
+    std::vector<bool> m_tipGiven;  // [1..boxes]: the row's tool tip came from its list
 };

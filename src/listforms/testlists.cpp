@@ -86,7 +86,10 @@ void TestListForm::mnulist_Click() {
 
 void TestListForm::mnusavelist_Click() {
     std::optional<FileInfo> list = commandPath();
-    if (list && m_test.save(*list, *this) == 0 && m_test.saveRefillsSlots) fillSlots();
+    if (list) {
+        if (m_test.save(*list, *this) != 0) return;
+        if (m_test.saveRefillsSlots) fillSlots();
+    }
     mnusavelist->setEnabled(false);
 }
 

@@ -298,7 +298,13 @@ int16_t ExamListFile(const QString& subjectItem, FileInfo& fi) {
 int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi) {
     return Trapped("lst:13", trap::box(QStringLiteral("LessonsPathNotFound")), [&]() -> int16_t {
         SubjectListFile(s, fi);
-        LessonListFile(subjectItem, fi);
+        // The subject list must not stand in for the lessons of a subject that names no row.
+        const std::optional<FileInfo> lessons = LessonListOf(BookItem::from(subjectItem), fi);
+        if (!lessons) {
+            fi.FullPath.clear();
+            return 1;
+        }
+        fi = *lessons;
         if (!FileMissing(fi.FullPath)) fi.RecordLength = 100;
         return 0;
     });

@@ -45,6 +45,7 @@ int16_t QuestionIndexFile(const QString& menuItem, FileInfo& fi);
 int16_t TestListFile(const QString& subjectItem, FileInfo& fi, int16_t type);
 int16_t MonthlyTestListFile(const QString& subjectItem, FileInfo& fi);
 int16_t ExamListFile(const QString& subjectItem, FileInfo& fi);
+// 1 with no path in fi when no lessons list is reached ("Add/Remove", an item without a row).
 int16_t FindLessonsFile(const SelectionRecord& s, const QString& subjectItem, FileInfo& fi);
 
 // The class record as the data tree needs it, read once for an operation.

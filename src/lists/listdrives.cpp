@@ -2,11 +2,14 @@
 
 #include "defaultlists.h"
 #include "listrecords.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <QFileInfo>
 
 using namespace plat;
 
@@ -17,17 +20,24 @@ struct DriveList {
     const char* missingOnOpen;
     const char* missingOnSave;
     bool invalidDataBox;  // the lesson operations fail silently
+    bool driveMustExist;  // a class's data tree is made on its drive
 };
 
 const DriveList kClasses{deflist::kClasses, "Classes File Not Found.Make Default File",
-                         "Classes File Not Found.Please Make Default File?", true};
+                         "Classes File Not Found.Please Make Default File?", true, true};
 const DriveList kSubjects{deflist::kSubjects, "Subjects File Not Found.Make Default File",
-                          "Subjects File Not Found.Make Default File", true};
+                          "Subjects File Not Found.Make Default File", true, false};
 const DriveList kLessons{deflist::kLessons, "Lessons File Not Found.Make Default File",
-                         "Lessons File Not Found.Please Make Default File?", false};
+                         "Lessons File Not Found.Please Make Default File?", false, false};
 
 trap::How failure(const DriveList& l) {
     return l.invalidDataBox ? trap::box(QStringLiteral("Invalid Data")) : trap::silent();
+}
+
+// A drive is there when its folder under the drives root is.
+bool driveThere(const QString& drive) {
+    const HostPath root = resolve(drive + QStringLiteral("\\"));
+    return root.ok && QFileInfo(root.path).isDir();
 }
 
 int rows(const ListRowsView& form) { return qMin(deflist::kRows, form.rowCount()); }
@@ -68,6 +78,14 @@ int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
                                    "for example C:. Nothing was saved.")
                         .arg(i)
                         .arg(drive));
+                return 1;
+            }
+            if (l.driveMustExist && !driveThere(drive)) {
+                say(QStringLiteral("Row %1: there is no drive %2 (no folder \"%3\" under the drives root). "
+                                   "Nothing was saved.")
+                        .arg(i)
+                        .arg(drive.toUpper())
+                        .arg(drive.left(1).toLower()));
                 return 1;
             }
         }

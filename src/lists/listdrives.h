@@ -11,7 +11,7 @@ int16_t OpenClassDrives(ListRowsView& classesForm);
 int16_t OpenSubjectDrives(ListRowsView& subjectsForm);
 int16_t OpenLessonDrives(ListRowsView& lessonsForm);
 // A save is refused whole, with nothing written, when any row's box holds anything but a
-// letter followed by ":".
+// letter followed by ":", or (classes) a drive with no folder under the drives root.
 int16_t SaveClassDrives(ListRowsView& classesForm);
 int16_t SaveSubjectDrives(ListRowsView& subjectsForm);
 int16_t SaveLessonDrives(ListRowsView& lessonsForm);

@@ -256,8 +256,11 @@ void makeFolders(const Target& t, const WrittenRecord& rec, const QString& name,
 int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const BookPath& path, int blanks,
             const trap::How& how) {
     return Trapped(levelOf(level).locAdd, how, [&]() -> int16_t {
-        if (level == kClasses) selection().tellLowerLevelsCleared();
         const QString name = trimBlanks(rowName);
+        // The name goes into the selection box and the folders' names: a name its list's field
+        // cannot keep would no longer match them once the list is read again.
+        if (RefuseUnstorableText(QStringLiteral("Row %1").arg(r), name)) return 1;
+        if (level == kClasses) selection().tellLowerLevelsCleared();
         const Target t = targetOf(level, path);
         bool match = false;
         for (const QString& entry : t.listThere() ? itemsInUse(level, *t.list) : QStringList()) {

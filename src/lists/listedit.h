@@ -24,7 +24,8 @@ int16_t ReAddLesson(int16_t r, int16_t& refused, const BookPath& path);
 int16_t ReAddMenu(int16_t r, int16_t& refused, const BookPath& path);
 
 // Put row r in use, or one more set of it when a set is in use already (after asking).
-// The name of a subject, lesson or menu row is the caption of its check box on the form.
+// The name of a subject, lesson or menu row is the caption of its check box on the form. A
+// name the list's field cannot keep byte for byte is refused (1) before anything changes.
 int16_t AddClass(int16_t r, const QString& name, int16_t refused);
 int16_t AddSubject(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);
 int16_t AddLesson(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form);

@@ -54,6 +54,9 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 // Saving patches only the fields the form owns; both list layouts agree on them.
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
+        // Every name is checked before the file is touched, so a refused one leaves it whole.
+        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
+            if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
         RecordFile f;
         if (!openExisting(m, path, kListRecord, f)) return 0;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
@@ -125,8 +128,8 @@ int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form) {
                     form);
 }
 
-void SaveClassList(ListRowsView& form) {
-    save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid)},
+int16_t SaveClassList(ListRowsView& form) {
+    return save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid)},
          QString::fromLatin1(kClassListPath), form, false);
 }
 

@@ -19,8 +19,9 @@ int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form);
 
 // Savers: record i gets row i, parent row i and the trimmed text of edit box i as its name;
 // every other byte stays. The caption takes the name and the edit box is hidden. The weekly
-// tests also store each row's tick as its selected flag.
-void SaveClassList(ListRowsView& form);
+// tests also store each row's tick as its selected flag. A name the field cannot keep is
+// refused with its row named, before anything is written: 1, and no box changes.
+int16_t SaveClassList(ListRowsView& form);
 int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form);
 int16_t SaveLessonList(FileInfo& fi, ListRowsView& form);
 int16_t SaveMenuList(FileInfo& fi, ListRowsView& form);

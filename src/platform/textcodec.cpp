@@ -31,6 +31,8 @@ QString fromAnsi(const QByteArray& bytes) {
     return s;
 }
 
+bool fitsAnsi(const QString& text) { return fromAnsi(toAnsi(text)) == text; }
+
 QByteArray toAnsi(const QString& text) {
     QByteArray b;
     b.resize(text.size());

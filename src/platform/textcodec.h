@@ -8,4 +8,6 @@ namespace plat {
 QString fromAnsi(const QByteArray& bytes);
 QByteArray toAnsi(const QString& text);
 QChar ansiChar(unsigned char byte);
+// True when every character of text has a byte of its own, so a field stores it byte for byte.
+bool fitsAnsi(const QString& text);
 }

@@ -32,7 +32,7 @@ QString NewPasswordProblem(const QString& typed) {
     if (pw.size() > MasterRecord::kPasswordWidth)
         return QStringLiteral("The New Password can't be longer than %1 characters.").arg(MasterRecord::kPasswordWidth);
     // The field keeps one byte a character; anything else would come back as another character.
-    if (fromAnsi(toAnsi(pw)) != pw)
+    if (!fitsAnsi(pw))
         return QStringLiteral("The New Password holds a character that can't be stored; use letters, digits and keyboard signs.");
     return {};
 }
@@ -41,7 +41,7 @@ uint8_t SaveUserName(const FormatRecord& r) {
     return static_cast<uint8_t>(Trapped("601:25", trap::message(), [&]() -> int16_t {
         // The field keeps one byte a character: a name it cannot keep would come back as
         // question marks, so it is not stored at all.
-        if (fromAnsi(toAnsi(r.Text)) != r.Text) fail(QStringLiteral("name not representable"));
+        if (!fitsAnsi(r.Text)) fail(QStringLiteral("name not representable"));
         FileInfo fi;
         fi.CatalogIndex = 1;
         PopFileData(fi);

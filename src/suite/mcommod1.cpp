@@ -6,6 +6,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suiterecords.h"
 
@@ -123,4 +124,12 @@ int16_t AddToFileList(FileInfo& fi) {
     } catch (...) {
     }
     return 0;
+}
+
+bool RefuseUnstorableText(const QString& where, const QString& text) {
+    if (plat::fitsAnsi(text)) return false;
+    plat::say(where + QStringLiteral(": \"") + text +
+              QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
+                             "Nothing was saved."));
+    return true;
 }

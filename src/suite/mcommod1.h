@@ -15,6 +15,11 @@ int16_t KillFile(QString& path);
 int16_t MakeFolder(const QString& path);
 int16_t AddToFileList(FileInfo& fi);
 
+// The one rule for user text stored in a one-byte field: a text the field cannot keep byte
+// for byte (Devanagari, say) would come back as question marks, so it is refused before
+// anything is written. Says which row or box holds it and returns true when refused.
+bool RefuseUnstorableText(const QString& where, const QString& text);
+
 // The running list of opened files and of notes on files not found and folders not made,
 // kept by the application context. The e-books form shows it in its hidden box cmbllen and
 // clears it when it unloads.

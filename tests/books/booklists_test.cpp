@@ -98,6 +98,17 @@ TEST_F(BookListsTest, ExamPreparationListsLessonsWithFiftyBlanks) {
     EXPECT_EQ(boxes.from, QStringList{expected});
     EXPECT_EQ(boxes.to, QStringList{expected});
 
+    // A subject box that names no subject row lists no lessons, and never the class's subjects.
+    for (const QString& subject : {QString::fromLatin1(kAddRemove), QStringLiteral("English")}) {
+        SCOPED_TRACE(subject.toStdString());
+        FileInfo none;
+        EXPECT_EQ(FindLessonsFile(s, subject, none), 1);
+        RangeBoxes nothing;
+        EXPECT_EQ(ListLessonEntries(none, nothing), 0);
+        EXPECT_TRUE(nothing.from.isEmpty());
+        EXPECT_TRUE(nothing.to.isEmpty());
+    }
+
     FileInfo missing;
     missing.FullPath = subjectSet() + "\\02engales.dat";
     RangeBoxes empty;

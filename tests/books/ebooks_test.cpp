@@ -181,6 +181,19 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     b->txtsol[0]->clear();
     choose(b->cmbuno, item(1, "Lesson 1", 1));
     EXPECT_EQ(b->txtsol[0]->text(), "Our Village");
+
+    // A Hindi title the record cannot keep is refused: the files stay and the mark stays for a later save.
+    const QByteArray recl = fileBytes(lessonSet() + "\\les01recl.dat");
+    const QByteArray hdg = fileBytes(lessonSet() + "\\les01hdg.dat");
+    b->txtsol[0]->setText(QStringLiteral("हमारा गाँव"));
+    dialogs->asked.clear();
+    b->mnusave->trigger();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored; use "
+                                         "Latin letters, digits and keyboard signs. Nothing was saved.")});
+    EXPECT_EQ(b->txtsavehdg->text(), "1");
+    EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat"), hdg);
 }
 
 TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {

@@ -117,6 +117,32 @@ TEST_F(TitlesTest, SaveMenuTitleWithoutTheSettingsFileSaysTitleNotFound) {
     EXPECT_TRUE(changedOffsets(121).isEmpty());
 }
 
+TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
+    const QString hindi = QStringLiteral("वार्षिक परीक्षा");
+    const std::function<int16_t()> saves[] = {
+        [&] {
+            FormatRecord r;
+            r.RecNo = 121;
+            r.Text = hindi;
+            return SaveMenuTitle(r);
+        },
+        [&] {
+            menuBox().t = hindi;
+            int32_t formNo = 904;
+            FormatRecord r;
+            return SaveTitle(formNo, r);
+        },
+    };
+    for (const auto& save : saves) {
+        dialogs->asked.clear();
+        EXPECT_EQ(save(), 1);
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{"The heading: \"" + hindi + "\" holds characters that can't be stored; use Latin letters, "
+                                                          "digits and keyboard signs. Nothing was saved."});
+        EXPECT_TRUE(changedOffsets(121).isEmpty());
+    }
+}
+
 TEST_F(TitlesTest, SaveTitleCopiesTheHeadingBoxIntoItsRecord) {
     FakeBox& b = menuBox();
     b.t = QStringLiteral("FINAL EXAM");

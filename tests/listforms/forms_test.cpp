@@ -18,6 +18,7 @@
 #include "suite/mcommod1.h"
 
 #include <QFile>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using namespace plat;
@@ -35,6 +36,12 @@ protected:
     static QString title(QWidget* w) { return child<QLabel>(w, "lblLabels(1)")->text(); }
     static bool shown(QWidget* w) { return w->isVisibleTo(w->window()); }
     static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(5, 5)); }
+    // Text beyond the keyboard's keys arrives as an input method's commit, as a Hindi keyboard sends it.
+    static void typeText(QWidget* w, const QString& text) {
+        QInputMethodEvent e;
+        e.setCommitString(text);
+        QCoreApplication::sendEvent(w, &e);
+    }
     // The e-books boxes as they stand when a list form opens from them.
     void choose(FakeBox& b, const QString& text) {
         if (!b.list.contains(text)) b.addItem(text);
@@ -113,6 +120,65 @@ TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
     EXPECT_TRUE(action(f, "mnudrv")->isEnabled());
 }
 
+TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
+    f1211cls* f = Forms::show<f1211cls>();
+    const QByteArray list = fileBytes(kClassList);
+    const QStringList tree = driveTree();
+    action(f, "mnulist")->trigger();
+    QLineEdit* b = box(f, 6);
+    b->selectAll();
+    typeText(b, QStringLiteral("कक्षा एक"));
+    dialogs->asked.clear();
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Row 6: \"कक्षा एक\" holds characters that can't be stored; use Latin letters, "
+                                         "digits and keyboard signs. Nothing was saved.")});
+    EXPECT_EQ(fileBytes(kClassList), list);
+    EXPECT_EQ(row(f, 6)->text(), "1st Class");
+    // The boxes stay open for mending.
+    EXPECT_TRUE(shown(b));
+    EXPECT_EQ(b->text(), QStringLiteral("कक्षा एक"));
+    EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
+
+    // An add of a row whose caption the list cannot keep changes neither the list, the box nor the folders.
+    books->cls.addItem(kAddRemove);
+    const QStringList entries = books->cls.list;
+    dialogs->asked.clear();
+    EXPECT_EQ(AddClass(6, QStringLiteral("कक्षा एक"), 0), 1);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(fileBytes(kClassList), list);
+    EXPECT_EQ(books->cls.list, entries);
+    EXPECT_EQ(driveTree(), tree);
+
+    // Accented Latin names are kept byte for byte.
+    b->selectAll();
+    typeText(b, QStringLiteral("Première Année"));
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(record(kClassList, 100, 6).mid(2, 14), QByteArray("Premi\xe8re Ann\xe9" "e"));
+    EXPECT_EQ(row(f, 6)->text(), QStringLiteral("Première Année"));
+    EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
+}
+
+TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolTip) {
+    f1211cls* f = Forms::show<f1211cls>();
+    action(f, "mnulist")->trigger();
+    // "1St Play Group" and "Class/ExamName" do not fit their boxes' designed widths; "LKG" does.
+    for (int i : {1, 40}) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(box(f, i)->cursorPosition(), 0);
+        EXPECT_GT(row(f, i)->sizeHint().width(), row(f, i)->width());
+        EXPECT_EQ(row(f, i)->toolTip(), row(f, i)->text());
+    }
+    EXPECT_EQ(row(f, 1)->text(), "1St Play Group");
+    EXPECT_EQ(row(f, 40)->text(), "Class/ExamName");
+    EXPECT_EQ(row(f, 4)->text(), "LKG");
+    EXPECT_EQ(row(f, 4)->toolTip(), "");
+    // A renamed row that now fits drops its tool tip.
+    box(f, 1)->setText("PG");
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(row(f, 1)->toolTip(), "");
+}
+
 TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
     makeClassList();
     {
@@ -143,6 +209,13 @@ TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
     EXPECT_TRUE(action(f, "mnusavedrv")->isEnabled());
     EXPECT_EQ(getText(record(kClassList, 100, 6), 50, 2), "C:");
     box(f, 7)->setText("C:");
+    dialogs->asked.clear();
+    action(f, "mnusavedrv")->trigger();  // refused: no drive D under the drives root
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{"Row 6: there is no drive D: (no folder \"d\" under the drives root). Nothing was saved."});
+    EXPECT_TRUE(action(f, "mnusavedrv")->isEnabled());
+    EXPECT_EQ(getText(record(kClassList, 100, 6), 50, 2), "C:");
+    makeDirs("D:\\");
     action(f, "mnusavedrv")->trigger();
     EXPECT_EQ(getText(record(kClassList, 100, 6), 50, 2), "D:");
     EXPECT_FALSE(action(f, "mnusavedrv")->isEnabled());
@@ -341,7 +414,7 @@ TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
     EXPECT_EQ(records(weeklyList()), 52);
     EXPECT_EQ(title(f), "1. English Weekly Tests");
     EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
-    EXPECT_NE(row(f, 1)->text(), "A");
+    EXPECT_EQ(row(f, 1)->text(), "Weekly Test 1");
 }
 
 TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
@@ -404,7 +477,6 @@ TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
 }
 
 TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
-    const QByteArray subjects = fileBytes(subjectList());
     QFile::remove(host(subjectList()));
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
@@ -415,7 +487,7 @@ TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
     action(f, "mnulist")->trigger();
     action(f, "mnusavelist")->trigger();
     EXPECT_FALSE(exists(subjectList()));
-    EXPECT_FALSE(subjects.isEmpty());
+    EXPECT_FALSE(exists(weeklyList()));
 }
 
 TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {

@@ -39,6 +39,7 @@ protected:
         MakeDefaultClasses(form);
         MakeDefaultSubjects();
         MakeDefaultLessons();
+        for (const char* d : {"D:\\", "E:\\", "Z:\\"}) makeDirs(QString::fromLatin1(d));
     }
 };
 
@@ -100,6 +101,32 @@ TEST_F(DrivesTest, ASaveWithAnythingButADriveIsRefusedWhole) {
             ASSERT_EQ(dialogs->messages().size(), 1);
             EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Row 9: ")));
             EXPECT_TRUE(form.visible[9]);
+        }
+    }
+}
+
+TEST_F(DrivesTest, AClassDriveWithoutAFolderIsRefusedWholeAndOtherListsKeepAnyLetter) {
+    makeLists();
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.file.toStdString());
+        dialogs->asked.clear();
+        const QByteArray before = fileBytes(l.file);
+        const QStringList tree = driveTree();
+        FakeRows form;
+        l.open(form);
+        form.texts[3] = QStringLiteral("E:");
+        form.texts[9] = QStringLiteral("q:");  // no folder q under the drives root
+        const bool isClasses = l.file == kClasses;
+        EXPECT_EQ(l.save(form), isClasses ? 1 : 0);
+        if (isClasses) {
+            EXPECT_EQ(fileBytes(l.file), before);
+            EXPECT_EQ(driveTree(), tree);
+            EXPECT_EQ(dialogs->messages(), QStringList{"Row 9: there is no drive Q: (no folder \"q\" under the drives root). "
+                                                       "Nothing was saved."});
+            EXPECT_TRUE(form.visible[9]);
+        } else {
+            EXPECT_EQ(getText(record(l.file, 100, 9), 50, 2), QStringLiteral("q:"));
+            EXPECT_TRUE(dialogs->asked.empty());
         }
     }
 }

@@ -231,6 +231,25 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     EXPECT_TRUE(books->sub.list.contains(item(2, "English", 1)));
 }
 
+TEST_F(LowerEditTest, ASubjectNameTheListCannotKeepAddsNothing) {
+    classInUse();
+    books->cls.addItem(class6());
+    books->cls.choose(class6());
+    books->sub.addItem(kAddRemove);
+    const QByteArray subjects = fileBytes(subjectList());
+    const QStringList tree = driveTree();
+    FakeRows rows;
+    rows.captions[1] = QStringLiteral("हिन्दी");
+    dialogs->asked.clear();
+    EXPECT_EQ(AddSubject(1, 0, path(), rows), 1);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Row 1: \"हिन्दी\" holds characters that can't be stored; use Latin letters, "
+                                         "digits and keyboard signs. Nothing was saved.")});
+    EXPECT_EQ(fileBytes(subjectList()), subjects);
+    EXPECT_EQ(books->sub.list, QStringList{kAddRemove});
+    EXPECT_EQ(driveTree(), tree);
+}
+
 TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
     makeClassList();
     AddClass(6, "1st Class", 0);

@@ -35,7 +35,7 @@ TEST_F(ListIoTest, MissingListsGiveTheirMessagesAndChangeNoBox) {
         {[&] { return LoadExamList(fi, rows); }, {"Exams Data Not Found.Make Default File?"}},
         {[&] { return LoadWeeklyTestList(fi, rows); }, {"List Of Weekly Tests Not Found.Make Default List"}},
         {[&] { return LoadMonthlyTestList(fi, rows); }, {"Monthly Tests Data Not Found.Make Default File?"}},
-        {[&] { SaveClassList(rows); return int16_t(0); }, {"Classes File Not Found.Please Make Default File?"}},
+        {[&] { return SaveClassList(rows); }, {"Classes File Not Found.Please Make Default File?"}},
         {[&] { return SaveSubjectList(fi, rows); }, {"Subjects File Not Found.Please Make Default File?"}},
         {[&] { return SaveLessonList(fi, rows); }, {"Lessons File Not Found.Please Make Default File?"}},
         {[&] { return SaveMenuList(fi, rows); }, {"Menu Not Found.Please Make Default Menu"}},
@@ -91,6 +91,37 @@ TEST_F(ListIoTest, SavingNamesKeepsEverythingElseOfTheRecords) {
     EXPECT_EQ(rows.captions[7], "");
     EXPECT_FALSE(rows.visible[6]);
     EXPECT_FALSE(rows.visible[52]);
+}
+
+TEST_F(ListIoTest, EverySaverRefusesANameItsFieldCannotKeepBeforeWriting) {
+    makeClassList();
+    FileInfo fi;
+    fi.FullPath = kClassList;  // the same record layout serves for every saver
+    const std::function<int16_t(ListRowsView&)> savers[] = {
+        [](ListRowsView& r) { return SaveClassList(r); },
+        [&](ListRowsView& r) { return SaveSubjectList(fi, r); },
+        [&](ListRowsView& r) { return SaveLessonList(fi, r); },
+        [&](ListRowsView& r) { return SaveMenuList(fi, r); },
+        [&](ListRowsView& r) { return SaveExamList(fi, r); },
+        [&](ListRowsView& r) { return SaveWeeklyTestList(fi, r); },
+        [&](ListRowsView& r) { return SaveMonthlyTestList(fi, r); },
+    };
+    const QByteArray before = fileBytes(kClassList);
+    for (const auto& save : savers) {
+        dialogs->asked.clear();
+        FakeRows rows;
+        LoadClassList(rows);
+        for (size_t i = 1; i <= 52; ++i) rows.visible[i] = true;
+        rows.texts[2] = QStringLiteral("Pr\u00e9-Nursery");  // Latin with accents is fine
+        rows.texts[9] = QStringLiteral("  తెలుగు ");
+        EXPECT_EQ(save(rows), 1);
+        EXPECT_EQ(fileBytes(kClassList), before);
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("Row 9: \"తెలుగు\" holds characters that can't be stored; use Latin "
+                                             "letters, digits and keyboard signs. Nothing was saved.")});
+        EXPECT_EQ(rows.captions[2], "2nd Play Group");
+        EXPECT_TRUE(rows.visible[2]);
+    }
 }
 
 TEST_F(ListIoTest, WeeklySaveStoresTheTicksAsSelectedFlags) {

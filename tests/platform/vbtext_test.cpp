@@ -85,3 +85,14 @@ TEST(Ansi, EveryByteValueRoundTrips) {
     EXPECT_EQ(fromAnsi(QByteArray("\x80")), QString(QChar(0x20AC)));  // the euro sign of Windows-1252
     EXPECT_EQ(toAnsi(QString(QChar(0x4E2D))), QByteArray("?"));      // outside the code page
 }
+
+TEST(Ansi, OnlyTextsTheCodePageHoldsFit) {
+    QByteArray all;
+    for (int i = 0; i < 256; ++i) all.append(char(i));
+    EXPECT_TRUE(fitsAnsi(fromAnsi(all)));
+    for (const QString& t : {QStringLiteral("Premi\u00e8re \u20ac \u0153uvre"), QStringLiteral("?"), QString()})
+        EXPECT_TRUE(fitsAnsi(t)) << t.toStdString();
+    for (const QString& t : {QStringLiteral("\u0939\u093f\u0928\u094d\u0926\u0940"), QStringLiteral("Class \u0c24"),
+                             QString(QChar(0x4E2D)), QString(QChar(0x0100))})
+        EXPECT_FALSE(fitsAnsi(t)) << t.toStdString();
+}

@@ -43,6 +43,8 @@ protected:
     }
     bool exists(const QString& windowsPath) const;
     bool isDir(const QString& windowsPath) const;
+    // Every file and folder under the drives root with its size, to show that nothing moved.
+    QStringList driveTree() const;
     // Text field of a record, untrimmed, as stored bytes.
     static QByteArray field(const QByteArray& rec, int offset, int width) { return rec.mid(offset, width); }
     static QByteArray padded(const char* text, int width) {
