@@ -151,7 +151,7 @@ TEST_F(PasswordTest, ASettingsFileShorterThanTheMasterRecordStartsCleanAndTakesA
         EXPECT_EQ(dialogs->messages().value(0), "Password Changed successfuly");
         EXPECT_EQ(fileBytes(kSettings).size(), 78 * 300);
         EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
-        EXPECT_EQ(fileBytes(kSettings)[kRec78 + 274], '1');
+        EXPECT_EQ(fileBytes(kSettings).mid(kRec78 + 274, 1), "1");
         // What the file held stays; the records it lacked before record 78 read as zeros.
         EXPECT_EQ(fileBytes(kSettings).left(77 * 300), bytes.left(77 * 300).leftJustified(77 * 300, '\0'));
         dialogs->asked.clear();
