@@ -7,6 +7,17 @@
 
 namespace plat {
 
+bool isNumeric(const QString& text) {
+    const QString t = text.trimmed();
+    if (t.isEmpty()) return false;
+    const QChar c = t.at(0);
+    // Only a text that starts like a number: no "inf" or "nan".
+    if (!(c.isDigit() || c == u'+' || c == u'-' || c == u'.')) return false;
+    bool ok = false;
+    QLocale::c().toDouble(t, &ok);
+    return ok;
+}
+
 double Val(const QString& text) {
     QString s;
     s.reserve(text.size());

@@ -14,6 +14,8 @@ inline int16_t flag(bool b) { return b ? kTrue : kFalse; }
 // The numeric value of a text: the leading number (blanks inside it skipped, &H/&O prefixes
 // read as hex/octal), the rest ignored; a blank or non-numeric text is 0.
 double Val(const QString& text);
+// Whether the whole text, blanks around it aside, reads as a number ("12", "-3.5", "1e3").
+bool isNumeric(const QString& text);
 
 // Nearest integer, halves to the even neighbour.
 double roundHalfEven(double v);

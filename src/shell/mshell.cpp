@@ -9,36 +9,6 @@
 
 using namespace plat;
 
-ProtectionState ReadProtectionState() {
-    ProtectionState s;
-    FileInfo fi;
-    fi.CatalogIndex = 1;
-    if (PopFileData(fi) != 0) return s;
-    s.fileFound = true;
-    MasterRecord mr;
-    if (ReadMasterRecord(fi, mr) != 0) return s;
-    s.recordRead = true;
-    s.on = Val(mr.ProtectionFlag()) == 1;
-    return s;
-}
-
-bool PasswordMatches(const QString& stored, const QString& typed) {
-    QString field = stored;
-    field.replace(QChar(0), u' ');
-    return trimBlanks(field) == trimBlanks(typed);
-}
-
-QString NewPasswordProblem(const QString& typed) {
-    const QString pw = trimBlanks(typed);
-    if (pw.isEmpty()) return QStringLiteral("The New Password can't be blank.");
-    if (pw.size() > MasterRecord::kPasswordWidth)
-        return QStringLiteral("The New Password can't be longer than %1 characters.").arg(MasterRecord::kPasswordWidth);
-    // The field keeps one byte a character; anything else would come back as another character.
-    if (fromAnsi(toAnsi(pw)) != pw)
-        return QStringLiteral("The New Password holds a character that can't be stored; use letters, digits and keyboard signs.");
-    return {};
-}
-
 uint8_t SaveUserName(const FormatRecord& r) {
     return static_cast<uint8_t>(Trapped("601:25", trap::message(), [&]() -> int16_t {
         // The field keeps one byte a character: a name it cannot keep would come back as

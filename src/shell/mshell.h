@@ -1,27 +1,11 @@
 #pragma once
-// Routines behind the start, password and home screens: the protection state held in the
-// master record, the rules for passwords, and the home screen's user name in record 79.
+// Routines behind the start, password and home screens: the home screen's user name in
+// record 79. The password rules and the protection state are in suite/passwords.h.
 #include "suite/msettings.h"
+#include "suite/passwords.h"
 #include "suite/types.h"
 
 #include <QString>
-
-struct ProtectionState {
-    bool fileFound = false;   // the settings file exists
-    bool recordRead = false;  // its record 78 could be read
-    bool on = false;          // and its protection flag reads as 1
-};
-// Reads record 78 afresh; creates nothing.
-ProtectionState ReadProtectionState();
-
-// Exact, case-sensitive comparison of the stored and the typed password, each without
-// leading and trailing blanks. Zero bytes in the stored field (a settings file shorter than 78
-// records, or one another tool wrote) count as blanks, so such a field holds no password: an
-// empty box matches it, and the password can be set.
-bool PasswordMatches(const QString& stored, const QString& typed);
-// Why a new password cannot be stored as typed (blank, longer than the field, or holding a
-// character the field cannot keep); an empty text when it can.
-QString NewPasswordProblem(const QString& typed);
 
 constexpr int16_t kUserNameRecord = 79;
 // Writes r.Text into the text field of record r.RecNo of the catalog's settings file; every

@@ -31,7 +31,8 @@ struct Program {
     const char* path;
     const char* name;
 };
-const Program kPrograms[] = {{KOLVATRA_EXE, "kolvatra"}, {KOLVATRA_SETUP_EXE, "kolvatra-setup"}};
+const Program kPrograms[] = {
+    {KOLVATRA_EXE, "kolvatra"}, {KOLVATRA_SETUP_EXE, "kolvatra-setup"}, {TORNQUIL_EXE, "tornquil"}};
 } // namespace
 
 TEST(Programs, HelpAndVersionPrintOnStandardOutput) {

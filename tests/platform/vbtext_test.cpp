@@ -22,6 +22,14 @@ TEST(Numbers, ValReadsTheLeadingNumber) {
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.in)), c.out) << c.in;
 }
 
+TEST(Numbers, IsNumericTakesOnlyAWholeNumber) {
+    struct Case { const char* in; bool numeric; };
+    const Case cases[] = {{"42", true},   {" 3.5 ", true}, {"-1", true},   {"1e3", true},   {".5", true},
+                          {"", false},    {"  ", false},   {"12a", false}, {"apple", false}, {"inf", false},
+                          {"nan", false}, {"1 2", false}};
+    for (const auto& c : cases) EXPECT_EQ(isNumeric(QString::fromLatin1(c.in)), c.numeric) << c.in;
+}
+
 TEST(Texts, TrimmingAndFixedWidth) {
     EXPECT_EQ(trimBlanks("  a b  "), "a b");
     EXPECT_EQ(trimBlanks("\ta\t"), "\ta\t");  // only blanks are trimmed

@@ -1,0 +1,137 @@
+// Look-ups in a letter file of 10,000 words (72 MB) beside one sequential read of that file,
+// and the look-ups the reader's play list makes for one page of 24 lines of 10 words.
+// Warm: the file in the page cache. Cold: the file's cached pages dropped before each run
+// (posix_fadvise, where the file system honours it).
+#include "dictionary/dictrecords.h"
+#include "dictionary/mdiclookup.h"
+#include "platform/drivepaths.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <unistd.h>
+
+namespace {
+constexpr int kWords = 10000;
+const QString kLetterFile = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\awords.dat");
+
+QString headword(int i) { return QStringLiteral("a%1").arg(i, 5, 10, QChar(u'0')); }
+
+// The letter file and the audio files of its words, made once under a folder beside the
+// program (not in a memory file system, so that cold reads reach the disk).
+struct Dictionary {
+    std::unique_ptr<QTemporaryDir> dir;
+    QString hostFile;
+
+    Dictionary() {
+        dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/dictbench-XXXXXX"));
+        plat::setDrivesRoot(dir->path());
+        QDir(dir->path()).mkpath(QStringLiteral("c/quenbar/dba/dic/tdic"));
+        QDir(dir->path()).mkpath(QStringLiteral("c/quenbar/1Audios/Dictionary/English/awords"));
+        hostFile = dir->path() + QStringLiteral("/c/quenbar/dba/dic/tdic/awords.dat");
+        QFile f(hostFile);
+        f.open(QIODevice::WriteOnly);
+        DictWordRecord r;
+        r.SaveFlag = QStringLiteral("N");
+        r.KeyRow = 1;
+        for (int i = 0; i < kWords; ++i) {
+            r.RecordNo = i + 1;
+            r.WordCount = i == 0 ? kWords : i + 1;
+            r.row(1) = headword(i);
+            r.row(4) = QStringLiteral("meaning of ") + headword(i);
+            r.row(21) = headword(i) + QStringLiteral(".wav");
+            f.write(r.encode());
+        }
+        f.close();
+        for (int i = 0; i < kWords; i += 37) {
+            QFile a(dir->path() + QStringLiteral("/c/quenbar/1Audios/Dictionary/English/awords/") + headword(i) +
+                    QStringLiteral(".wav"));
+            a.open(QIODevice::WriteOnly);
+        }
+    }
+    void dropCache() const {
+        const int fd = ::open(QFile::encodeName(hostFile).constData(), O_RDONLY);
+        if (fd < 0) return;
+        ::fdatasync(fd);
+        ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+        ::close(fd);
+    }
+};
+
+Dictionary& dictionary() {
+    static Dictionary d;
+    return d;
+}
+
+void prepare(benchmark::State& state, bool cold) {
+    if (!cold) return;
+    state.PauseTiming();
+    dictionary().dropCache();
+    state.ResumeTiming();
+}
+
+void SequentialRead(benchmark::State& state, bool cold) {
+    const QString path = dictionary().hostFile;
+    QByteArray buffer(1 << 20, '\0');
+    for (auto _ : state) {
+        prepare(state, cold);
+        QFile f(path);
+        f.open(QIODevice::ReadOnly);
+        qint64 total = 0, got = 0;
+        while ((got = f.read(buffer.data(), buffer.size())) > 0) total += got;
+        benchmark::DoNotOptimize(total);
+    }
+    state.SetBytesProcessed(state.iterations() * int64_t(kWords) * DictWordRecord::kLength);
+}
+
+void LookUp(benchmark::State& state, bool cold, const QString& word) {
+    dictionary();
+    for (auto _ : state) {
+        prepare(state, cold);
+        QString text = QStringLiteral("0");
+        benchmark::DoNotOptimize(GetWordAudio(word, text));
+    }
+}
+
+void MissingWord(benchmark::State& state, bool cold) { LookUp(state, cold, QStringLiteral("azzzz")); }
+void MiddleWord(benchmark::State& state, bool cold) { LookUp(state, cold, headword(kWords / 2)); }
+
+// One page: 24 lines of 10 words of the letter file, each looked up for its audio and its
+// second sound, as the reader's play list does.
+void PlayListPage(benchmark::State& state) {
+    dictionary();
+    std::mt19937 random(12);
+    std::uniform_int_distribution<int> pick(0, kWords - 1);
+    QStringList page;
+    for (int i = 0; i < 240; ++i) page << headword(pick(random));
+    for (auto _ : state) {
+        for (const QString& word : page) {
+            QString audio = QStringLiteral("0"), sound = QStringLiteral("0");
+            benchmark::DoNotOptimize(GetWordAudio(word, audio));
+            benchmark::DoNotOptimize(GetWordSound(word, sound));
+        }
+    }
+    state.counters["words"] = 240;
+}
+} // namespace
+
+BENCHMARK_CAPTURE(SequentialRead, warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MissingWord, warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MiddleWord, warm, false)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(SequentialRead, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(MissingWord, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(MiddleWord, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(PlayListPage)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// The letter files of the dictionary and the small services of the word format.
+#include "dictrecords.h"
+#include "suite/types.h"
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <optional>
+
+// Windows path of the letter file of a key's first character ("...\tdic\awords.dat"). Only a
+// letter a-z or a digit names a file; any other character has none.
+std::optional<QString> DictLetterFile(const QString& key);
+
+// Reads records 1 to the count of record 1 in order, a block at a time, and hands each whole
+// record to visit until it returns false. A missing file counts as empty.
+struct LetterScan {
+    bool exists = false;
+    bool ok = true;          // false when the file could not be read
+    int32_t count = 0;       // record 1's word count
+    int32_t stoppedAt = 0;   // the record visit stopped at, 0 when it ran through
+    QByteArray last;         // the last record visited (or record 1)
+};
+using RecordVisitor = std::function<bool(int32_t recordNo, const char* record)>;
+LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit);
+
+// The key row's 200 bytes of a record.
+inline QByteArrayView rowBytes(const char* record, int row) {
+    return QByteArrayView(record + DictWordRecord::oRows + DictWordRecord::wRow * (row - 1), DictWordRecord::wRow);
+}
+// Row matches key: it begins with the key's bytes and, blanks trimmed, equals the trimmed key.
+bool sameHeadword(QByteArrayView row, QByteArrayView key);
+
+int16_t InitDictWordRecord(DictWordRecord& r, const QString& searchText);
+int16_t AlphabetNo(int16_t& number, QString& letter);
+int16_t AlphabetName(int16_t number, QString& letter);
+// fi.DictFileIndex holds the letter number 1 to 26; fi.Folder receives "\awords"..., fi.SecondPath
+// (the folder path) gets it appended.
+int16_t LetterWordsFolder(FileInfo& fi);

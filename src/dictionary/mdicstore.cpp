@@ -1,0 +1,361 @@
+#include "mdicstore.h"
+
+#include "mdicfile.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+const QString kBlankCodes = QStringLiteral("p58").repeated(30);
+const QString kUnset = QStringLiteral("?...");
+const QString kMinutesGap = QStringLiteral("      :      ");
+
+QString minutesText(float v) { return QString::number(double(v), 'g', 7); }
+
+int32_t wholeNumber(const QString& text) {
+    const auto v = toInt32(Val(text));
+    if (!v) fail();
+    return *v;
+}
+int16_t smallNumber(const QString& text) {
+    const auto v = toInt16(Val(text));
+    if (!v) fail();
+    return *v;
+}
+float minutesOf(const QString& piece) { return isNumeric(piece) ? float(Val(piece)) : 3.0f; }
+
+// A media row holds a bare file name, so that a path built from it stays in its folder.
+QString unsafeMediaName(const DictWordRecord& r) {
+    for (int i = 21; i <= 24; ++i) {
+        const QString name = trimField(r.row(i));
+        if (!name.isEmpty() && (!isSafeName(name) || hasWildcards(name))) return name;
+    }
+    return {};
+}
+}
+
+QString PronunciationPicture(const QString& code) {
+    return QStringLiteral("c:\\quenbar\\dba\\dic\\pdic\\pron\\") + trimBlanks(fixedWidth(trimBlanks(code), 3)) +
+           QStringLiteral(".jpg");
+}
+
+int16_t ResetDictEntry(DictWordModel& form) {
+    const int16_t result = Trapped("0601:reset", trap::message(QStringLiteral("error:"), 0), [&]() -> int16_t {
+        for (int i = 1; i <= DictWordModel::kPictures; ++i) {
+            form.txtpicno[i] = QStringLiteral("p58");
+            form.p[i] = PronunciationPicture(form.txtpicno[i]);
+        }
+        form.chkasave = false;
+        form.chkabbrs = false;
+        for (int i = 5; i <= 20; ++i) form.rows[i].opt1Visible = form.rows[i].chklineVisible = false;
+        for (int i = 1; i <= 24; ++i) form.rows[i].txt3.clear();
+        form.rows[2].txt3 = kBlankCodes;
+        for (int i = 1; i <= 24; ++i) {
+            DictRowBoxes& b = form.rows[i];
+            b.txt0.clear();
+            b.txt0Tip = QStringLiteral("0");
+            b.txt1.clear();
+            b.txt1Tip.clear();
+            b.txt1Visible = false;
+        }
+        for (int i = 5; i <= 20; ++i) {
+            form.rows[i].txt2Visible = false;
+            form.rows[i].txt2.clear();
+            form.rows[i].txt3Visible = false;
+        }
+        form.rows[3].txt3 = form.rows[4].txt2 = form.rows[4].txt3 = kUnset;
+        form.txtyes.clear();
+        form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
+        return 0;
+    });
+    form.tellChanged();
+    return result;
+}
+
+int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
+    return Trapped("0601:formtorec", trap::message(QStringLiteral("Can not Copy")), [&]() -> int16_t {
+        DictWordRecord out = r;
+        if (!isNumeric(form.txtrecno)) fail();
+        out.RecordNo = wholeNumber(form.txtrecno);
+        out.KeyRow = 1;
+        for (int i = 1; i <= DictWordModel::kRegional; ++i) {
+            out.RegionalCaption[i - 1] = trimBlanks(form.mnuregi[i].caption);
+            out.RegionalChecked[i - 1] = form.mnuregi[i].checked ? 1 : 0;
+            out.RegionalVisible[i - 1] = form.mnuregi[i].visible ? -1 : 0;
+        }
+        out.FirstLetter = leftStr(form.rows[1].txt3, 1);
+        QString codes;
+        for (int i = 1; i <= DictWordModel::kPictures; ++i) codes = trimBlanks(codes) + trimBlanks(form.txtpicno[i]);
+        const QString pronunciation = trimBlanks(codes);
+        for (int i = 1; i <= 24; ++i) {
+            const QString text = i == 2 ? pronunciation : form.rows[i].txt3;
+            out.row(i) = fixedWidth(i == 1 ? text.toLower() : text, DictWordRecord::wRow);
+            out.caption(i) = fixedWidth(form.rows[i].txt2, DictWordRecord::wCaption);
+        }
+        out.YesNo = form.txtyes;
+        out.YesNoBackColor = form.txtyesBackColor;
+        out.YesNoForeColor = form.txtyesForeColor;
+        for (int k = 1; k <= 4; ++k) {
+            const QString& tip = form.rows[20 + k].txt3Tip;
+            out.EnglishMinutes[k - 1] = minutesOf(leftStr(tip, 5));
+            out.RegionalMinutes[k - 1] = minutesOf(rightStr(tip, 5));
+        }
+        for (int i = 4; i <= 20; ++i) {
+            out.RowFlag[i - 1] = smallNumber(form.rows[i].txt0Tip);
+            out.AbbrCode[i - 1] = smallNumber(form.rows[i].txt0);
+            out.RowLabel[i - 1] = trimBlanks(form.rows[i].txt1);
+        }
+        r = out;
+        return 0;
+    });
+}
+
+int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
+    const int16_t result = Trapped("0601:rectoform", trap::silent(), [&]() -> int16_t {
+        form.txtrecno = QString::number(r.RecordNo);
+        form.txtalp = fixedWidth(r.row(1), DictWordRecord::wRow).toUpper();
+        for (int i = 1; i <= DictWordModel::kRegional; ++i) {
+            form.mnuregi[i].caption = fixedWidth(r.RegionalCaption[i - 1], DictWordRecord::wRegionalCaption);
+            form.mnuregi[i].checked = r.RegionalChecked[i - 1] == 1;
+            form.mnuregi[i].visible = r.RegionalVisible[i - 1] == -1;
+        }
+        for (int i = 4; i <= 20; ++i) form.rows[i].txt1 = trimField(r.RowLabel[i - 1]);
+        for (int i = 1; i <= 24; ++i) form.rows[i].txt3 = trimField(r.row(i));
+        for (int i = 4; i <= 20; ++i) {
+            DictRowBoxes& b = form.rows[i];
+            b.txt0Tip = QString::number(r.RowFlag[i - 1]);
+            b.txt0 = QString::number(r.AbbrCode[i - 1]);
+            if (r.RowFlag[i - 1] == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
+        }
+        for (int i = 4; i <= 20; ++i) {
+            QString shortForm, longForm;
+            GetAbbreviation(r.AbbrCode[i - 1], shortForm, longForm);
+            form.rows[i].txt2 = trimField(r.caption(i));
+            form.rows[i].txt2Tip = trimBlanks(shortForm);
+        }
+        if (r.SaveFlag == QLatin1String("N")) {
+            const QString codes = trimBlanks(form.rows[2].txt3);
+            for (int i = 1; i <= DictWordModel::kPictures; ++i) {
+                form.txtpicno[i] = fixedWidth(midStr(codes, 3 * i - 2, 3), 3);
+                form.p[i] = PronunciationPicture(form.txtpicno[i]);
+            }
+            for (int k = 1; k <= 4; ++k)
+                form.rows[20 + k].txt3Tip =
+                    minutesText(r.EnglishMinutes[k - 1]) + kMinutesGap + minutesText(r.RegionalMinutes[k - 1]);
+        }
+        form.txtyes = trimField(r.YesNo);
+        form.txtyesBackColor = r.YesNoBackColor;
+        form.txtyesForeColor = r.YesNoForeColor;
+        auto filled = [&](int i) { return !trimBlanks(form.rows[i].txt3).isEmpty(); };
+        form.chkaud = filled(21);
+        form.chkdoc = filled(22);
+        form.chkpic = filled(23);
+        form.chkvid = filled(24);
+        return 0;
+    });
+    form.tellChanged();
+    return result;
+}
+
+int16_t CompactMeaningLines(DictWordModel& form, int16_t) {
+    const int16_t result = Trapped("0601:compact", trap::silent(), [&]() -> int16_t {
+        struct Kept { QString t0, t0Tip, t1, t1Tip, t2, t2Tip, t3, t3Tip; };
+        std::array<Kept, 21> kept;
+        for (int i = 4; i <= 20; ++i) {
+            const DictRowBoxes& b = form.rows[i];
+            kept[i] = {trimBlanks(b.txt0), b.txt0Tip, trimBlanks(b.txt1), b.txt1Tip,
+                       trimBlanks(b.txt2), b.txt2Tip, trimBlanks(b.txt3), b.txt3Tip};
+        }
+        for (int i = 4; i <= 20; ++i) {
+            DictRowBoxes& b = form.rows[i];
+            b.txt0.clear(), b.txt1.clear(), b.txt2.clear(), b.txt3.clear();
+            b.txt0Tip = QStringLiteral("0");
+            b.txt1Tip.clear(), b.txt2Tip.clear(), b.txt3Tip.clear();
+            b.txt1Visible = b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = false;
+            b.opt1Selected = false;
+        }
+        int j = 3;
+        for (int i = 4; i <= 20; ++i) {
+            if (Val(kept[i].t0Tip) == 0) continue;
+            DictRowBoxes& b = form.rows[++j];
+            const Kept& k = kept[i];
+            b.txt0 = k.t0, b.txt0Tip = k.t0Tip, b.txt1 = k.t1, b.txt1Tip = k.t1Tip;
+            b.txt2 = k.t2, b.txt2Tip = k.t2Tip, b.txt3 = k.t3, b.txt3Tip = k.t3Tip;
+            b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
+        }
+        form.rows[3].txt3 = form.rows[4].txt2;
+        form.rows[3].txt3Tip = form.rows[4].txt2Tip;
+        return 0;
+    });
+    form.tellChanged();
+    return result;
+}
+
+int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi) {
+    const int16_t requestMode = r.SearchMode;
+    const int16_t result = Trapped("0601:search", trap::silent(), [&]() -> int16_t {
+        const int keyRow = r.KeyRow;
+        const int16_t mode = r.SearchMode;
+        const QString key = leftStr(r.row(keyRow < 1 || keyRow > 24 ? 1 : keyRow), qMax<int>(0, r.KeyLength));
+        const auto path = DictLetterFile(key);
+        if (!path) return 1;
+        fi.FullPath = *path;
+        fi.RecordLength = DictWordRecord::kLength;
+        const QByteArray keyBytes = toAnsi(key);
+        int16_t found = 1;
+        bool counted = false;
+        const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t n, const char* rec) {
+            if (!counted) {
+                form.txttwords = QString::number(wordCountOf(rec));
+                counted = true;
+            }
+            const QByteArrayView row = rowBytes(rec, keyRow);
+            if (mode == 1) {
+                if (row.startsWith(keyBytes)) form.cmbwordList << trimField(fromAnsi(row.toByteArray()));
+                return true;
+            }
+            if (mode == 2 && sameHeadword(row, keyBytes)) {
+                DictWordRecord word = DictWordRecord::decode(QByteArray(rec, DictWordRecord::kLength));
+                word.RecordNo = n;
+                if (DictRecordToForm(form, word) == 0) {
+                    found = 0;
+                    return false;
+                }
+            }
+            return true;
+        });
+        if (!s.ok) fail();
+        if (!s.last.isEmpty()) {
+            r = DictWordRecord::decode(s.last);
+            if (found == 0) r.RecordNo = s.stoppedAt;
+        }
+        return found;
+    });
+    if (requestMode == 1) form.tellWordListChanged();
+    form.tellChanged();
+    return result;
+}
+
+int16_t DictWordCount(DictWordRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "0601:count", trap::message(), [&]() -> int16_t {
+        if (r.KeyRow < 1 || r.KeyRow > 24) fail();
+        const auto path = DictLetterFile(trimBlanks(r.row(r.KeyRow)));
+        if (!path || FileMissing(*path) != 0) return 1;
+        RecordFile f;
+        if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        QByteArray first;
+        if (!f.read(1, first)) fail(f.error());
+        r = DictWordRecord::decode(first);
+        return r.WordCount == 0 ? 1 : 0;
+    });
+}
+
+int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
+    MessageRecord m;
+    const QString oldRecNo = form.txtrecno, oldCount = form.txttwords;
+    const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
+        m.MessageText = QStringLiteral("Can Not Copy");
+        r.KeyRow = 1;
+        const int32_t oldNo = r.RecordNo;
+        const bool append = r.SaveFlag == QLatin1String("Y");
+        const QString word = trimField(r.row(1)).toLower();
+        const auto path = DictLetterFile(word);
+        if (!path) fail();
+        const bool missing = FileMissing(*path) != 0;
+        RecordFile f;
+        DictWordRecord first;
+        int32_t count = 0;
+        if (!missing) {
+            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+            QByteArray bytes;
+            if (!f.read(1, bytes)) fail(f.error());
+            first = DictWordRecord::decode(bytes);
+            count = qMax(0, first.WordCount);
+        }
+        int32_t target = 0;
+        if (count == 0) {  // the first word of its letter
+            r.WordCount = 1;
+            target = 1;
+        } else if (append) {
+            r = first;
+            target = count + 1;
+            r.WordCount = target;
+        } else {
+            // Only the record that holds this headword is rewritten.
+            QByteArray bytes;
+            const bool inFile = oldNo >= 1 && oldNo <= count && f.read(oldNo, bytes);
+            const QString stored = inFile ? trimField(DictWordRecord::decode(bytes).row(1)) : QString();
+            if (stored != word) {
+                m.MessageText = inFile ? QStringLiteral("Can Not Copy: record %1 holds the word %2, not %3")
+                                             .arg(oldNo).arg(stored, word)
+                                       : QStringLiteral("Can Not Copy: search for %1 before saving it").arg(word);
+                fail();
+            }
+            if (oldNo == 1) r = first;
+            target = oldNo;
+        }
+        r.RecordNo = target;
+        form.txtrecno = QString::number(target);
+        if (count == 0 || append) form.txttwords = QString::number(target);
+        if (DictFormToRecord(form, r) != 0) return 1;  // it has said why
+        r.RecordNo = target;
+        if (const QString bad = unsafeMediaName(r); !bad.isEmpty()) {
+            m.MessageText = QStringLiteral("Can Not Copy: ") + bad + QStringLiteral(" is not a plain file name");
+            fail();
+        }
+        r.SaveFlag = QStringLiteral("N");
+        if (!f.isOpen() && !f.open(*path, DictWordRecord::kLength)) fail(f.error());
+        if (!f.write(target, r.encode())) fail(f.error());
+        if (append && count > 0) {  // the count grows only once its word is on disk
+            QByteArray bytes;
+            if (!f.read(1, bytes)) fail(f.error());
+            putI32(bytes, DictWordRecord::oWordCount, target);
+            if (!f.write(1, bytes)) fail(f.error());
+        }
+        return 0;
+    });
+    if (result != 0) {  // nothing was written: the form shows what it showed
+        form.txtrecno = oldRecNo;
+        form.txttwords = oldCount;
+    }
+    form.tellChanged();
+    return result;
+}
+
+int16_t LookUpWord(DictWordModel& form, int16_t mode) {
+    return Trapped("0601:lookup", trap::silent(), [&]() -> int16_t {
+        const QString typed = trimBlanks(form.cmbword);
+        const int length = int(typed.size());
+        if (length == 0 || isNumeric(typed)) return 0;
+        const QString key = trimBlanks(typed.toLower());
+        DictWordRecord r;
+        r.KeyLength = int16_t(qMin(length, int(DictWordRecord::wRow)));
+        r.KeyRow = 1;
+        r.SaveFlag = QStringLiteral("N");
+        r.row(1) = leftStr(key, length);
+        r.SearchMode = mode;
+        FileInfo fi;
+        if (SearchDictWords(form, r, fi) == 0 || mode != 2) return 0;
+        if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) return 0;
+        ResetDictEntry(form);
+        InitDictWordRecord(r, form.cmbword);
+        r.SaveFlag = QStringLiteral("Y");
+        r.KeyRow = 1;
+        r.row(1) = leftStr(key, length);
+        DictRecordToForm(form, r);
+        if (SaveDictWord(form, r) != 0) {
+            say(QStringLiteral("Error:Word Not Saved"));
+            return 1;
+        }
+        if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+        return 0;
+    });
+}

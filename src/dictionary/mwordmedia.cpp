@@ -1,0 +1,71 @@
+#include "mwordmedia.h"
+
+#include "mdiclookup.h"
+#include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+using LookUp = int16_t (*)(const QString&, QString&);
+
+LookUp lookUpOf(int16_t kind) {
+    switch (kind) {
+    case 1: return GetWordAudio;
+    case 2: return GetWordDoc;
+    case 3: return CheckDictWord;
+    case 4: return GetWordPicture;
+    case 5: return GetWordVideo;
+    default: fail();
+    }
+}
+}
+
+int16_t ClearWordMediaList(WordMediaGrid& grid) {
+    const int16_t result = Trapped("1209:28", trap::message(), [&]() -> int16_t {
+        grid.combaudlst.clear();
+        for (int i = 1; i <= WordMediaGrid::kCells; ++i) grid.txt[i] = {};
+        return 0;
+    });
+    grid.tellChanged();
+    return result;
+}
+
+uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16_t kind, int16_t language) {
+    grid.tellShowRequested();
+    ClearWordMediaList(grid);
+    Trapped("1209:29", trap::message(), [&]() -> int16_t {
+        grid.txtlfile = QString::number(language);
+        grid.txtmediano = QString::number(kind);
+        grid.txtfrow = QStringLiteral("0");
+        const int n = int(readerWords.size());
+        if (n == 1) return 0;
+        const LookUp lookUp = lookUpOf(kind);
+        // A line longer than a row goes on in the next row, and the lines after it move down,
+        // so no word takes another's cell.
+        int base = 0, column = 1;
+        for (int pos = 0; pos <= n - 2; ++pos) {
+            const QString entry = trimBlanks(readerWords.at(pos));
+            if (entry.startsWith(QLatin1String("line-"))) {
+                base += WordMediaGrid::kColumns;
+                column = 1;
+                continue;
+            }
+            const QString word = entry.toLower();
+            if (word.isEmpty()) continue;
+            if (column > WordMediaGrid::kColumns) {
+                base += WordMediaGrid::kColumns;
+                column = 1;
+            }
+            if (base + column > WordMediaGrid::kCells) break;  // the grid is full
+            QString answer = QString::number(language);
+            lookUp(word, answer);
+            grid.txt[base + column] = {entry, trimBlanks(answer)};
+            ++column;
+        }
+        grid.txtfrow = QStringLiteral("1");
+        return 0;
+    });
+    grid.tellChanged();
+    return 0;
+}

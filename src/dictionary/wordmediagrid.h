@@ -1,0 +1,32 @@
+#pragma once
+// What the AUDIO FILES OF WORDS window shows, held without widgets: 25 rows of 20 cells, each
+// a word with what the dictionary has for it as the tool tip.
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <array>
+
+struct WordMediaCell {
+    QString text;
+    QString toolTip;
+};
+
+class WordMediaGrid : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kColumns = 20, kRows = 25, kCells = kColumns * kRows;
+
+    std::array<WordMediaCell, kCells + 1> txt;   // txt(1) to txt(500); index 0 unused
+    QStringList combaudlst;
+    QString txtmediano;
+    QString txtlfile;
+    QString txtfrow;
+    QString lblhdr = QStringLiteral("WORDS WITH AUDIOS");
+
+    void tellShowRequested() { emit showRequested(); }
+    void tellChanged() { emit changed(); }
+
+signals:
+    void showRequested();   // the window is to be shown (not modal)
+    void changed();
+};

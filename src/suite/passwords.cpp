@@ -1,0 +1,37 @@
+#include "passwords.h"
+
+#include "mcomdba.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+ProtectionState ReadProtectionState() {
+    ProtectionState s;
+    FileInfo fi;
+    fi.CatalogIndex = 1;
+    if (PopFileData(fi) != 0) return s;
+    s.fileFound = true;
+    MasterRecord mr;
+    if (ReadMasterRecord(fi, mr) != 0) return s;
+    s.recordRead = true;
+    s.on = Val(mr.ProtectionFlag()) == 1;
+    return s;
+}
+
+bool PasswordMatches(const QString& stored, const QString& typed) {
+    QString field = stored;
+    field.replace(QChar(0), u' ');
+    return trimBlanks(field) == trimBlanks(typed);
+}
+
+QString NewPasswordProblem(const QString& typed) {
+    const QString pw = trimBlanks(typed);
+    if (pw.isEmpty()) return QStringLiteral("The New Password can't be blank.");
+    if (pw.size() > MasterRecord::kPasswordWidth)
+        return QStringLiteral("The New Password can't be longer than %1 characters.").arg(MasterRecord::kPasswordWidth);
+    // The field keeps one byte a character; anything else would come back as another character.
+    if (fromAnsi(toAnsi(pw)) != pw)
+        return QStringLiteral("The New Password holds a character that can't be stored; use letters, digits and keyboard signs.");
+    return {};
+}

@@ -1,0 +1,149 @@
+#include "dictionary/mdiclookup.h"
+#include "dictionary/mwordmedia.h"
+#include "dictsupport.h"
+#include "platform/vbtext.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using plat::trimField;
+
+namespace {
+const QString kAudio = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\");
+} // namespace
+
+class WordLookUps : public DictTest {
+protected:
+    void SetUp() override {
+        DictTest::SetUp();
+        const QStringList media{QStringLiteral("apple.wav"), QStringLiteral("apple.pdf"), QStringLiteral("apple.jpg"),
+                                QStringLiteral("apple.avi")};
+        writeWords(u'a', {storedWord(QStringLiteral("Apple"), {QStringLiteral("wrong.wav")}),
+                          storedWord(QStringLiteral("apple"), media, QStringLiteral("a fruit"), QStringLiteral("a tree")),
+                          storedWord(QStringLiteral("apple"), {QStringLiteral("second.wav")}),
+                          storedWord(QStringLiteral("aster"), {}, QStringLiteral("a flower")),
+                          storedWord(QStringLiteral("atlas"), {QStringLiteral("..\\atlas.wav"), QStringLiteral("a*.pdf")})});
+        writeFile(kAudio + QStringLiteral("English\\awords\\apple.wav"), "RIFF");
+        writeFile(kAudio + QStringLiteral("Regional3\\awords\\apple.wav"), "RIFF");
+        writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.pdf"), "%PDF");
+        writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\atlas.pdf"), "%PDF");
+        writeFile(QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\atlas.wav"), "RIFF");
+    }
+};
+
+TEST_F(WordLookUps, PathsAndTextsForEachKindLanguageAndFailure) {
+    using LookUp = int16_t (*)(const QString&, QString&);
+    struct Case { const char* name; LookUp lookUp; QString word; QString language; int16_t result; QString text; };
+    const QString en = kAudio + QStringLiteral("English\\awords\\");
+    const Case cases[] = {
+        {"english", GetWordAudio, QStringLiteral(" Apple "), QStringLiteral("0"), 0, en + QStringLiteral("apple.wav")},
+        {"not a number is english", GetWordAudio, QStringLiteral("apple"), QStringLiteral("x"), 0, en + QStringLiteral("apple.wav")},
+        {"regional 3", GetWordAudio, QStringLiteral("apple"), QStringLiteral("3"), 0,
+         kAudio + QStringLiteral("Regional3\\awords\\apple.wav")},
+        {"regional file missing", GetWordAudio, QStringLiteral("apple"), QStringLiteral("5"), 1,
+         QStringLiteral("Update Dictionary:") + kAudio + QStringLiteral("Regional5\\awords\\apple.wav : Audio Not Found")},
+        {"word missing", GetWordAudio, QStringLiteral("Pear"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:Pear : Word Not Found")},
+        {"no letter file for a digit", GetWordPicture, QStringLiteral("3d"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:3d : Word Not Found")},
+        {"empty media row is no file", GetWordAudio, QStringLiteral("aster"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:") + en + QStringLiteral(" : Audio Not Found")},
+        {"a .. name", GetWordAudio, QStringLiteral("atlas"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:") + en + QStringLiteral("..\\atlas.wav : Audio Not Found")},
+        {"a wildcard name", GetWordDoc, QStringLiteral("atlas"), QStringLiteral("0"), 1,
+         QStringLiteral(" Update Dictionary:C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\a*.pdf : Doc Not Found")},
+        {"document", GetWordDoc, QStringLiteral("apple"), QStringLiteral("0"), 0,
+         QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.pdf")},
+        {"video word missing", GetWordVideo, QStringLiteral("Pear"), QStringLiteral("0"), 1,
+         QStringLiteral(" Update Dictionary:Pear : Word Not Found")},
+        {"video file missing", GetWordVideo, QStringLiteral("apple"), QStringLiteral("2"), 1,
+         QStringLiteral(" Update Dictionary:C:\\quenbar\\5Videos\\Dictionary\\Regional2\\awords\\apple.avi : Video Not Found")},
+        {"picture file missing", GetWordPicture, QStringLiteral("apple"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg : Picture Not Found")},
+        {"sound needs no file", GetWordSound, QStringLiteral("Apple"), QStringLiteral("3"), 0,
+         QStringLiteral("C:\\quenbar\\3Audios\\Dictionary\\Regional3\\awords\\apple.wav")},
+        {"sound word missing", GetWordSound, QStringLiteral("Pear"), QStringLiteral("0"), 1, QStringLiteral("Pear:Word NotFound")},
+        {"sound without a name", GetWordSound, QStringLiteral("aster"), QStringLiteral("0"), 1, QStringLiteral("aster:AudioNotFound")},
+        {"empty word", GetWordAudio, QStringLiteral("   "), QStringLiteral("7"), 0, QStringLiteral("7")},
+        {"meaning", CheckDictWord, QStringLiteral("APPLE"), QStringLiteral("0"), 0, QStringLiteral("a fruit\r\na tree")},
+        {"meaning without a second row", CheckDictWord, QStringLiteral("aster"), QStringLiteral("0"), 0,
+         QStringLiteral("a flower\r\n")},
+        {"meaning word missing", CheckDictWord, QStringLiteral("Pear"), QStringLiteral("0"), 1,
+         QStringLiteral("Update Dictionary:Pear : Word Not Found")},
+    };
+    for (const Case& c : cases) {
+        QString t = c.language;
+        EXPECT_EQ(c.lookUp(c.word, t), c.result) << c.name;
+        EXPECT_EQ(t, c.text) << c.name;
+    }
+}
+
+TEST_F(WordLookUps, FindNeedsTheSearchFlagAndReportsTheFirstOfEqualHeadwords) {
+    DictWordRecord r;
+    r.KeyRow = 1;
+    r.KeyLength = 5;
+    r.row(1) = QStringLiteral("apple");
+    EXPECT_EQ(FindDictWord(r), 1);
+    EXPECT_EQ(FindDictWordAny(r), 0);
+    EXPECT_EQ(r.RecordNo, 2);
+    r = DictWordRecord();
+    r.KeyRow = 1;
+    r.KeyLength = 5;
+    r.row(1) = QStringLiteral("apple");
+    r.SearchFlag = QStringLiteral("S");
+    EXPECT_EQ(FindDictWord(r), 0);
+    EXPECT_EQ(trimField(r.row(21)), QStringLiteral("apple.wav"));
+    r.KeyRow = 25;
+    EXPECT_EQ(FindDictWord(r), 1);
+}
+
+class WordMediaFill : public WordLookUps {
+protected:
+    WordMediaGrid grid;
+};
+
+TEST_F(WordMediaFill, ThreeLinesFillTheirRows) {
+    QSignalSpy shown(&grid, &WordMediaGrid::showRequested);
+    const QStringList words{QStringLiteral("Apple"), QStringLiteral("line-1"), QStringLiteral("pear"),
+                            QStringLiteral("apple"), QStringLiteral("line-2"), QStringLiteral("aster"),
+                            QStringLiteral("line-3")};
+    EXPECT_EQ(ShowWordMedia(grid, words, 1, 0), 0);
+    EXPECT_EQ(shown.count(), 1);
+    EXPECT_EQ(grid.txt[1].text, QStringLiteral("Apple"));
+    EXPECT_EQ(grid.txt[1].toolTip, kAudio + QStringLiteral("English\\awords\\apple.wav"));
+    EXPECT_EQ(grid.txt[21].text, QStringLiteral("pear"));
+    EXPECT_EQ(grid.txt[21].toolTip, QStringLiteral("Update Dictionary:pear : Word Not Found"));
+    EXPECT_EQ(grid.txt[22].toolTip, grid.txt[1].toolTip);
+    EXPECT_EQ(grid.txt[41].text, QStringLiteral("aster"));
+    EXPECT_TRUE(grid.txt[2].text.isEmpty());
+    EXPECT_TRUE(grid.txt[42].text.isEmpty());
+    EXPECT_EQ(grid.txtmediano, QStringLiteral("1"));
+    EXPECT_EQ(grid.txtlfile, QStringLiteral("0"));
+    EXPECT_EQ(grid.txtfrow, QStringLiteral("1"));
+
+    // Another kind empties every cell first.
+    EXPECT_EQ(ShowWordMedia(grid, {QStringLiteral("aster"), QStringLiteral("line-1")}, 3, 0), 0);
+    EXPECT_EQ(grid.txt[1].toolTip, QStringLiteral("a flower\r\n"));
+    EXPECT_TRUE(grid.txt[21].text.isEmpty() && grid.txt[41].toolTip.isEmpty());
+
+    EXPECT_EQ(ShowWordMedia(grid, {QStringLiteral("line-1")}, 1, 0), 0);
+    EXPECT_EQ(grid.txtfrow, QStringLiteral("0"));
+}
+
+TEST_F(WordMediaFill, ALongLineWrapsAndAFullGridStops) {
+    QStringList words;
+    for (int i = 1; i <= 22; ++i) words << QStringLiteral("w%1").arg(i);
+    words << QStringLiteral("line-1") << QStringLiteral("next") << QStringLiteral("line-2");
+    ShowWordMedia(grid, words, 1, 0);
+    EXPECT_EQ(grid.txt[20].text, QStringLiteral("w20"));
+    EXPECT_EQ(grid.txt[21].text, QStringLiteral("w21"));
+    EXPECT_EQ(grid.txt[22].text, QStringLiteral("w22"));
+    EXPECT_EQ(grid.txt[41].text, QStringLiteral("next"));
+
+    words.clear();
+    for (int i = 1; i <= 510; ++i) words << QStringLiteral("w%1").arg(i);
+    words << QStringLiteral("line-1");
+    ShowWordMedia(grid, words, 4, 0);
+    EXPECT_EQ(grid.txt[500].text, QStringLiteral("w500"));
+    EXPECT_EQ(grid.txtfrow, QStringLiteral("1"));
+}

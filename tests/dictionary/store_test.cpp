@@ -1,0 +1,293 @@
+#include "dictionary/dictwordmodel.h"
+#include "dictionary/mdicstore.h"
+#include "dictsupport.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+QByteArray field(const QByteArray& rec, int offset, int width) { return rec.mid(offset, width); }
+QByteArray text(const QByteArray& t, int width) { return t.leftJustified(width, ' ', true); }
+QByteArray le32(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+QByteArray f32(float v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+QByteArray recordOf(const QByteArray& file, int n) { return file.mid(DictWordRecord::kLength * (n - 1), DictWordRecord::kLength); }
+
+// The Save handler's request: the word in the search box, lower-cased, at the number shown.
+DictWordRecord saveRequest(DictWordModel& form) {
+    form.rows[1].txt3 = form.cmbword.trimmed();
+    DictWordRecord r;
+    r.row(1) = form.cmbword.trimmed().toLower();
+    r.SaveFlag = QStringLiteral("N");
+    r.RecordNo = int32_t(Val(form.txtrecno));
+    return r;
+}
+} // namespace
+
+class WordStore : public DictTest {
+protected:
+    DictWordModel form;
+    int16_t search(const QString& typed, int16_t mode = 2) {
+        form.cmbword = typed;
+        if (mode == 2) ResetDictEntry(form);
+        return LookUpWord(form, mode);
+    }
+};
+
+TEST_F(WordStore, FirstWordOfALetterSavedWithYesHoldsTheNewWordDefaults) {
+    dialogs->answer(vbYes);
+    EXPECT_EQ(search(QStringLiteral(" Apple ")), 0);
+
+    ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    const QByteArray file = fileBytes(letterFile(u'a'));
+    ASSERT_EQ(file.size(), 7200);
+    EXPECT_EQ(field(file, 0, 4), le32(1));
+    EXPECT_EQ(field(file, 6357, 4), le32(1));
+    EXPECT_EQ(field(file, 4, 200), text("apple", 200));
+    EXPECT_EQ(field(file, 204, 200), text(QByteArray("p58").repeated(30), 200));
+    EXPECT_EQ(field(file, 404, 200), text("?...", 200));
+    EXPECT_EQ(field(file, 604, 200), text("?...", 200));
+    EXPECT_EQ(field(file, 4864, 20), text("?...", 20));
+    EXPECT_EQ(field(file, 4004, 200), text("Apple.wav", 200));
+    EXPECT_EQ(field(file, 4204, 200), text("Apple.pdf", 200));
+    EXPECT_EQ(field(file, 4404, 200), text("Apple.jpg", 200));
+    EXPECT_EQ(field(file, 4604, 200), text("Apple.avi", 200));
+    for (int k = 0; k < 4; ++k) EXPECT_EQ(field(file, 6250 + 4 * k, 4), f32(3.0f));
+    EXPECT_EQ(field(file, 6356, 1), QByteArray("N"));
+    EXPECT_EQ(field(file, 6366, 1), QByteArray("N"));
+    EXPECT_EQ(field(file, 6367, 4), le32(16777215));
+    EXPECT_EQ(field(file, 6371, 4), le32(255));
+    EXPECT_EQ(form.txtrecno, QStringLiteral("1"));
+    EXPECT_EQ(form.txttwords, QStringLiteral("1"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+}
+
+TEST_F(WordStore, AFurtherWordRaisesTheCountOnceItsOwnRecordIsWritten) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot")),
+                                               storedWord(QStringLiteral("avocado"))});
+    dialogs->answer(vbYes);
+    EXPECT_EQ(search(QStringLiteral("almond")), 0);
+
+    const QByteArray file = fileBytes(letterFile(u'a'));
+    ASSERT_EQ(file.size(), 4 * 7200);
+    QByteArray first = recordOf(before, 1);
+    first.replace(6357, 4, le32(4));
+    EXPECT_EQ(recordOf(file, 1), first);  // only the count changed
+    EXPECT_EQ(file.mid(7200, 2 * 7200), before.mid(7200, 2 * 7200));
+    const QByteArray added = recordOf(file, 4);
+    EXPECT_EQ(field(added, 0, 4), le32(4));
+    EXPECT_EQ(field(added, 6357, 4), le32(4));
+    EXPECT_EQ(field(added, 4, 200), text("almond", 200));
+    EXPECT_EQ(form.txtrecno, QStringLiteral("4"));
+    EXPECT_EQ(form.txttwords, QStringLiteral("4"));
+}
+
+TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
+    struct Case { int row; QString box; QString value; QString message; };
+    const Case cases[] = {
+        {5, QStringLiteral("txt0"), QStringLiteral("99999"), QStringLiteral("Can not Copy")},
+        {21, QStringLiteral("txt3"), QStringLiteral("..\\apple.wav"), QStringLiteral("Can Not Copy: ..\\apple.wav is not a plain file name")},
+        {23, QStringLiteral("txt3"), QStringLiteral("a*.jpg"), QStringLiteral("Can Not Copy: a*.jpg is not a plain file name")},
+    };
+    for (const Case& c : cases) {
+        DictWordModel f;
+        f.cmbword = QStringLiteral("almond");
+        f.txtrecno = QStringLiteral("0");
+        (c.box == QLatin1String("txt0") ? f.rows[c.row].txt0 : f.rows[c.row].txt3) = c.value;
+        DictWordRecord r = saveRequest(f);
+        r.SaveFlag = QStringLiteral("Y");
+        popup->shown.clear();
+        EXPECT_EQ(SaveDictWord(f, r), 1) << c.value.toStdString();
+        EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+        EXPECT_EQ(popup->shown, QStringList{c.message});
+        EXPECT_EQ(f.txtrecno, QStringLiteral("0"));
+    }
+}
+
+TEST_F(WordStore, TypeAheadListsPrefixMatchesInRecordOrderWithDuplicates) {
+    writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("Apricot")),
+                      storedWord(QStringLiteral("apricot")), storedWord(QStringLiteral("avocado")),
+                      storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("ap"))});
+    form.txtlang = QStringLiteral("7");
+    QSignalSpy listed(&form, &DictWordModel::wordListChanged);
+    EXPECT_EQ(search(QStringLiteral("Ap"), 1), 0);
+    EXPECT_EQ(form.cmbwordList, (QStringList{QStringLiteral("apple"), QStringLiteral("apricot"), QStringLiteral("apple"),
+                                             QStringLiteral("ap")}));
+    EXPECT_EQ(listed.count(), 1);
+    EXPECT_EQ(form.txttwords, QStringLiteral("6"));
+    EXPECT_TRUE(dialogs->asked.empty());
+    // The search shows the first of two equal headwords; neither look-up touches the language.
+    EXPECT_EQ(search(QStringLiteral("apple")), 0);
+    EXPECT_EQ(form.txtrecno, QStringLiteral("1"));
+    EXPECT_EQ(form.txtlang, QStringLiteral("7"));
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(WordStore, NoOrANumberLeavesEverythingAsItWas) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
+    dialogs->answer(vbNo);
+    EXPECT_EQ(search(QStringLiteral("almond")), 0);
+    EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+    EXPECT_TRUE(popup->shown.isEmpty());
+
+    for (const QString& typed : {QStringLiteral("42"), QStringLiteral(" 3.5 "), QStringLiteral("   ")}) {
+        dialogs->asked.clear();
+        EXPECT_EQ(search(typed), 0);
+        EXPECT_EQ(search(typed, 1), 0);
+        EXPECT_TRUE(dialogs->asked.empty()) << typed.toStdString();
+    }
+    EXPECT_TRUE(form.cmbwordList.isEmpty());
+    EXPECT_FALSE(QFile::exists(host(letterFile(u'3'))));
+}
+
+TEST_F(WordStore, AKeyThatNamesNoLetterFileIsNotFoundAndNotSaved) {
+    dialogs->answer(vbYes);
+    EXPECT_EQ(search(QStringLiteral("-ish")), 1);
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{QStringLiteral("Word not found.Do you want to Save?"), QStringLiteral("Error:Word Not Saved")}));
+    EXPECT_TRUE(QDir(host(kLetterFolder)).isEmpty());
+}
+
+TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
+    ASSERT_EQ(search(QStringLiteral("apricot")), 0);
+    ASSERT_EQ(form.txtrecno, QStringLiteral("2"));
+
+    // Another word typed over the one shown, or typed without a search: refused.
+    struct Case { QString typed; QString recno; QString message; };
+    const Case refused[] = {
+        {QStringLiteral("Avocado"), QStringLiteral("2"), QStringLiteral("Can Not Copy: record 2 holds the word apricot, not avocado")},
+        {QStringLiteral("apple"), QStringLiteral("2"), QStringLiteral("Can Not Copy: record 2 holds the word apricot, not apple")},
+        {QStringLiteral("apricot"), QStringLiteral("0"), QStringLiteral("Can Not Copy: search for apricot before saving it")},
+        {QStringLiteral("apricot"), QStringLiteral("9"), QStringLiteral("Can Not Copy: search for apricot before saving it")},
+    };
+    for (const Case& c : refused) {
+        form.cmbword = c.typed;
+        form.txtrecno = c.recno;
+        DictWordRecord r = saveRequest(form);
+        popup->shown.clear();
+        EXPECT_EQ(SaveDictWord(form, r), 1) << c.typed.toStdString();
+        EXPECT_EQ(popup->shown, QStringList{c.message});
+        EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+    }
+
+    form.cmbword = QStringLiteral("apricot");
+    form.txtrecno = QStringLiteral("2");
+    form.rows[4].txt3 = QStringLiteral("a stone fruit");
+    DictWordRecord r = saveRequest(form);
+    EXPECT_EQ(SaveDictWord(form, r), 0);
+    const QByteArray after = fileBytes(letterFile(u'a'));
+    EXPECT_EQ(recordOf(after, 1), recordOf(before, 1));
+    EXPECT_EQ(field(recordOf(after, 2), 604, 200), text("a stone fruit", 200));
+    EXPECT_EQ(field(recordOf(after, 2), 0, 4), le32(2));
+}
+
+TEST_F(WordStore, SavingTheFirstWordKeepsTheCountOnDisk) {
+    writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
+    ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    DictWordRecord r = saveRequest(form);
+    EXPECT_EQ(SaveDictWord(form, r), 0);
+    EXPECT_EQ(field(recordOf(fileBytes(letterFile(u'a')), 1), 6357, 4), le32(2));
+}
+
+TEST_F(WordStore, WordCountOfALetter) {
+    writeWords(u'b', {storedWord(QStringLiteral("bee")), storedWord(QStringLiteral("bat"))});
+    DictWordRecord zero = storedWord(QStringLiteral("cat"));
+    writeFile(letterFile(u'c'), zero.encode());  // count 0
+    struct Case { QString letter; int16_t result; int32_t count; };
+    const Case cases[] = {{QStringLiteral(" b"), 0, 2}, {QStringLiteral("c"), 1, 0}, {QStringLiteral("d"), 1, -5}};
+    for (const Case& c : cases) {
+        DictWordRecord r;
+        r.KeyRow = 1;
+        r.row(1) = c.letter;
+        r.WordCount = -5;
+        EXPECT_EQ(DictWordCount(r), c.result) << c.letter.toStdString();
+        EXPECT_EQ(r.WordCount, c.count);
+    }
+}
+
+TEST_F(WordStore, FormToRecordTakesTheBoxes) {
+    form.txtrecno = QStringLiteral("3");
+    form.rows[1].txt3 = QStringLiteral("Apple");
+    form.txtpicno[1] = QStringLiteral(" p01");
+    form.txtpicno[2] = QStringLiteral("p02 ");
+    form.rows[21].txt3Tip = QStringLiteral("2.5      :      10");
+    form.rows[22].txt3Tip = QString();
+    form.rows[4].txt0 = QStringLiteral("17");
+    form.rows[4].txt0Tip = QStringLiteral("1");
+    form.rows[4].txt1 = QStringLiteral(" n ");
+    form.mnuregi[2] = {QStringLiteral(" 2.Telugu "), true, true};
+    DictWordRecord r;
+    ASSERT_EQ(DictFormToRecord(form, r), 0);
+    EXPECT_EQ(r.RecordNo, 3);
+    EXPECT_EQ(trimField(r.row(1)), QStringLiteral("apple"));
+    EXPECT_EQ(trimField(r.FirstLetter), QStringLiteral("A"));
+    EXPECT_EQ(trimField(r.row(2)), QStringLiteral("p01p02"));
+    EXPECT_EQ(r.EnglishMinutes[0], 2.5f);
+    EXPECT_EQ(r.RegionalMinutes[0], 10.0f);
+    EXPECT_EQ(r.EnglishMinutes[1], 3.0f);
+    EXPECT_EQ(r.RegionalMinutes[1], 3.0f);
+    EXPECT_EQ(r.RowFlag[3], 1);
+    EXPECT_EQ(r.AbbrCode[3], 17);
+    EXPECT_EQ(trimField(r.RowLabel[3]), QStringLiteral("n"));
+    EXPECT_EQ(trimField(r.RegionalCaption[1]), QStringLiteral("2.Telugu"));
+    EXPECT_EQ(r.RegionalChecked[1], 1);
+    EXPECT_EQ(r.RegionalVisible[1], -1);
+}
+
+TEST_F(WordStore, RecordToFormTicksTheMediaRowsThatHoldNames) {
+    QSignalSpy changed(&form, &DictWordModel::changed);
+    DictWordRecord doc = storedWord(QStringLiteral("apple"), {QString(), QStringLiteral("apple.pdf")});
+    doc.EnglishMinutes = {2.5f, 3.0f, 3.0f, 3.0f};
+    doc.RegionalMinutes = {10.0f, 3.0f, 3.0f, 3.0f};
+    ASSERT_EQ(DictRecordToForm(form, doc), 0);
+    EXPECT_FALSE(form.chkaud);
+    EXPECT_TRUE(form.chkdoc);
+    EXPECT_EQ(form.rows[21].txt3Tip, QStringLiteral("2.5      :      10"));
+    EXPECT_EQ(form.txtalp, QStringLiteral("APPLE").leftJustified(200, u' '));
+    EXPECT_EQ(DictRecordToForm(form, storedWord(QStringLiteral("pear"), {QStringLiteral("pear.wav")})), 0);
+    EXPECT_TRUE(form.chkaud);
+    EXPECT_FALSE(form.chkdoc);
+    EXPECT_EQ(changed.count(), 2);
+}
+
+TEST_F(WordStore, CompactMeaningLinesMovesTheKeptRowsUp) {
+    for (int i = 4; i <= 7; ++i) {
+        DictRowBoxes& b = form.rows[i];
+        b.txt0 = QString::number(i * 10);
+        b.txt0Tip = QStringLiteral("1");
+        b.txt1 = QStringLiteral("l%1").arg(i);
+        b.txt1Visible = true;
+        b.txt2 = QStringLiteral("caption %1").arg(i);
+        b.txt2Tip = QStringLiteral("c%1").arg(i);
+        b.txt3 = QStringLiteral("meaning %1").arg(i);
+    }
+    form.rows[5].txt0Tip = QStringLiteral("0");
+    ASSERT_EQ(CompactMeaningLines(form, 5), 0);
+    const int old[] = {4, 6, 7};
+    for (int j = 0; j < 3; ++j) {
+        const DictRowBoxes& b = form.rows[4 + j];
+        EXPECT_EQ(b.txt3, QStringLiteral("meaning %1").arg(old[j]));
+        EXPECT_EQ(b.txt2, QStringLiteral("caption %1").arg(old[j]));
+        EXPECT_EQ(b.txt0, QString::number(old[j] * 10));
+        EXPECT_EQ(b.txt0Tip, QStringLiteral("1"));
+        EXPECT_TRUE(b.txt3Visible && b.txt2Visible && b.chklineVisible && b.opt1Visible);
+        EXPECT_FALSE(b.txt1Visible);
+    }
+    EXPECT_EQ(form.rows[7].txt0Tip, QStringLiteral("0"));
+    EXPECT_FALSE(form.rows[7].txt3Visible);
+    EXPECT_EQ(form.rows[3].txt3, QStringLiteral("caption 4"));
+    EXPECT_EQ(form.rows[3].txt3Tip, QStringLiteral("c4"));
+
+    for (int i = 4; i <= 20; ++i) form.rows[i].txt0Tip = QStringLiteral("0");
+    ASSERT_EQ(CompactMeaningLines(form, 4), 0);
+    for (int i = 4; i <= 20; ++i) EXPECT_FALSE(form.rows[i].txt3Visible || form.rows[i].txt2Visible) << i;
+    EXPECT_TRUE(form.rows[3].txt3.isEmpty());
+}

@@ -1,0 +1,241 @@
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "pwdfixture.h"
+#include "pwdutil/fpwdlog.h"
+#include "suite/mcomdba.h"
+#include "suite/passwords.h"
+
+#include <QMenuBar>
+#include <QTest>
+
+using namespace plat;
+
+namespace {
+const QString kNotFoundShow = QStringLiteral("File( C:\\quenbar\\dba\\fat\\lumq1620.dat ) Not Found");
+const QString kNotFoundChange = QStringLiteral("File C:\\quenbar\\dba\\fat\\lumq1620.dat Not Found");
+}
+
+class PwdLogTest : public PwdSettingsTest {
+protected:
+    fpwdlog* open() {
+        fpwdlog* w = Forms::show<fpwdlog>();
+        processEvents();
+        return w;
+    }
+    // Keys for what a keyboard types; other characters come in as from an input method.
+    static void type(QLineEdit* box, const QString& text) {
+        box->clear();
+        for (const QChar c : text) {
+            if (c.unicode() < 0x80) QTest::keyClick(box, c.toLatin1());
+            else box->insert(QString(c));
+        }
+    }
+    // &ResetPassword, the new password, &Change.
+    void change(fpwdlog* w, const QString& password) {
+        w->mnurp->trigger();
+        type(w->txtpassw, password);
+        w->cmdupwd->click();
+        processEvents();
+    }
+    static bool inDisplayState(const fpwdlog* w) {
+        return !w->txtspwd->isHidden() && !w->lblLabels[0]->isHidden() && !w->cmdok->isHidden() &&
+               w->txtpassw->isHidden() && w->lblLabels[1]->isHidden() && w->cmdupwd->isHidden() &&
+               !w->cmdcancel->isHidden();
+    }
+    static bool inEntryState(const fpwdlog* w) {
+        return w->txtspwd->isHidden() && w->lblLabels[0]->isHidden() && w->cmdok->isHidden() &&
+               !w->txtpassw->isHidden() && !w->lblLabels[1]->isHidden() && !w->cmdupwd->isHidden() &&
+               !w->cmdcancel->isHidden() && w->lblLabels[1]->text() == "Enter New Password:" &&
+               w->cmdupwd->pos() == w->cmdok->pos();
+    }
+    // Every message box asked so far, each captioned with the utility's name.
+    QStringList messages() const {
+        for (const AskedBox& b : dialogs->asked) EXPECT_EQ(b.title, "tornquil") << b.text.toStdString();
+        return dialogs->messages();
+    }
+};
+
+TEST(PwdLogLayout, WindowIsAThirdAndAHalfOfTheScreenButHoldsEveryControl) {
+    const struct {
+        QSizeF screen;
+        double menu;
+        TwipsRect window;
+    } cases[] = {
+        // 1024 x 768: 4388.6 wide is too narrow for the boxes, which end at 4935 (+ 960 margin).
+        {{15360, 11520}, 300, {4732, 4114, 5895, 3291}},  // (15360 - 5895) / 2 = 4732.5 to the even neighbour
+        // 1920 x 1080: a 3.5th each way.
+        {{28800, 16200}, 300, {10286, 5786, 8229, 4629}},
+        // 640 x 480: the height too is what the menu bar and the controls need.
+        {{9600, 7200}, 330, {1852, 2160, 5895, 2880}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(LayoutPwdLog(c.screen, c.menu).window, c.window) << c.screen.width();
+}
+
+TEST_F(PwdLogTest, OpensTealInTheDisplayStateWithTheFocusOnOk) {
+    for (const QSizeF s : {QSizeF(15360, 11520), QSizeF(9600, 7200), QSizeF(28800, 16200)}) {
+        setScreenTwips(s.width(), s.height());
+        fpwdlog* w = open();
+        EXPECT_EQ(w->windowTitle(), "PASSWORD");
+        EXPECT_EQ(backColor(w), 0x00808000);
+        EXPECT_EQ(backColor(w->lblLabels[0]), 0x00808000);
+        EXPECT_TRUE(inDisplayState(w));
+        EXPECT_TRUE(w->txtspwd->text().isEmpty());
+        EXPECT_EQ(w->focusWidget(), w->cmdok);
+        EXPECT_TRUE(w->cmdok->isDefault());
+        // Every control that may show lies whole inside the window's client area.
+        const QRect client = w->centralWidget()->rect();
+        for (QWidget* c : {(QWidget*)w->lblLabels[0], (QWidget*)w->lblLabels[1], (QWidget*)w->txtspwd,
+                           (QWidget*)w->txtpassw, (QWidget*)w->cmdok, (QWidget*)w->cmdcancel})
+            EXPECT_TRUE(client.contains(c->geometry())) << c->objectName().toStdString() << " on " << s.width();
+        EXPECT_EQ(twipsOf(w->txtspwd), (TwipsRect{3240, 600, 1695, 345}));
+        EXPECT_EQ(twipsOf(w->cmdcancel), (TwipsRect{4200, 1560, 705, 390}));
+        Forms::unload(w);
+        processEvents();
+    }
+}
+
+TEST_F(PwdLogTest, ControlsCarryTheirCaptionsAccessKeysAndTabOrder) {
+    fpwdlog* w = open();
+    const struct {
+        const char* name;
+        QString caption;
+    } captions[] = {{"lblLabels(0)", "&Password:"}, {"cmdok", "&OK"}, {"cmdcancel", "&Cancel"}, {"cmdupwd", "&Change"}};
+    for (const auto& c : captions) {
+        QWidget* ctl = w->findChild<QWidget*>(c.name);
+        ASSERT_NE(ctl, nullptr) << c.name;
+        EXPECT_EQ(ctl->property("text").toString(), c.caption) << c.name;
+    }
+    EXPECT_EQ(w->lblLabels[0]->buddy(), w->txtspwd);
+    EXPECT_EQ(w->lblLabels[1]->buddy(), w->txtpassw);
+    EXPECT_EQ(w->txtspwd->maxLength(), 200);
+    EXPECT_EQ(w->txtpassw->maxLength(), 200);
+    EXPECT_EQ(w->txtspwd->echoMode(), QLineEdit::Normal);
+    EXPECT_EQ(w->txtpassw->echoMode(), QLineEdit::Password);
+
+    QList<QWidget*> order;
+    const QList<QWidget*> ours = {w->txtpassw, w->cmdok, w->cmdcancel, w->cmdupwd, w->txtspwd};
+    for (QWidget* c = w->txtpassw; order.size() < ours.size(); c = c->nextInFocusChain())
+        if (ours.contains(c)) order << c;
+    EXPECT_EQ(order, ours);
+
+    QStringList bar;
+    for (QAction* a : w->menuBar()->actions()) bar << a->objectName() + " " + a->text();
+    EXPECT_EQ(bar, (QStringList{"mnufile &File", "mnupwd &ShowPassword", "mnurp &ResetPassword"}));
+    EXPECT_EQ(w->mnufile->actions(), QList<QAction*>{w->mnuexit});
+    EXPECT_EQ(w->mnuexit->text(), "&Exit");
+}
+
+TEST_F(PwdLogTest, ShowPasswordShowsTheAccessPasswordOfRecord78) {
+    writeSettings("teacher01");
+    fpwdlog* w = open();
+    w->mnupwd->trigger();
+    EXPECT_EQ(w->txtspwd->text(), "teacher01               ");
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(changedOffsets().isEmpty());
+
+    // In the entry state it lands, masked, in the new password's box.
+    w->mnurp->trigger();
+    w->mnupwd->trigger();
+    EXPECT_TRUE(inEntryState(w));
+    EXPECT_EQ(w->txtpassw->text(), "teacher01               ");
+}
+
+TEST_F(PwdLogTest, ChangeRefusesAShortPasswordThenStoresATrimmedOneInRecord78Only) {
+    writeSettings("teacher01");
+    fpwdlog* w = open();
+    change(w, "Short12");
+    EXPECT_EQ(messages(), QStringList{"Minimum 8 Characters"});
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    EXPECT_TRUE(inEntryState(w));
+
+    dialogs->asked.clear();
+    change(w, "  Class-Room9  ");
+    EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"});
+    EXPECT_EQ(storedPassword(), "Class-Room9             ");
+    // Record 1, byte 274 and everything else as it was.
+    for (int at : changedOffsets(78)) EXPECT_TRUE(at >= 172 && at < 196) << at;
+    EXPECT_TRUE(inDisplayState(w));
+    EXPECT_TRUE(w->txtspwd->text().isEmpty());
+
+    // The suite's password window now lets the new password in.
+    FileInfo fi;
+    fi.CatalogIndex = 1;
+    ASSERT_EQ(PopFileData(fi), 0);
+    MasterRecord mr;
+    ASSERT_EQ(ReadMasterRecord(fi, mr), 0);
+    EXPECT_TRUE(PasswordMatches(mr.AccessPassword(), "Class-Room9"));
+    EXPECT_FALSE(PasswordMatches(mr.AccessPassword(), "teacher01"));
+}
+
+TEST_F(PwdLogTest, ChangeTakesEightToTwentyFourCharactersTheFieldCanKeep) {
+    const struct {
+        QString typed;
+        QString message;  // empty: accepted
+    } cases[] = {
+        {" 1234567 ", "Minimum 8 Characters"},
+        {"12345678", ""},
+        {"a b c de", ""},
+        {QString(24, 'x'), ""},
+        {QString(25, 'x'), NewPasswordProblem(QString(25, 'x'))},
+        {QStringLiteral("пароль-12345"), NewPasswordProblem(QStringLiteral("пароль-12345"))},
+    };
+    for (const auto& c : cases) {
+        writeSettings("teacher01");
+        dialogs->asked.clear();
+        fpwdlog* w = open();
+        change(w, c.typed);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"}) << c.typed.toStdString();
+            EXPECT_EQ(storedPassword(), c.typed.trimmed().toLatin1().leftJustified(24, ' '));
+            EXPECT_TRUE(inDisplayState(w));
+        } else {
+            EXPECT_FALSE(c.message.isEmpty());
+            EXPECT_EQ(messages(), QStringList{c.message}) << c.typed.toStdString();
+            EXPECT_TRUE(changedOffsets().isEmpty()) << c.typed.toStdString();
+            EXPECT_TRUE(inEntryState(w));
+        }
+        Forms::unload(w);
+        processEvents();
+    }
+}
+
+TEST_F(PwdLogTest, AMissingSettingsFileIsReportedByBothMenusAndNotMade) {
+    fpwdlog* w = open();
+    w->mnupwd->trigger();
+    EXPECT_EQ(messages(), QStringList{kNotFoundShow});
+    EXPECT_TRUE(w->txtspwd->text().isEmpty());
+
+    dialogs->asked.clear();
+    change(w, "Class-Room9");
+    EXPECT_EQ(messages(), QStringList{kNotFoundChange});
+    EXPECT_TRUE(inEntryState(w));
+    EXPECT_FALSE(settingsExist());
+}
+
+TEST_F(PwdLogTest, EnterEndsTheProgramOnlyInTheDisplayState) {
+    writeSettings("teacher01");
+    fpwdlog* w = open();
+    w->mnurp->trigger();
+    QTest::keyClicks(w->txtpassw, "short");
+    QTest::keyClick(w->txtpassw, Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(endedWith, -1000);
+    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_TRUE(inEntryState(w));
+
+    change(w, "Class-Room9");
+    QTest::keyClick(w->txtspwd, Qt::Key_Return);
+    EXPECT_EQ(endedWith, 0);
+}
+
+TEST_F(PwdLogTest, CancelAndExitCloseTheWindow) {
+    for (int how = 0; how < 2; ++how) {
+        fpwdlog* w = open();
+        if (how == 0) w->cmdcancel->click();
+        else w->mnuexit->trigger();
+        processEvents();
+        EXPECT_EQ(Forms::find<fpwdlog>(), nullptr) << how;
+        EXPECT_EQ(endedWith, -1000);
+    }
+}
