@@ -1,6 +1,7 @@
 #include "formatlists.h"
 
 #include "platform/vbtext.h"
+#include "suite/msettings.h"
 
 namespace fmtlists {
 namespace {
@@ -47,7 +48,7 @@ QStringList styles(FormatDialogKind d) {
 
 QStringList sizes() {
     QStringList out;
-    for (int i = 1; i <= 50; ++i) out << QString::number(i);
+    for (int i = kMinFontSize; i <= kMaxFontSize; ++i) out << QString::number(i);
     return out;
 }
 

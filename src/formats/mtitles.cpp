@@ -36,7 +36,7 @@ void putPaperTitle(int32_t formNo, const FormatRecord& r) {
     TitleBox& b = boxOf(formNo);
     b.setText(rtrimBlanks(r.Text));
     b.setFontName(r.FontName);
-    b.setFontSize(r.FontSize);
+    b.setFontSize(ShownFontSize(r.FontSize));
     b.setItalic(r.Italic != 0);
     b.setUnderline(r.Underline != 0);
     b.setBold(r.Bold != 0);
@@ -69,7 +69,7 @@ int16_t LoadMenuTitle() {
         b.setItalic(r.Italic != 0);
         b.setBold(r.Bold != 0);
         b.setUnderline(r.Underline != 0);
-        b.setFontSize(r.FontSize);
+        b.setFontSize(ShownFontSize(r.FontSize));
         b.setForeColor(r.ForeColor);
         b.setBackColor(r.BackColor);
         return 0;
@@ -151,7 +151,7 @@ int16_t ApplyMenuTitle(FormatRecord& r) {
     return Trapped("901:33", trap::message(QStringLiteral("Menu Title Not Found"), 0), [&]() -> int16_t {
         TitleBox& b = boxOf(TitleBoxes::kExamMenu);
         b.setFontName(r.FontName);
-        b.setFontSize(r.FontSize);
+        b.setFontSize(ShownFontSize(r.FontSize));
         b.setItalic(r.Italic != 0);
         b.setUnderline(r.Underline != 0);
         b.setBold(r.Bold != 0);

@@ -70,6 +70,11 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
     return true;
 }
 
+bool RecordFile::clear() {
+    if (!m_file.isOpen() || !m_file.resize(0)) { m_error = m_file.isOpen() ? m_file.errorString() : QStringLiteral("Not open"); return false; }
+    return true;
+}
+
 int64_t RecordFile::recordCount() const {
     if (!m_file.isOpen() || m_len <= 0) return 0;
     return (m_file.size() + m_len - 1) / m_len;

@@ -32,6 +32,8 @@ public:
     bool write(int64_t n, const QByteArray& record);
     // Number of whole or partial records in the file.
     int64_t recordCount() const;
+    // Empties the file (a damaged file that starts again).
+    bool clear();
     int recordLength() const { return m_len; }
     QString error() const { return m_error; }
 

@@ -25,7 +25,7 @@ int16_t LoadHomeFormat(QLabel* label) {
         setFontName(label, fontName);
         setStyle(label, 0, r.Italic != 0);
         setStyle(label, 1, r.Bold != 0);
-        if (r.FontSize > 0) setFontSize(label, r.FontSize);
+        if (r.FontSize > 0) setFontSize(label, ShownFontSize(r.FontSize));
         setForeColor(label, r.ForeColor);
         setBackColor(label, r.BackColor);
         return 0;

@@ -38,6 +38,16 @@ int16_t LogMessage(MessageRecord& m) {
         return 1;
     }
     ErrorReportRecord head = ErrorReportRecord::decode(first);
+    // Record 1's serial numbers the last line written, so it names a record the file holds;
+    // any other (a damaged or foreign file) would send the line far past the end or nowhere.
+    // Such a report, or one at its limit, starts again.
+    if (head.Serial < 0 || head.Serial > f.recordCount() || head.Serial >= kMaxErrorReportLines) {
+        if (!f.clear()) {
+            m.Result = say(QStringLiteral("ErrorReportNotResponding"));
+            return 1;
+        }
+        head = ErrorReportRecord::decode(QByteArray());  // as an empty report reads
+    }
     const int32_t n = head.Serial == 0 ? 1 : head.Serial + 1;
     head.Serial = n;
     ErrorReportRecord line;

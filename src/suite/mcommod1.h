@@ -6,6 +6,8 @@
 #include <QStringList>
 
 int16_t ShowMessage(MessageRecord& m);
+// Lines one run's error report holds at most (150 MB); a report that reaches it starts again.
+inline constexpr int32_t kMaxErrorReportLines = 999999;
 int16_t LogMessage(MessageRecord& m);
 void GetScreenMetrics(ScreenMetrics& sm);
 

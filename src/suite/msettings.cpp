@@ -8,6 +8,8 @@
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 
+#include <algorithm>
+
 using namespace plat;
 
 QByteArray FormatRecord::freshBytes() {
@@ -56,6 +58,13 @@ QByteArray FormatRecord::encode() const {
     putI16(b, oBorder, Border);
     return b;
 }
+
+float ShownFontSize(float stored) {
+    if (!(stored > 0)) return stored;
+    return std::clamp(stored, float(kMinFontSize), float(kMaxFontSize));
+}
+
+bool IsDataTextRecord(int16_t recNo) { return recNo == 1 || (recNo >= 96 && recNo <= 98) || recNo == 111; }
 
 int16_t FormatFilePath(FileInfo& fi) {
     MessageRecord m;
@@ -129,6 +138,9 @@ int16_t UpdateFormatRecord(FormatRecord& p) {
             nf.Result = ShowMessage(nf);
             return 1;
         }
+        // A look picked for a data record (a format dialog left at its design record number)
+        // would blank the data: nothing is stored.
+        if (IsDataTextRecord(p.RecNo) && p.ChangeKind != fcText) return 0;
         r.RecNo = p.RecNo;
         r.Text = fixedWidth(rtrimBlanks(p.Text), FormatRecord::kTextWidth);
         r.ChangeKind = p.ChangeKind;

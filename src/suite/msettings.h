@@ -38,8 +38,19 @@ struct FormatRecord {
     QByteArray encode() const;
 };
 
+// The font sizes the format dialogs offer. A stored size beyond them (a damaged file, or one
+// another tool wrote) would draw empty boxes; it is shown at the nearest size offered.
+inline constexpr int kMinFontSize = 1, kMaxFontSize = 50;
+// A stored size within those bounds; a size that is not above zero is handed back as it is.
+float ShownFontSize(float stored);
+
 // Change kinds of UpdateFormatRecord.
 enum FormatChange : int16_t { fcFontName = 0, fcStyle = 1, fcSize = 2, fcColour = 3, fcBorder = 4, fcVisible = 5, fcText = 6 };
+
+// Records whose text is data, not an element's caption: record 1 (the book-path prefix, with the
+// password utility's own record in its first 100 bytes), 96 to 98 (class and subject names) and
+// 111 (the teaching picture). No element's look lives there, so only a text change stores anything.
+bool IsDataTextRecord(int16_t recNo);
 
 int16_t FormatFilePath(FileInfo& fi);
 int16_t ReadFormatRecord(FormatRecord& r);

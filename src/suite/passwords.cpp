@@ -20,7 +20,9 @@ ProtectionState ReadProtectionState() {
 }
 
 bool PasswordMatches(const QString& stored, const QString& typed) {
-    return trimBlanks(stored) == trimBlanks(typed);
+    QString field = stored;
+    field.replace(QChar(0), u' ');
+    return trimBlanks(field) == trimBlanks(typed);
 }
 
 QString NewPasswordProblem(const QString& typed) {

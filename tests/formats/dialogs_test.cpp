@@ -416,3 +416,51 @@ TEST(FormatDialogLayout, WorkedExamples) {
         }
     }
 }
+
+// Record 1 holds the book-path prefix and record 78 the access password and its flag: no pick of
+// any dialog, with a screen to format or without one, changes them.
+TEST_F(FormatDialogsTest, NoPickChangesTheBookPathPrefixOrThePassword) {
+    QWidget display;  // a timed-teaching display with the boxes its appliers reach for item 1
+    for (const char* name : {"txt3(1)", "txttitle", "txtmat"}) (new QLineEdit(&display))->setObjectName(QLatin1String(name));
+    HeadingScreen menu(904);
+    const struct {
+        const char* what;
+        FormatDialog* (*open)();
+        int32_t formNo;  // 0: no screen has joined under the dialog's form number
+        bool joinTarget;
+    } cases[] = {
+        {"fformat1 with a screen", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>()); }, kTestForm, true},
+        {"fformat1 alone", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>()); }, 1205, false},
+        {"f0602fmt with a screen", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>()); }, 601, true},
+        {"f0602fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>()); }, 602, false},
+        {"f1301fmt with the display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1305, false},
+        {"f1301fmt with the title display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1309, false},
+        {"f1301fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1, false},
+        {"f0908fmt with the heading", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>()); }, 904, false},
+        {"f0908fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>()); }, 1, false},
+    };
+    const QByteArray record1 = storedBytes(1), record78 = storedBytes(78);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.joinTarget) AppContext::current().forms().setFormat(c.formNo, recordingTarget());
+        const bool shown = QByteArray(c.what).contains("display");
+        AppContext::current().forms().bindScreen(1305, shown ? &display : nullptr);
+        AppContext::current().forms().bindScreen(1309, shown ? &display : nullptr);
+        for (int16_t recNo : {1, 78}) {
+            FormatDialog* f = c.open();
+            f->txt[3]->setText(QString::number(c.formNo));
+            if (f->txt[5]) f->txt[5]->setText(QString::number(recNo));
+            for (int list = 0; list < 6; ++list) {
+                if (!f->cmb[list]->isEnabled() || f->cmb[list]->count() == 0) continue;
+                if (list == fcColour) dialogs->answer(vbYes);
+                choose(f, list, f->cmb[list]->itemText(1));
+                EXPECT_EQ(storedBytes(1), record1) << "record " << recNo << ", list " << list;
+                EXPECT_EQ(storedBytes(78).mid(172, 24), record78.mid(172, 24)) << "record " << recNo << ", list " << list;
+                EXPECT_EQ(storedBytes(78)[274], record78[274]) << "record " << recNo << ", list " << list;
+            }
+            Forms::unload(f);
+        }
+        AppContext::current().forms().removeFormat(c.formNo);
+    }
+    EXPECT_FALSE(handed.empty());  // the screens were formatted all the same
+}

@@ -268,3 +268,23 @@ TEST_F(TitlesTest, WithoutABoundHeadingTheRecordIsWrittenBackUnchanged) {
     EXPECT_EQ(popup->shown, QStringList({QString()}));
     EXPECT_EQ(changedOffsets(123), QList<int>());  // read and written back as it was
 }
+
+// A size no dialog offers (a damaged file, another tool's) is shown at the nearest size offered;
+// what is stored stays as it was.
+TEST_F(TitlesTest, AStoredSizeBeyondTheListIsShownAtTheNearestOffered) {
+    const struct { float stored; const char* shown; } cases[] = {{1e6f, "50"}, {51, "50"}, {0.25f, "1"}, {50, "50"}, {7.5f, "7.5"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        FormatRecord r = stored(121);
+        r.FontSize = c.stored;
+        putRecord(121, r);
+        for (FakeBox& b : boxes) b.log.clear();
+        LoadMenuTitle();
+        EXPECT_TRUE(menuBox().log.contains(QStringLiteral("size=") + c.shown)) << menuBox().log.join(u' ').toStdString();
+        r = stored(122);
+        r.FontSize = c.stored;
+        ApplyPaperTitle(r);
+        EXPECT_TRUE(boxes[1].log.contains(QStringLiteral("size=") + c.shown));
+        EXPECT_EQ(stored(121).FontSize, c.stored);
+    }
+}

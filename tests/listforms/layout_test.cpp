@@ -91,6 +91,7 @@ TEST(ListLayout, GridIsNotFittedToASmallScreen) {
     // Rows 444 apart from 894: row 15 ends at 7482, below the window's 7193.
     EXPECT_EQ(abbr.chk1[1], (plat::TwipsRect{533, 894, 1056, 372}));
     EXPECT_EQ(abbr.chk1[15], (plat::TwipsRect{533, 7110, 1056, 372}));
+    EXPECT_EQ(abbr.chk1[15].top + abbr.chk1[15].height, 7482);
     EXPECT_EQ(abbr.txtwcnt[15], (plat::TwipsRect{1661, 7110, 984, 372}));
     EXPECT_EQ(abbr.chk1[16], (plat::TwipsRect{2717, 894, 1056, 372}));
 }

@@ -86,6 +86,19 @@ TEST_F(HomeScreenTest, LayoutMatchesTheWorkedExample) {
     EXPECT_TRUE(sub->isMaximized());
 }
 
+TEST_F(HomeScreenTest, AStoredSizeNoDialogOffersShowsTheNameAtTheNearestOffered) {
+    const struct { float stored; double shown; } cases[] = {{1e6f, 50}, {1e30f, 50}, {0.5f, 1}, {50, 50}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        writeSettings("secret", '0');
+        writeUserName("Class 7B", "DejaVu Serif", c.stored, 0, 0, 0, 0, 0x00FFFFFF);
+        f10013hom* h = openHome();
+        EXPECT_EQ(h->lblsol[1]->font().pointSizeF(), c.shown);
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
 TEST_F(HomeScreenTest, UserNameLabelTakesRecord79WithoutItsUnderline) {
     writeSettings("secret", '0');
     writeUserName("  Class 7B   ", "DejaVu Serif", 20, -1, -1, -1, 0x00800000, 0x0000FFFF);

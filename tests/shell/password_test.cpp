@@ -3,6 +3,7 @@
 #include "suite/mcommod1.h"
 
 #include <QMdiSubWindow>
+#include <algorithm>
 
 using namespace plat;
 
@@ -109,12 +110,54 @@ TEST_F(PasswordTest, EnterIsOkAndEscIsCancel) {
     EXPECT_TRUE(changedOffsets().isEmpty());
 }
 
-TEST_F(PasswordTest, AllBlankStoredPasswordLetsAnEmptyBoxIn) {
-    writeSettings(QByteArray(24, ' '), '1');
-    f10012log* w = openLog(start(), 1);
-    w->cmdok->click();
-    processEvents();
-    EXPECT_NE(home(), nullptr);
+TEST_F(PasswordTest, AnEmptyStoredPasswordLetsAnEmptyBoxInAndWritesNothing) {
+    // Zero bytes are what a shorter file or another tool leaves in the field: no password either.
+    for (const QByteArray& field : {QByteArray(24, ' '), QByteArray(24, '\0'), QByteArray("\0\0  \0 ", 6).leftJustified(24, '\0')}) {
+        SCOPED_TRACE(field.toHex().toStdString());
+        writeSettings(field, '1');
+        f10012log* w = openLog(start(), 1);
+        ASSERT_NE(w, nullptr);
+        w->cmdok->click();
+        processEvents();
+        EXPECT_NE(home(), nullptr);
+        EXPECT_TRUE(changedOffsets().isEmpty());
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// A settings file that ends before record 78's password or flag: Start is a clean start (the
+// missing flag reads as protection off), and the password the file lacks can be set.
+TEST_F(PasswordTest, ASettingsFileShorterThanTheMasterRecordStartsCleanAndTakesAPassword) {
+    for (int size : {0, 300, 23300}) {
+        SCOPED_TRACE(size);
+        QByteArray bytes = patternedSettings().left(std::min(size, 77 * 300));
+        bytes.append(QByteArray(size - bytes.size(), '\0'));
+        writeSettingsFile(bytes);
+        f10011sta* s = start();
+        startAndHandOver(s);
+        EXPECT_NE(home(), nullptr);
+        EXPECT_TRUE(changedOffsets().isEmpty());
+        Forms::unloadAll();
+        processEvents();
+
+        s = start();
+        f10012log* w = openLog(s, 2);  // switch protection on: the new password is asked first
+        ASSERT_NE(w, nullptr);
+        w->cmdupwd->click();
+        type(w->txtnpwd, "lion");
+        w->cmdupwd->click();
+        processEvents();
+        EXPECT_EQ(dialogs->messages().value(0), "Password Changed successfuly");
+        EXPECT_EQ(fileBytes(kSettings).size(), 78 * 300);
+        EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
+        EXPECT_EQ(fileBytes(kSettings).mid(kRec78 + 274, 1), "1");
+        // What the file held stays; the records it lacked before record 78 read as zeros.
+        EXPECT_EQ(fileBytes(kSettings).left(77 * 300), bytes.left(77 * 300).leftJustified(77 * 300, '\0'));
+        dialogs->asked.clear();
+        Forms::unloadAll();
+        processEvents();
+    }
 }
 
 TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {

@@ -130,3 +130,38 @@ TEST_F(MessagesTest, TrapReportsEachWayAndReturnsTheFailureResult) {
     Trapped(m, "t:05", trap::silent(), failing);
     EXPECT_EQ(m.LocationCode, "t:05");
 }
+
+// A serial that names no record of the file (another tool's, or a damaged file) starts the report
+// again instead of writing far past its end, failing every time, or overflowing.
+TEST_F(MessagesTest, AReportWithADamagedSerialStartsAgain) {
+    const struct { int32_t serial; int records; } cases[] = {
+        {0x01000000, 3}, {-5, 3}, {INT32_MAX, 3}, {INT32_MIN, 1}, {4, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.serial);
+        QByteArray damaged(c.records * 150, 'x');
+        putI32(damaged, 0, c.serial);
+        writeFile(kReport, damaged);
+        popup->shown.clear();
+        say("after the damage");
+        const QByteArray bytes = fileBytes(kReport);
+        ASSERT_EQ(bytes.size(), 150);
+        EXPECT_EQ(getI32(bytes, 0), 1);
+        EXPECT_EQ(bytes.mid(4, 20), QByteArray("S.No:1:").leftJustified(20, ' '));
+        EXPECT_EQ(bytes.mid(24, 16), QByteArray("after the damage"));
+        EXPECT_EQ(popup->shown, QStringList{"after the damage"});
+        say("next");
+        EXPECT_EQ(getI32(record(kReport, 150, 2), 0), 2);
+    }
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(MessagesTest, ASerialTheFileHoldsGoesOn) {
+    QByteArray report(3 * 150, '\0');
+    putI32(report, 0, 3);
+    writeFile(kReport, report);
+    say("fourth");
+    EXPECT_EQ(fileBytes(kReport).size(), 4 * 150);
+    EXPECT_EQ(getI32(fileBytes(kReport), 0), 4);
+    EXPECT_EQ(getI32(record(kReport, 150, 4), 0), 4);
+}

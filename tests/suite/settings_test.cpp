@@ -203,3 +203,25 @@ TEST_F(SettingsTest, MasterRecordKeepsItsFieldsWhateverTheConfiguredRecordLength
         EXPECT_EQ(now.mid(start + 22, text), QByteArray(text, 'z'));
     }
 }
+
+TEST_F(SettingsTest, ALookForADataRecordStoresNothingButItsOwnTextIsStored) {
+    for (int16_t recNo : {1, 96, 97, 98, 111}) {
+        for (int16_t kind : std::initializer_list<int16_t>{fcFontName, fcStyle, fcSize, fcColour, fcBorder, fcVisible, 7}) {
+            FormatRecord p;
+            InitFormatRecord(p);  // a blank text, as a dialog with no screen hands it
+            p.RecNo = recNo;
+            p.ChangeKind = kind;
+            p.ColorKind = 1;
+            EXPECT_EQ(UpdateFormatRecord(p), 0) << recNo << " kind " << kind;
+        }
+        EXPECT_EQ(fileBytes(kSettingsFile), before) << recNo;
+    }
+    // The text itself, asked for, is stored.
+    FormatRecord p;
+    InitFormatRecord(p);
+    p.RecNo = 1;
+    p.ChangeKind = fcText;
+    p.Text = QStringLiteral("D:\\school\\dba");
+    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    EXPECT_EQ(rtrimBlanks(stored(1).Text), "D:\\school\\dba");
+}
