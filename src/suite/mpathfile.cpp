@@ -177,6 +177,14 @@ int16_t SavePathFile() {
         int32_t len = 0;
         if (!existingPathFile(path, len)) return 1;
         const FileAidTable& t = AppContext::current().fileAidTable();
+        // Every text must fit its one-byte field before any record is written.
+        if (RefuseUnstorableText(QStringLiteral("txtcurdrv"), t.txtcurdrv())) return 1;
+        for (int r = 0; r < kPathRows; ++r) {
+            if (RefuseUnstorableText(controlName("txt", r), t.txt(r)) ||
+                RefuseUnstorableText(controlName("txtrecl", r), t.txtrecl(r)) ||
+                RefuseUnstorableText(controlName("txtfilename", r), t.txtfilename(r)))
+                return 1;
+        }
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         const int64_t count = f.recordCount();
@@ -274,6 +282,11 @@ int16_t SaveDriveFile() {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
         const FoldersTable& t = AppContext::current().foldersTable();
+        for (int r = 0; r < kDriveRows; ++r) {
+            if (RefuseUnstorableText(controlName("txt", r), t.txt(r)) ||
+                RefuseUnstorableText(controlName("txtrecl", r), t.txtrecl(r)))
+                return 1;
+        }
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
         for (int r = 1; r <= kDriveRows; ++r)

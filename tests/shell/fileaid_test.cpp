@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QInputMethodEvent>
 #include <QPushButton>
 #include <QTest>
 
@@ -221,6 +222,29 @@ TEST_F(FileAidTest, PathFileRoundTrip) {
     action(w, "mnuopenpf")->trigger();
     EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
     EXPECT_EQ(edit(w, "txtrecl(9)")->text(), "400  ");
+}
+
+// A folder typed in a script the one-byte fields cannot keep is refused, naming its box, and
+// neither file changes.
+TEST_F(FileAidTest, TextTheFieldsCannotKeepIsRefusedBeforeAnythingIsWritten) {
+    const QString hindi = QString::fromUtf8("C:\\\xe0\xa4\x95\xe0\xa4\x95\xe0\xa5\x8d\xe0\xa4\xb7\xe0\xa4\xbe");
+    fcomdba* w = openFileAid();
+    action(w, "mnumdpf")->trigger();
+    action(w, "mnuopenpf")->trigger();
+    const QByteArray before = fileBytes(kPathFile);
+    QLineEdit* box = edit(w, "txt(22)");
+    box->setFocus();
+    box->selectAll();
+    QInputMethodEvent e;
+    e.setCommitString(hindi);
+    QCoreApplication::sendEvent(box, &e);
+    ASSERT_EQ(AppContext::current().fileAidTable().txt(22), hindi);
+    dialogs->asked.clear();
+    action(w, "mnusavepf")->trigger();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith("txt(22): ")) << dialogs->messages().first().toStdString();
+    EXPECT_EQ(fileBytes(kPathFile), before);
+
 }
 
 TEST_F(FileAidTest, OpenPathFileWithoutAFileChangesNothing) {
