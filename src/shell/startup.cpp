@@ -36,5 +36,8 @@ int RunKolvatra(QApplication& app) {
     StartKolvatra();
     const int rc = app.exec();
     plat::Forms::unloadAll();
+    // The loop has ended, so the windows' deferred deletions run here, while the context they
+    // hold on to still lives.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return rc;
 }
