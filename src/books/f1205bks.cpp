@@ -171,7 +171,10 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
         connect(m_views[size_t(level - 1)]->box(), &QComboBox::currentTextChanged, this,
                 [this, level](const QString& text) { m_selection.setItem(level, text); });
     }
-    new SelectionBoxes(m_selection, {m_views[0].get(), m_views[1].get(), m_views[2].get(), m_views[3].get(), m_views[4].get()}, this);
+    // The boxes follow what the list routines put in use or take out of use.
+    new SelectionBoxes(m_selection,
+                       {m_views[0].get(), m_views[1].get(), m_views[2].get(), m_views[3].get(), m_views[4].get()},
+                       this);
     connect(&m_selection, &SelectionModel::testSlotsChanged, this, &f1205bks::showTestSlots);
     connect(&m_selection, &SelectionModel::autoSaveRequested, chkasave, [this] { chkasave->setChecked(true); });
 
