@@ -9,18 +9,7 @@ int16_t SayPwd(const QString& text) {
     return dialogs().messageBox(text, Buttons::OK, QString::fromLatin1(kPwdProgramTitle));
 }
 
-int16_t PasswordCatalog(FileInfo& fi) {
-    MessageRecord m;
-    m.LocationCode = QStringLiteral("602:27");
-    if (fi.CatalogIndex < 0 || fi.CatalogIndex > 20) {
-        m.Result = SayPwd(QStringLiteral("POP_FILE_DATA:ERROR"));
-        return 1;
-    }
-    const CatalogEntry e = FileCatalog(fi.CatalogIndex);
-    fi.FullPath = QString::fromLatin1(e.path);
-    fi.RecordLength = e.recordLength;
-    return 0;
-}
+int16_t PasswordCatalog(FileInfo& fi) { return FillFromCatalog(fi, SayPwd) ? 0 : 1; }
 
 uint8_t SyncLoginPassword(const QString& password) {
     MessageRecord m;

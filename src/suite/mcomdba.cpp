@@ -27,16 +27,19 @@ CatalogEntry FileCatalog(int index) {
     }
 }
 
-int16_t PopFileData(FileInfo& fi) {
-    MessageRecord m;
-    m.LocationCode = QStringLiteral("602:27");
+bool FillFromCatalog(FileInfo& fi, int16_t (*say)(const QString&)) {
     if (fi.CatalogIndex < 0 || fi.CatalogIndex > 20) {
-        m.Result = say(QStringLiteral("POP_FILE_DATA:ERROR"));
-        return 1;
+        say(QStringLiteral("POP_FILE_DATA:ERROR"));
+        return false;
     }
     const CatalogEntry e = FileCatalog(fi.CatalogIndex);
     fi.FullPath = QString::fromLatin1(e.path);
     fi.RecordLength = e.recordLength;
+    return true;
+}
+
+int16_t PopFileData(FileInfo& fi) {
+    if (!FillFromCatalog(fi, [](const QString& text) { return plat::say(text); })) return 1;
     if (fi.FullPath.isEmpty()) return 1;
     return FileMissing(fi.FullPath);
 }

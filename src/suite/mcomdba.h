@@ -11,6 +11,9 @@ struct CatalogEntry {
 };
 // Index 0..20; empty path and 0 for an index that holds no file.
 CatalogEntry FileCatalog(int index);
+// fi's path and record length from its catalog slot (0..20); false, after "POP_FILE_DATA:ERROR"
+// in the box `say` shows, for any other slot.
+bool FillFromCatalog(FileInfo& fi, int16_t (*say)(const QString&));
 
 int16_t PopFileData(FileInfo& fi);
 
