@@ -26,7 +26,7 @@ Entry entryOf(const QByteArray& b, ListLayout layout) {
 }
 } // namespace
 
-int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items) {
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items, EmptyCount emptyCount) {
     const QString path = trimBlanks(listPath);
     if (FileMissing(path)) return 0;
     RecordFile f;
@@ -34,10 +34,10 @@ int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStri
     QByteArray b;
     if (!f.read(1, b)) return 1;
     const int listSize = ListHead::decode(b).ListSize;
-    if (listSize <= 0) return 0;
+    if (listSize <= 0 && emptyCount == EmptyCount::ShowsNothing) return 0;
     // Records beyond the end of the file are not in use; only those that exist are read.
     const int inFile = static_cast<int>(qMin<int64_t>(f.recordCount(), 32767));
-    const int last = qMin(listSize, inFile);
+    const int last = qMax(0, qMin(listSize, inFile));
     std::vector<Entry> rec(size_t(qMax(last, 52)) + 1);
     for (int i = 1; i <= qMax(last, qMin(52, inFile)); ++i) {
         if (!f.read(i, b)) return 1;

@@ -5,3 +5,5 @@
 // Both names close every open window; result always 0. With no window left the program ends.
 int16_t UnloadAllForms();
 int16_t UnloadAll();
+// The same at the exam paper menu's Exit.
+void CloseAllForms();

@@ -38,3 +38,58 @@ QByteArray QuestionIndexHead::encode() const {
     putI16(b, oQuestionCount, QuestionCount);
     return b + Rest;
 }
+
+QuestionIndexRecord QuestionIndexRecord::decode(const QByteArray& bytes) {
+    const QByteArray b = fitted(bytes, kLength);
+    QuestionIndexRecord r;
+    r.QNo = getI16(b, oQNo);
+    r.CodeText = getText(b, oCodeText, wCodeText);
+    r.QNoCopy1 = getI16(b, oQNoCopy1);
+    r.QNoCopy2 = getI16(b, oQNoCopy2);
+    r.MediaFile = getText(b, oMediaFile, wMediaFile);
+    r.TotalLen = getI32(b, oTotalLen);
+    r.HeadingLen = getI32(b, oHeadingLen);
+    r.QuestionLen = getI32(b, oQuestionLen);
+    r.AnswerLen = getI32(b, oAnswerLen);
+    r.Count = getI16(b, oCount);
+    r.TimedTeachingMark = getU8(b, oTimedTeachingMark);
+    r.PaperMark = getU8(b, oPaperMark);
+    r.ExamSlots = b.mid(oExamSlots, wExamSlots);
+    r.MonthlySlots = b.mid(oMonthlySlots, wMonthlySlots);
+    r.WeeklySlots = b.mid(oWeeklySlots, wWeeklySlots);
+    r.Status = getText(b, oStatus, wStatus);
+    r.Reserved = b.mid(oReserved, wReserved);
+    r.InUse = getI16(b, oInUse);
+    r.ListIndex = getI16(b, oListIndex);
+    r.CreatedAt = getText(b, oCreatedAt, wCreatedAt);
+    r.TextBookPage = getText(b, oTextBookPage, wTextBookPage);
+    r.ImpMark = getText(b, oImpMark, wImpMark);
+    return r;
+}
+
+QByteArray QuestionIndexRecord::encode() const {
+    QByteArray b(kLength, '\0');
+    putI16(b, oQNo, QNo);
+    putText(b, oCodeText, wCodeText, CodeText);
+    putI16(b, oQNoCopy1, QNoCopy1);
+    putI16(b, oQNoCopy2, QNoCopy2);
+    putText(b, oMediaFile, wMediaFile, MediaFile);
+    putI32(b, oTotalLen, TotalLen);
+    putI32(b, oHeadingLen, HeadingLen);
+    putI32(b, oQuestionLen, QuestionLen);
+    putI32(b, oAnswerLen, AnswerLen);
+    putI16(b, oCount, Count);
+    putU8(b, oTimedTeachingMark, TimedTeachingMark);
+    putU8(b, oPaperMark, PaperMark);
+    b.replace(oExamSlots, wExamSlots, fitted(ExamSlots, wExamSlots));
+    b.replace(oMonthlySlots, wMonthlySlots, fitted(MonthlySlots, wMonthlySlots));
+    b.replace(oWeeklySlots, wWeeklySlots, fitted(WeeklySlots, wWeeklySlots));
+    putText(b, oStatus, wStatus, Status);
+    b.replace(oReserved, wReserved, fitted(Reserved, wReserved));
+    putI16(b, oInUse, InUse);
+    putI16(b, oListIndex, ListIndex);
+    putText(b, oCreatedAt, wCreatedAt, CreatedAt);
+    putText(b, oTextBookPage, wTextBookPage, TextBookPage);
+    putText(b, oImpMark, wImpMark, ImpMark);
+    return b;
+}

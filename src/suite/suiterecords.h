@@ -33,3 +33,42 @@ struct QuestionIndexHead {
     static QuestionIndexHead decode(const QByteArray& bytes);
     QByteArray encode() const;
 };
+
+// One question of a question-menu index (300 bytes); record n describes question n, and record 1
+// also carries the count of records. The fields fill the record with no gap.
+struct QuestionIndexRecord {
+    static constexpr int kLength = 300;
+    static constexpr int oQNo = 0, oCodeText = 2, oQNoCopy1 = 32, oQNoCopy2 = 34, oMediaFile = 36, oTotalLen = 66,
+                         oHeadingLen = 70, oQuestionLen = 74, oAnswerLen = 78, oCount = 82, oTimedTeachingMark = 84,
+                         oPaperMark = 85, oExamSlots = 86, oMonthlySlots = 138, oWeeklySlots = 186, oStatus = 238,
+                         oReserved = 253, oInUse = 268, oListIndex = 270, oCreatedAt = 272, oTextBookPage = 294,
+                         oImpMark = 299;
+    static constexpr int wCodeText = 30, wMediaFile = 30, wExamSlots = 52, wMonthlySlots = 48, wWeeklySlots = 52,
+                         wStatus = 15, wReserved = 15, wCreatedAt = 22, wTextBookPage = 5, wImpMark = 1;
+
+    int16_t QNo = 0;
+    QString CodeText = QString(wCodeText, QChar(0));
+    int16_t QNoCopy1 = 0;
+    int16_t QNoCopy2 = 0;
+    QString MediaFile = QString(wMediaFile, QChar(0));
+    int32_t TotalLen = 0;     // record length of the question's text file
+    int32_t HeadingLen = 0;
+    int32_t QuestionLen = 0;
+    int32_t AnswerLen = 0;
+    int16_t Count = 0;        // record 1: the number of records in the index
+    uint8_t TimedTeachingMark = 0;
+    uint8_t PaperMark = 0;
+    QByteArray ExamSlots = QByteArray(wExamSlots, '\0');        // byte i-1: set for row i
+    QByteArray MonthlySlots = QByteArray(wMonthlySlots, '\0');
+    QByteArray WeeklySlots = QByteArray(wWeeklySlots, '\0');
+    QString Status = QString(wStatus, QChar(0));
+    QByteArray Reserved = QByteArray(wReserved, '\0');
+    int16_t InUse = 0;        // 1 in use, 0 deleted
+    int16_t ListIndex = 0;
+    QString CreatedAt = QString(wCreatedAt, QChar(0));
+    QString TextBookPage = QString(wTextBookPage, QChar(0));
+    QString ImpMark = QString(wImpMark, QChar(0));  // "1" important
+
+    static QuestionIndexRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;
+};

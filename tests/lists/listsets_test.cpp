@@ -90,3 +90,14 @@ TEST_F(ListSetsTest, ANewClassListHasNothingInUse) {
     EXPECT_EQ(ItemsInUse(QString::fromLatin1(deflist::kClasses), ListLayout::List, 70, items), 0);
     EXPECT_TRUE(items.isEmpty());
 }
+
+TEST_F(ListSetsTest, AListCountingNoRecordsMayStillShowItsDefaultRows) {
+    // Record 1 counts 0: the default rows in use are shown when asked, the further sets never.
+    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{2, 2, 1, 1, 2, nullptr}, {53, 2, 2, 1, 2, "Row 2"}}));
+    QStringList items;
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, EmptyCount::ShowsDefaultRows), 0);
+    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 2 2")});
+    items.clear();
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items), 0);
+    EXPECT_TRUE(items.isEmpty());
+}

@@ -127,3 +127,17 @@ TEST_F(MainWindowTest, ClosingAllClosesTheLastOpenedFirstAndEndsTheProgram) {
     EXPECT_EQ(Forms::mdiArea(), nullptr);
     EXPECT_EQ(endedWith, 0);  // through the seam: the test run goes on
 }
+
+TEST_F(MainWindowTest, TheExamPaperMenusExitClosesAllTheSameWay) {
+    open();
+    Forms::show<fcomdba>();
+    CloseOrder order;
+    for (QWidget* w : Forms::openForms()) order.watch(w);
+    CloseAllForms();
+    processEvents();
+    ASSERT_FALSE(order.closed.isEmpty());
+    EXPECT_EQ(order.closed.first(), QStringLiteral("fcomdba"));
+    EXPECT_EQ(order.closed.last(), QStringLiteral("f10010mdi"));
+    EXPECT_TRUE(Forms::openForms().isEmpty());
+    EXPECT_EQ(endedWith, 0);
+}

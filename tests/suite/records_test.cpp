@@ -37,3 +37,32 @@ TEST(SuiteRecordLayout, AQuestionIndexHeadKeepsEveryByteButTheCount) {
     EXPECT_EQ(QuestionIndexHead::decode(counted).QuestionCount, 32767);
     EXPECT_EQ(QuestionIndexHead::decode(QByteArray()).QuestionCount, 0);
 }
+
+TEST(SuiteRecordLayout, AQuestionIndexRecordKeepsEveryByteAndPlacesItsFields) {
+    const QByteArray stored = patternedBytes(300);
+    EXPECT_EQ(QuestionIndexRecord::decode(stored).encode(), stored);
+
+    QuestionIndexRecord r;
+    r.QNo = 7;
+    r.TotalLen = 0x01020304;
+    r.Count = 12;
+    r.InUse = 1;
+    r.ExamSlots[51] = 1;
+    r.WeeklySlots[0] = 1;
+    r.Status = QStringLiteral("NotStudied");
+    r.ImpMark = QStringLiteral("1");
+    const QByteArray b = r.encode();
+    ASSERT_EQ(b.size(), 300);
+    const struct { int offset; QByteArray bytes; } fields[] = {
+        {0, QByteArray("\x07\x00", 2)},          {66, QByteArray("\x04\x03\x02\x01", 4)},
+        {82, QByteArray("\x0c\x00", 2)},         {137, QByteArray("\x01", 1)},
+        {186, QByteArray("\x01", 1)},            {238, QByteArray("NotStudied     ")},
+        {268, QByteArray("\x01\x00", 2)},        {299, QByteArray("1")},
+    };
+    for (const auto& f : fields) EXPECT_EQ(b.mid(f.offset, f.bytes.size()), f.bytes) << f.offset;
+    const QuestionIndexRecord back = QuestionIndexRecord::decode(b);
+    EXPECT_EQ(back.QNo, 7);
+    EXPECT_EQ(back.Count, 12);
+    EXPECT_EQ(back.InUse, 1);
+    EXPECT_EQ(back.ImpMark, QStringLiteral("1"));
+}

@@ -1,0 +1,172 @@
+#include "headingfiles.h"
+
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <functional>
+
+using namespace plat;
+
+namespace {
+const char* const kHeadingFiles[] = {"enghdgs1.dat", "hinhdgs1.dat", "reghdgs1.dat", "mathdgs1.dat", "scihdgs1.dat",
+                                     "sochdgs1.dat", "othhdgs1.dat", "wtehdgs1.dat", "mtehdgs1.dat", "exmhdgs1.dat"};
+constexpr int16_t kLastTitledList = 7;
+const QString kClassesFolder = QStringLiteral("C:\\quenbar\\dba\\cls\\");
+
+QString headingsFolder(const HeadingsView& form) {
+    const QString code = trimBlanks(form.classFolder());
+    if (!isSafeName(code)) fail(unsafeNameMessage(code));
+    return kClassesFolder + code;
+}
+
+// Reads every heading of the list's file in record order; records the file does not hold are
+// not listed. Nothing at all when record 1 counts none.
+void eachHeading(const QString& path, const std::function<void(const HeadingRecord&)>& take, bool& any) {
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+    const int64_t count = qMin<int64_t>(HeadingRecord::decode(b).Count, f.recordCount());
+    any = HeadingRecord::decode(b).Count != 0;
+    for (int64_t i = 1; i <= count; ++i) {
+        if (!f.read(i, b)) fail(f.error());
+        take(HeadingRecord::decode(b));
+    }
+}
+
+int16_t listInto(HeadingsView& form, int16_t list, const QString& path, bool byName) {
+    bool any = false;
+    eachHeading(path, [&](const HeadingRecord& r) { form.addHeading(list, byName ? HeadingItemByName(r) : HeadingItemByNumber(r)); },
+                any);
+    if (any) form.addHeading(list, QString::fromLatin1(kNewHeadingItem));
+    return 0;
+}
+
+void headingsNotFound(const QString& path) { say(QStringLiteral("Headings Not Found:") + trimBlanks(path)); }
+} // namespace
+
+QString HeadingsFileName(int16_t list) {
+    if (list < 1 || list > 10) return {};
+    return QString::fromLatin1(kHeadingFiles[list - 1]);
+}
+
+int16_t HeadingsFilePath(const HeadingsView& form, int16_t list, QString& path) {
+    return Trapped("sqd:01", trap::message(QStringLiteral("PathHeadingsNotResponding")), [&]() -> int16_t {
+        const QString name = HeadingsFileName(list);
+        if (name.isEmpty()) fail(QStringLiteral("No headings list %1").arg(list));
+        const QString folder = headingsFolder(form);
+        MakeFolder(folder);
+        MakeFolder(folder + QStringLiteral("\\qahdgs"));
+        path = folder + QStringLiteral("\\qahdgs\\") + name;
+        return 0;
+    });
+}
+
+int16_t MakeDefaultHeadings(int16_t list, const QString& path) {
+    MessageRecord m;
+    return Trapped(m, "sqd:02", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(trimBlanks(path), HeadingRecord::kLength)) fail(f.error());
+        for (int32_t i = 1; i <= kDefaultHeadings; ++i) {
+            HeadingRecord r;
+            ClearHeadingRecord(r);
+            QString heading, instruction;
+            if (list >= 1 && list <= kLastTitledList) GetQuestionHeading(i, heading, instruction);
+            r.HeadingText = trimBlanks(instruction);
+            r.HeadingNo = i;
+            r.ListNo = list;
+            r.HeadingCode = trimBlanks(heading);
+            r.Count = kDefaultHeadings;
+            if (!f.write(i, r.encode())) fail(f.error());
+        }
+        return 0;
+    });
+}
+
+int16_t ListHeadings(HeadingsView& form, int16_t list) {
+    QString path;
+    if (HeadingsFilePath(form, list, path) != 0) return 1;
+    return Trapped("sqd:01", trap::message(QStringLiteral("HeadingNotResponding")), [&]() -> int16_t {
+        if (FileMissing(path) && MakeDefaultHeadings(list, path) != 0) return 0;
+        return listInto(form, list, path, true);
+    });
+}
+
+int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order) {
+    QString path;
+    if (HeadingsFilePath(form, list, path) != 0) return 1;
+    return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
+        if (FileMissing(path)) {
+            say(QStringLiteral("Question Headings Not Found"));
+            return 1;
+        }
+        return listInto(form, list, path, order == 1);
+    });
+}
+
+int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r) {
+    return Trapped("sqd:01", trap::message(QStringLiteral("OpenHeadingsNotResponding")), [&]() -> int16_t {
+        if (FileMissing(path)) {
+            headingsNotFound(path);
+            return 1;
+        }
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(trimBlanks(path), HeadingRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        if (number < 1 || number > f.recordCount() || !f.read(number, b)) fail(QStringLiteral("No heading %1").arg(number));
+        r = HeadingRecord::decode(b);
+        return 0;
+    });
+}
+
+int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work) {
+    QString path;
+    if (HeadingsFilePath(form, list, path) != 0) return 1;
+    return Trapped("sqd:01", trap::message(QStringLiteral("SaveHeadingsNotResponding")), [&]() -> int16_t {
+        if (FileMissing(path)) {
+            headingsNotFound(path);
+            return 1;
+        }
+        const QString code = leftStr(form.headingCode(), HeadingRecord::wHeadingCode);
+        const QString text = leftStr(rtrimBlanks(form.headingText()), HeadingRecord::wHeadingText);
+        if (RefuseUnstorableText(QStringLiteral("txtacode"), code) || RefuseUnstorableText(QStringLiteral("txthdg"), text))
+            return 1;
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        HeadingRecord r = HeadingRecord::decode(b);
+        int32_t k = number;
+        if (k == 0) {
+            if (r.Count < 0 || r.Count == INT32_MAX) fail(QStringLiteral("Count out of range"));
+            k = r.Count + 1;
+            r.Count = k;
+            if (!f.write(1, r.encode())) fail(f.error());
+        } else {
+            // Only a heading the file holds is rewritten: headings are never made by number.
+            if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
+            r = HeadingRecord::decode(b);
+        }
+        r.ListNo = list;
+        r.FontName = form.headingFontName();
+        r.FontSize = toInt16(form.headingFontSize()).value_or(0);
+        r.HeadingCode = code;
+        r.HeadingNo = k;
+        r.HeadingText = text;
+        if (!f.write(k, r.encode())) fail(f.error());
+        work = r;
+        number = k;
+        return 0;
+    });
+}
+
+QString HeadingItemByName(const HeadingRecord& r) {
+    return trimField(r.HeadingCode) + QStringLiteral("    ") + QString::number(r.HeadingNo);
+}
+
+QString HeadingItemByNumber(const HeadingRecord& r) {
+    return QString::number(r.HeadingNo) + QStringLiteral(". ") + trimField(r.HeadingCode);
+}

@@ -1,0 +1,32 @@
+#pragma once
+// A class's question headings: ten list files of 600-byte HeadingRecords in
+// C:\quenbar\dba\cls\<class folder>\qahdgs\ (on C: whatever the class's own drive), record n
+// holding heading n and record 1 also the count. Lists 1 to 7 start with 52 default headings.
+#include "lists/listrecords.h"
+#include "paperviews.h"
+
+#include <QString>
+#include <cstdint>
+
+inline constexpr int kDefaultHeadings = 52;
+inline constexpr const char* kNewHeadingItem = "#New";
+
+// enghdgs1.dat ... exmhdgs1.dat for lists 1 to 10; empty for any other.
+QString HeadingsFileName(int16_t list);
+// The list's file; makes the class folder and its qahdgs folder when missing.
+int16_t HeadingsFilePath(const HeadingsView& form, int16_t list, QString& path);
+// Writes the 52 default headings (lists 8 to 10: empty code and text).
+int16_t MakeDefaultHeadings(int16_t list, const QString& path);
+// Adds every heading by name and then "#New" to cmb1(list); a missing file is made with the
+// defaults first.
+int16_t ListHeadings(HeadingsView& form, int16_t list);
+// As ListHeadings, by name (order 1) or by number (any other order); a missing file is reported.
+int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order);
+int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r);
+// Saves the form's heading as heading `number`, or as a new last heading when it is 0; gives
+// back the number written.
+int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work);
+
+// "Glossary    1" and "1. Glossary".
+QString HeadingItemByName(const HeadingRecord& r);
+QString HeadingItemByNumber(const HeadingRecord& r);

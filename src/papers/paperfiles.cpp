@@ -1,0 +1,370 @@
+#include "paperfiles.h"
+
+#include "lists/bookpath.h"
+#include "lists/classtree.h"
+#include "lists/listrecords.h"
+#include "paperlists.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/appcontext.h"
+#include "suite/mcommod1.h"
+#include "suite/mdatafile.h"
+#include "suite/mtrap.h"
+
+#include <QObject>
+
+using namespace plat;
+
+namespace {
+QString numberPart(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
+
+const QString kAV = QString::fromLatin1(kAvailable);
+
+void noteOpened(const QString& path) {
+    FileInfo note;
+    note.FullPath = path;
+    AddToFileList(note);
+}
+
+void readRecord1(const QString& path, int length, QByteArray& out) {
+    RecordFile f;
+    if (!f.open(path, length, RecordFile::NoCreate) || !f.read(1, out)) fail(f.error());
+}
+
+void writeRecord1(const QString& path, int length, const QByteArray& bytes) {
+    if (bytes.size() > length) fail(QStringLiteral("Record longer than the record length"));
+    RecordFile f;
+    if (!f.open(path, length) || !f.write(1, bytes)) fail(f.error());
+}
+
+int16_t int16Of(double v) {
+    const std::optional<int16_t> n = toInt16(v);
+    if (!n) fail(QStringLiteral("Out of range"));
+    return *n;
+}
+
+// The numbers the paper-number rule gives the papers of a subject: exams 1 to 50 in a block of
+// 50, the check list (exam 51) at 300 and the subject's number.
+bool isPaperOfSubject(int16_t paperNo, int16_t subjectNo) {
+    if (subjectNo < 1) return false;
+    if (paperNo == subjectNo + 300) return true;
+    return paperNo > (subjectNo - 1) * 50 && paperNo <= subjectNo * 50;
+}
+
+// Refused with a message saying why; nothing read or written.
+bool refusedPlace(const PaperRecord& r) {
+    QString why;
+    if (r.PaperNo < 1) why = QStringLiteral("Paper number %1 is no paper; nothing was read or saved.").arg(r.PaperNo);
+    else if (r.ClassNo < 1) why = QStringLiteral("No class is chosen for paper %1; nothing was read or saved.").arg(r.PaperNo);
+    else if (!isPaperOfSubject(r.PaperNo, r.SubjectNo))
+        why = QStringLiteral("Paper number %1 is not a paper of subject %2 (exams 1 to 50 and 51 only); nothing was read "
+                             "or saved.")
+                  .arg(r.PaperNo)
+                  .arg(r.SubjectNo);
+    if (why.isEmpty()) return false;
+    MessageRecord m;
+    m.MessageText = why;
+    ShowMessage(m);
+    return true;
+}
+
+// The stored record at the paper's place belongs to another subject's paper.
+bool heldByAnother(const PaperRecord& stored, const PaperRecord& r) {
+    if (stored.PaperNo == 0 || stored.SubjectNo == r.SubjectNo) return false;
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Paper number %1 holds a paper of subject %2; nothing was read or saved.")
+                        .arg(r.PaperNo)
+                        .arg(stored.SubjectNo);
+    ShowMessage(m);
+    return true;
+}
+
+class PaperBufferHolder : public QObject {
+public:
+    PaperRecord record;
+};
+} // namespace
+
+QString TestTypeFolder(int16_t testType) {
+    switch (testType) {
+    case 0: return QStringLiteral("wte");
+    case 1: return QStringLiteral("mte");
+    case 2: return QStringLiteral("exm");
+    default: return QStringLiteral("   ");
+    }
+}
+
+QString PaperFileName(int16_t setNo, int16_t testType, int16_t paperNo) {
+    return numberPart(setNo) + TestTypeFolder(testType) + numberPart(paperNo) + QStringLiteral(".dat");
+}
+
+std::optional<PaperFiles> PaperFilesOf(const SelectionRecord& s) {
+    if (s.TestType < 0 || s.TestType > 2) return std::nullopt;
+    const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(BookItem::from(s.Class)));
+    if (!subjects) return std::nullopt;
+    const std::optional<FileInfo> tests = TestListOf(BookItem::from(s.Subject), *subjects, s.TestType);
+    if (!tests) return std::nullopt;
+    PaperFiles p;
+    p.typeFolder = trimBlanks(tests->Folder) + u'\\' + TestTypeFolder(s.TestType);
+    MakeFolder(p.typeFolder);
+    const QString stem = p.typeFolder + u'\\' + PaperFileName(s.SetNo, s.TestType, s.PaperNo).chopped(4);
+    p.paper = stem + QStringLiteral(".dat");
+    p.headings = stem + QStringLiteral("hdg.dat");
+    p.title = stem + QStringLiteral("qhdg.dat");
+    return p;
+}
+
+int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
+    Trapped("908:22", trap::message(0), [&]() -> int16_t {
+        r.ClassNo = r.SetNo = r.SubjectNo = r.SubjectSetNo = r.Reserved1 = r.Reserved2 = 0;
+        r.ExamDate = formatDate(now().date());
+        // Fixed-width as the file keeps them, so a new paper shows as a stored one does.
+        for (int k = 1; k < PaperRecord::kTypeCodes; ++k) r.TypeCode[size_t(k)] = kAV;
+        for (int c = 1; c <= PaperRecord::kColumns; ++c)
+            for (int row = 0; row < PaperRecord::kRows; ++row) r.Cell(row, c) = fixedWidth(kAV, PaperRecord::wCell);
+        r.Duration = blanks(PaperRecord::wDuration);
+        r.Marks = blanks(PaperRecord::wMarks);
+        r.ExamName = blanks(PaperRecord::wExamName);
+        r.HeadingRecordLength = 10000;
+        for (QString& m : r.MenuNumbers) m = MenuNumbersPlaceholder();
+        for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
+            grid.setToolTip(PaperGrid::lbl(k), kAV);
+            grid.setToolTip(PaperGrid::ord(k), QStringLiteral("Available"));
+        }
+        return 0;
+    });
+    return 0;
+}
+
+int16_t OpenPaperSettings(SelectionRecord& s, PaperRecord& r, PaperGrid& grid) {
+    return Trapped("908:23", trap::silent(), [&]() -> int16_t {
+        const std::optional<PaperFiles> files = PaperFilesOf(s);
+        if (!files) return 1;
+        PaperRecord work = r;
+        if (FileMissing(files->paper)) {
+            noteOpened(files->paper);
+            NewPaperRecord(work, grid);
+            writeRecord1(files->paper, PaperRecord::kLength, work.encode());
+        } else {
+            QByteArray b;
+            readRecord1(files->paper, PaperRecord::kLength, b);
+            work = PaperRecord::decode(b);
+        }
+        r = work;
+        s.HeadingsPath = files->headings;
+        return 0;
+    });
+}
+
+int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu) {
+    return Trapped("908:24", trap::silent(), [&]() -> int16_t {
+        SelectionRecord sel = s;
+        sel.Class = trimBlanks(menu.text(PaperChainView::cmbclass1));
+        sel.Subject = trimBlanks(menu.text(PaperChainView::cmbsub1));
+        sel.TestType = int16Of(menu.listIndex(PaperChainView::cmbetype));
+        sel.SetNo = int16Of(Val(menu.text(PaperChainView::cmbeset)));
+        sel.PaperNo = int16Of(menu.listIndex(PaperChainView::cmbeno) + 1);
+        PaperRecord work = r;
+        work.ClassNo = int16Of(Val(rightStr(sel.Class, 2)));
+        work.SetNo = sel.SetNo;
+        work.SubjectNo = int16Of(Val(rightStr(sel.Subject, 2)));
+        work.SubjectSetNo = int16Of(Val(midStr(sel.Subject, 2, 1) == u"." ? leftStr(sel.Subject, 1) : leftStr(sel.Subject, 2)));
+        s = sel;
+        r = work;
+        return 0;
+    });
+}
+
+int16_t GetPaperSelectionQpa(SelectionRecord& s, const PaperFormsView& forms) {
+    return Trapped("908:25", trap::silent(), [&]() -> int16_t {
+        SelectionRecord sel = s;
+        sel.Class = forms.txttmp(0);
+        sel.Subject = forms.txttmp(1);
+        sel.TestType = int16Of(Val(forms.txttmp(2)));
+        sel.SetNo = int16Of(Val(forms.txttmp(3)));
+        sel.PaperNo = int16Of(Val(forms.txttmp(4)));
+        s = sel;
+        return 0;
+    });
+}
+
+uint8_t PaperNumberFromMenu(PaperRecord& r, const PaperChainView& menu) {
+    return uint8_t(Trapped("908:21", trap::message(), [&]() -> int16_t {
+        int32_t subject = 0, exam = 0;
+        if (LeadingNumber(subject, menu.text(PaperChainView::cmbsub)) != 0) fail();
+        if (LeadingNumber(exam, menu.text(PaperChainView::cmbeno)) != 0) fail();
+        const int16_t subjectNo = int16Of(subject);
+        const int16_t paperNo = int16Of(exam == 51 ? subject + 300 : exam + subject * 50 - 50);
+        r.SubjectNo = subjectNo;
+        r.PaperNo = paperNo;
+        return 0;
+    }));
+}
+
+std::optional<QString> QuestionPapersFile(int16_t classNo) {
+    if (classNo < 1) return std::nullopt;
+    BookItem cls;
+    cls.Row = classNo;
+    cls.RowDigits = true;
+    const QString code = trimBlanks(ReadClassPlace(cls).Code);
+    if (code.isEmpty() || !isSafeName(code)) return std::nullopt;
+    FileInfo fi;
+    fi.FileKind = QStringLiteral("p");
+    fi.SubjectIndex = 14;
+    fi.FolderCode = code;
+    if (ResolveDataFile(fi) != 0) return std::nullopt;
+    return trimBlanks(fi.FullPath);
+}
+
+uint8_t ReadPaper(PaperRecord& r) {
+    if (refusedPlace(r)) return 1;
+    return uint8_t(Trapped("904:35", trap::message(), [&]() -> int16_t {
+        const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
+        if (!file) fail();
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(*file, PaperRecord::kLength, RecordFile::NoCreate) || !f.read(r.PaperNo, b)) fail(f.error());
+        const PaperRecord stored = PaperRecord::decode(b);
+        if (heldByAnother(stored, r)) return 1;
+        r = stored;
+        return 0;
+    }));
+}
+
+uint8_t WritePaper(const PaperRecord& r) {
+    if (refusedPlace(r)) return 1;
+    return uint8_t(Trapped("904:36", trap::message(), [&]() -> int16_t {
+        const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
+        if (!file) fail();
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(*file, PaperRecord::kLength) || !f.read(r.PaperNo, b)) fail(f.error());
+        if (heldByAnother(PaperRecord::decode(b), r)) return 1;
+        if (!f.write(r.PaperNo, r.encode())) fail(f.error());
+        return 0;
+    }));
+}
+
+int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int16_t testType, PaperChainView& menu) {
+    return Trapped("908:26", trap::silent(), [&]() -> int16_t {
+        const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
+        if (!subjects) return 1;
+        const std::optional<FileInfo> tests = TestListOf(BookItem::from(subjectItem), *subjects, testType);
+        if (!tests) return 1;
+        noteOpened(tests->FullPath);
+        if (FileMissing(tests->FullPath)) return 1;
+        RecordFile f;
+        if (!f.open(tests->FullPath, ListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        // Only the records the list holds: a monthly list has 48.
+        const int64_t n = qMin<int64_t>(52, f.recordCount());
+        QByteArray b;
+        for (int64_t i = 1; i <= n; ++i) {
+            if (!f.read(i, b)) fail(f.error());
+            menu.addItem(PaperChainView::cmbeno, trimField(ListHead::decode(b).Name));
+        }
+        return 0;
+    });
+}
+
+int16_t UnloadPaperForms(PaperFormsView& forms) {
+    return Trapped("904:26", trap::message(), [&]() -> int16_t {
+        forms.unloadQuestionPaper();
+        forms.unloadAnswerPaper();
+        return 0;
+    });
+}
+
+PaperRecord& PaperBuffer() {
+    AppContext& context = AppContext::current();
+    for (QObject* child : context.children())
+        if (auto* holder = dynamic_cast<PaperBufferHolder*>(child)) return holder->record;
+    auto* holder = new PaperBufferHolder;
+    holder->setParent(&context);
+    return holder->record;
+}
+
+int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid) {
+    return Trapped("908:27", trap::silent(), [&]() -> int16_t {
+        PaperHeadingsRecord h;
+        h.Reserved1 = r.Reserved1;
+        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) h.Headings[size_t(i)] = trimBlanks(grid.toolTip(PaperGrid::ord(i)));
+        for (int i = PaperGrid::kPoColumns + 1; i <= PaperHeadingsRecord::kHeadings; ++i)
+            h.Headings[size_t(i)] = QStringLiteral("DummyHeading%1").arg(i);
+        std::array<int16_t, PaperRecord::kHeadings + 1> lengths{};
+        int32_t total = 0;
+        for (int i = 1; i <= PaperHeadingsRecord::kHeadings; ++i) {
+            // A heading the file cannot keep byte for byte is not written as question marks.
+            if (!fitsAnsi(h.Headings[size_t(i)])) fail(QStringLiteral("Heading %1 cannot be stored").arg(i));
+            lengths[size_t(i)] = int16Of(h.Headings[size_t(i)].size());
+            total += lengths[size_t(i)];
+        }
+        const int32_t recordLength = total + PaperHeadingsRecord::kRecordSlack;
+        if (recordLength > RecordFile::kMaxRecordLength) fail(QStringLiteral("Headings too long"));
+        writeRecord1(trimBlanks(headingsPath), recordLength, h.encode());
+        r.HeadingLength = lengths;
+        r.HeadingRecordLength = recordLength;
+        return 0;
+    });
+}
+
+int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid) {
+    return Trapped("908:28", trap::silent(), [&]() -> int16_t {
+        const QString path = trimBlanks(headingsPath);
+        if (FileMissing(path)) return 0;
+        if (recordLength < 1 || recordLength > RecordFile::kMaxRecordLength) fail(QStringLiteral("No record length"));
+        QByteArray b;
+        readRecord1(path, recordLength, b);
+        const std::optional<PaperHeadingsRecord> read = PaperHeadingsRecord::decode(b);
+        if (!read) fail(QStringLiteral("Headings longer than the record"));
+        h = *read;
+        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) grid.setToolTip(PaperGrid::ord(i), h.Headings[size_t(i)]);
+        return 0;
+    });
+}
+
+int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
+    return Trapped("908:29", trap::silent(), [&]() -> int16_t {
+        const std::optional<PaperFiles> files = PaperFilesOf(s);
+        if (!files) return 1;
+        s.HeadingsPath = files->title;
+        if (FileMissing(files->title)) {
+            PaperTextRecord made;
+            for (int i : {1, 2}) {
+                if (t.Texts[size_t(i)].size() > PaperTextRecord::wText) fail(QStringLiteral("Text longer than its field"));
+                made.Texts[size_t(i)] = t.Texts[size_t(i)];
+            }
+            writeRecord1(files->title, PaperTextRecord::kLength, made.encode());
+            return 0;
+        }
+        QByteArray b;
+        readRecord1(files->title, PaperTextRecord::kLength, b);
+        const PaperTextRecord stored = PaperTextRecord::decode(b);
+        PaperTextRecord work = t;
+        work.Texts[1] = work.Texts[2] = blanks(PaperTextRecord::wText);
+        if (mode == 0 || mode == 1) work.Texts[1] = stored.Texts[1];
+        if (mode == 0 || mode == 2) work.Texts[2] = stored.Texts[2];
+        t = work;
+        return 0;
+    });
+}
+
+int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part) {
+    return Trapped("908:30", trap::silent(), [&]() -> int16_t {
+        const std::optional<PaperFiles> files = PaperFilesOf(s);
+        if (!files) return 1;
+        s.HeadingsPath = files->title;
+        QByteArray b;
+        if (!FileMissing(files->title)) readRecord1(files->title, PaperTextRecord::kLength, b);
+        PaperTextRecord stored = PaperTextRecord::decode(b);
+        if (part == 1 || part == 2) {
+            const QString text = rtrimBlanks(t.Texts[size_t(part)]);
+            if (text.size() > PaperTextRecord::wText || !fitsAnsi(text)) fail(QStringLiteral("Text cannot be stored"));
+            stored.Texts[size_t(part)] = fixedWidth(text, PaperTextRecord::wText);
+        }
+        writeRecord1(files->title, PaperTextRecord::kLength, stored.encode());
+        return 0;
+    });
+}

@@ -1,0 +1,69 @@
+#pragma once
+// A paper's files. Per exam, in the type folder ("wte", "mte" or "exm") of the subject set
+// folder: <set:2><type><paper:2>.dat (one PaperRecord), the same with "hdg" (the column
+// headings) and with "qhdg" (title and instructions) before ".dat". Per class, the
+// question-papers file: the class's subject data file 14, one PaperRecord per paper number.
+#include "papergrid.h"
+#include "paperrecords.h"
+#include "paperviews.h"
+#include "suite/selection.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// "wte", "mte", "exm" for test types 0 to 2; three blanks for any other.
+QString TestTypeFolder(int16_t testType);
+// "01wte03.dat": the set and paper numbers below 10 with a leading "0".
+QString PaperFileName(int16_t setNo, int16_t testType, int16_t paperNo);
+
+struct PaperFiles {
+    QString typeFolder;
+    QString paper;     // ...\01wte03.dat
+    QString headings;  // ...\01wte03hdg.dat
+    QString title;     // ...\01wte03qhdg.dat
+};
+// The files of the selection's paper, the type folder made when missing. Nothing (and nothing
+// made) unless the subject set folder is found through the subject's record and the test type
+// is 0 to 2.
+std::optional<PaperFiles> PaperFilesOf(const SelectionRecord& s);
+
+// The values of a new paper; tool tips of lbl(1..16) "AV" and txtord(1..16) "Available".
+int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid);
+// Finds or creates the paper file of the selection and reads its record; sets s.HeadingsPath.
+int16_t OpenPaperSettings(SelectionRecord& s, PaperRecord& r, PaperGrid& grid);
+// The paper chain into the selection, and the class, set and subject numbers of the record.
+int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu);
+// The selection back from the question-paper window's hidden boxes.
+int16_t GetPaperSelectionQpa(SelectionRecord& s, const PaperFormsView& forms);
+// SubjectNo and PaperNo from the question chain's subject and the exam chosen.
+uint8_t PaperNumberFromMenu(PaperRecord& r, const PaperChainView& menu);
+
+// The class's question-papers file (record length 6400) of class row classNo.
+std::optional<QString> QuestionPapersFile(int16_t classNo);
+// The record under PaperNo of the class ClassNo. A number that is no paper of the record's
+// subject, or whose place holds another subject's paper, is refused with a message.
+uint8_t ReadPaper(PaperRecord& r);
+uint8_t WritePaper(const PaperRecord& r);
+
+// cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
+int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int16_t testType, PaperChainView& menu);
+// Unloads the question-paper and answer-paper windows; stops at the first failure.
+int16_t UnloadPaperForms(PaperFormsView& forms);
+
+// The run-long record of Copy and Paste and of the upload's listing; it lives as long as the
+// application context.
+PaperRecord& PaperBuffer();
+
+// The headings file of the paper: headings 1 to 16 from the tool tips of txtord(1..16), 17 to
+// 19 "DummyHeading17" to "DummyHeading19". The record's HeadingLength and HeadingRecordLength
+// change only after the file was written.
+int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid);
+// Reads the headings file, when it exists, and puts headings 1 to 16 into txtord's tool tips.
+// A file whose headings do not fit the record length is refused.
+int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid);
+// mode 0 title and instructions, 1 the title, 2 the instructions. A missing title file is made
+// from the caller's texts. Both set s.HeadingsPath to the title file.
+int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode);
+// part 1 the title, 2 the instructions; any other part writes the record back unchanged.
+int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part);

@@ -1,0 +1,93 @@
+#include "papergrid.h"
+
+#include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+#include <algorithm>
+
+using plat::controlName;
+
+PaperGrid::PaperGrid() {
+    for (int r = 1; r <= kLessonRows; ++r)
+        add(cell(1, r), QString::number(r), r == 1 ? QStringLiteral("Lesson Number") : QString::number(r));
+    add(cell(1, 0), QString(), QStringLiteral("Total Lessons To Be Printed"));
+    for (int c = 2; c <= kGridColumns - 1; ++c) {
+        add(cell(c, 0), QString(), QStringLiteral("Total To Be Printed"));
+        for (int r = 1; r <= kLessonRows; ++r) add(cell(c, r), QString());
+    }
+    add(cell(kGridColumns, 0), QStringLiteral("Menu Nos"));
+    for (int r = 1; r <= kLessonRows; ++r) add(cell(kGridColumns, r), QString());
+    add(ord(0), QStringLiteral("25"), QStringLiteral("Total Lessons"));
+    add(lbl(0), QStringLiteral("PO"));
+    for (int k = 1; k <= kPoColumns; ++k) {
+        add(ord(k), QString::fromLatin1("AV"), QStringLiteral("Available"));
+        add(lbl(k), QString::number(k));
+    }
+    for (const char* name : {"cmbdte", "cmbdur", "cmbmar"}) add(QString::fromLatin1(name), QString());
+    add(examName(), QStringLiteral("NAME OF THE EXAM"));
+    for (int i = 0; i < kNumberingStyles; ++i) add(chksno(i), QString());
+}
+
+QString PaperGrid::cell(int column, int row) { return controlName(QStringLiteral("txt%1").arg(column).toLatin1().constData(), row); }
+QString PaperGrid::ord(int k) { return controlName("txtord", k); }
+QString PaperGrid::lbl(int k) { return controlName("lbl", k); }
+QString PaperGrid::chksno(int i) { return controlName("chksno", i); }
+
+QString PaperGrid::text(const QString& control) const { return box(control).text; }
+QString PaperGrid::toolTip(const QString& control) const { return box(control).toolTip; }
+bool PaperGrid::checked(const QString& control) const { return box(control).checked; }
+
+void PaperGrid::setText(const QString& control, const QString& text) {
+    Box& b = box(control);
+    if (b.text == text) return;
+    b.text = text;
+    tell(control);
+}
+
+void PaperGrid::setToolTip(const QString& control, const QString& tip) {
+    Box& b = box(control);
+    if (b.toolTip == tip) return;
+    b.toolTip = tip;
+    tell(control);
+}
+
+void PaperGrid::setChecked(const QString& control, bool on) {
+    Box& b = box(control);
+    if (b.checked == on) return;
+    b.checked = on;
+    tell(control);
+}
+
+QStringList PaperGrid::controls() const {
+    QStringList names;
+    for (const auto& [name, b] : m_boxes) names << name;
+    return names;
+}
+
+void PaperGrid::addObserver(PaperGridObserver* o) {
+    if (o && std::find(m_observers.begin(), m_observers.end(), o) == m_observers.end()) m_observers.push_back(o);
+}
+
+void PaperGrid::removeObserver(PaperGridObserver* o) { std::erase(m_observers, o); }
+
+PaperGrid::Box& PaperGrid::box(const QString& control) {
+    const auto it = m_boxes.find(control);
+    if (it == m_boxes.end()) fail(QStringLiteral("No box %1 in the paper grid").arg(control));
+    return it->second;
+}
+
+const PaperGrid::Box& PaperGrid::box(const QString& control) const {
+    const auto it = m_boxes.find(control);
+    if (it == m_boxes.end()) fail(QStringLiteral("No box %1 in the paper grid").arg(control));
+    return it->second;
+}
+
+void PaperGrid::add(const QString& control, const QString& text, const QString& tip) {
+    m_boxes[control] = Box{text, tip, false};
+}
+
+void PaperGrid::tell(const QString& control) {
+    // A copy: an observer may leave while it is told.
+    const std::vector<PaperGridObserver*> observers = m_observers;
+    for (PaperGridObserver* o : observers) o->boxChanged(control);
+}

@@ -1,0 +1,146 @@
+#include "paperlists.h"
+
+#include "lists/bookpath.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "lists/listrecords.h"
+#include "lists/listsets.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+#include "suite/suiterecords.h"
+
+#include <optional>
+
+using namespace plat;
+
+namespace {
+void noteOpened(const QString& path) {
+    FileInfo note;
+    note.FullPath = path;
+    AddToFileList(note);
+}
+
+// The slot walk: each default row in use, then its further sets in use.
+int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, EmptyCount emptyCount, PaperChainView& menu,
+             PaperChainView::Box box) {
+    if (!list || FileMissing(list->FullPath)) return 0;
+    noteOpened(list->FullPath);
+    QStringList items;
+    if (ItemsInUse(list->FullPath, layout, ItemBlanks(), items, emptyCount) != 0) fail(QStringLiteral("List not readable"));
+    for (const QString& item : items) menu.addItem(box, item);
+    return 0;
+}
+
+std::optional<FileInfo> subjectsOf(const QString& classItem) {
+    return SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
+}
+
+std::optional<FileInfo> lessonsOf(const QString& classItem, const QString& subjectItem) {
+    const std::optional<FileInfo> subjects = subjectsOf(classItem);
+    if (!subjects) return std::nullopt;
+    return LessonListOf(BookItem::from(subjectItem), *subjects);
+}
+
+std::optional<FileInfo> menusOf(const QString& classItem, const QString& subjectItem, const QString& lessonItem) {
+    const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
+    if (!lessons) return std::nullopt;
+    return MenuListOf(BookItem::from(lessonItem), *lessons);
+}
+} // namespace
+
+int16_t ListClasses(PaperChainView& menu) {
+    return Trapped("908:01", trap::box(QStringLiteral("ClassList1NotFound")), [&]() -> int16_t {
+        FileInfo fi;
+        fi.CatalogIndex = 0;
+        PopFileData(fi);
+        return fill(fi, ListLayout::List, EmptyCount::ShowsDefaultRows, menu, PaperChainView::cmbclass1);
+    });
+}
+
+int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu) {
+    return Trapped("908:02", trap::silent(), [&]() -> int16_t {
+        return fill(subjectsOf(classItem), ListLayout::Subject, EmptyCount::ShowsDefaultRows, menu,
+                    PaperChainView::cmbsub1);
+    });
+}
+
+int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
+    return Trapped("908:03", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
+        return fill(lessonsOf(classItem, subjectItem), ListLayout::Subject, EmptyCount::ShowsNothing, menu,
+                    PaperChainView::cmbuno);
+    });
+}
+
+int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                  PaperChainView& menu) {
+    return Trapped("908:04", trap::box(QStringLiteral("MenuListNotResponding")), [&]() -> int16_t {
+        return fill(menusOf(classItem, subjectItem, lessonItem), ListLayout::Subject, EmptyCount::ShowsNothing, menu,
+                    PaperChainView::cmbmenu);
+    });
+}
+
+int16_t GetQuestionSelection(SelectionRecord& s, const PaperChainView& menu) {
+    return Trapped("908:05", trap::silent(), [&]() -> int16_t {
+        const QString cls = menu.text(PaperChainView::cmbclass1);
+        if (trimBlanks(cls).isEmpty()) {
+            say(QStringLiteral("Enter Class"));
+            return 1;
+        }
+        s.Class = cls;
+        s.Subject = menu.text(PaperChainView::cmbsub1);
+        s.Lesson = menu.text(PaperChainView::cmbuno);
+        s.Menu = menu.text(PaperChainView::cmbmenu);
+        return 0;
+    });
+}
+
+int16_t ListQuestionNumbers(SelectionRecord& s, PaperChainView& menu) {
+    if (GetQuestionSelection(s, menu) != 0) return 1;
+    return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
+        const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
+        if (!menus || FileMissing(menus->FullPath)) return 1;
+        const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
+        if (!index) return 1;
+        noteOpened(index->FullPath);
+        if (FileMissing(index->FullPath)) return 0;
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(index->FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        // Records the index does not hold are no questions.
+        const int64_t n = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        for (int64_t i = 1; i <= n; ++i) {
+            if (!f.read(i, b)) fail(f.error());
+            const QuestionIndexRecord q = QuestionIndexRecord::decode(b);
+            if (q.InUse == 1) menu.addItem(PaperChainView::cmbpno, QString::number(q.QNo));
+        }
+        return 0;
+    });
+}
+
+int16_t LeadingNumber(int32_t& number, const QString& item) {
+    return Trapped("907:21", trap::message(), [&]() -> int16_t {
+        const QString lead = midStr(item, 2, 1) == u"." ? leftStr(item, 1) : leftStr(item, 2);
+        number = roundToInt32(Val(lead));
+        return 0;
+    });
+}
+
+int16_t LessonTitle(const QString& classItem, const QString& subjectItem, QString& title, const QString& lessonNumber) {
+    return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
+        const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
+        if (!lessons || FileMissing(lessons->FullPath)) return 0;
+        noteOpened(lessons->FullPath);
+        const double n = Val(lessonNumber);
+        if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No lesson %1").arg(lessonNumber));
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(lessons->FullPath, SubjectListRecord::kLength, RecordFile::NoCreate) || !f.read(int64_t(n), b))
+            fail(f.error());
+        title = SubjectListRecord::decode(b).Name;
+        return 0;
+    });
+}

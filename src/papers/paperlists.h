@@ -1,0 +1,29 @@
+#pragma once
+// The exam paper menu's choice lists filled from the list files and a menu's question index,
+// and the small readers beside them. A filler only adds; the caller empties the list first.
+// A list file that does not exist fills nothing and is no failure.
+#include "paperviews.h"
+#include "suite/selection.h"
+
+#include <QString>
+#include <cstdint>
+
+// cmbclass1 from the class list; a class list counting no records still lists its default rows.
+int16_t ListClasses(PaperChainView& menu);
+// cmbsub1 from the class's subject list; one counting no records still lists its default rows.
+int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu);
+// cmbuno from the subject set's lessons list; one counting no records lists nothing.
+int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu);
+// cmbmenu from the lesson set's menu list; one counting no records lists nothing.
+int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                  PaperChainView& menu);
+// Class, subject, lesson and menu items of the paper chain's class and subject and the question
+// chain's lesson and menu; 1 with "Enter Class" when no class is chosen.
+int16_t GetQuestionSelection(SelectionRecord& s, const PaperChainView& menu);
+// cmbpno: the numbers of the chosen menu's questions in use, in record order.
+int16_t ListQuestionNumbers(SelectionRecord& s, PaperChainView& menu);
+// The set number an item begins with ("5. ..." 5, "12. ..." 12, a letter 0).
+int16_t LeadingNumber(int32_t& number, const QString& item);
+// title: the 30-character name of record `lessonNumber` of the lessons list, as stored;
+// unchanged when the list does not exist.
+int16_t LessonTitle(const QString& classItem, const QString& subjectItem, QString& title, const QString& lessonNumber);

@@ -1,0 +1,32 @@
+#pragma once
+// A paper between the grid and its record: clearing and showing the grid, storing it back,
+// saving it with its column headings, and the menu-number strings of its rows.
+#include "papergrid.h"
+#include "paperrecords.h"
+#include "paperviews.h"
+#include "suite/selection.h"
+
+#include <QString>
+#include <cstdint>
+
+// Empties the date, the PO codes and their tips, the totals and the cells; numbering style Nos.
+uint8_t ClearPaperGrid(PaperGrid& grid);
+// The record on the grid; an exam name blank or "AV" shows the chosen exam's name.
+int16_t ShowPaper(PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper);
+// txtord(k) and lbl(k)'s tool tip from the record's PO codes, as stored.
+int16_t ShowColumnCodes(PaperGrid& grid, const PaperRecord& paper);
+// The grid into the record; the fields it does not name keep their values. A cell that cannot
+// be stored whole is refused with a message naming its row and PO column: then nothing of the
+// record changes.
+int16_t StorePaper(PaperGrid& grid, PaperRecord& paper);
+// The subject codes of the 16 PO columns from their tool tips; txt18(0) takes them when all match.
+int16_t SubjectCodes(PaperGrid& grid, QString& codes);
+// Saves the grid into the selection's paper file and its headings file. 1 when the paper file
+// does not exist or the store or the headings file fails; the paper file is written only after
+// the headings file was, and paper then holds what was written.
+int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& grid);
+// The grid into a new record written to the class's question-papers file under the paper
+// number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
+int16_t SavePaper(PaperGrid& grid, const PaperChainView& menu);
+// Group `column` (2..17) of row `row`'s menu-number string becomes the chosen menu's set and row.
+int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column);

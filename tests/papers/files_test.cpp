@@ -1,0 +1,326 @@
+#include "papers/paperfiles.h"
+#include "papers/paperlists.h"
+#include "papersupport.h"
+#include "platform/recordfile.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+// A new paper's file as bytes, made here from the layout's numbers.
+QByteArray newPaperBytes(const QByteArray& date) {
+    QByteArray e(6400, '\0');
+    e.replace(12, 10, date);
+    for (int k = 1; k <= 16; ++k) e.replace(24 + 2 * k, 2, "AV");
+    for (int i = 0; i < 26 * 17; ++i) e.replace(58 + 10 * i, 10, "AV        ");
+    e.replace(4478, 50, QByteArray(50, ' '));
+    e.replace(4528, 4, QByteArray("\x10\x27\x00\x00", 4));
+    for (int r = 0; r < 26; ++r) e.replace(4570 + 68 * r, 68, "aaaabbbbccccddddeeeeffffgggghhhhiiiijjjjkkkkllllmmmmnnnnooooppppqqqq");
+    return e;
+}
+} // namespace
+
+class PaperFilesTest : public PapersTest {
+protected:
+    SelectionRecord selected() {
+        SelectionRecord s;
+        PaperRecord r;
+        EXPECT_EQ(GetPaperSelection(s, r, chain), 0);
+        return s;
+    }
+};
+
+TEST_F(PaperFilesTest, ChoosingAPaperMakesItsFileOnceWithTheNewPapersBytes) {
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    EXPECT_EQ(s.PaperNo, 3);
+    EXPECT_EQ(s.SetNo, 1);
+    EXPECT_EQ(s.TestType, 0);
+
+    PaperRecord paper;
+    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    const QString file = weekly() + QStringLiteral("\\01wte03.dat");
+    EXPECT_EQ(fileBytes(file), newPaperBytes("03-06-2024"));
+    EXPECT_EQ(paper.encode(), fileBytes(file));
+    EXPECT_EQ(s.HeadingsPath, weekly() + QStringLiteral("\\01wte03hdg.dat"));
+    EXPECT_TRUE(context->fileList().items().contains(file));
+    for (int k = 1; k <= 16; ++k) {
+        EXPECT_EQ(grid.toolTip(PaperGrid::lbl(k)), QStringLiteral("AV"));
+        EXPECT_EQ(grid.toolTip(PaperGrid::ord(k)), QStringLiteral("Available"));
+    }
+
+    // Chosen again on another day: read back, nothing made or changed.
+    const QStringList before = driveTree();
+    clock->t = clock->t.addDays(40);
+    PaperRecord again;
+    ASSERT_EQ(OpenPaperSettings(s, again, grid), 0);
+    EXPECT_EQ(again.encode(), newPaperBytes("03-06-2024"));
+    EXPECT_EQ(driveTree(), before);
+}
+
+TEST_F(PaperFilesTest, PathsFollowSetTypeAndPaperNumbers) {
+    const struct { int set, type, paper; const char* name; } names[] = {
+        {1, 0, 3, "01wte03.dat"}, {10, 2, 12, "10exm12.dat"}, {1, 1, 0, "01mte00.dat"}, {9, 7, 51, "09   51.dat"}};
+    for (const auto& n : names)
+        EXPECT_EQ(PaperFileName(int16_t(n.set), int16_t(n.type), int16_t(n.paper)), QString::fromLatin1(n.name));
+
+    subjectInUse();
+    choose(12, 2, 10);
+    const std::optional<PaperFiles> files = PaperFilesOf(selected());
+    ASSERT_TRUE(files);
+    EXPECT_EQ(files->typeFolder, subjectSet() + QStringLiteral("\\exm"));
+    EXPECT_TRUE(isDir(files->typeFolder));
+    EXPECT_EQ(files->paper, files->typeFolder + QStringLiteral("\\10exm12.dat"));
+    EXPECT_EQ(files->headings, files->typeFolder + QStringLiteral("\\10exm12hdg.dat"));
+    EXPECT_EQ(files->title, files->typeFolder + QStringLiteral("\\10exm12qhdg.dat"));
+}
+
+TEST_F(PaperFilesTest, NoPaperFileIsMadeOutsideASubjectSetFolder) {
+    subjectInUse();
+    const QStringList before = driveTree();
+    // No test type chosen, a type out of the table, and a class whose subject list is gone.
+    for (int type : {-1, 3}) {
+        choose(3, type);
+        SelectionRecord s = selected();
+        PaperRecord paper;
+        EXPECT_EQ(OpenPaperSettings(s, paper, grid), 1) << type;
+        PaperTextRecord t;
+        EXPECT_EQ(LoadHeadingText(s, t, 0), 1);
+        EXPECT_EQ(driveTree(), before) << type;
+    }
+    ASSERT_TRUE(QFile::remove(host(subjectList())));
+    const QStringList without = driveTree();
+    choose(3);
+    SelectionRecord s = selected();
+    PaperRecord paper;
+    EXPECT_EQ(OpenPaperSettings(s, paper, grid), 1);
+    EXPECT_EQ(driveTree(), without);
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("List Of Weekly Tests Not Found")));
+}
+
+TEST_F(PaperFilesTest, PaperNumbersComeFromTheItemsLeadingNumbers) {
+    const struct { const char* subject; const char* exam; int subjectNo, paperNo; } table[] = {
+        {"2. Maths", "Unit Test", 2, 50}, {"2. Maths", "51. Check List", 2, 302}, {"3. Science", "12. Test", 3, 112},
+        {"1. English", "1. Week", 1, 1}};
+    for (const auto& t : table) {
+        chain.texts[PaperChainView::cmbsub] = QString::fromLatin1(t.subject);
+        chain.texts[PaperChainView::cmbeno] = QString::fromLatin1(t.exam);
+        PaperRecord r;
+        EXPECT_EQ(PaperNumberFromMenu(r, chain), 0);
+        EXPECT_EQ(r.SubjectNo, t.subjectNo) << t.exam;
+        EXPECT_EQ(r.PaperNo, t.paperNo) << t.exam;
+    }
+    const struct { const char* item; int number; } leads[] = {{"5. Nouns", 5}, {"12. Verbs", 12}, {"3", 3}, {"Ab", 0}};
+    for (const auto& l : leads) {
+        int32_t n = -1;
+        LeadingNumber(n, QString::fromLatin1(l.item));
+        EXPECT_EQ(n, l.number) << l.item;
+    }
+
+    const struct { QString subject; int subjectNo, subjectSetNo; } items[] = {
+        {item(3, QStringLiteral("Science"), 4), 4, 3}, {QStringLiteral("12Science") + QString(70, u' ') + QStringLiteral("9"), 9, 12}};
+    for (const auto& i : items) {
+        choose(2);
+        chain.texts[PaperChainView::cmbsub1] = i.subject;
+        SelectionRecord s;
+        PaperRecord r;
+        ASSERT_EQ(GetPaperSelection(s, r, chain), 0);
+        EXPECT_EQ(r.ClassNo, 6);
+        EXPECT_EQ(r.SetNo, 1);
+        EXPECT_EQ(r.SubjectNo, i.subjectNo);
+        EXPECT_EQ(r.SubjectSetNo, i.subjectSetNo);
+        EXPECT_EQ(s.PaperNo, 2);
+    }
+    FakePaperForms forms;
+    forms.tmp = QStringList{class6(), english(), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("12")};
+    SelectionRecord s;
+    ASSERT_EQ(GetPaperSelectionQpa(s, forms), 0);
+    EXPECT_EQ(s.Class, class6());
+    EXPECT_EQ(s.Subject, english());
+    EXPECT_EQ(s.TestType, 2);
+    EXPECT_EQ(s.SetNo, 10);
+    EXPECT_EQ(s.PaperNo, 12);
+}
+
+TEST_F(PaperFilesTest, APaperIsWrittenAndReadUnderItsNumberInTheClasssFile) {
+    subjectInUse();
+    PaperRecord paper;
+    NewPaperRecord(paper, grid);
+    paper.ClassNo = 6;
+    paper.SubjectNo = 1;
+    paper.PaperNo = 3;
+    paper.Cell(1, 2) = QStringLiteral("135");
+    ASSERT_EQ(WritePaper(paper), 0);
+    ASSERT_EQ(QuestionPapersFile(6), qpaFile());
+    EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
+    EXPECT_EQ(record(qpaFile(), 6400, 3), paper.encode());
+
+    PaperRecord read;
+    read.ClassNo = 6;
+    read.SubjectNo = 1;
+    read.PaperNo = 3;
+    ASSERT_EQ(ReadPaper(read), 0);
+    EXPECT_EQ(read.encode(), paper.encode());
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(PaperFilesTest, APaperNumberThatIsNoPaperOfItsSubjectIsRefused) {
+    subjectInUse();
+    PaperRecord check;
+    check.ClassNo = 6;
+    check.SubjectNo = 1;
+    check.PaperNo = 301;  // subject 1's check list
+    ASSERT_EQ(WritePaper(check), 0);
+    const QByteArray before = fileBytes(qpaFile());
+
+    const struct { int classNo, subjectNo, paperNo; const char* says; } refused[] = {
+        {6, 1, 0, "Paper number 0 is no paper"},
+        {6, 1, -49, "Paper number -49 is no paper"},
+        {6, 1, 52, "not a paper of subject 1"},   // exam 52 would be subject 2's exam 2
+        {6, 0, 300, "not a paper of subject 0"},
+        {0, 1, 3, "No class"},
+        {6, 7, 301, "holds a paper of subject 1"},  // subject 7's exam 1 lies on subject 1's check list
+    };
+    for (const auto& r : refused) {
+        popup->shown.clear();
+        PaperRecord p;
+        p.ClassNo = int16_t(r.classNo);
+        p.SubjectNo = int16_t(r.subjectNo);
+        p.PaperNo = int16_t(r.paperNo);
+        EXPECT_EQ(WritePaper(p), 1) << r.paperNo;
+        EXPECT_EQ(ReadPaper(p), 1) << r.paperNo;
+        EXPECT_EQ(p.SubjectNo, r.subjectNo);
+        ASSERT_EQ(popup->shown.size(), 2) << r.paperNo;
+        EXPECT_TRUE(popup->shown[0].contains(QString::fromLatin1(r.says))) << popup->shown[0].toStdString();
+        EXPECT_EQ(fileBytes(qpaFile()), before);
+    }
+}
+
+TEST_F(PaperFilesTest, ReadingFromAClassWithoutAPapersFileMakesNone) {
+    subjectInUse();
+    PaperRecord p;
+    p.ClassNo = 6;
+    p.SubjectNo = 1;
+    p.PaperNo = 3;
+    p.ExamName = QStringLiteral("kept");
+    EXPECT_EQ(ReadPaper(p), 1);
+    EXPECT_FALSE(exists(qpaFile()));
+    EXPECT_EQ(p.ExamName, QStringLiteral("kept"));
+    EXPECT_EQ(popup->shown, QStringList{QString()});
+}
+
+TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {
+    subjectInUse();
+    const QString monthly = subjectSet() + QStringLiteral("\\01engamte.dat");
+    QByteArray list;
+    for (int i = 1; i <= 48; ++i) {
+        ListRecord r;
+        r.Name = QStringLiteral("Month %1").arg(i);
+        r.Selected = int16_t(i % 2);
+        list += r.encode();
+    }
+    writeFile(monthly, list);
+    EXPECT_EQ(LoadExamCombo(class6(), english(), 1, chain), 0);
+    const QStringList names = chain.items.value(PaperChainView::cmbeno);
+    ASSERT_EQ(names.size(), 48);
+    EXPECT_EQ(names.first(), QStringLiteral("Month 1"));
+    EXPECT_EQ(names.last(), QStringLiteral("Month 48"));
+
+    chain.items.clear();
+    ASSERT_TRUE(QFile::remove(host(monthly)));
+    EXPECT_EQ(LoadExamCombo(class6(), english(), 1, chain), 1);
+    EXPECT_TRUE(chain.items.value(PaperChainView::cmbeno).isEmpty());
+    EXPECT_FALSE(exists(monthly));
+}
+
+TEST_F(PaperFilesTest, ThePaperWindowsAreUnloadedUntilOneWillNotClose) {
+    FakePaperForms forms;
+    EXPECT_EQ(UnloadPaperForms(forms), 0);
+    EXPECT_EQ(forms.unloaded, (QStringList{"f0905qpa", "f0906apa"}));
+    FakePaperForms stuck;
+    stuck.refuses = QStringLiteral("f0905qpa");
+    EXPECT_EQ(UnloadPaperForms(stuck), 1);
+    EXPECT_TRUE(stuck.unloaded.isEmpty());
+}
+
+TEST_F(PaperFilesTest, TheCopyBufferLivesAsLongAsTheContext) {
+    EXPECT_EQ(PaperBuffer().PaperNo, 0);
+    PaperBuffer().PaperNo = 12;
+    EXPECT_EQ(PaperBuffer().PaperNo, 12);
+}
+
+TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    PaperRecord paper;
+    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString());
+    ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
+    EXPECT_EQ(paper.HeadingRecordLength, 116);
+    EXPECT_EQ(paper.HeadingLength[1], 0);
+    EXPECT_EQ(paper.HeadingLength[17], 14);
+    const QByteArray file = fileBytes(s.HeadingsPath);
+    ASSERT_EQ(file.size(), 116);
+    EXPECT_EQ(file.mid(4 + 16 * 2, 16), QByteArray("\x0e\x00" "DummyHeading17", 16));
+    EXPECT_EQ(file.mid(94), QByteArray(22, '\0'));
+
+    grid.setToolTip(PaperGrid::ord(2), QStringLiteral("  Write The Meanings Of The Following.  "));
+    ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
+    EXPECT_EQ(paper.HeadingLength[2], 36);
+    EXPECT_EQ(paper.HeadingRecordLength, 116 + 36);
+
+    PaperGrid shown;
+    PaperHeadingsRecord h;
+    ASSERT_EQ(LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, shown), 0);
+    EXPECT_EQ(h.Headings[2], QStringLiteral("Write The Meanings Of The Following."));
+    EXPECT_EQ(h.Headings[19], QStringLiteral("DummyHeading19"));
+    EXPECT_EQ(shown.toolTip(PaperGrid::ord(2)), h.Headings[2]);
+    EXPECT_EQ(shown.toolTip(PaperGrid::ord(1)), QString());
+
+    // A record length shorter than the headings is refused, not cut; a missing file changes nothing.
+    PaperGrid other;
+    PaperHeadingsRecord untouched;
+    untouched.Marker = 9;
+    EXPECT_EQ(LoadPaperHeadings(100, s.HeadingsPath, untouched, other), 1);
+    EXPECT_EQ(LoadPaperHeadings(10000, weekly() + QStringLiteral("\\01wte04hdg.dat"), untouched, other), 0);
+    EXPECT_EQ(untouched.Marker, 9);
+    EXPECT_EQ(other.toolTip(PaperGrid::ord(1)), QStringLiteral("Available"));
+}
+
+TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    PaperTextRecord t;
+    t.Texts[1] = QStringLiteral("3. Week 3");
+    t.Texts[2] = QStringLiteral("Instructions:");
+    ASSERT_EQ(LoadHeadingText(s, t, 0), 0);
+    const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
+    EXPECT_EQ(s.HeadingsPath, title);
+    const QByteArray made = fileBytes(title);
+    ASSERT_EQ(made.size(), 4050);
+    EXPECT_EQ(made.left(4), QByteArray(4, '\0'));
+    EXPECT_EQ(made.mid(4, 1000), QByteArray("3. Week 3").leftJustified(1000, ' '));
+    EXPECT_EQ(made.mid(1004, 1000), QByteArray("Instructions:").leftJustified(1000, ' '));
+    EXPECT_EQ(made.mid(2004), QByteArray(2046, '\0'));
+    EXPECT_EQ(plat::trimBlanks(t.Texts[1]), QStringLiteral("3. Week 3"));
+
+    PaperTextRecord edit;
+    edit.Texts[2] = QStringLiteral("Answer all questions.   ");
+    ASSERT_EQ(SaveHeadingText(s, edit, 2), 0);
+    PaperTextRecord titleOnly;
+    titleOnly.Texts[2] = QStringLiteral("x");
+    ASSERT_EQ(LoadHeadingText(s, titleOnly, 1), 0);
+    EXPECT_EQ(plat::trimBlanks(titleOnly.Texts[1]), QStringLiteral("3. Week 3"));
+    EXPECT_EQ(plat::trimBlanks(titleOnly.Texts[2]), QString());
+    PaperTextRecord both;
+    ASSERT_EQ(LoadHeadingText(s, both, 0), 0);
+    EXPECT_EQ(plat::trimBlanks(both.Texts[2]), QStringLiteral("Answer all questions."));
+
+    // A text longer than its 1000 characters is refused, not cut.
+    const QByteArray kept = fileBytes(title);
+    edit.Texts[1] = QString(1001, u'x');
+    EXPECT_EQ(SaveHeadingText(s, edit, 1), 1);
+    EXPECT_EQ(fileBytes(title), kept);
+}

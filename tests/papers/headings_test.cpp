@@ -1,0 +1,169 @@
+#include "papers/headingfiles.h"
+#include "papersupport.h"
+#include "platform/recordfile.h"
+
+#include <QMap>
+#include <gtest/gtest.h>
+
+namespace {
+class FakeHeadingsForm : public HeadingsView {
+public:
+    QString classFolder() const override { return folder; }
+    void addHeading(int list, const QString& item) override { lists[list] << item; }
+    QString headingCode() const override { return code; }
+    QString headingText() const override { return text; }
+    QString headingFontName() const override { return fontName; }
+    double headingFontSize() const override { return fontSize; }
+
+    QString folder = QStringLiteral(" c01 ");
+    QMap<int, QStringList> lists;
+    QString code, text, fontName = QStringLiteral("Arial");
+    double fontSize = 13.5;
+};
+} // namespace
+
+class HeadingsTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls"));
+    }
+    static QString folder() { return QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\"); }
+    FakeHeadingsForm form;
+};
+
+TEST_F(HeadingsTest, ANewClassListsTheSameFiftyTwoHeadingsInSevenLists) {
+    const char* files[] = {"enghdgs1.dat", "hinhdgs1.dat", "reghdgs1.dat", "mathdgs1.dat", "scihdgs1.dat", "sochdgs1.dat",
+                           "othhdgs1.dat"};
+    QByteArray first;
+    for (int list = 1; list <= 7; ++list) {
+        ASSERT_EQ(ListHeadings(form, int16_t(list)), 0);
+        const QString path = folder() + QString::fromLatin1(files[list - 1]);
+        const QByteArray bytes = fileBytes(path);
+        ASSERT_EQ(bytes.size(), 31200) << list;
+        const QStringList items = form.lists.value(list);
+        ASSERT_EQ(items.size(), 53);
+        EXPECT_EQ(items.first(), QStringLiteral("Glossary    1"));
+        EXPECT_EQ(items[1], QStringLiteral("Comprehens    2"));
+        EXPECT_EQ(items[33], QStringLiteral("New    34"));
+        EXPECT_EQ(items[51], QStringLiteral("Videos    52"));
+        EXPECT_EQ(items.last(), QStringLiteral("#New"));
+        // Only the list number differs from file to file.
+        QByteArray same = bytes;
+        for (int i = 0; i < 52; ++i) {
+            EXPECT_EQ(plat::getI16(bytes, i * 600 + 518), list);
+            plat::putI16(same, i * 600 + 518, 0);
+        }
+        if (list == 1) first = same;
+        else EXPECT_EQ(same, first) << list;
+    }
+    const HeadingRecord h2 = HeadingRecord::decode(record(folder() + QStringLiteral("enghdgs1.dat"), 600, 2));
+    EXPECT_EQ(h2.Count, 52);
+    EXPECT_EQ(h2.HeadingNo, 2);
+    EXPECT_EQ(h2.HeadingCode, QStringLiteral("Comprehens"));
+    EXPECT_EQ(plat::trimBlanks(h2.HeadingText), QStringLiteral("Answer The Following Questions."));
+    EXPECT_EQ(h2.FontSize, 12);
+    EXPECT_EQ(plat::trimBlanks(h2.FontName), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(h2.Reserved, QByteArray(48, '\0'));
+    const HeadingRecord h34 = HeadingRecord::decode(record(folder() + QStringLiteral("enghdgs1.dat"), 600, 34));
+    EXPECT_EQ(plat::trimBlanks(h34.HeadingText), QStringLiteral("Write New Question Heading Here...34"));
+    // Lists 8 to 10 are named but never made by the form's lists.
+    QString path;
+    ASSERT_EQ(HeadingsFilePath(form, 10, path), 0);
+    EXPECT_EQ(path, folder() + QStringLiteral("exmhdgs1.dat"));
+    EXPECT_FALSE(exists(path));
+}
+
+TEST_F(HeadingsTest, ANewHeadingBecomesRecord53AndTheCountFollows) {
+    ASSERT_EQ(ListHeadings(form, 1), 0);
+    const QString path = folder() + QStringLiteral("enghdgs1.dat");
+    form.code = QStringLiteral("  Spelling Bee");
+    form.text = QStringLiteral("Spell The Following.   ");
+    int32_t number = 0;
+    HeadingRecord work;
+    ASSERT_EQ(SaveHeading(form, 1, number, work), 0);
+    EXPECT_EQ(number, 53);
+    const HeadingRecord one = HeadingRecord::decode(record(path, 600, 1));
+    EXPECT_EQ(one.Count, 53);
+    EXPECT_EQ(one.HeadingNo, 1);
+    EXPECT_EQ(one.HeadingCode, QStringLiteral("Glossary  "));
+    const HeadingRecord added = HeadingRecord::decode(record(path, 600, 53));
+    EXPECT_EQ(added.Count, 53);
+    EXPECT_EQ(added.HeadingNo, 53);
+    EXPECT_EQ(added.HeadingCode, QStringLiteral("  Spelling"));  // leading blanks kept, cut at 10
+    EXPECT_EQ(added.HeadingText, QStringLiteral("Spell The Following.").leftJustified(500, u' '));
+    EXPECT_EQ(added.ListNo, 1);
+    EXPECT_EQ(added.FontSize, 14);  // 13.5 to the even neighbour
+    EXPECT_EQ(plat::trimBlanks(added.FontName), QStringLiteral("Arial"));
+    EXPECT_EQ(fileBytes(path).size(), 53 * 600);
+
+    form.lists.clear();
+    ASSERT_EQ(ListHeadingsSorted(form, 1, 2), 0);
+    EXPECT_EQ(form.lists[1].size(), 54);
+    EXPECT_EQ(form.lists[1][52], QStringLiteral("53. Spelling"));
+}
+
+TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
+    ASSERT_EQ(ListHeadings(form, 4), 0);
+    const QString path = folder() + QStringLiteral("mathdgs1.dat");
+    QByteArray five = record(path, 600, 5);
+    five.replace(552, 48, QByteArray(48, '\x5a'));
+    plat::putI32(five, 0, 77);
+    plat::RecordFile f;
+    ASSERT_TRUE(f.open(path, 600));
+    ASSERT_TRUE(f.write(5, five));
+    f.close();
+    const QByteArray before = fileBytes(path);
+
+    form.code = QStringLiteral("Essay");
+    form.text = QString(600, u'w');
+    int32_t number = 5;
+    HeadingRecord work;
+    ASSERT_EQ(SaveHeading(form, 4, number, work), 0);
+    EXPECT_EQ(number, 5);
+    const QByteArray after = fileBytes(path);
+    EXPECT_EQ(after.left(4 * 600), before.left(4 * 600));
+    EXPECT_EQ(after.mid(5 * 600), before.mid(5 * 600));
+    const HeadingRecord h = HeadingRecord::decode(after.mid(4 * 600, 600));
+    EXPECT_EQ(h.Count, 77);
+    EXPECT_EQ(h.Reserved, QByteArray(48, '\x5a'));
+    EXPECT_EQ(h.HeadingText, QString(500, u'w'));
+    // A number the file does not hold is not made.
+    number = 60;
+    EXPECT_EQ(SaveHeading(form, 4, number, work), 1);
+    EXPECT_EQ(fileBytes(path), after);
+}
+
+TEST_F(HeadingsTest, MissingAndEmptyFilesListNothing) {
+    QString path;
+    ASSERT_EQ(HeadingsFilePath(form, 2, path), 0);
+    EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 1);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question Headings Not Found")});
+    HeadingRecord r;
+    r.HeadingNo = 99;
+    EXPECT_EQ(ReadHeading(path, 1, r), 1);
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Headings Not Found:") + path);
+    EXPECT_EQ(r.HeadingNo, 99);
+    EXPECT_FALSE(exists(path));
+
+    HeadingRecord empty;
+    writeFile(path, empty.encode());
+    EXPECT_EQ(ListHeadings(form, 2), 0);
+    EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 0);
+    EXPECT_TRUE(form.lists.value(2).isEmpty());
+}
+
+TEST_F(HeadingsTest, AFolderCodeThatLeavesTheClassesIsRefused) {
+    // The error report under fat may grow; nothing else may.
+    const auto classes = [this] { return driveTree().filter(QStringLiteral("/cls")); };
+    const QStringList before = classes();
+    for (const char* code : {"..", "c01\\..\\..", "a/b"}) {
+        form.folder = QString::fromLatin1(code);
+        QString path;
+        EXPECT_EQ(HeadingsFilePath(form, 1, path), 1) << code;
+        EXPECT_EQ(ListHeadings(form, 1), 1) << code;
+        EXPECT_TRUE(path.isEmpty());
+    }
+    EXPECT_EQ(classes(), before);
+    EXPECT_EQ(popup->shown.count(QStringLiteral("PathHeadingsNotResponding")), 6);
+}

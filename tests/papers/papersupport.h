@@ -1,0 +1,68 @@
+#pragma once
+// Stand-ins for the papers' windows and a fixture with 1st Class and its English subject in use.
+#include "listformsupport.h"
+#include "papers/papergrid.h"
+#include "papers/paperviews.h"
+#include "platform/vbtext.h"
+
+#include <QMap>
+#include <QStringList>
+
+class FakeChain : public PaperChainView {
+public:
+    QString text(Box b) const override { return texts.value(b); }
+    int listIndex(Box b) const override { return index.value(b, -1); }
+    void addItem(Box b, const QString& item) override { items[b] << item; }
+
+    QMap<Box, QString> texts;
+    QMap<Box, int> index;
+    QMap<Box, QStringList> items;
+};
+
+class FakePaperForms : public PaperFormsView {
+public:
+    QString txttmp(int i) const override { return tmp.value(i); }
+    void unloadQuestionPaper() override { unload(QStringLiteral("f0905qpa")); }
+    void unloadAnswerPaper() override { unload(QStringLiteral("f0906apa")); }
+
+    QStringList tmp, unloaded;
+    QString refuses;  // the window that cannot be closed
+
+private:
+    void unload(const QString& name) {
+        if (name == refuses) throw std::runtime_error("cannot close");
+        unloaded << name;
+    }
+};
+
+// Every box the grid told its window about, in order.
+class GridWatch : public PaperGridObserver {
+public:
+    void boxChanged(const QString& control) override { changed << control; }
+    QStringList changed;
+};
+
+class PapersTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        // The settings file is in place: its record 1 gives the data path (blank, the default).
+        writeFile(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat"), QByteArray(300 * 130, '\0'));
+        grid.addObserver(&watch);
+    }
+    // The paper chain set on set 1 of 1st Class's English, the weekly tests, set 1 and exam `exam`.
+    void choose(int exam, int type = 0, int set = 1) {
+        chain.texts[PaperChainView::cmbclass1] = class6();
+        chain.texts[PaperChainView::cmbsub1] = english();
+        chain.index[PaperChainView::cmbetype] = type;
+        chain.texts[PaperChainView::cmbeset] = QString::number(set);
+        chain.index[PaperChainView::cmbeno] = exam - 1;
+        chain.texts[PaperChainView::cmbeno] = QStringLiteral("%1. Week %1").arg(exam);
+    }
+    static QString weekly() { return subjectSet() + QStringLiteral("\\wte"); }
+    static QString qpaFile() { return QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01qpa14.dat"); }
+
+    FakeChain chain;
+    PaperGrid grid;
+    GridWatch watch;
+};
