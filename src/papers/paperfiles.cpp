@@ -23,12 +23,6 @@ QString numberPart(int n) { return n < 10 ? QStringLiteral("0") + QString::numbe
 
 const QString kAV = QString::fromLatin1(kAvailable);
 
-void noteOpened(const QString& path) {
-    FileInfo note;
-    note.FullPath = path;
-    AddToFileList(note);
-}
-
 void readRecord1(const QString& path, int length, QByteArray& out) {
     RecordFile f;
     if (!f.open(path, length, RecordFile::NoCreate) || !f.read(1, out)) fail(f.error());
@@ -145,7 +139,7 @@ int16_t OpenPaperSettings(SelectionRecord& s, PaperRecord& r, PaperGrid& grid) {
         if (!files) return 1;
         PaperRecord work = r;
         if (FileMissing(files->paper)) {
-            noteOpened(files->paper);
+            AddToFileList(files->paper);
             NewPaperRecord(work, grid);
             writeRecord1(files->paper, PaperRecord::kLength, work.encode());
         } else {
@@ -254,7 +248,7 @@ int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int1
         if (!subjects) return 1;
         const std::optional<FileInfo> tests = TestListOf(BookItem::from(subjectItem), *subjects, testType);
         if (!tests) return 1;
-        noteOpened(tests->FullPath);
+        AddToFileList(tests->FullPath);
         if (FileMissing(tests->FullPath)) return 1;
         RecordFile f;
         if (!f.open(tests->FullPath, ListRecord::kLength, RecordFile::NoCreate)) fail(f.error());

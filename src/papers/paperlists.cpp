@@ -18,17 +18,11 @@
 using namespace plat;
 
 namespace {
-void noteOpened(const QString& path) {
-    FileInfo note;
-    note.FullPath = path;
-    AddToFileList(note);
-}
-
 // The slot walk: each default row in use, then its further sets in use.
 int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, EmptyCount emptyCount, PaperChainView& menu,
              PaperChainView::Box box) {
     if (!list || FileMissing(list->FullPath)) return 0;
-    noteOpened(list->FullPath);
+    AddToFileList(list->FullPath);
     QStringList items;
     if (ItemsInUse(list->FullPath, layout, ItemBlanks(), items, emptyCount) != 0) fail(QStringLiteral("List not readable"));
     for (const QString& item : items) menu.addItem(box, item);
@@ -105,7 +99,7 @@ int16_t ListQuestionNumbers(SelectionRecord& s, PaperChainView& menu) {
         if (!menus || FileMissing(menus->FullPath)) return 1;
         const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
         if (!index) return 1;
-        noteOpened(index->FullPath);
+        AddToFileList(index->FullPath);
         if (FileMissing(index->FullPath)) return 0;
         RecordFile f;
         QByteArray b;
@@ -133,7 +127,7 @@ int16_t LessonTitle(const QString& classItem, const QString& subjectItem, QStrin
     return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
         const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
         if (!lessons || FileMissing(lessons->FullPath)) return 0;
-        noteOpened(lessons->FullPath);
+        AddToFileList(lessons->FullPath);
         const double n = Val(lessonNumber);
         if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No lesson %1").arg(lessonNumber));
         RecordFile f;

@@ -193,9 +193,7 @@ int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& g
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         s.HeadingsPath = files->headings;
-        FileInfo note;
-        note.FullPath = files->paper;
-        AddToFileList(note);
+        AddToFileList(files->paper);
         if (FileMissing(files->paper)) return 1;
         RecordFile f;
         QByteArray b;

@@ -126,6 +126,12 @@ void FileList::clear() {
     emit changed();
 }
 
+int16_t AddToFileList(const QString& path) {
+    FileInfo fi;
+    fi.FullPath = path;
+    return AddToFileList(fi);
+}
+
 int16_t AddToFileList(FileInfo& fi) {
     try {
         FileList& list = AppContext::current().fileList();

@@ -16,6 +16,8 @@ int16_t DeleteFile(QString& path);
 int16_t KillFile(QString& path);
 int16_t MakeFolder(const QString& path);
 int16_t AddToFileList(FileInfo& fi);
+// The same for a path alone.
+int16_t AddToFileList(const QString& path);
 
 // The one rule for user text stored in a one-byte field: a text the field cannot keep byte
 // for byte (Devanagari, say) would come back as question marks, so it is refused before
