@@ -42,7 +42,7 @@ void seedFromFile(const QString& target, const QString& windowsPath, int length)
     const int n = int(all.size() / length);
     for (int r : {1, 2, n / 2, n}) {
         if (r < 1 || r > n) continue;
-        seed(target, QStringLiteral("%1-%2").arg(QFileInfo(windowsPath).fileName()).arg(r),
+        seed(target, QStringLiteral("%1-%2").arg(windowsPath.section(u'\\', -1)).arg(r),
              all.mid((r - 1) * length, length));
     }
 }
