@@ -5,6 +5,7 @@
 #include "dictionary/dictrecords.h"
 #include "lists/listrecords.h"
 #include "lists/treerecords.h"
+#include "papers/paperrecords.h"
 #include "suite/mpathfile.h"
 #include "suite/msettings.h"
 #include "suite/suiterecords.h"
