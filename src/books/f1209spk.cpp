@@ -132,6 +132,8 @@ f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
         txt0[size_t(r)] = new QLineEdit(QString::number(r), body);
         txt0[size_t(r)]->setObjectName(controlName("txt0", r));
         txt0[size_t(r)]->setAlignment(Qt::AlignCenter);
+        // Only numbers: the first word's cell, not row 1's number, takes the focus.
+        txt0[size_t(r)]->setFocusPolicy(Qt::NoFocus);
     }
     for (int i = 1; i <= WordMediaGrid::kCells; ++i) {
         auto* t = new QLineEdit(body);
