@@ -6,7 +6,8 @@ pkgs=(g++ cmake ninja-build pkg-config
       libgtest-dev libgmock-dev libbenchmark-dev
       qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
       gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-      xvfb xauth)
+      xvfb xauth
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
