@@ -8,6 +8,7 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1311orj.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -33,4 +34,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
+    InstallTimeTables(ctx);
 }
