@@ -122,8 +122,11 @@ public:
     QString info() const override { return m_f.txttitle->text(); }
     QString dayStatus() const override { return m_f.cmbauto->currentText(); }
     QString dateText() const override { return m_f.cmbdno->currentText(); }
+    // A cell shows the start of its text, as the item's set number and name begin there.
     void setCell(int column, int period, const QString& text) override {
-        m_f.txt.at(size_t(column)).at(size_t(period))->setText(text);
+        QLineEdit* cell = m_f.txt.at(size_t(column)).at(size_t(period));
+        cell->setText(text);
+        cell->setCursorPosition(0);
     }
     void setCellTip(int column, int period, const QString& tip) override {
         m_f.txt.at(size_t(column)).at(size_t(period))->setToolTip(tip);
@@ -218,12 +221,20 @@ f1311orj::f1311orj() : m_grid(std::make_unique<GridOf>(*this)), m_selectors(std:
     txttitle->setObjectName(QStringLiteral("txttitle"));
     txttime = new QLineEdit(QStringLiteral("00:00"), body);
     txttime->setObjectName(QStringLiteral("txttime"));
+    txttime->setAlignment(Qt::AlignCenter);
+    QFont clockFont = txttime->font();
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
+    txttime->setFont(clockFont);
     txtindx = new QLineEdit(QStringLiteral("1"), body);
     txtindx->setObjectName(QStringLiteral("txtindx"));
     txtindx->hide();
+    // The cells are narrow: a smaller face shows more of a class or subject name.
+    QFont cellFont = font();
+    cellFont.setPointSizeF(cellFont.pointSizeF() * 0.85);
     for (int c = 1; c <= 9; ++c) {
         for (int k = 1; k <= 50; ++k) {
             auto* t = new QLineEdit(body);
+            t->setFont(cellFont);
             t->setObjectName(controlName(qPrintable(QStringLiteral("txt%1").arg(c)), k));
             txt[size_t(c)][size_t(k)] = t;
         }
@@ -384,7 +395,7 @@ void f1311orj::cmbclass_Click() {
     if (n >= 1 && n <= 50) {
         QString cls = cmbclass->currentText();
         DropLastTwo(cls);
-        txt[2][size_t(n)]->setText(cls);
+        grid().setCell(2, n, cls);
     }
     cmbsub->setEnabled(true);
     LoadSubjectCombo(cmbclass->currentText(), [this](const QString& item) {
@@ -521,7 +532,7 @@ void f1311orj::mnucnp_Click(int index) {
         } else if (index == 2) {
             ClearTimeTableGrid(grid());
             for (int c = 1; c <= 9; ++c)
-                for (int k = 1; k <= 50; ++k) txt[size_t(c)][size_t(k)]->setText(DayCopyBuffer[size_t((c - 1) * 50 + (k - 1))]);
+                for (int k = 1; k <= 50; ++k) grid().setCell(c, k, DayCopyBuffer[size_t((c - 1) * 50 + (k - 1))]);
             mnucnp[2]->setEnabled(false);
         }
         return 0;
@@ -546,6 +557,7 @@ void f1311orj::mnuhelp_Click() { AppContext::current().request(AppContext::Appli
 void f1311orj::Timernow_Timer() {
     const QDateTime t = now();
     txttime->setText(formatDate(t.date()) + u' ' + QLocale::c().toString(t.time(), QStringLiteral("hh:mm:ss AP")));
+    txttime->setCursorPosition(0);
 }
 
 void f1311orj::vsc_Change() {
