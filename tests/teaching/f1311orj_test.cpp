@@ -1,3 +1,4 @@
+#include "listforms/f1214sub.h"
 #include "lists/listedit.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
@@ -56,6 +57,8 @@ protected:
 TEST_F(TimeTableFormTest, AClassWithoutATableIsOfferedANewOne) {
     f1311orj* f = open();
     EXPECT_FALSE(f->cmbdno->isEnabled());
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"Enter Class"});
     const QString where = QStringLiteral("( ") + fi.FullPath + QStringLiteral(" )");
     dialogs->answer(vbOK);
     dialogs->answer(vbNo);
@@ -65,6 +68,7 @@ TEST_F(TimeTableFormTest, AClassWithoutATableIsOfferedANewOne) {
     EXPECT_FALSE(exists(fi.FullPath));
     EXPECT_EQ(f->txt[1][1]->text(), QString());
     f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, (QStringList{"Enter Class", "Enter Date"}));
     EXPECT_FALSE(exists(fi.FullPath));
 
     dialogs->asked.clear();
@@ -196,6 +200,12 @@ TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRo
     EXPECT_EQ(f->txt[2][1]->text(), cls7.left(cls7.size() - 2).left(15));
     EXPECT_TRUE(f->cmbsub->isEnabled());
     EXPECT_EQ(itemsOf(f->cmbsub), QStringList{sub2});
+
+    // "Add/Remove" among the subjects opens the SUBJECTS MENU.
+    f->cmbsub->addItem(QStringLiteral("Add/Remove"));
+    choose(f->cmbsub, QStringLiteral("Add/Remove"));
+    EXPECT_TRUE(Forms::isLoaded<f1214sub>());
+    EXPECT_FALSE(f->cmbuno->isEnabled());
 }
 
 TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
