@@ -440,7 +440,7 @@ void f1311orj::cmbmenu_Click() {
 }
 
 void f1311orj::cmbpno_Click() {
-    const int16_t r = Trapped("1311:07", trap::box(QStringLiteral("QuestionNumberNotResponding")), [&]() -> int16_t {
+    Trapped("1311:07", trap::box(QStringLiteral("QuestionNumberNotResponding")), [&]() -> int16_t {
         int free = 0;
         for (int k = 1; k <= 50 && !free; ++k)
             if (trimBlanks(txt[1][size_t(k)]->text()) == QLatin1String("AVAILBL")) free = k;
@@ -457,7 +457,6 @@ void f1311orj::cmbpno_Click() {
         FillPeriodRow(free, code, selectors(), grid());
         return 0;
     });
-    Q_UNUSED(r);
 }
 
 void f1311orj::txt1_Click(int k) {
