@@ -9,6 +9,7 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1311orj.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -35,4 +36,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallWordMediaGrid(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
+    InstallTimeTables(ctx);
 }

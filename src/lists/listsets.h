@@ -13,8 +13,12 @@ enum class ListLayout { List, Subject };
 // then, when the row has given out more than one set, its selected further sets in record
 // order. A further set shows its row's number and is added even when set 1 is not in use.
 // 0 also when the file is missing (nothing added, nothing made); 1 when it cannot be read.
-// A list whose record 1 counts no records shows nothing, unless emptyCount says that its
-// default rows are still read (the further sets then are not).
-enum class EmptyCount { ShowsNothing, ShowsDefaultRows };
-int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items,
-                   EmptyCount emptyCount = EmptyCount::ShowsNothing);
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items);
+
+// The time-table selectors read their lists with the record length the configuration gives,
+// and the class and subject lists list their default rows in use even under a count of 0.
+struct InUseRule {
+    int recordLength = 100;
+    bool defaultsUnderNoCount = false;
+};
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items, const InUseRule& rule);

@@ -18,13 +18,18 @@
 using namespace plat;
 
 namespace {
+// Under a count of 0 in record 1 the class and subject lists still list their default rows.
+constexpr bool kDefaultRowsUnderNoCount = true, kNothingUnderNoCount = false;
+
 // The slot walk: each default row in use, then its further sets in use.
-int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, EmptyCount emptyCount, PaperChainView& menu,
+int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, bool defaultsUnderNoCount, PaperChainView& menu,
              PaperChainView::Box box) {
     if (!list || FileMissing(list->FullPath)) return 0;
     AddToFileList(list->FullPath);
     QStringList items;
-    if (ItemsInUse(list->FullPath, layout, ItemBlanks(), items, emptyCount) != 0) fail(QStringLiteral("List not readable"));
+    InUseRule rule;
+    rule.defaultsUnderNoCount = defaultsUnderNoCount;
+    if (ItemsInUse(list->FullPath, layout, ItemBlanks(), items, rule) != 0) fail(QStringLiteral("List not readable"));
     for (const QString& item : items) menu.addItem(box, item);
     return 0;
 }
@@ -51,20 +56,20 @@ int16_t ListClasses(PaperChainView& menu) {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        return fill(fi, ListLayout::List, EmptyCount::ShowsDefaultRows, menu, PaperChainView::cmbclass1);
+        return fill(fi, ListLayout::List, kDefaultRowsUnderNoCount, menu, PaperChainView::cmbclass1);
     });
 }
 
 int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu) {
     return Trapped("908:02", trap::silent(), [&]() -> int16_t {
-        return fill(subjectsOf(classItem), ListLayout::Subject, EmptyCount::ShowsDefaultRows, menu,
+        return fill(subjectsOf(classItem), ListLayout::Subject, kDefaultRowsUnderNoCount, menu,
                     PaperChainView::cmbsub1);
     });
 }
 
 int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
     return Trapped("908:03", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
-        return fill(lessonsOf(classItem, subjectItem), ListLayout::Subject, EmptyCount::ShowsNothing, menu,
+        return fill(lessonsOf(classItem, subjectItem), ListLayout::Subject, kNothingUnderNoCount, menu,
                     PaperChainView::cmbuno);
     });
 }
@@ -72,7 +77,7 @@ int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperC
 int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                   PaperChainView& menu) {
     return Trapped("908:04", trap::box(QStringLiteral("MenuListNotResponding")), [&]() -> int16_t {
-        return fill(menusOf(classItem, subjectItem, lessonItem), ListLayout::Subject, EmptyCount::ShowsNothing, menu,
+        return fill(menusOf(classItem, subjectItem, lessonItem), ListLayout::Subject, kNothingUnderNoCount, menu,
                     PaperChainView::cmbmenu);
     });
 }

@@ -32,7 +32,8 @@ public:
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
-    enum class Application { Dictionary, Books, Teaching, Papers };
+    // Help is the help window; TimeTable the time-table editor.
+    enum class Application { Dictionary, Books, Teaching, Papers, Help, TimeTable };
     void request(Application a) { emit applicationRequested(a); }
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }

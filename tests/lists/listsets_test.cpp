@@ -91,13 +91,15 @@ TEST_F(ListSetsTest, ANewClassListHasNothingInUse) {
     EXPECT_TRUE(items.isEmpty());
 }
 
-TEST_F(ListSetsTest, AListCountingNoRecordsMayStillShowItsDefaultRows) {
-    // Record 1 counts 0: the default rows in use are shown when asked, the further sets never.
-    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{2, 2, 1, 1, 2, nullptr}, {53, 2, 2, 1, 2, "Row 2"}}));
+TEST_F(ListSetsTest, UnderTheTimeTableRuleACountOfNoRowsStillListsTheDefaultRowsInUse) {
+    // Row 7 in use with a further set (record 53); record 1 says the list is empty.
+    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{7, 7, 1, 1, 2, nullptr}, {53, 7, 2, 1, 2, "Row 7"}}));
     QStringList items;
-    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, EmptyCount::ShowsDefaultRows), 0);
-    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 2 2")});
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, true}), 0);
+    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 7 7")});
     items.clear();
-    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items), 0);
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, false}), 0);
     EXPECT_TRUE(items.isEmpty());
+    // The rule's record length is the one the file is read with: 0 cannot be read.
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{0, true}), 1);
 }
