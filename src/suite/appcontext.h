@@ -37,9 +37,28 @@ public:
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
 
+    // A file for one of the media and document viewers (or the explorer, with no path). The
+    // viewers join where the applications are put together; minutes go to the viewer's
+    // count-down box when not empty, and the count-down is switched off when asked.
+    enum class Viewer { Explorer, VideoClips, PdfDocuments, Documents, Pictures };
+    struct ViewerRequest {
+        Viewer viewer = Viewer::Explorer;
+        QString path;
+        QString minutes;
+        bool countdownOff = false;
+    };
+    void requestViewer(const ViewerRequest& r) { emit viewerRequested(r); }
+
+    // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
+    // the window is to fill (0 for none).
+    enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation };
+    void requestDictionaryWindow(DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row); }
+
 signals:
     void applicationRequested(AppContext::Application a);
     void userNameFormatRequested();
+    void viewerRequested(const AppContext::ViewerRequest& r);
+    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
 
 private:
     SelectionModel m_selection;

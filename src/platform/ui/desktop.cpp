@@ -1,7 +1,9 @@
 #include "desktop.h"
 
 #include "platform/twips.h"
+#include "printer.h"
 #include "qtdialogs.h"
+#include "qtrecorder.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -19,5 +21,7 @@ void installDesktopServices() {
     };
     s.fontFamilies = [] { return QFontDatabase::families(); };
     installServices(s);
+    installPrinter(std::make_shared<DialogPrinter>());
+    installSoundRecorder(std::make_shared<QtSoundRecorder>());
 }
 }

@@ -1,0 +1,54 @@
+#pragma once
+// DATA viewer: a long dictionary listing in large type, a page at a time, with its arrows,
+// page and font sizes, and the close request other screens may make.
+#include "dictionary/dataviewermodel.h"
+#include "dictionary/diclayouts.h"
+#include "dictionary/picturebox.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QTimer>
+#include <array>
+
+class f1310dsp : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1310dsp();
+    ~f1310dsp() override;
+
+    DataViewerModel& model() { return m_model; }
+
+    QWidget* body;
+    QLineEdit* txttitle;
+    QPlainTextEdit* txtmsg;
+    PictureBox* picuarrow;
+    PictureBox* picdarrow;
+    QLineEdit* txtorv;  // minutes of the count-down, hidden
+    QTimer* Timer1;     // the close request, every 9 seconds
+    QTimer* Timerorv;   // the count-down, 20 seconds
+
+    QAction* mnuback;
+    std::array<QAction*, 8> mnufs{};      // 1-7 font sizes
+    std::array<QAction*, 9> mnulines{};   // 1-8 page sizes
+    std::array<QAction*, 3> mnucdown{};   // 1 "&On", 2 "&Off"
+
+    void picdarrow_Click();
+    void picuarrow_Click();
+    void mnuback_Click();
+    void mnufs_Click(int index);
+    void mnulines_Click(int index);
+    void mnucdown_Click(int index);
+    void Timer1_Timer();
+    void Timerorv_Timer();
+    // Switches the count-down on or off, its minutes box yellow while it runs.
+    void setCountdown(bool on);
+
+private:
+    void Form_Load();
+    void showModel();
+
+    DataViewerModel m_model;
+};
