@@ -123,7 +123,7 @@ void f0601dic::build() {
     olesnd->setObjectName(QStringLiteral("olesnd"));
     olesnd->setToolTip(QStringLiteral("Record the word's sound"));
     olesnd->setText(QStringLiteral("\u25CF"));
-    olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-weight: bold; }"));
+    olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-size: 16pt; }"));
     txtalp = box(body, QStringLiteral("txtalp"), QStringLiteral("?"));
     txtalp->setToolTip(QStringLiteral("Title"));
     txtalp->setMaxLength(1);
@@ -132,7 +132,8 @@ void f0601dic::build() {
     setForeColor(txtalp, kRed);
     lbl1 = new QLabel(QStringLiteral("Total Words:"), body);
     lbl1->setObjectName(QStringLiteral("lbl1"));
-    lbl1->setFont(times(12, true));
+    lbl1->setFont(times(11, true));
+    lbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txttwords = box(body, QStringLiteral("txttwords"));
     txttwords->setReadOnly(true);
     txttwords->setFont(times(12));
@@ -469,6 +470,10 @@ void f0601dic::showModel() {
 
 void f0601dic::showPictures() {
     for (int k = 1; k <= 30; ++k) {
+        const QString code = m_model.txtpicno[size_t(k)] == QLatin1String("0") ? QStringLiteral("p58") : m_model.txtpicno[size_t(k)];
+        if (m_shownCodes[size_t(k)] == code && !p[size_t(k)]->pixmap().isNull()) continue;  // the picture is on show already
+        m_shownCodes[size_t(k)] = code;
+        m_model.p[size_t(k)] = LoadPronunciationPicture(code);
         const QString host = hostPath(m_model.p[size_t(k)]);
         QPixmap pm;
         if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
@@ -855,7 +860,7 @@ void f0601dic::PrintDictPage() {
     for (int i = 21; i <= 24; ++i) whitened << txt2[size_t(i)] << txt3[size_t(i)];
     QList<int32_t> colours;
     for (QWidget* w : whitened) colours << backColor(w);
-    const auto slots = m_slot;
+    const auto savedSlots = m_slot;
     const auto raise = m_checkRaise;
     std::array<DictRowBoxes, 5> media;
     for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
@@ -883,7 +888,7 @@ void f0601dic::PrintDictPage() {
     });
 
     for (int k = 0; k < whitened.size(); ++k) setBackColor(whitened[k], colours[k]);
-    m_slot = slots;
+    m_slot = savedSlots;
     m_checkRaise = raise;
     for (int i = 21; i <= 24; ++i) {
         m_model.rows[size_t(i)].txt2Visible = media[size_t(i - 20)].txt2Visible;

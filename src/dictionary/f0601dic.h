@@ -115,6 +115,7 @@ private:
     ScreenMetrics m_metrics;
     std::array<int, 25> m_slot{};
     std::array<double, 25> m_checkRaise{};
+    std::array<QString, 31> m_shownCodes;
     bool m_showing = false;
 };
 

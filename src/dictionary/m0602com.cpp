@@ -2,6 +2,7 @@
 
 #include "mdicfile.h"
 #include "mdiclookup.h"
+#include "mdicstore.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
@@ -52,6 +53,11 @@ std::optional<int> TickedRegionalLanguage(const DictWordModel& form) {
 
 QString RegionalMediaPath(const DictWordModel& form, int row, int language) {
     return DictMediaFolder(QString::fromLatin1(MediaRow(row).root), language) + letterOf(form) + QStringLiteral("words\\") + fileName(form, row);
+}
+
+QString LoadPronunciationPicture(const QString& code) {
+    const QString path = PronunciationPicture(code);
+    return FileMissing(path) != 0 ? PronunciationPicture(QStringLiteral("p58")) : path;
 }
 
 int16_t PlayDictMedia(const QString& path, const QString& minutes, bool countdownOff) {

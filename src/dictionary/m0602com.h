@@ -27,6 +27,10 @@ std::optional<int> TickedRegionalLanguage(const DictWordModel& form);
 // letter, "words\", the file name.
 QString RegionalMediaPath(const DictWordModel& form, int row, int language);
 
+// The picture of a pronunciation code (cut to three characters), the blank "p58" when the
+// code's picture is missing.
+QString LoadPronunciationPicture(const QString& code);
+
 // The openers: each asks the context for its viewer. minutes go to the viewer's count-down.
 int16_t PlayDictMedia(const QString& path, const QString& minutes = {}, bool countdownOff = false);
 int16_t OpenDictDocument(QString& path, const QString& minutes = {});

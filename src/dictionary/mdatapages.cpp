@@ -33,7 +33,7 @@ QString rowText(const QString& row) {
 }
 QString line(const DictWordRecord& r, int row) { return trimField(r.row(1)) + QStringLiteral(" : ") + rowText(r.row(row)) + kCrLf; }
 
-void say(const QString& what) {
+void tell(const QString& what) {
     MessageRecord m;
     m.MessageText = what;
     ShowMessage(m);
@@ -289,7 +289,7 @@ void NextDataPage(DataViewerModel& v) {
         return;
     }
     if (atEnd) {
-        say(QStringLiteral("Click Up"));
+        tell(QStringLiteral("Click Up"));
         return;
     }
     // A page is counted only once its maker has made it.
@@ -305,7 +305,7 @@ void PreviousDataPage(DataViewerModel& v) {
         v.txtpno = text(p);
         LoadDataPage(v, int16_t(p));
     } else {
-        say(QStringLiteral("Click Down"));
+        tell(QStringLiteral("Click Down"));
     }
 }
 

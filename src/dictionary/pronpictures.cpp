@@ -36,13 +36,10 @@ QImage DrawPronunciationPicture(int n) {
     g.setRenderHint(QPainter::Antialiasing);
     g.setRenderHint(QPainter::TextAntialiasing);
     QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(symbol.size() > 2 ? 34 : 46);
+    f.setPixelSize(symbol.size() > 2 ? 40 : 56);
     g.setFont(f);
     g.setPen(QColor(0x00, 0x00, 0x80));
-    g.drawText(img.rect().adjusted(2, 0, -2, -6), Qt::AlignCenter, symbol);
-    g.setPen(QColor(0xA0, 0xA0, 0xA0));
-    g.drawText(img.rect().adjusted(0, 0, -4, -2), Qt::AlignRight | Qt::AlignBottom,
-               QStringLiteral("%1").arg(n, 2, 10, QLatin1Char('0')));
+    g.drawText(img.rect().adjusted(2, 0, -2, -4), Qt::AlignCenter, symbol);
     return img;
 }
 

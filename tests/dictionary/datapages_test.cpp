@@ -91,7 +91,7 @@ TEST_F(DataPages, APageSizeChangeDeletesThePagesAndStartsAgain) {
     NextDataPage(v);
     ASSERT_TRUE(pageExists(1) && pageExists(2));
     ChangeDataPageSize(v, "10");
-    EXPECT_EQ(v.txtmsg.count("\r\n"), 10);
+    EXPECT_EQ(v.txtmsg.count(QStringLiteral("\r\n")), 10);
     EXPECT_EQ(v.txtpno, "1");
     EXPECT_EQ(v.txttotpnos, "1");
     EXPECT_TRUE(pageExists(1));

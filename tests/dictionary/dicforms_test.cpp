@@ -92,7 +92,8 @@ TEST_F(DictForms, AWordIsCreatedFoundEditedAndSaved) {
 
     retype(f->txt3[3], "noun");
     retype(f->txt3[4], "a sweet fruit");
-    QTest::keyClicks(f->txtyes, "y");
+    EXPECT_EQ(f->txtyes->text(), "N");  // a new word is not learned yet
+    retype(f->txtyes, "y");
     f->mnusave->trigger();
     const QByteArray rec = wordRecord(u'a', 1);
     EXPECT_EQ(rec.mid(404, 200), padded("noun", 200));
@@ -119,7 +120,7 @@ TEST_F(DictForms, SaveRefusesWithoutAPartOfSpeechOrALearnedMark) {
     ASSERT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(f->Timer1->interval(), 20000);
     retype(f->txt3[4], "a fruit");
-    QTest::keyClicks(f->txtyes, "Y");
+    retype(f->txtyes, "Y");
     f->Timer1_Timer();  // part of speech "?...": nothing saved
     EXPECT_EQ(fileBytes(letterFile(u'a')), created);
 
@@ -128,7 +129,7 @@ TEST_F(DictForms, SaveRefusesWithoutAPartOfSpeechOrALearnedMark) {
     f->Timer1_Timer();  // no learned mark: nothing saved
     EXPECT_EQ(fileBytes(letterFile(u'a')), created);
 
-    QTest::keyClicks(f->txtyes, "n");
+    retype(f->txtyes, "n");
     f->chkasave->click();  // unticked: the timer saves nothing
     f->Timer1_Timer();
     EXPECT_EQ(fileBytes(letterFile(u'a')), created);
@@ -144,7 +145,7 @@ TEST_F(DictForms, TypeAheadListsMatchesAndKeepsTheTypedText) {
     typeWord(f, "ap");
     EXPECT_EQ(itemsOf(f->cmbword), (QStringList{"apple", "apricot"}));
     EXPECT_EQ(f->cmbword->currentText(), "ap");
-    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Space, Qt::Key_1}) QTest::keyClick(f->cmbword->lineEdit(), k);
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Space, Qt::Key_1, Qt::Key_Left}) QTest::keyClick(f->cmbword->lineEdit(), k);
     EXPECT_EQ(f->cmbword->currentText(), "ap 1");
     EXPECT_EQ(f->model().txttwords, "3");
 }

@@ -44,6 +44,12 @@ TEST_F(WordMedia, EnglishAndRegionalPathsOfAMediaRow) {
     EXPECT_EQ(TickedRegionalLanguage(form), std::nullopt);
 }
 
+TEST_F(WordMedia, APronunciationCodeWithoutAPictureShowsTheBlank) {
+    writeFile("c:\\quenbar\\dba\\dic\\pdic\\pron\\p12.jpg", "jpg");
+    EXPECT_EQ(LoadPronunciationPicture(" p123"), "c:\\quenbar\\dba\\dic\\pdic\\pron\\p12.jpg");
+    EXPECT_EQ(LoadPronunciationPicture("p99"), "c:\\quenbar\\dba\\dic\\pdic\\pron\\p58.jpg");
+}
+
 TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     writeFile("C:\\quenbar\\b.wav", "RIFF");
     EXPECT_EQ(PlayDictMedia("  "), 1);

@@ -1,5 +1,6 @@
 #include "qtrecorder.h"
 
+#include <QAudioDevice>
 #include <QAudioInput>
 #include <QMediaCaptureSession>
 #include <QMediaDevices>
