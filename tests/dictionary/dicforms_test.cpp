@@ -246,6 +246,42 @@ TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
     EXPECT_EQ(fmt->txt[5]->text(), "82");
 }
 
+TEST_F(DictForms, TheFormatDialogFormatsTheFormItsLetterBoxAndARow) {
+    f0601dic* f = open();
+    const int32_t rowColour = foreColor(f->txt3[7]);
+    f->mnufmt[1]->trigger();
+    f0602fmt* fmt = Forms::find<f0602fmt>();
+    ASSERT_NE(fmt, nullptr);
+    fmt->cmb[3]->setCurrentIndex(2);
+    dialogs->answer(vbYes);  // "Is It Fore Color?"
+    fmt->cmb_Click(3);
+    const int32_t chosen = stored(81).ForeColor;
+    int coloured = 0;
+    QList<QWidget*> all = {f, f->lbl1, f->chkabbrs, f->chkasave, f->chkaud, f->chkdoc, f->chkpic, f->chkvid};
+    for (int i = 1; i <= 24; ++i) all << f->opt1[size_t(i)] << f->chkline[size_t(i)];
+    for (QWidget* w : all) coloured += foreColor(w) == chosen;
+    EXPECT_EQ(coloured, 56);
+    EXPECT_EQ(foreColor(f->txt3[7]), rowColour);
+
+    dialogs->type("7");
+    f->mnufmt[3]->trigger();
+    const double before = f->txt3[6]->font().pointSizeF();
+    fmt->cmb[2]->setCurrentIndex(19);
+    fmt->cmb_Click(2);
+    EXPECT_EQ(f->txt3[7]->font().pointSizeF(), 20);
+    EXPECT_EQ(f->txt3[6]->font().pointSizeF(), before);
+    EXPECT_EQ(stored(83).FontSize, 20);
+
+    f->mnufmt[2]->trigger();
+    const bool bold = f->txtalp->font().bold();
+    fmt->cmb[1]->setCurrentIndex(1);
+    fmt->cmb_Click(1);
+    EXPECT_NE(f->txtalp->font().bold(), bold);
+    fmt->cmb_Click(1);
+    EXPECT_EQ(f->txtalp->font().bold(), bold);
+    EXPECT_EQ(stored(82).Bold != 0, bold);
+}
+
 TEST_F(DictForms, TheSavedLooksOfTheFormAndItsLetterBoxApplyAtLoad) {
     FormatRecord form = sampleRecord(81, "");
     form.ForeColor = 0x000080;
