@@ -175,13 +175,13 @@ void f0601dic::build() {
     chkpic = check("chkpic", "Picture", durationTip);
     chkvid = check("chkvid", "Video", durationTip);
 
-    picrarrow = new PictureBox(body);
+    picrarrow = new ClickLabel(body);
     picrarrow->setObjectName(QStringLiteral("picrarrow"));
     picrarrow->setToolTip(QStringLiteral("Show Parts Of Speech"));
-    picdarrow = new PictureBox(body);
+    picdarrow = new ClickLabel(body);
     picdarrow->setObjectName(QStringLiteral("picdarrow"));
     picdarrow->setToolTip(QStringLiteral("ShowMedia"));
-    for (PictureBox* a : {picrarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
+    for (ClickLabel* a : {picrarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
 
     vsc = new QScrollBar(Qt::Vertical, this);
     vsc->setObjectName(QStringLiteral("vsc"));
@@ -225,7 +225,7 @@ void f0601dic::build() {
         chkline[size_t(i)]->setToolTip(QString::fromLatin1(MediaRow(i).regionalFolder));
     }
     for (int k = 1; k <= 30; ++k) {
-        p[size_t(k)] = new PictureBox(body);
+        p[size_t(k)] = new ClickLabel(body);
         name(p[size_t(k)], "p", k);
         p[size_t(k)]->setScaledContents(true);
         p[size_t(k)]->setFrameShape(QFrame::Box);
@@ -255,8 +255,8 @@ void f0601dic::build() {
     });
     const std::pair<QCheckBox*, int> media[] = {{chkaud, 21}, {chkdoc, 22}, {chkpic, 23}, {chkvid, 24}};
     for (auto [c, row] : media) connect(c, &QCheckBox::clicked, this, [this, row = row] { chkmedia_Click(row); });
-    connect(picrarrow, &PictureBox::clicked, this, &f0601dic::picrarrow_Click);
-    connect(picdarrow, &PictureBox::clicked, this, &f0601dic::picdarrow_Click);
+    connect(picrarrow, &ClickLabel::clicked, this, &f0601dic::picrarrow_Click);
+    connect(picdarrow, &ClickLabel::clicked, this, &f0601dic::picdarrow_Click);
     connect(vsc, &QScrollBar::valueChanged, this, &f0601dic::vsc_Change);
     connect(olesnd, &QToolButton::clicked, this, &f0601dic::olesnd_Click);
     connect(Timer1, &QTimer::timeout, this, &f0601dic::Timer1_Timer);
@@ -266,7 +266,7 @@ void f0601dic::build() {
         connect(chkline[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkline_Click(i); });
         connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
-    for (int k = 1; k <= 30; ++k) connect(p[size_t(k)], &PictureBox::clicked, this, [this, k] { p_Click(k); });
+    for (int k = 1; k <= 30; ++k) connect(p[size_t(k)], &ClickLabel::clicked, this, [this, k] { p_Click(k); });
     connect(&m_model, &DictWordModel::changed, this, &f0601dic::showModel);
     connect(&m_model, &DictWordModel::wordListChanged, this, &f0601dic::showWordList);
 }
@@ -334,7 +334,7 @@ void f0601dic::layOut() {
     m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
     placeTwips(this, m_layout.window);
     placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
-    for (PictureBox* a : {picrarrow, picdarrow})
+    for (ClickLabel* a : {picrarrow, picdarrow})
         a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,
                                   toPixels({0, 0, DictFormLayout::kArrowWidth, DictFormLayout::kArrowHeight}).size()));
     placeRows();

@@ -4,7 +4,8 @@
 // regional files, the formats, printing, the word page export and the sound recorder.
 #include "dictionary/diclayouts.h"
 #include "dictionary/dictwordmodel.h"
-#include "dictionary/picturebox.h"
+#include "dictionary/dicarrows.h"
+#include "platform/ui/clicklabel.h"
 #include "suite/appcontext.h"
 
 #include <QAction>
@@ -42,8 +43,8 @@ public:
     QCheckBox* chkpic;
     QCheckBox* chkvid;
     QLineEdit* txtyes;
-    PictureBox* picrarrow;
-    PictureBox* picdarrow;
+    ClickLabel* picrarrow;
+    ClickLabel* picdarrow;
     QScrollBar* vsc;
     QLineEdit* txtexe;
     QToolButton* olesnd;
@@ -51,7 +52,7 @@ public:
     std::array<QLineEdit*, 25> txt0{}, txt1{}, txt2{}, txt3{};  // rows 1 to 24
     std::array<QRadioButton*, 25> opt1{};
     std::array<QCheckBox*, 25> chkline{};
-    std::array<PictureBox*, 31> p{};  // pronunciation slots 1 to 30
+    std::array<ClickLabel*, 31> p{};  // pronunciation slots 1 to 30
     QTimer* Timer1;
 
     QAction* mnusave;

@@ -50,13 +50,13 @@ f1310dsp::f1310dsp() {
         setForeColor(w, kDarkBlue);
         setBackColor(w, kWhite);
     }
-    picuarrow = new PictureBox(body);
+    picuarrow = new ClickLabel(body);
     picuarrow->setObjectName(QStringLiteral("picuarrow"));
     picuarrow->setToolTip(QStringLiteral("Previous"));
-    picdarrow = new PictureBox(body);
+    picdarrow = new ClickLabel(body);
     picdarrow->setObjectName(QStringLiteral("picdarrow"));
     picdarrow->setToolTip(QStringLiteral("Next"));
-    for (PictureBox* a : {picuarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
+    for (ClickLabel* a : {picuarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
     txtorv = new QLineEdit(body);
     txtorv->setObjectName(QStringLiteral("txtorv"));
     txtorv->hide();
@@ -98,8 +98,8 @@ f1310dsp::f1310dsp() {
     Timerorv->setObjectName(QStringLiteral("Timerorv"));
     Timerorv->setInterval(20000);
     connect(mnuback, &QAction::triggered, this, &f1310dsp::mnuback_Click);
-    connect(picdarrow, &PictureBox::clicked, this, &f1310dsp::picdarrow_Click);
-    connect(picuarrow, &PictureBox::clicked, this, &f1310dsp::picuarrow_Click);
+    connect(picdarrow, &ClickLabel::clicked, this, &f1310dsp::picdarrow_Click);
+    connect(picuarrow, &ClickLabel::clicked, this, &f1310dsp::picuarrow_Click);
     connect(Timer1, &QTimer::timeout, this, &f1310dsp::Timer1_Timer);
     connect(Timerorv, &QTimer::timeout, this, &f1310dsp::Timerorv_Timer);
     connect(&m_model, &DataViewerModel::changed, this, &f1310dsp::showModel);

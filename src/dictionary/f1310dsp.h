@@ -3,7 +3,8 @@
 // page and font sizes, and the close request other screens may make.
 #include "dictionary/dataviewermodel.h"
 #include "dictionary/diclayouts.h"
-#include "dictionary/picturebox.h"
+#include "dictionary/dicarrows.h"
+#include "platform/ui/clicklabel.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -24,8 +25,8 @@ public:
     QWidget* body;
     QLineEdit* txttitle;
     QPlainTextEdit* txtmsg;
-    PictureBox* picuarrow;
-    PictureBox* picdarrow;
+    ClickLabel* picuarrow;
+    ClickLabel* picdarrow;
     QLineEdit* txtorv;  // minutes of the count-down, hidden
     QTimer* Timer1;     // the close request, every 9 seconds
     QTimer* Timerorv;   // the count-down, 20 seconds

@@ -4,13 +4,13 @@
 #include "mdiclookup.h"
 #include "mdicstore.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
-#include <QSaveFile>
 
 using namespace plat;
 using Viewer = AppContext::Viewer;
@@ -155,12 +155,9 @@ int16_t WordPageToDocument(const DictWordModel& form, const QString& typed) {
     MessageRecord m;
     m.MessageText = path + QStringLiteral(" File Not Found");
     const int16_t failed = Trapped(m, "0602:05", trap::message(), [&]() -> int16_t {
-        const HostPath hp = resolve(path);
-        if (!hp.ok) fail(hp.error);
-        QSaveFile f(hp.path);
-        if (!f.open(QIODevice::WriteOnly)) fail(f.errorString());
-        f.write(toAnsi(WordPageLines(form, word).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")));
-        if (!f.commit()) fail(f.errorString());
+        QString why;
+        if (!writeWholeFile(path, toAnsi(WordPageLines(form, word).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &why))
+            fail(why);
         return 0;
     });
     if (failed == 0) say(word + QStringLiteral(" is printed.Refer:") + path);

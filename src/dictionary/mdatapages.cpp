@@ -3,6 +3,7 @@
 #include "mdicfile.h"
 #include "mdicstore.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -10,7 +11,6 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 using namespace plat;
 
@@ -199,12 +199,8 @@ QString DataPagePath(int16_t n) { return QStringLiteral("c:\\quenbar\\dba\\dic\\
 
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n) {
     return Trapped("1310:14", trap::silent(), [&]() -> int16_t {
-        const HostPath hp = resolve(DataPagePath(n));
-        if (!hp.ok) fail(hp.error);
-        QSaveFile f(hp.path);
-        if (!f.open(QIODevice::WriteOnly)) fail(f.errorString());
-        f.write(quoted(rtrimBlanks(v.txtmsg)));
-        if (!f.commit()) fail(f.errorString());
+        QString why;
+        if (!writeWholeFile(DataPagePath(n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
         return 0;
     });
 }

@@ -1,12 +1,13 @@
 #include "pronpictures.h"
 
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/vbtext.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSaveFile>
+#include <QBuffer>
 
 namespace {
 // Vowels, diphthongs, consonants, then stress and length marks and a few combined sounds.
@@ -54,9 +55,12 @@ PictureReport InstallPronunciationPictures() {
         }
         if (QFileInfo::exists(host)) continue;
         QDir().mkpath(QFileInfo(host).absolutePath());
-        QSaveFile f(host);
-        if (!f.open(QIODevice::WriteOnly) || !DrawPronunciationPicture(n).save(&f, "JPG", 92) || !f.commit()) {
-            rep.problems << windows + QStringLiteral(": not written");
+        QByteArray jpg;
+        QBuffer buffer(&jpg);
+        buffer.open(QIODevice::WriteOnly);
+        QString why;
+        if (!DrawPronunciationPicture(n).save(&buffer, "JPG", 92) || !plat::writeWholeHostFile(host, jpg, &why)) {
+            rep.problems << windows + QStringLiteral(": not written ") + why;
             continue;
         }
         rep.made << windows;

@@ -55,15 +55,7 @@ protected:
         QObject::connect(context.get(), &AppContext::dictionaryWindowRequested, context.get(),
                          [this](DictWindow w, int row) { windows << std::make_pair(w, row); });
     }
-    void writeWords(QChar letter, QList<DictWordRecord> words) {
-        QByteArray bytes;
-        for (int i = 0; i < words.size(); ++i) {
-            words[i].RecordNo = i + 1;
-            words[i].WordCount = i == 0 ? int32_t(words.size()) : i + 1;
-            bytes += words[i].encode();
-        }
-        writeFile(letterFile(letter), bytes);
-    }
+    void writeWords(QChar letter, QList<DictWordRecord> words) { writeFile(letterFile(letter), letterFileBytes(std::move(words))); }
     f0601dic* open() { return Forms::show<f0601dic>(); }
     void typeWord(f0601dic* f, const QString& word) {
         f->cmbword->lineEdit()->clear();

@@ -16,16 +16,20 @@ ScreenMetrics metricsOf(double width, double height) {
     GetScreenMetrics(sm);
     return sm;
 }
+// The units the worked numbers start from.
+void expectUnits(const ScreenMetrics& sm, int32_t H, int32_t W, int32_t hu, int32_t wu) {
+    EXPECT_EQ(sm.Height, H);
+    EXPECT_EQ(sm.Width, W);
+    EXPECT_EQ(sm.HeightUnit, hu);
+    EXPECT_EQ(sm.WidthUnit, wu);
+}
 }
 
 class DictLayouts : public SuiteTest {};
 
 TEST_F(DictLayouts, TheDictionaryFormOnA1024By768Screen) {
     const ScreenMetrics sm = metricsOf(15360, 11520);
-    ASSERT_EQ(sm.Height, 11508);
-    ASSERT_EQ(sm.Width, 15345);
-    ASSERT_EQ(sm.HeightUnit, 115);
-    ASSERT_EQ(sm.WidthUnit, 77);
+    expectUnits(sm, 11508, 15345, 115, 77);
     const DictFormLayout L = LayoutDictForm(sm, {15360, 11520}, 450);
     EXPECT_EQ(L.window, TwipsRect(7.5, 6, 15345, 11508));
     EXPECT_EQ(L.vsc.width, 270);
@@ -71,10 +75,7 @@ TEST_F(DictLayouts, RowsFollowTheScrollValueAndKeepTheirSlots) {
 
 TEST_F(DictLayouts, TotalWordsAndHelpOn12000By16000) {
     const ScreenMetrics sm = metricsOf(16000, 12000);
-    ASSERT_EQ(sm.Height, 11988);
-    ASSERT_EQ(sm.Width, 15984);
-    ASSERT_EQ(sm.HeightUnit, 120);
-    ASSERT_EQ(sm.WidthUnit, 80);
+    expectUnits(sm, 11988, 15984, 120, 80);
     const TotalWordsLayout T = LayoutTotalWordsForm(sm, {16000, 12000});
     EXPECT_EQ(T.lblLabels[1], TwipsRect(5326, 360, 4800, 390));
     EXPECT_EQ(T.chk1[1].left, 2841);
