@@ -1,6 +1,7 @@
 #include "applications.h"
 
 #include "books/f1205bks.h"
+#include "books/f1209spk.h"
 #include "dictionary/f0601dic.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
@@ -32,6 +33,7 @@ void ConnectHomeFormat(AppContext& ctx) {
 
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
+    InstallWordMediaGrid(ctx);
     InstallDictionary(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);

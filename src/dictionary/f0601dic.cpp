@@ -682,7 +682,7 @@ void f0601dic::mnuprint1_Click(int index) {
     if (index == 2) WordPageToDocument(m_model, cmbword->currentText());
 }
 
-void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer({AppContext::Viewer::Explorer, {}, {}, false}); }
+void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
 
 void f0601dic::mnuclose_Click() { Forms::unload(this); }
 
@@ -725,7 +725,7 @@ void f0601dic::chkline_Click(int row) {
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
         if (row == 23) OpenDictPicture(path, minutes);
         else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, false);
+        else PlayDictMedia(path, minutes, true);
         return 0;
     });
 }
@@ -736,8 +736,7 @@ void f0601dic::opt1_Click(int row) {
         m_model.rows[size_t(row)].opt1Selected = false;
         if (row >= 4 && row <= 20) {
             f1310dsp* data = Forms::show<f1310dsp>();
-            data->model().txtorv = QStringLiteral("15");
-            data->setCountdown(false);
+            data->startPeriod(QStringLiteral("15"));
             int16_t letter = 1;  // no word shown: the listing starts at a
             QString l = leftStr(trimBlanks(m_model.txtalp), 1);
             AlphabetNo(letter, l);
@@ -750,7 +749,7 @@ void f0601dic::opt1_Click(int row) {
         const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
         if (row == 23) OpenDictPicture(path, minutes);
         else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, true);
+        else PlayDictMedia(path, minutes, false);
         return 0;
     });
 }

@@ -15,7 +15,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kCyan = 0xFFFF00, kWhite = 0xFFFFFF, kDarkBlue = 0xC00000, kYellow = 0x00FFFF;
+constexpr int32_t kCyan = 0xFFFF00, kWhite = 0xFFFFFF, kDarkBlue = 0xC00000;
 
 QFont pageFont(double points) {
     QFont f(QStringLiteral("Times New Roman"));
@@ -94,14 +94,16 @@ f1310dsp::f1310dsp() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(9000);
-    Timerorv = new QTimer(this);
+    // The period count-down the viewers share; its minutes come from the opener.
+    m_countdown = new PeriodCountdown(false, this);
+    Timerorv = &m_countdown->Timerorv;
     Timerorv->setObjectName(QStringLiteral("Timerorv"));
-    Timerorv->setInterval(20000);
     connect(mnuback, &QAction::triggered, this, &f1310dsp::mnuback_Click);
     connect(picdarrow, &ClickLabel::clicked, this, &f1310dsp::picdarrow_Click);
     connect(picuarrow, &ClickLabel::clicked, this, &f1310dsp::picuarrow_Click);
     connect(Timer1, &QTimer::timeout, this, &f1310dsp::Timer1_Timer);
-    connect(Timerorv, &QTimer::timeout, this, &f1310dsp::Timerorv_Timer);
+    connect(m_countdown, &PeriodCountdown::changed, this, &f1310dsp::showCountdown);
+    connect(m_countdown, &PeriodCountdown::unloadRequested, this, [this] { Forms::unload(this); });
     connect(&m_model, &DataViewerModel::changed, this, &f1310dsp::showModel);
     Form_Load();
 }
@@ -130,7 +132,8 @@ void f1310dsp::Form_Load() {
         for (int k = 1; k <= 8; ++k) mnulines[size_t(k)]->setChecked(false);
         m_model.txtmaxl = mnulines[1]->text();
         mnulines[1]->setChecked(true);
-        setCountdown(false);
+        m_countdown->startPeriod(m_countdown->txtorv(), false);
+        showCountdown();
         Timer1->start();
         showModel();
         return 0;
@@ -144,7 +147,6 @@ void f1310dsp::showModel() {
         shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         txtmsg->setPlainText(shown);
     }
-    if (txtorv->text() != m_model.txtorv) txtorv->setText(m_model.txtorv);
 }
 
 void f1310dsp::picdarrow_Click() { NextDataPage(m_model); }
@@ -172,16 +174,15 @@ void f1310dsp::mnulines_Click(int index) {
     ChangeDataPageSize(m_model, mnulines[size_t(index)]->text());
 }
 
-void f1310dsp::mnucdown_Click(int index) { setCountdown(index == 1); }
+void f1310dsp::mnucdown_Click(int index) { m_countdown->mnucdown_Click(int16_t(index)); }
 
-void f1310dsp::setCountdown(bool on) {
-    if (on) Timerorv->start();
-    else Timerorv->stop();
-    setBackColor(txtorv, on ? kYellow : kWhite);
+void f1310dsp::startPeriod(const QString& minutes) { m_countdown->startPeriod(minutes, false); }
+
+void f1310dsp::showCountdown() {
+    m_model.txtorv = m_countdown->txtorv();
+    txtorv->setText(m_model.txtorv);
+    if (const auto back = m_countdown->txtorvBack()) setBackColor(txtorv, QColor::fromRgb(*back));
 }
-
-// The viewer has no count-down of its own yet: the tick does nothing.
-void f1310dsp::Timerorv_Timer() {}
 
 void f1310dsp::Timer1_Timer() {
     Trapped("1310:03", trap::message(), [&]() -> int16_t {

@@ -5,6 +5,7 @@
 #include "dictionary/diclayouts.h"
 #include "dictionary/dicarrows.h"
 #include "platform/ui/clicklabel.h"
+#include "suite/periodcountdown.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -29,7 +30,7 @@ public:
     ClickLabel* picdarrow;
     QLineEdit* txtorv;  // minutes of the count-down, hidden
     QTimer* Timer1;     // the close request, every 9 seconds
-    QTimer* Timerorv;   // the count-down, 20 seconds
+    QTimer* Timerorv;   // the count-down's, 20 seconds
 
     QAction* mnuback;
     std::array<QAction*, 8> mnufs{};      // 1-7 font sizes
@@ -43,13 +44,15 @@ public:
     void mnulines_Click(int index);
     void mnucdown_Click(int index);
     void Timer1_Timer();
-    void Timerorv_Timer();
-    // Switches the count-down on or off, its minutes box yellow while it runs.
-    void setCountdown(bool on);
+    // An opener's minutes, the count-down waiting for "&On".
+    void startPeriod(const QString& minutes);
+    PeriodCountdown& countdown() { return *m_countdown; }
 
 private:
     void Form_Load();
     void showModel();
+    void showCountdown();
 
     DataViewerModel m_model;
+    PeriodCountdown* m_countdown;
 };

@@ -28,8 +28,8 @@ QString letterOf(const DictWordModel& form) { return leftStr(trimBlanks(form.txt
 QString fileName(const DictWordModel& form, int row) { return trimBlanks(form.rows[size_t(row)].txt3); }
 QString notFound(const QString& path) { return QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + trimBlanks(path) + QStringLiteral(" )"); }
 
-void ask(Viewer viewer, const QString& path, const QString& minutes, bool countdownOff) {
-    AppContext::current().requestViewer({viewer, path, trimBlanks(minutes), countdownOff});
+void ask(Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
+    AppContext::current().requestViewer(viewer, path, trimBlanks(minutes), keepCountdown);
 }
 } // namespace
 
@@ -60,7 +60,7 @@ QString LoadPronunciationPicture(const QString& code) {
     return FileMissing(path) != 0 ? PronunciationPicture(QStringLiteral("p58")) : path;
 }
 
-int16_t PlayDictMedia(const QString& path, const QString& minutes, bool countdownOff) {
+int16_t PlayDictMedia(const QString& path, const QString& minutes, bool keepCountdown) {
     const QString message = notFound(path);
     return Trapped("0602:01", trap::box(message), [&]() -> int16_t {
         const QString p = trimBlanks(path);
@@ -69,7 +69,7 @@ int16_t PlayDictMedia(const QString& path, const QString& minutes, bool countdow
             return 1;
         }
         if (FileMissing(p) != 0) say(message);
-        ask(Viewer::VideoClips, p, minutes, countdownOff);
+        ask(Viewer::Video, p, minutes, keepCountdown);
         return 0;
     });
 }
@@ -79,7 +79,7 @@ int16_t OpenDictDocument(QString& path, const QString& minutes) {
         path = trimBlanks(path);
         const QString ext = rightStr(path, 3);
         const bool pdf = ext == QLatin1String("pdf") || ext == QLatin1String("PDF");
-        ask(pdf ? Viewer::PdfDocuments : Viewer::Documents, path, minutes, true);
+        ask(pdf ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
         return 0;
     });
 }
@@ -89,7 +89,7 @@ int16_t OpenDictPicture(QString& path, const QString& minutes) {
     return Trapped("0602:03", trap::silent(), [&]() -> int16_t {
         path = trimBlanks(path);
         if (FileMissing(path) != 0) say(message);
-        ask(Viewer::Pictures, path, minutes, true);
+        ask(Viewer::Pictures, path, minutes, false);
         return 0;
     });
 }

@@ -31,8 +31,9 @@ QString RegionalMediaPath(const DictWordModel& form, int row, int language);
 // code's picture is missing.
 QString LoadPronunciationPicture(const QString& code);
 
-// The openers: each asks the context for its viewer. minutes go to the viewer's count-down.
-int16_t PlayDictMedia(const QString& path, const QString& minutes = {}, bool countdownOff = false);
+// The openers: each asks the context for its viewer. minutes go to the viewer's count-down;
+// the video window keeps its count-down running when asked to (the others switch it off).
+int16_t PlayDictMedia(const QString& path, const QString& minutes = {}, bool keepCountdown = true);
 int16_t OpenDictDocument(QString& path, const QString& minutes = {});
 int16_t OpenDictPicture(QString& path, const QString& minutes = {});
 

@@ -37,27 +37,28 @@ public:
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
 
-    // A file for one of the media and document viewers (or the explorer, with no path). The
-    // viewers join where the applications are put together; minutes go to the viewer's
-    // count-down box when not empty, and the count-down is switched off when asked.
-    enum class Viewer { Explorer, VideoClips, PdfDocuments, Documents, Pictures };
-    struct ViewerRequest {
-        Viewer viewer = Viewer::Explorer;
-        QString path;
-        QString minutes;
-        bool countdownOff = false;
-    };
-    void requestViewer(const ViewerRequest& r) { emit viewerRequested(r); }
+    // A media viewer for a file, as the word grid and the dictionary ask for one: Pdf lists the
+    // file in the PDF window and opens it; Documents only lists it in the documents window;
+    // Pictures loads it into the pictures window, lists it and shows the window; Video lists it
+    // in the video window, shows it, plays it, and leaves that window without its self-closing
+    // timer. Minutes, when given, go into the window's count-down box; the window's count-down
+    // is switched off unless keepCountdown. FormatsHelp shows the formats help window and
+    // Explorer the explorer (no path).
+    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer };
+    Q_ENUM(Viewer)
+    void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
+        emit viewerRequested(v, path, minutes, keepCountdown);
+    }
 
     // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
-    // the window is to fill (0 for none).
+    // the window is to fill, or the pronunciation slot (0 for none).
     enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation };
     void requestDictionaryWindow(DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row); }
 
 signals:
     void applicationRequested(AppContext::Application a);
     void userNameFormatRequested();
-    void viewerRequested(const AppContext::ViewerRequest& r);
+    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
     void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
 
 private:

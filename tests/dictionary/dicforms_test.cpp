@@ -41,9 +41,15 @@ DictWordRecord withMeanings(const QString& word, const QList<std::pair<int16_t, 
 }
 } // namespace
 
+// A viewer asked for: which, and the file.
+struct Asked {
+    AppContext::Viewer viewer;
+    QString path;
+};
+
 class DictForms : public SettingsFileTest {
 protected:
-    QList<AppContext::ViewerRequest> viewers;
+    QList<Asked> viewers;
     QList<std::pair<DictWindow, int>> windows;
     void SetUp() override {
         SettingsFileTest::SetUp();
@@ -51,7 +57,7 @@ protected:
         makeDirs(kLetterFolder);
         makeDirs("C:\\quenbar\\dba\\dic\\zzz");
         QObject::connect(context.get(), &AppContext::viewerRequested, context.get(),
-                         [this](const AppContext::ViewerRequest& r) { viewers << r; });
+                         [this](AppContext::Viewer v, const QString& path, const QString&, bool) { viewers << Asked{v, path}; });
         QObject::connect(context.get(), &AppContext::dictionaryWindowRequested, context.get(),
                          [this](DictWindow w, int row) { windows << std::make_pair(w, row); });
     }
@@ -183,7 +189,7 @@ TEST_F(DictForms, RowButtonsOpenExamplesAndMedia) {
     f->picdarrow_Click();
     QTest::mouseClick(f->opt1[21], Qt::LeftButton);
     ASSERT_EQ(viewers.size(), 1);
-    EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::VideoClips);
+    EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::Video);
     EXPECT_EQ(viewers[0].path, "C:\\quenbar\\1Audios\\Dictionary\\English\\bwords\\ball.wav");
 
     // Regional files need a ticked Regional item.
@@ -410,6 +416,16 @@ TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
     EXPECT_EQ(backColor(d->txtorv), 0x00FFFF);
     d->mnucdown[2]->trigger();
     EXPECT_FALSE(d->Timerorv->isActive());
+    EXPECT_EQ(backColor(d->txtorv), 0xFFFFFF);
+    // A period's minutes run down with the ticks, and its end closes the viewer.
+    d->startPeriod("0.5");
+    d->mnucdown[1]->trigger();
+    d->countdown().Timerorv_Timer();
+    EXPECT_EQ(d->model().txtorv, "0.166");
+    d->countdown().Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+    d = Forms::show<f1310dsp>();
     d->model().txtcnt = "2";
     d->Timer1_Timer();
     processEvents();

@@ -22,14 +22,23 @@ void showApple(DictWordModel& form) {
 }
 } // namespace
 
+// A viewer asked for, as the viewers would take it.
+struct Asked {
+    AppContext::Viewer viewer;
+    QString path, minutes;
+    bool keepCountdown;
+};
+
 class WordMedia : public SettingsFileTest {
 protected:
     DictWordModel form;
-    QList<AppContext::ViewerRequest> requests;
+    QList<Asked> requests;
     void SetUp() override {
         SettingsFileTest::SetUp();
         QObject::connect(context.get(), &AppContext::viewerRequested, context.get(),
-                         [this](const AppContext::ViewerRequest& r) { requests << r; });
+                         [this](AppContext::Viewer v, const QString& path, const QString& minutes, bool keep) {
+                             requests << Asked{v, path, minutes, keep};
+                         });
         showApple(form);
     }
 };
@@ -53,7 +62,7 @@ TEST_F(WordMedia, APronunciationCodeWithoutAPictureShowsTheBlank) {
 TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     writeFile("C:\\quenbar\\b.wav", "RIFF");
     EXPECT_EQ(PlayDictMedia("  "), 1);
-    EXPECT_EQ(PlayDictMedia(" C:\\quenbar\\b.wav ", "4", true), 0);
+    EXPECT_EQ(PlayDictMedia(" C:\\quenbar\\b.wav ", "4", false), 0);
     EXPECT_EQ(PlayDictMedia("C:\\a.wav"), 0);
     QString pdf = "C:\\d\\x.PDF", pdfMixed = "C:\\d\\x.Pdf", picture = " C:\\p\\x.jpg ";
     OpenDictDocument(pdf);
@@ -64,18 +73,18 @@ TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     struct Want {
         V viewer;
         QString path, minutes;
-        bool off;
-    } want[] = {{V::VideoClips, "C:\\quenbar\\b.wav", "4", true},
-                {V::VideoClips, "C:\\a.wav", "", false},
-                {V::PdfDocuments, "C:\\d\\x.PDF", "", true},
-                {V::Documents, "C:\\d\\x.Pdf", "2", true},
-                {V::Pictures, "C:\\p\\x.jpg", "7", true}};
+        bool keep;
+    } want[] = {{V::Video, "C:\\quenbar\\b.wav", "4", false},
+                {V::Video, "C:\\a.wav", "", true},
+                {V::Pdf, "C:\\d\\x.PDF", "", false},
+                {V::Documents, "C:\\d\\x.Pdf", "2", false},
+                {V::Pictures, "C:\\p\\x.jpg", "7", false}};
     ASSERT_EQ(requests.size(), 5);
     for (int k = 0; k < 5; ++k) {
         EXPECT_EQ(requests[k].viewer, want[k].viewer) << k;
         EXPECT_EQ(requests[k].path, want[k].path) << k;
         EXPECT_EQ(requests[k].minutes, want[k].minutes) << k;
-        EXPECT_EQ(requests[k].countdownOff, want[k].off) << k;
+        EXPECT_EQ(requests[k].keepCountdown, want[k].keep) << k;
     }
 }
 

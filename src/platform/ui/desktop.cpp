@@ -3,7 +3,6 @@
 #include "platform/twips.h"
 #include "printer.h"
 #include "qtdialogs.h"
-#include "qtrecorder.h"
 
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -22,6 +21,5 @@ void installDesktopServices() {
     s.fontFamilies = [] { return QFontDatabase::families(); };
     installServices(s);
     installPrinter(std::make_shared<DialogPrinter>());
-    installSoundRecorder(std::make_shared<QtSoundRecorder>());
 }
 }
