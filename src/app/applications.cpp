@@ -2,6 +2,7 @@
 
 #include "books/f1205bks.h"
 #include "books/f1209spk.h"
+#include "dictionary/f0601dic.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "platform/ui/forms.h"
@@ -34,6 +35,7 @@ void ConnectHomeFormat(AppContext& ctx) {
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);
+    InstallDictionary(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
