@@ -5,7 +5,8 @@ pkgs=(g++ cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
-      xvfb xauth)
+      xvfb xauth
+      clang libclang-rt-14-dev)
 missing=()
 for p in "${pkgs[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

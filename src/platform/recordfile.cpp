@@ -5,10 +5,32 @@
 #include "vbtext.h"
 
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QtEndian>
 #include <cstring>
 
 namespace plat {
+namespace {
+int64_t g_freeBytes = -1;
+
+// A write the disk-space seam may cut short, as a full disk would.
+bool writeBytes(QFileDevice& f, const QByteArray& bytes, QString& error) {
+    if (g_freeBytes >= 0 && bytes.size() > g_freeBytes) {
+        f.write(bytes.constData(), g_freeBytes);
+        g_freeBytes = 0;
+        error = QStringLiteral("No space left on device");
+        return false;
+    }
+    if (f.write(bytes) != bytes.size()) {
+        error = f.errorString();
+        return false;
+    }
+    if (g_freeBytes >= 0) g_freeBytes -= bytes.size();
+    return true;
+}
+} // namespace
+
+void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 
 bool RecordFile::open(const QString& windowsPath, int recordLength, Create create) {
     const HostPath hp = resolve(windowsPath);
@@ -60,19 +82,65 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     const QByteArray rec = fitted(record, m_len);
     const int64_t pos = (n - 1) * m_len;
-    if (pos > m_file.size()) {
+    const int64_t before = m_file.size();
+    if (pos > before) {
         if (!m_file.resize(pos)) { m_error = m_file.errorString(); return false; }
     }
-    if (!m_file.seek(pos) || m_file.write(rec) != m_len || !m_file.flush()) {
-        m_error = m_file.errorString();
-        return false;
-    }
-    return true;
+    bool ok = m_file.seek(pos);
+    if (!ok) m_error = m_file.errorString();
+    else ok = writeBytes(m_file, rec, m_error);
+    if (ok && !m_file.flush()) { m_error = m_file.errorString(); ok = false; }
+    // A record that did not go in whole leaves no gap or stub behind it: the file keeps its length.
+    if (!ok && m_file.size() > before) m_file.resize(before);
+    return ok;
 }
 
 bool RecordFile::clear() {
     if (!m_file.isOpen() || !m_file.resize(0)) { m_error = m_file.isOpen() ? m_file.errorString() : QStringLiteral("Not open"); return false; }
     return true;
+}
+
+bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+    QString why;
+    const bool existed = QFileInfo::exists(hostPath);
+    if (QFileInfo(hostPath).isDir()) {
+        why = QStringLiteral("A folder stands at %1").arg(hostPath);
+    } else if (!existed && create == RecordFile::NoCreate) {
+        why = QStringLiteral("File not found: %1").arg(hostPath);
+    } else {
+        QSaveFile f(hostPath);
+        if (!f.open(QIODevice::WriteOnly)) {
+            why = f.errorString();
+        } else {
+            if (!existed && create == RecordFile::OwnerOnly)
+                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            if (writeBytes(f, bytes, why) && f.commit()) return true;
+            if (why.isEmpty()) why = f.errorString();
+            f.cancelWriting();
+        }
+    }
+    if (error) *error = why;
+    return false;
+}
+
+bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+    const HostPath hp = resolve(windowsPath);
+    if (!hp.ok) {
+        if (error) *error = hp.error;
+        return false;
+    }
+    return writeWholeHostFile(hp.path, bytes, error, create);
+}
+
+bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records, QString* error) {
+    if (recordLength <= 0 || recordLength > RecordFile::kMaxRecordLength) {
+        if (error) *error = QStringLiteral("Bad record length: %1").arg(recordLength);
+        return false;
+    }
+    QByteArray all;
+    all.reserve(qsizetype(recordLength) * records.size());
+    for (const QByteArray& r : records) all += fitted(r, recordLength);
+    return writeWholeFile(windowsPath, all, error);
 }
 
 int64_t RecordFile::recordCount() const {

@@ -3,6 +3,7 @@
 // record: little-endian numbers and blank-padded Windows-1252 texts.
 #include <QByteArray>
 #include <QFile>
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -42,6 +43,21 @@ private:
     int m_len = 0;
     QString m_error;
 };
+
+// A whole file written at once (a default list, a new table, an export): the bytes go to a
+// temporary file beside it, which replaces the file only once complete, so a failed or
+// interrupted write leaves the old file as it was. OwnerOnly: a file this makes is the owner's only.
+bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr,
+                    RecordFile::Create create = RecordFile::Shared);
+bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error = nullptr,
+                        RecordFile::Create create = RecordFile::Shared);
+// The same for a file of records, each cut or zero-padded to the record length.
+bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+                       QString* error = nullptr);
+
+// Test seam: the disk fills after this many more bytes written through the two above
+// (a write that would pass it writes what fits, then fails); negative: no limit.
+void setFreeDiskBytes(int64_t bytes);
 
 // Field access inside one record; reads past the end give zeros/blanks, writes grow the record.
 int16_t getI16(const QByteArray& rec, int offset);

@@ -129,32 +129,14 @@ InstallReport InstallData() {
         rep.kept << path;
         return rep;
     }
-    // Written aside and moved into place, so that an interrupted run leaves no half file
-    // that a later run would keep.
-    const QString part = hp.path + QStringLiteral(".part");
-    QFile::remove(part);
-    {
-        RecordFile f;
-        if (!f.openHost(part, FormatRecord::kLength, RecordFile::OwnerOnly)) {
-            rep.ok = false;
-            rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, f.error());
-            return rep;
-        }
-        const QList<QByteArray> records = InitialSettingsRecords();
-        for (int n = 1; n <= records.size(); ++n) {
-            if (!f.write(n, records[n - 1])) {
-                rep.ok = false;
-                rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, f.error());
-                f.close();
-                QFile::remove(part);
-                return rep;
-            }
-        }
-    }
-    if (!QFile::rename(part, hp.path)) {
-        QFile::remove(part);
+    // Written whole or not at all, so that an interrupted run leaves no half file that a later
+    // run would keep.
+    QByteArray bytes;
+    for (const QByteArray& r : InitialSettingsRecords()) bytes += fitted(r, FormatRecord::kLength);
+    QString why;
+    if (!writeWholeHostFile(hp.path, bytes, &why, RecordFile::OwnerOnly)) {
         rep.ok = false;
-        rep.problems << QStringLiteral("Cannot put %1 in place").arg(path);
+        rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, why);
         return rep;
     }
     rep.made << path;

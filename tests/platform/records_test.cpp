@@ -62,3 +62,58 @@ TEST(RecordFields, NumbersAreLittleEndianAndTextsBlankPadded) {
     putText(rec, 10, 256, getText(all, 0, 256));
     EXPECT_EQ(rec.mid(10, 256), all);
 }
+
+// A disk that fills part-way: every point at which a write can stop, for an update in place, a
+// record past the end and a whole-file rewrite.
+TEST_F(RecordFileTest, AFullDiskLeavesTheFileAsItWasBeyondTheRecordBeingWritten) {
+    makeDirs("C:\\data");
+    const QByteArray before("aaaabbbbcccc");
+    for (int64_t free = 0; free < 4; ++free) {
+        SCOPED_TRACE(free);
+        writeFile("C:\\data\\r.dat", before);
+        RecordFile f;
+        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+        setFreeDiskBytes(free);
+        EXPECT_FALSE(f.write(5, QByteArray("eeee")));  // past the end, with a gap
+        EXPECT_EQ(f.error(), "No space left on device");
+        EXPECT_EQ(fileBytes("C:\\data\\r.dat"), before);
+        setFreeDiskBytes(free);
+        EXPECT_FALSE(f.write(2, QByteArray("BBBB")));  // in place: only that record is touched
+        EXPECT_EQ(fileBytes("C:\\data\\r.dat").left(4), "aaaa");
+        EXPECT_EQ(fileBytes("C:\\data\\r.dat").mid(8), "cccc");
+        setFreeDiskBytes(-1);
+    }
+}
+
+TEST_F(RecordFileTest, AWholeFileRewriteReplacesTheFileOnlyWhenComplete) {
+    makeDirs("C:\\data");
+    const QByteArray old("old contents");
+    const QList<QByteArray> records{"one", "two", "three"};
+    for (int64_t free : {0, 1, 9, 14}) {
+        SCOPED_TRACE(free);
+        writeFile("C:\\data\\w.dat", old);
+        setFreeDiskBytes(free);
+        QString why;
+        EXPECT_FALSE(writeRecordsWhole("C:\\data\\w.dat", 5, records, &why));
+        EXPECT_EQ(why, "No space left on device");
+        EXPECT_EQ(fileBytes("C:\\data\\w.dat"), old);
+        EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files), QStringList{"w.dat"});  // no temporary left
+    }
+    setFreeDiskBytes(15);
+    ASSERT_TRUE(writeRecordsWhole("C:\\data\\w.dat", 5, records));
+    EXPECT_EQ(fileBytes("C:\\data\\w.dat"), QByteArray("one\0\0two\0\0three", 15));
+}
+
+TEST_F(RecordFileTest, AWholeFileWriteRefusesAFolderAndAMissingFolderAndKeepsOwnerOnly) {
+    makeDirs("C:\\data\\dir.dat");
+    QString why;
+    EXPECT_FALSE(writeWholeFile("C:\\data\\dir.dat", "x", &why));
+    EXPECT_FALSE(why.isEmpty());
+    EXPECT_FALSE(writeWholeFile("C:\\nofolder\\x.dat", "x", &why));
+    EXPECT_FALSE(writeWholeFile("C:\\data\\..\\..\\x.dat", "x", &why));
+    EXPECT_FALSE(writeWholeFile("C:\\data\\none.dat", "x", &why, RecordFile::NoCreate));
+    EXPECT_FALSE(QFileInfo::exists(host("C:\\data\\none.dat")));
+    ASSERT_TRUE(writeWholeFile("C:\\data\\own.dat", "secret", &why, RecordFile::OwnerOnly));
+    EXPECT_EQ(QFileInfo(host("C:\\data\\own.dat")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions());
+}

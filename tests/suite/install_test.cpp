@@ -36,7 +36,7 @@ TEST_F(InstallTest, FreshRootGetsFoldersAndTheSettingsFile) {
     const QFileInfo info(host(kSettings));
     EXPECT_EQ(info.size(), kSettingsRecords * 300);
     EXPECT_EQ(info.permissions() & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther), 0);
-    EXPECT_FALSE(QFileInfo::exists(host(kSettings) + ".part"));
+    EXPECT_EQ(QDir(info.path()).entryList(QDir::Files), QStringList{info.fileName()});  // nothing written aside left
 
     // Protection off, no password.
     FileInfo fi;

@@ -42,6 +42,7 @@ void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
     plat::resetServices();
+    plat::setFreeDiskBytes(-1);
     context.reset();
 }
 
