@@ -166,11 +166,7 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
         case fcStyle: subKind = r.ColorKind = int16_t(chosen(1)); break;
         case fcSize: {
             float size = float(Val(chosenText(2)));
-            if (how.boundedSize) {
-                // Rows and labels of these screens take sizes up to 20 only.
-                if (!(size > 0)) size = 12;
-                if (size >= 20) size = 20;
-            }
+            if (how.boundedSize) size = RowFontSize(size);
             r.FontSize = size;
             break;
         }

@@ -148,28 +148,31 @@ WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_b
 
 WidgetTitleBox::~WidgetTitleBox() { AppContext::current().forms().unbindTitle(this); }
 
-QWidget* WidgetTitleBox::box() const {
-    if (!m_box) fail(QStringLiteral("heading box is gone"));
-    return m_box;
-}
-
-QString WidgetTitleBox::text() const {
-    QWidget* w = box();
-    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
-    if (auto* t = qobject_cast<QTextEdit*>(w)) return t->toPlainText();
-    if (auto* t = qobject_cast<QPlainTextEdit*>(w)) return t->toPlainText();
-    if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+QString controlText(const QWidget* w) {
+    need(w);
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* t = qobject_cast<const QTextEdit*>(w)) return t->toPlainText();
+    if (auto* t = qobject_cast<const QPlainTextEdit*>(w)) return t->toPlainText();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
     fail(QStringLiteral("not a text box"));
 }
 
-void WidgetTitleBox::setText(const QString& s) {
-    QWidget* w = box();
+void setControlText(QWidget* w, const QString& s) {
+    need(w);
     if (auto* e = qobject_cast<QLineEdit*>(w)) e->setText(s);
     else if (auto* t = qobject_cast<QTextEdit*>(w)) t->setPlainText(s);
     else if (auto* t = qobject_cast<QPlainTextEdit*>(w)) t->setPlainText(s);
     else if (auto* l = qobject_cast<QLabel*>(w)) l->setText(s);
     else fail(QStringLiteral("not a text box"));
 }
+
+QWidget* WidgetTitleBox::box() const {
+    if (!m_box) fail(QStringLiteral("heading box is gone"));
+    return m_box;
+}
+
+QString WidgetTitleBox::text() const { return controlText(box()); }
+void WidgetTitleBox::setText(const QString& s) { setControlText(box(), s); }
 
 QString WidgetTitleBox::fontName() const { return box()->font().family(); }
 void WidgetTitleBox::setFontName(const QString& name) { fmtui::setFontName(box(), name); }

@@ -35,6 +35,10 @@ void ToggleStyleInto(QWidget* w, int16_t subKind, FormatRecord& r);
 int16_t borderStyle(const QWidget* w);
 void setBorderStyle(QWidget* w, int16_t style);
 
+// The text of a line edit, text edit or label; another control has none (RoutineFailure).
+QString controlText(const QWidget* w);
+void setControlText(QWidget* w, const QString& s);
+
 // Registers similar faces for the font names the stored formats use ("Times New Roman",
 // "MS Sans Serif", ...) where the system lacks them. Safe to call more than once.
 void InstallFontFaces();

@@ -3,6 +3,7 @@
 // password-protection menu.
 #include "mshell.h"
 #include "shellform.h"
+#include "suite/startmotion.h"
 #include "suite/types.h"
 
 #include <QAction>
@@ -14,17 +15,6 @@
 #include <QSizeF>
 #include <QTimer>
 #include <array>
-
-struct StartLayout {
-    plat::TwipsRect window;
-    std::array<plat::TwipsRect, 3> lblsta;
-};
-// The window at the usable screen size, centred on the full screen, and its three labels.
-StartLayout LayoutStartScreen(const ScreenMetrics& sm, const QSizeF& screenTwips);
-// Lefts of lblsta(0) and lblsta(1) at slide step n on a screen screenWidth twips wide.
-std::pair<int, int> SlideLefts(double screenWidth, int n);
-// Left and top of lblsta(2) at the given angle (radians).
-QPoint CirclePosition(double screenWidth, double screenHeight, double angle);
 
 class f10011sta : public ShellForm {
     Q_OBJECT

@@ -64,6 +64,11 @@ float ShownFontSize(float stored) {
     return std::clamp(stored, float(kMinFontSize), float(kMaxFontSize));
 }
 
+float RowFontSize(float size) {
+    if (!(size > 0)) return 12;
+    return size >= 20 ? 20 : size;
+}
+
 bool IsDataTextRecord(int16_t recNo) { return recNo == 1 || (recNo >= 96 && recNo <= 98) || recNo == 111; }
 
 int16_t FormatFilePath(FileInfo& fi) {

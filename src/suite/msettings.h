@@ -43,6 +43,8 @@ struct FormatRecord {
 inline constexpr int kMinFontSize = 1, kMaxFontSize = 50;
 // A stored size within those bounds; a size that is not above zero is handed back as it is.
 float ShownFontSize(float stored);
+// The sizes the e-book rows and labels take: none (0 or less) is 12, and 20 at most.
+float RowFontSize(float size);
 
 // Change kinds of UpdateFormatRecord.
 enum FormatChange : int16_t { fcFontName = 0, fcStyle = 1, fcSize = 2, fcColour = 3, fcBorder = 4, fcVisible = 5, fcText = 6 };

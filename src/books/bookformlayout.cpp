@@ -1,0 +1,126 @@
+#include "bookformlayout.h"
+
+#include "platform/vbtext.h"
+
+#include <algorithm>
+
+using plat::controlName;
+using plat::roundToInt32;
+using plat::TwipsRect;
+
+BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const BookDesignSizes& d) {
+    BookFormPlaces p;
+    const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
+    p.form = {(screen.width() - W) / 2, (screen.height() - H) / 2, W, H};
+    const double barWidth = sm.ScrollBarWidth;
+    p.vsc = {p.form.left + W - 1.5 * barWidth, 0, barWidth, p.form.top + sm.ScrollBarHeight};
+    // Twice a tall form's height does not fit the bar's 16 bits; the bar then stops short.
+    p.vscMax = int32_t(std::min<int64_t>(2 * int64_t(sm.Height), BookScroll::kMaxLimit));
+
+    auto& at = p.at;
+    // Tops are PlaceBookRows' work; here only lefts and sizes.
+    auto put = [&at](const QString& name, double left, double width, double height) { at[name] = {left, 0, width, height}; };
+    auto lbl = [](int i) { return controlName("lbl", i); };
+
+    put(QStringLiteral("shp1"), 4 * wu, 45 * wu, 20 * hu);
+    for (int i : {0, 2, 4, 6, 10}) put(lbl(i), 6 * wu, 14 * wu, 3 * hu);
+    const double comboLeft = roundToInt32(at[lbl(0)].left + at[lbl(0)].width + 5 * wu);
+    for (const char* c : {"cmbclass", "cmbsub", "cmbuno", "cmbpno", "cmbmenu"})
+        put(QLatin1String(c), comboLeft, 24 * wu, d.comboHeight);
+    put(QStringLiteral("shp2"), at[QStringLiteral("shp1")].left + at[QStringLiteral("shp1")].width + 2 * wu, 100 * wu, 20 * hu);
+    const double titleLeft = at[QStringLiteral("shp2")].left + 2 * wu;
+    put(controlName("txtsol", 0), titleLeft, 96 * wu, 12.5 * hu);
+    for (int i : {1, 2}) put(controlName("txtsol", i), titleLeft, 96 * wu, 5 * hu);
+
+    const double lineHeight = at[lbl(0)].height;
+    put(lbl(7), titleLeft, 11 * wu, lineHeight);
+    const double dteLeft = roundToInt32(titleLeft + 11 * wu + 0.45 * wu);
+    put(QStringLiteral("txtdte"), dteLeft, 21 * wu, lineHeight);
+    const double todayLabelLeft = roundToInt32(dteLeft + 21 * wu + wu);
+    // The box follows the label's first width of 11; the label is widened after it.
+    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + 11 * wu), 21 * wu, lineHeight);
+    put(lbl(8), todayLabelLeft, 21 * wu, 5 * hu);
+    const TwipsRect today = at[QStringLiteral("txttoday")];
+    put(lbl(1), roundToInt32(today.left + today.width + wu), 15 * wu, 5 * hu);
+    const TwipsRect pageLabel = at[lbl(1)];
+    const double boxHeight = roundToInt32(d.comboHeight);
+    put(QStringLiteral("txttpno"), pageLabel.left + pageLabel.width + roundToInt32(0.1 * wu), 14 * wu, boxHeight);
+
+    put(QStringLiteral("shp3"), at[QStringLiteral("shp2")].left + at[QStringLiteral("shp2")].width + 2 * wu, 38 * wu, 20 * hu);
+    const double optLeft = 153 * wu;
+    for (const char* o : {"optwtest", "optmtest", "optexam"}) put(QLatin1String(o), optLeft, d.optWidth, d.optHeight);
+    for (int i = 0; i <= 4; ++i) put(controlName("chk1", i), roundToInt32(d.optWidth + 153 * wu + 2 * wu), d.checkWidth, d.checkHeight);
+    for (int i : {3, 5, 9, 11}) put(lbl(i), optLeft, 21 * wu, 5 * hu);
+    const double totalsLeft = roundToInt32(pageLabel.left + pageLabel.width + 2 * wu);
+    for (const char* t : {"txttpages", "txttclips", "txttpclips"}) put(QLatin1String(t), totalsLeft, 10 * wu, boxHeight);
+    put(QStringLiteral("cmblist"), totalsLeft, 10 * wu, d.comboHeight);
+
+    for (int row = 0; row <= 2; ++row) put(controlName("txt1", row), at[lbl(0)].left, 17 * wu, 4 * hu);
+    put(controlName("txt2", 0), at[lbl(0)].left, 17 * wu, 4 * hu);
+    const double rowHeights[] = {14, 30, 50};
+    for (int row = 0; row <= 2; ++row) put(controlName("txt3", row), comboLeft, 150 * wu, rowHeights[row] * hu);
+    const TwipsRect row1 = at[controlName("txt3", 1)];
+    const double optionsLeft = row1.left + row1.width + 3 * wu;
+    put(QStringLiteral("chkasave"), optionsLeft, 14 * wu, d.checkHeight);
+    for (const QString& c : {QStringLiteral("chkdel"), controlName("chk1", 5)}) put(c, optionsLeft, 14 * wu, d.checkHeight);
+
+    p.hidden = {QStringLiteral("shp1"), QStringLiteral("shp2"), QStringLiteral("shp3"), controlName("txtsol", 1),
+                controlName("txtsol", 2), controlName("txt2", 1), controlName("txt2", 2)};
+    for (int row = 3; row <= 24; ++row)
+        for (const char* set : {"txt1", "txt2", "txt3"}) p.hidden << controlName(set, row);
+
+    PlaceBookRows(p, sm, BookScroll::kStart);
+    return p;
+}
+
+void PlaceBookRows(BookFormPlaces& p, const ScreenMetrics& sm, int32_t s) {
+    const double hu = sm.HeightUnit;
+    auto top = [&p](const QString& name, double y) { p.at[name].top = y; };
+    auto band = [&](double y, std::initializer_list<QString> names) {
+        for (const QString& n : names) top(n, y - s);
+    };
+    auto lbl = [](int i) { return controlName("lbl", i); };
+    auto chk = [](int i) { return controlName("chk1", i); };
+
+    band(hu, {QStringLiteral("shp1"), QStringLiteral("shp2"), QStringLiteral("shp3")});
+    const int32_t a = roundToInt32(2.5 * hu);
+    band(a, {lbl(0), QStringLiteral("cmbclass"), chk(0), QStringLiteral("txtdte"), QStringLiteral("txttoday"), QStringLiteral("txttpno")});
+    // The date and page-number captions sit a unit below their boxes.
+    band(a + hu, {lbl(1), lbl(7), lbl(8)});
+    const int32_t b = roundToInt32(a + 5 * hu - 1.6 * hu);
+    band(b, {lbl(2), QStringLiteral("cmbsub"), lbl(3), QStringLiteral("txttpages"), chk(1), chk(5)});
+    const int32_t c = roundToInt32(b + 5 * hu - 1.5 * hu);
+    band(c, {lbl(4), QStringLiteral("cmbuno"), lbl(5), QStringLiteral("txttclips"), chk(2), QStringLiteral("optwtest")});
+    top(controlName("txtsol", 0), c - s - 1.5 * hu);
+    const int32_t d = roundToInt32(c + 3.5 * hu);
+    band(d, {lbl(6), QStringLiteral("cmbmenu"), controlName("txtsol", 1), lbl(9), QStringLiteral("txttpclips"), chk(3),
+             QStringLiteral("optmtest")});
+    const int32_t e = roundToInt32(d + 3.5 * hu);
+    band(e, {controlName("txtsol", 2), lbl(10), QStringLiteral("cmbpno"), lbl(11), QStringLiteral("cmblist"), chk(4),
+             QStringLiteral("optexam")});
+
+    const double dateHeight = p.at[QStringLiteral("txtdte")].height;
+    int32_t y = roundToInt32(dateHeight + e + 2 * hu);
+    for (int row = 0; row <= 2; ++row) {
+        top(controlName("txt1", row), y - s);
+        top(controlName("txt3", row), y - s);
+        // Only the title row's code box is shown; the others are hidden and keep their design place.
+        if (p.at.contains(controlName("txt2", row))) top(controlName("txt2", row), dateHeight + (y - s) + 1.5 * hu);
+        y = roundToInt32(p.at[controlName("txt3", row)].height + y + hu);
+    }
+    top(QStringLiteral("chkasave"), p.at[controlName("txt1", 0)].top);
+    top(QStringLiteral("chkdel"), p.at[controlName("txt1", 1)].top);
+}
+
+std::vector<std::pair<QString, int>> SetBookTabOrder() {
+    std::vector<std::pair<QString, int>> order;
+    int index = 1;
+    for (const char* c : {"cmbclass", "cmbsub", "cmbuno", "cmbpno", "txttpno", "txttpages", "txttclips", "txttpclips"})
+        order.emplace_back(QLatin1String(c), index++);
+    for (int row = 1; row <= 24; ++row) {
+        order.emplace_back(controlName("txt2", row), 3 * row + 6);
+        order.emplace_back(controlName("txt1", row), 3 * row + 7);
+        order.emplace_back(controlName("txt3", row), 3 * row + 8);
+    }
+    return order;
+}

@@ -1,0 +1,36 @@
+// Shows the e-books start screen in the main window, its captions moving, for a screenshot on a
+// real display (not a test): ebooksstart_screenshot DRIVES_DIR [SECONDS]
+#include "app/applications.h"
+#include "books/f1202sta.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "shell/f10010mdi.h"
+#include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
+
+#include <QApplication>
+#include <QScreen>
+#include <QTimer>
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    AppContext context;
+    ConnectApplications(context);
+
+    f10010mdi* main = plat::Forms::get<f10010mdi>();
+    // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    main->showMaximized();
+    plat::Forms::show<f1202sta>();
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}
