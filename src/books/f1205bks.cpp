@@ -1,6 +1,8 @@
 #include "f1205bks.h"
 
 #include "books/booklists.h"
+#include "books/bookformats.h"
+#include "books/bookformplace.h"
 #include "books/bookpages.h"
 #include "listforms/f1210mnu.h"
 #include "listforms/f1211cls.h"
@@ -191,6 +193,7 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
     connect(mnusave, &QAction::triggered, this, &f1205bks::mnusave_Click);
     connect(mnudflow, &QAction::triggered, this, &f1205bks::mnudflow_Click);
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
+    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [i] { BookFormatMenu(i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
     connect(Timer1, &QTimer::timeout, this, &f1205bks::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &f1205bks::Timer2_Timer);
@@ -244,6 +247,11 @@ void f1205bks::Form_Load() {
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
         tmr_save->stop();
         mnucancel->setEnabled(false);
+        JoinBookFormats(this);
+        LoadLabelFormats(this);
+        LoadMaterialFormat(this);
+        LoadRowFormats(this);
+        ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
         txtpno->setText(QStringLiteral("0"));
@@ -255,11 +263,11 @@ void f1205bks::Form_Load() {
     });
 }
 
-EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screen, double scroll) {
+EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screen) {
     EBooksLayout L;
     const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
     L.window = {(screen.width() - W) / 2, (screen.height() - H) / 2, W, H};
-    const double s = scroll;
+    const double s = 200;  // the scroll bar's starting value
     const double a = roundHalfEven(2.5 * hu);
     const double b = roundHalfEven(a + 5 * hu - 1.6 * hu);
     const double c = roundHalfEven(b + 5 * hu - 1.5 * hu);
@@ -274,84 +282,30 @@ EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screen, double 
     }
     L.txtsol = {53 * wu, c - s - 1.5 * hu, 96 * wu, 12.5 * hu};
     for (int i = 0; i < 3; ++i) L.opt[i] = {153 * wu, bands[i + 2] - s, optWidth, optHeight};
-    const double dateHeight = 3 * hu;
-    const double firstRow = roundHalfEven(dateHeight + e + 2 * hu);
+    const double firstRow = roundHalfEven(3 * hu + e + 2 * hu);
     L.chkasave = {178 * wu, firstRow - s, 14 * wu, checkHeight};
     L.chkdel = {178 * wu, roundHalfEven(14 * hu + firstRow + hu) - s, 14 * wu, checkHeight};
     L.chk1[5] = {178 * wu, b - s, 14 * wu, checkHeight};
     L.cmbllen = {25 * wu, roundHalfEven(firstRow + 20 * hu) - s, 96 * wu, comboHeight};
-
-    // The dates stand a height unit above their labels; the clock's box starts 11 width units
-    // right of its label, which is widened afterwards.
-    const double dteLeft = roundHalfEven(53 * wu + 11 * wu + 0.45 * wu);
-    const double todayLabel = roundHalfEven(dteLeft + 21 * wu + wu);
-    const double todayLeft = roundHalfEven(todayLabel + 11 * wu);
-    const double pageLabel = roundHalfEven(todayLeft + 21 * wu + wu);
-    L.dateLbl = {TwipsRect{53 * wu, a - s + hu, 11 * wu, 3 * hu}, TwipsRect{todayLabel, a - s + hu, 21 * wu, 5 * hu},
-                 TwipsRect{pageLabel, a - s + hu, 15 * wu, 5 * hu}};
-    L.dateBox = {TwipsRect{dteLeft, a - s, 21 * wu, dateHeight}, TwipsRect{todayLeft, a - s, 21 * wu, dateHeight},
-                 TwipsRect{pageLabel + 15 * wu + roundHalfEven(0.1 * wu), a - s, 14 * wu, comboHeight}};
-
-    const double rowHeights[] = {14 * hu, 30 * hu, 50 * hu};
-    double y = firstRow;
-    for (int i = 0; i < 3; ++i) {
-        L.rowLabel[size_t(i)] = {6 * wu, y - s, 17 * wu, 4 * hu};
-        L.rowText[size_t(i)] = {25 * wu, y - s, 150 * wu, rowHeights[i]};
-        if (i == 0) L.rowCode = {6 * wu, dateHeight + (y - s) + 1.5 * hu, 17 * wu, 4 * hu};
-        y = roundHalfEven(rowHeights[i] + y + hu);
-    }
-    const double barWidth = sm.ScrollBarWidth;
-    L.vsc = {L.window.left + W - 1.5 * barWidth, 0, barWidth, L.window.top + sm.ScrollBarHeight};
-    // The bar's range is a 16-bit number: a taller screen scrolls as far as that allows.
-    L.vscMaximum = int(std::min(2 * H, 32767.0));
     return L;
 }
 
 void f1205bks::layOut() {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
-    const EBooksLayout L = LayoutEBooks(sm, screenTwips(), vsc->value());
-    placeTwips(this, L.window);
-    placeTwips(vsc, L.vsc);
-    const QSignalBlocker quiet(vsc);
-    vsc->setMaximum(std::max(L.vscMaximum, vsc->minimum()));
-    placeRows();
+    m_places = SizeBookForm(sm, screenTwips());
+    placeTwips(this, m_places.form);
+    // The list of opened files stands at its design place, which the form's layout leaves alone.
+    placeTwips(cmbllen, LayoutEBooks(sm, screenTwips()).cmbllen);
+    PlaceBookControls(body, m_places);
+    for (int i : {0, 1, 2, 4, 6, 7, 8, 10}) lbl[size_t(i)]->show();
 }
 
 void f1205bks::placeRows() {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
-    const EBooksLayout L = LayoutEBooks(sm, screenTwips(), vsc->value());
-    QLabel* const captions[] = {lbl[0], lbl[2], lbl[4], lbl[6], lbl[10]};
-    QComboBox* const combos[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
-    for (int i = 0; i < 5; ++i) {
-        placeTwips(captions[i], L.lbl[i]);
-        captions[i]->show();
-        placeTwips(combos[i], L.combo[i]);
-    }
-    placeTwips(txtsol[0], L.txtsol);
-    QRadioButton* const opts[] = {optwtest, optmtest, optexam};
-    for (int i = 0; i < 3; ++i) placeTwips(opts[i], L.opt[i]);
-    for (int i = 0; i < 6; ++i) placeTwips(chk1[i], L.chk1[i]);
-    placeTwips(chkasave, L.chkasave);
-    placeTwips(chkdel, L.chkdel);
-    placeTwips(cmbllen, L.cmbllen);
-    QLabel* const dateLabels[] = {lbl[7], lbl[8], lbl[1]};
-    QLineEdit* const dateBoxes[] = {txtdte, txttoday, txttpno};
-    for (size_t i = 0; i < 3; ++i) {
-        placeTwips(dateLabels[i], L.dateLbl[i]);
-        dateLabels[i]->show();
-        placeTwips(dateBoxes[i], L.dateBox[i]);
-        dateBoxes[i]->show();
-    }
-    for (size_t i = 0; i < 3; ++i) {
-        placeTwips(txt1[i], L.rowLabel[i]);
-        placeTwips(txt3[i], L.rowText[i]);
-        txt1[i]->show();
-        txt3[i]->show();
-    }
-    placeTwips(txt2[0], L.rowCode);
-    txt2[0]->show();
+    PlaceBookRows(m_places, sm, vsc->value());
+    PlaceBookControls(body, m_places);
 }
 
 void f1205bks::showFileList() {
@@ -525,10 +479,6 @@ void f1205bks::buildPage() {
         auto* text = new QPlainTextEdit(body);
         text->setObjectName(controlName("txt3", i));
         txt3[size_t(i)] = text;
-        // Rows 3 to 24 receive a page all the same; only rows 0 to 2 are laid out.
-        txt1[size_t(i)]->hide();
-        txt2[size_t(i)]->hide();
-        text->hide();
     }
     for (int i = 25; i <= 44; ++i) {
         txt0[size_t(i)] = box(body, controlName("txt0", i));
@@ -542,7 +492,6 @@ void f1205bks::buildPage() {
     txttpclips = hiddenBox(body, "txttpclips", {});
     txtdte = box(body, QStringLiteral("txtdte"));
     txttoday = box(body, QStringLiteral("txttoday"));
-    for (QLineEdit* t : {txttpno, txtdte, txttoday}) t->hide();
     txtuno = hiddenBox(body, "txtuno", QStringLiteral("uno"));
     txtprevuno = hiddenBox(body, "txtprevuno", QStringLiteral("0"));
     txtsubno = hiddenBox(body, "txtsubno", QStringLiteral("subno"));
@@ -703,7 +652,9 @@ void f1205bks::mnuopenb_Click() {
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
         txtprevuno->setText(QStringLiteral("0"));
-        for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno, lbl[3], lbl[5]}) w->setVisible(true);
+        // The page and clip totals' labels stay hidden with their boxes: a caption without its
+        // number would stand over the test selectors.
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno}) w->setVisible(true);
         mnuopenu->setEnabled(true);
         m_bookMode = true;
         BookPageRecord r;
@@ -881,6 +832,11 @@ int16_t f1205bks::ConfirmPageSave() {
         txttclips->setText(counts.BookTotal);
         EnableBookCombos();
         mnucancel->setEnabled(false);
+        JoinBookFormats(this);
+        LoadLabelFormats(this);
+        LoadMaterialFormat(this);
+        LoadRowFormats(this);
+        ApplyBookTabOrder(this);
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 // entries that open the list forms, the lesson title, the list of opened data files and the
 // test selectors of the question on show.
 #include "books/bookbox.h"
+#include "books/bookformlayout.h"
 #include "books/bookpages.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
@@ -11,15 +12,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QFrame>
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QSizeF>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -53,17 +54,8 @@ struct EBooksLayout {
     std::array<plat::TwipsRect, 3> opt;    // optwtest, optmtest, optexam
     std::array<plat::TwipsRect, 6> chk1;
     plat::TwipsRect chkasave, chkdel, cmbllen;
-    // The page's dates and text-book page number: lbl(7) with txtdte, lbl(8) with txttoday,
-    // lbl(1) with txttpno.
-    std::array<plat::TwipsRect, 3> dateLbl, dateBox;
-    // Rows 0 to 2: label and text boxes, and the title row's code box.
-    std::array<plat::TwipsRect, 3> rowLabel, rowText;
-    plat::TwipsRect rowCode;
-    plat::TwipsRect vsc;
-    int vscMaximum = 0;
 };
-// scroll: the value of the scroll bar (200 when the form opens).
-EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips, double scroll = 200);
+EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
 class f1205bks : public QMainWindow {
     Q_OBJECT
@@ -192,6 +184,7 @@ private:
     std::unique_ptr<ComboBoxView> m_bookLessons;
     std::array<QLineEdit*, 45> m_clipNo{};
     bool m_bookMode = false;
+    BookFormPlaces m_places;
     SelectionModel& m_selection;
 };
 

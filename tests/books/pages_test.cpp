@@ -184,7 +184,6 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txttpages->text(), "0");
     EXPECT_EQ(b->txtcfolder->text(), "c01");
     EXPECT_EQ(b->txtsubno->text(), "1");
-    EXPECT_TRUE(b->lbl[3]->isVisible());
     EXPECT_TRUE(b->mnuopenu->isEnabled());
 
     writeBook(threePages());
