@@ -5,6 +5,7 @@ pkgs=(g++ cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
+      gstreamer1.0-plugins-base gstreamer1.0-plugins-good
       xvfb xauth
       clang libclang-rt-14-dev)
 missing=()

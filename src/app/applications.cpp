@@ -1,6 +1,7 @@
 #include "applications.h"
 
 #include "books/f1205bks.h"
+#include "books/f1209spk.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "platform/ui/forms.h"
@@ -31,6 +32,7 @@ void ConnectHomeFormat(AppContext& ctx) {
 
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
+    InstallWordMediaGrid(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
 }

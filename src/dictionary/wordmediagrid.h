@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <array>
 
+class AppContext;
+
 struct WordMediaCell {
     QString text;
     QString toolTip;
@@ -30,3 +32,7 @@ signals:
     void showRequested();   // the window is to be shown (not modal)
     void changed();
 };
+
+// The grid of the context: one for the program's life, shared by the reader that fills it and
+// the window that shows it.
+WordMediaGrid& wordMediaGrid(AppContext& ctx);

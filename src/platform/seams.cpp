@@ -22,6 +22,7 @@ Services defaults() {
     Services s;
     s.dialogs = std::make_shared<DefaultDialogs>();
     s.clock = std::make_shared<SystemClock>();
+    s.mediaPlayers = silentMediaPlayers();
     s.endProgram = [](int code) { QCoreApplication::exit(code); };
     s.screenTwips = [] { return QSizeF(1024.0 * kTwipsPerPixel, 768.0 * kTwipsPerPixel); };
     s.fontFamilies = [] { return QStringList{}; };
@@ -42,6 +43,7 @@ void installServices(const Services& in) {
     s.dialogs = in.dialogs ? in.dialogs : d.dialogs;
     s.clock = in.clock ? in.clock : d.clock;
     s.popup = in.popup;
+    s.mediaPlayers = in.mediaPlayers ? in.mediaPlayers : d.mediaPlayers;
     s.endProgram = in.endProgram ? in.endProgram : d.endProgram;
     s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
     s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;

@@ -2,6 +2,8 @@
 // The seams between the routines and the desktop: message and input boxes, the clock, the
 // message pop-up, the end of the program and the screen size. The program installs desktop
 // implementations; tests install doubles. Nothing here needs widgets.
+#include "mediaplayer.h"
+
 #include <QDateTime>
 #include <QSizeF>
 #include <QString>
@@ -43,6 +45,9 @@ struct Services {
     std::shared_ptr<Dialogs> dialogs;
     std::shared_ptr<Clock> clock;
     std::shared_ptr<MessagePopup> popup;
+    // Makes the media player each playing window keeps (mediaplayer.h).
+    MediaPlayerMaker mediaPlayers;
+
     std::function<void(int)> endProgram;        // ends the event loop of the program
     std::function<QSizeF()> screenTwips;        // full screen width and height in twips
     std::function<QStringList()> fontFamilies;  // font names the format dialogs list

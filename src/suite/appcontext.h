@@ -37,9 +37,19 @@ public:
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
 
+    // A media viewer for a file, as the word grid asks for one: Pdf lists the file in the PDF
+    // window and opens it; Documents only lists it in the documents window; Pictures loads it
+    // into the pictures window, lists it and shows the window; Video lists it in the video
+    // window, shows it, plays it, and leaves that window without its count-down and its
+    // self-closing timer. FormatsHelp shows the formats help window (no path).
+    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp };
+    Q_ENUM(Viewer)
+    void requestViewer(Viewer v, const QString& path = {}) { emit viewerRequested(v, path); }
+
 signals:
     void applicationRequested(AppContext::Application a);
     void userNameFormatRequested();
+    void viewerRequested(AppContext::Viewer v, const QString& path);
 
 private:
     SelectionModel m_selection;

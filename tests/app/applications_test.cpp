@@ -1,6 +1,8 @@
 // What the composition root joins: the home screen's pictures to the applications they open.
 #include "app/applications.h"
 #include "books/f1205bks.h"
+#include "books/f1209spk.h"
+#include "dictionary/mwordmedia.h"
 #include "fixture.h"
 #include "platform/ui/forms.h"
 #include "shell/f10013hom.h"
@@ -27,4 +29,12 @@ TEST_F(ApplicationsTest, TheBookPictureOpensTheEBooksForm) {
     ASSERT_NE(b, nullptr);
     EXPECT_TRUE(b->isVisible());
     EXPECT_EQ(b->windowTitle(), "E-BOOKS");
+}
+
+TEST_F(ApplicationsTest, FillingTheWordGridShowsAudioFilesOfWords) {
+    ShowWordMedia(wordMediaGrid(*context), {QStringLiteral("Good"), QStringLiteral("line-1")}, 1, 0);
+    f1209spk* grid = Forms::find<f1209spk>();
+    ASSERT_NE(grid, nullptr);
+    EXPECT_TRUE(grid->isVisible());
+    EXPECT_EQ(grid->txt[1]->text(), "Good");
 }

@@ -28,10 +28,12 @@ void SuiteTest::SetUp() {
     dialogs = std::make_shared<ScriptedDialogs>();
     clock = std::make_shared<TestClock>();
     popup = std::make_shared<PopupRecorder>();
+    media = std::make_shared<FakeMediaPlayers>();
     plat::Services s;
     s.dialogs = dialogs;
     s.clock = clock;
     s.popup = popup;
+    s.mediaPlayers = media->maker();
     s.endProgram = [this](int code) { endedWith = code; };
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };

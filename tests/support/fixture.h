@@ -1,7 +1,8 @@
 #pragma once
 // The common test fixture: a fresh application context, a temporary drives root, scripted dialogs, a settable clock, a
-// recorder for the message pop-up and for the end of the program, and a 15360 x 11520 twips
+// media player double, a recorder for the message pop-up and for the end of the program, and a 15360 x 11520 twips
 // screen, the configuration tables at their defaults. Windows left open are unloaded afterwards.
+#include "fakemedia.h"
 #include "scripteddialogs.h"
 #include "suite/appcontext.h"
 
@@ -52,6 +53,7 @@ protected:
     std::shared_ptr<ScriptedDialogs> dialogs;
     std::shared_ptr<TestClock> clock;
     std::shared_ptr<PopupRecorder> popup;
+    std::shared_ptr<FakeMediaPlayers> media;
     int endedWith = -1000;  // exit code passed to the end-of-program seam
     QSizeF screen{15360, 11520};
 };

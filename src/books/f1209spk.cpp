@@ -1,0 +1,253 @@
+#include "f1209spk.h"
+
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <cmath>
+
+using namespace plat;
+
+namespace {
+constexpr const char* kNotFoundSound = "C:\\quenbar\\3Audios\\notfound.wma";
+constexpr const char* kIndex = "cellIndex";
+constexpr int kScrollMax = 32000, kLargeStep = 2000;
+
+double whole(double v) { return std::floor(v); }
+} // namespace
+
+// --- layout -------------------------------------------------------------------------------
+
+WordGridSize SizeWordGrid(const ScreenMetrics& sm, const QSizeF& screen) {
+    WordGridSize S;
+    const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
+    S.window = centredIn(screen, W, H);
+    const double barWidth = sm.ScrollBarWidth;
+    S.vsc = {W - 1.5 * barWidth, 0, barWidth, sm.ScrollBarHeight + S.window.top};
+    S.hsc = {0, 0, W - 1.5 * barWidth, sm.HScrollBarHeight};
+    S.lblhdrWidth = 60 * hu;
+    S.lblhdrHeight = 8 * hu;
+    S.cellWidth = 17 * wu;
+    S.cellHeight = 5 * hu + whole(0.4 * hu);
+    // Row numbers fill the room left of the first column; column numbers stand over their cells.
+    S.txt0Width = 6 * wu;
+    S.lblWidth = 15 * wu;
+    S.lblHeight = 3 * hu;
+    return S;
+}
+
+WordGridRows PlaceWordGridRows(const ScreenMetrics& sm, double hscHeight, double cellHeight, int vscValue) {
+    WordGridRows R;
+    const double hu = sm.HeightUnit, gap = whole(0.6 * hu);
+    const double y0 = hscHeight + gap;
+    const double y1 = y0 + 8 * hu + gap;   // the second header line, whose controls are hidden
+    const double y2 = y1 + 5 * hu + gap;
+    R.lblhdr = y0 - vscValue;
+    R.lbl = y2 - vscValue;
+    for (int r = 1; r <= WordMediaGrid::kRows; ++r) R.row[size_t(r)] = y2 + r * (cellHeight + gap) - vscValue;
+    return R;
+}
+
+WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int hscValue) {
+    WordGridCols C;
+    const double wu = sm.WidthUnit, pitch = 16 * wu + whole(1.6 * wu);
+    C.txt0 = 5 * wu - hscValue;
+    for (int c = 1; c <= WordMediaGrid::kColumns; ++c) {
+        C.cell[size_t(c)] = 12 * wu + (c - 1) * pitch - hscValue;
+        C.lbl[size_t(c)] = 13 * wu + (c - 1) * pitch - hscValue;
+    }
+    C.lblhdr = (sm.Width - lblhdrWidth) / 2 - hscValue;
+    return C;
+}
+
+// --- opening a cell's media -----------------------------------------------------------------
+
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx) {
+    return Trapped("1209:30", trap::message(), [&]() -> int16_t {
+        if (index < 1 || index > WordMediaGrid::kCells) fail();
+        const int kind = int(Val(grid.txtmediano));
+        const QString path = trimBlanks(grid.txt[size_t(index)].toolTip);
+        // An empty cell has nothing behind it.
+        if (path.isEmpty()) return 0;
+        if (path.endsWith(QLatin1String("Not Found"))) {
+            say(QStringLiteral("not found"));
+            player.setSource(QLatin1String(kNotFoundSound));
+            player.play();
+            return 0;
+        }
+        switch (kind) {
+        case 1:
+            player.setSource(path);
+            player.play();
+            break;
+        case 2:
+            ctx.requestViewer(rightStr(path, 3).toLower() == QLatin1String("pdf") ? AppContext::Viewer::Pdf
+                                                                                  : AppContext::Viewer::Documents,
+                              path);
+            break;
+        case 4: ctx.requestViewer(AppContext::Viewer::Pictures, path); break;
+        case 5: ctx.requestViewer(AppContext::Viewer::Video, path); break;
+        default: break;  // 3: the meaning is the tool tip itself
+        }
+        return 0;
+    });
+}
+
+// --- the window -----------------------------------------------------------------------------
+
+f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
+    setObjectName(QStringLiteral("f1209spk"));
+    setWindowTitle(QStringLiteral("AUDIO FILES OF WORDS"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuclose = file->addAction(QStringLiteral("&Back"));
+    mnuclose->setObjectName(QStringLiteral("mnuclose"));
+    connect(mnuclose, &QAction::triggered, this, &f1209spk::mnuclose_Click);
+    mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    connect(mnuhelp, &QAction::triggered, this, &f1209spk::mnuhelp_Click);
+
+    lblhdr = new QLabel(body);
+    lblhdr->setObjectName(QStringLiteral("lblhdr"));
+    lblhdr->setAlignment(Qt::AlignCenter);
+    plat::setFontSize(lblhdr, 12);
+    plat::setStyle(lblhdr, 1, true);
+    for (int c = 1; c <= WordMediaGrid::kColumns; ++c) {
+        lbl[size_t(c)] = new QLabel(QString::number(c), body);
+        lbl[size_t(c)]->setObjectName(controlName("lbl", c));
+        lbl[size_t(c)]->setAlignment(Qt::AlignCenter);
+    }
+    for (int r = 1; r <= WordMediaGrid::kRows; ++r) {
+        txt0[size_t(r)] = new QLineEdit(QString::number(r), body);
+        txt0[size_t(r)]->setObjectName(controlName("txt0", r));
+        txt0[size_t(r)]->setAlignment(Qt::AlignCenter);
+        // Only numbers: the first word's cell, not row 1's number, takes the focus.
+        txt0[size_t(r)]->setFocusPolicy(Qt::NoFocus);
+    }
+    for (int i = 1; i <= WordMediaGrid::kCells; ++i) {
+        auto* t = new QLineEdit(body);
+        t->setObjectName(controlName("txt", i));
+        t->setMaxLength(30);
+        plat::setFontSize(t, 8);
+        t->setProperty(kIndex, i);
+        t->installEventFilter(this);
+        txt[size_t(i)] = t;
+    }
+    hsc = new QScrollBar(Qt::Horizontal, body);
+    hsc->setObjectName(QStringLiteral("hsc"));
+    hsc->setRange(0, kScrollMax);
+    hsc->setPageStep(kLargeStep);
+    hsc->setSingleStep(1000);
+    hsc->setValue(1);
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(0, kScrollMax);
+    vsc->setPageStep(kLargeStep);
+    vsc->setSingleStep(100);
+    vsc->setValue(0);
+    connect(hsc, &QScrollBar::valueChanged, this, &f1209spk::hsc_Change);
+    connect(vsc, &QScrollBar::valueChanged, this, &f1209spk::vsc_Change);
+
+    Timer1.setInterval(100);
+    player = makeMediaPlayer();
+    connect(&m_grid, &WordMediaGrid::changed, this, &f1209spk::showGrid);
+    Form_Load();
+}
+
+void f1209spk::Form_Load() {
+    // A fresh window's hidden boxes and header; the fill that shows it sets them next.
+    m_grid.txtmediano = QStringLiteral("0");
+    m_grid.txtlfile = QStringLiteral("0");
+    m_grid.txtfrow = QStringLiteral("0");
+    m_grid.lblhdr = QStringLiteral("WORDS WITH AUDIOS");
+    Trapped("1209:31", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_size = SizeWordGrid(sm, screenTwips());
+        placeTwips(this, m_size.window);
+        placeTwips(vsc, m_size.vsc);
+        placeTwips(hsc, m_size.hsc);
+        return 0;
+    });
+    vsc_Change();
+    hsc_Change();
+    Timer1.stop();
+    player->stop();
+    showGrid();
+}
+
+void f1209spk::showGrid() {
+    lblhdr->setText(m_grid.lblhdr);
+    for (int i = 1; i <= WordMediaGrid::kCells; ++i) {
+        txt[size_t(i)]->setText(m_grid.txt[size_t(i)].text);
+        txt[size_t(i)]->setToolTip(m_grid.txt[size_t(i)].toolTip);
+    }
+}
+
+void f1209spk::vsc_Change() {
+    Trapped("1209:32", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_rows = PlaceWordGridRows(sm, m_size.hsc.height, m_size.cellHeight, vsc->value());
+        placeCells();
+        return 0;
+    });
+}
+
+void f1209spk::hsc_Change() {
+    Trapped("1209:33", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_cols = PlaceWordGridCols(sm, m_size.lblhdrWidth, hsc->value());
+        placeCells();
+        return 0;
+    });
+}
+
+void f1209spk::placeCells() {
+    const WordGridSize& S = m_size;
+    placeTwips(lblhdr, {m_cols.lblhdr, m_rows.lblhdr, S.lblhdrWidth, S.lblhdrHeight});
+    for (size_t c = 1; c <= WordMediaGrid::kColumns; ++c)
+        placeTwips(lbl[c], {m_cols.lbl[c], m_rows.lbl, S.lblWidth, S.lblHeight});
+    for (size_t r = 1; r <= WordMediaGrid::kRows; ++r) {
+        placeTwips(txt0[r], {m_cols.txt0, m_rows.row[r], S.txt0Width, S.cellHeight});
+        for (size_t c = 1; c <= WordMediaGrid::kColumns; ++c)
+            placeTwips(txt[WordMediaGrid::kColumns * (r - 1) + c], {m_cols.cell[c], m_rows.row[r], S.cellWidth, S.cellHeight});
+    }
+    // The bars stay over what scrolls under them.
+    hsc->raise();
+    vsc->raise();
+}
+
+bool f1209spk::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        const QVariant index = watched->property(kIndex);
+        if (index.isValid()) txt_Click(index.toInt());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void f1209spk::txt_Click(int index) {
+    if (Val(m_grid.txtfrow) == 0) return;
+    Timer1.stop();
+    OpenWordMedia(m_grid, index, *player, AppContext::current());
+}
+
+void f1209spk::mnuclose_Click() { Forms::unload(this); }
+
+void f1209spk::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
+
+void InstallWordMediaGrid(AppContext& ctx) {
+    QObject::connect(&wordMediaGrid(ctx), &WordMediaGrid::showRequested, &ctx, [] { Forms::show<f1209spk>(); });
+}

@@ -1,0 +1,89 @@
+#pragma once
+// AUDIO FILES OF WORDS: the reader's words in a grid of 25 rows by 20 cells, the media behind
+// each word as the cell's tool tip; a click plays the word's audio or opens its viewer.
+#include "dictionary/wordmediagrid.h"
+#include "platform/mediaplayer.h"
+#include "platform/twips.h"
+#include "suite/appcontext.h"
+#include "suite/types.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSizeF>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+// The window, the scroll bars, the header and the cells' size, from the usable screen (H by W,
+// units HU and WU) centred on the full one.
+struct WordGridSize {
+    plat::TwipsRect window, vsc, hsc;
+    double lblhdrWidth = 0, lblhdrHeight = 0;
+    double cellWidth = 0, cellHeight = 0;
+    double txt0Width = 0, lblWidth = 0, lblHeight = 0;
+};
+WordGridSize SizeWordGrid(const ScreenMetrics& sm, const QSizeF& screenTwips);
+
+// Tops: the header, the column numbers and the 25 rows (row numbers and cells share a row's
+// top), all lifted by the vertical scroll value.
+struct WordGridRows {
+    double lblhdr = 0, lbl = 0;
+    std::array<double, 26> row{};  // row(1) to row(25)
+};
+WordGridRows PlaceWordGridRows(const ScreenMetrics& sm, double hscHeight, double cellHeight, int vscValue);
+
+// Left edges: the row numbers, the 20 columns' cells and numbers, the centred header, all moved
+// left by the horizontal scroll value.
+struct WordGridCols {
+    double txt0 = 0, lblhdr = 0;
+    std::array<double, 21> cell{}, lbl{};  // column 1 to 20
+};
+WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int hscValue);
+
+// Opens the media of cell index: a failed look-up says "not found" and plays the missing-media
+// sound, an audio file plays, documents, pictures and videos go to their viewers.
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx);
+
+class f1209spk : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1209spk();
+
+    QWidget* body;
+    std::array<QLineEdit*, WordMediaGrid::kCells + 1> txt{};   // txt(1) to txt(500)
+    std::array<QLineEdit*, WordMediaGrid::kRows + 1> txt0{};   // row numbers 1 to 25
+    std::array<QLabel*, WordMediaGrid::kColumns + 1> lbl{};    // column numbers 1 to 20
+    QLabel* lblhdr;
+    QScrollBar* hsc;
+    QScrollBar* vsc;
+    QTimer Timer1;
+    QAction* mnuclose;
+    QAction* mnuhelp;
+    // WindowsMediaPlayer3: plays the words' audio and the missing-media sound.
+    std::unique_ptr<plat::MediaPlayer> player;
+
+    void txt_Click(int index);
+    void hsc_Change();
+    void vsc_Change();
+    void mnuclose_Click();
+    void mnuhelp_Click();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void showGrid();
+    void placeCells();
+    WordMediaGrid& m_grid;
+    WordGridSize m_size;
+    WordGridRows m_rows;
+    WordGridCols m_cols;
+};
+
+// Shows the window whenever the context's word grid asks for it.
+void InstallWordMediaGrid(AppContext& ctx);

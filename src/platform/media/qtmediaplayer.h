@@ -1,0 +1,33 @@
+#pragma once
+// The media player seam on Qt Multimedia: a QMediaPlayer with its QAudioOutput, on the
+// GStreamer backend.
+#include "platform/mediaplayer.h"
+
+#include <QAudioOutput>
+#include <QMediaPlayer>
+
+namespace plat {
+class QtMediaPlayer : public MediaPlayer {
+public:
+    QtMediaPlayer();
+    void setSource(const QString& windowsPath) override;
+    QString source() const override { return m_source; }
+    void play() override;
+    void stop() override;
+    void setRate(double rate) override;
+    double rate() const override;
+    State state() const override;
+
+private:
+    QString m_source;
+    QMediaPlayer m_player;
+    QAudioOutput m_output;
+};
+
+// Chooses the GStreamer backend unless QT_MEDIA_BACKEND names another; before Qt Multimedia
+// is first used.
+void chooseMediaBackend();
+// Makes the program's players QtMediaPlayers. Call before the first player is made: the
+// backend is chosen then, and stays.
+void installQtMediaPlayers();
+} // namespace plat

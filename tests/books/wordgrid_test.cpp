@@ -1,0 +1,199 @@
+// AUDIO FILES OF WORDS: the grid's layout, its fill from the dictionary and what a click opens.
+#include "dictionary/dictsupport.h"
+#include "widgettools.h"
+
+#include "books/f1209spk.h"
+#include "dictionary/mwordmedia.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "suite/mcommod1.h"
+
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+using namespace plat;
+
+namespace {
+const QString kEnglishAudio = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\");
+
+QAction* menuAction(QWidget* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+} // namespace
+
+// On the fixture's 15360 x 11520 screen: H 11508, W 15345, HU 115, WU 77, the bar 270 wide.
+TEST(WordGridLayout, WorkedNumbers) {
+    ScreenMetrics sm;
+    sm.Height = 11508;
+    sm.Width = 15345;
+    sm.HeightUnit = 115;
+    sm.WidthUnit = 77;
+    sm.ScrollBarHeight = 9206;
+    sm.ScrollBarWidth = 270;
+    sm.HScrollBarHeight = 345;
+    const WordGridSize S = SizeWordGrid(sm, QSizeF(15360, 11520));
+    EXPECT_EQ(S.window, TwipsRect(8, 6, 15345, 11508));
+    EXPECT_EQ(S.vsc, TwipsRect(14940, 0, 270, 9212));
+    EXPECT_EQ(S.hsc, TwipsRect(0, 0, 14940, 345));
+    EXPECT_EQ(S.lblhdrWidth, 6900);
+    EXPECT_EQ(S.lblhdrHeight, 920);
+    EXPECT_EQ(S.cellWidth, 1309);
+    EXPECT_EQ(S.cellHeight, 621);
+
+    const WordGridRows R = PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 0);
+    EXPECT_EQ(R.lblhdr, 414);
+    EXPECT_EQ(R.lbl, 2047);
+    EXPECT_EQ(R.row[1], 2737);
+    EXPECT_EQ(R.row[2], 3427);
+    EXPECT_EQ(R.row[25], 19297);
+    EXPECT_EQ(PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 2000).row[25], 17297);
+
+    const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 1);  // the bar's starting value
+    EXPECT_EQ(C.txt0, 384);
+    EXPECT_EQ(C.cell[1], 923);
+    EXPECT_EQ(C.cell[2], 2278);
+    EXPECT_EQ(C.cell[20], 26668);
+    EXPECT_EQ(C.lbl[1], 1000);
+    EXPECT_EQ(C.lblhdr, 4221.5);
+    const WordGridCols moved = PlaceWordGridCols(sm, S.lblhdrWidth, 2001);
+    EXPECT_EQ(moved.cell[20], 24668);
+    EXPECT_EQ(moved.lbl[1], -1000);
+}
+
+class WordGridTest : public DictTest {
+protected:
+    void SetUp() override {
+        DictTest::SetUp();
+        InstallWordMediaGrid(*context);
+        writeWords(u'a', {storedWord(QStringLiteral("apple"), {QStringLiteral("apple.wav")}, QStringLiteral("a fruit"))});
+        writeWords(u'g', {storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")}, QStringLiteral("fine"))});
+        writeFile(kEnglishAudio + QStringLiteral("awords\\apple.wav"), "RIFF");
+        writeFile(kEnglishAudio + QStringLiteral("gwords\\good.wav"), "RIFF");
+    }
+    WordMediaGrid& grid() { return wordMediaGrid(*context); }
+    // What the reader's Words command does with "Good apple" over "pear".
+    f1209spk* fill(int16_t kind = 1) {
+        ShowWordMedia(grid(), {"Good", "apple", "line-1", "pear", "line-2"}, kind, 0);
+        return Forms::find<f1209spk>();
+    }
+    // Puts one cell's text and tool tip as a fill of the kind leaves them.
+    f1209spk* cell(int16_t kind, const QString& toolTip) {
+        f1209spk* w = Forms::show<f1209spk>();
+        grid().txt[7] = {QStringLiteral("word"), toolTip};
+        grid().txtmediano = QString::number(kind);
+        grid().txtfrow = QStringLiteral("1");
+        grid().tellChanged();
+        return w;
+    }
+    static void click(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
+    FakeMedia& player() { return *media->made.back(); }
+};
+
+TEST_F(WordGridTest, AFillShowsTheWindowWithEachLinesWordsInItsRow) {
+    f1209spk* w = fill();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible() && w->isWindow());
+    EXPECT_EQ(w->windowTitle(), "AUDIO FILES OF WORDS");
+    EXPECT_EQ(w->lblhdr->text(), "WORDS WITH AUDIOS");
+    EXPECT_EQ(w->txt[1]->text(), "Good");
+    EXPECT_EQ(w->txt[1]->toolTip(), kEnglishAudio + "gwords\\good.wav");
+    EXPECT_EQ(w->txt[2]->text(), "apple");
+    EXPECT_EQ(w->txt[21]->text(), "pear");
+    EXPECT_EQ(w->txt[21]->toolTip(), "Update Dictionary:pear : Word Not Found");
+    EXPECT_TRUE(w->txt[3]->text().isEmpty());
+    EXPECT_EQ(w->txt0[25]->text(), "25");
+    EXPECT_EQ(w->lbl[20]->text(), "20");
+    EXPECT_EQ(w->txt[500]->maxLength(), 30);
+    EXPECT_EQ(w->hsc->value(), 1);
+    EXPECT_EQ(w->vsc->pageStep(), 2000);
+    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_EQ(player().stops, 1);   // the load stops the player
+
+    // The header a reader sets after a fill of another kind shows on the next change.
+    fill(3);
+    grid().lblhdr = QStringLiteral("Meanings");
+    grid().tellChanged();
+    EXPECT_EQ(w->lblhdr->text(), "Meanings");
+    EXPECT_EQ(w->txt[2]->toolTip(), "a fruit\r\n");
+    EXPECT_EQ(media->made.size(), 1u);   // the same window and player
+}
+
+TEST_F(WordGridTest, ClicksPlayAudioAndSayNotFoundOnlyAfterAFill) {
+    f1209spk* w = Forms::show<f1209spk>();
+    QTest::keyClicks(w->txt[1], "typed");
+    click(w->txt[1]);
+    EXPECT_TRUE(player().played.isEmpty());
+    EXPECT_TRUE(dialogs->asked.empty());
+
+    fill();
+    click(w->txt[2]);
+    EXPECT_EQ(player().played, QStringList{kEnglishAudio + "awords\\apple.wav"});
+    click(w->txt[21]);
+    EXPECT_EQ(dialogs->messages(), QStringList{"not found"});
+    EXPECT_EQ(player().played.last(), "C:\\quenbar\\3Audios\\notfound.wma");
+    click(w->txt[22]);   // empty after the fill: nothing behind it
+    EXPECT_EQ(player().played.size(), 2);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+}
+
+TEST_F(WordGridTest, DocumentsPicturesAndVideosBecomeViewerRequests) {
+    using V = AppContext::Viewer;
+    struct Case { int16_t kind; QString path; std::optional<V> viewer; };
+    const Case cases[] = {
+        {2, "C:\\d\\apple.pdf", V::Pdf},
+        {2, "C:\\d\\APPLE.PDF", V::Pdf},
+        {2, "C:\\d\\apple.doc", V::Documents},
+        {4, "C:\\p\\apple.jpg", V::Pictures},
+        {5, "C:\\v\\apple.avi", V::Video},
+        {5, "C:\\v\\file not found", V::Video},   // a failure text ends "Not Found", case counting
+        {3, "a fruit\r\na tree", std::nullopt},
+        {0, "C:\\x\\apple.wav", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        f1209spk* w = cell(c.kind, c.path);
+        QSignalSpy asked(context.get(), &AppContext::viewerRequested);
+        click(w->txt[7]);
+        if (c.viewer) {
+            ASSERT_EQ(asked.count(), 1) << c.path.toStdString();
+            EXPECT_EQ(asked[0][0].value<V>(), *c.viewer) << c.path.toStdString();
+            EXPECT_EQ(asked[0][1].toString(), c.path);
+        } else {
+            EXPECT_TRUE(asked.isEmpty()) << c.path.toStdString();
+        }
+    }
+    EXPECT_TRUE(player().played.isEmpty());
+    EXPECT_TRUE(dialogs->asked.empty());
+
+    // A missing file of any kind only says so, with the sound.
+    f1209spk* w = cell(4, QStringLiteral("Update Dictionary:C:\\p\\apple.jpg : Picture Not Found"));
+    QSignalSpy asked(context.get(), &AppContext::viewerRequested);
+    click(w->txt[7]);
+    EXPECT_TRUE(asked.isEmpty());
+    EXPECT_EQ(dialogs->messages(), QStringList{"not found"});
+}
+
+TEST_F(WordGridTest, ScrollingMovesEveryControlAndBackAndHelpWork) {
+    f1209spk* w = fill();
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const WordGridSize S = SizeWordGrid(sm, screen);
+    w->hsc->setValue(w->hsc->value() + w->hsc->pageStep());
+    w->vsc->setValue(w->vsc->value() + w->vsc->singleStep());
+    const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 2001);
+    const WordGridRows R = PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 100);
+    EXPECT_EQ(w->txt[22]->geometry(), toPixels({C.cell[2], R.row[2], S.cellWidth, S.cellHeight}));
+    EXPECT_EQ(w->txt0[2]->geometry().top(), w->txt[22]->geometry().top());
+    EXPECT_EQ(w->lbl[2]->geometry().left(), toPixels({C.lbl[2], 0, 1, 1}).left());
+    EXPECT_EQ(w->hsc->geometry(), toPixels(S.hsc));   // the bars stay
+
+    QSignalSpy asked(context.get(), &AppContext::viewerRequested);
+    menuAction(w, "mnuhelp")->trigger();
+    ASSERT_EQ(asked.count(), 1);
+    EXPECT_EQ(asked[0][0].value<AppContext::Viewer>(), AppContext::Viewer::FormatsHelp);
+    menuAction(w, "mnuclose")->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1209spk>());
+
+    // Shown again by the next fill: a fresh window, from the initial header.
+    grid().lblhdr = QStringLiteral("Videos");
+    EXPECT_EQ(fill()->lblhdr->text(), "WORDS WITH AUDIOS");
+}

@@ -1,0 +1,102 @@
+#include "fixture.h"
+
+#include "platform/media/qtmediaplayer.h"
+#include "platform/seams.h"
+
+#include <QAudioDevice>
+#include <QMediaDevices>
+#include <QTest>
+#include <QtEndian>
+#include <cmath>
+#include <gtest/gtest.h>
+
+using plat::MediaPlayer;
+using State = MediaPlayer::State;
+
+namespace {
+// A mono 16-bit PCM WAV file of a 440 Hz tone.
+QByteArray toneWav(double seconds) {
+    const int rate = 8000, samples = int(rate * seconds);
+    QByteArray pcm(samples * 2, '\0');
+    for (int i = 0; i < samples; ++i)
+        qToLittleEndian<qint16>(qint16(8000 * std::sin(2 * M_PI * 440 * i / rate)), pcm.data() + 2 * i);
+    QByteArray h;
+    auto u32 = [&h](quint32 v) { h.append(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&h](quint16 v) { h.append(reinterpret_cast<const char*>(&v), 2); };
+    h += "RIFF";
+    u32(quint32(36 + pcm.size()));
+    h += "WAVEfmt ";
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    h += "data";
+    u32(quint32(pcm.size()));
+    return h + pcm;
+}
+} // namespace
+
+class MediaSeam : public SuiteTest {};
+
+TEST_F(MediaSeam, OnlyABusyPlayerHoldsUpTheNextFile) {
+    EXPECT_TRUE(plat::isIdle(State::Idle));
+    EXPECT_FALSE(plat::isIdle(State::Busy));
+    EXPECT_TRUE(plat::isIdle(State::Error));
+}
+
+TEST_F(MediaSeam, WindowsGetTheInstalledPlayersAndSilentOnesWithoutThem) {
+    auto p = plat::makeMediaPlayer();
+    p->setSource(QStringLiteral("C:\\a.wav"));
+    p->play();
+    ASSERT_EQ(media->made.size(), 1u);
+    EXPECT_EQ(media->made[0]->played, QStringList{"C:\\a.wav"});
+
+    plat::resetServices();
+    auto silent = plat::makeMediaPlayer();
+    EXPECT_EQ(media->made.size(), 1u);
+    silent->setSource(QStringLiteral("C:\\b.wav"));
+    silent->setRate(0.5);
+    silent->play();
+    EXPECT_EQ(silent->source(), "C:\\b.wav");
+    EXPECT_EQ(silent->rate(), 0.5);
+    EXPECT_EQ(silent->state(), State::Idle);
+}
+
+// The real player, where the machine has somewhere to play to.
+class QtPlayer : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        plat::chooseMediaBackend();
+        if (QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "no audio output here";
+    }
+    // Waits for the player to leave Busy; a stuck player fails the test instead of hanging it.
+    static bool settles(const MediaPlayer& p) {
+        return QTest::qWaitFor([&] { return p.state() != State::Busy; }, 10000);
+    }
+};
+
+TEST_F(QtPlayer, PlaysAShortWavToItsEnd) {
+    writeFile(QStringLiteral("C:\\quenbar\\1Audios\\tone.wav"), toneWav(0.2));
+    plat::QtMediaPlayer p;
+    p.setSource(QStringLiteral("C:\\quenbar\\1Audios\\tone.wav"));
+    p.setRate(1.0);
+    p.play();
+    EXPECT_EQ(p.state(), State::Busy);
+    ASSERT_TRUE(settles(p));
+    EXPECT_EQ(p.state(), State::Idle);
+    EXPECT_EQ(p.source(), "C:\\quenbar\\1Audios\\tone.wav");
+}
+
+TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
+    writeFile(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"), "not a sound");
+    plat::QtMediaPlayer p;
+    p.setSource(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"));
+    p.play();
+    ASSERT_TRUE(settles(p));
+    EXPECT_EQ(p.state(), State::Error);
+    EXPECT_TRUE(plat::isIdle(p.state()));
+}

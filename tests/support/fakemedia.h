@@ -1,0 +1,54 @@
+#pragma once
+// The media player double: each player the code makes shares its state with the test, which
+// reads what was set and played and drives the state (a file ends, a file fails).
+#include "platform/mediaplayer.h"
+
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+struct FakeMedia {
+    using State = plat::MediaPlayer::State;
+    QString source;
+    double rate = 1.0;
+    State state = State::Idle;
+    QStringList played;   // the source at each play, in order
+    int stops = 0;
+
+    void finish() { state = State::Idle; }
+    void fail() { state = State::Error; }
+};
+
+class FakeMediaPlayer : public plat::MediaPlayer {
+public:
+    explicit FakeMediaPlayer(std::shared_ptr<FakeMedia> m) : m_media(std::move(m)) {}
+    void setSource(const QString& path) override { m_media->source = path; }
+    QString source() const override { return m_media->source; }
+    // Plays until the test finishes or fails the file.
+    void play() override {
+        m_media->played << m_media->source;
+        m_media->state = State::Busy;
+    }
+    void stop() override {
+        ++m_media->stops;
+        m_media->state = State::Idle;
+    }
+    void setRate(double rate) override { m_media->rate = rate; }
+    double rate() const override { return m_media->rate; }
+    State state() const override { return m_media->state; }
+
+private:
+    std::shared_ptr<FakeMedia> m_media;
+};
+
+// The players made during a test, in the order they were made; they outlive their windows.
+class FakeMediaPlayers {
+public:
+    plat::MediaPlayerMaker maker() {
+        return [this] {
+            made.push_back(std::make_shared<FakeMedia>());
+            return std::unique_ptr<plat::MediaPlayer>(std::make_unique<FakeMediaPlayer>(made.back()));
+        };
+    }
+    std::vector<std::shared_ptr<FakeMedia>> made;
+};
