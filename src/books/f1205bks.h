@@ -1,7 +1,8 @@
 #pragma once
 // E-BOOKS form: the class, subject, lesson and question-menu boxes with their "Add/Remove"
-// entries that open the list forms, the lesson title, the list of opened data files and the
-// test selectors of the question on show.
+// entries that open the list forms, the lesson title, the list of opened data files, the test
+// selectors of the question on show, and the book chain of the Books menu that shows a book
+// page in the rows and clip slots.
 #include "books/bookbox.h"
 #include "books/bookformlayout.h"
 #include "books/bookpages.h"
