@@ -1,6 +1,9 @@
 #include "f1205bks.h"
 
 #include "books/booklists.h"
+#include "books/bookformats.h"
+#include "books/bookformplace.h"
+#include "books/bookpages.h"
 #include "listforms/f1210mnu.h"
 #include "listforms/f1211cls.h"
 #include "listforms/f1214sub.h"
@@ -12,6 +15,7 @@
 #include "lists/itemtext.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -19,7 +23,10 @@
 #include "suite/mtrap.h"
 
 #include <QCloseEvent>
+#include <QLocale>
 #include <QMenuBar>
+#include <QSignalBlocker>
+#include <algorithm>
 
 using namespace plat;
 
@@ -74,6 +81,27 @@ QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text) {
     t->hide();
     return t;
 }
+
+QLineEdit* box(QWidget* parent, const QString& name) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    return t;
+}
+
+QAction* item(QMenu* menu, const char* caption, const QString& name) {
+    QAction* a = menu->addAction(QLatin1String(caption));
+    a->setObjectName(name);
+    return a;
+}
+
+// A message through the one-second pop-up, logged like every routine's.
+void ShowMessageText(const QString& text) {
+    MessageRecord m;
+    m.MessageText = text;
+    m.Result = ShowMessage(m);
+}
+
+QString trimmedText(const QComboBox* c) { return trimBlanks(c->currentText()); }
 
 bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String(kAddRemove); }
 
@@ -148,19 +176,27 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
     optexam->setObjectName(QStringLiteral("optexam"));
     for (QRadioButton* o : {optwtest, optmtest, optexam}) o->setAutoExclusive(false);
 
-    mnubooks = menuBar()->addMenu(QStringLiteral("&Books"));
-    mnubooks->setObjectName(QStringLiteral("mnubooks"));
-    mnusave = mnubooks->addAction(QStringLiteral("&Save"));
-    mnusave->setObjectName(QStringLiteral("mnusave"));
-    mnudflow = menuBar()->addAction(QStringLiteral("&DataFlow"));
-    mnudflow->setObjectName(QStringLiteral("mnudflow"));
+    buildPage();
+    buildMenus();
 
     connect(cmbclass, &QComboBox::activated, this, &f1205bks::cmbclass_Click);
     connect(cmbsub, &QComboBox::activated, this, &f1205bks::cmbsub_Click);
-    connect(cmbuno, &QComboBox::activated, this, &f1205bks::cmbuno_Click);
+    connect(cmbuno, &QComboBox::activated, this, [this] { m_bookMode ? PromptNewLesson() : cmbuno_Click(); });
     connect(cmbmenu, &QComboBox::activated, this, &f1205bks::cmbmenu_Click);
+    connect(cmbpno, &QComboBox::activated, this, [this] { m_bookMode ? ChooseBookPage() : cmbpno_Click(); });
+    connect(chkasave, &QCheckBox::clicked, this, &f1205bks::chkasave_Click);
+    connect(mnuopenb, &QAction::triggered, this, &f1205bks::mnuopenb_Click);
+    connect(mnuopenu, &QAction::triggered, this, &f1205bks::mnuopenu_Click);
+    connect(mnuopenp, &QAction::triggered, this, &f1205bks::mnuopenp_Click);
+    connect(mnucancel, &QAction::triggered, this, &f1205bks::mnucancel_Click);
+    connect(mnurcode, &QAction::triggered, this, &f1205bks::mnurcode_Click);
     connect(mnusave, &QAction::triggered, this, &f1205bks::mnusave_Click);
     connect(mnudflow, &QAction::triggered, this, &f1205bks::mnudflow_Click);
+    for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
+    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [i] { BookFormatMenu(i); });
+    connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
+    connect(Timer1, &QTimer::timeout, this, &f1205bks::Timer1_Timer);
+    connect(Timer2, &QTimer::timeout, this, &f1205bks::Timer2_Timer);
     connect(optwtest, &QRadioButton::clicked, this, &f1205bks::optwtest_Click);
     connect(optmtest, &QRadioButton::clicked, this, &f1205bks::optmtest_Click);
     connect(optexam, &QRadioButton::clicked, this, &f1205bks::optexam_Click);
@@ -199,18 +235,30 @@ void f1205bks::closeEvent(QCloseEvent* e) {
 void f1205bks::Form_Load() {
     Trapped("1205:01", trap::message(QStringLiteral("LoadBooks")), [&]() -> int16_t {
         layOut();
+        Timer1_Timer();
+        txttpno->setText(QStringLiteral("Page No..."));
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
         if (!FileMissing(fi.FullPath)) FillClassCombo(classBox());
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
+        txttpno->setEnabled(true);
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
+        tmr_save->stop();
+        mnucancel->setEnabled(false);
+        JoinBookFormats(this);
+        LoadLabelFormats(this);
+        LoadMaterialFormat(this);
+        LoadRowFormats(this);
+        ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
         txtpno->setText(QStringLiteral("0"));
         optwtest->setChecked(false);
         showFileList();
+        Timer1->start();
+        Timer2->start();
         return 0;
     });
 }
@@ -245,22 +293,19 @@ EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screen) {
 void f1205bks::layOut() {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
-    const EBooksLayout L = LayoutEBooks(sm, screenTwips());
-    placeTwips(this, L.window);
-    QLabel* const captions[] = {lbl[0], lbl[2], lbl[4], lbl[6], lbl[10]};
-    QComboBox* const combos[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
-    for (int i = 0; i < 5; ++i) {
-        placeTwips(captions[i], L.lbl[i]);
-        captions[i]->show();
-        placeTwips(combos[i], L.combo[i]);
-    }
-    placeTwips(txtsol[0], L.txtsol);
-    QRadioButton* const opts[] = {optwtest, optmtest, optexam};
-    for (int i = 0; i < 3; ++i) placeTwips(opts[i], L.opt[i]);
-    for (int i = 0; i < 6; ++i) placeTwips(chk1[i], L.chk1[i]);
-    placeTwips(chkasave, L.chkasave);
-    placeTwips(chkdel, L.chkdel);
-    placeTwips(cmbllen, L.cmbllen);
+    m_places = SizeBookForm(sm, screenTwips());
+    placeTwips(this, m_places.form);
+    // The list of opened files stands at its design place, which the form's layout leaves alone.
+    placeTwips(cmbllen, LayoutEBooks(sm, screenTwips()).cmbllen);
+    PlaceBookControls(body, m_places);
+    for (int i : {0, 1, 2, 4, 6, 7, 8, 10}) lbl[size_t(i)]->show();
+}
+
+void f1205bks::placeRows() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    PlaceBookRows(m_places, sm, vsc->value());
+    PlaceBookControls(body, m_places);
 }
 
 void f1205bks::showFileList() {
@@ -270,6 +315,7 @@ void f1205bks::showFileList() {
 }
 
 void f1205bks::cmbclass_Click() {
+    leaveBookMode();
     for (BookBox* b : {&subjectBox(), &lessonBox(), &menuBox(), &numberBox()}) {
         b->clear();
         b->setEnabled(false);
@@ -284,6 +330,7 @@ void f1205bks::cmbclass_Click() {
 }
 
 void f1205bks::cmbsub_Click() {
+    leaveBookMode();
     for (BookBox* b : {&lessonBox(), &menuBox(), &numberBox()}) {
         b->clear();
         b->setEnabled(false);
@@ -316,6 +363,7 @@ void f1205bks::cmbuno_Click() {
 }
 
 void f1205bks::cmbmenu_Click() {
+    leaveBookMode();
     numberBox().clear();
     numberBox().setEnabled(false);
     SelectionRecord sel;
@@ -329,6 +377,8 @@ void f1205bks::txtsol_Change(int index) {
 }
 
 void f1205bks::mnusave_Click() {
+    // In the book chain the boxes hold a page, not a question: nothing is saved over it.
+    if (m_bookMode) return;
     SelectionRecord sel;
     if (GetBookSelection(sel, m_selection) != 0) return;
     if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
@@ -417,5 +467,376 @@ void InstallEBooks(AppContext& ctx) {
     });
     QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
         if (!ctx.selection().isShown()) Forms::get<f1205bks>();
+    });
+}
+
+// --- the page boxes, the menus and the book chain ---------------------------------------
+
+void f1205bks::buildPage() {
+    for (int i = 0; i <= 24; ++i) {
+        txt1[size_t(i)] = box(body, controlName("txt1", i));
+        txt2[size_t(i)] = box(body, controlName("txt2", i));
+        auto* text = new QPlainTextEdit(body);
+        text->setObjectName(controlName("txt3", i));
+        txt3[size_t(i)] = text;
+    }
+    for (int i = 25; i <= 44; ++i) {
+        txt0[size_t(i)] = box(body, controlName("txt0", i));
+        txt1[size_t(i)] = box(body, controlName("txt1", i));
+        m_clipNo[size_t(i)] = box(body, controlName("txt3", i));
+        for (QLineEdit* t : {txt0[size_t(i)], txt1[size_t(i)], m_clipNo[size_t(i)]}) t->hide();
+    }
+    txttpno = box(body, QStringLiteral("txttpno"));
+    txttpages = hiddenBox(body, "txttpages", {});
+    txttclips = hiddenBox(body, "txttclips", {});
+    txttpclips = hiddenBox(body, "txttpclips", {});
+    txtdte = box(body, QStringLiteral("txtdte"));
+    txttoday = box(body, QStringLiteral("txttoday"));
+    txtuno = hiddenBox(body, "txtuno", QStringLiteral("uno"));
+    txtprevuno = hiddenBox(body, "txtprevuno", QStringLiteral("0"));
+    txtsubno = hiddenBox(body, "txtsubno", QStringLiteral("subno"));
+    txtcfolder = hiddenBox(body, "txtcfolder", QStringLiteral("c00"));
+    txtlstindx = hiddenBox(body, "txtlstindx", QStringLiteral("0"));
+    txtstatus = hiddenBox(body, "txtstatus", QStringLiteral("ACT"));
+    txttlines = hiddenBox(body, "txttlines", QStringLiteral("0"));
+    txttotdur = hiddenBox(body, "txttotdur", QStringLiteral("0"));
+    txtsave = hiddenBox(body, "txtsave", QStringLiteral("0"));
+    txtprevclips = hiddenBox(body, "txtprevclips", {});
+    txtfrmno = hiddenBox(body, "txtfrmno", QStringLiteral("1"));
+    txtprevpno = hiddenBox(body, "txtprevpno", {});
+    txttlno = hiddenBox(body, "txttlno", {});
+    txtflno = hiddenBox(body, "txtflno", {});
+    txtfsize = hiddenBox(body, "txtfsize", {});
+    txtpath = hiddenBox(body, "txtpath", {});
+    txtdrv = hiddenBox(body, "txtdrv", QStringLiteral("C:"));
+    txtsavemnuh = hiddenBox(body, "txtsavemnuh", {});
+    cmblist = combo(body, "cmblist");
+    cmblist->hide();
+    QFrame** shapes[] = {&shp1, &shp2, &shp3};
+    for (int i = 0; i < 3; ++i) {
+        *shapes[i] = new QFrame(body);
+        (*shapes[i])->setObjectName(QStringLiteral("shp%1").arg(i + 1));
+        (*shapes[i])->setFrameShape(QFrame::Box);
+        (*shapes[i])->hide();
+    }
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(200, 200);
+    vsc->setValue(200);
+    vsc->setSingleStep(100);
+    vsc->setPageStep(4000);
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(500);
+    Timer2 = new QTimer(this);
+    Timer2->setObjectName(QStringLiteral("Timer2"));
+    Timer2->setInterval(20000);
+    tmr_save = new QTimer(this);
+    tmr_save->setObjectName(QStringLiteral("tmr_save"));
+    tmr_save->setInterval(5000);
+    m_bookLessons = std::make_unique<ComboBoxView>(cmbuno, false);
+}
+
+void f1205bks::buildMenus() {
+    QMenuBar* bar = menuBar();
+    mnubooks = bar->addMenu(QStringLiteral("&Books"));
+    mnubooks->setObjectName(QStringLiteral("mnubooks"));
+    mnuopenb = item(mnubooks, "&Open Book", QStringLiteral("mnuopenb"));
+    mnuopenu = item(mnubooks, "&Open Lesson", QStringLiteral("mnuopenu"));
+    mnuopenp = item(mnubooks, "&Open Page", QStringLiteral("mnuopenp"));
+    mnusave = item(mnubooks, "&Save", QStringLiteral("mnusave"));
+    mnudelete = item(mnubooks, "&Delete", QStringLiteral("mnudelete"));
+    mnurcode = item(mnubooks, "&ResetCodes", QStringLiteral("mnurcode"));
+    mnucancel = item(mnubooks, "&Cancel", QStringLiteral("mnucancel"));
+    mnuback = item(mnubooks, "&Back", QStringLiteral("mnuback"));
+    mnuexit = item(mnubooks, "&Exit", QStringLiteral("mnuexit"));
+
+    mnuformat = bar->addMenu(QStringLiteral("&Format"));
+    mnuformat->setObjectName(QStringLiteral("mnuformat"));
+    const char* formats[] = {"&Form", "&Lesson Title", "&Menu Title", "&Question", "&Answer"};
+    for (int i = 1; i <= 5; ++i) mnuf[size_t(i)] = item(mnuformat, formats[i - 1], controlName("mnuf", i));
+
+    mnureaders = bar->addMenu(QStringLiteral("&Reader"));
+    mnureaders->setObjectName(QStringLiteral("mnureaders"));
+    mnureader[1] = item(mnureaders, "&Questions Only", controlName("mnureader", 1));
+    mnureader[2] = item(mnureaders, "&Question And Answer", controlName("mnureader", 2));
+
+    mnuclips = bar->addMenu(QStringLiteral("&Clips"));
+    mnuclips->setObjectName(QStringLiteral("mnuclips"));
+    mnuaclips = item(mnuclips, "&AddClips", QStringLiteral("mnuaclips"));
+    mnushowclips = item(mnuclips, "&ShowClips", QStringLiteral("mnushowclips"));
+    mnuaudio = item(mnuclips, "&Audios", QStringLiteral("mnuaudio"));
+    mnudocs1 = item(mnuclips, "&Documents", QStringLiteral("mnudocs1"));
+    mnuapic = item(mnuclips, "&Pictures", QStringLiteral("mnuapic"));
+    mnutbl = item(mnuclips, "&Tables", QStringLiteral("mnutbl"));
+    mnuvideo = item(mnuclips, "&Videos", QStringLiteral("mnuvideo"));
+
+    mnuview = bar->addMenu(QStringLiteral("&View"));
+    mnuview->setObjectName(QStringLiteral("mnuview"));
+    const char* sizes[] = {"&12", "&16", "&22"};
+    for (int i = 1; i <= 3; ++i) mnufs[size_t(i)] = item(mnuview, sizes[i - 1], controlName("mnufs", i));
+
+    auto top = [bar](const char* caption, const char* name) {
+        QAction* a = bar->addAction(QLatin1String(caption));
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnuprint = top("&Print", "mnuprint");
+    mnupst = top("&PageSpeakingTime", "mnupst");
+    mnuexplore = top("&Explorer", "mnuexplore");
+    mnuwebsite = top("&Websites", "mnuwebsite");
+    mnuuwebsite = top("&UploadWebsite", "mnuuwebsite");
+    mnuupload = top("&Upload Data", "mnuupload");
+    mnuhlp = top("&Help", "mnuhlp");
+    mnudflow = top("&DataFlow", "mnudflow");
+    mnucopy1 = top("&Copy", "mnucopy1");
+    mnutest = top("&Revision", "mnutest");
+}
+
+void f1205bks::cmbpno_Click() {
+    chkasave->setChecked(false);
+    // The first step of the question display: the choice is kept for "&Open Page" too.
+    txtpno->setText(trimmedText(cmbpno));
+}
+
+void f1205bks::chkasave_Click() {
+    if (chkasave->isChecked() && trimmedText(cmbpno).isEmpty()) chkasave->setChecked(false);
+}
+
+void f1205bks::Timer1_Timer() {
+    Trapped("1205:05", trap::message(), [&]() -> int16_t {
+        txttoday->setText(QLocale::c().toString(plat::now(), QStringLiteral("dd-MM-yyyy hh:mm:ss AP")));
+        return 0;
+    });
+}
+
+void f1205bks::Timer2_Timer() {
+    if (chkasave->isChecked() && !trimmedText(cmbpno).isEmpty()) mnusave_Click();
+}
+
+void f1205bks::vsc_Change() {
+    Trapped("1205:06", trap::message(), [&]() -> int16_t {
+        placeRows();
+        return 0;
+    });
+}
+
+void f1205bks::EnableBookCombos() {
+    for (QComboBox* c : {cmbsub, cmbuno, cmbpno}) c->setEnabled(true);
+}
+
+int16_t f1205bks::ClearBookPage() {
+    return Trapped("1205:07", trap::message(), [&]() -> int16_t {
+        txt3[0]->clear();
+        for (size_t i = 0; i <= 24; ++i) {
+            txt1[i]->clear();
+            txt2[i]->clear();
+            txt3[i]->clear();
+        }
+        for (size_t i = 25; i <= 44; ++i) {
+            txt0[i]->clear();
+            txt1[i]->clear();
+            txt1[i]->setToolTip({});
+            m_clipNo[i]->clear();
+        }
+        for (QLineEdit* t : {txttpno, txttpclips, txtdte}) t->clear();
+        for (size_t i = 0; i <= 24; ++i) {
+            setForeColor(txt3[i], 0);
+            setBackColor(txt3[i], 0xFFFFFF);
+        }
+        return 0;
+    });
+}
+
+void f1205bks::mnuopenb_Click() {
+    Trapped("1205:08", trap::message(), [&]() -> int16_t {
+        cmbuno->setEnabled(true);
+        txtprevuno->setText(QStringLiteral("0"));
+        // The page and clip totals' labels stay hidden with their boxes: a caption without its
+        // number would stand over the test selectors.
+        for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno}) w->setVisible(true);
+        mnuopenu->setEnabled(true);
+        m_bookMode = true;
+        BookPageRecord r;
+        SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText());
+        txtcfolder->setText(trimField(r.ClassFolder));
+        txtsubno->setText(QString::number(r.SubjectNo));
+        const bool messages = r.SubjectNo == 13;
+        if (!messages && r.SubjectNo != 15 && OpenSubjectFile(r) != 0) {
+            ShowMessageText(QStringLiteral("Book not Found."));
+            return 0;
+        }
+        if (messages) {
+            cmbuno->setEnabled(false);
+            mnuopenu->setEnabled(false);
+            cmbpno->setEnabled(true);
+            numberBox().clear();
+            for (int p = 1; p <= 50; ++p) numberBox().addItem(QString::number(p));
+        } else {
+            r.Mode = BookPageRecord::kListingLessons;
+            if (ListBookLessons(r, *m_bookLessons) != 0) return 0;
+            numberBox().clear();
+            numberBox().addItem(QStringLiteral("NewPage"));
+            numberBox().addItem(QStringLiteral("AllPages"));
+        }
+        if (ClearBookPage() != 0) return 0;
+        txttpages->setText(QString::number(r.TotalPages));
+        txttclips->setText(QString::number(r.TotalClips));
+        ShowMessageText(QStringLiteral("Book Opened"));
+        return 0;
+    });
+}
+
+void f1205bks::mnuopenu_Click() {
+    MessageRecord m;
+    Trapped(m, "1205:09", trap::message(), [&]() -> int16_t {
+        const QString sel = trimBlanks(txtuno->text());
+        if (sel == u"NewLesson") {
+            numberBox().clear();
+            numberBox().addItem(QStringLiteral("NewPage"));
+            cmbpno->setCurrentIndex(0);
+            ChooseBookPage();
+            txtpno->setText(QStringLiteral("NewPage"));
+            mnuopenp_Click();
+            return 0;
+        }
+        if (!isNumeric(sel)) {
+            ShowMessageText(QStringLiteral("Lesson No. Not Found"));
+            return 0;
+        }
+        BookPageRecord page;
+        SetBookSubject(page, cmbclass->currentText(), cmbsub->currentText());
+        txtcfolder->setText(trimField(page.ClassFolder));
+        txtsubno->setText(QString::number(page.SubjectNo));
+        if (txtprevuno->text() == sel) return 0;
+        const int32_t lesson = int32_t(Val(sel));
+        BookPageRecord book;
+        book.SubjectNo = page.SubjectNo;
+        book.ClassFolder = trimField(page.ClassFolder);
+        if (OpenSubjectFile(book) != 0) fail();
+        if (lesson > book.TotalLessons) {
+            ShowMessageText(QStringLiteral("Lesson No. Not Found"));
+            return 0;
+        }
+        bool listed = false;
+        for (int32_t p = 1; p <= book.TotalPages; ++p) {
+            BookPageRecord read;
+            read.SubjectNo = book.SubjectNo;
+            read.ClassFolder = book.ClassFolder;
+            read.PageNo = p;
+            if (ReadBookPage(read) != 0) fail();
+            if (read.LessonNo != lesson) continue;
+            if (!listed) {
+                numberBox().clear();
+                numberBox().addItem(QStringLiteral("NewPage"));
+                numberBox().addItem(QStringLiteral("AllPages"));
+                txtprevuno->setText(sel);
+                cmbpno->setEnabled(true);
+                listed = true;
+            }
+            numberBox().addItem(QString::number(p));
+        }
+        return 0;
+    });
+}
+
+void f1205bks::mnuopenp_Click() {
+    Trapped("1205:10", trap::message(), [&]() -> int16_t {
+        tmr_save->stop();
+        BookPageRecord r;
+        if (SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText()) != 0) {
+            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            return 0;
+        }
+        txtcfolder->setText(trimField(r.ClassFolder));
+        txtsubno->setText(QString::number(r.SubjectNo));
+        const QString choice = trimBlanks(txtpno->text());
+        if (choice == u"NewPage") {
+            AppContext::current().fileList().clear();
+            mnucancel->setEnabled(true);
+            return 0;
+        }
+        if (choice == u"AllPages") {
+            if (OpenSubjectFile(r) != 0) {
+                ShowMessageText(QStringLiteral("Book not Found"));
+                return 0;
+            }
+            numberBox().clear();
+            ListBookPages(r, numberBox());
+            ClearBookPage();
+            return 0;
+        }
+        // A page number; a question's "New" or "0" is none.
+        if (!isNumeric(choice) || Val(choice) < 1) {
+            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            return 0;
+        }
+        const std::optional<int32_t> page = toInt32(Val(cmbpno->currentText()));
+        if (!page || *page < 1) {
+            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            return 0;
+        }
+        r.PageNo = *page;
+        if (ReadBookPage(r) != 0) return 0;
+        ClearBookPage();
+        ShowPage(r);
+        return 0;
+    });
+}
+
+void f1205bks::PromptNewLesson() {
+    Trapped("1205:11", trap::message(), [&]() -> int16_t {
+        if (leftStr(cmbuno->currentText(), 3) == u"New" &&
+            !askYesNo(QStringLiteral("Do You Want To Start New Lesson")))
+            return 0;
+        ClearBookPage();
+        txtuno->setText(cmbuno->currentText());
+        mnuopenu_Click();
+        return 0;
+    });
+}
+
+void f1205bks::ChooseBookPage() {
+    Trapped("1205:12", trap::message(), [&]() -> int16_t {
+        txtuno->setText(cmbuno->currentText());
+        txtlstindx->setText(QString::number(cmbpno->currentIndex()));
+        txtpno->setText(cmbpno->currentText());
+        if (trimBlanks(txtuno->text()) != u"NewLesson") mnuopenp_Click();
+        else txtpno->setText(QStringLiteral("NewPage"));
+        return 0;
+    });
+}
+
+void f1205bks::mnucancel_Click() {
+    if (ClearBookPage() != 0) return;
+    if (ClearPageClips() != 0) return;
+    EnableBookCombos();
+}
+
+int16_t f1205bks::ConfirmPageSave() {
+    return Trapped("1205:13", trap::message(), [&]() -> int16_t {
+        if (trimBlanks(cmbpno->currentText()).isEmpty()) {
+            ShowMessageText(QStringLiteral("Enter Page Number"));
+            return 1;
+        }
+        BookPageRecord r;
+        if (SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText()) != 0) return 1;
+        txtcfolder->setText(trimField(r.ClassFolder));
+        txtsubno->setText(QString::number(r.SubjectNo));
+        ClipCounts counts{txtprevclips->text(), txttpclips->text(), txttclips->text()};
+        if (UpdateClipTotal(cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
+            ShowMessageText(QStringLiteral("Unable to write on subject File"));
+            return 1;
+        }
+        txtprevclips->setText(counts.Previous);
+        txttclips->setText(counts.BookTotal);
+        EnableBookCombos();
+        mnucancel->setEnabled(false);
+        JoinBookFormats(this);
+        LoadLabelFormats(this);
+        LoadMaterialFormat(this);
+        LoadRowFormats(this);
+        ApplyBookTabOrder(this);
+        return 0;
     });
 }

@@ -1,8 +1,11 @@
 #pragma once
 // E-BOOKS form: the class, subject, lesson and question-menu boxes with their "Add/Remove"
-// entries that open the list forms, the lesson title, the list of opened data files and the
-// test selectors of the question on show.
+// entries that open the list forms, the lesson title, the list of opened data files, the test
+// selectors of the question on show, and the book chain of the Books menu that shows a book
+// page in the rows and clip slots.
 #include "books/bookbox.h"
+#include "books/bookformlayout.h"
+#include "books/bookpages.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -10,11 +13,15 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QPlainTextEdit>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QSizeF>
+#include <QTimer>
 #include <array>
 #include <memory>
 
@@ -78,20 +85,78 @@ public:
     QRadioButton* optwtest;
     QRadioButton* optmtest;
     QRadioButton* optexam;
+    // The page rows 0..24 (txt1 label, txt2 code, txt3 text) and the clip slots 25..44 (txt0
+    // code, txt1 file with its path as tool tip, and a number box that is also named txt3).
+    std::array<QLineEdit*, 45> txt0{}, txt1{};
+    std::array<QLineEdit*, 25> txt2{};
+    std::array<QPlainTextEdit*, 25> txt3{};
+    QLineEdit* clipNumberBox(int slot) const { return m_clipNo.at(size_t(slot)); }
+    // The page and book boxes.
+    QLineEdit *txttpno, *txttpages, *txttclips, *txttpclips, *txtdte, *txttoday;
+    // Working values of the book chain and of the page on show.
+    QLineEdit *txtuno, *txtprevuno, *txtsubno, *txtcfolder, *txtlstindx, *txtstatus, *txttlines, *txttotdur,
+        *txtsave, *txtprevclips, *txtfrmno, *txtprevpno, *txttlno, *txtflno, *txtfsize, *txtpath, *txtdrv,
+        *txtsavemnuh;
+    QComboBox* cmblist;
+    QFrame *shp1, *shp2, *shp3;
+    QScrollBar* vsc;
+    QTimer *Timer1, *Timer2, *tmr_save;
+
     QMenu* mnubooks;
+    QAction *mnuopenb, *mnuopenu, *mnuopenp;
     QAction* mnusave;
+    QAction *mnudelete, *mnurcode, *mnucancel, *mnuback, *mnuexit;
+    QMenu* mnuformat;
+    std::array<QAction*, 6> mnuf{};  // 1..5
+    QMenu* mnureaders;
+    std::array<QAction*, 3> mnureader{};  // 1..2
+    QMenu* mnuclips;
+    QAction *mnuaclips, *mnushowclips, *mnuaudio, *mnudocs1, *mnuapic, *mnutbl, *mnuvideo;
+    QMenu* mnuview;
+    std::array<QAction*, 4> mnufs{};  // 1..3
+    QAction *mnuprint, *mnupst, *mnuexplore, *mnuwebsite, *mnuuwebsite, *mnuupload, *mnuhlp;
     QAction* mnudflow;
+    QAction *mnucopy1, *mnutest;
 
     void cmbclass_Click();
     void cmbsub_Click();
     void cmbuno_Click();
     void cmbmenu_Click();
+    void cmbpno_Click();
+    void chkasave_Click();
     void txtsol_Change(int index);
+    void mnuopenb_Click();
+    void mnuopenu_Click();
+    void mnuopenp_Click();
+    void mnucancel_Click();
+    void mnurcode_Click();
+    void mnufs_Click(int index);
+    void vsc_Change();
+    void Timer1_Timer();
+    void Timer2_Timer();
     void mnusave_Click();
     void mnudflow_Click();
     void optwtest_Click();
     void optmtest_Click();
     void optexam_Click();
+
+    // The book chain's procedures.
+    int16_t ClearBookPage();
+    void EnableBookCombos();
+    void PromptNewLesson();
+    void ChooseBookPage();
+    // Called after a page's document, table or text was saved; 0 lets the caller say "Saved".
+    int16_t ConfirmPageSave();
+    // The page view.
+    int16_t ShowPage(BookPageRecord& r);
+    int16_t ShowPageClips(const BookPageRecord& r);
+    int16_t ClearPageClips();
+    int16_t SetPageFontSize(int index);
+    int16_t ApplyPageFormats(const BookPageRecord& r);
+    int16_t StorePageFormats(BookPageRecord& r) const;
+    // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
+    // subject or menu is chosen.
+    bool bookMode() const { return m_bookMode; }
 
     BookBox& classBox() const { return *m_views[0]; }
     BookBox& subjectBox() const { return *m_views[1]; }
@@ -105,13 +170,22 @@ protected:
 
 private:
     void Form_Load();
+    void buildPage();
+    void buildMenus();
     void layOut();
+    void placeRows();
+    void leaveBookMode() { m_bookMode = false; }
     void showFileList();
     QComboBox* slotBox(TestSlots which) const;
     void showTestSlots(TestSlots which);
     // Opens a test form for the question on show with its slots ticked; true when shown.
     void openTests(TestSlots which, int tickBox);
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
+    // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
+    std::unique_ptr<ComboBoxView> m_bookLessons;
+    std::array<QLineEdit*, 45> m_clipNo{};
+    bool m_bookMode = false;
+    BookFormPlaces m_places;
     SelectionModel& m_selection;
 };
 

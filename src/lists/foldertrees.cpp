@@ -170,19 +170,24 @@ int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo&
     });
 }
 
-int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
-                        const QString& lessonItem, QString& out) {
+int16_t MediaFolderOf(int16_t kind, const QString& drive, const QStringList& names, QString& out) {
     return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
-        const QString drive = classDrive(classItem);
-        const QStringList parts{shownPart(classItem), shownPart(subjectItem), shownPart(lessonItem)};
         const bool known = kind >= 48 && kind <= 52;
         bool safe = true;
-        for (const QString& p : parts) safe = safe && isSafeName(p);
+        for (const QString& n : names) safe = safe && isSafeName(n);
         if (!known || !safe) {
             out = QStringLiteral("NotFound");
             return 1;
         }
-        out = dataRoot(drive) + MediaFolderName(static_cast<int16_t>(kind - 47)) + u'\\' + parts.join(u'\\');
+        out = dataRoot(drive) + MediaFolderName(static_cast<int16_t>(kind - 47)) + u'\\' + names.join(u'\\');
         return 0;
+    });
+}
+
+int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
+                        const QString& lessonItem, QString& out) {
+    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
+        const QString drive = classDrive(classItem);
+        return MediaFolderOf(kind, drive, {shownPart(classItem), shownPart(subjectItem), shownPart(lessonItem)}, out);
     });
 }

@@ -12,6 +12,7 @@
 #include "suite/types.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 
 // 1..12: "\1Audios" ... "\12SGuest"; any other number the empty text.
@@ -32,6 +33,9 @@ int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, 
                                const QString& lessonText);
 // fi: the lesson's menu list, whose Folder is the lesson set folder. 0 only when the folder was made.
 int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString& name, FileInfo& fi);
+// The media folder of kind 48 (audio) to 52 (video) under <drive>\quenbar, down the given
+// folder names; "NotFound" and 1 for another kind or a name that is not one folder name.
+int16_t MediaFolderOf(int16_t kind, const QString& drive, const QStringList& names, QString& out);
 // The lesson's folder for media kind 48 (audio) to 52 (video); "NotFound" and 1 otherwise.
 int16_t MediaKindFolder(int16_t kind, const QString& classItem, const QString& subjectItem,
                         const QString& lessonItem, QString& out);

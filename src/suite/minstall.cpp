@@ -40,6 +40,16 @@ constexpr Look kLooks[] = {
 QString settingsPath() { return QString::fromLatin1(FileCatalog(1).path); }
 } // namespace
 
+QString DefaultSubjectNames() {
+    static const char* const names[] = {"English", "Telugu",  "Hindi",   "Mathematics", "Science", "Social",  "Subjec0",
+                                        "Subjec1", "Subjec2", "Subjec3", "Subjec4",     "Subjec5", "Messages"};
+    QString text;
+    int n = 0;
+    for (const char* name : names)
+        text += fixedWidth(twoDigits(++n) + QStringLiteral(". ") + QString::fromLatin1(name), kSubjectNameWidth);
+    return fixedWidth(text, FormatRecord::kTextWidth);
+}
+
 QStringList InstalledFolders() {
     return {
         QStringLiteral("C:\\quenbar"),
@@ -75,6 +85,7 @@ QList<QByteArray> InitialSettingsRecords() {
         r.RecNo = static_cast<int16_t>(n);
         r.ChangeKind = r.RecNo;  // on disk the change kind holds the record's number
         if (n == 1) r.Text = fixedWidth(QString::fromLatin1(kDefaultDataPrefix), FormatRecord::kTextWidth);
+        if (n == kSubjectNamesRecord) r.Text = DefaultSubjectNames();
         for (const Look& l : kLooks) {
             if (l.recNo != n) continue;
             r.Text = fixedWidth(QString::fromLatin1(l.text), FormatRecord::kTextWidth);

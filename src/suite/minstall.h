@@ -13,6 +13,12 @@ QStringList InstalledFolders();
 
 // Number of records the fresh settings file holds (the last title record is 123).
 inline constexpr int kSettingsRecords = 123;
+// Record 96 holds the 13 book subjects' names, 15 characters each, numbered as the subject
+// files are ("01. English" ... "13. Messages"); the e-books form finds a book's subject there.
+inline constexpr int kSubjectNamesRecord = 96;
+inline constexpr int kSubjectNameWidth = 15;
+QString DefaultSubjectNames();
+
 // The starting records of the settings file: record n at index n - 1, as they lie on disk.
 QList<QByteArray> InitialSettingsRecords();
 

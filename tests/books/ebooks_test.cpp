@@ -1,53 +1,16 @@
-#include "listsupport.h"
-#include "widgettools.h"
+#include "ebooksfixture.h"
 
-#include "books/f1205bks.h"
 #include "listforms/f1210mnu.h"
 #include "listforms/f1211cls.h"
-#include "listforms/f1213add.h"
 #include "listforms/f1214sub.h"
 #include "listforms/f1215les.h"
 #include "listforms/f1217wte.h"
 #include "lists/itemtext.h"
 #include "platform/recordfile.h"
-#include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "suite/mcommod1.h"
 
-#include <QDirIterator>
-#include <QTest>
-
 using namespace plat;
-
-class EBooksTest : public ListsTest {
-protected:
-    static constexpr const char* kClassList = "C:\\quenbar\\dba\\fat\\classv1.dat";
-    void SetUp() override {
-        ListsTest::SetUp();
-        InstallEBooks(*context);
-    }
-    // Clicks row r of the list form and "Add" (0) or "Remove" (1) on the pop-up.
-    template <class Form> void addRow(int r, int label = 0) {
-        Form* f = Forms::find<Form>();
-        ASSERT_NE(f, nullptr);
-        QTest::mouseClick(f->chk1[size_t(r)], Qt::LeftButton, {}, QPoint(4, 4));
-        f1213add* pop = Forms::find<f1213add>();
-        ASSERT_NE(pop, nullptr);
-        QTest::mouseClick(pop->lbl1[size_t(label)], Qt::LeftButton);
-        processEvents();
-        EXPECT_FALSE(Forms::isLoaded<Form>());
-        EXPECT_FALSE(Forms::isLoaded<f1213add>());
-    }
-    QStringList filesUnder(const QString& windowsFolder, const QString& pattern) const {
-        QStringList out;
-        QDirIterator it(host(windowsFolder), {pattern}, QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) out << it.next();
-        return out;
-    }
-    static QString lessonSet() {
-        return "C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga\\les01\\01les01";
-    }
-};
 
 TEST_F(EBooksTest, ABooksRequestOpensTheFormWithOnlyAddRemove) {
     context->request(AppContext::Application::Books);  // what the home screen's picture asks
@@ -74,7 +37,7 @@ TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
     } placed[] = {
         {b->lbl[4], {462, 882, 1078, 345}},      {b->cmbpno, {1925, 1686, 1848, 315}},
         {b->txtsol[0], {4081, 709.5, 7392, 1437.5}}, {b->optexam, {11781, 1686, 300, 255}},
-        {b->chk1[0], {12235, 88, 1540, 255}},    {b->chk1[5], {13706, 479, 1078, 255}},
+        {b->chk1[0], {12235, 88, 1500, 255}},    {b->chk1[5], {13706, 479, 1078, 255}},
         {b->chkdel, {13706, 3986, 1078, 255}},   {b->cmbllen, {1925, 4561, 7392, 315}},
     };
     for (const auto& p : placed) EXPECT_EQ(p.control->geometry(), toPixels(p.at)) << p.control->objectName().toStdString();

@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "suite/mcommod1.h"
+#include "suite/minstall.h"
 #include "suite/startmotion.h"
 
 #include <QMenuBar>
@@ -93,6 +94,8 @@ TEST_F(EBooksStartTest, ALoadAgainStartsTheCountersFromZero) {
 }
 
 TEST_F(EBooksStartTest, StartAndAClickShowTheOneEBooksFormAndTheScreenStays) {
+    // The e-books form reads its looks from the settings file, which an installed suite has.
+    ASSERT_TRUE(InstallData().ok);
     f1202sta* s = still();
     s->mnustart->trigger();
     f1205bks* books = Forms::find<f1205bks>();

@@ -49,7 +49,7 @@ TEST_F(InstallTest, FreshRootGetsFoldersAndTheSettingsFile) {
     EXPECT_EQ(mr.AccessPassword(), QString(24, ' '));
 
     // Every record holds its own number, at the defaults unless a screen's design says otherwise.
-    for (int n : {2, 50, 80, 91, 95, 96, 111}) {
+    for (int n : {2, 50, 80, 91, 95, 97, 111}) {
         const FormatRecord r = read(n);
         EXPECT_EQ(r.RecNo, n);
         EXPECT_EQ(r.ChangeKind, n);
@@ -59,6 +59,10 @@ TEST_F(InstallTest, FreshRootGetsFoldersAndTheSettingsFile) {
         EXPECT_EQ(r.ForeColor, 0);
         EXPECT_EQ(r.BackColor, 0x00FFFFFF);
     }
+    // The book subjects, each in its 15-character slot.
+    EXPECT_EQ(read(96).Text, QString("01. English    02. Telugu     03. Hindi      04. Mathematics05. Science    "
+                                     "06. Social     07. Subjec0    08. Subjec1    09. Subjec2    10. Subjec3    "
+                                     "11. Subjec4    12. Subjec5    13. Messages        "));
     const struct { int n; const char* text; float size; int16_t bold; int32_t fore, back; } looks[] = {
         {79, "STUDENTS", 18.0f, -1, 0x00008000, 0x00FFFFFF},
         {81, "", 12.0f, 0, 0, 0x00FFFF00},

@@ -3,6 +3,7 @@
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/minstall.h"
 #include "teaching/f1311orj.h"
 #include "teachingsupport.h"
 #include "widgettools.h"
@@ -17,6 +18,9 @@ class TimeTableFormTest : public TimeTableTest {
 protected:
     void SetUp() override {
         TimeTableTest::SetUp();
+        // The lists this form opens load the e-books form, which reads its looks from the
+        // settings file an installed suite has.
+        ASSERT_TRUE(InstallData().ok);
         fi = timeTableFile();
     }
     f1311orj* open() { return Forms::show<f1311orj>(); }

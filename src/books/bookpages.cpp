@@ -1,0 +1,410 @@
+#include "bookpages.h"
+
+#include "lists/itemtext.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mdatafile.h"
+#include "suite/msettings.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+using R = BookPageRecord;
+
+constexpr int kSubjectNamesRecord = 96;
+constexpr int kSubjectNames = 13;
+constexpr int kSubjectNameWidth = 15;
+
+std::array<QString, R::kLines> texts(int width) {
+    std::array<QString, R::kLines> a;
+    a.fill(QString(width, QChar(0)));
+    return a;
+}
+
+template <size_t N> void getTexts(const QByteArray& b, int offset, int width, std::array<QString, N>& out) {
+    for (size_t i = 0; i < N; ++i) out[i] = getText(b, offset + int(i) * width, width);
+}
+template <size_t N> void putTexts(QByteArray& b, int offset, int width, const std::array<QString, N>& in) {
+    for (size_t i = 0; i < N; ++i) putText(b, offset + int(i) * width, width, in[i]);
+}
+template <size_t N> void getLongs(const QByteArray& b, int offset, std::array<int32_t, N>& out) {
+    for (size_t i = 0; i < N; ++i) out[i] = getI32(b, offset + int(i) * 4);
+}
+template <size_t N> void putLongs(QByteArray& b, int offset, const std::array<int32_t, N>& in) {
+    for (size_t i = 0; i < N; ++i) putI32(b, offset + int(i) * 4, in[i]);
+}
+template <size_t N> void getInts(const QByteArray& b, int offset, std::array<int16_t, N>& out) {
+    for (size_t i = 0; i < N; ++i) out[i] = getI16(b, offset + int(i) * 2);
+}
+template <size_t N> void putInts(QByteArray& b, int offset, const std::array<int16_t, N>& in) {
+    for (size_t i = 0; i < N; ++i) putI16(b, offset + int(i) * 2, in[i]);
+}
+
+// The book file of a record's SubjectNo and ClassFolder, with its path and record length.
+bool resolveBook(const R& r, FileInfo& fi) {
+    fi = FileInfo();
+    fi.FileKind = QStringLiteral("p");
+    fi.SubjectIndex = r.SubjectNo;
+    fi.FolderCode = trimField(r.ClassFolder);
+    return ResolveDataFile(fi) == 0;
+}
+
+// Opens a book for its 6000-byte records: the shorter records of the question-paper and
+// teaching files cannot hold a page.
+void openBook(RecordFile& f, const FileInfo& fi) {
+    if (fi.RecordLength != R::kLength) fail(QStringLiteral("Not a book: %1").arg(fi.FullPath));
+    if (!f.open(fi.FullPath, fi.RecordLength)) fail(f.error());
+}
+
+R readRecord(RecordFile& f, int64_t n) {
+    QByteArray bytes;
+    if (!f.read(n, bytes)) fail(f.error());
+    return R::decode(bytes);
+}
+
+void writeRecord(RecordFile& f, int64_t n, const R& r) {
+    if (!f.write(n, r.encode())) fail(f.error());
+}
+
+// A subject's name without its number: "01. English" and "1. English" both give "English".
+QString bareName(const QString& numbered) {
+    const QString t = trimBlanks(numbered);
+    const int dot = int(t.indexOf(u'.'));
+    if (dot < 0 || dot > 2) return t;
+    return trimBlanks(t.mid(dot + 1));
+}
+} // namespace
+
+BookPageRecord::BookPageRecord()
+    : PageLineCode(texts(wPageLineCode)), LineLabel(texts(wLineLabel)), LineText(texts(wLineText)) {
+    ClipCode.fill(QString(wClipCode, QChar(0)));
+    ClipFile.fill(QString(wClipFile, QChar(0)));
+    FontName.fill(QString(wFontName, QChar(0)));
+}
+
+BookPageRecord BookPageRecord::decode(const QByteArray& bytes) {
+    R r;
+    r.raw = fitted(bytes, kLength);
+    const QByteArray& b = r.raw;
+    r.PageNo = getI32(b, oPageNo);
+    r.LessonNo = getI32(b, oLessonNo);
+    r.SubjectNo = getI16(b, oSubjectNo);
+    r.ClassIndex = getI16(b, oClassIndex);
+    r.TotalPages = getI32(b, oTotalPages);
+    r.TotalLessons = getI32(b, oTotalLessons);
+    r.PageClips = getI32(b, oPageClips);
+    getLongs(b, oLessonPages, r.LessonPages);
+    getLongs(b, oLessonFirstPage, r.LessonFirstPage);
+    r.Title = getText(b, oTitle, wTitle);
+    getTexts(b, oPageLineCode, wPageLineCode, r.PageLineCode);
+    getTexts(b, oLineLabel, wLineLabel, r.LineLabel);
+    getTexts(b, oLineText, wLineText, r.LineText);
+    r.TextBookPageNo = getI32(b, oTextBookPageNo);
+    getTexts(b, oClipCode, wClipCode, r.ClipCode);
+    getTexts(b, oClipFile, wClipFile, r.ClipFile);
+    r.LessonPageNo = getI32(b, oLessonPageNo);
+    r.TotalClips = getI32(b, oTotalClips);
+    r.Mode = getU8(b, oMode);
+    r.NewPageFlag = getText(b, oNewPageFlag, 1);
+    r.NewLessonFlag = getText(b, oNewLessonFlag, 1);
+    r.CreationDate = getText(b, oCreationDate, wCreationDate);
+    r.ClassFolder = getText(b, oClassFolder, wClassFolder);
+    r.LineCount = getU8(b, oLineCount);
+    getTexts(b, oFontName, wFontName, r.FontName);
+    for (int i = 0; i < kRows; ++i) r.FontSize[size_t(i)] = getF32(b, oFontSize + 4 * i);
+    getInts(b, oFontBold, r.FontBold);
+    getInts(b, oFontItalic, r.FontItalic);
+    getInts(b, oFontUnderline, r.FontUnderline);
+    getInts(b, oFontStrikethrough, r.FontStrikethrough);
+    getLongs(b, oForeColor, r.ForeColor);
+    getLongs(b, oBackColor, r.BackColor);
+    r.PageStatus = getText(b, oPageStatus, wPageStatus);
+    r.TitleLabel = getText(b, oTitleLabel, wTitleLabel);
+    r.TitleCode = getText(b, oTitleCode, wTitleCode);
+    r.PageDuration = getText(b, oPageDuration, wPageDuration);
+    return r;
+}
+
+QByteArray BookPageRecord::encode() const {
+    QByteArray b = fitted(raw, kLength);
+    putI32(b, oPageNo, PageNo);
+    putI32(b, oLessonNo, LessonNo);
+    putI16(b, oSubjectNo, SubjectNo);
+    putI16(b, oClassIndex, ClassIndex);
+    putI32(b, oTotalPages, TotalPages);
+    putI32(b, oTotalLessons, TotalLessons);
+    putI32(b, oPageClips, PageClips);
+    putLongs(b, oLessonPages, LessonPages);
+    putLongs(b, oLessonFirstPage, LessonFirstPage);
+    putText(b, oTitle, wTitle, Title);
+    putTexts(b, oPageLineCode, wPageLineCode, PageLineCode);
+    putTexts(b, oLineLabel, wLineLabel, LineLabel);
+    putTexts(b, oLineText, wLineText, LineText);
+    putI32(b, oTextBookPageNo, TextBookPageNo);
+    putTexts(b, oClipCode, wClipCode, ClipCode);
+    putTexts(b, oClipFile, wClipFile, ClipFile);
+    putI32(b, oLessonPageNo, LessonPageNo);
+    putI32(b, oTotalClips, TotalClips);
+    putU8(b, oMode, Mode);
+    putText(b, oNewPageFlag, 1, NewPageFlag);
+    putText(b, oNewLessonFlag, 1, NewLessonFlag);
+    putText(b, oCreationDate, wCreationDate, CreationDate);
+    putText(b, oClassFolder, wClassFolder, ClassFolder);
+    putU8(b, oLineCount, LineCount);
+    putTexts(b, oFontName, wFontName, FontName);
+    for (int i = 0; i < kRows; ++i) putF32(b, oFontSize + 4 * i, FontSize[size_t(i)]);
+    putInts(b, oFontBold, FontBold);
+    putInts(b, oFontItalic, FontItalic);
+    putInts(b, oFontUnderline, FontUnderline);
+    putInts(b, oFontStrikethrough, FontStrikethrough);
+    putLongs(b, oForeColor, ForeColor);
+    putLongs(b, oBackColor, BackColor);
+    putText(b, oPageStatus, wPageStatus, PageStatus);
+    putText(b, oTitleLabel, wTitleLabel, TitleLabel);
+    putText(b, oTitleCode, wTitleCode, TitleCode);
+    putText(b, oPageDuration, wPageDuration, PageDuration);
+    return b;
+}
+
+int16_t GetSubjectFolder(QString& name, int16_t n) {
+    if (n < 1 || n > kSubjectNames) return 1;
+    FormatRecord rec;
+    rec.RecNo = kSubjectNamesRecord;
+    if (ReadFormatRecord(rec) != 0) {
+        MessageRecord m;
+        ShowMessage(m);
+        return 1;
+    }
+    name = midStr(fixedWidth(rec.Text, FormatRecord::kTextWidth), kSubjectNameWidth * (n - 1) + 1, kSubjectNameWidth);
+    return 0;
+}
+
+int16_t BookSubjectOf(const QString& subjectItem) {
+    QString item = subjectItem;
+    if (DropLastTwo(item) != 0) return 0;
+    const QString wanted = bareName(item);
+    if (wanted.isEmpty()) return 0;
+    FormatRecord rec;
+    rec.RecNo = kSubjectNamesRecord;
+    if (ReadFormatRecord(rec) != 0) return 0;
+    const QString all = fixedWidth(rec.Text, FormatRecord::kTextWidth);
+    for (int n = 1; n <= kSubjectNames; ++n) {
+        const QString slot = midStr(all, kSubjectNameWidth * (n - 1) + 1, kSubjectNameWidth);
+        if (QString::compare(trimBlanks(midStr(trimBlanks(slot), 5)), wanted, Qt::CaseInsensitive) == 0)
+            return int16_t(n);
+    }
+    return 0;
+}
+
+int16_t SetBookSubject(BookPageRecord& r, const QString& classItem, const QString& subjectItem) {
+    r.SubjectNo = BookSubjectOf(subjectItem);
+    FileInfo fi;
+    fi.ItemIndex = ItemRow(classItem);
+    if (GetClassFolder(fi) != 0) {
+        r.ClassFolder = QString(R::wClassFolder, QChar(0));
+        return 1;
+    }
+    r.ClassFolder = fi.FolderCode;
+    return 0;
+}
+
+int16_t ReadBookPage(BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1205:41", trap::message(), [&]() -> int16_t {
+        FileInfo fi;
+        if (!resolveBook(r, fi)) {
+            m.MessageText = QStringLiteral("Could no be read.");
+            fail();
+        }
+        RecordFile f;
+        openBook(f, fi);
+        r = readRecord(f, r.PageNo);
+        return 0;
+    });
+}
+
+int16_t OpenSubjectFile(BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1205:42", trap::message(), [&]() -> int16_t {
+        FileInfo fi;
+        if (!resolveBook(r, fi)) {
+            m.MessageText = QStringLiteral("Unable to Open subject");
+            fail();
+        }
+        RecordFile f;
+        openBook(f, fi);
+        r = readRecord(f, 1);
+        const int32_t pages = r.TotalPages;
+        int64_t sum = r.PageClips;
+        for (int32_t p = 2; p <= pages; ++p) {
+            r = readRecord(f, p);
+            sum += r.PageClips;
+        }
+        const std::optional<int32_t> total = toInt32(double(sum));
+        if (!total) fail();
+        r.TotalClips = *total;
+        return 0;
+    });
+}
+
+int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno) {
+    return Trapped("1205:43", trap::message(), [&]() -> int16_t {
+        cmbuno.addItem(QStringLiteral("NewLesson"));
+        if (r.Mode != R::kListingLessons) return 0;
+        if (r.TotalLessons <= 0) {
+            say(QStringLiteral("Book has No Lessons..."));
+            return 0;
+        }
+        for (int32_t l = 1; l <= r.TotalLessons && l <= R::kLessons; ++l) cmbuno.addItem(QString::number(l));
+        return 0;
+    });
+}
+
+int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno) {
+    return Trapped("1205:44", trap::message(), [&]() -> int16_t {
+        cmbpno.addItem(QStringLiteral("NewPage"));
+        cmbpno.addItem(QStringLiteral("AllPages"));
+        for (int32_t p = 1; p <= r.TotalPages; ++p) cmbpno.addItem(QString::number(p));
+        return 0;
+    });
+}
+
+int16_t InitBookHeader(BookPageRecord& r) {
+    r.PageNo = 1;
+    r.LessonNo = 1;
+    r.TotalPages = 1;
+    r.TotalLessons = 1;
+    r.LessonPages[0] = 1;
+    r.LessonFirstPage[0] = 1;
+    r.LessonPageNo = 0;
+    r.TotalClips = 0;
+    return 0;
+}
+
+int16_t AddBookPage(BookPageRecord& r) {
+    return Trapped("1205:45", trap::message(), [&]() -> int16_t {
+        r.TotalPages += 1;
+        if (trimField(r.NewLessonFlag) == u"Y") {
+            r.TotalLessons += 1;
+            if (r.TotalLessons > R::kLessons) {
+                say(QStringLiteral("Lessons > 50,So Book is full"));
+                return 1;
+            }
+            r.LessonPages[size_t(r.TotalLessons - 1)] = 1;
+            r.LessonFirstPage[size_t(r.TotalLessons - 1)] = r.TotalPages;
+            return 0;
+        }
+        if (r.TotalLessons < 1 || r.TotalLessons > R::kLessons) fail();
+        r.LessonPages[size_t(r.TotalLessons - 1)] += 1;
+        return 0;
+    });
+}
+
+int16_t AppendBookPage(BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "1205:46", trap::message(), [&]() -> int16_t {
+        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
+        const uint8_t mode = r.Mode;
+        const int32_t lesson = r.LessonNo;
+        FileInfo fi;
+        if (!resolveBook(r, fi)) fail();
+        RecordFile f;
+        openBook(f, fi);
+        r = readRecord(f, 1);
+        r.NewPageFlag = newPage;
+        r.NewLessonFlag = newLesson;
+        r.Mode = mode;
+        const int16_t counted = r.PageNo > 0 ? AddBookPage(r) : InitBookHeader(r);
+        if (counted != 0) {
+            m.MessageText = QStringLiteral("Book Updation error");
+            fail();
+        }
+        writeRecord(f, 1, r);
+        r.PageNo = r.TotalPages;
+        r.LessonNo = trimField(newLesson) == u"Y" ? r.TotalLessons : lesson;
+        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
+        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
+        r.CreationDate = date;
+        writeRecord(f, r.PageNo, r);
+        return 0;
+    });
+}
+
+int16_t StorePageFormats(BookPageRecord& r, const PageFormats& rows) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const RowFormat& f = rows[i];
+        r.FontName[i] = leftStr(f.FontName, R::wFontName);
+        r.FontSize[i] = f.FontSize;
+        r.FontBold[i] = flag(f.Bold);
+        r.FontItalic[i] = flag(f.Italic);
+        r.FontUnderline[i] = flag(f.Underline);
+        r.FontStrikethrough[i] = flag(f.Strikethrough);
+        r.ForeColor[i] = f.ForeColor;
+        r.BackColor[i] = f.BackColor;
+    }
+    return 0;
+}
+
+PageFormats FormatsOf(const BookPageRecord& r) {
+    PageFormats out;
+    for (size_t i = 0; i < out.size(); ++i) {
+        RowFormat& f = out[i];
+        f.FontName = trimField(r.FontName[i]);
+        f.FontSize = r.FontSize[i];
+        f.Bold = r.FontBold[i] != 0;
+        f.Italic = r.FontItalic[i] != 0;
+        f.Underline = r.FontUnderline[i] != 0;
+        f.Strikethrough = r.FontStrikethrough[i] != 0;
+        f.ForeColor = r.ForeColor[i];
+        f.BackColor = r.BackColor[i];
+    }
+    return out;
+}
+
+int16_t UpdateClipTotal(const QString& classItem, const QString& subjectItem, ClipCounts& counts) {
+    if (counts.Previous == counts.Current) return 0;
+    MessageRecord m;
+    return Trapped(m, "1205:47", trap::message(), [&]() -> int16_t {
+        // An emptied count is no number: nothing is stored rather than a guess.
+        if (!isNumeric(counts.Previous) || !isNumeric(counts.Current)) fail();
+        R r;
+        FileInfo fi;
+        if (SetBookSubject(r, classItem, subjectItem) != 0 || !resolveBook(r, fi)) {
+            m.MessageText = QStringLiteral("Could not be Opened the book");
+            fail();
+        }
+        RecordFile f;
+        openBook(f, fi);
+        R head = readRecord(f, 1);
+        const std::optional<int32_t> total =
+            toInt32(double(head.TotalClips) - Val(counts.Previous) + Val(counts.Current));
+        if (!total) fail();
+        head.TotalClips = *total;
+        writeRecord(f, 1, head);
+        counts.BookTotal = QString::number(head.TotalClips);
+        counts.Previous = trimBlanks(counts.Current);
+        return 0;
+    });
+}
+
+QString ClipRoot(const QString& clipCode) {
+    const QString kind = midStr(trimBlanks(clipCode), 3, 2);
+    if (kind == u"AU") return QStringLiteral("C:\\quenbar\\books\\aud\\");
+    if (kind == u"DO") return QStringLiteral("C:\\quenbar\\notes\\docs\\");
+    if (kind == u"PI") return QStringLiteral("C:\\quenbar\\books\\pic\\");
+    if (kind == u"TA") return QStringLiteral("C:\\quenbar\\notes\\tables\\");
+    if (kind == u"VI") return QStringLiteral("C:\\quenbar\\books\\vid\\");
+    return {};
+}
+
+QString ClipPath(const QString& clipCode, const QString& classFolder, const QString& subjectFolder,
+                 const QString& clipFile) {
+    const QString parts[] = {trimField(classFolder), trimBlanks(subjectFolder), trimField(clipFile)};
+    for (const QString& p : parts)
+        if (!isSafeName(p)) return {};
+    return ClipRoot(clipCode) + parts[0] + u'\\' + parts[1] + u'\\' + parts[2];
+}

@@ -1,0 +1,130 @@
+#pragma once
+// A book: the subject file of one class and one subject, 6000-byte records, one a page; record
+// 1 is page 1 and also carries the book's totals. The page record, and the routines that name,
+// read, list, count and extend a book. Qt Core only: the form hands in its boxes' texts.
+#include "bookbox.h"
+
+#include <QByteArray>
+#include <QString>
+#include <array>
+#include <cstdint>
+
+struct BookPageRecord {
+    static constexpr int kLength = 6000;
+    static constexpr int kRows = 25;     // row 0 the title, rows 1..24 the lines
+    static constexpr int kLines = 24;
+    static constexpr int kClips = 20;
+    static constexpr int kLessons = 50;
+    enum Offset : int {
+        oPageNo = 0, oLessonNo = 4, oSubjectNo = 8, oClassIndex = 10, oTotalPages = 16, oTotalLessons = 20,
+        oPageClips = 24, oLessonPages = 36, oLessonFirstPage = 236, oTitle = 436, oPageLineCode = 540,
+        oLineLabel = 924, oLineText = 1020, oTextBookPageNo = 3420, oClipCode = 3424, oClipFile = 3624,
+        oLessonPageNo = 4658, oTotalClips = 4662, oMode = 4666, oNewPageFlag = 4671, oNewLessonFlag = 4672,
+        oCreationDate = 4673, oClassFolder = 4701, oLineCount = 4728, oFontName = 4729, oFontSize = 5354,
+        oFontBold = 5454, oFontItalic = 5504, oFontUnderline = 5554, oFontStrikethrough = 5604,
+        oForeColor = 5654, oBackColor = 5754, oPageStatus = 5854, oTitleLabel = 5857, oTitleCode = 5861,
+        oPageDuration = 5877
+    };
+    enum Width : int {
+        wTitle = 80, wPageLineCode = 16, wLineLabel = 4, wLineText = 100, wClipCode = 10, wClipFile = 50,
+        wCreationDate = 20, wClassFolder = 3, wFontName = 25, wPageStatus = 3, wTitleLabel = 4, wTitleCode = 16,
+        wPageDuration = 20
+    };
+    // Mode values.
+    static constexpr uint8_t kListingLessons = 1, kAddingLesson = 6, kAddingPage = 7;
+
+    int32_t PageNo = 0;
+    int32_t LessonNo = 0;
+    int16_t SubjectNo = 0;
+    int16_t ClassIndex = 0;
+    int32_t TotalPages = 0;
+    int32_t TotalLessons = 0;
+    int32_t PageClips = 0;
+    // Element L - 1 belongs to lesson L.
+    std::array<int32_t, kLessons> LessonPages{};
+    std::array<int32_t, kLessons> LessonFirstPage{};
+    QString Title = QString(wTitle, QChar(0));
+    // Element i - 1 belongs to line i.
+    std::array<QString, kLines> PageLineCode;
+    std::array<QString, kLines> LineLabel;
+    std::array<QString, kLines> LineText;
+    int32_t TextBookPageNo = 0;
+    // Element k - 1 belongs to clip slot k.
+    std::array<QString, kClips> ClipCode;
+    std::array<QString, kClips> ClipFile;
+    int32_t LessonPageNo = 0;
+    int32_t TotalClips = 0;
+    uint8_t Mode = 0;
+    QString NewPageFlag = QString(1, QChar(0));
+    QString NewLessonFlag = QString(1, QChar(0));
+    QString CreationDate = QString(wCreationDate, QChar(0));
+    QString ClassFolder = QString(wClassFolder, QChar(0));
+    uint8_t LineCount = 0;
+    // The line formats: element 0 the title row, element i line i.
+    std::array<QString, kRows> FontName;
+    std::array<float, kRows> FontSize{};
+    std::array<int16_t, kRows> FontBold{}, FontItalic{}, FontUnderline{}, FontStrikethrough{};
+    std::array<int32_t, kRows> ForeColor{}, BackColor{};
+    QString PageStatus = QString(wPageStatus, QChar(0));
+    QString TitleLabel = QString(wTitleLabel, QChar(0));
+    QString TitleCode = QString(wTitleCode, QChar(0));
+    QString PageDuration = QString(wPageDuration, QChar(0));
+    // The reserved bytes ride along here, so a page is written back as it was read.
+    QByteArray raw = QByteArray(kLength, '\0');
+
+    BookPageRecord();
+    static BookPageRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;
+};
+
+// The name of subject n (1..13): its 15-character slot of settings record 96. 1 when n is out
+// of range (name unchanged) or the record cannot be read (after an empty pop-up).
+int16_t GetSubjectFolder(QString& name, int16_t n);
+// The book subject of a subject item: the place of its name among record 96's names
+// ("01. English" is subject 1 for "1. English ... 01"), 0 when none matches.
+int16_t BookSubjectOf(const QString& subjectItem);
+
+// SubjectNo from the subject item, ClassFolder from the class item's row; 1 when the row
+// names no class (after its message).
+int16_t SetBookSubject(BookPageRecord& r, const QString& classItem, const QString& subjectItem);
+// Record PageNo of the book named by SubjectNo and ClassFolder; a page past the end reads as zeros.
+int16_t ReadBookPage(BookPageRecord& r);
+// Record 1, then every later page into the same record, with TotalClips summed over the pages.
+int16_t OpenSubjectFile(BookPageRecord& r);
+// "NewLesson", then the lesson numbers when Mode is 1 ("Book has No Lessons..." for none).
+int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno);
+// "NewPage", "AllPages", then the page numbers.
+int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno);
+int16_t InitBookHeader(BookPageRecord& r);
+int16_t AddBookPage(BookPageRecord& r);
+// The add-page sequence: r holds SubjectNo, ClassFolder, LessonNo, the two flags, Mode and
+// CreationDate; on return it is the new page as written. Record 1 is untouched on failure
+// of the count ("Book Updation error").
+int16_t AppendBookPage(BookPageRecord& r);
+
+// One row's look as the line formats keep it.
+struct RowFormat {
+    QString FontName;
+    float FontSize = 0;
+    bool Bold = false, Italic = false, Underline = false, Strikethrough = false;
+    int32_t ForeColor = 0, BackColor = 0;
+};
+using PageFormats = std::array<RowFormat, BookPageRecord::kRows>;
+int16_t StorePageFormats(BookPageRecord& r, const PageFormats& rows);
+PageFormats FormatsOf(const BookPageRecord& r);
+
+// The clip counts a page save compares: the page's count when shown, the count now on the
+// form, and the book's total as shown.
+struct ClipCounts {
+    QString Previous;  // txtprevclips
+    QString Current;   // txttpclips
+    QString BookTotal; // txttclips
+};
+// Moves record 1's TotalClips by Current - Previous; afterwards Previous holds the count stored.
+int16_t UpdateClipTotal(const QString& classItem, const QString& subjectItem, ClipCounts& counts);
+
+// The root folder of a clip by characters 3 and 4 of its code; empty for a free slot.
+QString ClipRoot(const QString& clipCode);
+// Root, class folder, "\", subject folder, "\", file; empty when a part is no single name.
+QString ClipPath(const QString& clipCode, const QString& classFolder, const QString& subjectFolder,
+                 const QString& clipFile);
