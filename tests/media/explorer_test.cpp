@@ -57,7 +57,7 @@ TEST_F(ExplorerTest, BrowsingMovesTheProgramsDriveAndFolderAndTheListsFollow) {
 
     openFolder(w, "quenbar");
     EXPECT_EQ(currentFolder(), "C:\\quenbar");
-    EXPECT_EQ(texts(w->dirdir), QStringList({"C:\\", "quenbar", "maths"}));
+    EXPECT_EQ(texts(w->dirdir), QStringList({"C:\\", "quenbar", "dba", "maths"}));
     EXPECT_EQ(texts(w->filelist), QStringList({".hidden", "notes.txt"}));
     // Choosing a file does nothing.
     w->filelist->setCurrentRow(1);
@@ -97,7 +97,7 @@ TEST_F(ExplorerTest, ADriveThatWentAwayGivesTheEmptyMessageAndKeepsTheFolderList
     EXPECT_EQ(popup->shown, QStringList{QString()});
     EXPECT_EQ(currentDrive(), "C:");
     EXPECT_EQ(currentFolder(), "C:\\quenbar");
-    EXPECT_EQ(texts(w->dirdir), QStringList({"C:\\", "quenbar", "maths"}));
+    EXPECT_EQ(texts(w->dirdir), QStringList({"C:\\", "quenbar", "dba", "maths"}));
     EXPECT_EQ(texts(w->filelist), QStringList({".hidden", "notes.txt"}));
     EXPECT_EQ(w->drvdir->currentText(), "e:");
 }
