@@ -48,7 +48,7 @@ TEST(PictureZoomTicks, EachModeMovesFiveWidthUnitsAndStopsOutsideItsRange) {
         {"ContractWidth", 5, 9000, 6000, 3, 9000, 4500},
         {"StretchHeight", 6, 9000, 6000, 3, 10500, 6000},
         {"ContractHeight", 7, 9000, 6000, 3, 7500, 6000},
-        {"StretchWidth past 14000", 4, 9000, 13500, 3, 9000, 13500},
+        {"StretchWidth stops at 14000", 4, 9000, 13000, 3, 9000, 14000},
     };
     for (const Case& c : cases) {
         PictureZoom z;
