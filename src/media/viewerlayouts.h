@@ -8,7 +8,7 @@
 
 // Designed sizes of the controls whose height or width the layouts keep.
 namespace viewerdesign {
-inline constexpr double kLabelWidth = 1035, kLabelHeight = 255;    // lblremtime, lblmin
+inline constexpr double kLabelWidth = 1365, kLabelHeight = 255;    // lblremtime, lblmin
 inline constexpr double kMinutesWidth = 855, kMinutesHeight = 315;  // txtorv
 inline constexpr double kListHeight = 315;                          // the combo boxes
 inline constexpr double kBarThickness = 255;                        // vsc's width, hsc's height

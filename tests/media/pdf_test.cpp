@@ -12,9 +12,9 @@ using namespace plat;
 TEST(PdfLayout, WorkedNumbers) {
     const PdfFormLayout L = SizePdfForm(fixtureMetrics(), QSizeF(15360, 11520));
     EXPECT_EQ(L.window, TwipsRect(8, 6, 15345, 11508));
-    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(308, 154, 1035, 255));
+    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(308, 154, 1365, 255));
     EXPECT_EQ(L.countdown.txtorv, TwipsRect(308, 563, 855, 315));
-    EXPECT_EQ(L.countdown.lblmin, TwipsRect(1317, 563, 1035, 255));
+    EXPECT_EQ(L.countdown.lblmin, TwipsRect(1317, 563, 1365, 255));
     EXPECT_EQ(L.cmbpdf, TwipsRect(2332.5, 154, 9514, 315));
     EXPECT_EQ(L.lbl2, TwipsRect(2332.5, 699, 9514, 472.5));
     EXPECT_EQ(L.olepdf, TwipsRect(2332.5, 1402, 9514, 5754));

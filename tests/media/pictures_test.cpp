@@ -10,12 +10,12 @@ using namespace plat;
 TEST(PictureLayout, WorkedNumbers) {
     const PictureFormLayout L = LayoutPictureForm(fixtureMetrics(), QSizeF(15360, 11520));
     EXPECT_EQ(L.window, TwipsRect(8, 6, 15345, 11508));
-    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(231, 77, 1035, 255));
+    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(231, 77, 1365, 255));
     EXPECT_EQ(L.countdown.txtorv, TwipsRect(231, 486, 855, 315));
-    EXPECT_EQ(L.countdown.lblmin, TwipsRect(231, 955, 1035, 255));
-    EXPECT_EQ(L.cmbpic, TwipsRect(1420, 77, 5390, 315));
+    EXPECT_EQ(L.countdown.lblmin, TwipsRect(231, 955, 1365, 255));
+    EXPECT_EQ(L.cmbpic, TwipsRect(1750, 77, 5390, 315));
     EXPECT_EQ(L.cmbspeed, TwipsRect(7084, 77, 1155, 315));
-    EXPECT_EQ(L.imgpic, TwipsRect(1420, 469, 13805, 9208));
+    EXPECT_EQ(L.imgpic, TwipsRect(1750, 469, 13805, 9208));
     EXPECT_EQ(L.vsc, TwipsRect(15008.75, 0, 270, 9212));
     EXPECT_EQ(L.hsc, TwipsRect(8, 10743, 12284, 345));
     EXPECT_EQ(L.vscMax, 23016);

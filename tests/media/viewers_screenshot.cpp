@@ -25,7 +25,8 @@ int main(int argc, char** argv) {
     using V = AppContext::Viewer;
     const V viewer = kind == u"pictures" ? V::Pictures : kind == u"video" ? V::Video : kind == u"pdf" ? V::Pdf : V::Explorer;
     if (viewer == V::Explorer && !path.isEmpty()) plat::setCurrentFolder(path);
-    context.requestViewer(viewer, path);
+    // From the running event loop, as a click asks: the video sink starts on the main thread.
+    QTimer::singleShot(0, &context, [&] { context.requestViewer(viewer, path); });
     const int seconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 5;
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
     const int rc = app.exec();
