@@ -32,7 +32,7 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     EXPECT_EQ(w->windowTitle(), "PDF Documents");
     EXPECT_EQ(w->lbl[2]->text(), "Double Click The Below PDF");
     EXPECT_EQ(w->cd.lblremtime->text(), "PERIOD TIME :");
-    EXPECT_TRUE(w->countdown.Timerorv.isActive());
+    EXPECT_FALSE(w->countdown.Timerorv.isActive());  // the opener did not keep it
     ASSERT_NE(w->document(), nullptr);
     EXPECT_EQ(w->olepdf->document(), w->document());
     EXPECT_EQ(w->document()->status(), QPdfDocument::Status::Ready);
@@ -45,6 +45,16 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     choose(w->cmbpdf, "C:\\docs\\two.pdf");
     EXPECT_EQ(w->document()->pageCount(), 2);
     EXPECT_TRUE(dialogs->asked.empty());
+
+    // A period's minutes, kept running: the count starts again from them.
+    context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF", "2.5", true);
+    EXPECT_TRUE(w->countdown.Timerorv.isActive());
+    EXPECT_EQ(w->cd.txtorv->text(), "2.5");
+    for (int tick = 1; tick <= 7; ++tick) w->countdown.Timerorv_Timer();
+    EXPECT_EQ(w->cd.txtorv->text(), "0.166");
+    w->countdown.Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1219pdf>());
 }
 
 TEST_F(PdfTest, AMissingOrUnreadableFileKeepsWhatWasShown) {
