@@ -5,7 +5,8 @@ pkgs=(g++ cmake ninja-build pkg-config
       qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev qt6-pdf-dev libgl-dev
       libgtest-dev libgmock-dev libbenchmark-dev
       qt6-qpa-plugins libqt6svg6 fonts-dejavu-core fonts-liberation
-      gstreamer1.0-plugins-base gstreamer1.0-plugins-good
+      gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-plugins-bad gstreamer1.0-plugins-ugly
+      gstreamer1.0-libav
       xvfb xauth
       clang libclang-rt-14-dev)
 missing=()

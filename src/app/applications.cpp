@@ -5,6 +5,7 @@
 #include "dictionary/f0601dic.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
+#include "media/installviewers.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"
@@ -35,6 +36,7 @@ void ConnectHomeFormat(AppContext& ctx) {
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);
+    InstallPictureViewers(ctx);
     InstallDictionary(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);

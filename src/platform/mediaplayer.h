@@ -7,6 +7,8 @@
 #include <functional>
 #include <memory>
 
+class QObject;
+
 namespace plat {
 class MediaPlayer {
 public:
@@ -22,6 +24,8 @@ public:
     virtual void setRate(double rate) = 0;
     virtual double rate() const = 0;
     virtual State state() const = 0;
+    // Where a video is drawn (a QVideoWidget, say); players without pictures ignore it.
+    virtual void setVideoOutput(QObject* sink) { (void)sink; }
 };
 
 // Free for the next file: a file that could not be played must not hold up a run of files.

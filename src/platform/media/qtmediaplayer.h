@@ -17,6 +17,7 @@ public:
     void setRate(double rate) override;
     double rate() const override;
     State state() const override;
+    void setVideoOutput(QObject* sink) override { m_player.setVideoOutput(sink); }
 
 private:
     QString m_source;

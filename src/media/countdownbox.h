@@ -1,0 +1,25 @@
+#pragma once
+// The count-down as a viewer shows it: the minutes box txtorv, the labels lblremtime and
+// lblmin, and the "&CountDown" menu with mnucdown(1) "&On" and mnucdown(2) "&Off", all kept in
+// step with the window's PeriodCountdown; the window unloads itself when the period is over.
+#include "media/viewerlayouts.h"
+#include "suite/periodcountdown.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <array>
+
+struct CountdownBox {
+    QLabel* lblremtime = nullptr;
+    QLineEdit* txtorv = nullptr;
+    QLabel* lblmin = nullptr;
+    std::array<QAction*, 3> mnucdown{};  // 1 On, 2 Off
+
+    // Adds the controls to body and the menu to the window's menu bar (call after the menus
+    // that come before it).
+    void build(QMainWindow* window, QWidget* body, PeriodCountdown& countdown, const QString& caption,
+               const QString& toolTip);
+    void place(const CountdownPlace& p) const;
+};

@@ -1,0 +1,247 @@
+#include "f1206pic.h"
+
+#include "books/f1205bks.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QImageReader>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+constexpr int kBuiltInWidth = 843, kBuiltInHeight = 618;
+
+// Shown until the first picture is loaded.
+QPixmap builtInPicture() {
+    QPixmap pm(kBuiltInWidth, kBuiltInHeight);
+    QPainter p(&pm);
+    QLinearGradient g(0, 0, kBuiltInWidth, kBuiltInHeight);
+    g.setColorAt(0, QColor(0, 128, 192));
+    g.setColorAt(1, QColor(200, 240, 255));
+    p.fillRect(pm.rect(), g);
+    p.setPen(Qt::white);
+    QFont f = p.font();
+    f.setPointSize(36);
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("PICTURES"));
+    return pm;
+}
+
+QString numberText(double v) { return QString::number(v, 'g', 15); }
+} // namespace
+
+f1206pic::f1206pic() {
+    setObjectName(QStringLiteral("f1206pic"));
+    setWindowTitle(QStringLiteral("PICTURES"));
+    setBackColor(this, kCyan);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &f1206pic::mnuback_Click);
+    mnulop = menuBar()->addAction(QStringLiteral("&List of Pictures"));
+    mnulop->setObjectName(QStringLiteral("mnulop"));
+    connect(mnulop, &QAction::triggered, this, &f1206pic::mnulop_Click);
+    QMenu* view = menuBar()->addMenu(QStringLiteral("&View"));
+    view->setObjectName(QStringLiteral("mnuview"));
+    const char* modes[] = {"", "&Normal", "&Increase", "&Decrease", "&StretchWidth", "&ContractWidth", "&StretchHeight",
+                           "&ContractHeight"};
+    for (int16_t i = 1; i <= 7; ++i) {
+        mnuv[size_t(i)] = view->addAction(QString::fromLatin1(modes[i]));
+        mnuv[size_t(i)]->setObjectName(controlName("mnuv", i));
+        connect(mnuv[size_t(i)], &QAction::triggered, this, [this, i] { mnuv_Click(i); });
+    }
+    mnustop = menuBar()->addAction(QStringLiteral("&Stop"));
+    mnustop->setObjectName(QStringLiteral("mnustop"));
+    connect(mnustop, &QAction::triggered, this, &f1206pic::mnustop_Click);
+    mnuspeed = menuBar()->addAction(QStringLiteral("&Speed"));
+    mnuspeed->setObjectName(QStringLiteral("mnuspeed"));
+    connect(mnuspeed, &QAction::triggered, this, &f1206pic::mnuspeed_Click);
+
+    cmbpic = new QComboBox(body);
+    cmbpic->setObjectName(QStringLiteral("cmbpic"));
+    cmbpic->setEditable(true);
+    setBackColor(cmbpic, kLightYellow);
+    connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
+    imgpic = new QLabel(body);
+    imgpic->setObjectName(QStringLiteral("imgpic"));
+    imgpic->setFrameShape(QFrame::Box);
+    imgpic->setAlignment(Qt::AlignCenter);
+    imgpic->setPixmap(builtInPicture());
+    cmbspeed = new QComboBox(body);
+    cmbspeed->setObjectName(QStringLiteral("cmbspeed"));
+    setBackColor(cmbspeed, kLightYellow);
+    cmbspeed->hide();
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(1, 8000);
+    vsc->setSingleStep(1000);
+    vsc->setPageStep(2000);
+    vsc->setValue(1);
+    hsc = new QScrollBar(Qt::Horizontal, body);
+    hsc->setObjectName(QStringLiteral("hsc"));
+    hsc->setRange(0, 32000);
+    hsc->setSingleStep(1000);
+    hsc->setPageStep(2000);
+    hsc->setValue(1);
+    connect(vsc, &QScrollBar::valueChanged, this, &f1206pic::vsc_Change);
+    connect(hsc, &QScrollBar::valueChanged, this, &f1206pic::hsc_Change);
+
+    Timer1.setInterval(300);
+    connect(&Timer1, &QTimer::timeout, this, &f1206pic::Timer1_Timer);
+    cd.build(this, body, countdown, QStringLiteral("P.TIME"), QStringLiteral("Period Time"));
+    Form_Load();
+}
+
+QSizeF f1206pic::windowTwips() const {
+    return {double(width() * kTwipsPerPixel), double(height() * kTwipsPerPixel)};
+}
+
+void f1206pic::placeImage(const TwipsRect& r) {
+    m_image = r;
+    placeTwips(imgpic, r);
+}
+
+void f1206pic::setStretch(bool on) { imgpic->setScaledContents(on); }
+
+void f1206pic::Form_Load() {
+    m_zoom = {};
+    Trapped("1206:02", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_layout = LayoutPictureForm(sm, screenTwips());
+        placeTwips(this, m_layout.window);
+        cd.place(m_layout.countdown);
+        placeTwips(cmbpic, m_layout.cmbpic);
+        placeTwips(cmbspeed, m_layout.cmbspeed);
+        placeImage(m_layout.imgpic);
+        placeTwips(vsc, m_layout.vsc);
+        placeTwips(hsc, m_layout.hsc);
+        txth = numberText(m_image.height);
+        txtw = numberText(m_image.width);
+        vsc->setMaximum(m_layout.vscMax);
+        return 0;
+    });
+    setWindowState(Qt::WindowMaximized);
+    const char* speeds[] = {"5", "10", "20", "30", "40", "50", "100", "200", "300", "500", "1000"};
+    for (const char* s : speeds) cmbspeed->addItem(QString::fromLatin1(s));
+    cmbspeed->setCurrentText(QStringLiteral("300"));
+    Timer1.stop();
+}
+
+int16_t f1206pic::ShowPictureFile(const QString& path) {
+    return Trapped("1206:01", trap::silent(), [&]() -> int16_t {
+        const QString p = trimBlanks(path);
+        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
+        if (FileMissing(p)) say(text);
+        const QString host = hostPath(p);
+        if (host.isEmpty()) fail();
+        QImageReader reader(host);
+        const QImage image = reader.read();
+        if (image.isNull()) fail(reader.errorString());
+        imgpic->setPixmap(QPixmap::fromImage(image));
+        if (!stretching()) {
+            m_image.width = image.width() * kTwipsPerPixel;
+            m_image.height = image.height() * kTwipsPerPixel;
+            placeImage(m_image);
+        }
+        return 0;
+    });
+}
+
+void f1206pic::showOwnSizeCentred() {
+    const QSize own = imgpic->pixmap().size();
+    TwipsRect r = m_image;
+    r.width = own.width() * kTwipsPerPixel;
+    r.height = own.height() * kTwipsPerPixel;
+    r.left = (windowTwips().width() - r.width) / 2;
+    r.top = m_layout.cmbpic.top + 2 * m_layout.cmbpic.height;
+    placeImage(r);
+}
+
+void f1206pic::cmbpic_Click() {
+    setStretch(false);
+    ShowPictureFile(cmbpic->currentText());
+    showOwnSizeCentred();
+}
+
+void f1206pic::mnulop_Click() { cmbpic->setVisible(!cmbpic->isVisible()); }
+
+void f1206pic::mnuspeed_Click() {
+    setStretch(true);
+    cmbspeed->setVisible(!cmbspeed->isVisible());
+}
+
+void f1206pic::mnuv_Click(int16_t index) {
+    if (index == 1) {
+        setStretch(false);
+        showOwnSizeCentred();
+        return;
+    }
+    if (index < 2 || index > 7) return;
+    setStretch(true);
+    const QString speed = trimBlanks(cmbspeed->currentText());
+    if (isNumeric(speed)) Timer1.setInterval(int(Val(speed)));
+    txtindx = QString::number(index);
+    txth = numberText(m_image.height);
+    txtw = numberText(m_image.width);
+    Timer1.start();
+    txtsize = QStringLiteral("0");
+}
+
+void f1206pic::mnustop_Click() { Timer1.stop(); }
+
+void f1206pic::Timer1_Timer() {
+    Trapped("1206:03", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        ZoomBoxes b{int(Val(txtindx)), Val(txth), Val(txtw), int(Val(txtsize))};
+        TwipsRect r = m_image;
+        PictureZoomTick(m_zoom, b, r, windowTwips(), sm.WidthUnit);
+        txth = numberText(b.txth);
+        txtw = numberText(b.txtw);
+        txtsize = QString::number(b.txtsize);
+        placeImage(r);
+        return 0;
+    });
+}
+
+void f1206pic::vsc_Change() {
+    Trapped("1206:04", trap::silent(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_image.top = ScrollPictureV(sm, windowTwips().height(), vsc->value());
+        placeImage(m_image);
+        return 0;
+    });
+}
+
+void f1206pic::hsc_Change() {
+    Trapped("1206:05", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_image.left = ScrollPictureH(sm, hsc->value());
+        placeImage(m_image);
+        return 0;
+    });
+}
+
+void f1206pic::mnuback_Click() {
+    if (Val(txtformno) == 1205) Forms::show<f1205bks>();
+    Forms::unload(this);
+}

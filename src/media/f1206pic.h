@@ -1,0 +1,68 @@
+#pragma once
+// PICTURES: one picture at a time from the list its opener fills, zoomed and stretched in small
+// timed steps, moved with two scroll bars, with the period count-down.
+#include "media/countdownbox.h"
+#include "media/viewerlayouts.h"
+#include "suite/periodcountdown.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QTimer>
+#include <array>
+
+class f1206pic : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1206pic();
+
+    QWidget* body;
+    QComboBox* cmbpic;
+    QLabel* imgpic;
+    QComboBox* cmbspeed;
+    QScrollBar* vsc;
+    QScrollBar* hsc;
+    QTimer Timer1;
+    QAction* mnuback;
+    QAction* mnulop;
+    QAction* mnustop;
+    QAction* mnuspeed;
+    std::array<QAction*, 8> mnuv{};  // 1 to 7
+    PeriodCountdown countdown{true};
+    CountdownBox cd;
+    // Hidden boxes: the opener's form number, the running view mode, the image's size in twips
+    // and the animation's restart flag.
+    QString txtformno = QStringLiteral("0"), txtindx = QStringLiteral("0");
+    QString txth = QStringLiteral("0"), txtw = QStringLiteral("0"), txtsize = QStringLiteral("0");
+
+    // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays).
+    int16_t ShowPictureFile(const QString& path);
+    // The image at the picture's own size, centred sideways under the list.
+    void showOwnSizeCentred();
+    // The image's rectangle in twips within the window.
+    plat::TwipsRect imageRect() const { return m_image; }
+    bool stretching() const { return imgpic->hasScaledContents(); }
+    void setStretch(bool on);
+
+    void cmbpic_Click();
+    void mnulop_Click();
+    void mnuspeed_Click();
+    void mnuv_Click(int16_t index);
+    void mnustop_Click();
+    void mnuback_Click();
+    void vsc_Change();
+    void hsc_Change();
+    void Timer1_Timer();
+
+private:
+    void Form_Load();
+    void placeImage(const plat::TwipsRect& r);
+    QSizeF windowTwips() const;
+
+    PictureFormLayout m_layout;
+    plat::TwipsRect m_image;
+    PictureZoom m_zoom;
+};

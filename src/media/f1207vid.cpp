@@ -1,0 +1,149 @@
+#include "f1207vid.h"
+
+#include "books/f1205bks.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+#include <QVideoWidget>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+
+QString numberText(double v) { return QString::number(v, 'g', 15); }
+} // namespace
+
+f1207vid::f1207vid() {
+    setObjectName(QStringLiteral("f1207vid"));
+    setWindowTitle(QStringLiteral("VIDEO CLIPS"));
+    setBackColor(this, kCyan);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &f1207vid::mnuback_Click);
+    mnulist = menuBar()->addAction(QStringLiteral("&List"));
+    mnulist->setObjectName(QStringLiteral("mnulist"));
+    connect(mnulist, &QAction::triggered, this, &f1207vid::mnulist_Click);
+    mnuplay = menuBar()->addAction(QStringLiteral("&Play"));
+    mnuplay->setObjectName(QStringLiteral("mnuplay"));
+    connect(mnuplay, &QAction::triggered, this, &f1207vid::mnuplay_Click);
+    mnustop = menuBar()->addAction(QStringLiteral("&Stop"));
+    mnustop->setObjectName(QStringLiteral("mnustop"));
+    connect(mnustop, &QAction::triggered, this, &f1207vid::mnustop_Click);
+    QMenu* sizes = menuBar()->addMenu(QStringLiteral("&ScreenSize"));
+    sizes->setObjectName(QStringLiteral("mnussize"));
+    const char* sizeNames[] = {"&Default", "&1/4", "&HalfSize", "&FullScreen", "&DoubleSize"};
+    for (int16_t i = 0; i <= 4; ++i) {
+        mnudsize[size_t(i)] = sizes->addAction(QString::fromLatin1(sizeNames[i]));
+        mnudsize[size_t(i)]->setObjectName(controlName("mnudsize", i));
+        connect(mnudsize[size_t(i)], &QAction::triggered, this, [this, i] { mnudsize_Click(i); });
+    }
+    QMenu* speed = menuBar()->addMenu(QStringLiteral("&Speed"));
+    speed->setObjectName(QStringLiteral("mnuspeed"));
+    for (int16_t n = 1; n <= 20; ++n) {
+        if (n == 4) continue;
+        mnuspd[size_t(n)] = speed->addAction(QString::number(n / 10.0, 'f', 1));
+        mnuspd[size_t(n)]->setObjectName(controlName("mnuspd", n));
+        connect(mnuspd[size_t(n)], &QAction::triggered, this, [this, n] { mnuspd_Click(n); });
+    }
+
+    cmbavi = new QComboBox(body);
+    cmbavi->setObjectName(QStringLiteral("cmbavi"));
+    cmbavi->setEditable(true);
+    cmbavi->setToolTip(QStringLiteral("If File not found, It can't Play. "));
+    setBackColor(cmbavi, kLightYellow);
+    connect(cmbavi, &QComboBox::activated, this, &f1207vid::cmbavi_Click);
+    WindowsMediaPlayer1 = new QVideoWidget(body);
+    WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
+    player = makeMediaPlayer();
+    player->setVideoOutput(WindowsMediaPlayer1);
+
+    Timer1.setInterval(9000);
+    connect(&Timer1, &QTimer::timeout, this, &f1207vid::Timer1_Timer);
+    Timer1.start();
+    cd.build(this, body, countdown, QStringLiteral("P.TIME "), QStringLiteral("Period Time"));
+    Form_Load();
+}
+
+// Closing the window ends the playing.
+f1207vid::~f1207vid() { player->stop(); }
+
+void f1207vid::placePlayer(const TwipsRect& r) {
+    m_player = r;
+    placeTwips(WindowsMediaPlayer1, r);
+}
+
+void f1207vid::Form_Load() {
+    Trapped("1207:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const VideoFormLayout L = LayoutVideoForm(sm, screenTwips());
+        placeTwips(this, L.window);
+        cd.place(L.countdown);
+        placeTwips(cmbavi, L.cmbavi);
+        placePlayer(L.player);
+        player->stop();
+        txtssize = {numberText(L.defaultPlayer.height), numberText(L.defaultPlayer.left),
+                    numberText(L.defaultPlayer.top), numberText(L.defaultPlayer.width)};
+        return 0;
+    });
+    setWindowState(Qt::WindowMaximized);
+}
+
+int16_t f1207vid::PlayVideoFile(const QString& path) {
+    return Trapped("1207:02", trap::silent(), [&]() -> int16_t {
+        const QString p = trimBlanks(path);
+        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
+        if (FileMissing(p)) say(text);
+        player->setSource(p);
+        player->play();
+        return 0;
+    });
+}
+
+void f1207vid::cmbavi_Click() {
+    cmbavi->hide();
+    PlayVideoFile(trimBlanks(cmbavi->currentText()));
+}
+
+void f1207vid::mnulist_Click() { cmbavi->setVisible(!cmbavi->isVisible()); }
+void f1207vid::mnuplay_Click() { player->play(); }
+void f1207vid::mnustop_Click() { player->stop(); }
+
+void f1207vid::mnuspd_Click(int16_t index) {
+    if (index < 1 || index > 20 || !mnuspd[size_t(index)]) return;
+    player->setRate(Val(mnuspd[size_t(index)]->text()));
+}
+
+void f1207vid::mnudsize_Click(int16_t index) {
+    const TwipsRect byDefault{Val(txtssize[1]), Val(txtssize[2]), Val(txtssize[3]), Val(txtssize[0])};
+    const QSizeF window(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
+    placePlayer(VideoScreenSize(index, m_player, window, byDefault));
+}
+
+void f1207vid::mnuback_Click() {
+    if (Val(txtformno) == 1205) Forms::show<f1205bks>();
+    Forms::unload(this);
+}
+
+void f1207vid::Timer1_Timer() {
+    Trapped("1207:03", trap::message(), [&]() -> int16_t {
+        if (Val(txtcnt) == 1) {
+            Timer1.stop();
+            Forms::unload(this);
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,63 @@
+#pragma once
+// VIDEO CLIPS: plays the audio and video files its opener lists, with Play and Stop, a speed,
+// five player sizes and the period count-down.
+#include "media/countdownbox.h"
+#include "media/viewerlayouts.h"
+#include "platform/mediaplayer.h"
+#include "suite/periodcountdown.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+class QVideoWidget;
+
+class f1207vid : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1207vid();
+    ~f1207vid() override;
+
+    QWidget* body;
+    // WindowsMediaPlayer1: the player and the widget it draws its pictures into.
+    std::unique_ptr<plat::MediaPlayer> player;
+    QVideoWidget* WindowsMediaPlayer1;
+    QComboBox* cmbavi;
+    QTimer Timer1;
+    QAction* mnuback;
+    QAction* mnulist;
+    QAction* mnuplay;
+    QAction* mnustop;
+    std::array<QAction*, 5> mnudsize{};   // 0 to 4
+    std::array<QAction*, 21> mnuspd{};    // 1 to 20, no 4
+    PeriodCountdown countdown{true};
+    CountdownBox cd;
+    // Hidden boxes: the player's default rectangle (height, left, top, width), the opener's form
+    // number and the close request.
+    std::array<QString, 4> txtssize{};
+    QString txtformno = QStringLiteral("0"), txtcnt = QStringLiteral("0");
+
+    // Hands the file to the player and plays it: 0 done, 1 failed. A missing file is said, and
+    // handed over all the same.
+    int16_t PlayVideoFile(const QString& path);
+    plat::TwipsRect playerRect() const { return m_player; }
+
+    void cmbavi_Click();
+    void mnulist_Click();
+    void mnuplay_Click();
+    void mnustop_Click();
+    void mnuspd_Click(int16_t index);
+    void mnudsize_Click(int16_t index);
+    void mnuback_Click();
+    void Timer1_Timer();
+
+private:
+    void Form_Load();
+    void placePlayer(const plat::TwipsRect& r);
+
+    plat::TwipsRect m_player;
+};

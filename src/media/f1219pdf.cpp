@@ -1,0 +1,101 @@
+#include "f1219pdf.h"
+
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+#include <QPdfDocument>
+#include <QPdfView>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+}
+
+f1219pdf::f1219pdf() {
+    setObjectName(QStringLiteral("f1219pdf"));
+    setWindowTitle(QStringLiteral("PDF Documents"));
+    setBackColor(this, kCyan);
+    setFontName(this, QStringLiteral("Times New Roman"));
+    setFontSize(this, 9.75);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &f1219pdf::mnuback_Click);
+
+    cmbpdf = new QComboBox(body);
+    cmbpdf->setObjectName(QStringLiteral("cmbpdf"));
+    cmbpdf->setEditable(true);
+    setBackColor(cmbpdf, kLightYellow);
+    setFontName(cmbpdf, QStringLiteral("MS Sans Serif"));
+    setFontSize(cmbpdf, 8.25);
+    connect(cmbpdf, &QComboBox::activated, this, &f1219pdf::cmbpdf_Click);
+    lbl[2] = new QLabel(QStringLiteral("Double Click The Below PDF"), body);
+    lbl[2]->setObjectName(controlName("lbl", 2));
+    lbl[2]->setToolTip(QStringLiteral("Subject / Book"));
+    lbl[2]->setAlignment(Qt::AlignCenter);
+    setFontSize(lbl[2], 12);
+    olepdf = new QPdfView(body);
+    olepdf->setObjectName(QStringLiteral("olepdf"));
+    olepdf->setPageMode(QPdfView::PageMode::MultiPage);
+    olepdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
+    setBackColor(olepdf, kLightYellow);
+
+    cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QString());
+    Form_Load();
+}
+
+f1219pdf::~f1219pdf() { olepdf->setDocument(nullptr); }
+
+void f1219pdf::Form_Load() {
+    setWindowState(Qt::WindowMaximized);
+    Trapped("1219:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const PdfFormLayout L = SizePdfForm(sm, screenTwips());
+        placeTwips(this, L.window);
+        cd.place(L.countdown);
+        placeTwips(cmbpdf, L.cmbpdf);
+        placeTwips(lbl[2], L.lbl2);
+        placeTwips(olepdf, L.olepdf);
+        return 0;
+    });
+}
+
+int16_t f1219pdf::OpenPdfFile(const QString& path) {
+    return Trapped("1219:02", trap::silent(), [&]() -> int16_t {
+        const QString p = trimBlanks(path);
+        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
+        if (FileMissing(p)) say(text);
+        const QString host = hostPath(p);
+        if (host.isEmpty()) fail();
+        // Loaded beside the one on show, which stays when this one cannot be read.
+        auto doc = std::make_unique<QPdfDocument>();
+        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1) fail();
+        olepdf->setDocument(doc.get());
+        m_document = std::move(doc);
+        return 0;
+    });
+}
+
+void f1219pdf::listAndOpen(const QString& path) {
+    const QString p = trimBlanks(path);
+    cmbpdf->addItem(p);
+    OpenPdfFile(p);
+}
+
+void f1219pdf::cmbpdf_Click() { OpenPdfFile(trimBlanks(cmbpdf->currentText())); }
+
+void f1219pdf::mnuback_Click() { Forms::unload(this); }

@@ -1,0 +1,48 @@
+#pragma once
+// PDF Documents: the PDF files its openers list, each shown at once in the window's viewer,
+// with the period count-down.
+#include "media/countdownbox.h"
+#include "media/viewerlayouts.h"
+#include "suite/periodcountdown.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <array>
+#include <memory>
+
+class QPdfDocument;
+class QPdfView;
+
+class f1219pdf : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1219pdf();
+    ~f1219pdf() override;
+
+    QWidget* body;
+    QComboBox* cmbpdf;
+    std::array<QLabel*, 3> lbl{};  // lbl(2), the hint
+    QPdfView* olepdf;
+    QAction* mnuback;
+    PeriodCountdown countdown{true};
+    CountdownBox cd;
+
+    // Loads the PDF file into olepdf: 0 when it took it, 1 on any failure (the former document
+    // stays).
+    int16_t OpenPdfFile(const QString& path);
+    // What an opener does: lists the trimmed path and opens it.
+    void listAndOpen(const QString& path);
+    // The document on show, or nullptr before the first load.
+    QPdfDocument* document() const { return m_document.get(); }
+
+    void cmbpdf_Click();
+    void mnuback_Click();
+
+private:
+    void Form_Load();
+
+    std::unique_ptr<QPdfDocument> m_document;
+};

@@ -1,0 +1,64 @@
+#include "installviewers.h"
+
+#include "f1206pic.h"
+#include "f1207vid.h"
+#include "f1219pdf.h"
+#include "frmtest.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+
+using namespace plat;
+
+namespace {
+// An opener's minutes go into the box and start the period again; the count-down runs on only
+// when the opener keeps it.
+void setCountdown(PeriodCountdown& cd, const QString& minutes, bool keepCountdown) {
+    if (!minutes.isEmpty()) cd.startPeriod(minutes, keepCountdown);
+    else if (!keepCountdown) cd.Timerorv.stop();
+}
+
+// Loaded, listed, then shown at its own size; a picture that cannot be loaded leaves the window
+// as it was (and unopened if it was not open).
+void openPicture(const QString& path, const QString& minutes, bool keepCountdown) {
+    const bool wasLoaded = Forms::isLoaded<f1206pic>();
+    f1206pic* w = Forms::get<f1206pic>();
+    w->setStretch(false);
+    if (w->ShowPictureFile(path) != 0) {
+        if (!wasLoaded) Forms::unload(w);
+        return;
+    }
+    w->cmbpic->addItem(trimBlanks(path));
+    w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
+    Forms::showForm(w);
+    w->showOwnSizeCentred();
+    setCountdown(w->countdown, minutes, keepCountdown);
+}
+
+// Listed, shown and played, and left open: no self-closing timer.
+void openVideo(const QString& path, const QString& minutes, bool keepCountdown) {
+    f1207vid* w = Forms::show<f1207vid>();
+    w->cmbavi->addItem(trimBlanks(path));
+    w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
+    w->PlayVideoFile(path);
+    w->Timer1.stop();
+    setCountdown(w->countdown, minutes, keepCountdown);
+}
+
+void openPdf(const QString& path, const QString& minutes, bool keepCountdown) {
+    f1219pdf* w = Forms::show<f1219pdf>();
+    setCountdown(w->countdown, minutes, keepCountdown);
+    w->listAndOpen(path);
+}
+} // namespace
+
+void InstallPictureViewers(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, [](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+        switch (v) {
+        case AppContext::Viewer::Pictures: openPicture(path, minutes, keepCountdown); break;
+        case AppContext::Viewer::Video: openVideo(path, minutes, keepCountdown); break;
+        case AppContext::Viewer::Pdf: openPdf(path, minutes, keepCountdown); break;
+        case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
+        default: break;  // the documents and help windows have their own
+        }
+    });
+}

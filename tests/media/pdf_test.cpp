@@ -1,0 +1,81 @@
+// PDF Documents: the layout, opening from an opener and from the list, what a failed load keeps.
+#include "viewersupport.h"
+
+#include "media/f1219pdf.h"
+#include "platform/ui/forms.h"
+
+#include <QPdfDocument>
+#include <QPdfView>
+
+using namespace plat;
+
+TEST(PdfLayout, WorkedNumbers) {
+    const PdfFormLayout L = SizePdfForm(fixtureMetrics(), QSizeF(15360, 11520));
+    EXPECT_EQ(L.window, TwipsRect(8, 6, 15345, 11508));
+    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(308, 154, 1365, 255));
+    EXPECT_EQ(L.countdown.txtorv, TwipsRect(308, 563, 855, 315));
+    EXPECT_EQ(L.countdown.lblmin, TwipsRect(1317, 563, 1365, 255));
+    EXPECT_EQ(L.cmbpdf, TwipsRect(2332.5, 154, 9514, 315));
+    EXPECT_EQ(L.lbl2, TwipsRect(2332.5, 699, 9514, 472.5));
+    EXPECT_EQ(L.olepdf, TwipsRect(2332.5, 1402, 9514, 5754));
+}
+
+class PdfTest : public ViewerTest {};
+
+TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
+    writePdf("C:\\docs\\two.pdf", 2, "Two");
+    writePdf("C:\\docs\\one.PDF", 1, "One");
+    context->requestViewer(AppContext::Viewer::Pdf, " C:\\docs\\two.pdf ");
+    f1219pdf* w = Forms::find<f1219pdf>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->windowTitle(), "PDF Documents");
+    EXPECT_EQ(w->lbl[2]->text(), "Double Click The Below PDF");
+    EXPECT_EQ(w->cd.lblremtime->text(), "PERIOD TIME :");
+    EXPECT_FALSE(w->countdown.Timerorv.isActive());  // the opener did not keep it
+    ASSERT_NE(w->document(), nullptr);
+    EXPECT_EQ(w->olepdf->document(), w->document());
+    EXPECT_EQ(w->document()->status(), QPdfDocument::Status::Ready);
+    EXPECT_EQ(w->document()->pageCount(), 2);
+    EXPECT_EQ(itemsOf(w->cmbpdf), QStringList{"C:\\docs\\two.pdf"});
+
+    context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF");
+    EXPECT_EQ(w->document()->pageCount(), 1);
+    EXPECT_EQ(itemsOf(w->cmbpdf), QStringList({"C:\\docs\\two.pdf", "C:\\docs\\one.PDF"}));
+    choose(w->cmbpdf, "C:\\docs\\two.pdf");
+    EXPECT_EQ(w->document()->pageCount(), 2);
+    EXPECT_TRUE(dialogs->asked.empty());
+
+    // A period's minutes, kept running: the count starts again from them.
+    context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF", "2.5", true);
+    EXPECT_TRUE(w->countdown.Timerorv.isActive());
+    EXPECT_EQ(w->cd.txtorv->text(), "2.5");
+    for (int tick = 1; tick <= 7; ++tick) w->countdown.Timerorv_Timer();
+    EXPECT_EQ(w->cd.txtorv->text(), "0.166");
+    w->countdown.Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1219pdf>());
+}
+
+TEST_F(PdfTest, AMissingOrUnreadableFileKeepsWhatWasShown) {
+    f1219pdf* w = Forms::show<f1219pdf>();
+    EXPECT_EQ(w->OpenPdfFile("C:\\docs\\gone.pdf"), 1);
+    EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\docs\\gone.pdf")});
+    EXPECT_EQ(w->document(), nullptr);
+
+    writePdf("C:\\docs\\two.pdf", 2, "Two");
+    writeFile("C:\\docs\\broken.pdf", "not a pdf at all");
+    w->listAndOpen("C:\\docs\\two.pdf");
+    QPdfDocument* shown = w->document();
+    w->listAndOpen("C:\\docs\\gone.pdf");
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    EXPECT_EQ(w->OpenPdfFile("C:\\docs\\broken.pdf"), 1);
+    EXPECT_EQ(dialogs->messages().size(), 2);  // no message for a file that is there
+    EXPECT_EQ(w->document(), shown);
+    EXPECT_EQ(w->olepdf->document(), shown);
+    EXPECT_EQ(itemsOf(w->cmbpdf), QStringList({"C:\\docs\\two.pdf", "C:\\docs\\gone.pdf"}));
+
+    menuItem(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1219pdf>());
+}

@@ -1,0 +1,225 @@
+// PICTURES: the layout, the zoom steps, loading from the list and from an opener, Back.
+#include "viewersupport.h"
+
+#include "books/f1205bks.h"
+#include "media/f1206pic.h"
+#include "platform/ui/forms.h"
+
+using namespace plat;
+
+TEST(PictureLayout, WorkedNumbers) {
+    const PictureFormLayout L = LayoutPictureForm(fixtureMetrics(), QSizeF(15360, 11520));
+    EXPECT_EQ(L.window, TwipsRect(8, 6, 15345, 11508));
+    EXPECT_EQ(L.countdown.lblremtime, TwipsRect(231, 77, 1365, 255));
+    EXPECT_EQ(L.countdown.txtorv, TwipsRect(231, 486, 855, 315));
+    EXPECT_EQ(L.countdown.lblmin, TwipsRect(231, 955, 1365, 255));
+    EXPECT_EQ(L.cmbpic, TwipsRect(1750, 77, 5390, 315));
+    EXPECT_EQ(L.cmbspeed, TwipsRect(7084, 77, 1155, 315));
+    EXPECT_EQ(L.imgpic, TwipsRect(1750, 469, 13805, 9208));
+    EXPECT_EQ(L.vsc, TwipsRect(15008.75, 0, 270, 9212));
+    EXPECT_EQ(L.hsc, TwipsRect(8, 10743, 12284, 345));
+    EXPECT_EQ(L.vscMax, 23016);
+    // A window taller than 16383 twips: the bar's maximum stays a 16-bit value.
+    ScreenMetrics tall = fixtureMetrics();
+    tall.Height = 20000;
+    EXPECT_EQ(LayoutPictureForm(tall, QSizeF(15360, 20020)).vscMax, 32767);
+
+    EXPECT_EQ(ScrollPictureV(fixtureMetrics(), 11508, 1), 516);
+    EXPECT_EQ(ScrollPictureV(fixtureMetrics(), 11508, 2001), -1484);
+    EXPECT_EQ(ScrollPictureH(fixtureMetrics(), 1), 769);
+    EXPECT_EQ(ScrollPictureH(fixtureMetrics(), 3001), -2231);
+}
+
+// With wu = 100 each tick moves a side by 500 twips, in a 16000 x 20000 window.
+TEST(PictureZoomTicks, EachModeMovesFiveWidthUnitsAndStopsOutsideItsRange) {
+    struct Case {
+        const char* what;
+        int mode;
+        double height, width;  // image at the start
+        int ticks;
+        double wantHeight, wantWidth;
+    };
+    const Case cases[] = {
+        {"Increase, 10 ticks", 2, 9000, 6000, 10, 14000, 11000},
+        {"Increase: height stops at 14000, width goes on", 2, 9000, 6000, 12, 14000, 12000},
+        {"Increase: both stopped", 2, 9000, 6000, 40, 14000, 14000},
+        {"Decrease: height stops at 1000", 3, 2000, 6000, 4, 1000, 4000},
+        {"StretchWidth", 4, 9000, 6000, 3, 9000, 7500},
+        {"ContractWidth", 5, 9000, 6000, 3, 9000, 4500},
+        {"StretchHeight", 6, 9000, 6000, 3, 10500, 6000},
+        {"ContractHeight", 7, 9000, 6000, 3, 7500, 6000},
+        {"StretchWidth stops at 14000", 4, 9000, 13000, 3, 9000, 14000},
+    };
+    for (const Case& c : cases) {
+        PictureZoom z;
+        ZoomBoxes b{c.mode, c.height, c.width, 0};
+        TwipsRect image{0, 0, c.width, c.height};
+        for (int i = 0; i < c.ticks; ++i) PictureZoomTick(z, b, image, QSizeF(16000, 20000), 100);
+        EXPECT_EQ(image.height, c.wantHeight) << c.what;
+        EXPECT_EQ(image.width, c.wantWidth) << c.what;
+        // Centred in both directions.
+        EXPECT_EQ(image.top, (20000 - c.wantHeight) / 2) << c.what;
+        EXPECT_EQ(image.left, (16000 - c.wantWidth) / 2) << c.what;
+        EXPECT_EQ(b.txth, c.wantHeight) << c.what;
+    }
+}
+
+TEST(PictureZoomTicks, IncreaseRestartsOnlyAtItsFirstTickWhileStretchesRestartEachTick) {
+    PictureZoom z;
+    ZoomBoxes b{2, 9000, 6000, 0};
+    TwipsRect image{0, 0, 6000, 9000};
+    PictureZoomTick(z, b, image, QSizeF(16000, 20000), 100);
+    EXPECT_EQ(b.txtsize, 1);
+    EXPECT_EQ(z.ZoomStep, 500);
+    EXPECT_EQ(z.ZoomMax, 14000);
+    EXPECT_EQ(z.ZoomMin, 1000);
+    // Past the range the size in memory goes on while the image and the boxes stay.
+    for (int i = 0; i < 12; ++i) PictureZoomTick(z, b, image, QSizeF(16000, 20000), 100);
+    EXPECT_EQ(z.ZoomHeight, 15500);
+    EXPECT_EQ(b.txth, 14000);
+
+    ZoomBoxes s{4, 9000, 6000, 0};
+    PictureZoomTick(z, s, image, QSizeF(16000, 20000), 100);
+    EXPECT_EQ(s.txtsize, 0);
+}
+
+class PicturesTest : public ViewerTest {
+protected:
+    f1206pic* open() {
+        f1206pic* w = Forms::show<f1206pic>();
+        w->countdown.Timerorv.stop();
+        return w;
+    }
+};
+
+TEST_F(PicturesTest, LoadsWithItsSpeedsCountDownAndMenus) {
+    f1206pic* w = open();
+    EXPECT_EQ(w->windowTitle(), "PICTURES");
+    EXPECT_EQ(itemsOf(w->cmbspeed), QStringList({"5", "10", "20", "30", "40", "50", "100", "200", "300", "500", "1000"}));
+    EXPECT_EQ(w->cmbspeed->currentText(), "300");
+    EXPECT_FALSE(w->cmbspeed->isVisible());
+    EXPECT_FALSE(w->Timer1.isActive());
+    EXPECT_EQ(w->cd.lblremtime->text(), "P.TIME");
+    EXPECT_EQ(w->cd.txtorv->text(), "5");
+    EXPECT_EQ(w->txth, "9208");
+    EXPECT_EQ(w->txtw, "13805");
+    EXPECT_EQ(w->vsc->maximum(), 23016);
+    for (const char* name : {"mnuback", "mnulop", "mnustop", "mnuspeed", "mnuv(1)", "mnuv(7)", "mnucdown(1)", "mnucdown(2)"})
+        EXPECT_NE(menuItem(w, QString::fromLatin1(name)), nullptr) << name;
+    EXPECT_EQ(menuItem(w, "mnulop")->text(), "&List of Pictures");
+    EXPECT_EQ(menuItem(w, "mnuv(2)")->text(), "&Increase");
+
+    menuItem(w, "mnulop")->trigger();
+    EXPECT_FALSE(w->cmbpic->isVisible());
+    menuItem(w, "mnulop")->trigger();
+    EXPECT_TRUE(w->cmbpic->isVisible());
+    menuItem(w, "mnuspeed")->trigger();
+    EXPECT_TRUE(w->cmbspeed->isVisible());
+    EXPECT_TRUE(w->stretching());
+}
+
+TEST_F(PicturesTest, AListItemShowsItsPictureAndAMissingOneKeepsTheFormer) {
+    writePicture("C:\\pics\\tree.png", 200, 100);
+    writePicture("C:\\pics\\sun.png", 60, 40);
+    writeFile("C:\\pics\\notes.png", "not a picture");
+    f1206pic* w = open();
+    for (const char* p : {"C:\\pics\\tree.png", "C:\\pics\\gone.png", "C:\\pics\\notes.png", "C:\\pics\\sun.png"})
+        w->cmbpic->addItem(QString::fromLatin1(p));
+
+    choose(w->cmbpic, "C:\\pics\\tree.png");
+    const double width = w->width() * 15.0;
+    EXPECT_EQ(w->imageRect(), TwipsRect((width - 3000) / 2, 77 + 2 * 315, 3000, 1500));
+    EXPECT_TRUE(dialogs->asked.empty());
+
+    choose(w->cmbpic, "C:\\pics\\gone.png");
+    EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\pics\\gone.png")});
+    EXPECT_EQ(w->imageRect(), TwipsRect((width - 3000) / 2, 77 + 2 * 315, 3000, 1500));
+    EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+
+    // Not a picture: no message, the former picture stays.
+    EXPECT_EQ(w->ShowPictureFile("C:\\pics\\notes.png"), 1);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+
+    EXPECT_EQ(w->ShowPictureFile("  C:\\pics\\sun.png  "), 0);
+    EXPECT_EQ(w->imgpic->pixmap().size(), QSize(60, 40));
+}
+
+TEST_F(PicturesTest, IncreaseGrowsFiveWidthUnitsATickAtTheChosenSpeedAndStopsAt14000) {
+    f1206pic* w = open();
+    menuItem(w, "mnuspeed")->trigger();
+    choose(w->cmbspeed, "1000");
+    EXPECT_FALSE(w->Timer1.isActive());  // a speed alone changes nothing
+    menuItem(w, "mnuv(2)")->trigger();
+    EXPECT_TRUE(w->Timer1.isActive());
+    EXPECT_EQ(w->Timer1.interval(), 1000);
+    EXPECT_EQ(w->txtindx, "2");
+    EXPECT_EQ(w->txtsize, "0");
+
+    const double windowHeight = w->height() * 15.0;
+    w->Timer1_Timer();
+    EXPECT_EQ(w->imageRect().height, 9208 + 385);  // wu = 77
+    EXPECT_EQ(w->imageRect().top, (windowHeight - 9593) / 2);
+    EXPECT_EQ(w->imageRect().width, 13805);        // 14190 would be past 14000
+    EXPECT_EQ(w->txtsize, "1");
+    for (int i = 0; i < 30; ++i) w->Timer1_Timer();
+    EXPECT_EQ(w->imageRect().height, 9208 + 12 * 385);  // 13828: the next would pass 14000
+    EXPECT_EQ(w->txth, "13828");
+
+    menuItem(w, "mnustop")->trigger();
+    EXPECT_FALSE(w->Timer1.isActive());
+    menuItem(w, "mnuv(1)")->trigger();
+    EXPECT_FALSE(w->stretching());
+}
+
+TEST_F(PicturesTest, ScrollBarsMoveThePicture) {
+    f1206pic* w = open();
+    w->vsc->setValue(2001);
+    EXPECT_EQ(w->imageRect().top, std::floor((11508 + 9 * 115 - w->height() * 15.0) / 2) - 2001);
+    w->hsc->setValue(3001);
+    EXPECT_EQ(w->imageRect().left, 770 - 3001);
+}
+
+TEST_F(PicturesTest, BackWith1205BringsTheEBooksFormElseOnlyCloses) {
+    f1206pic* w = open();
+    menuItem(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1206pic>());
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+
+    w = open();
+    w->txtformno = QStringLiteral("1205");
+    menuItem(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1206pic>());
+    ASSERT_TRUE(Forms::isLoaded<f1205bks>());
+    EXPECT_TRUE(Forms::find<f1205bks>()->isVisible());
+}
+
+TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {
+    f1206pic* w = Forms::show<f1206pic>();
+    EXPECT_TRUE(w->countdown.Timerorv.isActive());
+    w->cd.txtorv->clear();
+    QTest::keyClicks(w->cd.txtorv, "0.25");
+    w->countdown.Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1206pic>());
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(PicturesTest, AnOpenerLoadsListsAndShowsThePicture) {
+    writePicture("C:\\pics\\tree.png", 200, 100);
+    context->requestViewer(AppContext::Viewer::Pictures, "C:\\pics\\tree.png");
+    f1206pic* w = Forms::find<f1206pic>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(itemsOf(w->cmbpic), QStringList{"C:\\pics\\tree.png"});
+    EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+    EXPECT_EQ(w->imageRect().width, 3000);
+
+    // A missing one says so and leaves the window as it was.
+    context->requestViewer(AppContext::Viewer::Pictures, "C:\\pics\\gone.png");
+    EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\pics\\gone.png")});
+    EXPECT_EQ(itemsOf(w->cmbpic), QStringList{"C:\\pics\\tree.png"});
+    EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+}
