@@ -4,6 +4,7 @@
 #include "books/f1209spk.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
+#include "media/installdocviewers.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"
@@ -33,6 +34,7 @@ void ConnectHomeFormat(AppContext& ctx) {
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);
+    InstallDocumentViewers(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
 }

@@ -41,8 +41,9 @@ public:
     // window and opens it; Documents only lists it in the documents window; Pictures loads it
     // into the pictures window, lists it and shows the window; Video lists it in the video
     // window, shows it, plays it, and leaves that window without its count-down and its
-    // self-closing timer. FormatsHelp shows the formats help window (no path).
-    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp };
+    // self-closing timer. FormatsHelp shows the formats help window (no path). Tables lists the
+    // file in the tables window and shows it.
+    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Tables };
     Q_ENUM(Viewer)
     void requestViewer(Viewer v, const QString& path = {}) { emit viewerRequested(v, path); }
 
