@@ -23,14 +23,16 @@ const char* const kHelpText =
     "ACTIVITY CODES\r\n"
     "Every line of a page starts with an activity code of two capital letters. XX is the dummy code for "
     "a line that does nothing; PG marks the start of a page. The other codes name what the line shows: "
-    "a heading, a picture, a sound, a clip or a question.\r\n\r\n"
+    "a heading, a picture, a sound, a clip or a question. A code in small letters is not read as a code, "
+    "and a line without a code is shown as plain text.\r\n\r\n"
     "MESSAGE FILE\r\n"
     "Subject number 13 holds the messages: 50 pages in five blocks of ten. Pages 1 to 10 are text "
     "messages, 11 to 20 picture messages, 21 to 30 audio messages, 31 to 40 video messages and 41 to 50 "
     "question-paper messages.\r\n\r\n"
     "ENTERING A CODE\r\n"
     "Type the code first, then a space and the line's text. A heading line: HD Chapter 1 The Seasons. "
-    "A general line: GN The sun rises in the east. A line with a picture: PC sunrise.jpg.\r\n";
+    "A general line: GN The sun rises in the east. A line with a picture: PC sunrise.jpg. "
+    "Keep one code to a line; a long text may go on over several lines of its own without a code.\r\n";
 
 const char* const kLanguages[] = {"",           "01. English", "02. Subjec1", "03. Subjec2", "04. Subjec3",
                                   "05. Subjec4", "06. Subjec5", "07. English", "08. Subjec1", "09. Subjec2",
@@ -69,13 +71,13 @@ f1212hlp::f1212hlp() {
     txthelp->setObjectName(QStringLiteral("txthelp"));
     txthelp->setAlignment(Qt::AlignCenter);
     txthelp->setReadOnly(true);
-    setStyle(txthelp, 1, true);
+    plat::setStyle(txthelp, 1, true);
     txthdr = new QLineEdit(body);
     txthdr->setObjectName(QStringLiteral("txthdr"));
     txthdr->setAlignment(Qt::AlignCenter);
     txthdr->setReadOnly(true);
     setFontSize(txthdr, 14);
-    setStyle(txthdr, 1, true);
+    plat::setStyle(txthdr, 1, true);
     cmbact = new QComboBox(body);
     cmbact->setObjectName(QStringLiteral("cmbact"));
     cmbact->setToolTip(QStringLiteral("Formats"));

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 
 using namespace plat;
 
@@ -113,9 +114,10 @@ int16_t fwordpad::OpenDocFile(const QString& path) {
         QTextDocument read;
         read.setDefaultFont(olewpad->document()->defaultFont());
         if (!LoadDocumentFile(path, read)) fail();
-        QTextDocument* shown = olewpad->document();
+        // The edit's own first document goes with the swap; one of ours is deleted here.
+        const QPointer<QTextDocument> shown = olewpad->document();
         olewpad->setDocument(read.clone(olewpad));
-        if (shown->parent() == olewpad) delete shown;
+        if (shown && shown->parent() == olewpad) delete shown;
         return 0;
     });
 }

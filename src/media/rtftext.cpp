@@ -260,7 +260,7 @@ private:
     QHash<int, QString> m_fonts;
     int m_fontIndex = 0;
     QString m_fontName;
-    std::vector<QColor> m_colours{QColor()};  // index 0: the automatic colour
+    std::vector<QColor> m_colours;  // the table's first entry, 0, is the automatic colour
     int m_r = 0, m_g = 0, m_b = 0;
     bool m_colourSet = false;
 };

@@ -1,5 +1,6 @@
 // DOCUMENTS and TABLES as their openers and users drive them: listing, picking, our rich-text
 // reader and writer, "&Save" into the fixed file, and the grid of a table file.
+#include "fixture.h"
 #include "widgettools.h"
 
 #include "media/fexeltbl.h"
@@ -128,7 +129,7 @@ TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
 TEST_F(DocumentsTest, KindsReadAndKindsKept) {
     writeFile(QStringLiteral("C:\\docs\\page.htm"), "<html><body><p><b>Hi</b> there</p></body></html>");
     writeFile(QStringLiteral("C:\\docs\\note.txt"), "caf\xe9 au lait");
-    writeFile(QStringLiteral("C:\\docs\\letter.docx"), QByteArray("PK\x03\x04 zipped", 13));
+    writeFile(QStringLiteral("C:\\docs\\letter.docx"), QByteArray("PK\x03\x04 zipped"));
     writeFile(QStringLiteral("C:\\docs\\old.doc"), "\xd0\xcf\x11\xe0 binary");
     writeFile(QStringLiteral("C:\\docs\\sheet.xlsx"), "PK");
     writeFile(QStringLiteral("C:\\docs\\odd.txt"), QByteArray("a\0b", 3));

@@ -1,4 +1,5 @@
 // The formats help window driven as a user does: open a list, add, rename, remove.
+#include "fixture.h"
 #include "widgettools.h"
 
 #include "media/f1212hlp.h"
@@ -40,20 +41,20 @@ TEST_F(FormatsHelpTest, WindowAsItLoads) {
 TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
     w->nmuformat[2]->trigger();
     EXPECT_EQ(w->txthdr->text(), QStringLiteral("DOCUMENT FORMATS"));
-    EXPECT_EQ(itemsOf(w->cmbact), QStringList({"New", ".pdf"}));  // sorted: "New" need not be last
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf", "New"}));
     EXPECT_TRUE(w->mnuallsave->isEnabled());
 
     // The unchanged prompt is no name: refused, and Save stays on for a real one.
     choose(w->cmbact, "New");
     EXPECT_EQ(w->txtfmt->text(), QStringLiteral("Enter New Format..."));
-    EXPECT_EQ(w->txtpcnt, QStringLiteral("0"));
+    EXPECT_EQ(w->txtpcnt, QStringLiteral("1"));
     w->mnuallsave->trigger();
     EXPECT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(w->mnuallsave->isEnabled());
 
     type(".docx");
     w->mnuallsave->trigger();
-    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".docx", "New", ".pdf"}));
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".docx", ".pdf", "New"}));
     EXPECT_EQ(w->cmbact->currentText(), QStringLiteral(".docx"));
     EXPECT_TRUE(w->txtfmt->text().isEmpty());
     EXPECT_FALSE(w->mnuallsave->isEnabled());
@@ -74,10 +75,18 @@ TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
     QTest::mouseClick(w->lblremove, Qt::LeftButton);
     EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf"}));
     w->nmuformat[2]->trigger();
-    EXPECT_EQ(itemsOf(w->cmbact), QStringList({"New", ".pdf"}));
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf", "New"}));
+
+    // The list is sorted: a name after "New" in the alphabet follows it.
+    choose(w->cmbact, "New");
+    type("wma");
+    w->mnuallsave->trigger();
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf", "New", "wma"}));
+    choose(w->cmbact, "wma");
+    QTest::mouseClick(w->lblremove, Qt::LeftButton);
 
     // The first entry stays whatever is asked.
     choose(w->cmbact, ".pdf");
     QTest::mouseClick(w->lblremove, Qt::LeftButton);
-    EXPECT_EQ(itemsOf(w->cmbact), QStringList({"New", ".pdf"}));
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf", "New"}));
 }
