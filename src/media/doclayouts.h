@@ -36,4 +36,6 @@ struct FormatsHelpLayout {
     plat::TwipsRect window, txthelp, txthdr, cmbact, cmbccode, cmbscrlan, cmbcom, txtfmt, lblremove, txtmat;
     std::array<plat::TwipsRect, 24> txtlang{};  // txtlang(1) to txtlang(23)
 };
-FormatsHelpLayout LayoutFormatsHelp(const ScreenMetrics& sm, const QSizeF& screenTwips, double cmbactHeight);
+// txthelp is 1 HU high, or its text's height where 1 HU would cut the title.
+FormatsHelpLayout LayoutFormatsHelp(const ScreenMetrics& sm, const QSizeF& screenTwips, double cmbactHeight,
+                                    double txthelpTextHeight = 0);

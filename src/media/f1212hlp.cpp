@@ -71,6 +71,9 @@ f1212hlp::f1212hlp() {
     txthelp->setObjectName(QStringLiteral("txthelp"));
     txthelp->setAlignment(Qt::AlignCenter);
     txthelp->setReadOnly(true);
+    txthelp->setFrame(false);
+    txthelp->setTextMargins(0, 0, 0, 0);
+    txthelp->setContentsMargins(0, 0, 0, 0);
     plat::setStyle(txthelp, 1, true);
     txthdr = new QLineEdit(body);
     txthdr->setObjectName(QStringLiteral("txthdr"));
@@ -134,7 +137,8 @@ void f1212hlp::LayoutFormatsHelp() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const FormatsHelpLayout L =
-            ::LayoutFormatsHelp(sm, screenTwips(), cmbact->sizeHint().height() * kTwipsPerPixel);
+            ::LayoutFormatsHelp(sm, screenTwips(), cmbact->sizeHint().height() * kTwipsPerPixel,
+                                txthelp->fontMetrics().height() * kTwipsPerPixel);
         placeTwips(this, L.window);
         placeTwips(txthelp, L.txthelp);
         placeTwips(txthdr, L.txthdr);

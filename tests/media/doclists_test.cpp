@@ -204,4 +204,8 @@ TEST(DocViewerLayouts, WorkedNumbers) {
     EXPECT_EQ(F.txtlang[7].left, 3060);
     EXPECT_EQ(F.txtlang[8].left, 4860);
     EXPECT_EQ(F.txtmat.width, 10800);
+    // A title taller than 1 HU keeps its text's height and moves what is below it down.
+    const FormatsHelpLayout tall = LayoutFormatsHelp(sm, screen, 315, 240);
+    EXPECT_EQ(tall.txthelp, TwipsRect(4530, 120, 2940, 240));
+    EXPECT_EQ(tall.txthdr.top, 540);
 }
