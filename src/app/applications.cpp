@@ -2,6 +2,7 @@
 
 #include "books/f1205bks.h"
 #include "books/f1209spk.h"
+#include "dictionary/f0601dic.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "media/installdocviewers.h"
@@ -10,6 +11,7 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1311orj.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -34,7 +36,9 @@ void ConnectHomeFormat(AppContext& ctx) {
 void ConnectApplications(AppContext& ctx) {
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);
+    InstallDictionary(ctx);
     InstallDocumentViewers(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
+    InstallTimeTables(ctx);
 }

@@ -1,5 +1,6 @@
 #include "app/applications.h"
 #include "platform/media/qtmediaplayer.h"
+#include "platform/media/qtrecorder.h"
 #include "shell/startup.h"
 #include "suite/appcontext.h"
 
@@ -10,6 +11,7 @@ int main(int argc, char** argv) {
     if (const auto status = KolvatraHelpOrVersion(argc, argv)) return *status;
     QApplication app(argc, argv);
     plat::installQtMediaPlayers();
+    plat::installSoundRecorder(std::make_shared<plat::QtSoundRecorder>());
     AppContext context;
     ConnectApplications(context);
     // The face and size the windows were laid out for; drawn with a similar installed face.

@@ -1,16 +1,25 @@
 // kolvatra-setup: prepares the installed data under the drives root (first run, or again).
+#include "dictionary/pronpictures.h"
 #include "platform/commandline.h"
 #include "suite/minstall.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QTextStream>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    // The symbol pictures are drawn in a font, which needs a GUI application but no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
     if (const auto status = plat::applyCommandLine(
             app.arguments(), QStringLiteral("Prepares the installed data under the drives root; adds only what is missing.")))
         return *status;
-    const InstallReport r = InstallData();
+    InstallReport r = InstallData();
+    if (r.ok) {
+        const PictureReport pictures = InstallPronunciationPictures();
+        r.made << pictures.made;
+        r.problems << pictures.problems;
+        r.ok = pictures.problems.isEmpty();
+    }
     QTextStream out(stdout), err(stderr);
     for (const QString& m : r.made) out << "made " << m << '\n';
     for (const QString& p : r.problems) err << "kolvatra-setup: " << p << '\n';

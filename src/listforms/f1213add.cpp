@@ -14,14 +14,8 @@
 #include "suite/mcommod1.h"
 
 #include <QApplication>
-#include <QMouseEvent>
 
 using namespace plat;
-
-void ClickLabel::mouseReleaseEvent(QMouseEvent* e) {
-    QLabel::mouseReleaseEvent(e);
-    if (e->button() == Qt::LeftButton && rect().contains(e->position().toPoint())) emit clicked();
-}
 
 namespace {
 QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength) {

@@ -1,6 +1,7 @@
 #pragma once
 // ADD / REMOVE pop-up: Add, Remove or Cancel for the row a list form's check box was clicked on.
 #include "lists/classtree.h"
+#include "platform/ui/clicklabel.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -9,17 +10,6 @@
 #include <array>
 
 class ListForm;
-
-// A label that acts as a button.
-class ClickLabel : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void clicked();
-protected:
-    void mouseReleaseEvent(QMouseEvent* e) override;
-};
 
 class f1213add : public QWidget {
     Q_OBJECT

@@ -27,14 +27,18 @@ Entry entryOf(const QByteArray& b, ListLayout layout) {
 } // namespace
 
 int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items) {
+    return ItemsInUse(listPath, layout, blanks, items, InUseRule{});
+}
+
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items, const InUseRule& rule) {
     const QString path = trimBlanks(listPath);
     if (FileMissing(path)) return 0;
     RecordFile f;
-    if (!f.open(path, ListRecord::kLength)) return 1;
+    if (!f.open(path, rule.recordLength)) return 1;
     QByteArray b;
     if (!f.read(1, b)) return 1;
-    const int listSize = ListHead::decode(b).ListSize;
-    if (listSize <= 0) return 0;
+    const int listSize = qMax(0, int(ListHead::decode(b).ListSize));
+    if (listSize == 0 && !rule.defaultsUnderNoCount) return 0;
     // Records beyond the end of the file are not in use; only those that exist are read.
     const int inFile = static_cast<int>(qMin<int64_t>(f.recordCount(), 32767));
     const int last = qMin(listSize, inFile);

@@ -14,3 +14,11 @@ enum class ListLayout { List, Subject };
 // order. A further set shows its row's number and is added even when set 1 is not in use.
 // 0 also when the file is missing (nothing added, nothing made); 1 when it cannot be read.
 int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items);
+
+// The time-table selectors read their lists with the record length the configuration gives,
+// and the class and subject lists list their default rows in use even under a count of 0.
+struct InUseRule {
+    int recordLength = 100;
+    bool defaultsUnderNoCount = false;
+};
+int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items, const InUseRule& rule);

@@ -32,25 +32,35 @@ public:
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
-    enum class Application { Dictionary, Books, Teaching, Papers };
+    // Help is the help window; TimeTable the time-table editor.
+    enum class Application { Dictionary, Books, Teaching, Papers, Help, TimeTable };
     void request(Application a) { emit applicationRequested(a); }
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
 
-    // A media viewer for a file, as the word grid asks for one: Pdf lists the file in the PDF
-    // window and opens it; Documents only lists it in the documents window; Pictures loads it
-    // into the pictures window, lists it and shows the window; Video lists it in the video
-    // window, shows it, plays it, and leaves that window without its count-down and its
-    // self-closing timer. FormatsHelp shows the formats help window (no path). Tables lists the
-    // file in the tables window and shows it.
-    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Tables };
+    // A media viewer for a file, as the word grid and the dictionary ask for one: Pdf lists the
+    // file in the PDF window and opens it; Documents only lists it in the documents window;
+    // Pictures loads it into the pictures window, lists it and shows the window; Video lists it
+    // in the video window, shows it, plays it, and leaves that window without its self-closing
+    // timer. Minutes, when given, go into the window's count-down box; the window's count-down
+    // is switched off unless keepCountdown. FormatsHelp shows the formats help window and
+    // Explorer the explorer (no path). Tables lists the file in the tables window and shows it.
+    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer, Tables };
     Q_ENUM(Viewer)
-    void requestViewer(Viewer v, const QString& path = {}) { emit viewerRequested(v, path); }
+    void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
+        emit viewerRequested(v, path, minutes, keepCountdown);
+    }
+
+    // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
+    // the window is to fill, or the pronunciation slot (0 for none).
+    enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation };
+    void requestDictionaryWindow(DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row); }
 
 signals:
     void applicationRequested(AppContext::Application a);
     void userNameFormatRequested();
-    void viewerRequested(AppContext::Viewer v, const QString& path);
+    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
+    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
 
 private:
     SelectionModel m_selection;

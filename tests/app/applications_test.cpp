@@ -2,6 +2,7 @@
 #include "app/applications.h"
 #include "books/f1205bks.h"
 #include "books/f1209spk.h"
+#include "dictionary/f0601dic.h"
 #include "dictionary/mwordmedia.h"
 #include "fixture.h"
 #include "media/f1212hlp.h"
@@ -24,6 +25,15 @@ protected:
     }
 };
 } // namespace
+
+TEST_F(ApplicationsTest, TheDictionaryPictureOpensTheDictionaryForm) {
+    f10013hom* home = Forms::show<f10013hom>();
+    QTest::mouseClick(home->picdic, Qt::LeftButton);
+    f0601dic* d = Forms::find<f0601dic>();
+    ASSERT_NE(d, nullptr);
+    EXPECT_TRUE(d->isVisible());
+    EXPECT_EQ(d->windowTitle(), "E-DICTIONARY");
+}
 
 TEST_F(ApplicationsTest, TheBookPictureOpensTheEBooksForm) {
     f10013hom* home = Forms::show<f10013hom>();

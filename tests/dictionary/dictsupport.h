@@ -22,6 +22,17 @@ inline DictWordRecord storedWord(const QString& headword, const QStringList& med
     return r;
 }
 
+// The words as records 1, 2, ... of a letter file, record 1 holding the count.
+inline QByteArray letterFileBytes(QList<DictWordRecord> words) {
+    QByteArray bytes;
+    for (int i = 0; i < words.size(); ++i) {
+        words[i].RecordNo = i + 1;
+        words[i].WordCount = i == 0 ? int32_t(words.size()) : i + 1;
+        bytes += words[i].encode();
+    }
+    return bytes;
+}
+
 class DictTest : public SuiteTest {
 protected:
     void SetUp() override {
@@ -29,14 +40,8 @@ protected:
         makeDirs(kLetterFolder);
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));  // the error report's folder
     }
-    // The words as records 1, 2, ... of the letter file, record 1 holding the count.
     QByteArray writeWords(QChar letter, QList<DictWordRecord> words) {
-        QByteArray bytes;
-        for (int i = 0; i < words.size(); ++i) {
-            words[i].RecordNo = i + 1;
-            words[i].WordCount = i == 0 ? int32_t(words.size()) : i + 1;
-            bytes += words[i].encode();
-        }
+        const QByteArray bytes = letterFileBytes(std::move(words));
         writeFile(letterFile(letter), bytes);
         return bytes;
     }

@@ -90,3 +90,16 @@ TEST_F(ListSetsTest, ANewClassListHasNothingInUse) {
     EXPECT_EQ(ItemsInUse(QString::fromLatin1(deflist::kClasses), ListLayout::List, 70, items), 0);
     EXPECT_TRUE(items.isEmpty());
 }
+
+TEST_F(ListSetsTest, UnderTheTimeTableRuleACountOfNoRowsStillListsTheDefaultRowsInUse) {
+    // Row 7 in use with a further set (record 53); record 1 says the list is empty.
+    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{7, 7, 1, 1, 2, nullptr}, {53, 7, 2, 1, 2, "Row 7"}}));
+    QStringList items;
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, true}), 0);
+    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 7 7")});
+    items.clear();
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, false}), 0);
+    EXPECT_TRUE(items.isEmpty());
+    // The rule's record length is the one the file is read with: 0 cannot be read.
+    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{0, true}), 1);
+}

@@ -161,13 +161,29 @@ TEST_F(DocumentsTest, TypingAPathOpensNothing) {
     EXPECT_EQ(w->cmbdoc->count(), 0);
 }
 
-TEST_F(DocumentsTest, OpenersListWithoutOpeningAndTheCountDownCloses) {
+TEST_F(DocumentsTest, OpenersListWithoutOpeningAndSetThePeriod) {
     InstallDocumentViewers(*context);
-    for (int i = 0; i < 2; ++i)
-        context->requestViewer(AppContext::Viewer::Documents, QStringLiteral(" C:\\docs\\sample.rtf "));
-    EXPECT_EQ(itemsOf(w->cmbdoc), QStringList(2, QStringLiteral("C:\\docs\\sample.rtf")));
+    struct Case { const char* minutes; bool keep; const char* box; bool running; };
+    const Case cases[] = {
+        {"", false, "5", false},   // browsing: the count-down is switched off
+        {"", true, "5", true},
+        {"12", false, "12", false},
+        {"3", true, "3", true},    // a teaching period
+    };
+    int listed = 0;
+    for (const Case& c : cases) {
+        w->cd->countdown.startPeriod(QStringLiteral("5"));
+        context->requestViewer(AppContext::Viewer::Documents, QStringLiteral(" C:\\docs\\sample.rtf "),
+                               QLatin1String(c.minutes), c.keep);
+        ++listed;
+        EXPECT_EQ(w->cd->txtorv->text(), QLatin1String(c.box)) << c.minutes;
+        EXPECT_EQ(w->cd->countdown.Timerorv.isActive(), c.running) << c.minutes << c.keep;
+    }
+    EXPECT_EQ(itemsOf(w->cmbdoc), QStringList(listed, QStringLiteral("C:\\docs\\sample.rtf")));
     EXPECT_TRUE(shown().isEmpty());
+}
 
+TEST_F(DocumentsTest, TheWindowClosesWhenItsPeriodIsOver) {
     w->cd->txtorv->selectAll();
     QTest::keyClicks(w->cd->txtorv, QStringLiteral("0"));
     w->cd->countdown.Timerorv_Timer();

@@ -1,6 +1,7 @@
 #include "desktop.h"
 
 #include "platform/twips.h"
+#include "printer.h"
 #include "qtdialogs.h"
 
 #include <QFontDatabase>
@@ -19,5 +20,6 @@ void installDesktopServices() {
     };
     s.fontFamilies = [] { return QFontDatabase::families(); };
     installServices(s);
+    installPrinter(std::make_shared<DialogPrinter>());
 }
 }

@@ -1,0 +1,18 @@
+#pragma once
+// The looks of the E-DICTIONARY: the saved formats put on it when it loads (records 81 and 82)
+// and the appliers of its FORMAT dialog (81 the form, 82 the letter box, 83 a row), joined
+// under form number 601.
+#include "suite/msettings.h"
+
+#include <cstdint>
+
+class f0601dic;
+
+// 0 always; stops at the first record that cannot be read.
+int16_t LoadDictFormats(f0601dic& form);
+int16_t ApplyDictFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
+int16_t ApplyDictTitleFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
+// The row is the one the form's txtlno names.
+int16_t ApplyDictLineFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
+// Joins the appliers to the form-number table while the form lives.
+void JoinDictFormats(f0601dic& form);

@@ -1,0 +1,906 @@
+#include "f0601dic.h"
+
+#include "dictionary/dicformats.h"
+#include "dictionary/f1310dsp.h"
+#include "dictionary/m0602com.h"
+#include "dictionary/mdatapages.h"
+#include "dictionary/mdicfile.h"
+#include "dictionary/mdicstore.h"
+#include "formats/f0602fmt.h"
+#include "platform/drivepaths.h"
+#include "platform/recorder.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QDir>
+#include <cmath>
+#include <QEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QSignalBlocker>
+
+using namespace plat;
+using DictWindow = AppContext::DictionaryWindow;
+
+namespace {
+constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kGreen = 0x00FF00, kRed = 0x0000FF;
+const QString kUnset = QStringLiteral("?...");
+
+// Key releases of the search box reach the form as its KeyUp.
+class KeyUpFilter : public QObject {
+public:
+    KeyUpFilter(QObject* parent, std::function<void(int)> keyUp) : QObject(parent), m_keyUp(std::move(keyUp)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) m_keyUp(static_cast<QKeyEvent*>(e)->key());
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void(int)> m_keyUp;
+};
+
+QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    return t;
+}
+
+template <class W> void name(W* w, const char* base, int i) { w->setObjectName(controlName(base, i)); }
+
+QFont times(double points, bool bold = false) {
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+int32_t number(const QString& s) { return toInt32(Val(s)).value_or(0); }
+} // namespace
+
+QPixmap ArrowPicture(ArrowDirection d, QSize size) {
+    QPixmap pm(size);
+    pm.fill(QColor(0xFF, 0xFF, 0xFF));
+    QPainter g(&pm);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
+    g.setBrush(QColor(0x00, 0x80, 0x00));
+    const double w = size.width(), h = size.height();
+    QPolygonF arrow;
+    switch (d) {
+    case ArrowDirection::Right:
+        arrow << QPointF(w * 0.12, h * 0.35) << QPointF(w * 0.55, h * 0.35) << QPointF(w * 0.55, h * 0.12) << QPointF(w * 0.9, h * 0.5)
+              << QPointF(w * 0.55, h * 0.88) << QPointF(w * 0.55, h * 0.65) << QPointF(w * 0.12, h * 0.65);
+        break;
+    case ArrowDirection::Down:
+        arrow << QPointF(w * 0.38, h * 0.1) << QPointF(w * 0.62, h * 0.1) << QPointF(w * 0.62, h * 0.5) << QPointF(w * 0.8, h * 0.5)
+              << QPointF(w * 0.5, h * 0.9) << QPointF(w * 0.2, h * 0.5) << QPointF(w * 0.38, h * 0.5);
+        break;
+    case ArrowDirection::Up:
+        arrow << QPointF(w * 0.38, h * 0.9) << QPointF(w * 0.62, h * 0.9) << QPointF(w * 0.62, h * 0.5) << QPointF(w * 0.8, h * 0.5)
+              << QPointF(w * 0.5, h * 0.1) << QPointF(w * 0.2, h * 0.5) << QPointF(w * 0.38, h * 0.5);
+        break;
+    }
+    g.drawPolygon(arrow);
+    g.setPen(QColor(0x80, 0x80, 0x80));
+    g.setBrush(Qt::NoBrush);
+    g.drawRect(QRectF(0.5, 0.5, w - 1, h - 1));
+    return pm;
+}
+
+f0601dic::f0601dic() {
+    setObjectName(QStringLiteral("f0601dic"));
+    setWindowTitle(QStringLiteral("E-DICTIONARY"));
+    for (int i = 0; i <= 24; ++i) m_slot[size_t(i)] = i;
+    build();
+    buildMenus();
+    Form_Load();
+}
+
+f0601dic::~f0601dic() {
+    if (soundRecorder().isRecording()) soundRecorder().stop();
+    AppContext::current().forms().removeFormat(kFormNo);
+}
+
+void f0601dic::build() {
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(this, kCyan);
+
+    txtexe = box(body, QStringLiteral("txtexe"), QStringLiteral("Record"));
+    txtexe->setReadOnly(true);
+    txtexe->setAlignment(Qt::AlignCenter);
+    txtexe->setFont(times(12, true));
+    olesnd = new QToolButton(body);
+    olesnd->setObjectName(QStringLiteral("olesnd"));
+    olesnd->setToolTip(QStringLiteral("Record the word's sound"));
+    olesnd->setText(QStringLiteral("\u25CF"));
+    olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-size: 16pt; }"));
+    txtalp = box(body, QStringLiteral("txtalp"), QStringLiteral("?"));
+    txtalp->setToolTip(QStringLiteral("Title"));
+    txtalp->setMaxLength(1);
+    txtalp->setAlignment(Qt::AlignCenter);
+    txtalp->setFont(times(16, true));
+    setForeColor(txtalp, kRed);
+    lbl1 = new QLabel(QStringLiteral("Total Words:"), body);
+    lbl1->setObjectName(QStringLiteral("lbl1"));
+    lbl1->setFont(times(11, true));
+    lbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    txttwords = box(body, QStringLiteral("txttwords"));
+    txttwords->setReadOnly(true);
+    txttwords->setFont(times(12));
+
+    cmbword = new QComboBox(body);
+    cmbword->setObjectName(QStringLiteral("cmbword"));
+    cmbword->setEditable(true);
+    cmbword->setInsertPolicy(QComboBox::NoInsert);
+    cmbword->setFont(times(12));
+    cmbword->lineEdit()->setMaxLength(DictWordRecord::wRow);
+    lblsearch = new QLabel(QStringLiteral("Search"), body);
+    lblsearch->setObjectName(QStringLiteral("lblsearch"));
+    lblsearch->setAlignment(Qt::AlignCenter);
+    lblsearch->setFont(times(12, true));
+    lblsearch->setCursor(Qt::PointingHandCursor);
+    lblsearch->setAutoFillBackground(true);
+    setBackColor(lblsearch, 0x00C0C0);  // olive-yellow button face
+    lblsearch->setFrameShape(QFrame::Panel);
+    lblsearch->setFrameShadow(QFrame::Raised);
+    txtyes = box(body, QStringLiteral("txtyes"));
+    txtyes->setToolTip(QStringLiteral("Did You Learn(YES/NO)?"));
+    txtyes->setMaxLength(1);
+    txtyes->setAlignment(Qt::AlignCenter);
+    txtyes->setFont(times(12, true));
+
+    auto check = [this](const char* objectName, const char* caption, const QString& tip = {}) {
+        auto* c = new QCheckBox(QLatin1String(caption), body);
+        c->setObjectName(QLatin1String(objectName));
+        c->setToolTip(tip);
+        c->setFont(times(10, true));
+        setBackColor(c, kCyan);
+        return c;
+    };
+    chkabbrs = check("chkabbrs", "Abbrs", QStringLiteral("Abbreviations"));
+    chkasave = check("chkasave", "Auto Save");
+    const QString durationTip = QStringLiteral("Click To Change Duration");
+    chkaud = check("chkaud", "Audio", durationTip);
+    chkdoc = check("chkdoc", "Doc", durationTip);
+    chkpic = check("chkpic", "Picture", durationTip);
+    chkvid = check("chkvid", "Video", durationTip);
+
+    picrarrow = new ClickLabel(body);
+    picrarrow->setObjectName(QStringLiteral("picrarrow"));
+    picrarrow->setToolTip(QStringLiteral("Show Parts Of Speech"));
+    picdarrow = new ClickLabel(body);
+    picdarrow->setObjectName(QStringLiteral("picdarrow"));
+    picdarrow->setToolTip(QStringLiteral("ShowMedia"));
+    for (ClickLabel* a : {picrarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
+
+    vsc = new QScrollBar(Qt::Vertical, this);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(1, 30000);
+    vsc->setSingleStep(400);
+    vsc->setPageStep(2000);
+    vsc->setValue(1);
+
+    txtlno = box(body, QStringLiteral("txtlno"), QStringLiteral("1"));
+    txtlno->hide();
+
+    const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
+                                "", "", "", "", "", "", "", "Audio :", "Document:", "Picture :", "Video :"};
+    for (int i = 1; i <= 24; ++i) {
+        txt0[size_t(i)] = box(body, controlName("txt0", i));
+        txt1[size_t(i)] = box(body, controlName("txt1", i));
+        txt2[size_t(i)] = box(body, controlName("txt2", i), QLatin1String(captions[i]));
+        txt3[size_t(i)] = box(body, controlName("txt3", i));
+        txt1[size_t(i)]->setReadOnly(true);
+        txt2[size_t(i)]->setReadOnly(true);
+        txt1[size_t(i)]->setFont(times(11, true));
+        txt2[size_t(i)]->setFont(times(12, true));
+        txt3[size_t(i)]->setFont(times(12));
+        txt3[size_t(i)]->setMaxLength(DictWordRecord::wRow);
+        setForeColor(txt2[size_t(i)], 0x800000);  // dark blue captions
+        setBackColor(txt2[size_t(i)], 0xF0FFFF);
+        setForeColor(txt1[size_t(i)], 0x0000C0);
+        opt1[size_t(i)] = new QRadioButton(body);
+        name(opt1[size_t(i)], "opt1", i);
+        opt1[size_t(i)]->setAutoExclusive(false);
+        chkline[size_t(i)] = new QCheckBox(body);
+        name(chkline[size_t(i)], "chkline", i);
+        setBackColor(opt1[size_t(i)], kCyan);
+        setBackColor(chkline[size_t(i)], kCyan);
+    }
+    txt2[3]->setToolTip(QStringLiteral("n / pron / adj / v / adv / prep / conj / interj/abbrs"));
+    txt2[21]->setToolTip(QStringLiteral("English / Regional"));
+    txt2[22]->setToolTip(QStringLiteral("English / Regional"));
+    for (int i = 21; i <= 24; ++i) {
+        opt1[size_t(i)]->setToolTip(QString::fromLatin1(MediaRow(i).englishFolder));
+        chkline[size_t(i)]->setToolTip(QString::fromLatin1(MediaRow(i).regionalFolder));
+    }
+    for (int k = 1; k <= 30; ++k) {
+        p[size_t(k)] = new ClickLabel(body);
+        name(p[size_t(k)], "p", k);
+        p[size_t(k)]->setScaledContents(true);
+        p[size_t(k)]->setFrameShape(QFrame::Box);
+        p[size_t(k)]->setAutoFillBackground(true);
+        setBackColor(p[size_t(k)], kWhite);
+        p[size_t(k)]->setCursor(Qt::PointingHandCursor);
+    }
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(20000);
+
+    cmbword->lineEdit()->installEventFilter(new KeyUpFilter(this, [this](int key) { cmbword_KeyUp(key); }));
+    connect(cmbword, &QComboBox::editTextChanged, this, [this](const QString& t) { m_model.cmbword = t; });
+    connect(cmbword, &QComboBox::activated, this, [this](int index) {
+        // A pick from the list: the picked word is the word searched for.
+        const QString picked = cmbword->itemText(index);
+        cmbword->setEditText(picked);
+        m_model.cmbword = picked;
+        cmbword_Click();
+    });
+    lblsearch->installEventFilter(this);
+    connect(txtyes, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.txtyes = t; });
+    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.chkasave = on; });
+    connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
+        m_model.chkabbrs = on;
+        chkabbrs_Click();
+    });
+    const std::pair<QCheckBox*, int> media[] = {{chkaud, 21}, {chkdoc, 22}, {chkpic, 23}, {chkvid, 24}};
+    for (auto [c, row] : media) connect(c, &QCheckBox::clicked, this, [this, row = row] { chkmedia_Click(row); });
+    connect(picrarrow, &ClickLabel::clicked, this, &f0601dic::picrarrow_Click);
+    connect(picdarrow, &ClickLabel::clicked, this, &f0601dic::picdarrow_Click);
+    connect(vsc, &QScrollBar::valueChanged, this, &f0601dic::vsc_Change);
+    connect(olesnd, &QToolButton::clicked, this, &f0601dic::olesnd_Click);
+    connect(Timer1, &QTimer::timeout, this, &f0601dic::Timer1_Timer);
+    for (int i = 1; i <= 24; ++i) {
+        connect(txt3[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { m_model.rows[size_t(i)].txt3 = t; });
+        txt3[size_t(i)]->installEventFilter(new KeyUpFilter(this, [this, i](int) { txt3_KeyUp(i); }));
+        connect(chkline[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkline_Click(i); });
+        connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
+    }
+    for (int k = 1; k <= 30; ++k) connect(p[size_t(k)], &ClickLabel::clicked, this, [this, k] { p_Click(k); });
+    connect(&m_model, &DictWordModel::changed, this, &f0601dic::showModel);
+    connect(&m_model, &DictWordModel::wordListChanged, this, &f0601dic::showWordList);
+}
+
+bool f0601dic::eventFilter(QObject* o, QEvent* e) {
+    if (o == lblsearch && e->type() == QEvent::MouseButtonRelease) lblsearch_Click();
+    return QMainWindow::eventFilter(o, e);
+}
+
+void f0601dic::buildMenus() {
+    auto action = [](QMenu* m, const QString& caption, const QString& objectName) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(objectName);
+        return a;
+    };
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    menu->setObjectName(QStringLiteral("mnumenu"));
+    mnusave = action(menu, QStringLiteral("&Save"), QStringLiteral("mnusave"));
+    mnuclose = action(menu, QStringLiteral("&Back"), QStringLiteral("mnuclose"));
+    mnuexit = action(menu, QStringLiteral("&Exit"), QStringLiteral("mnuexit"));
+    connect(mnusave, &QAction::triggered, this, &f0601dic::mnusave_Click);
+    connect(mnuclose, &QAction::triggered, this, &f0601dic::mnuclose_Click);
+    connect(mnuexit, &QAction::triggered, this, &f0601dic::mnuexit_Click);
+
+    QMenu* language = menuBar()->addMenu(QStringLiteral("&Language"));
+    language->setObjectName(QStringLiteral("mnulang"));
+    for (int k = 0; k <= 21; ++k) {
+        const QString caption = k == 0 ? QStringLiteral("&English") : k == 21 ? QStringLiteral("Add/Library") : QStringLiteral("&Regional%1").arg(k);
+        mnuregi[size_t(k)] = action(language, caption, controlName("mnuregi", k));
+        if (k >= 1 && k <= 20) mnuregi[size_t(k)]->setCheckable(true);
+        connect(mnuregi[size_t(k)], &QAction::triggered, this, [this, k] { mnuregi_Click(k); });
+    }
+    QMenu* alphabet = menuBar()->addMenu(QStringLiteral("&Alphabet"));
+    alphabet->setObjectName(QStringLiteral("mnualpha"));
+    mnuwords[1] = action(alphabet, QStringLiteral("&Count Words"), controlName("mnuwords", 1));
+    mnuwords[2] = action(alphabet, QStringLiteral("&Abbrs"), controlName("mnuwords", 2));
+    QMenu* format = menuBar()->addMenu(QStringLiteral("&Format"));
+    format->setObjectName(QStringLiteral("mnuformat"));
+    mnufmt[1] = action(format, QStringLiteral("&Form"), controlName("mnufmt", 1));
+    mnufmt[2] = action(format, QStringLiteral("&Title"), controlName("mnufmt", 2));
+    mnufmt[3] = action(format, QStringLiteral("&Rows"), controlName("mnufmt", 3));
+    QMenu* print = menuBar()->addMenu(QStringLiteral("&Print"));
+    print->setObjectName(QStringLiteral("mnuprint"));
+    mnuprint1[1] = action(print, QStringLiteral("&Form"), controlName("mnuprint1", 1));
+    mnuprint1[2] = action(print, QStringLiteral("&To Document"), controlName("mnuprint1", 2));
+    for (int k = 1; k <= 2; ++k) connect(mnuwords[size_t(k)], &QAction::triggered, this, [this, k] { mnuwords_Click(k); });
+    for (int k = 1; k <= 3; ++k) connect(mnufmt[size_t(k)], &QAction::triggered, this, [this, k] { mnufmt_Click(k); });
+    for (int k = 1; k <= 2; ++k) connect(mnuprint1[size_t(k)], &QAction::triggered, this, [this, k] { mnuprint1_Click(k); });
+    mnugwords = menuBar()->addAction(QStringLiteral("&GWords"));
+    mnugwords->setObjectName(QStringLiteral("mnugwords"));
+    connect(mnugwords, &QAction::triggered, this, [] { AppContext::current().requestDictionaryWindow(DictWindow::Grammar); });
+    mnuexplorer = menuBar()->addAction(QStringLiteral("&Explorer"));
+    mnuexplorer->setObjectName(QStringLiteral("mnuexplorer"));
+    connect(mnuexplorer, &QAction::triggered, this, &f0601dic::mnuexplorer_Click);
+}
+
+double f0601dic::searchHeight() const { return cmbword->sizeHint().height() * double(kTwipsPerPixel); }
+
+void f0601dic::layOut() {
+    GetScreenMetrics(m_metrics);
+    // The row boxes take the height of the search box as designed, before it grows to 14 points.
+    QFont f = cmbword->font();
+    f.setPointSizeF(14);
+    cmbword->setFont(f);
+    m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
+    placeTwips(this, m_layout.window);
+    placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
+    for (ClickLabel* a : {picrarrow, picdarrow})
+        a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,
+                                  toPixels({0, 0, DictFormLayout::kArrowWidth, DictFormLayout::kArrowHeight}).size()));
+    placeRows();
+}
+
+void f0601dic::placeRows() {
+    ScrollDictRows(m_layout, m_metrics, searchHeight(), vsc->value());
+    const DictFormLayout& L = m_layout;
+    placeTwips(txtexe, L.txtexe);
+    placeTwips(olesnd, L.olesnd);
+    placeTwips(txtalp, L.txtalp);
+    placeTwips(lbl1, L.lbl1);
+    placeTwips(txttwords, L.txttwords);
+    placeTwips(cmbword, L.cmbword);
+    placeTwips(lblsearch, L.lblsearch);
+    placeTwips(txtyes, L.txtyes);
+    placeTwips(picrarrow, L.picrarrow);
+    placeTwips(picdarrow, L.picdarrow);
+    placeTwips(chkabbrs, L.chkabbrs);
+    placeTwips(chkasave, L.chkasave);
+    placeTwips(chkaud, L.chkaud);
+    placeTwips(chkdoc, L.chkdoc);
+    placeTwips(chkpic, L.chkpic);
+    placeTwips(chkvid, L.chkvid);
+    for (int i = 1; i <= 24; ++i) {
+        const DictRowRects& own = L.rows[size_t(i)];
+        const int slot = m_slot[size_t(i)];
+        TwipsRect t2 = own.txt2, t3 = own.txt3, o = own.opt1, c = own.chkline;
+        if (slot != i) {  // in another row's place: at the top of that row's label box
+            const double top = L.rows[size_t(slot)].txt1.top;
+            t2.top = t3.top = o.top = top;
+            c.top = top - m_checkRaise[size_t(i)];
+        }
+        placeTwips(txt0[size_t(i)], own.txt0);
+        placeTwips(txt1[size_t(i)], own.txt1);
+        placeTwips(txt2[size_t(i)], t2);
+        placeTwips(txt3[size_t(i)], t3);
+        placeTwips(opt1[size_t(i)], o);
+        placeTwips(chkline[size_t(i)], c);
+    }
+    for (int k = 1; k <= 30; ++k) placeTwips(p[size_t(k)], L.p[size_t(k)]);
+}
+
+void f0601dic::Form_Load() {
+    Trapped("601:01", trap::message(), [&]() -> int16_t {
+        layOut();
+        for (int i = 1; i <= 24; ++i) {
+            DictRowBoxes& b = m_model.rows[size_t(i)];
+            b.txt1Visible = false;
+            b.txt0 = QStringLiteral("0");
+            b.txt0Tip = QStringLiteral("0");
+            b.opt1Visible = false;
+            b.chklineVisible = i == 4;
+        }
+        m_model.rows[4].txt0 = QStringLiteral("1");
+        m_model.rows[4].opt1Visible = true;
+        for (int i = 5; i <= 20; ++i) m_model.rows[size_t(i)].txt2Visible = m_model.rows[size_t(i)].txt3Visible = false;
+        m_model.rows[1].txt3Visible = false;  // the search box stands in its place
+        m_model.rows[2].txt3Visible = false;  // the pictures show it
+        for (int i = 21; i <= 24; ++i) m_model.rows[size_t(i)].txt2Visible = m_model.rows[size_t(i)].txt3Visible = false;
+        for (int i = 1; i <= 24; ++i) m_model.rows[size_t(i)].txt2 = txt2[size_t(i)]->text();
+        opt1[4]->setToolTip(QStringLiteral("Show Examples"));
+        chkline[4]->setToolTip(QStringLiteral("Remove"));
+        m_model.chkasave = false;
+        for (int k = 1; k <= 20; ++k) m_model.mnuregi[size_t(k)] = {QStringLiteral("&Regional%1").arg(k), false, false};
+        for (int k = 1; k <= 30; ++k) {
+            m_model.txtpicno[size_t(k)] = QStringLiteral("0");
+            m_model.p[size_t(k)] = PronunciationPicture(QStringLiteral("p58"));
+        }
+        m_model.txtalp = QStringLiteral("?");
+        showModel();
+        // The saved looks of the form and its letter box; no start screen applies them here.
+        LoadDictFormats(*this);
+        JoinDictFormats(*this);
+        Timer1->start();
+        return 0;
+    });
+}
+
+// --- the model on the screen ------------------------------------------------------------
+
+void f0601dic::showModel() {
+    if (m_showing) return;
+    m_showing = true;
+    auto setText = [](QLineEdit* e, const QString& t) {
+        if (e->text() != t) {
+            const QSignalBlocker b(e);
+            e->setText(t);
+        }
+    };
+    for (int i = 1; i <= 24; ++i) {
+        const DictRowBoxes& b = m_model.rows[size_t(i)];
+        setText(txt0[size_t(i)], b.txt0);
+        txt0[size_t(i)]->setToolTip(b.txt0Tip);
+        txt0[size_t(i)]->setVisible(false);
+        setText(txt1[size_t(i)], b.txt1);
+        txt1[size_t(i)]->setToolTip(b.txt1Tip);
+        txt1[size_t(i)]->setVisible(b.txt1Visible);
+        setText(txt2[size_t(i)], b.txt2);
+        if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
+        txt2[size_t(i)]->setVisible(b.txt2Visible);
+        setText(txt3[size_t(i)], b.txt3);
+        txt3[size_t(i)]->setToolTip(b.txt3Tip);
+        txt3[size_t(i)]->setVisible(b.txt3Visible);
+        txt3[size_t(i)]->setCursorPosition(0);
+        chkline[size_t(i)]->setVisible(b.chklineVisible);
+        opt1[size_t(i)]->setVisible(b.opt1Visible);
+        {
+            const QSignalBlocker o(opt1[size_t(i)]);
+            opt1[size_t(i)]->setChecked(b.opt1Selected);
+        }
+    }
+    setText(txtalp, leftStr(trimBlanks(m_model.txtalp), 1).toUpper());
+    setText(txttwords, m_model.txttwords);
+    setText(txtyes, m_model.txtyes);
+    setBackColor(txtyes, m_model.txtyesBackColor);
+    setForeColor(txtyes, m_model.txtyesForeColor);
+    const std::pair<QCheckBox*, bool> checks[] = {{chkaud, m_model.chkaud}, {chkdoc, m_model.chkdoc}, {chkpic, m_model.chkpic},
+                                                  {chkvid, m_model.chkvid}, {chkasave, m_model.chkasave}, {chkabbrs, m_model.chkabbrs}};
+    for (auto [c, on] : checks) {
+        const QSignalBlocker b(c);
+        c->setChecked(on);
+    }
+    for (int k = 1; k <= 20; ++k) {
+        const DictMenuItem& item = m_model.mnuregi[size_t(k)];
+        mnuregi[size_t(k)]->setText(trimBlanks(item.caption));
+        mnuregi[size_t(k)]->setChecked(item.checked);
+        mnuregi[size_t(k)]->setVisible(item.visible);
+    }
+    showPictures();
+    m_showing = false;
+}
+
+void f0601dic::showPictures() {
+    for (int k = 1; k <= 30; ++k) {
+        const QString code = m_model.txtpicno[size_t(k)] == QLatin1String("0") ? QStringLiteral("p58") : m_model.txtpicno[size_t(k)];
+        if (m_shownCodes[size_t(k)] == code && !p[size_t(k)]->pixmap().isNull()) continue;  // the picture is on show already
+        m_shownCodes[size_t(k)] = code;
+        m_model.p[size_t(k)] = LoadPronunciationPicture(code);
+        const QString host = hostPath(m_model.p[size_t(k)]);
+        QPixmap pm;
+        if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
+        p[size_t(k)]->setPixmap(pm);
+        p[size_t(k)]->setToolTip(trimBlanks(m_model.txtpicno[size_t(k)]));
+    }
+}
+
+void f0601dic::showWordList() {
+    // The list changes under the typed text, which stays as typed.
+    const QString typed = cmbword->currentText();
+    const int cursor = cmbword->lineEdit()->cursorPosition();
+    {
+        const QSignalBlocker b(cmbword);
+        cmbword->clear();
+        cmbword->addItems(m_model.cmbwordList);
+        cmbword->setCurrentIndex(-1);
+        cmbword->setEditText(typed);
+    }
+    cmbword->lineEdit()->setCursorPosition(cursor);
+}
+
+// --- search, save, auto-save ------------------------------------------------------------
+
+void f0601dic::cmbword_KeyUp(int keyCode) {
+    Trapped("601:02", trap::silent(), [&]() -> int16_t {
+        if (chkasave->isChecked()) chkasave->setChecked(false);
+        m_model.cmbword = cmbword->currentText();
+        m_model.cmbwordList.clear();
+        if (keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) {
+            LookUpWord(m_model, 1);
+        } else {
+            showWordList();
+        }
+        return 0;
+    });
+}
+
+void f0601dic::cmbword_Click() { lblsearch_Click(); }
+
+void f0601dic::lblsearch_Click() {
+    Trapped("601:03", trap::silent(), [&]() -> int16_t {
+        m_model.cmbword = cmbword->currentText();
+        m_model.txtflag = QStringLiteral("1");
+        if (mediaRowsUnfolded()) foldMediaRows();
+        for (int i = 21; i <= 24; ++i) {
+            DictRowBoxes& b = m_model.rows[size_t(i)];
+            b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
+        }
+        ResetDictEntry(m_model);
+        LookUpWord(m_model, 2);
+        m_model.txtflag = QStringLiteral("0");
+        showModel();
+        return 0;
+    });
+}
+
+void f0601dic::mnusave_Click() {
+    Trapped("601:05", trap::silent(), [&]() -> int16_t {
+        const QString word = trimBlanks(cmbword->currentText());
+        m_model.cmbword = cmbword->currentText();
+        m_model.rows[1].txt3 = word;
+        if (trimBlanks(word.toLower()).isEmpty()) return 0;
+        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) return 0;
+        const QString yes = txtyes->text().toUpper();
+        if (yes == QLatin1String("N")) {
+            m_model.txtyesBackColor = kWhite;
+        } else if (yes == QLatin1String("Y")) {
+            m_model.txtyesBackColor = kGreen;
+        } else {
+            txtyes->setFocus();
+            return 0;
+        }
+        m_model.txtyes = yes;
+        DictWordRecord r;
+        r.SaveFlag = QStringLiteral("N");
+        r.row(1) = word.toLower();
+        r.KeyLength = int16_t(word.size());
+        r.RecordNo = number(m_model.txtrecno);
+        if (SaveDictWord(m_model, r) == 0)
+            if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+        showModel();
+        return 0;
+    });
+}
+
+void f0601dic::Timer1_Timer() {
+    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) mnusave_Click();
+}
+
+void f0601dic::txt3_KeyUp(int row) {
+    if (row < 4 || row > 20) return;
+    QLineEdit* t = txt3[size_t(row)];
+    if (t->text().size() < DictWordRecord::wRow) return;
+    say(QStringLiteral("Enter New Line"));
+    t->setText(t->text().left(DictWordRecord::wRow));
+    m_model.rows[size_t(row)].txt3 = t->text();
+}
+
+// --- arrows and scrolling -----------------------------------------------------------------
+
+void f0601dic::picrarrow_Click() {
+    Trapped("601:06", trap::silent(), [&]() -> int16_t {
+        if (mediaRowsUnfolded()) foldMediaRows();
+        if (trimBlanks(cmbword->currentText()).isEmpty()) {
+            say(QStringLiteral("Enter Word"));
+            return 0;
+        }
+        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) m_model.rows[4].txt0Tip = QStringLiteral("0");
+        int free = 21;
+        for (int i = 4; i <= 20; ++i) {
+            if (Val(m_model.rows[size_t(i)].txt0Tip) == 0) {
+                free = i;
+                break;
+            }
+        }
+        if (free == 21) {
+            say(QStringLiteral("Congratulations You have Completed all lines"));
+            return 0;
+        }
+        AppContext::current().requestDictionaryWindow(DictWindow::Abbreviations, free);
+        return 0;
+    });
+}
+
+void f0601dic::foldMediaRows() {
+    for (int i = 21; i <= 24; ++i) {
+        DictRowBoxes& b = m_model.rows[size_t(i)];
+        b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
+        m_slot[size_t(i)] = i;
+        m_checkRaise[size_t(i)] = 0;
+    }
+    for (int i = 5; i <= 20; ++i) {
+        DictRowBoxes& b = m_model.rows[size_t(i)];
+        if (Val(b.txt0Tip) == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
+    }
+    placeRows();
+    showModel();
+}
+
+void f0601dic::unfoldMediaRows() {
+    for (int i = 21; i <= 24; ++i) {
+        DictRowBoxes& b = m_model.rows[size_t(i)];
+        b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = true;
+        m_slot[size_t(i)] = i - 15;
+        m_checkRaise[size_t(i)] = 115;
+    }
+    for (int i = 5; i <= 20; ++i) {
+        DictRowBoxes& b = m_model.rows[size_t(i)];
+        b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = false;
+    }
+    for (int i = 4; i <= 20; ++i) m_model.rows[size_t(i)].txt1Visible = false;
+    placeRows();
+    showModel();
+}
+
+void f0601dic::picdarrow_Click() {
+    const int16_t failed = Trapped("601:07", trap::silent(), [&]() -> int16_t {
+        if (mediaRowsUnfolded()) foldMediaRows();
+        else unfoldMediaRows();
+        return 0;
+    });
+    if (failed) say(QStringLiteral("Error:"));
+}
+
+void f0601dic::vsc_Change() {
+    Trapped("601:08", trap::message(), [&]() -> int16_t {
+        placeRows();
+        return 0;
+    });
+}
+
+// --- menus --------------------------------------------------------------------------------
+
+void f0601dic::mnuwords_Click(int index) {
+    chkasave->setChecked(false);
+    AppContext::current().requestDictionaryWindow(index == 1 ? DictWindow::TotalWords : DictWindow::Abbreviations);
+}
+
+void f0601dic::mnufmt_Click(int index) {
+    Trapped("601:04", trap::silent(), [&]() -> int16_t {
+        if (index < 1 || index > 3) return 0;
+        if (index == 3) {
+            const std::optional<QString> answer =
+                dialogs().inputBox(QStringLiteral("Enter Line Number(3 to 24)"), QStringLiteral("Dictionary"), QString());
+            if (!answer || !isNumeric(trimBlanks(*answer))) return 0;
+            const double n = Val(*answer);
+            // Only the rows the prompt names can take a row format.
+            if (n != std::floor(n) || n < 3 || n > 24) {
+                say(QStringLiteral("Line Number must be from 3 to 24"));
+                return 0;
+            }
+            txtlno->setText(QString::number(int(n)));
+        }
+        f0602fmt* f = Forms::get<f0602fmt>();
+        f->txt[3]->setText(QString::number(kFormNo));
+        f->txt[4]->setText(QStringLiteral("999"));
+        f->txt[5]->setText(QString::number(80 + index));
+        Forms::showForm(f);
+        return 0;
+    });
+}
+
+void f0601dic::mnuprint1_Click(int index) {
+    if (index == 1) PrintDictPage();
+    if (index == 2) WordPageToDocument(m_model, cmbword->currentText());
+}
+
+void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
+
+void f0601dic::mnuclose_Click() { Forms::unload(this); }
+
+void f0601dic::mnuexit_Click() {
+    Trapped("601:09", trap::message(), [&]() -> int16_t {
+        Forms::unloadAll();
+        return 0;
+    });
+    if (Forms::openForms().isEmpty()) endProgram(0);
+}
+
+// --- rows ---------------------------------------------------------------------------------
+
+void f0601dic::chkline_Click(int row) {
+    Trapped("601:10", trap::silent(), [&]() -> int16_t {
+        QCheckBox* c = chkline[size_t(row)];
+        if (!c->isChecked()) return 0;
+        c->setChecked(false);
+        if (row >= 4 && row <= 20) {
+            DictRowBoxes& b = m_model.rows[size_t(row)];
+            if (Val(m_model.rows[5].txt0Tip) != 0) {
+                if (!askYesNo(QStringLiteral("Do You want to Delete : ") + trimBlanks(b.txt2) + QStringLiteral("?"))) return 0;
+                b.txt0Tip = QStringLiteral("0");
+                CompactMeaningLines(m_model, int16_t(row));
+            } else {
+                m_model.rows[3].txt3 = m_model.rows[4].txt2 = m_model.rows[4].txt3 = kUnset;
+                m_model.rows[4].txt2Tip.clear();
+                m_model.tellChanged();
+            }
+            return 0;
+        }
+        if (row < 21) return 0;
+        const std::optional<int> language = TickedRegionalLanguage(m_model);
+        if (Val(m_model.txtlang) == 0 || !language) {
+            say(QStringLiteral("Select Regional Language No."));
+            return 0;
+        }
+        QString path = RegionalMediaPath(m_model, row, *language);
+        if (FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
+        const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
+        if (row == 23) OpenDictPicture(path, minutes);
+        else if (row == 22) OpenDictDocument(path, minutes);
+        else PlayDictMedia(path, minutes, true);
+        return 0;
+    });
+}
+
+void f0601dic::opt1_Click(int row) {
+    Trapped("601:11", trap::silent(), [&]() -> int16_t {
+        opt1[size_t(row)]->setChecked(false);
+        m_model.rows[size_t(row)].opt1Selected = false;
+        if (row >= 4 && row <= 20) {
+            f1310dsp* data = Forms::show<f1310dsp>();
+            data->startPeriod(QStringLiteral("15"));
+            int16_t letter = 1;  // no word shown: the listing starts at a
+            QString l = leftStr(trimBlanks(m_model.txtalp), 1);
+            AlphabetNo(letter, l);
+            const int16_t code = int16_t(number(m_model.rows[size_t(row)].txt0));
+            ShowExamplesFrom(data->model(), m_model.rows[size_t(row)].txt2, code, letter);
+            return 0;
+        }
+        if (row < 21) return 0;
+        QString path = EnglishMediaPath(m_model, row);
+        const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
+        if (row == 23) OpenDictPicture(path, minutes);
+        else if (row == 22) OpenDictDocument(path, minutes);
+        else PlayDictMedia(path, minutes, false);
+        return 0;
+    });
+}
+
+QCheckBox* f0601dic::mediaCheck(int row) const {
+    switch (row) {
+    case 21: return chkaud;
+    case 22: return chkdoc;
+    case 23: return chkpic;
+    default: return chkvid;
+    }
+}
+
+void f0601dic::chkmedia_Click(int row) {
+    Trapped("601:12", trap::silent(), [&]() -> int16_t {
+        QCheckBox* c = mediaCheck(row);
+        bool* state[] = {&m_model.chkaud, &m_model.chkdoc, &m_model.chkpic, &m_model.chkvid};
+        *state[row - 21] = c->isChecked();
+        if (c->isChecked() || m_model.txtflag != QLatin1String("0")) return 0;
+        const int16_t kinds[] = {2, 3, 3, 4};
+        QString english, regional;
+        if (AskReadingDurations(english, regional, kinds[row - 21]) != 0) return 0;
+        m_model.rows[size_t(row)].txt3Tip = DurationsTip(english, regional);
+        showModel();
+        return 0;
+    });
+}
+
+void f0601dic::chkabbrs_Click() {
+    Trapped("601:13", trap::silent(), [&]() -> int16_t {
+        if (chkabbrs->isChecked()) {
+            for (int i = 4; i <= 20; ++i) {
+                DictRowBoxes& b = m_model.rows[size_t(i)];
+                if (b.txt0Tip != QLatin1String("1")) continue;
+                b.txt1Visible = true;
+                b.txt1Tip = b.txt1;
+            }
+            if (mediaRowsUnfolded()) foldMediaRows();
+        } else {
+            for (int i = 4; i <= 20; ++i) {
+                m_model.rows[size_t(i)].txt1Visible = false;
+                m_model.rows[size_t(i)].txt1Tip.clear();
+            }
+        }
+        showModel();
+        return 0;
+    });
+}
+
+void f0601dic::p_Click(int slot) { AppContext::current().requestDictionaryWindow(DictWindow::Pronunciation, slot); }
+
+void f0601dic::mnuregi_Click(int index) {
+    if (index == 21) {
+        AppContext::current().requestDictionaryWindow(DictWindow::Languages);
+        return;
+    }
+    if (index < 1 || index > 20) return;
+    const bool was = m_model.mnuregi[size_t(index)].checked;
+    for (int k = 1; k <= 20; ++k) m_model.mnuregi[size_t(k)].checked = false;
+    m_model.mnuregi[size_t(index)].checked = !was;
+    m_model.txtlang = was ? QStringLiteral("0") : QString::number(index);
+    showModel();
+}
+
+// --- the sound recorder -------------------------------------------------------------------
+
+void f0601dic::olesnd_Click() {
+    Trapped("601:14", trap::silent(), [&]() -> int16_t {
+        SoundRecorder& rec = soundRecorder();
+        if (rec.isRecording()) {
+            rec.stop();
+            txtexe->setText(QStringLiteral("Record"));
+            return 0;
+        }
+        const QString name = trimBlanks(m_model.rows[21].txt3);
+        const QString letter = leftStr(trimBlanks(m_model.txtalp), 1);
+        if (trimBlanks(cmbword->currentText()).isEmpty() || name.isEmpty() || letter == QLatin1String("?") || letter.isEmpty()) {
+            say(QStringLiteral("Enter Word"));
+            return 0;
+        }
+        if (!isSafeName(name) || hasWildcards(name)) {
+            say(unsafeNameMessage(name));
+            return 0;
+        }
+        const QString path = EnglishMediaPath(m_model, 21);
+        const HostPath hp = resolve(path);
+        if (!hp.ok || !QDir().mkpath(QFileInfo(hp.path).absolutePath())) {
+            say(QStringLiteral("Can Not Record: ") + path);
+            return 0;
+        }
+        if (!rec.start(hp.path)) {
+            say(QStringLiteral("Can Not Record: ") + rec.error());
+            return 0;
+        }
+        txtexe->setText(QStringLiteral("Recording"));
+        return 0;
+    });
+}
+
+// --- printing -----------------------------------------------------------------------------
+
+void f0601dic::PrintDictPage() {
+    if (!askYesNo(QStringLiteral("Is Printer Ready?"))) return;
+    // What printing changes, to be put back however it ends.
+    QList<QWidget*> whitened = {this, chkabbrs, chkasave, lbl1, chkaud, chkpic, chkvid};
+    for (int i = 4; i <= 20; ++i) whitened << chkline[size_t(i)] << opt1[size_t(i)];
+    for (int i = 21; i <= 24; ++i) whitened << txt2[size_t(i)] << txt3[size_t(i)];
+    QList<int32_t> colours;
+    for (QWidget* w : whitened) colours << backColor(w);
+    const auto savedSlots = m_slot;
+    const auto raise = m_checkRaise;
+    std::array<DictRowBoxes, 5> media;
+    for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
+
+    Trapped("601:15", trap::silent(), [&]() -> int16_t {
+        for (QWidget* w : whitened) setBackColor(w, kWhite);
+        int hidden = 21;
+        for (int i = 4; i <= 20; ++i) {
+            if (Val(m_model.rows[size_t(i)].txt0Tip) == 0) {
+                hidden = i;
+                break;
+            }
+        }
+        for (int i = 21; i <= 24; ++i) {
+            m_model.rows[size_t(i)].txt2Visible = m_model.rows[size_t(i)].txt3Visible = true;
+            m_slot[size_t(i)] = hidden <= 20 ? hidden + (i - 20) : i;
+            m_checkRaise[size_t(i)] = 0;
+        }
+        placeRows();
+        showModel();
+        std::unique_ptr<QPrinter> printer = plat::printer().choose(QStringLiteral("E-DICTIONARY"));
+        if (!printer) return 1;
+        if (!printImage(*printer, grab().toImage(), 70)) fail();
+        return 0;
+    });
+
+    for (int k = 0; k < whitened.size(); ++k) setBackColor(whitened[k], colours[k]);
+    m_slot = savedSlots;
+    m_checkRaise = raise;
+    for (int i = 21; i <= 24; ++i) {
+        m_model.rows[size_t(i)].txt2Visible = media[size_t(i - 20)].txt2Visible;
+        m_model.rows[size_t(i)].txt3Visible = media[size_t(i - 20)].txt3Visible;
+    }
+    placeRows();
+    showModel();
+}
+
+// --- wiring -------------------------------------------------------------------------------
+
+void InstallDictionary(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Dictionary) Forms::show<f0601dic>();
+    });
+}

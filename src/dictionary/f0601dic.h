@@ -1,0 +1,124 @@
+#pragma once
+// E-DICTIONARY form: one English word as 24 rows (headword, pronunciation, part of speech,
+// meanings, media files), its search, save and auto-save, the rows' examples, media and
+// regional files, the formats, printing, the word page export and the sound recorder.
+#include "dictionary/diclayouts.h"
+#include "dictionary/dictwordmodel.h"
+#include "dictionary/dicarrows.h"
+#include "platform/ui/clicklabel.h"
+#include "suite/appcontext.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QToolButton>
+#include <array>
+
+class f0601dic : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    static constexpr int32_t kFormNo = 601;
+    f0601dic();
+    ~f0601dic() override;
+
+    DictWordModel& model() { return m_model; }
+
+    QWidget* body;
+    QComboBox* cmbword;
+    QLabel* lblsearch;
+    QLineEdit* txtalp;
+    QLabel* lbl1;
+    QLineEdit* txttwords;
+    QCheckBox* chkabbrs;
+    QCheckBox* chkasave;
+    QCheckBox* chkaud;
+    QCheckBox* chkdoc;
+    QCheckBox* chkpic;
+    QCheckBox* chkvid;
+    QLineEdit* txtyes;
+    ClickLabel* picrarrow;
+    ClickLabel* picdarrow;
+    QScrollBar* vsc;
+    QLineEdit* txtexe;
+    QToolButton* olesnd;
+    QLineEdit* txtlno;
+    std::array<QLineEdit*, 25> txt0{}, txt1{}, txt2{}, txt3{};  // rows 1 to 24
+    std::array<QRadioButton*, 25> opt1{};
+    std::array<QCheckBox*, 25> chkline{};
+    std::array<ClickLabel*, 31> p{};  // pronunciation slots 1 to 30
+    QTimer* Timer1;
+
+    QAction* mnusave;
+    QAction* mnuclose;
+    QAction* mnuexit;
+    std::array<QAction*, 22> mnuregi{};   // 0 "&English", 1-20 the Regional items, 21 "Add/Library"
+    std::array<QAction*, 3> mnuwords{};   // 1 "&Count Words", 2 "&Abbrs"
+    std::array<QAction*, 4> mnufmt{};     // 1 "&Form", 2 "&Title", 3 "&Rows"
+    std::array<QAction*, 3> mnuprint1{};  // 1 "&Form", 2 "&To Document"
+    QAction* mnugwords;
+    QAction* mnuexplorer;
+
+    void cmbword_KeyUp(int keyCode);
+    void cmbword_Click();
+    void lblsearch_Click();
+    void mnusave_Click();
+    void Timer1_Timer();
+    void txt3_KeyUp(int row);
+    void picrarrow_Click();
+    void picdarrow_Click();
+    void vsc_Change();
+    void mnuwords_Click(int index);
+    void mnufmt_Click(int index);
+    void mnuprint1_Click(int index);
+    void mnuexplorer_Click();
+    void mnuclose_Click();
+    void mnuexit_Click();
+    void chkline_Click(int row);
+    void opt1_Click(int row);
+    void chkmedia_Click(int row);  // chkaud, chkdoc, chkpic, chkvid by their media row
+    void chkabbrs_Click();
+    void p_Click(int slot);
+    void mnuregi_Click(int index);
+    void olesnd_Click();
+    void PrintDictPage();
+
+    bool mediaRowsUnfolded() const { return m_model.rows[21].txt2Visible; }
+    // The row whose place a row takes (a media row unfolded, or printed under the meanings).
+    int slotOf(int row) const { return m_slot[size_t(row)]; }
+    const DictFormLayout& layout() const { return m_layout; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void build();
+    void buildMenus();
+    void layOut();
+    void placeRows();
+    void showModel();
+    void showWordList();
+    void showPictures();
+    void foldMediaRows();
+    void unfoldMediaRows();
+    QCheckBox* mediaCheck(int row) const;
+    double searchHeight() const;
+
+    DictWordModel m_model;
+    DictFormLayout m_layout;
+    ScreenMetrics m_metrics;
+    std::array<int, 25> m_slot{};
+    std::array<double, 25> m_checkRaise{};
+    std::array<QString, 31> m_shownCodes;
+    bool m_showing = false;
+};
+
+// Opens the E-DICTIONARY when the home screen asks for the dictionary.
+void InstallDictionary(AppContext& ctx);

@@ -1,0 +1,318 @@
+#include "mdatapages.h"
+
+#include "mdicfile.h"
+#include "mdicstore.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QFile>
+
+using namespace plat;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+
+int32_t number(const QString& box) { return toInt32(Val(box)).value_or(0); }
+QString text(int32_t n) { return QString::number(n); }
+
+std::optional<QString> letterFileOf(int letter) {
+    if (letter < 1 || letter > 26) return std::nullopt;
+    return DictLetterFile(QString(QChar(u'a' + letter - 1)));
+}
+
+// A stored row with the blanks and the zero bytes of its padding gone from the end.
+QString rowText(const QString& row) {
+    qsizetype n = row.size();
+    while (n > 0 && (row.at(n - 1) == u' ' || row.at(n - 1) == QChar(0))) --n;
+    return row.left(n);
+}
+QString line(const DictWordRecord& r, int row) { return trimField(r.row(1)) + QStringLiteral(" : ") + rowText(r.row(row)) + kCrLf; }
+
+void tell(const QString& what) {
+    MessageRecord m;
+    m.MessageText = what;
+    ShowMessage(m);
+}
+
+// A page file holds one double-quoted text; a quote inside the page is written twice, so that
+// a page that holds one is read back whole.
+QByteArray quoted(const QString& page) {
+    QString body = page;
+    body.replace(u'"', QStringLiteral("\"\""));
+    return toAnsi(u'"' + body + u'"' + kCrLf);
+}
+std::optional<QString> unquoted(const QString& file) {
+    if (!file.startsWith(u'"')) return std::nullopt;
+    QString out;
+    for (qsizetype i = 1; i < file.size(); ++i) {
+        if (file.at(i) != u'"') {
+            out += file.at(i);
+            continue;
+        }
+        if (i + 1 < file.size() && file.at(i + 1) == u'"') {
+            out += u'"';
+            ++i;
+            continue;
+        }
+        return out;
+    }
+    return std::nullopt;  // no closing quote: not a page file
+}
+} // namespace
+
+int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32_t firstRecord, int16_t firstRow) {
+    const int16_t result = Trapped("1310:11", trap::silent(), [&]() -> int16_t {
+        const int32_t pageSize = number(v.txtmaxl);
+        int32_t count = number(v.txttotlines);
+        const bool all = number(v.txtall) == 1;
+        QString page;
+        int lines = 0;
+        bool full = false;
+        int32_t nextRecord = 0;
+        int nextRow = 4;
+        for (int L = letter; L <= 26 && !full; ++L) {
+            const bool firstLetter = L == letter;
+            const int32_t startRecord = firstLetter ? firstRecord : 1;
+            bool held = false;
+            if (const auto path = letterFileOf(L)) {
+                const LetterScan s = ScanLetterFile(*path, 1, [&](int32_t n, const char* rec) {
+                    held = true;
+                    if (n < startRecord) return true;
+                    const DictWordRecord r = DictWordRecord::decode(QByteArray(rec, DictWordRecord::kLength));
+                    const int startRow = firstLetter && n == firstRecord ? qBound(4, int(firstRow), 21) : 4;
+                    for (int row = startRow; row <= 20; ++row) {
+                        if (r.AbbrCode[row - 1] != code || trimBlanks(rowText(r.row(row))).isEmpty()) continue;
+                        page += line(r, row);
+                        ++lines;
+                        if (++count == pageSize && row < 20) {
+                            full = true;
+                            nextRecord = n, nextRow = row + 1;
+                            return false;
+                        }
+                    }
+                    if (count >= pageSize) {
+                        full = true;
+                        nextRecord = n + 1, nextRow = 4;
+                        return false;
+                    }
+                    return true;
+                });
+                if (!s.ok) fail();
+                held = held && s.count > 0;
+            }
+            if (full) {
+                v.txttotlines = QStringLiteral("0");
+                v.txtnext = text(nextRecord);
+                v.txtnlno = text(nextRow);
+                v.txtnalpno = text(L);
+                break;
+            }
+            if (!all) break;
+            if (held) v.txttotlines = text(count);
+        }
+        if (!full) {
+            v.txtnext = QStringLiteral("0");
+            v.txtend = QStringLiteral("1");
+        }
+        if (lines > 0) {
+            v.txtmsg = rtrimBlanks(page);
+        } else {
+            v.txtmsg = kNoExamples;
+            v.txtnext = QStringLiteral("0");
+        }
+        return 0;
+    });
+    v.tellChanged();
+    return result;
+}
+
+int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
+    const int16_t result = Trapped("1310:12", trap::box(QStringLiteral("-----test--------")), [&]() -> int16_t {
+        const int32_t pageSize = number(v.txtmaxl);
+        const auto path = letterFileOf(letter);
+        QString page;
+        int32_t count = 0, words = 0;
+        bool next = false;
+        LetterScan s;
+        if (path) {
+            s = ScanLetterFile(*path, 1, [&](int32_t n, const char* rec) {
+                if (n == 1) words = wordCountOf(rec);
+                if (n < firstRecord) return true;
+                page += line(DictWordRecord::decode(QByteArray(rec, DictWordRecord::kLength)), 4);
+                if (++count < pageSize) return true;
+                next = n + 1 <= words;
+                if (next) {
+                    v.txtnext = text(n + 1);
+                    v.txtnalpno = text(letter);
+                }
+                return false;
+            });
+            if (!s.ok) fail();
+            words = s.count;
+        }
+        if (!s.exists || words == 0) {
+            // Nothing to page through: Next then says "Click Up".
+            v.txtmsg = kNoWords;
+            v.txtend = QStringLiteral("1");
+            return 0;
+        }
+        if (!next) {
+            v.txtnext = QStringLiteral("0");
+            v.txtend = QStringLiteral("1");
+        }
+        v.txtmsg = rtrimBlanks(page);
+        return 0;
+    });
+    v.tellChanged();
+    return result;
+}
+
+void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter) {
+    Trapped("1310:13", trap::message(), [&]() -> int16_t {
+        txtwcnt[0].clear();
+        int32_t total = 0;
+        bool counted = false;
+        const int from = letter == 0 ? 1 : letter, to = letter == 0 ? 26 : letter;
+        for (int L = from; L <= to; ++L) {
+            if (L < 1 || L > 26) continue;
+            txtwcnt[size_t(L)] = QStringLiteral("0");
+            DictWordRecord r;
+            r.KeyRow = 1;
+            r.row(1) = QString(QChar(u'a' + L - 1));
+            if (DictWordCount(r) == 0 && r.WordCount > 0) {
+                txtwcnt[size_t(L)] = text(r.WordCount);
+                total += r.WordCount;
+                counted = true;
+            }
+        }
+        if (letter == 0 && counted) txtwcnt[0] = text(total);
+        return 0;
+    });
+}
+
+QString DataPagePath(int16_t n) { return QStringLiteral("c:\\quenbar\\dba\\dic\\zzz\\tmpabbr") + QString::number(n) + QStringLiteral(".txt"); }
+
+int16_t SaveDataPage(const DataViewerModel& v, int16_t n) {
+    return Trapped("1310:14", trap::silent(), [&]() -> int16_t {
+        QString why;
+        if (!writeWholeFile(DataPagePath(n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
+        return 0;
+    });
+}
+
+int16_t LoadDataPage(DataViewerModel& v, int16_t n) {
+    const int16_t result = Trapped("1310:15", trap::silent(), [&]() -> int16_t {
+        const HostPath hp = resolve(DataPagePath(n));
+        if (!hp.ok) fail(hp.error);
+        QFile f(hp.path);
+        if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
+        const auto page = unquoted(fromAnsi(f.readAll()));
+        if (!page) fail();
+        v.txtmsg = rtrimBlanks(*page);
+        return 0;
+    });
+    v.tellChanged();
+    return result;
+}
+
+int16_t KillDataPage(int16_t n) {
+    return Trapped("1310:16", trap::silent(), [&]() -> int16_t {
+        QString path = DataPagePath(n);
+        if (FileMissing(path) == 0) return DeleteFile(path);
+        return 0;
+    });
+}
+
+namespace {
+int16_t makePage(DataViewerModel& v, int16_t letter, int32_t record, int16_t row) {
+    if (number(v.txtfno) == 1) return ShowExamplesPage(v, letter, int16_t(number(v.txtabbr)), record, row);
+    return ShowWordsPage(v, letter, record);
+}
+
+void resetPosition(DataViewerModel& v) {
+    v.txtnext = v.txtnlno = v.txttotlines = v.txtend = QStringLiteral("0");
+}
+
+void firstPageMade(DataViewerModel& v) {
+    SaveDataPage(v, 1);
+    v.txtpno = v.txttotpnos = QStringLiteral("1");
+    v.tellChanged();
+}
+} // namespace
+
+int16_t BuildFirstDataPage(DataViewerModel& v) {
+    return Trapped("1310:17", trap::silent(), [&]() -> int16_t {
+        int32_t letter = number(v.txtnalpno);
+        if (number(v.txtfno) == 1) {
+            if (number(v.txtall) == 1) {
+                letter = 1;
+            } else if (letter == 27) {
+                letter = 1;
+                v.txtall = QStringLiteral("1");
+            } else {
+                v.txtall = QStringLiteral("0");
+            }
+        }
+        resetPosition(v);
+        if (makePage(v, int16_t(letter), 1, 4) != 0) return 1;
+        firstPageMade(v);
+        return 0;
+    });
+}
+
+int16_t ShowExamplesFrom(DataViewerModel& v, const QString& title, int16_t code, int16_t letter) {
+    v.txttitle = rtrimBlanks(title);
+    v.txtfno = QStringLiteral("1");
+    v.txtabbr = text(code);
+    v.txtall = QStringLiteral("1");
+    resetPosition(v);
+    if (ShowExamplesPage(v, letter, code, 1, 4) != 0) return 1;
+    firstPageMade(v);
+    return 0;
+}
+
+void NextDataPage(DataViewerModel& v) {
+    const bool atEnd = number(v.txtend) != 0;
+    const int32_t p = number(v.txtpno) + 1, made = number(v.txttotpnos);
+    if (p >= 1 && p <= made) {
+        v.txtpno = text(p);
+        LoadDataPage(v, int16_t(p));
+        return;
+    }
+    if (atEnd) {
+        tell(QStringLiteral("Click Up"));
+        return;
+    }
+    // A page is counted only once its maker has made it.
+    if (makePage(v, int16_t(number(v.txtnalpno)), number(v.txtnext), int16_t(number(v.txtnlno))) != 0) return;
+    v.txtpno = v.txttotpnos = text(p);
+    SaveDataPage(v, int16_t(p));
+    v.tellChanged();
+}
+
+void PreviousDataPage(DataViewerModel& v) {
+    const int32_t p = number(v.txtpno) - 1;
+    if (p > 0) {
+        v.txtpno = text(p);
+        LoadDataPage(v, int16_t(p));
+    } else {
+        tell(QStringLiteral("Click Down"));
+    }
+}
+
+void KillDataPages(DataViewerModel& v) {
+    for (int32_t n = 1; n <= number(v.txttotpnos); ++n) KillDataPage(int16_t(n));
+    v.txtpno = v.txttotpnos = QStringLiteral("0");
+}
+
+void ChangeDataPageSize(DataViewerModel& v, const QString& lines) {
+    KillDataPages(v);
+    v.txtmaxl = lines;
+    BuildFirstDataPage(v);
+    v.tellChanged();
+}

@@ -1,0 +1,41 @@
+#pragma once
+// Pages of the DATA viewer: the examples of an abbreviation and the words of a letter, made
+// from the letter files a page at a time, kept in page files so that a page made once is shown
+// again without reading the letter files; and the word totals of the TOTAL WORDS screen.
+#include "dataviewermodel.h"
+
+#include <QString>
+#include <array>
+#include <cstdint>
+
+inline const QString kNoExamples = QStringLiteral("*---------Examples Are Not Available---------*");
+inline const QString kNoWords = QStringLiteral("*---------Words Are Not Available---------*");
+
+// One page of examples from (letter, record, row) on; 0 made, 1 failed (the page unchanged).
+int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32_t firstRecord, int16_t firstRow);
+// One page of the words of a letter from a record on; 0 made, 1 failed ("-----test--------").
+int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord);
+// The counts of letter n (0: every letter, and their sum in txtwcnt[0]) into txtwcnt[1..26].
+void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter);
+
+// "c:\quenbar\dba\dic\zzz\tmpabbr<n>.txt"
+QString DataPagePath(int16_t n);
+// The page on show into page file n, replacing it; a file that cannot be written is not kept.
+int16_t SaveDataPage(const DataViewerModel& v, int16_t n);
+// Page file n onto the page; a file that cannot be read leaves the page as it was.
+int16_t LoadDataPage(DataViewerModel& v, int16_t n);
+int16_t KillDataPage(int16_t n);
+
+// Page 1 of the listing the settings describe.
+int16_t BuildFirstDataPage(DataViewerModel& v);
+// Page 1 of the examples of an abbreviation from a letter on through z, as a meaning row of
+// the E-DICTIONARY asks for them.
+int16_t ShowExamplesFrom(DataViewerModel& v, const QString& title, int16_t code, int16_t letter);
+// The arrows: the next page (stored or new, "Click Up" at the end) and the previous one
+// ("Click Down" on page 1).
+void NextDataPage(DataViewerModel& v);
+void PreviousDataPage(DataViewerModel& v);
+// A new page size: the page files go, and the listing starts again at page 1.
+void ChangeDataPageSize(DataViewerModel& v, const QString& lines);
+// The page files 1 to the pages made.
+void KillDataPages(DataViewerModel& v);

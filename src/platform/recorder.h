@@ -1,0 +1,22 @@
+#pragma once
+// The sound recorder seam: records from the default microphone into a file until stopped.
+// The program records with Qt Multimedia; tests install a double.
+#include <QString>
+#include <memory>
+
+namespace plat {
+class SoundRecorder {
+public:
+    virtual ~SoundRecorder() = default;
+    // Starts recording into the host file (replaced when it exists); false, with error(), when
+    // it cannot.
+    virtual bool start(const QString& hostFile) = 0;
+    virtual void stop() = 0;
+    virtual bool isRecording() const = 0;
+    virtual QString error() const = 0;
+};
+
+// The recorder in force; without one installed every start fails.
+SoundRecorder& soundRecorder();
+void installSoundRecorder(std::shared_ptr<SoundRecorder> r);
+}

@@ -1,0 +1,220 @@
+#include "dayrecord.h"
+
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <optional>
+
+using namespace plat;
+
+namespace {
+constexpr int kMonthDays[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+const char* const kMonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                     "July",    "August",   "September", "October", "November", "December"};
+
+constexpr int i16At(int offset, int k) { return offset + (k - 1) * 2; }
+
+// The eight set and row fields of a slot with their arrays' offsets, in the record's order.
+struct NumberField {
+    int offset;
+    int16_t TimeTableSlot::*field;
+};
+constexpr NumberField kNumbers[] = {
+    {DayRecord::oClassSet, &TimeTableSlot::ClassSet},     {DayRecord::oClassRow, &TimeTableSlot::ClassRow},
+    {DayRecord::oSubjectSet, &TimeTableSlot::SubjectSet}, {DayRecord::oSubjectRow, &TimeTableSlot::SubjectRow},
+    {DayRecord::oLessonSet, &TimeTableSlot::LessonSet},   {DayRecord::oLessonRow, &TimeTableSlot::LessonRow},
+    {DayRecord::oMenuSet, &TimeTableSlot::MenuSet},       {DayRecord::oMenuRow, &TimeTableSlot::MenuRow},
+    {DayRecord::oMinutes, &TimeTableSlot::Minutes},
+};
+
+// The numeric value of a cell as a field of the given range; nullopt when it does not fit.
+std::optional<int16_t> cell16(const QString& text) { return toInt16(Val(text)); }
+std::optional<int32_t> cell32(const QString& text) { return toInt32(Val(text)); }
+
+// Columns of the grid.
+enum Column { Time = 1, Class, Subject, Lesson, Menu, QNo, Dur, Sta, AC };
+} // namespace
+
+DayRecord DayRecord::decode(const QByteArray& bytes) {
+    const QByteArray b = fitted(bytes, kLength);
+    DayRecord d;
+    d.DayNo = getI16(b, oDayNo);
+    d.DayStatus = getText(b, oDayStatus, 1);
+    d.DayInfo = getText(b, oDayInfo, wDayInfo);
+    d.DateText = getText(b, oDateText, wDateText);
+    for (int k = 1; k <= kPeriods; ++k) {
+        TimeTableSlot& s = d.slot(k);
+        s.StartTime = getText(b, oStartTime + (k - 1) * wStartTime, wStartTime);
+        for (const NumberField& n : kNumbers) s.*n.field = getI16(b, i16At(n.offset, k));
+        s.QuestionNo = getI32(b, oQuestionNo + (k - 1) * 4);
+        s.SlotStatus = getText(b, oSlotStatus + (k - 1), 1);
+    }
+    d.SpareWords = b.mid(oSpareWords, wSpareWords);
+    d.SpareText = getText(b, oSpareText, wSpareText);
+    d.Tail = b.mid(kUsed);
+    return d;
+}
+
+QByteArray DayRecord::encode() const {
+    QByteArray b(kLength, '\0');
+    putI16(b, oDayNo, DayNo);
+    putText(b, oDayStatus, 1, DayStatus);
+    putText(b, oDayInfo, wDayInfo, DayInfo);
+    putText(b, oDateText, wDateText, DateText);
+    for (int k = 1; k <= kPeriods; ++k) {
+        const TimeTableSlot& s = slot(k);
+        putText(b, oStartTime + (k - 1) * wStartTime, wStartTime, s.StartTime);
+        for (const NumberField& n : kNumbers) putI16(b, i16At(n.offset, k), s.*n.field);
+        putI32(b, oQuestionNo + (k - 1) * 4, s.QuestionNo);
+        putText(b, oSlotStatus + (k - 1), 1, s.SlotStatus);
+    }
+    b.replace(oSpareWords, wSpareWords, fitted(SpareWords, wSpareWords));
+    putText(b, oSpareText, wSpareText, SpareText);
+    b.replace(kUsed, kLength - kUsed, fitted(Tail, kLength - kUsed));
+    return b;
+}
+
+int DayOfLeapYear(const QDate& date) {
+    int day = date.day();
+    for (int m = 1; m < date.month(); ++m) day += kMonthDays[m - 1];
+    return day;
+}
+
+int TodayDayNo() { return DayOfLeapYear(now().date()); }
+
+int16_t ClearDayRecord(DayRecord& d) {
+    d.DayStatus = QStringLiteral("N");
+    d.DayInfo = blanks(DayRecord::wDayInfo);
+    for (TimeTableSlot& s : d.Slots) {
+        s = TimeTableSlot{};
+        s.StartTime = QStringLiteral("AVAILBL");
+        s.SlotStatus = QStringLiteral("N");
+    }
+    return 0;
+}
+
+int16_t CreateTimeTableFile(const FileInfo& fi) {
+    return Trapped("1311:26", trap::message(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength)) fail(f.error());
+        DayRecord d;  // one working record from zero bytes: DateText and the spares stay zero
+        for (int day = 1; day <= DayRecord::kDays; ++day) {
+            ClearDayRecord(d);
+            d.DayNo = int16_t(day);
+            if (!f.write(day, d.encode())) fail(f.error());
+        }
+        return 0;
+    });
+}
+
+int16_t DayToDate(int day, QString& date) {
+    return Trapped("1309:21", trap::message(), [&]() -> int16_t {
+        if (day < 1 || day > DayRecord::kDays) fail(QStringLiteral("No day %1").arg(day));
+        int before = 0, m = 0;
+        while (before + kMonthDays[m] < day) before += kMonthDays[m++];
+        date = QString::number(day - before) + u'-' + QLatin1String(kMonthNames[m]);
+        return 0;
+    });
+}
+
+QString GridProblem(const DayGridView& grid) {
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+        if (!cell32(grid.cell(QNo, k))) return QStringLiteral("Period %1: Q.No Is Too Large").arg(k);
+        if (!cell16(grid.cell(Dur, k))) return QStringLiteral("Period %1: Dur Is Too Large").arg(k);
+    }
+    return {};
+}
+
+int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
+    return Trapped("1211:27", trap::message(), [&]() -> int16_t {
+        d.DayInfo = fixedWidth(grid.info(), DayRecord::wDayInfo);
+        auto setOf = [&](int column, int k) { return *cell16(leftStr(grid.cell(column, k), 2)); };
+        for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+            TimeTableSlot& s = d.slot(k);
+            s.StartTime = fixedWidth(grid.cell(Time, k), DayRecord::wStartTime);
+            s.ClassSet = setOf(Class, k);
+            s.SubjectSet = setOf(Subject, k);
+            s.LessonSet = setOf(Lesson, k);
+            s.MenuSet = setOf(Menu, k);
+            const std::optional<int32_t> q = cell32(grid.cell(QNo, k));
+            if (!q) fail(QStringLiteral("Q.No of period %1").arg(k));
+            s.QuestionNo = *q;
+            const std::optional<int16_t> minutes = cell16(grid.cell(Dur, k));
+            if (!minutes) fail(QStringLiteral("Dur of period %1").arg(k));
+            s.Minutes = *minutes;
+            // A free row that "&NewData" emptied is a cleared period, as a free row showing "NIL" is.
+            const QString sta = grid.cell(Sta, k);
+            const bool free = trimBlanks(grid.cell(Time, k)) == QLatin1String("AVAILBL");
+            s.SlotStatus = !sta.isEmpty() ? sta.left(1) : free ? QStringLiteral("N") : QStringLiteral(" ");
+            const QString code = leftStr(grid.cell(AC, k), 24);
+            s.ClassRow = *cell16(midStr(code, 3, 2));
+            s.SubjectRow = *cell16(midStr(code, 8, 2));
+            s.LessonRow = *cell16(midStr(code, 13, 2));
+            s.MenuRow = *cell16(midStr(code, 18, 2));
+        }
+        d.DayStatus = leftStr(grid.dayStatus(), 1);
+        d.DateText = fixedWidth(grid.dateText(), DayRecord::wDateText);
+        return 0;
+    });
+}
+
+int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid) {
+    const QString problem = GridProblem(grid);
+    if (!problem.isEmpty()) {
+        say(problem);
+        return 1;
+    }
+    return Trapped("1311:25", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        QByteArray b;
+        const int16_t n = d.DayNo;
+        if (n < 1 || n > DayRecord::kDays || !f.open(trimBlanks(fi.FullPath), fi.RecordLength, RecordFile::NoCreate) ||
+            !f.read(n, b))
+            fail(f.error());
+        d = DayRecord::decode(b);
+        GridToDayRecord(d, grid);
+        if (!f.write(n, d.encode())) fail(f.error());
+        return 0;
+    });
+}
+
+int16_t ReadDayPage(const FileInfo& fi, DayRecord& d) {
+    if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
+    FileInfo file = fi;
+    AddToFileList(file);
+    QByteArray b = d.encode();
+    if (ReadTimeTableRecord(file, b) != 0) return 1;
+    d = DayRecord::decode(b);
+    return 0;
+}
+
+int16_t MakePageCode(const SelectionRecord& s, int32_t questionNo, QString& code) {
+    return Trapped("1311:28", trap::silent(), [&]() -> int16_t {
+        QString out;
+        for (const QString& item : {s.Class, s.Subject, s.Lesson, s.Menu}) {
+            QString head = leftStr(item, 2), group;
+            AppendTwoDigitsTo(head, int16_t(*cell16(rightStr(item, 2))), group);
+            out += trimBlanks(group) + u':';
+        }
+        code = out + QString::number(questionNo);
+        return 0;
+    });
+}
+
+int16_t PackTimeTableEntry(int k, const DayRecord& d, QString& code) {
+    if (k < 1 || k > DayRecord::kPeriods) return 1;
+    const TimeTableSlot& s = d.slot(k);
+    // The question goes on whole: a number beyond 16 bits still gives the period its code.
+    std::array<int16_t, 9> n = {s.ClassSet, s.ClassRow, s.SubjectSet, s.SubjectRow,
+                                s.LessonSet, s.LessonRow, s.MenuSet, s.MenuRow, 0};
+    QString rows;
+    FormatPeriods(n, rows);
+    rows.chop(1);
+    code = rows + QString::number(s.QuestionNo);
+    return 0;
+}

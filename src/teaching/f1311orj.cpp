@@ -1,0 +1,583 @@
+#include "f1311orj.h"
+
+#include "books/f1205bks.h"
+#include "listforms/f1214sub.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QMenuBar>
+
+using namespace plat;
+
+// --- layout ----------------------------------------------------------------------------
+
+namespace {
+constexpr int kLines = 25;
+constexpr int kColumns = 9;
+// Column widths in width units, and the headings of the two blocks.
+constexpr int kWidthWu[kColumns + 1] = {0, 12, 12, 12, 12, 12, 8, 8, 4, 4};
+constexpr int kLeftHeading[kColumns + 1] = {0, 5, 6, 7, 8, 9, 10, 11, 22, 24};
+constexpr int kRightHeading[kColumns + 1] = {0, 12, 13, 14, 15, 16, 17, 18, 23, 25};
+constexpr int kClassLabelHeight = 345;  // lbl(1)'s design height, which lbl(26) keeps
+
+double rnd(double v) { return roundHalfEven(v); }
+} // namespace
+
+int TimeTableCellLimit(int column) { return column == 1 ? 7 : column == 8 ? 1 : column == 9 ? 24 : 15; }
+
+TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& screen, const TimeTableHeights& h,
+                                    int scroll) {
+    TimeTableLayout l;
+    const double hu = sm.HeightUnit, wu = sm.WidthUnit;
+    l.window = {(screen.width() - sm.Width) / 2.0, (screen.height() - sm.Height) / 2.0, sm.Width, sm.Height};
+    l.vsc = {l.window.left + l.window.width - 1.5 * sm.ScrollBarWidth, 0, sm.ScrollBarWidth,
+             l.window.top + sm.ScrollBarHeight};
+    l.lbl[0] = {0, 0, 100 * wu, 6 * hu};
+    l.txttime = {0, 0, 25 * wu, 3 * hu};
+    l.lbl[26] = {0, 0, 13 * hu, kClassLabelHeight};
+    for (int i : {1, 3, 19, 20, 21}) l.lbl[size_t(i)] = {0, 0, 13 * hu, 5 * hu};
+    for (int i : {4, 2}) l.lbl[size_t(i)] = {0, 0, 10 * hu, 5 * hu};
+    for (plat::TwipsRect* c : {&l.cmbclass1, &l.cmbclass, &l.cmbsub, &l.cmbuno, &l.cmbmenu, &l.cmbpno, &l.cmbdno})
+        *c = {0, 0, 17 * hu, h.combo};
+    l.cmbauto = {0, 0, 17 * hu, h.status};
+    l.txttitle = {0, 0, l.lbl[0].width, 7.5 * hu};
+    for (int c = 1; c <= kColumns; ++c) {
+        l.lbl[size_t(kLeftHeading[c])] = l.lbl[size_t(kRightHeading[c])] = {0, 0, kWidthWu[c] * wu, 3 * hu};
+        for (int k = 1; k <= 2 * kLines; ++k) l.txt[size_t(c)][size_t(k)] = {0, 0, kWidthWu[c] * wu, 4 * hu};
+    }
+    PlaceTimeTableRows(l, sm, scroll);
+    PlaceTimeTableColumns(l, sm, screen);
+    return l;
+}
+
+void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll) {
+    const double hu = sm.HeightUnit;
+    auto& lbl = l.lbl;
+    const double a = hu - scroll;
+    for (plat::TwipsRect* r : {&lbl[26], &l.cmbclass1, &lbl[0], &lbl[1], &l.cmbclass}) r->top = a;
+    const double b = rnd(lbl[26].top + lbl[26].height + 0.5 * hu);
+    for (plat::TwipsRect* r : {&lbl[4], &l.cmbdno, &lbl[3], &l.cmbsub}) r->top = b;
+    l.txttitle.top = lbl[0].top + lbl[0].height + hu;
+    const double c = rnd(l.cmbdno.top + l.cmbdno.height + 0.5 * hu);
+    for (plat::TwipsRect* r : {&lbl[2], &l.cmbauto, &lbl[19], &l.cmbuno}) r->top = c;
+    const double d = rnd(l.cmbuno.top + l.cmbuno.height + 0.5 * hu);
+    for (plat::TwipsRect* r : {&lbl[20], &l.cmbmenu}) r->top = d;
+    const double e = rnd(l.cmbmenu.top + l.cmbmenu.height + 0.5 * hu);
+    for (plat::TwipsRect* r : {&lbl[21], &l.cmbpno}) r->top = e;
+    l.txttime.top = e + hu;
+    const double yh = rnd(lbl[21].top + lbl[21].height + 1.5 * hu);
+    for (int i = 5; i <= 18; ++i) lbl[size_t(i)].top = yh;
+    for (int i = 22; i <= 25; ++i) lbl[size_t(i)].top = yh;
+    const double n = rnd(l.txt[1][1].height), g = rnd(hu / 2);
+    double y = rnd(lbl[5].top);
+    for (int j = 1; j <= kLines; ++j) {
+        y += n + g;
+        for (int c = 1; c <= kColumns; ++c) l.txt[size_t(c)][size_t(j)].top = l.txt[size_t(c)][size_t(j + kLines)].top = y;
+    }
+}
+
+void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QSizeF& screen) {
+    const double wu = sm.WidthUnit;
+    auto& lbl = l.lbl;
+    lbl[0].left = (screen.width() - lbl[0].width) / 2.1;
+    l.txttitle.left = lbl[0].left;
+    l.txttime.left = lbl[0].left + lbl[0].width / 2.8;
+    for (int i : {26, 4, 2}) lbl[size_t(i)].left = 4 * wu;
+    const double leftCombos = rnd(lbl[26].left + lbl[26].width + wu);
+    for (plat::TwipsRect* r : {&l.cmbclass1, &l.cmbdno, &l.cmbauto}) r->left = leftCombos;
+    const double rightLabels = rnd(lbl[0].left + lbl[0].width + 3 * wu);
+    for (int i : {1, 3, 19, 20, 21}) lbl[size_t(i)].left = rightLabels;
+    const double rightCombos = rnd(lbl[1].left + lbl[1].width + wu);
+    for (plat::TwipsRect* r : {&l.cmbclass, &l.cmbsub, &l.cmbuno, &l.cmbmenu, &l.cmbpno}) r->left = rightCombos;
+    const int16_t g = int16_t(sm.WidthUnit);
+    auto& t = l.txt;
+    for (int k = 1; k <= 2 * kLines; ++k) {
+        const size_t p = size_t(k);
+        t[1][p].left = k <= kLines ? 4 * wu : rnd(t[9][1].left + t[9][1].width + 3 * g);
+        for (int c = 2; c <= 6; ++c) t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[1][1].width) + g;
+        for (int c = 7; c <= 8; ++c) t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[6][1].width) + g;
+        t[9][p].left = t[8][p].left + rnd(t[8][1].width) + g;
+    }
+    for (int c = 1; c <= kColumns; ++c) {
+        lbl[size_t(kLeftHeading[c])].left = t[size_t(c)][1].left;
+        lbl[size_t(kRightHeading[c])].left = t[size_t(c)][size_t(kLines + 1)].left;
+    }
+}
+
+// --- the views the routines see ---------------------------------------------------------
+
+namespace {
+class GridOf : public TimeTableGrid {
+public:
+    explicit GridOf(f1311orj& f) : m_f(f) {}
+    QString cell(int column, int period) const override { return m_f.txt.at(size_t(column)).at(size_t(period))->text(); }
+    QString info() const override { return m_f.txttitle->text(); }
+    QString dayStatus() const override { return m_f.cmbauto->currentText(); }
+    QString dateText() const override { return m_f.cmbdno->currentText(); }
+    // A cell shows the start of its text, as the item's set number and name begin there.
+    void setCell(int column, int period, const QString& text) override {
+        QLineEdit* cell = m_f.txt.at(size_t(column)).at(size_t(period));
+        cell->setText(text);
+        cell->setCursorPosition(0);
+    }
+    void setCellTip(int column, int period, const QString& tip) override {
+        m_f.txt.at(size_t(column)).at(size_t(period))->setToolTip(tip);
+    }
+    void setInfo(const QString& text) override { m_f.txttitle->setText(text); }
+    void setDayStatus(const QString& text) override { m_f.cmbauto->setEditText(text); }
+
+private:
+    f1311orj& m_f;
+};
+
+class SelectorsOf : public SlotSelectors {
+public:
+    explicit SelectorsOf(f1311orj& f) : m_f(f) {}
+    QString text(Box b) const override { return box(b)->currentText(); }
+    void clear(Box b) override { box(b)->clear(); }
+    void addItem(Box b, const QString& item) override {
+        QComboBox* c = box(b);
+        c->addItem(item);
+        c->setCurrentIndex(-1);
+    }
+    void setEnabled(Box b, bool on) override { box(b)->setEnabled(on); }
+    bool labelsEnabled() const override { return m_f.lbl[1]->isEnabled(); }
+    void setLabelsEnabled(bool on) override {
+        for (int i : {1, 3, 19, 20, 21}) m_f.lbl[size_t(i)]->setEnabled(on);
+    }
+    void setClassBoxRed(bool red) override { setBackColor(m_f.cmbclass, red ? QColor(Qt::red) : QColor(Qt::white)); }
+
+private:
+    QComboBox* box(Box b) const {
+        QComboBox* boxes[] = {m_f.cmbclass, m_f.cmbsub, m_f.cmbuno, m_f.cmbmenu, m_f.cmbpno};
+        return boxes[b];
+    }
+    f1311orj& m_f;
+};
+
+QComboBox* combo(QWidget* parent, const char* name, bool editable = false) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(editable);
+    c->setFont(QFont(QStringLiteral("Times New Roman"), 10));
+    return c;
+}
+
+QAction* action(QObject* parent, const QString& caption, const QString& name) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    return a;
+}
+
+bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String("Add/Remove"); }
+} // namespace
+
+// --- the window -------------------------------------------------------------------------
+
+f1311orj::f1311orj() : m_grid(std::make_unique<GridOf>(*this)), m_selectors(std::make_unique<SelectorsOf>(*this)) {
+    setObjectName(QStringLiteral("f1311orj"));
+    setWindowTitle(QStringLiteral("TAVRIN TIME TABLE"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    const QString captions[27] = {
+        "TAVRIN DAILY TIME TABLE", "Class:", "Status:", "Subject:", " Date:", "Time", "Class", "Subject",
+        "Lesson", "Menu", "Q.No", "Dur", "Time", "Class", "Subject", "Lesson", "Menu", "Q.No", "Dur",
+        "Lessons:", "Menu:", "Questions:", "Sta", "Sta", "AC", "AC", "Class:"};
+    for (int i = 0; i < 27; ++i) {
+        lbl[size_t(i)] = new QLabel(captions[i], body);
+        lbl[size_t(i)]->setObjectName(controlName("lbl", i));
+    }
+    lbl[0]->setAlignment(Qt::AlignCenter);
+    QFont title = lbl[0]->font();
+    title.setPointSize(18);
+    title.setBold(true);
+    lbl[0]->setFont(title);
+    for (int i : {5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 22, 23, 24, 25}) {
+        QFont f = lbl[size_t(i)]->font();
+        f.setBold(true);
+        lbl[size_t(i)]->setFont(f);
+    }
+
+    cmbclass1 = combo(body, "cmbclass1");
+    cmbdno = combo(body, "cmbdno", true);
+    cmbauto = combo(body, "cmbauto", true);
+    cmbauto->setFont(QFont(QStringLiteral("Times New Roman"), 11));
+    cmbclass = combo(body, "cmbclass");
+    cmbsub = combo(body, "cmbsub");
+    cmbuno = combo(body, "cmbuno");
+    cmbmenu = combo(body, "cmbmenu");
+    cmbpno = combo(body, "cmbpno");
+    txttitle = new QLineEdit(QStringLiteral("Additional Info:"), body);
+    txttitle->setObjectName(QStringLiteral("txttitle"));
+    txttime = new QLineEdit(QStringLiteral("00:00"), body);
+    txttime->setObjectName(QStringLiteral("txttime"));
+    txttime->setAlignment(Qt::AlignCenter);
+    QFont clockFont = txttime->font();
+    clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
+    txttime->setFont(clockFont);
+    txtindx = new QLineEdit(QStringLiteral("1"), body);
+    txtindx->setObjectName(QStringLiteral("txtindx"));
+    txtindx->hide();
+    // The cells are narrow: a smaller face shows more of a class or subject name.
+    QFont cellFont = font();
+    cellFont.setPointSizeF(cellFont.pointSizeF() * 0.85);
+    for (int c = 1; c <= 9; ++c) {
+        for (int k = 1; k <= 50; ++k) {
+            auto* t = new QLineEdit(body);
+            t->setFont(cellFont);
+            t->setObjectName(controlName(qPrintable(QStringLiteral("txt%1").arg(c)), k));
+            txt[size_t(c)][size_t(k)] = t;
+        }
+    }
+    for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->installEventFilter(this);
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(0, 32000);
+    vsc->setSingleStep(100);
+    vsc->setPageStep(2000);
+    Timernow = new QTimer(this);
+    Timernow->setObjectName(QStringLiteral("Timernow"));
+    Timernow->setInterval(600);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnupno = file->addAction(QStringLiteral("&Open Page"));
+    mnupno->setObjectName(QStringLiteral("mnupno"));
+    mnusave = file->addAction(QStringLiteral("&Save"));
+    mnusave->setObjectName(QStringLiteral("mnusave"));
+    mnucnp[1] = file->addAction(QStringLiteral("&Copy"));
+    mnucnp[1]->setObjectName(controlName("mnucnp", 1));
+    mnucnp[2] = file->addAction(QStringLiteral("&Paste"));
+    mnucnp[2]->setObjectName(controlName("mnucnp", 2));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    mnuupload = action(this, QStringLiteral("&NewData"), QStringLiteral("mnuupload"));
+    mnutime = action(this, QStringLiteral("&Time"), QStringLiteral("mnutime"));
+    mnuhelp = action(this, QStringLiteral("&Help"), QStringLiteral("mnuhelp"));
+    for (QAction* a : {mnuupload, mnutime, mnuhelp}) menuBar()->addAction(a);
+
+    connect(cmbclass1, &QComboBox::activated, this, &f1311orj::cmbclass1_Click);
+    connect(cmbdno, &QComboBox::activated, this, &f1311orj::cmbdno_Click);
+    connect(cmbclass, &QComboBox::activated, this, &f1311orj::cmbclass_Click);
+    connect(cmbsub, &QComboBox::activated, this, &f1311orj::cmbsub_Click);
+    connect(cmbuno, &QComboBox::activated, this, &f1311orj::cmbuno_Click);
+    connect(cmbmenu, &QComboBox::activated, this, &f1311orj::cmbmenu_Click);
+    connect(cmbpno, &QComboBox::activated, this, &f1311orj::cmbpno_Click);
+    connect(mnupno, &QAction::triggered, this, &f1311orj::mnupno_Click);
+    connect(mnusave, &QAction::triggered, this, &f1311orj::mnusave_Click);
+    connect(mnucnp[1], &QAction::triggered, this, [this] { mnucnp_Click(1); });
+    connect(mnucnp[2], &QAction::triggered, this, [this] { mnucnp_Click(2); });
+    connect(mnuback, &QAction::triggered, this, &f1311orj::mnuback_Click);
+    connect(mnuupload, &QAction::triggered, this, &f1311orj::mnuupload_Click);
+    connect(mnutime, &QAction::triggered, this, &f1311orj::mnutime_Click);
+    connect(mnuhelp, &QAction::triggered, this, &f1311orj::mnuhelp_Click);
+    connect(Timernow, &QTimer::timeout, this, &f1311orj::Timernow_Timer);
+    connect(vsc, &QScrollBar::valueChanged, this, &f1311orj::vsc_Change);
+
+    Form_Load();
+}
+
+f1311orj::~f1311orj() = default;
+
+TimeTableGrid& f1311orj::grid() const { return *m_grid; }
+SlotSelectors& f1311orj::selectors() const { return *m_selectors; }
+
+void f1311orj::layOut() {
+    TimeTableHeights h;
+    h.combo = cmbclass1->sizeHint().height() * kTwipsPerPixel;
+    h.status = cmbauto->sizeHint().height() * kTwipsPerPixel;
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const TimeTableLayout l = LayoutTimeTableForm(sm, screenTwips(), h, vsc->value());
+    if (!isVisible()) placeTwips(this, l.window);
+    placeTwips(vsc, l.vsc);
+    for (int i = 0; i < 27; ++i) placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
+    placeTwips(txttitle, l.txttitle);
+    placeTwips(txttime, l.txttime);
+    const std::pair<QComboBox*, plat::TwipsRect> combos[] = {
+        {cmbclass1, l.cmbclass1}, {cmbdno, l.cmbdno}, {cmbauto, l.cmbauto}, {cmbclass, l.cmbclass},
+        {cmbsub, l.cmbsub},       {cmbuno, l.cmbuno}, {cmbmenu, l.cmbmenu}, {cmbpno, l.cmbpno}};
+    for (const auto& [c, r] : combos) placeTwips(c, r);
+    for (int c = 1; c <= 9; ++c) {
+        for (int k = 1; k <= 50; ++k) {
+            placeTwips(txt[size_t(c)][size_t(k)], l.txt[size_t(c)][size_t(k)]);
+            txt[size_t(c)][size_t(k)]->setMaxLength(TimeTableCellLimit(c));
+        }
+    }
+    for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->setReadOnly(true);
+    vsc->raise();
+}
+
+void f1311orj::Form_Load() {
+    Trapped("1311:03", trap::message(), [&]() -> int16_t {
+        layOut();
+        lbl[24]->show();
+        lbl[25]->show();
+        for (int k = 1; k <= 50; ++k) txt[9][size_t(k)]->show();
+        LoadSlotClassCombo([this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
+        LoadTableClassCombo([this](const QString& item) {
+            cmbclass1->addItem(item);
+            cmbclass1->setCurrentIndex(-1);
+        });
+        cmbauto->addItems({QStringLiteral("Y"), QStringLiteral("N")});
+        cmbauto->setEditText(QString());
+        cmbdno->setToolTip(QStringLiteral("1"));
+        const int today = TodayDayNo();
+        for (int day = 1; day <= DayRecord::kDays; ++day) {
+            QString date;
+            DayToDate(day, date);
+            cmbdno->addItem(trimBlanks(date));
+            if (day == today) cmbdno->setToolTip(QString::number(day));
+        }
+        cmbdno->setEditText(QString());
+        mnucnp[2]->setEnabled(false);
+        ResetTimeTable(selectors(), grid());
+        cmbdno->setEnabled(false);
+        cmbauto->setEnabled(false);
+        Timernow->start();
+        return 0;
+    });
+}
+
+int f1311orj::dayNo() const { return roundToInt32(Val(cmbdno->toolTip())); }
+
+void f1311orj::cmbclass1_Click() {
+    cmbdno->setEnabled(true);
+    cmbauto->setEnabled(true);
+    cmbauto->setEditText(QString());
+    int day = dayNo();
+    FileInfo fi;
+    TimeTableFile(cmbclass1->currentText(), fi);
+    if (trimBlanks(fi.FullPath).isEmpty()) return;  // no class record to name a file by
+    const QString where = QStringLiteral("( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )");
+    if (FileMissing(fi.FullPath)) {
+        if (!askYesNo(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where)) return;
+        if (CreateTimeTableFile(fi) != 0) return;
+        say(QStringLiteral("New Table Is Ready"));
+    }
+    if (day < 1 || day > DayRecord::kDays) day = 1;
+    cmbdno->setCurrentIndex(day - 1);
+    DayRecord d;
+    d.DayNo = int16_t(day);
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+}
+
+void f1311orj::cmbdno_Click() {
+    FileInfo fi;
+    if (TimeTableFile(cmbclass1->currentText(), fi) != 0 || FileMissing(fi.FullPath)) return;
+    const int day = cmbdno->currentIndex() + 1;
+    cmbdno->setToolTip(QString::number(day));
+    DayRecord d;
+    d.DayNo = int16_t(day);
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+}
+
+void f1311orj::cmbclass_Click() {
+    for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    if (trimBlanks(cmbclass->currentText()) != trimBlanks(cmbclass1->currentText())) {
+        say(QStringLiteral("Classes Are Different"));
+        return;
+    }
+    const int n = roundToInt32(Val(txtindx->text()));
+    if (n >= 1 && n <= 50) {
+        QString cls = cmbclass->currentText();
+        DropLastTwo(cls);
+        grid().setCell(2, n, cls);
+    }
+    cmbsub->setEnabled(true);
+    LoadSubjectCombo(cmbclass->currentText(), [this](const QString& item) {
+        selectors().addItem(SlotSelectors::Subject, item);
+    });
+}
+
+void f1311orj::cmbsub_Click() {
+    for (QComboBox* c : {cmbuno, cmbmenu, cmbpno}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    if (isAddRemove(cmbsub->currentText())) {
+        Forms::show<f1214sub>();
+        return;
+    }
+    cmbuno->setEnabled(true);
+    LoadLessonCombo(cmbclass->currentText(), cmbsub->currentText(), [this](const QString& item) {
+        selectors().addItem(SlotSelectors::Lesson, item);
+    });
+}
+
+void f1311orj::cmbuno_Click() {
+    for (QComboBox* c : {cmbmenu, cmbpno}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    if (isAddRemove(cmbuno->currentText())) return;
+    cmbmenu->setEnabled(true);
+    LoadMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
+                  [this](const QString& item) { selectors().addItem(SlotSelectors::Menu, item); });
+}
+
+void f1311orj::cmbmenu_Click() {
+    cmbpno->clear();
+    cmbpno->setEnabled(false);
+    ClearBookRows(Forms::get<f1205bks>());
+    SelectionRecord s;
+    GetTimeTableSelection(s, selectors());
+    cmbpno->setEnabled(true);
+    LoadPageCombo(s, selectors(), [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
+}
+
+void f1311orj::cmbpno_Click() {
+    Trapped("1311:07", trap::box(QStringLiteral("QuestionNumberNotResponding")), [&]() -> int16_t {
+        int free = 0;
+        for (int k = 1; k <= 50 && !free; ++k)
+            if (trimBlanks(txt[1][size_t(k)]->text()) == QLatin1String("AVAILBL")) free = k;
+        if (!free) {
+            say(QStringLiteral("AVAILBL Time Not Found"));
+            return 0;
+        }
+        const std::optional<int32_t> q = toInt32(Val(cmbpno->currentText()));
+        if (!q) fail();
+        SelectionRecord s;
+        if (GetTimeTableSelection(s, selectors()) != 0) return 1;
+        QString code;
+        if (MakePageCode(s, *q, code) != 0) fail();
+        FillPeriodRow(free, code, selectors(), grid());
+        return 0;
+    });
+}
+
+void f1311orj::txt1_Click(int k) {
+    QLineEdit* cell = txt[1].at(size_t(k));
+    QString time = cell->text();
+    if (trimBlanks(time).isEmpty()) {
+        cell->setText(QStringLiteral("AVAILBL"));
+    } else if (AskPeriodTime(time) == 0 && CheckPeriodTime(time) == 0) {
+        cell->setText(trimBlanks(time));
+    }
+    cell->setFocus();
+}
+
+bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int k = 1; k <= 50; ++k) {
+            if (watched == txt[1][size_t(k)]) {
+                txt1_Click(k);
+                return true;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void f1311orj::mnupno_Click() {
+    Trapped("1311:04", trap::message(), [&]() -> int16_t {
+        FileInfo fi;
+        if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
+        const int day = cmbdno->currentIndex() + 1;
+        if (day < 1) return 1;
+        // The day shown is the day Save writes.
+        cmbdno->setToolTip(QString::number(day));
+        DayRecord d;
+        d.DayNo = int16_t(day);
+        if (ReadDayPage(fi, d) != 0) return 1;
+        ShowDayRecord(d, grid());
+        return 0;
+    });
+}
+
+void f1311orj::mnusave_Click() {
+    Trapped("1311:05", trap::message(), [&]() -> int16_t {
+        MessagePopup* popup = services().popup.get();
+        auto notice = [popup](const char* text) {
+            if (popup) popup->show(QLatin1String(text));
+        };
+        if (trimBlanks(cmbclass1->currentText()).isEmpty()) {
+            notice("Enter Class");
+            return 1;
+        }
+        if (trimBlanks(cmbdno->currentText()).isEmpty()) {
+            notice("Enter Date");
+            return 1;
+        }
+        FileInfo fi;
+        if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
+        DayRecord d;
+        d.DayNo = int16_t(dayNo());
+        if (SaveDayRecord(fi, d, grid()) != 0) return 1;
+        notice("saved");
+        return 0;
+    });
+}
+
+void f1311orj::mnucnp_Click(int index) {
+    Trapped("1311:04", trap::message(), [&]() -> int16_t {
+        if (index == 1) {
+            for (int c = 1; c <= 9; ++c)
+                for (int k = 1; k <= 50; ++k) DayCopyBuffer[size_t((c - 1) * 50 + (k - 1))] = txt[size_t(c)][size_t(k)]->text();
+            mnucnp[2]->setEnabled(true);
+        } else if (index == 2) {
+            ClearTimeTableGrid(grid());
+            for (int c = 1; c <= 9; ++c)
+                for (int k = 1; k <= 50; ++k) grid().setCell(c, k, DayCopyBuffer[size_t((c - 1) * 50 + (k - 1))]);
+            mnucnp[2]->setEnabled(false);
+        }
+        return 0;
+    });
+}
+
+void f1311orj::mnuback_Click() {
+    Timernow->stop();
+    Forms::unload(this);
+    AppContext::current().request(AppContext::Application::Teaching);
+}
+
+void f1311orj::mnuupload_Click() {
+    say(QStringLiteral("If Time AVAILBL Then Select Class,Subject,Lesson,Menu,Question "));
+    ResetTimeTable(selectors(), grid());
+}
+
+void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }
+
+void f1311orj::mnuhelp_Click() { AppContext::current().request(AppContext::Application::Help); }
+
+void f1311orj::Timernow_Timer() {
+    const QDateTime t = now();
+    txttime->setText(formatDate(t.date()) + u' ' + QLocale::c().toString(t.time(), QStringLiteral("hh:mm:ss AP")));
+    txttime->setCursorPosition(0);
+}
+
+void f1311orj::vsc_Change() {
+    Trapped("1311:06", trap::message(), [&]() -> int16_t {
+        layOut();
+        return 0;
+    });
+}
+
+int16_t ClearBookRows(QWidget* ebooks) {
+    if (!ebooks) return 1;
+    for (const char* name : {"txt1", "txt2", "txt3"}) {
+        for (int i = 0; i <= 2; ++i) {
+            if (auto* box = ebooks->findChild<QLineEdit*>(controlName(name, i))) box->clear();
+        }
+    }
+    return 0;
+}
+
+void InstallTimeTables(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::TimeTable) Forms::show<f1311orj>();
+    });
+}

@@ -1,0 +1,111 @@
+#pragma once
+// TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines,
+// the choice lists that place a question into a free period, and the day's status and info.
+#include "mcom1304.h"
+#include "platform/twips.h"
+#include "suite/appcontext.h"
+#include "suite/types.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QScrollBar>
+#include <QSizeF>
+#include <QTimer>
+#include <array>
+#include <memory>
+
+// Heights the layout reads back: the selector combos' (their fonts decide) and the Status box's.
+struct TimeTableHeights {
+    double combo = 345;
+    double status = 375;
+};
+
+// Where the editor's controls go, in twips, for one position of the scroll bar.
+struct TimeTableLayout {
+    plat::TwipsRect window, vsc;
+    std::array<plat::TwipsRect, 27> lbl;
+    plat::TwipsRect txttitle, txttime;
+    plat::TwipsRect cmbclass1, cmbdno, cmbauto, cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno;
+    std::array<std::array<plat::TwipsRect, 51>, 10> txt;  // [column 1..9][period 1..50]
+};
+// The sizes, then the rows and columns for the scroll value.
+TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& screenTwips, const TimeTableHeights& h,
+                                    int scroll = 0);
+// Tops: everything but the scroll bar moves up by the scroll value.
+void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll);
+void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QSizeF& screenTwips);
+// The grid cells' maximum lengths by column (Time 7, Class..Dur 15, Sta 1, AC 24).
+int TimeTableCellLimit(int column);
+
+class f1311orj : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1311orj();
+    ~f1311orj() override;
+
+    QWidget* body;
+    std::array<QLabel*, 27> lbl{};
+    QComboBox* cmbclass1;
+    QComboBox* cmbdno;   // its tool tip holds the day number
+    QComboBox* cmbauto;
+    QLineEdit* txttitle;
+    QComboBox* cmbclass;
+    QComboBox* cmbsub;
+    QComboBox* cmbuno;
+    QComboBox* cmbmenu;
+    QComboBox* cmbpno;
+    std::array<std::array<QLineEdit*, 51>, 10> txt{};  // txt[column][period], txt1(k) is txt[1][k]
+    QLineEdit* txtindx;
+    QLineEdit* txttime;
+    QTimer* Timernow;
+    QScrollBar* vsc;
+    QAction* mnupno;
+    QAction* mnusave;
+    std::array<QAction*, 3> mnucnp{};  // 1 Copy, 2 Paste
+    QAction* mnuback;
+    QAction* mnuupload;
+    QAction* mnutime;
+    QAction* mnuhelp;
+
+    void cmbclass1_Click();
+    void cmbdno_Click();
+    void cmbclass_Click();
+    void cmbsub_Click();
+    void cmbuno_Click();
+    void cmbmenu_Click();
+    void cmbpno_Click();
+    void txt1_Click(int k);
+    void mnupno_Click();
+    void mnusave_Click();
+    void mnucnp_Click(int index);
+    void mnuback_Click();
+    void mnuupload_Click();
+    void mnutime_Click();
+    void mnuhelp_Click();
+    void Timernow_Timer();
+    void vsc_Change();
+
+    TimeTableGrid& grid() const;
+    SlotSelectors& selectors() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    void Form_Load();
+    void layOut();
+    int dayNo() const;
+    std::array<QString, 450> DayCopyBuffer;
+    std::unique_ptr<TimeTableGrid> m_grid;
+    std::unique_ptr<SlotSelectors> m_selectors;
+};
+
+// Empties the first three line rows (0..2) of txt1, txt2 and txt3 of the e-books form.
+int16_t ClearBookRows(QWidget* ebooks);
+
+// Shows the editor when the context asks for it.
+void InstallTimeTables(AppContext& ctx);

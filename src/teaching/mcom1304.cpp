@@ -1,0 +1,332 @@
+#include "mcom1304.h"
+
+#include "lists/bookpath.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "lists/listrecords.h"
+#include "lists/listsets.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "questionentry.h"
+#include "suite/appcontext.h"
+#include "suite/mcomdba.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <optional>
+
+using namespace plat;
+
+QuestionIndexEntry QuestionIndexEntry::decode(const QByteArray& bytes) {
+    QuestionIndexEntry e;
+    e.QNo = getI16(bytes, oQNo);
+    e.Count = getI16(bytes, oCount);
+    e.InUse = getI16(bytes, oInUse);
+    return e;
+}
+
+namespace {
+enum Column { Time = 1, ClassCell, SubjectCell, LessonCell, MenuCell, QNoCell, DurCell, StaCell, ACCell };
+constexpr int kCells = 9;
+
+int32_t configLength(int row) { return AppContext::current().fileAidTable().recordLength(row); }
+
+struct ListSource {
+    QString path;
+    ListLayout layout;
+    int recordLength;
+    bool defaultsUnderNoCount;
+    const char* failure;  // the box shown when the list cannot be read; none for nullptr
+};
+
+// The loaders' one procedure: a missing list adds nothing and says nothing.
+int16_t loadList(const ListSource& src, const AddItem& add) {
+    if (FileMissing(src.path)) return 0;
+    FileInfo noted;
+    noted.FullPath = src.path;
+    AddToFileList(noted);
+    QStringList items;
+    const int16_t r = ItemsInUse(src.path, src.layout, ItemBlanks(), items,
+                                 InUseRule{src.recordLength, src.defaultsUnderNoCount});
+    for (const QString& item : items) add(trimBlanks(item));
+    if (r != 0 && src.failure) say(QString::fromLatin1(src.failure));
+    return r;
+}
+
+// The lists below a class, each found from the one above; nothing when a level cannot be
+// reached, so that a list above never stands in for the one asked for.
+std::optional<FileInfo> subjectsOf(const QString& classItem) {
+    return SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
+}
+std::optional<FileInfo> lessonsOf(const QString& classItem, const QString& subjectItem) {
+    const std::optional<FileInfo> subjects = subjectsOf(classItem);
+    if (!subjects) return std::nullopt;
+    return LessonListOf(BookItem::from(subjectItem), *subjects);
+}
+std::optional<FileInfo> menusOf(const QString& classItem, const QString& subjectItem, const QString& lessonItem) {
+    const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
+    if (!lessons) return std::nullopt;
+    return MenuListOf(BookItem::from(lessonItem), *lessons);
+}
+
+int16_t loadClasses(const QString& path, int recordLength, const char* failure, const AddItem& add) {
+    return loadList({trimBlanks(path), ListLayout::List, recordLength, true, failure}, add);
+}
+
+int16_t readEntry(const std::optional<FileInfo>& list, int32_t recordLength, int16_t row, QString& name,
+                  const char* failure) {
+    if (!list || FileMissing(list->FullPath)) return 0;
+    FileInfo noted = *list;
+    AddToFileList(noted);
+    RecordFile f;
+    QByteArray b;
+    if (row < 1 || !f.open(trimBlanks(list->FullPath), recordLength, RecordFile::NoCreate) || !f.read(row, b)) {
+        if (failure) say(QString::fromLatin1(failure));
+        return 1;
+    }
+    name = trimField(SubjectListRecord::decode(b).Name);
+    return 0;
+}
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// "hh:nnAM" with an hour 01..12 and minutes 00..59, or "AVAILBL".
+QString timeProblem(const QString& t) {
+    if (t.size() != 7 || !(t.endsWith(QLatin1String("AM")) || t.endsWith(QLatin1String("PM"))))
+        return QStringLiteral("HH:MMAM/PM Is valid Format");
+    const int hour = t.left(2).toInt(), minutes = t.mid(3, 2).toInt();
+    if (hour < 1 || hour > 12) return QStringLiteral("Enter Valid Hour(s):Between 0 and 9 ");
+    if (minutes > 59) return QStringLiteral("Enter Valid Minute(s):Between 0 and 9");
+    return {};
+}
+
+QString numbered(int16_t set, const QString& name) { return QString::number(set) + QStringLiteral(". ") + name; }
+QString itemOf(int16_t set, const QString& name, int16_t row) {
+    return numbered(set, name) + u' ' + QString::number(row);
+}
+} // namespace
+
+int16_t LoadTeachClassCombo(const AddItem& add) {
+    FileInfo fi;
+    fi.CatalogIndex = 0;
+    PopFileData(fi);
+    return loadClasses(fi.FullPath, fi.RecordLength, "ClassListNotFound", add);
+}
+
+int16_t LoadSlotClassCombo(const AddItem& add) { return LoadTeachClassCombo(add); }
+
+int16_t LoadTableClassCombo(const AddItem& add) {
+    const FileAidTable& t = AppContext::current().fileAidTable();
+    return loadClasses(trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(4)), t.recordLength(4), "ClassList1NotFound",
+                       add);
+}
+
+int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
+    const std::optional<FileInfo> list = subjectsOf(classItem);
+    if (!list) return 0;
+    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
+}
+
+int16_t LoadLessonCombo(const QString& classItem, const QString& subjectItem, const AddItem& add) {
+    const std::optional<FileInfo> list = lessonsOf(classItem, subjectItem);
+    if (!list) return 0;
+    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(6), false, "LessonsListNotFound"},
+                    add);
+}
+
+int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                      const AddItem& add) {
+    const std::optional<FileInfo> list = menusOf(classItem, subjectItem, lessonItem);
+    if (!list) return 0;
+    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(7), false, "MenuListNotResponding"},
+                    add);
+}
+
+int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
+    if (GetTimeTableSelection(s, sel) != 0) return 1;
+    const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
+    if (!menus) return 0;
+    std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
+    if (!index || FileMissing(index->FullPath)) return 0;
+    return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
+        AddToFileList(*index);
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(trimBlanks(index->FullPath), configLength(9), RecordFile::NoCreate) || !f.read(1, b))
+            fail(f.error());
+        const int count = QuestionIndexEntry::decode(b).Count;
+        for (int q = 1; q <= count; ++q) {
+            if (!f.read(q, b)) fail(f.error());
+            const QuestionIndexEntry e = QuestionIndexEntry::decode(b);
+            if (e.InUse == 1) add(QString::number(e.QNo));
+        }
+        return 0;
+    });
+}
+
+int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
+    return readEntry(list, list.RecordLength, row, name, nullptr);
+}
+
+int16_t ReadLessonEntry(const QString& classItem, const QString& subjectItem, int16_t row, QString& name) {
+    return readEntry(lessonsOf(classItem, subjectItem), configLength(6), row, name, "LessonsNotFound");
+}
+
+int16_t ReadMenuEntry(const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
+                      QString& name) {
+    return readEntry(menusOf(classItem, subjectItem, lessonItem), configLength(7), row, name, "MenuNotResponding");
+}
+
+int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel) {
+    s.Class = sel.text(SlotSelectors::Class);
+    if (trimBlanks(s.Class).isEmpty()) {
+        say(QStringLiteral("Enter Class"));
+        return 1;
+    }
+    s.Subject = sel.text(SlotSelectors::Subject);
+    s.Lesson = sel.text(SlotSelectors::Lesson);
+    s.Menu = sel.text(SlotSelectors::Menu);
+    return 0;
+}
+
+void ResetTimeTable(SlotSelectors& sel, TimeTableGrid& grid) {
+    constexpr SlotSelectors::Box boxes[] = {SlotSelectors::Class, SlotSelectors::Subject, SlotSelectors::Lesson,
+                                            SlotSelectors::Menu, SlotSelectors::Question};
+    for (SlotSelectors::Box b : boxes) sel.clear(b);
+    if (sel.labelsEnabled()) {
+        sel.setLabelsEnabled(false);
+        for (SlotSelectors::Box b : boxes) sel.setEnabled(b, false);
+        sel.setClassBoxRed(false);
+        return;
+    }
+    sel.setLabelsEnabled(true);
+    sel.setEnabled(SlotSelectors::Class, true);
+    sel.setClassBoxRed(true);
+    LoadSlotClassCombo([&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+        const QString t = trimBlanks(grid.cell(Time, k));
+        if (!t.isEmpty() && t != QLatin1String("AVAILBL")) continue;
+        grid.setCell(Time, k, QStringLiteral("AVAILBL"));
+        for (int c = ClassCell; c <= kCells; ++c) grid.setCell(c, k, QString());
+    }
+}
+
+int16_t AskPeriodTime(QString& time) {
+    if (!askYesNo(QStringLiteral("Do You Want To Change ") + trimBlanks(time) + u'?')) return 1;
+    const std::optional<QString> answer =
+        dialogs().inputBox(QStringLiteral("Enter Time(AVAILBL (or) HH:MMAM/PM)"), QStringLiteral("Tavrin"),
+                           QStringLiteral("AVAILBL (or) ") + formatTime(now().time()));
+    const QString typed = answer ? trimBlanks(*answer) : QString();
+    time = typed.isEmpty() ? QStringLiteral("AVAILBL") : typed;
+    return 0;
+}
+
+int16_t CheckPeriodTime(QString& time) {
+    QString t = trimBlanks(time);
+    if (t == QLatin1String("AVAILBL")) {
+        time = t;
+        return 0;
+    }
+    const int n = int(t.size());
+    auto refuse = [](const QString& message) -> int16_t {
+        say(message);
+        return 1;
+    };
+    for (int i = 1; i <= n; ++i) {
+        const QChar c = t.at(i - 1);
+        if (i <= 2 && !isDigit(c)) return refuse(QStringLiteral("Enter Valid Hour(s):Between 0 and 9 "));
+        if (i == 3 && c != u':') t = t.left(2) + u':' + t.right(n - 3);
+        if ((i == 4 || i == 5) && !isDigit(c)) return refuse(QStringLiteral("Enter Valid Minute(s):Between 0 and 9"));
+        if (i == 6 && c != u'A' && c != u'P') return refuse(QStringLiteral("Enter 'A' Or 'P'"));
+        if (i == 7 && !t.endsWith(u'M')) t = trimBlanks(t.chopped(1)) + u'M';
+    }
+    const QString problem = timeProblem(t);
+    if (!problem.isEmpty()) return refuse(problem);
+    time = t;
+    return 0;
+}
+
+void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid) {
+    grid.setCell(Time, row, formatTime(now().time()));
+    grid.setCell(ClassCell, row, sel.text(SlotSelectors::Class));
+    grid.setCell(SubjectCell, row, sel.text(SlotSelectors::Subject));
+    grid.setCell(LessonCell, row, sel.text(SlotSelectors::Lesson));
+    grid.setCell(MenuCell, row, sel.text(SlotSelectors::Menu));
+    grid.setCell(QNoCell, row, sel.text(SlotSelectors::Question));
+    grid.setCell(DurCell, row, QStringLiteral("25"));
+    grid.setCell(StaCell, row, QStringLiteral("Y"));
+    grid.setCell(ACCell, row, trimBlanks(code));
+    grid.setCellTip(ACCell, row, trimBlanks(code));
+}
+
+int16_t GetSlotNames(int k, const DayRecord& d, SlotNames& names) {
+    return Trapped("sqd:01", trap::message(QStringLiteral("ClassInfoNotResponding")), [&]() -> int16_t {
+        if (k < 1 || k > DayRecord::kPeriods) fail(QStringLiteral("No period %1").arg(k));
+        const TimeTableSlot& s = d.slot(k);
+        QString name;
+        GetClassName(s.ClassRow, name);
+        names.Class = trimBlanks(name);
+        const QString classText = itemOf(s.ClassSet, names.Class, s.ClassRow);
+        name.clear();
+        FileInfo subjects;
+        SubjectListFile(classText, subjects);
+        ReadListEntry(subjects, s.SubjectRow, name);
+        names.Subject = trimBlanks(name);
+        const QString subjectText = itemOf(s.SubjectSet, names.Subject, s.SubjectRow);
+        name.clear();
+        ReadLessonEntry(classText, subjectText, s.LessonRow, name);
+        names.Lesson = trimBlanks(name);
+        const QString lessonText = itemOf(s.LessonSet, names.Lesson, s.LessonRow);
+        name.clear();
+        ReadMenuEntry(classText, subjectText, lessonText, s.MenuRow, name);
+        names.Menu = trimBlanks(name);
+        return 0;
+    });
+}
+
+void ShowDayRecord(const DayRecord& d, TimeTableGrid& grid) {
+    Trapped("1211:27", trap::message(), [&]() -> int16_t {
+        grid.setInfo(QString(d.DayInfo).replace(QChar(0), u' '));
+        for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+            const TimeTableSlot& s = d.slot(k);
+            if (trimField(s.StartTime) == QLatin1String("AVAILBL")) {
+                grid.setCell(Time, k, QStringLiteral("AVAILBL"));
+                for (int c = ClassCell; c <= kCells; ++c) grid.setCell(c, k, QStringLiteral("NIL"));
+                continue;
+            }
+            grid.setCell(Time, k, QString(s.StartTime).replace(QChar(0), u' '));
+            SlotNames names;
+            GetSlotNames(k, d, names);
+            const struct {
+                int column;
+                QString text;
+            } named[] = {{ClassCell, numbered(s.ClassSet, names.Class)},
+                         {SubjectCell, numbered(s.SubjectSet, names.Subject)},
+                         {LessonCell, numbered(s.LessonSet, names.Lesson)},
+                         {MenuCell, numbered(s.MenuSet, names.Menu)},
+                         {QNoCell, QString::number(s.QuestionNo)}};
+            for (const auto& cell : named) {
+                grid.setCell(cell.column, k, cell.text);
+                grid.setCellTip(cell.column, k, cell.text);
+            }
+            grid.setCell(DurCell, k, QString::number(s.Minutes));
+            grid.setCell(StaCell, k, trimField(s.SlotStatus));
+            QString code;
+            PackTimeTableEntry(k, d, code);
+            grid.setCell(ACCell, k, trimBlanks(code));
+            grid.setCellTip(ACCell, k, trimBlanks(code));
+        }
+        grid.setDayStatus(trimField(d.DayStatus));
+        return 0;
+    });
+}
+
+int16_t ClearTimeTableGrid(TimeTableGrid& grid) {
+    return Trapped("1311:21", trap::message(), [&]() -> int16_t {
+        grid.setInfo(QString());
+        for (int c = Time; c <= kCells; ++c)
+            for (int k = 1; k <= DayRecord::kPeriods; ++k) grid.setCell(c, k, QString());
+        return 0;
+    });
+}

@@ -1,0 +1,203 @@
+// The DATA viewer's pages: examples and words made a page at a time from the letter files,
+// kept in page files, paged with the arrows; and the word totals.
+#include "dictionary/mdatapages.h"
+#include "dictsupport.h"
+#include "platform/drivepaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+// A word whose meaning rows carry (row, code, text).
+struct Meaning {
+    int row;
+    int16_t code;
+    QString text;
+};
+DictWordRecord wordWith(const QString& headword, const QList<Meaning>& meanings) {
+    DictWordRecord r = storedWord(headword);
+    for (const Meaning& m : meanings) {
+        r.row(m.row) = m.text;
+        r.AbbrCode[m.row - 1] = m.code;
+        r.RowFlag[m.row - 1] = 1;
+    }
+    return r;
+}
+
+QString lines(const QStringList& l) { return l.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"); }
+} // namespace
+
+class DataPages : public DictTest {
+protected:
+    DataViewerModel v;
+    void SetUp() override {
+        DictTest::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\dic\\zzz"));
+    }
+    // Twelve examples of code 1 in a, b and c, with rows of other codes between them.
+    void twelveExamples() {
+        writeWords(u'a', {wordWith("apple", {{4, 1, "a fruit"}, {5, 1, "a tree"}, {6, 1, "a colour"}, {7, 4, "to pick"}}),
+                          wordWith("axe", {{4, 1, "a tool"}, {7, 1, "a blade"}, {9, 1, "a cut"}})});
+        writeWords(u'b', {wordWith("ball", {{4, 1, "a toy"}, {5, 4, "to play"}, {6, 1, "a dance"}, {20, 1, "a globe"}})});
+        writeWords(u'c', {wordWith("cat", {{4, 1, "a pet"}, {5, 1, "a lion"}, {8, 1, "a whip"}})});
+    }
+    QString pageFile(int n) const { return QString::fromLatin1(fileBytes(DataPagePath(int16_t(n)))); }
+    bool pageExists(int n) const { return QFile::exists(host(DataPagePath(int16_t(n)))); }
+};
+
+TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheFiles) {
+    twelveExamples();
+    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    ASSERT_EQ(BuildFirstDataPage(v), 0);
+    const QString page1 = lines({"apple : a fruit", "apple : a tree", "apple : a colour", "axe : a tool", "axe : a blade"});
+    EXPECT_EQ(v.txtmsg, page1);
+    EXPECT_EQ(pageFile(1), u'"' + page1 + QStringLiteral("\"\r\n"));
+    EXPECT_EQ(v.txtnext, "2");   // the page filled inside axe: it goes on at its next row
+    EXPECT_EQ(v.txtnlno, "8");
+    EXPECT_EQ(v.txtnalpno, "1");
+
+    NextDataPage(v);
+    const QString page2 = lines({"axe : a cut", "ball : a toy", "ball : a dance", "ball : a globe", "cat : a pet"});
+    EXPECT_EQ(v.txtmsg, page2);
+    NextDataPage(v);
+    const QString page3 = lines({"cat : a lion", "cat : a whip"});
+    EXPECT_EQ(v.txtmsg, page3);
+    EXPECT_EQ(v.txtend, "1");
+    EXPECT_EQ(v.txtpno, "3");
+    EXPECT_EQ(v.txttotpnos, "3");
+
+    NextDataPage(v);
+    EXPECT_EQ(popup->shown, QStringList{"Click Up"});
+    EXPECT_EQ(v.txtpno, "3");
+    EXPECT_EQ(v.txtmsg, page3);
+
+    // The letter files gone, the pages made come back from their page files.
+    for (QChar c : {u'a', u'b', u'c'}) QFile::remove(host(letterFile(c)));
+    PreviousDataPage(v);
+    EXPECT_EQ(v.txtmsg, page2);
+    PreviousDataPage(v);
+    EXPECT_EQ(v.txtmsg, page1);
+    EXPECT_EQ(v.txtpno, "1");
+    PreviousDataPage(v);
+    EXPECT_EQ(popup->shown, (QStringList{"Click Up", "Click Down"}));
+    EXPECT_EQ(v.txtmsg, page1);
+}
+
+TEST_F(DataPages, APageSizeChangeDeletesThePagesAndStartsAgain) {
+    twelveExamples();
+    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    BuildFirstDataPage(v);
+    NextDataPage(v);
+    ASSERT_TRUE(pageExists(1) && pageExists(2));
+    ChangeDataPageSize(v, "10");
+    EXPECT_EQ(v.txtmsg.count(QStringLiteral("\r\n")), 10);
+    EXPECT_EQ(v.txtpno, "1");
+    EXPECT_EQ(v.txttotpnos, "1");
+    EXPECT_TRUE(pageExists(1));
+    EXPECT_FALSE(pageExists(2));
+    NextDataPage(v);
+    EXPECT_EQ(v.txtmsg, lines({"cat : a lion", "cat : a whip"}));
+    KillDataPages(v);
+    EXPECT_FALSE(pageExists(1) || pageExists(2));
+}
+
+TEST_F(DataPages, OneLetterStartsAtItsLetterAndAllLettersFrom27) {
+    twelveExamples();
+    struct Case {
+        const char* nalpno;
+        const char* all;
+        const char* allAfter;
+        QString first;
+    } cases[] = {
+        {"2", "0", "0", lines({"ball : a toy", "ball : a dance", "ball : a globe"})},
+        {"27", "0", "1", lines({"apple : a fruit", "apple : a tree", "apple : a colour", "axe : a tool", "axe : a blade"})},
+        {"4", "0", "0", kNoExamples},
+    };
+    for (const Case& c : cases) {
+        DataViewerModel m;
+        m.txtfno = "1", m.txtabbr = "1", m.txtnalpno = c.nalpno, m.txtall = c.all;
+        BuildFirstDataPage(m);
+        EXPECT_EQ(m.txtmsg, c.first) << c.nalpno;
+        EXPECT_EQ(m.txtall, c.allAfter) << c.nalpno;
+    }
+}
+
+TEST_F(DataPages, AFullLastPageIsFollowedByOneEmptyPageThenClickUp) {
+    writeWords(u'a', {wordWith("ant", {{4, 2, "one"}, {5, 2, "two"}})});
+    v.txtfno = "1", v.txtabbr = "2", v.txtall = "1", v.txtmaxl = "2";
+    BuildFirstDataPage(v);
+    EXPECT_EQ(v.txtmsg, lines({"ant : one", "ant : two"}));
+    NextDataPage(v);
+    EXPECT_EQ(v.txtmsg, kNoExamples);
+    NextDataPage(v);
+    EXPECT_EQ(popup->shown, QStringList{"Click Up"});
+}
+
+TEST_F(DataPages, APageWithADoubleQuoteIsKeptWhole) {
+    writeWords(u'q', {wordWith("quote", {{4, 3, "he said \"hi\" twice"}})});
+    v.txtfno = "1", v.txtabbr = "3", v.txtall = "1";
+    BuildFirstDataPage(v);
+    const QString page = lines({"quote : he said \"hi\" twice"});
+    v.txtmsg.clear();
+    LoadDataPage(v, 1);
+    EXPECT_EQ(v.txtmsg, page);
+}
+
+TEST_F(DataPages, AFailedPageMakerCountsNoPage) {
+    twelveExamples();
+    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    BuildFirstDataPage(v);
+    const QString page1 = v.txtmsg;
+    // The next page's letter file cannot be read: a folder stands at its path.
+    QFile::remove(host(letterFile(u'a')));
+    makeDirs(letterFile(u'a'));
+    QFile::remove(host(letterFile(u'b')));
+    makeDirs(letterFile(u'b'));
+    NextDataPage(v);
+    EXPECT_EQ(v.txtmsg, page1);
+    EXPECT_EQ(v.txtpno, "1");
+    EXPECT_EQ(v.txttotpnos, "1");
+    EXPECT_FALSE(pageExists(2));
+}
+
+TEST_F(DataPages, WordsOfALetterPageByRecordsAndEndAtTheLastWord) {
+    writeWords(u'd', {storedWord("dog", {}, "an animal"), storedWord("door", {}, "a way in"), storedWord("duck", {}, "a bird")});
+    v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "2";
+    BuildFirstDataPage(v);
+    EXPECT_EQ(v.txtmsg, lines({"dog : an animal", "door : a way in"}));
+    EXPECT_EQ(v.txtnext, "3");
+    NextDataPage(v);
+    EXPECT_EQ(v.txtmsg, lines({"duck : a bird"}));
+    EXPECT_EQ(v.txtend, "1");
+
+    DataViewerModel exact;
+    exact.txtfno = "2", exact.txtnalpno = "4", exact.txtmaxl = "3";
+    BuildFirstDataPage(exact);
+    EXPECT_EQ(exact.txtnext, "0");
+    EXPECT_EQ(exact.txtend, "1");
+
+    DataViewerModel missing;
+    missing.txtfno = "2", missing.txtnalpno = "5";
+    BuildFirstDataPage(missing);
+    EXPECT_EQ(missing.txtmsg, kNoWords);
+    NextDataPage(missing);
+    EXPECT_EQ(popup->shown, QStringList{"Click Up"});
+}
+
+TEST_F(DataPages, WordTotalsOfOneLetterOrOfAll) {
+    writeWords(u'a', {storedWord("ant"), storedWord("apple")});
+    writeWords(u'c', {storedWord("cat"), storedWord("cow"), storedWord("cup")});
+    std::array<QString, 27> counts;
+    CountWordsByLetter(counts, 0);
+    EXPECT_EQ(counts[1], "2");
+    EXPECT_EQ(counts[2], "0");
+    EXPECT_EQ(counts[3], "3");
+    EXPECT_EQ(counts[26], "0");
+    EXPECT_EQ(counts[0], "5");
+    std::array<QString, 27> one;
+    CountWordsByLetter(one, 3);
+    EXPECT_EQ(one[3], "3");
+    EXPECT_EQ(one[0], "");
+    EXPECT_EQ(one[1], "");
+}

@@ -1,0 +1,437 @@
+// The E-DICTIONARY form and the DATA viewer used as a user uses them: typing, Search, Save,
+// auto-save, the arrows, the rows' buttons, the menus, printing, export and recording.
+#include "dictionary/f0601dic.h"
+#include "dictionary/f1310dsp.h"
+#include "dictionary/mdatapages.h"
+#include "dictsupport.h"
+#include "formats/f0602fmt.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "settingsfile.h"
+#include "testprinter.h"
+#include "testrecorder.h"
+#include "widgettools.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plat;
+using DictWindow = AppContext::DictionaryWindow;
+
+namespace {
+QByteArray padded(const QByteArray& t, int width) { return t.leftJustified(width, ' ', true); }
+QByteArray le32(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+
+DictWordRecord withMeanings(const QString& word, const QList<std::pair<int16_t, QString>>& meanings) {
+    DictWordRecord r = storedWord(word);
+    r.row(3) = "noun";
+    for (int k = 0; k < meanings.size(); ++k) {
+        r.row(4 + k) = meanings[k].second;
+        r.AbbrCode[3 + k] = meanings[k].first;
+        r.RowFlag[3 + k] = 1;
+        r.caption(4 + k) = "noun";
+    }
+    r.row(21) = word + ".wav";
+    return r;
+}
+} // namespace
+
+// A viewer asked for: which, and the file.
+struct Asked {
+    AppContext::Viewer viewer;
+    QString path;
+};
+
+class DictForms : public SettingsFileTest {
+protected:
+    QList<Asked> viewers;
+    QList<std::pair<DictWindow, int>> windows;
+    void SetUp() override {
+        SettingsFileTest::SetUp();
+        writeSettingsFile(patternedSettings());
+        makeDirs(kLetterFolder);
+        makeDirs("C:\\quenbar\\dba\\dic\\zzz");
+        QObject::connect(context.get(), &AppContext::viewerRequested, context.get(),
+                         [this](AppContext::Viewer v, const QString& path, const QString&, bool) { viewers << Asked{v, path}; });
+        QObject::connect(context.get(), &AppContext::dictionaryWindowRequested, context.get(),
+                         [this](DictWindow w, int row) { windows << std::make_pair(w, row); });
+    }
+    void writeWords(QChar letter, QList<DictWordRecord> words) { writeFile(letterFile(letter), letterFileBytes(std::move(words))); }
+    f0601dic* open() { return Forms::show<f0601dic>(); }
+    void typeWord(f0601dic* f, const QString& word) {
+        f->cmbword->lineEdit()->clear();
+        QTest::keyClicks(f->cmbword->lineEdit(), word);
+    }
+    void search(f0601dic* f) { QTest::mouseClick(f->lblsearch, Qt::LeftButton); }
+    void retype(QLineEdit* box, const QString& text) {
+        box->selectAll();
+        QTest::keyClicks(box, text);
+    }
+    QByteArray wordRecord(QChar letter, int n) const { return fileBytes(letterFile(letter)).mid(DictWordRecord::kLength * (n - 1), DictWordRecord::kLength); }
+};
+
+TEST_F(DictForms, AWordIsCreatedFoundEditedAndSaved) {
+    f0601dic* f = open();
+    EXPECT_EQ(f->windowTitle(), "E-DICTIONARY");
+    EXPECT_TRUE(f->isWindow());
+    typeWord(f, "apple");
+    dialogs->answer(vbYes);
+    search(f);
+    ASSERT_EQ(dialogs->messages(), QStringList{"Word not found.Do you want to Save?"});
+    EXPECT_EQ(f->model().txtrecno, "1");
+    EXPECT_EQ(f->txtalp->text(), "A");
+    EXPECT_EQ(f->txt3[4]->text(), "?...");
+    EXPECT_EQ(wordRecord(u'a', 1).mid(4, 200), padded("apple", 200));
+
+    retype(f->txt3[3], "noun");
+    retype(f->txt3[4], "a sweet fruit");
+    EXPECT_EQ(f->txtyes->text(), "N");  // a new word is not learned yet
+    retype(f->txtyes, "y");
+    f->mnusave->trigger();
+    const QByteArray rec = wordRecord(u'a', 1);
+    EXPECT_EQ(rec.mid(404, 200), padded("noun", 200));
+    EXPECT_EQ(rec.mid(604, 200), padded("a sweet fruit", 200));
+    EXPECT_EQ(rec.mid(DictWordRecord::oYesNo, 1), "Y");
+    EXPECT_EQ(rec.mid(DictWordRecord::oYesNoBackColor, 4), le32(0x00FF00));
+    EXPECT_EQ(backColor(f->txtyes), 0x00FF00);
+    EXPECT_EQ(popup->shown.last(), "     Saved ");
+
+    typeWord(f, "apple");
+    search(f);
+    EXPECT_EQ(f->txt3[4]->text(), "a sweet fruit");
+    EXPECT_EQ(f->txt3[3]->text(), "noun");
+    EXPECT_EQ(f->txtyes->text(), "Y");
+}
+
+TEST_F(DictForms, SaveRefusesWithoutAPartOfSpeechOrALearnedMark) {
+    f0601dic* f = open();
+    typeWord(f, "apple");
+    dialogs->answer(vbYes);
+    search(f);
+    const QByteArray created = fileBytes(letterFile(u'a'));
+    f->chkasave->click();
+    ASSERT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 20000);
+    retype(f->txt3[4], "a fruit");
+    retype(f->txtyes, "Y");
+    f->Timer1_Timer();  // part of speech "?...": nothing saved
+    EXPECT_EQ(fileBytes(letterFile(u'a')), created);
+
+    retype(f->txt3[3], "noun");
+    f->txtyes->clear();
+    f->Timer1_Timer();  // no learned mark: nothing saved
+    EXPECT_EQ(fileBytes(letterFile(u'a')), created);
+
+    retype(f->txtyes, "n");
+    f->chkasave->click();  // unticked: the timer saves nothing
+    f->Timer1_Timer();
+    EXPECT_EQ(fileBytes(letterFile(u'a')), created);
+    f->chkasave->click();
+    f->Timer1_Timer();
+    EXPECT_EQ(wordRecord(u'a', 1).mid(604, 200), padded("a fruit", 200));
+    EXPECT_EQ(wordRecord(u'a', 1).mid(DictWordRecord::oYesNoBackColor, 4), le32(0xFFFFFF));
+}
+
+TEST_F(DictForms, TypeAheadListsMatchesAndKeepsTheTypedText) {
+    writeWords(u'a', {storedWord("apple"), storedWord("apricot"), storedWord("axe")});
+    f0601dic* f = open();
+    typeWord(f, "ap");
+    EXPECT_EQ(itemsOf(f->cmbword), (QStringList{"apple", "apricot"}));
+    EXPECT_EQ(f->cmbword->currentText(), "ap");
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Space, Qt::Key_1, Qt::Key_Left}) QTest::keyClick(f->cmbword->lineEdit(), k);
+    EXPECT_EQ(f->cmbword->currentText(), "ap 1");
+    EXPECT_EQ(f->model().txttwords, "3");
+}
+
+TEST_F(DictForms, TheArrowsAskForAbbreviationsAndFoldTheMediaRows) {
+    f0601dic* f = open();
+    f->picrarrow_Click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Word"});
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}, {4, "to play"}})});
+    typeWord(f, "ball");
+    search(f);
+    f->picrarrow_Click();
+    ASSERT_EQ(windows.size(), 1);
+    EXPECT_EQ(windows[0], std::make_pair(DictWindow::Abbreviations, 6));
+
+    QTest::mouseClick(f->picdarrow, Qt::LeftButton);
+    EXPECT_TRUE(f->mediaRowsUnfolded());
+    for (int i = 21; i <= 24; ++i) {
+        EXPECT_TRUE(f->txt3[size_t(i)]->isVisible()) << i;
+        EXPECT_EQ(twipsOf(f->txt2[size_t(i)]).top, twipsOf(f->txt1[size_t(i - 15)]).top) << i;
+    }
+    EXPECT_EQ(f->txt3[21]->text(), "ball.wav");
+    EXPECT_FALSE(f->txt3[5]->isVisible());
+    QTest::mouseClick(f->picdarrow, Qt::LeftButton);
+    EXPECT_FALSE(f->txt3[21]->isVisible());
+    EXPECT_TRUE(f->txt3[5]->isVisible());
+}
+
+TEST_F(DictForms, RowButtonsOpenExamplesAndMedia) {
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}, {1, "a dance"}})});
+    f0601dic* f = open();
+    typeWord(f, "ball");
+    search(f);
+    QTest::mouseClick(f->opt1[4], Qt::LeftButton);
+    f1310dsp* data = Forms::find<f1310dsp>();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->txttitle->text(), "noun");
+    EXPECT_EQ(data->txtmsg->toPlainText(), "ball : a toy\nball : a dance\n");
+    EXPECT_EQ(data->model().txtorv, "15");
+    EXPECT_FALSE(data->Timerorv->isActive());
+    EXPECT_FALSE(f->opt1[4]->isChecked());
+
+    f->picdarrow_Click();
+    QTest::mouseClick(f->opt1[21], Qt::LeftButton);
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::Video);
+    EXPECT_EQ(viewers[0].path, "C:\\quenbar\\1Audios\\Dictionary\\English\\bwords\\ball.wav");
+
+    // Regional files need a ticked Regional item.
+    f->chkline[23]->click();
+    EXPECT_EQ(dialogs->messages().last(), "Select Regional Language No.");
+    EXPECT_FALSE(f->chkline[23]->isChecked());
+    f->model().mnuregi[1] = {"2. Hindi", false, true};
+    f->mnuregi[1]->trigger();
+    EXPECT_EQ(f->model().txtlang, "1");
+    f->chkline[21]->click();
+    EXPECT_EQ(viewers.last().path, "C:\\quenbar\\1Audios\\Dictionary\\Regional2\\bwords\\ball.wav");
+
+    f->mnuexplorer->trigger();
+    EXPECT_EQ(viewers.last().viewer, AppContext::Viewer::Explorer);
+}
+
+TEST_F(DictForms, RemovingMeaningsAsksUnlessItIsTheLast) {
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}, {4, "to play"}})});
+    f0601dic* f = open();
+    typeWord(f, "ball");
+    search(f);
+    dialogs->answer(vbYes);
+    f->chkline[4]->click();
+    EXPECT_EQ(dialogs->messages().last(), "Do You want to Delete : noun?");
+    EXPECT_EQ(f->txt3[4]->text(), "to play");
+    f->chkline[4]->click();
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(f->txt3[3]->text(), "?...");
+    EXPECT_EQ(f->txt3[4]->text(), "?...");
+}
+
+TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
+    f0601dic* f = open();
+    dialogs->type("30");
+    f->mnufmt[3]->trigger();
+    EXPECT_EQ(Forms::find<f0602fmt>(), nullptr);
+    EXPECT_EQ(f->txtlno->text(), "1");
+    EXPECT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[0].text, "Enter Line Number(3 to 24)");
+    EXPECT_EQ(dialogs->asked[0].title, "Dictionary");
+    EXPECT_EQ(dialogs->asked[1].text, "Line Number must be from 3 to 24");
+
+    dialogs->type("5");
+    f->mnufmt[3]->trigger();
+    f0602fmt* fmt = Forms::find<f0602fmt>();
+    ASSERT_NE(fmt, nullptr);
+    EXPECT_EQ(f->txtlno->text(), "5");
+    EXPECT_EQ(fmt->txt[3]->text(), "601");
+    EXPECT_EQ(fmt->txt[4]->text(), "999");
+    EXPECT_EQ(fmt->txt[5]->text(), "83");
+    f->mnufmt[2]->trigger();
+    EXPECT_EQ(fmt->txt[5]->text(), "82");
+}
+
+TEST_F(DictForms, TheFormatDialogFormatsTheFormItsLetterBoxAndARow) {
+    f0601dic* f = open();
+    const int32_t rowColour = foreColor(f->txt3[7]);
+    f->mnufmt[1]->trigger();
+    f0602fmt* fmt = Forms::find<f0602fmt>();
+    ASSERT_NE(fmt, nullptr);
+    fmt->cmb[3]->setCurrentIndex(2);
+    dialogs->answer(vbYes);  // "Is It Fore Color?"
+    fmt->cmb_Click(3);
+    const int32_t chosen = stored(81).ForeColor;
+    int coloured = 0;
+    QList<QWidget*> all = {f, f->lbl1, f->chkabbrs, f->chkasave, f->chkaud, f->chkdoc, f->chkpic, f->chkvid};
+    for (int i = 1; i <= 24; ++i) all << f->opt1[size_t(i)] << f->chkline[size_t(i)];
+    for (QWidget* w : all) coloured += foreColor(w) == chosen;
+    EXPECT_EQ(coloured, 56);
+    EXPECT_EQ(foreColor(f->txt3[7]), rowColour);
+
+    dialogs->type("7");
+    f->mnufmt[3]->trigger();
+    const double before = f->txt3[6]->font().pointSizeF();
+    fmt->cmb[2]->setCurrentIndex(19);
+    fmt->cmb_Click(2);
+    EXPECT_EQ(f->txt3[7]->font().pointSizeF(), 20);
+    EXPECT_EQ(f->txt3[6]->font().pointSizeF(), before);
+    EXPECT_EQ(stored(83).FontSize, 20);
+
+    f->mnufmt[2]->trigger();
+    const bool bold = f->txtalp->font().bold();
+    fmt->cmb[1]->setCurrentIndex(1);
+    fmt->cmb_Click(1);
+    EXPECT_NE(f->txtalp->font().bold(), bold);
+    fmt->cmb_Click(1);
+    EXPECT_EQ(f->txtalp->font().bold(), bold);
+    EXPECT_EQ(stored(82).Bold != 0, bold);
+}
+
+TEST_F(DictForms, TheSavedLooksOfTheFormAndItsLetterBoxApplyAtLoad) {
+    FormatRecord form = sampleRecord(81, "");
+    form.ForeColor = 0x000080;
+    form.BackColor = 0x80FF80;
+    putRecord(81, form);
+    FormatRecord title = sampleRecord(82, "Z");
+    title.FontName = "Courier New";
+    title.Bold = -1;
+    title.Italic = -1;
+    title.ForeColor = 0x0000FF;
+    title.BackColor = 0xE0E0E0;
+    putRecord(82, title);
+    f0601dic* f = open();
+    for (QWidget* w : {static_cast<QWidget*>(f), static_cast<QWidget*>(f->lbl1), static_cast<QWidget*>(f->opt1[22]), static_cast<QWidget*>(f->opt1[24])}) {
+        EXPECT_EQ(backColor(w), 0x80FF80) << w->objectName().toStdString();
+        EXPECT_EQ(foreColor(w), 0x000080) << w->objectName().toStdString();
+    }
+    EXPECT_NE(backColor(f->opt1[21]), 0x80FF80);
+    EXPECT_EQ(f->txtalp->text(), "Z");
+    EXPECT_TRUE(f->txtalp->font().bold());
+    EXPECT_TRUE(f->txtalp->font().italic());
+    EXPECT_EQ(foreColor(f->txtalp), 0x0000FF);
+    EXPECT_EQ(backColor(f->txtalp), 0xE0E0E0);
+}
+
+TEST_F(DictForms, ThePageIsPrintedToPdfAndTheScreenComesBack) {
+    QTemporaryDir out;
+    auto printer = std::make_shared<PdfPrinter>(out.path());
+    PrinterScope scope(printer);
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}})});
+    f0601dic* f = open();
+    typeWord(f, "ball");
+    search(f);
+    const int32_t before = backColor(f);
+    dialogs->answer(vbNo);
+    f->mnuprint1[1]->trigger();
+    EXPECT_TRUE(printer->files.isEmpty());
+
+    dialogs->answer(vbYes);
+    f->mnuprint1[1]->trigger();
+    ASSERT_EQ(printer->files.size(), 1);
+    QFile pdf(printer->files[0]);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.readAll().startsWith("%PDF"));
+    EXPECT_EQ(backColor(f), before);
+    EXPECT_FALSE(f->txt3[21]->isVisible());
+
+    printer->cancel();  // a cancelled print dialog puts the screen back too
+    dialogs->answer(vbYes);
+    f->mnuprint1[1]->trigger();
+    EXPECT_EQ(printer->files.size(), 1);
+    EXPECT_EQ(backColor(f), before);
+    EXPECT_EQ(backColor(f->chkline[4]), backColor(f->chkline[5]));
+    EXPECT_FALSE(f->txt3[22]->isVisible());
+}
+
+TEST_F(DictForms, ExportRefusesAPathTypedAsTheWord) {
+    f0601dic* f = open();
+    typeWord(f, "..\\..\\dba\\fat\\lumq1620");
+    f->mnuprint1[2]->trigger();
+    EXPECT_TRUE(changedOffsets().isEmpty());
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_FALSE(QFile::exists(host("C:\\quenbar\\dba\\fat\\lumq1620.dat.dat")));
+}
+
+TEST_F(DictForms, TheRecorderRecordsTheWordsAudioFile) {
+    auto rec = std::make_shared<FakeRecorder>();
+    RecorderScope scope(rec);
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}})});
+    f0601dic* f = open();
+    f->olesnd->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Word"});
+    typeWord(f, "ball");
+    search(f);
+    f->olesnd->click();
+    ASSERT_EQ(rec->started.size(), 1);
+    EXPECT_EQ(rec->started[0], hostPath("C:\\quenbar\\1Audios\\Dictionary\\English\\bwords\\ball.wav"));
+    EXPECT_EQ(f->txtexe->text(), "Recording");
+    f->olesnd->click();
+    EXPECT_EQ(rec->stops, 1);
+    EXPECT_EQ(f->txtexe->text(), "Record");
+}
+
+TEST_F(DictForms, BackClosesTheFormAndExitEndsTheProgram) {
+    f0601dic* f = open();
+    f->mnuclose->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f0601dic>());
+    open()->mnuexit->trigger();
+    processEvents();
+    EXPECT_TRUE(Forms::openForms().isEmpty());
+    EXPECT_EQ(endedWith, 0);
+}
+
+TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
+    QList<std::pair<int16_t, QString>> twelve;
+    for (int k = 1; k <= 12; ++k) twelve << std::make_pair(int16_t(1), QStringLiteral("meaning %1").arg(k));
+    writeWords(u'a', {withMeanings("apple", twelve.mid(0, 12))});
+    f1310dsp* d = Forms::show<f1310dsp>();
+    EXPECT_EQ(d->windowTitle(), "DATA");
+    EXPECT_EQ(d->model().txtmaxl, "5");
+    EXPECT_TRUE(d->mnulines[1]->isChecked());
+    d->model().txtfno = "1";
+    d->model().txtabbr = "1";
+    d->model().txtall = "1";
+    d->model().txttitle = "noun";
+    BuildFirstDataPage(d->model());
+    QTest::mouseClick(d->picdarrow, Qt::LeftButton);
+    EXPECT_EQ(d->txtmsg->toPlainText().count('\n'), 5);
+    auto page = [this](int n) { return QFile::exists(host(DataPagePath(int16_t(n)))); };
+    ASSERT_TRUE(page(1) && page(2));
+    d->mnulines[2]->trigger();
+    EXPECT_TRUE(d->mnulines[2]->isChecked());
+    EXPECT_FALSE(d->mnulines[1]->isChecked());
+    EXPECT_FALSE(page(2));
+    EXPECT_EQ(d->txtmsg->toPlainText().count('\n'), 10);
+    QTest::mouseClick(d->picdarrow, Qt::LeftButton);
+    EXPECT_EQ(d->txtmsg->toPlainText(), "apple : meaning 11\napple : meaning 12\n");
+    QTest::mouseClick(d->picuarrow, Qt::LeftButton);
+    EXPECT_EQ(d->txtmsg->toPlainText().count('\n'), 10);
+    d->mnufs[7]->trigger();
+    EXPECT_EQ(d->txtmsg->font().pointSize(), 50);
+    d->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(page(1) || page(2));
+    EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+}
+
+TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
+    f1310dsp* d = Forms::show<f1310dsp>();
+    EXPECT_EQ(d->Timer1->interval(), 9000);
+    d->mnucdown[1]->trigger();
+    EXPECT_TRUE(d->Timerorv->isActive());
+    EXPECT_EQ(backColor(d->txtorv), 0x00FFFF);
+    d->mnucdown[2]->trigger();
+    EXPECT_FALSE(d->Timerorv->isActive());
+    EXPECT_EQ(backColor(d->txtorv), 0xFFFFFF);
+    // A period's minutes run down with the ticks, and its end closes the viewer.
+    d->startPeriod("0.5");
+    d->mnucdown[1]->trigger();
+    d->countdown().Timerorv_Timer();
+    EXPECT_EQ(d->model().txtorv, "0.166");
+    d->countdown().Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+    d = Forms::show<f1310dsp>();
+    d->model().txtcnt = "2";
+    d->Timer1_Timer();
+    processEvents();
+    EXPECT_TRUE(Forms::isLoaded<f1310dsp>());
+    d->model().txtcnt = "1";
+    d->Timer1_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+}

@@ -1,0 +1,212 @@
+#include "platform/recordfile.h"
+#include "teachingsupport.h"
+
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+const QString kFile = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\01c07orj.dat");
+
+QByteArray le16(int v) { return QByteArray(1, char(v & 0xff)) + QByteArray(1, char((v >> 8) & 0xff)); }
+} // namespace
+
+class DayRecordTest : public ListsTest {
+protected:
+    void SetUp() override {
+        ListsTest::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07"));
+        fi.FullPath = kFile;
+        fi.RecordLength = 2000;
+    }
+    // A saved row as the editor shows it after placing a question: period 5 of the worked example.
+    void placeExample() {
+        grid.freeRows();
+        const QString row[10] = {{}, "10:30AM", "1. Second Class", "1. Mathematics", "1. Fractions", "2. Pictures",
+                                 "12", "25", "Y", "0107:0102:0104:0250:12"};
+        for (int c = 1; c <= 9; ++c) grid.setCell(c, 5, row[c]);
+        grid.status = QStringLiteral("N");
+    }
+    QByteArray day(int n) const { return record(kFile, 2000, n); }
+    FileInfo fi;
+    FakeGrid grid;
+};
+
+TEST_F(DayRecordTest, ARecordGivesBackEveryByte) {
+    const QByteArray bytes = patternedBytes(2000);
+    EXPECT_EQ(DayRecord::decode(bytes).encode(), bytes);
+}
+
+TEST_F(DayRecordTest, ANewFileHoldsTheClearedDays) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    const QByteArray file = fileBytes(kFile);
+    ASSERT_EQ(file.size(), 366 * 2000);
+    for (int n = 1; n <= 366; ++n) {
+        QByteArray expected(2000, '\0');
+        expected.replace(0, 2, le16(n));
+        expected[2] = 'N';
+        expected.replace(3, 80, QByteArray(80, ' '));
+        expected.replace(93, 350, QByteArray("AVAILBL").repeated(50));
+        expected.replace(1443, 50, QByteArray(50, 'N'));
+        ASSERT_EQ(file.mid((n - 1) * 2000, 2000), expected) << "day " << n;
+    }
+}
+
+TEST_F(DayRecordTest, TheCalendarIsALeapYearEveryYear) {
+    const struct { int day; const char* date; } days[] = {
+        {1, "1-January"}, {31, "31-January"}, {32, "1-February"}, {59, "28-February"}, {60, "29-February"},
+        {61, "1-March"},  {274, "30-September"}, {366, "31-December"}};
+    for (const auto& d : days) {
+        QString date;
+        EXPECT_EQ(DayToDate(d.day, date), 0);
+        EXPECT_EQ(date, QLatin1String(d.date));
+    }
+    QString kept = QStringLiteral("kept");
+    EXPECT_EQ(DayToDate(367, kept), 1);
+    EXPECT_EQ(kept, QStringLiteral("kept"));
+
+    const struct { QDate date; int day; } today[] = {
+        {QDate(2023, 1, 1), 1}, {QDate(2023, 2, 28), 59}, {QDate(2023, 3, 1), 61}, {QDate(2024, 2, 29), 60},
+        {QDate(2024, 3, 1), 61}, {QDate(2023, 12, 31), 366}};
+    for (const auto& t : today) {
+        clock->t = QDateTime(t.date, QTime(8, 0));
+        EXPECT_EQ(TodayDayNo(), t.day) << t.date.toString().toStdString();
+    }
+}
+
+TEST_F(DayRecordTest, APeriodSavedStoresItsFieldsAtTheirOffsetsAndNothingElseMoves) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    const QByteArray before = fileBytes(kFile);
+    placeExample();
+    grid.date = QStringLiteral("3-June");
+    DayRecord d;
+    d.DayNo = 155;
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+
+    const QByteArray after = fileBytes(kFile);
+    EXPECT_EQ(after.left(154 * 2000), before.left(154 * 2000));
+    EXPECT_EQ(after.mid(155 * 2000), before.mid(155 * 2000));
+    const QByteArray rec = day(155);
+    QList<int> expected;
+    for (int i = 83; i < 93; ++i) expected << i;   // the date text
+    for (int i = 121; i < 128; ++i) expected << i; // 10:30AM
+    expected << 451 << 551 << 651 << 751 << 851 << 951 << 1051 << 1151 << 1259 << 1447 << 1501;
+    EXPECT_EQ(differences(newDay(155), rec), expected);
+    EXPECT_EQ(rec.mid(83, 10), QByteArray("3-June    "));
+    EXPECT_EQ(rec.mid(121, 7), QByteArray("10:30AM"));
+    const struct { int offset; int value; } numbers[] = {{451, 1}, {551, 7},  {651, 1},  {751, 2},  {851, 1},
+                                                         {951, 4}, {1051, 2}, {1151, 50}, {1259, 12}, {1501, 25}};
+    for (const auto& n : numbers) EXPECT_EQ(getI16(rec, n.offset), n.value) << n.offset;
+    EXPECT_EQ(rec[1447], 'Y');
+}
+
+TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    placeExample();
+    DayRecord d;
+    d.DayNo = 1;
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+    // Period 5 taken out again: free with "NIL" is a cleared period.
+    grid.setCell(1, 5, QStringLiteral("AVAILBL"));
+    for (int c = 2; c <= 9; ++c) grid.setCell(c, 5, QStringLiteral("NIL"));
+    for (int c = 2; c <= 9; ++c) grid.setCell(c, 6, QString());
+    grid.setCell(1, 7, QStringLiteral("11:00AM"));
+    for (int c = 2; c <= 9; ++c) grid.setCell(c, 7, QString());
+    grid.infoText = QString(85, u'i');
+    grid.date = QStringLiteral("30-September");
+    grid.status = QStringLiteral("Yes");
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+    QByteArray expected = newDay(1);
+    expected[2] = 'Y';
+    expected.replace(3, 80, QByteArray(80, 'i'));
+    expected.replace(83, 10, "30-Septemb");
+    // A free row emptied by "&NewData" is a cleared period; a busy row with an empty status cell stores a blank.
+    expected.replace(93 + 6 * 7, 7, "11:00AM");
+    expected[1443 + 6] = ' ';
+    EXPECT_EQ(day(1), expected);
+}
+
+TEST_F(DayRecordTest, AGridThatDoesNotFitIsRefusedNamingThePeriodAndNothingIsWritten) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    const QByteArray before = fileBytes(kFile);
+    const struct { int column; const char* text; const char* message; } cases[] = {
+        {7, "40000", "Period 5: Dur Is Too Large"},
+        {7, "-32769", "Period 5: Dur Is Too Large"},
+        {6, "4294967296", "Period 5: Q.No Is Too Large"},
+    };
+    for (const auto& c : cases) {
+        placeExample();
+        grid.setCell(c.column, 5, QLatin1String(c.text));
+        dialogs->asked.clear();
+        DayRecord d;
+        d.DayNo = 9;
+        EXPECT_EQ(SaveDayRecord(fi, d, grid), 1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(c.message)});
+        EXPECT_EQ(fileBytes(kFile), before);
+    }
+    // The largest values that fit are stored.
+    placeExample();
+    grid.setCell(7, 5, QStringLiteral("32767"));
+    grid.setCell(6, 5, QStringLiteral("2147483647"));
+    DayRecord d;
+    d.DayNo = 9;
+    EXPECT_EQ(SaveDayRecord(fi, d, grid), 0);
+    EXPECT_EQ(getI16(day(9), 1501), 32767);
+    EXPECT_EQ(getI32(day(9), 1259), 2147483647);
+}
+
+TEST_F(DayRecordTest, ADayIsReadBackWhole) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    placeExample();
+    DayRecord saved;
+    saved.DayNo = 40;
+    ASSERT_EQ(SaveDayRecord(fi, saved, grid), 0);
+    DayRecord d;
+    d.DayNo = 40;
+    ASSERT_EQ(ReadDayPage(fi, d), 0);
+    EXPECT_EQ(d.encode(), day(40));
+    EXPECT_EQ(context->fileList().items(), QStringList{kFile});
+
+    DayRecord none;
+    none.DayNo = 367;
+    EXPECT_EQ(ReadDayPage(fi, none), 1);
+    FileInfo missing = fi;
+    missing.FullPath = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\none.dat");
+    none.DayNo = 3;
+    EXPECT_EQ(ReadDayPage(missing, none), 1);
+    EXPECT_EQ(none.encode(), DayRecord{.DayNo = 3}.encode());
+    EXPECT_FALSE(exists(missing.FullPath));
+}
+
+TEST_F(DayRecordTest, TheCodeOfAPeriodFromTheSelectorsAndFromTheStoredDay) {
+    SelectionRecord s;
+    s.Class = item(1, QStringLiteral("Second Class"), 7);
+    s.Subject = item(1, QStringLiteral("Mathematics"), 2);
+    s.Lesson = item(12, QStringLiteral("Fractions"), 4);
+    s.Menu = item(2, QStringLiteral("Pictures"), 50);
+    QString code;
+    EXPECT_EQ(MakePageCode(s, 12, code), 0);
+    EXPECT_EQ(code, QStringLiteral("0107:0102:1204:0250:12"));
+
+    DayRecord d;
+    ClearDayRecord(d);
+    const struct { int k; TimeTableSlot slot; const char* code; } stored[] = {
+        {1, {}, "0000:0000:0000:0000:0"},
+        {5, {.ClassSet = 1, .ClassRow = 7, .SubjectSet = 1, .SubjectRow = 2, .LessonSet = 1, .LessonRow = 4,
+             .MenuSet = 2, .MenuRow = 50, .QuestionNo = 12},
+         "0107:0102:0104:0250:12"},
+        // A question beyond 16 bits keeps its code, so the period's rows survive a later save.
+        {50, {.ClassSet = 12, .ClassRow = 52, .SubjectSet = 3, .SubjectRow = 9, .LessonSet = 1, .LessonRow = 10,
+              .MenuSet = 1, .MenuRow = 1, .QuestionNo = 40000},
+         "1252:0309:0110:0101:40000"},
+    };
+    for (const auto& c : stored) {
+        d.slot(c.k) = c.slot;
+        EXPECT_EQ(PackTimeTableEntry(c.k, d, code), 0);
+        EXPECT_EQ(code, QLatin1String(c.code));
+    }
+    code = QStringLiteral("kept");
+    EXPECT_EQ(PackTimeTableEntry(0, d, code), 1);
+    EXPECT_EQ(PackTimeTableEntry(51, d, code), 1);
+    EXPECT_EQ(code, QStringLiteral("kept"));
+}

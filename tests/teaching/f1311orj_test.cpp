@@ -1,0 +1,301 @@
+#include "listforms/f1214sub.h"
+#include "lists/listedit.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "teaching/f1311orj.h"
+#include "teachingsupport.h"
+#include "widgettools.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+class TimeTableFormTest : public TimeTableTest {
+protected:
+    void SetUp() override {
+        TimeTableTest::SetUp();
+        fi = timeTableFile();
+    }
+    f1311orj* open() { return Forms::show<f1311orj>(); }
+    // The table of the class made and a day stored in it: periods 1..4 hold questions 1..4 of the
+    // menu set, each at 08:00AM; the other periods are free.
+    void storeDay(int n, int busyUpTo = 4) {
+        ASSERT_EQ(CreateTimeTableFile(fi), 0);
+        RecordFile f;
+        ASSERT_TRUE(f.open(fi.FullPath, 2000));
+        DayRecord d = DayRecord::decode(f.read(n));
+        DayToDate(n, d.DateText);
+        for (int k = 1; k <= busyUpTo; ++k) d.slot(k) = placed(k);
+        ASSERT_TRUE(f.write(n, d.encode()));
+    }
+    static TimeTableSlot placed(int question) {
+        return {.StartTime = "08:00AM", .ClassSet = 1, .ClassRow = 7, .SubjectSet = 1, .SubjectRow = 2,
+                .LessonSet = 1, .LessonRow = 4, .MenuSet = 2, .MenuRow = 50, .QuestionNo = question,
+                .SlotStatus = "Y", .Minutes = 25};
+    }
+    QByteArray file() const { return fileBytes(fi.FullPath); }
+    QByteArray day(int n) const { return record(fi.FullPath, 2000, n); }
+    static QStringList row(const f1311orj* f, int k) {
+        QStringList out;
+        for (int c = 1; c <= 9; ++c) out << f->txt[size_t(c)][size_t(k)]->text();
+        return out;
+    }
+    // "&NewData", its notice answered, then the slot selectors chosen down to the menu set.
+    void chooseDownToTheMenu(f1311orj* f) {
+        f->mnuupload->trigger();
+        choose(f->cmbclass, cls7);
+        choose(f->cmbsub, sub2);
+        choose(f->cmbuno, les4);
+        choose(f->cmbmenu, menu2);
+    }
+    FileInfo fi;
+};
+
+TEST_F(TimeTableFormTest, AClassWithoutATableIsOfferedANewOne) {
+    f1311orj* f = open();
+    EXPECT_FALSE(f->cmbdno->isEnabled());
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"Enter Class"});
+    const QString where = QStringLiteral("( ") + fi.FullPath + QStringLiteral(" )");
+    dialogs->answer(vbOK);
+    dialogs->answer(vbNo);
+    choose(f->cmbclass1, cls7);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"TavrinTimeTableNotFound" + where,
+                                                "Tavrin Table Not Found.Do You Make New Table?" + where}));
+    EXPECT_FALSE(exists(fi.FullPath));
+    EXPECT_EQ(f->txt[1][1]->text(), QString());
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, (QStringList{"Enter Class", "Enter Date"}));
+    EXPECT_FALSE(exists(fi.FullPath));
+
+    dialogs->asked.clear();
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    choose(f->cmbclass1, cls7);
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("New Table Is Ready"));
+    const QByteArray bytes = file();
+    ASSERT_EQ(bytes.size(), 366 * 2000);
+    for (int n = 1; n <= 366; ++n) ASSERT_EQ(bytes.mid((n - 1) * 2000, 2000), newDay(n)) << "day " << n;
+    // Today (3 June, day 155) is shown: every period free.
+    EXPECT_EQ(f->cmbdno->currentText(), QStringLiteral("3-June"));
+    EXPECT_EQ(f->cmbdno->toolTip(), QStringLiteral("155"));
+    EXPECT_EQ(row(f, 50), (QStringList{"AVAILBL", "NIL", "NIL", "NIL", "NIL", "NIL", "NIL", "N", "NIL"}));
+    EXPECT_EQ(f->cmbauto->currentText(), QStringLiteral("N"));
+}
+
+TEST_F(TimeTableFormTest, AQuestionPlacedAndItsTimeChangedIsSavedAtItsOffsets) {
+    storeDay(155);
+    const QByteArray before = file();
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    EXPECT_EQ(row(f, 4)[5], QStringLiteral("4"));
+    chooseDownToTheMenu(f);
+    EXPECT_EQ(itemsOf(f->cmbpno).size(), 12);
+    choose(f->cmbpno, QStringLiteral("12"));
+    EXPECT_EQ(row(f, 5)[0], QStringLiteral("09:00AM"));
+    dialogs->answer(vbYes);
+    dialogs->type(QStringLiteral("10:30AM"));
+    QTest::mouseClick(f->txt[1][5], Qt::LeftButton);
+    EXPECT_EQ(row(f, 5)[0], QStringLiteral("10:30AM"));
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"saved"});
+
+    const QByteArray after = file();
+    EXPECT_EQ(after.left(154 * 2000), before.left(154 * 2000));
+    EXPECT_EQ(after.mid(155 * 2000), before.mid(155 * 2000));
+    QList<int> listed;
+    for (int i = 121; i < 128; ++i) listed << i;
+    listed << 451 << 551 << 651 << 751 << 851 << 951 << 1051 << 1151 << 1259 << 1447 << 1501;
+    EXPECT_EQ(differences(before.mid(154 * 2000, 2000), day(155)), listed);
+    const QByteArray rec = day(155);
+    EXPECT_EQ(rec.mid(121, 7), QByteArray("10:30AM"));
+    const struct { int offset; int value; } numbers[] = {{451, 1}, {551, 7},  {651, 1},   {751, 2},   {851, 1},
+                                                         {951, 4}, {1051, 2}, {1151, 50}, {1259, 12}, {1501, 25}};
+    for (const auto& n : numbers) EXPECT_EQ(getI16(rec, n.offset), n.value) << n.offset;
+    EXPECT_EQ(rec[1447], 'Y');
+
+    // Shown again after another day: the row the way it was placed, names from the lists.
+    choose(f->cmbdno, QStringLiteral("4-June"));
+    EXPECT_EQ(row(f, 5)[0], QStringLiteral("AVAILBL"));
+    choose(f->cmbdno, QStringLiteral("3-June"));
+    EXPECT_EQ(row(f, 5), (QStringList{"10:30AM", ("1. " + className).left(15), ("1. " + subjectName).left(15),
+                                      ("1. " + lessonName).left(15), ("2. " + menuName).left(15), "12", "25", "Y",
+                                      "0107:0102:0104:0250:12"}));
+    EXPECT_EQ(f->txt[9][5]->toolTip(), QStringLiteral("0107:0102:0104:0250:12"));
+}
+
+TEST_F(TimeTableFormTest, OpenPageShowsTheStoredDayAndSaveKeepsItWhileACellThatDoesNotFitWritesNothing) {
+    storeDay(20, 50);
+    RecordFile rf;
+    ASSERT_TRUE(rf.open(fi.FullPath, 2000));
+    DayRecord d = DayRecord::decode(rf.read(20));
+    d.slot(7).QuestionNo = 70000;  // beyond 16 bits
+    d.slot(8) = DayRecord::decode(newDay(20)).slot(8);
+    ASSERT_TRUE(rf.write(20, d.encode()));
+    rf.close();
+    const QByteArray stored = file();
+
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);  // shows today, day 155
+    f->cmbdno->setCurrentIndex(19);
+    for (int k = 1; k <= 50; ++k) f->txt[1][size_t(k)]->clear();
+    f->mnupno->trigger();
+    EXPECT_EQ(f->cmbdno->toolTip(), QStringLiteral("20"));
+    EXPECT_EQ(row(f, 7)[5], QStringLiteral("70000"));
+    f->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"saved"});
+    EXPECT_EQ(file(), stored);
+
+    popup->shown.clear();
+    f->txt[7][12]->setText(QStringLiteral("40000"));
+    f->txt[1][12]->setText(QStringLiteral("AVAILBL"));
+    f->mnusave->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Period 12: Dur Is Too Large"));
+    EXPECT_TRUE(popup->shown.isEmpty());
+    EXPECT_EQ(file(), stored);
+}
+
+TEST_F(TimeTableFormTest, QuestionsFillTheFreePeriodsInOrder) {
+    storeDay(155, 50);
+    RecordFile rf;
+    ASSERT_TRUE(rf.open(fi.FullPath, 2000));
+    DayRecord d = DayRecord::decode(rf.read(155));
+    for (int k : {3, 7}) d.slot(k) = DayRecord::decode(newDay(155)).slot(k);
+    ASSERT_TRUE(rf.write(155, d.encode()));
+    rf.close();
+
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    chooseDownToTheMenu(f);
+    dialogs->asked.clear();
+    choose(f->cmbpno, QStringLiteral("10"));
+    choose(f->cmbpno, QStringLiteral("11"));
+    EXPECT_EQ(row(f, 3)[5], QStringLiteral("10"));
+    EXPECT_EQ(row(f, 7)[5], QStringLiteral("11"));
+    EXPECT_EQ(row(f, 7)[8], QStringLiteral("0107:0102:0104:0250:11"));
+    EXPECT_TRUE(dialogs->asked.empty());
+    choose(f->cmbpno, QStringLiteral("12"));
+    EXPECT_EQ(dialogs->messages(), QStringList{"AVAILBL Time Not Found"});
+}
+
+TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRow) {
+    dialogs->answer(vbYes);
+    ASSERT_EQ(AddClass(7, className, 0), 0);  // set 2 of the class
+    storeDay(155, 0);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    f->mnuupload->trigger();
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("If Time AVAILBL Then Select Class,Subject,Lesson,Menu,Question "));
+    choose(f->cmbclass, item(2, className, 7));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Classes Are Different"));
+    for (QComboBox* c : {f->cmbsub, f->cmbuno, f->cmbmenu, f->cmbpno}) {
+        EXPECT_FALSE(c->isEnabled());
+        EXPECT_EQ(c->count(), 0);
+    }
+    choose(f->cmbclass, cls7);
+    EXPECT_EQ(f->txt[2][1]->text(), cls7.left(cls7.size() - 2).left(15));
+    EXPECT_TRUE(f->cmbsub->isEnabled());
+    EXPECT_EQ(itemsOf(f->cmbsub), QStringList{sub2});
+
+    // "Add/Remove" among the subjects opens the SUBJECTS MENU.
+    f->cmbsub->addItem(QStringLiteral("Add/Remove"));
+    choose(f->cmbsub, QStringLiteral("Add/Remove"));
+    EXPECT_TRUE(Forms::isLoaded<f1214sub>());
+    EXPECT_FALSE(f->cmbuno->isEnabled());
+}
+
+TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+
+    f->txt[1][9]->clear();
+    QTest::mouseClick(f->txt[1][9], Qt::LeftButton);
+    EXPECT_EQ(f->txt[1][9]->text(), QStringLiteral("AVAILBL"));
+    dialogs->answer(vbNo);
+    QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
+    EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
+    dialogs->answer(vbYes);
+    dialogs->type(QStringLiteral("13:00PM"));
+    QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
+    EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 0 and 9 "));
+
+    EXPECT_FALSE(f->mnucnp[2]->isEnabled());
+    f->mnucnp[1]->trigger();
+    EXPECT_TRUE(f->mnucnp[2]->isEnabled());
+    const QStringList copied = row(f, 2);
+    const QString tip = f->txt[9][2]->toolTip();
+    f->txt[6][2]->setText(QStringLiteral("99"));
+    f->txttitle->setText(QStringLiteral("info"));
+    f->mnucnp[2]->trigger();
+    EXPECT_EQ(row(f, 2), copied);
+    EXPECT_EQ(f->txt[9][2]->toolTip(), tip);
+    EXPECT_TRUE(f->txttitle->text().isEmpty());
+    EXPECT_FALSE(f->mnucnp[2]->isEnabled());
+
+    clock->t = QDateTime(QDate(2024, 6, 3), QTime(14, 5, 9));
+    f->Timernow_Timer();
+    EXPECT_EQ(f->txttime->text(), QStringLiteral("03-06-2024 02:05:09 PM"));
+    EXPECT_EQ(f->Timernow->interval(), 600);
+    EXPECT_FALSE(f->txttime->isHidden());
+    f->mnutime->trigger();
+    EXPECT_TRUE(f->txttime->isHidden());
+}
+
+TEST_F(TimeTableFormTest, HelpAndBackAskTheContext) {
+    QSignalSpy asked(context.get(), &AppContext::applicationRequested);
+    f1311orj* f = open();
+    f->mnuhelp->trigger();
+    f->mnuback->trigger();
+    ASSERT_EQ(asked.size(), 2);
+    EXPECT_EQ(asked[0][0].value<AppContext::Application>(), AppContext::Application::Help);
+    EXPECT_EQ(asked[1][0].value<AppContext::Application>(), AppContext::Application::Teaching);
+    EXPECT_FALSE(Forms::isLoaded<f1311orj>());
+
+    InstallTimeTables(*context);
+    context->request(AppContext::Application::TimeTable);
+    EXPECT_TRUE(Forms::isLoaded<f1311orj>());
+}
+
+TEST_F(TimeTableFormTest, TodayIsPreselectedOnTheLeapYearCalendar) {
+    const struct { QDate date; const char* tip; } days[] = {
+        {QDate(2023, 3, 1), "61"}, {QDate(2023, 2, 28), "59"}, {QDate(2024, 2, 29), "60"}, {QDate(2023, 12, 31), "366"}};
+    for (const auto& d : days) {
+        clock->t = QDateTime(d.date, QTime(9, 0));
+        f1311orj* f = Forms::get<f1311orj>();
+        EXPECT_EQ(f->cmbdno->toolTip(), QLatin1String(d.tip));
+        EXPECT_EQ(f->cmbdno->count(), 366);
+        Forms::unload(f);
+        processEvents();
+    }
+    f1311orj* f = Forms::get<f1311orj>();
+    EXPECT_EQ(f->cmbdno->itemText(59), QStringLiteral("29-February"));
+    EXPECT_EQ(f->cmbdno->itemText(60), QStringLiteral("1-March"));
+    // The editor opens with the slot selectors off.
+    EXPECT_FALSE(f->lbl[1]->isEnabled());
+    EXPECT_FALSE(f->cmbclass->isEnabled());
+    EXPECT_EQ(f->cmbclass->count(), 0);
+    EXPECT_TRUE(f->txt[1][1]->isReadOnly());
+    EXPECT_EQ(f->txt[9][1]->maxLength(), 24);
+}
+
+TEST_F(TimeTableFormTest, ChoosingAMenuEmptiesTheFirstLineRowsOfTheBooks) {
+    QWidget books;
+    std::map<QString, QLineEdit*> boxes;
+    for (const char* name : {"txt1", "txt2", "txt3"}) {
+        for (int i = 0; i <= 3; ++i) {
+            auto* t = new QLineEdit(QStringLiteral("line"), &books);
+            t->setObjectName(controlName(name, i));
+            boxes[t->objectName()] = t;
+        }
+    }
+    EXPECT_EQ(ClearBookRows(&books), 0);
+    for (const auto& [name, box] : boxes)
+        EXPECT_EQ(box->text(), name.endsWith(QLatin1String("(3)")) ? QStringLiteral("line") : QString()) << name.toStdString();
+    EXPECT_EQ(ClearBookRows(nullptr), 1);
+}

@@ -1,0 +1,117 @@
+// Shows the time-table editor with a filled day, for a screenshot on a real display (not a
+// test): timetable_screenshot DRIVES_DIR [SECONDS]. It puts a class, a subject, a lesson and a
+// question menu into use on the drives root, with a question index, and stores the day.
+#include "app/applications.h"
+#include "lists/classtree.h"
+#include "lists/defaultlists.h"
+#include "lists/itemtext.h"
+#include "lists/listedit.h"
+#include "lists/listrecords.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
+#include "teaching/f1311orj.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+#include <vector>
+
+namespace {
+struct YesDialogs : plat::Dialogs {
+    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// A list form's rows, captions only.
+struct Rows : ListRowsView {
+    std::vector<QString> captions = std::vector<QString>(53);
+    int rowCount() const override { return 52; }
+    QString caption(int r) const override { return captions.at(size_t(r)); }
+    void setCaption(int r, const QString& t) override { captions.at(size_t(r)) = t; }
+    void setToolTip(int, const QString&) override {}
+    int checkValue(int) const override { return 0; }
+    QString editText(int r) const override { return captions.at(size_t(r)); }
+    void setEditText(int, const QString&) override {}
+    void setEditVisible(int, bool) override {}
+};
+
+QString nameOf(const FileInfo& list, int row) {
+    plat::RecordFile f;
+    f.open(list.FullPath, 100);
+    return plat::trimField(SubjectListRecord::decode(f.read(row)).Name);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 2) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    plat::services().dialogs = std::make_shared<YesDialogs>();
+    AppContext context;
+    ConnectApplications(context);
+
+    QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
+    Rows rows;
+    MakeDefaultClasses(rows);
+    MakeDefaultSubjects();
+    MakeDefaultLessons();
+    MakeDefaultMenu();
+    QString className;
+    GetClassName(7, className);
+    AddClass(7, className, 0);
+    const QString cls = IndexedItem(1, className, 7);
+    FileInfo fi;
+    SubjectListFile(cls, fi);
+    QDir().mkpath(plat::hostPath(fi.Folder));
+    CopyDefaultSubjects(fi);
+    rows.captions[2] = nameOf(fi, 2);
+    AddSubject(2, 0, BookPath::from(cls), rows);
+    const QString sub = IndexedItem(1, rows.captions[2], 2);
+    LessonListFile(sub, fi);
+    CopyDefaultLessons(fi);
+    rows.captions[4] = nameOf(fi, 4);
+    AddLesson(4, 0, BookPath::from(cls, sub), rows);
+    const QString les = IndexedItem(1, rows.captions[4], 4);
+    MenuListFile(les, fi);
+    CopyDefaultMenu(fi);
+    rows.captions[1] = nameOf(fi, 1);
+    AddMenu(1, 0, BookPath::from(cls, sub, les), rows);
+
+    // The day: six periods from 08:00AM, 40 minutes apart.
+    FileInfo tt;
+    TimeTableFile(cls, tt);
+    CreateTimeTableFile(tt);
+    DayRecord d;
+    d.DayNo = int16_t(TodayDayNo());
+    ReadDayPage(tt, d);
+    d.DayStatus = QStringLiteral("Y");
+    d.DayInfo = plat::fixedWidth(QStringLiteral("Unit test in the last period"), 80);
+    const char* times[] = {"08:00AM", "08:40AM", "09:20AM", "10:00AM", "10:40AM", "11:20AM"};
+    for (int k = 1; k <= 6; ++k) {
+        d.slot(k) = {.StartTime = QLatin1String(times[k - 1]), .ClassSet = 1, .ClassRow = 7, .SubjectSet = 1,
+                     .SubjectRow = 2, .LessonSet = 1, .LessonRow = 4, .MenuSet = 1, .MenuRow = 1,
+                     .QuestionNo = k + 2, .SlotStatus = QStringLiteral("Y"), .Minutes = 40};
+    }
+    {
+        plat::RecordFile f;
+        f.open(tt.FullPath, 2000);
+        f.write(d.DayNo, d.encode());
+    }
+
+    f1311orj* f = plat::Forms::show<f1311orj>();
+    f->cmbclass1->setCurrentIndex(f->cmbclass1->findText(cls));
+    f->cmbclass1_Click();
+    f->mnuupload_Click();
+    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}
