@@ -6,6 +6,7 @@
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "media/installviewers.h"
+#include "media/installdocviewers.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"
@@ -38,6 +39,7 @@ void ConnectApplications(AppContext& ctx) {
     InstallWordMediaGrid(ctx);
     InstallPictureViewers(ctx);
     InstallDictionary(ctx);
+    InstallDocumentViewers(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);

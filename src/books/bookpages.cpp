@@ -170,19 +170,6 @@ QByteArray BookPageRecord::encode() const {
     return b;
 }
 
-int16_t GetSubjectFolder(QString& name, int16_t n) {
-    if (n < 1 || n > kSubjectNames) return 1;
-    FormatRecord rec;
-    rec.RecNo = kSubjectNamesRecord;
-    if (ReadFormatRecord(rec) != 0) {
-        MessageRecord m;
-        ShowMessage(m);
-        return 1;
-    }
-    name = midStr(fixedWidth(rec.Text, FormatRecord::kTextWidth), kSubjectNameWidth * (n - 1) + 1, kSubjectNameWidth);
-    return 0;
-}
-
 int16_t BookSubjectOf(const QString& subjectItem) {
     QString item = subjectItem;
     if (DropLastTwo(item) != 0) return 0;

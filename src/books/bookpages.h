@@ -3,6 +3,7 @@
 // 1 is page 1 and also carries the book's totals. The page record, and the routines that name,
 // read, list, count and extend a book. Qt Core only: the form hands in its boxes' texts.
 #include "bookbox.h"
+#include "suite/subjectfolder.h"
 
 #include <QByteArray>
 #include <QString>
@@ -77,9 +78,6 @@ struct BookPageRecord {
     QByteArray encode() const;
 };
 
-// The name of subject n (1..13): its 15-character slot of settings record 96. 1 when n is out
-// of range (name unchanged) or the record cannot be read (after an empty pop-up).
-int16_t GetSubjectFolder(QString& name, int16_t n);
 // The book subject of a subject item: the place of its name among record 96's names
 // ("01. English" is subject 1 for "1. English ... 01"), 0 when none matches.
 int16_t BookSubjectOf(const QString& subjectItem);

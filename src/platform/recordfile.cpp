@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
+#include <filesystem>
 #include <QtEndian>
 #include <cstring>
 
@@ -100,10 +102,39 @@ bool RecordFile::clear() {
     return true;
 }
 
+namespace {
+// A link at the path is replaced by the new file, never written through: QSaveFile would write
+// the link's target, wherever that is.
+bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create) {
+    QTemporaryFile tmp(QFileInfo(hostPath).absolutePath() + QStringLiteral("/.kvwrite-XXXXXX"));
+    if (!tmp.open()) {
+        why = tmp.errorString();
+        return false;
+    }
+    // A temporary file is the owner's only; a shared file is readable as a new one would be.
+    if (create == RecordFile::Shared)
+        tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!writeBytes(tmp, bytes, why) || !tmp.flush()) {
+        if (why.isEmpty()) why = tmp.errorString();
+        return false;
+    }
+    std::error_code ec;
+    std::filesystem::rename(tmp.fileName().toStdString(), hostPath.toStdString(), ec);
+    if (ec) {
+        why = QString::fromStdString(ec.message());
+        return false;
+    }
+    tmp.setAutoRemove(false);
+    return true;
+}
+} // namespace
+
 bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     QString why;
     const bool existed = QFileInfo::exists(hostPath);
-    if (QFileInfo(hostPath).isDir()) {
+    if (QFileInfo(hostPath).isSymLink() && create != RecordFile::NoCreate) {
+        if (replaceLink(hostPath, bytes, why, create)) return true;
+    } else if (QFileInfo(hostPath).isDir()) {
         why = QStringLiteral("A folder stands at %1").arg(hostPath);
     } else if (!existed && create == RecordFile::NoCreate) {
         why = QStringLiteral("File not found: %1").arg(hostPath);

@@ -32,8 +32,8 @@ public:
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
-    // Help is the help window; TimeTable the time-table editor.
-    enum class Application { Dictionary, Books, Teaching, Papers, Help, TimeTable };
+    // TimeTable is the time-table editor.
+    enum class Application { Dictionary, Books, Teaching, Papers, TimeTable };
     void request(Application a) { emit applicationRequested(a); }
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
@@ -44,8 +44,8 @@ public:
     // in the video window, shows it, plays it, and leaves that window without its self-closing
     // timer. Minutes, when given, go into the window's count-down box; the window's count-down
     // is switched off unless keepCountdown. FormatsHelp shows the formats help window and
-    // Explorer the explorer (no path).
-    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer };
+    // Explorer the explorer (no path). Tables lists the file in the tables window and shows it.
+    enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer, Tables };
     Q_ENUM(Viewer)
     void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
         emit viewerRequested(v, path, minutes, keepCountdown);

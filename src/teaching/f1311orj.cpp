@@ -551,7 +551,7 @@ void f1311orj::mnuupload_Click() {
 
 void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }
 
-void f1311orj::mnuhelp_Click() { AppContext::current().request(AppContext::Application::Help); }
+void f1311orj::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
 
 void f1311orj::Timernow_Timer() {
     const QDateTime t = now();

@@ -5,6 +5,9 @@
 #include "dictionary/f0601dic.h"
 #include "dictionary/mwordmedia.h"
 #include "fixture.h"
+#include "media/f1212hlp.h"
+#include "media/fexeltbl.h"
+#include "media/fwordpad.h"
 #include "platform/ui/forms.h"
 #include "shell/f10013hom.h"
 
@@ -47,4 +50,14 @@ TEST_F(ApplicationsTest, FillingTheWordGridShowsAudioFilesOfWords) {
     ASSERT_NE(grid, nullptr);
     EXPECT_TRUE(grid->isVisible());
     EXPECT_EQ(grid->txt[1]->text(), "Good");
+}
+
+TEST_F(ApplicationsTest, ViewerRequestsShowDocumentsTablesAndFormatsHelp) {
+    context->requestViewer(AppContext::Viewer::Documents, "C:\\docs\\a.rtf");
+    context->requestViewer(AppContext::Viewer::Tables, "C:\\tables\\a.csv");
+    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    ASSERT_TRUE(Forms::isLoaded<fwordpad>() && Forms::isLoaded<fexeltbl>() && Forms::isLoaded<f1212hlp>());
+    EXPECT_EQ(Forms::find<fwordpad>()->cmbdoc->itemText(0), "C:\\docs\\a.rtf");
+    EXPECT_EQ(Forms::find<fexeltbl>()->cmbexel->itemText(0), "C:\\tables\\a.csv");
+    EXPECT_TRUE(Forms::find<f1212hlp>()->isVisible());
 }

@@ -104,6 +104,22 @@ TEST_F(RecordFileTest, AWholeFileRewriteReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(fileBytes("C:\\data\\w.dat"), QByteArray("one\0\0two\0\0three", 15));
 }
 
+TEST_F(RecordFileTest, AWholeFileWriteReplacesALinkAndLeavesItsTarget) {
+    makeDirs("C:\\data");
+    makeDirs("C:\\other");
+    writeFile("C:\\other\\theirs.dat", "theirs");
+    ASSERT_TRUE(QFile::link(host("C:\\other\\theirs.dat"), host("C:\\data") + "/w.dat"));
+    ASSERT_TRUE(QFile::link(host("C:\\other") + "/none.dat", host("C:\\data") + "/dangling.dat"));
+    for (const char* path : {"C:\\data\\w.dat", "C:\\data\\dangling.dat"}) {
+        ASSERT_TRUE(writeWholeFile(path, "ours")) << path;
+        EXPECT_FALSE(QFileInfo(host(path)).isSymLink()) << path;
+        EXPECT_EQ(fileBytes(path), QByteArray("ours")) << path;
+    }
+    EXPECT_EQ(fileBytes("C:\\other\\theirs.dat"), QByteArray("theirs"));
+    EXPECT_FALSE(QFileInfo::exists(host("C:\\other") + "/none.dat"));
+    EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files | QDir::Hidden), QStringList({"dangling.dat", "w.dat"}));
+}
+
 TEST_F(RecordFileTest, AWholeFileWriteRefusesAFolderAndAMissingFolderAndKeepsOwnerOnly) {
     makeDirs("C:\\data\\dir.dat");
     QString why;

@@ -253,12 +253,14 @@ TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
 
 TEST_F(TimeTableFormTest, HelpAndBackAskTheContext) {
     QSignalSpy asked(context.get(), &AppContext::applicationRequested);
+    QSignalSpy viewers(context.get(), &AppContext::viewerRequested);
     f1311orj* f = open();
     f->mnuhelp->trigger();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0][0].value<AppContext::Viewer>(), AppContext::Viewer::FormatsHelp);
     f->mnuback->trigger();
-    ASSERT_EQ(asked.size(), 2);
-    EXPECT_EQ(asked[0][0].value<AppContext::Application>(), AppContext::Application::Help);
-    EXPECT_EQ(asked[1][0].value<AppContext::Application>(), AppContext::Application::Teaching);
+    ASSERT_EQ(asked.size(), 1);
+    EXPECT_EQ(asked[0][0].value<AppContext::Application>(), AppContext::Application::Teaching);
     EXPECT_FALSE(Forms::isLoaded<f1311orj>());
 
     InstallTimeTables(*context);

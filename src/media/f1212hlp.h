@@ -1,0 +1,49 @@
+#pragma once
+// Formats help (caption "l"): opens one of the five media format lists, adds to it, renames
+// and removes its entries. Also keeps the hidden help text and language boxes others write.
+#include "doclayouts.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <array>
+
+class f1212hlp : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f1212hlp();
+
+    QWidget* body;
+    QLineEdit* txthelp;
+    QLineEdit* txthdr;
+    QComboBox* cmbact;
+    QLineEdit* txtfmt;
+    QLabel* lblremove;
+    QString txtpath;  // hidden: the list file last opened
+    QString txtpcnt;  // hidden: the list position of the last choice
+    std::array<QLineEdit*, 24> txtlang{};  // txtlang(1) to txtlang(23), hidden
+    QComboBox* cmbcom;
+    QComboBox* cmbccode;
+    QComboBox* cmbscrlan;
+    QPlainTextEdit* txtmat;
+    std::array<QAction*, 6> nmuformat{};  // nmuformat(1) to nmuformat(5)
+    QAction* mnuallsave;
+    QAction* mnuback;
+
+    void nmuformat_Click(int16_t index);
+    void cmbact_Click();
+    void mnuallsave_Click();
+    void lblremove_Click();
+    void mnuback_Click();
+    void LayoutFormatsHelp();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Form_Load();
+    void addSorted(const QString& item);
+};

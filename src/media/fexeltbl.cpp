@@ -1,0 +1,127 @@
+#include "fexeltbl.h"
+
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QFile>
+#include <QHeaderView>
+#include <algorithm>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+// A blank sheet still shows a few rows and columns to write in.
+constexpr int kMinRows = 20, kMinColumns = 8;
+}
+
+fexeltbl::fexeltbl() {
+    setObjectName(QStringLiteral("fexeltbl"));
+    setWindowTitle(QStringLiteral("TABLES"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    body->setAutoFillBackground(true);
+    setBackColor(body, QColor(0, 255, 255));
+
+    mnuback = menuBar()->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuback, &QAction::triggered, this, &fexeltbl::mnuback_Click);
+    cd = new CountdownPanel(this, body);
+
+    cmbexel = new QComboBox(body);
+    cmbexel->setObjectName(QStringLiteral("cmbexel"));
+    cmbexel->setEditable(true);
+    cmbexel->setInsertPolicy(QComboBox::NoInsert);
+    setBackColor(cmbexel, QColor(255, 255, 192));
+    cmbexel->lineEdit()->installEventFilter(this);
+    connect(cmbexel, &QComboBox::activated, this, &fexeltbl::cmbexel_Click);
+    cmbindx = new QComboBox(body);
+    cmbindx->setObjectName(QStringLiteral("cmbindx"));
+    cmbindx->hide();
+
+    oleexel = new QTableWidget(body);
+    oleexel->setObjectName(QStringLiteral("oleexel"));
+    Form_Load();
+}
+
+bool fexeltbl::eventFilter(QObject* watched, QEvent* event) {
+    // Only a pick from the list opens a table, never Enter in the edit field.
+    if (watched == cmbexel->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void fexeltbl::Form_Load() {
+    SizeTableForm();
+    setWindowState(windowState() | Qt::WindowMaximized);
+    showRows({});
+    Trapped("1210:2", trap::message(), [&]() -> int16_t {
+        // The open makes an empty file when there is none, as the load always has.
+        const HostPath hp = resolve(QLatin1String(kBlankTable));
+        if (!hp.ok) fail(hp.error);
+        QFile f(hp.path);
+        if (!f.open(QIODevice::ReadWrite)) fail(f.errorString());
+        f.close();
+        const auto rows = ReadTableFile(QLatin1String(kBlankTable));
+        if (!rows) fail();
+        showRows(*rows);
+        return 0;
+    });
+}
+
+void fexeltbl::SizeTableForm() {
+    Trapped("1210:1", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const TableFormLayout L =
+            LayoutTableForm(sm, screenTwips(), cd->sizes(), cmbexel->sizeHint().height() * kTwipsPerPixel);
+        placeTwips(this, L.window);
+        placeTwips(cd->lblremtime, L.countdown.lblremtime);
+        placeTwips(cd->txtorv, L.countdown.txtorv);
+        placeTwips(cd->lblmin, L.countdown.lblmin);
+        placeTwips(cmbexel, L.cmbexel);
+        placeTwips(oleexel, L.oleexel);
+        return 0;
+    });
+}
+
+void fexeltbl::showRows(const TableRows& rows) {
+    qsizetype columns = 0;
+    for (const QStringList& r : rows) columns = std::max(columns, r.size());
+    oleexel->clear();
+    oleexel->setRowCount(int(std::max<qsizetype>(rows.size(), kMinRows)));
+    oleexel->setColumnCount(int(std::max<qsizetype>(columns, kMinColumns)));
+    QStringList letters;
+    for (int c = 0; c < oleexel->columnCount(); ++c)
+        letters << (c < 26 ? QString(QChar(u'A' + c)) : QString(QChar(u'A' + c / 26 - 1)) + QChar(u'A' + c % 26));
+    oleexel->setHorizontalHeaderLabels(letters);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) oleexel->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+}
+
+int16_t fexeltbl::OpenTableFile(const QString& path) {
+    return Trapped("1210:3", trap::silent(), [&]() -> int16_t {
+        const auto rows = ReadTableFile(path);
+        if (!rows) fail();
+        showRows(*rows);
+        return 0;
+    });
+}
+
+void fexeltbl::cmbexel_Click() {
+    const QString name = trimBlanks(cmbexel->currentText());
+    if (OpenTableFile(name) != 0) say(QStringLiteral("File Not Found ( ") + name + QStringLiteral(" )"));
+}
+
+void fexeltbl::mnuback_Click() { Forms::unload(this); }

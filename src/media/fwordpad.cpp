@@ -1,0 +1,140 @@
+#include "fwordpad.h"
+
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "rtftext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPointer>
+
+using namespace plat;
+
+fwordpad::fwordpad() {
+    setObjectName(QStringLiteral("fwordpad"));
+    setWindowTitle(QStringLiteral("DOCUMENTS"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    body->setAutoFillBackground(true);
+    setBackColor(body, QColor(0, 255, 255));
+    setFontName(body, QStringLiteral("Times New Roman"));
+    setFontSize(body, 9.75);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnusave = file->addAction(QStringLiteral("&Save"));
+    mnusave->setObjectName(QStringLiteral("mnusave"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnusave, &QAction::triggered, this, &fwordpad::mnusave_Click);
+    connect(mnuback, &QAction::triggered, this, &fwordpad::mnuback_Click);
+    cd = new CountdownPanel(this, body);
+
+    cmbdoc = new QComboBox(body);
+    cmbdoc->setObjectName(QStringLiteral("cmbdoc"));
+    cmbdoc->setEditable(true);
+    cmbdoc->setInsertPolicy(QComboBox::NoInsert);
+    setBackColor(cmbdoc, QColor(255, 255, 192));
+    setFontName(cmbdoc, QStringLiteral("MS Sans Serif"));
+    setFontSize(cmbdoc, 8.25);
+    // Only a pick from the list opens a document, never Enter in the edit field.
+    cmbdoc->lineEdit()->installEventFilter(this);
+    connect(cmbdoc, &QComboBox::activated, this, &fwordpad::cmbdoc_Click);
+
+    lbl[2] = new QLabel(QStringLiteral("Double Click The Below Document"), body);
+    lbl[2]->setObjectName(QStringLiteral("lbl(2)"));
+    lbl[2]->setToolTip(QStringLiteral("Subject / Book"));
+    setFontName(lbl[2], QStringLiteral("Times New Roman"));
+    setFontSize(lbl[2], 12);
+
+    olewpad = new QTextEdit(body);
+    olewpad->setObjectName(QStringLiteral("olewpad"));
+    olewpad->setAcceptRichText(true);
+    setBackColor(olewpad, QColor(192, 255, 255));
+    Form_Load();
+}
+
+bool fwordpad::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == cmbdoc->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void fwordpad::Form_Load() {
+    showDesignDocument();
+    ScreenMetrics sm;
+    SizeDocForm(sm);
+    setWindowState(windowState() | Qt::WindowMaximized);
+}
+
+// The design document: one empty paragraph in 11-point Calibri.
+void fwordpad::showDesignDocument() {
+    QTextDocument* doc = olewpad->document();
+    doc->clear();
+    doc->setDefaultFont(QFont(QStringLiteral("Calibri"), 11));
+    QTextCharFormat f;
+    f.setFontFamilies({QStringLiteral("Calibri")});
+    f.setFontPointSize(11);
+    QTextCursor(doc).setCharFormat(f);
+    olewpad->setCurrentCharFormat(f);
+}
+
+void fwordpad::SizeDocForm(ScreenMetrics& sm) {
+    Trapped("1211:1", trap::message(), [&]() -> int16_t {
+        GetScreenMetrics(sm);
+        const DocFormLayout L = LayoutDocForm(sm, screenTwips(), cd->sizes(), cmbdoc->sizeHint().height() * kTwipsPerPixel);
+        placeTwips(this, L.window);
+        placeTwips(cd->lblremtime, L.countdown.lblremtime);
+        placeTwips(cd->txtorv, L.countdown.txtorv);
+        placeTwips(cd->lblmin, L.countdown.lblmin);
+        placeTwips(cmbdoc, L.cmbdoc);
+        placeTwips(lbl[2], L.lbl2);
+        placeTwips(olewpad, L.olewpad);
+        return 0;
+    });
+}
+
+void fwordpad::cmbdoc_Click() { OpenDocFile(trimBlanks(cmbdoc->currentText())); }
+
+int16_t fwordpad::OpenDocFile(const QString& path) {
+    return Trapped("1211:2", trap::silent(), [&]() -> int16_t {
+        const QString message = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + trimBlanks(path) +
+                                QStringLiteral(" )");
+        if (FileMissing(path) == 1) say(message);
+        QTextDocument read;
+        read.setDefaultFont(olewpad->document()->defaultFont());
+        if (!LoadDocumentFile(path, read)) fail();
+        // The edit's own first document goes with the swap; one of ours is deleted here.
+        const QPointer<QTextDocument> shown = olewpad->document();
+        olewpad->setDocument(read.clone(olewpad));
+        if (shown && shown->parent() == olewpad) delete shown;
+        return 0;
+    });
+}
+
+int16_t fwordpad::SaveDocument(const QString& path) {
+    const QString target = trimBlanks(path);
+    if (target.isEmpty()) return 0;
+    return Trapped("1211:3", trap::silent(), [&]() -> int16_t {
+        // Written beside the file and moved into place: no old tail stays, no link is followed.
+        if (!writeWholeFile(target, writeRtf(*olewpad->document()))) fail();
+        return 0;
+    });
+}
+
+void fwordpad::mnusave_Click() {
+    if (SaveDocument(QLatin1String(kSaveFile)) == 0)
+        if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+}
+
+void fwordpad::mnuback_Click() { Forms::unload(this); }

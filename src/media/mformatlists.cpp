@@ -1,0 +1,169 @@
+#include "mformatlists.h"
+
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+const std::array<FormatKind, 6> kFormatKinds = {{
+    {"", "", "", ""},
+    {"&AudioFormats", "AUDIO FORMATS", "aformat1.dat", ".wav"},
+    {"&DocFormats", "DOCUMENT FORMATS", "dformat1.dat", ".pdf"},
+    {"&PictureFormats", "PICTURE FORMATS", "pformat1.dat", ".jpg"},
+    {"&TableFormats", "TABLE FORMATS", "tformat1.dat", ".tbl"},
+    {"&VideoFormats", "VIDEO FORMATS", "vformat1.dat", ".avi"},
+}};
+
+FormatListRecord FormatListRecord::decode(const QByteArray& bytes) {
+    FormatListRecord r;
+    r.RecNo = getI32(bytes, oRecNo);
+    r.Name = getText(bytes, oName, kNameWidth);
+    r.Count = getI32(bytes, oCount);
+    r.Reserved = bytes.mid(oReserved, kReservedWidth).leftJustified(kReservedWidth, '\0');
+    return r;
+}
+
+QByteArray FormatListRecord::encode() const {
+    QByteArray b = blankRecord(kLength);
+    putI32(b, oRecNo, RecNo);
+    putText(b, oName, kNameWidth, Name);
+    putI32(b, oCount, Count);
+    b.replace(oReserved, kReservedWidth, Reserved.leftJustified(kReservedWidth, '\0', true));
+    return b;
+}
+
+namespace {
+FormatListRecord readEntry(RecordFile& f, int64_t n) {
+    QByteArray bytes;
+    if (!f.read(n, bytes)) fail(f.error());
+    return FormatListRecord::decode(bytes);
+}
+
+void writeEntry(RecordFile& f, int64_t n, const FormatListRecord& r) {
+    if (!f.write(n, r.encode())) fail(f.error());
+}
+
+// A list file that is there; otherwise the box says which one is missing.
+bool presentOrSaid(const QString& path) {
+    if (FileMissing(path) == 0) return true;
+    say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
+    return false;
+}
+
+// What the list would hold for a typed name: the record keeps ten characters.
+QString stored(const QString& format) { return trimBlanks(leftStr(format, FormatListRecord::kNameWidth)); }
+
+// A name that would land in the list as nothing, or as the prompt itself, is refused.
+bool refusedName(const QString& format) {
+    const QString name = trimBlanks(format);
+    if (name.isEmpty() || name == QLatin1String(kNewFormatPrompt) || stored(name).isEmpty()) {
+        say(QStringLiteral("Type A Format Name, Such As .mp3"));
+        return true;
+    }
+    return RefuseUnstorableText(QStringLiteral("Format"), name);
+}
+
+bool listed(RecordFile& f, int32_t count, const QString& format, int64_t except = 0) {
+    for (int64_t n = 1; n <= count; ++n)
+        if (n != except && trimBlanks(readEntry(f, n).Name) == stored(format)) return true;
+    return false;
+}
+} // namespace
+
+int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QStringList& names) {
+    return Trapped("1212:1", trap::message(), [&]() -> int16_t {
+        if (kind < 1 || kind > 5) fail();
+        MakeFolder(QLatin1String(kFormatsFolder));
+        path = QLatin1String(kFormatsFolder) + QLatin1Char('\\') + trimBlanks(fileName);
+        const bool missing = FileMissing(path) == 1;
+        RecordFile f;
+        if (!f.open(path, FormatListRecord::kLength)) fail(f.error());
+        if (missing) {
+            FormatListRecord first;
+            first.RecNo = 1;
+            first.Name = QLatin1String(kFormatKinds[size_t(kind)].first);
+            first.Count = 1;
+            writeEntry(f, 1, first);
+        }
+        QStringList read;
+        const int32_t count = readEntry(f, 1).Count;
+        for (int64_t n = 1; n <= count; ++n) read << trimBlanks(readEntry(f, n).Name);
+        read << QLatin1String(kNewEntry);
+        names = read;
+        return 0;
+    });
+}
+
+int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString& format, FormatSaveOutcome& out) {
+    out = {};
+    if (!presentOrSaid(trimBlanks(path))) return 1;
+    if (refusedName(format)) return 1;
+    return Trapped("1212:2", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        FormatListRecord first = readEntry(f, 1);
+        const int32_t count = first.Count;
+        if (count < 1) return 0;
+        if (entry != QLatin1String(kNewEntry)) {
+            for (int64_t n = 2; n <= count; ++n) {
+                FormatListRecord r = readEntry(f, n);
+                if (trimBlanks(r.Name) != entry) continue;
+                if (listed(f, count, format, n)) {
+                    say(QStringLiteral("Already Existed"));
+                    return 0;
+                }
+                r.Name = format;
+                r.RecNo = int32_t(n);
+                writeEntry(f, n, r);
+                QStringList names;
+                for (int64_t k = 1; k <= count; ++k) names << trimBlanks(readEntry(f, k).Name);
+                out.renamedList = names;
+                return 0;
+            }
+            return 0;
+        }
+        if (listed(f, count, format)) {
+            say(QStringLiteral("Already Existed"));
+            return 0;
+        }
+        FormatListRecord added;
+        added.RecNo = count + 1;
+        added.Name = format;
+        added.Count = count + 1;
+        writeEntry(f, count + 1, added);
+        first.Count = count + 1;
+        writeEntry(f, 1, first);
+        out.added = format;
+        return 0;
+    });
+}
+
+int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
+    if (!presentOrSaid(trimBlanks(path))) return 1;
+    return Trapped("1212:3", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        const int32_t count = readEntry(f, 1).Count;
+        if (count <= 1 || trimBlanks(entry) == QLatin1String(kNewEntry)) return 1;
+        int dropped = 0;
+        int64_t d = 1;
+        for (int64_t n = 2; n <= count; ++n) {
+            FormatListRecord r = readEntry(f, n);
+            if (trimBlanks(r.Name) == trimBlanks(entry)) {
+                FormatListRecord first = readEntry(f, 1);
+                first.Count -= 1;
+                writeEntry(f, 1, first);
+                ++dropped;
+                continue;
+            }
+            r.RecNo = int32_t(d + 1);
+            r.Count = int32_t(d + 1);
+            writeEntry(f, d + 1, r);
+            ++d;
+        }
+        return dropped > 0 ? 0 : 1;
+    });
+}

@@ -1,0 +1,211 @@
+// The media format lists, the table text readers, subject folders and the viewers' layouts.
+#include "settingsfile.h"
+
+#include "media/doclayouts.h"
+#include "media/mformatlists.h"
+#include "suite/subjectfolder.h"
+#include "media/mtabletext.h"
+#include "platform/recordfile.h"
+
+using namespace plat;
+
+namespace {
+const QString kDocList = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\dformat1.dat");
+
+QByteArray entryBytes(int32_t recNo, const char* name, int32_t count, QByteArray reserved = QByteArray(12, '\0')) {
+    QByteArray b(30, '\0');
+    putI32(b, 0, recNo);
+    putText(b, 4, 10, QLatin1String(name));
+    putI32(b, 14, count);
+    b.replace(18, 12, reserved);
+    return b;
+}
+
+class FormatListsTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));
+    }
+    // A documents list of the given names, count in record 1.
+    void writeList(const QList<const char*>& names) {
+        QByteArray all;
+        for (int i = 0; i < names.size(); ++i)
+            all += entryBytes(i + 1, names[i], i == 0 ? int32_t(names.size()) : i + 1);
+        makeDirs(QStringLiteral("c:\\quenbar\\dba\\fat\\formats"));
+        writeFile(kDocList, all);
+    }
+    QStringList load() {
+        QString path;
+        QStringList names;
+        EXPECT_EQ(LoadFormatList(2, QStringLiteral("dformat1.dat"), path, names), 0);
+        return names;
+    }
+    int32_t count() { return getI32(record(kDocList, 30, 1), 14); }
+};
+} // namespace
+
+TEST(FormatListRecordTest, BytesRoundTripWithReservedCarried) {
+    const QByteArray bytes = entryBytes(3, ".mp3", 3, patternedBytes(12));
+    const FormatListRecord r = FormatListRecord::decode(bytes);
+    EXPECT_EQ(r.RecNo, 3);
+    EXPECT_EQ(r.Name, QStringLiteral(".mp3      "));
+    EXPECT_EQ(r.Count, 3);
+    EXPECT_EQ(r.encode(), bytes);
+}
+
+TEST_F(FormatListsTest, MissingListIsMadeWithItsFirstEntry) {
+    for (int16_t kind = 1; kind <= 5; ++kind) {
+        QString path;
+        QStringList names;
+        ASSERT_EQ(LoadFormatList(kind, QString::fromLatin1(kFormatKinds[size_t(kind)].file) + "  ", path, names), 0);
+        EXPECT_EQ(path, QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\") + kFormatKinds[size_t(kind)].file);
+        EXPECT_EQ(names, QStringList({kFormatKinds[size_t(kind)].first, "New"}));
+        EXPECT_EQ(fileBytes(path), entryBytes(1, kFormatKinds[size_t(kind)].first, 1));
+    }
+}
+
+using FormatListsWithoutFolder = SuiteTest;
+
+TEST_F(FormatListsWithoutFolder, ListWithoutItsParentFolderIsReported) {
+    QString path;
+    QStringList names{"kept"};
+    EXPECT_EQ(LoadFormatList(1, QStringLiteral("aformat1.dat"), path, names), 1);
+    EXPECT_EQ(names, QStringList{"kept"});
+    EXPECT_EQ(popup->shown.size(), 1);
+}
+
+TEST_F(FormatListsTest, AddRenameAndRefusals) {
+    writeList({".pdf", ".doc", ".txt"});
+    FormatSaveOutcome out;
+    // Added at the end; the list shows the name whole, the file keeps ten characters.
+    ASSERT_EQ(SaveFormatEntry(kDocList, "New", ".longername", out), 0);
+    EXPECT_EQ(out.added, QStringLiteral(".longername"));
+    EXPECT_EQ(record(kDocList, 30, 4), entryBytes(4, ".longernam", 4));
+    EXPECT_EQ(count(), 4);
+    EXPECT_EQ(load(), QStringList({".pdf", ".doc", ".txt", ".longernam", "New"}));
+
+    struct Case { const char* entry; const char* format; int16_t result; const char* said; };
+    const Case refused[] = {
+        {"New", "", 1, "Type A Format Name, Such As .mp3"},
+        {"New", "Enter New Format...", 1, "Type A Format Name, Such As .mp3"},
+        {".doc", "   ", 1, "Type A Format Name, Such As .mp3"},
+        {"New", ".txt", 0, "Already Existed"},
+        {".doc", ".txt", 0, "Already Existed"},     // a rename onto a listed name
+        {".doc", ".pdf", 0, "Already Existed"},
+        {".pdf", ".rtf", 0, nullptr},                // the first entry keeps its name
+        {".none", ".rtf", 0, nullptr},
+    };
+    const QByteArray before = fileBytes(kDocList);
+    for (const Case& c : refused) {
+        dialogs->asked.clear();
+        EXPECT_EQ(SaveFormatEntry(kDocList, c.entry, c.format, out), c.result) << c.entry << " " << c.format;
+        EXPECT_EQ(dialogs->messages(), c.said ? QStringList{c.said} : QStringList()) << c.format;
+        EXPECT_FALSE(out.added || out.renamedList);
+    }
+    EXPECT_EQ(fileBytes(kDocList), before);
+
+    ASSERT_EQ(SaveFormatEntry(kDocList, ".doc", ".docx", out), 0);
+    EXPECT_EQ(out.renamedList, QStringList({".pdf", ".docx", ".txt", ".longernam"}));
+    EXPECT_EQ(record(kDocList, 30, 2), entryBytes(2, ".docx", 2));
+}
+
+TEST_F(FormatListsTest, RemovingMovesLaterEntriesDown) {
+    writeList({".pdf", ".doc", ".txt", ".rtf"});
+    EXPECT_EQ(RemoveFormatEntry(kDocList, ".pdf"), 1);
+    EXPECT_EQ(RemoveFormatEntry(kDocList, "New"), 1);
+    EXPECT_EQ(RemoveFormatEntry(kDocList, ".none"), 1);
+    EXPECT_EQ(RemoveFormatEntry(kDocList, " .doc "), 0);
+    EXPECT_EQ(count(), 3);
+    EXPECT_EQ(load(), QStringList({".pdf", ".txt", ".rtf", "New"}));
+    EXPECT_EQ(record(kDocList, 30, 2), entryBytes(2, ".txt", 2));
+    EXPECT_EQ(record(kDocList, 30, 3), entryBytes(3, ".rtf", 3));
+
+    writeList({".pdf"});
+    EXPECT_EQ(RemoveFormatEntry(kDocList, ".pdf"), 1);
+    EXPECT_EQ(count(), 1);
+}
+
+TEST_F(FormatListsTest, MissingListFileIsNamed) {
+    const QString gone = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\vformat1.dat");
+    FormatSaveOutcome out;
+    EXPECT_EQ(SaveFormatEntry(gone, "New", ".mkv", out), 1);
+    EXPECT_EQ(RemoveFormatEntry(gone, ".mkv"), 1);
+    EXPECT_EQ(dialogs->messages(), QStringList(2, QStringLiteral("File Not Found(") + gone + ")"));
+    EXPECT_TRUE(fileBytes(gone).isEmpty());
+}
+
+TEST(TableText, CsvAndTabbed) {
+    EXPECT_EQ(parseCsv("Name,Marks\r\n\"Ravi, K\",\"say \"\"hi\"\"\"\n\"two\nlines\",\n"),
+              TableRows({{"Name", "Marks"}, {"Ravi, K", "say \"hi\""}, {"two\nlines", ""}}));
+    EXPECT_EQ(parseCsv("a,b"), TableRows({{"a", "b"}}));
+    EXPECT_EQ(parseTabbed("a\tb\tc\r\n\t2\n"), TableRows({{"a", "b", "c"}, {"", "2"}}));
+    EXPECT_EQ(decodeDocumentText(QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9")), QStringLiteral("café"));
+    EXPECT_EQ(decodeDocumentText(QByteArray("caf\xE9")), QStringLiteral("café"));
+}
+
+class SubjectFolderTest : public SettingsFileTest {};
+
+TEST_F(SubjectFolderTest, NamesFromRecord96) {
+    writeSettingsFile(patternedSettings());
+    QString names = QStringLiteral("Mathematics    Science        ../up          ") + blanks(15 * 9) +
+                    QStringLiteral("History        ");
+    putRecord(96, sampleRecord(96, names));
+    struct Case { int16_t subject; int16_t result; const char* name; };
+    const Case cases[] = {
+        {1, 0, "Mathematics    "}, {2, 0, "Science        "}, {13, 0, "History        "},
+        {0, 1, "was"}, {14, 1, "was"},
+        {3, 1, "was"},  // a way out of the folder is no folder name
+        {4, 1, "was"},  // nor is a blank name
+    };
+    for (const Case& c : cases) {
+        QString name = QStringLiteral("was");
+        EXPECT_EQ(GetSubjectFolder(name, c.subject), c.result) << c.subject;
+        EXPECT_EQ(name, QLatin1String(c.name)) << c.subject;
+    }
+}
+
+TEST_F(SubjectFolderTest, UnreadableSettingsSayNothingButFail) {
+    QString name = QStringLiteral("was");
+    EXPECT_EQ(GetSubjectFolder(name, 1), 1);
+    EXPECT_EQ(name, QStringLiteral("was"));
+    EXPECT_FALSE(popup->shown.isEmpty());
+}
+
+// H 9000, W 12000, HU 90, WU 60 on a 12000 x 9600 screen; a list 315 high.
+TEST(DocViewerLayouts, WorkedNumbers) {
+    ScreenMetrics sm;
+    sm.Height = 9000;
+    sm.Width = 12000;
+    sm.HeightUnit = 90;
+    sm.WidthUnit = 60;
+    const QSizeF screen(12000, 9600);
+    const CountdownSizes sizes{QSizeF(1200, 195), QSizeF(900, 285), QSizeF(450, 195)};
+
+    const DocFormLayout D = LayoutDocForm(sm, screen, sizes, 315);
+    EXPECT_EQ(D.window, TwipsRect(0, 300, 12000, 9000));
+    EXPECT_EQ(D.countdown.lblremtime, TwipsRect(240, 120, 1200, 195));
+    EXPECT_EQ(D.countdown.txtorv, TwipsRect(240, 435, 900, 285));
+    EXPECT_EQ(D.countdown.lblmin, TwipsRect(1260, 435, 450, 195));
+    EXPECT_EQ(D.cmbdoc, TwipsRect(1824, 120, 7440, 315));
+    EXPECT_EQ(D.lbl2, TwipsRect(1824, 615, 7440, 472.5));
+    EXPECT_EQ(D.olewpad, TwipsRect(1824, 1268, 7440, 4500));  // 1267.5 to the even neighbour
+
+    const TableFormLayout T = LayoutTableForm(sm, screen, sizes, 315);
+    EXPECT_EQ(T.cmbexel, TwipsRect(1824, 120, 7440, 315));
+    EXPECT_EQ(T.oleexel, TwipsRect(1824, 615, 8352, 7200));
+
+    const FormatsHelpLayout F = LayoutFormatsHelp(sm, screen, 315);
+    EXPECT_EQ(F.txthelp, TwipsRect(4530, 120, 2940, 90));
+    EXPECT_EQ(F.txthdr, TwipsRect(3060, 390, 5880, 225));
+    EXPECT_EQ(F.cmbact, TwipsRect(3060, 705, 2940, 315));
+    EXPECT_EQ(F.txtfmt, TwipsRect(6180, 705, 2760, 270));
+    EXPECT_EQ(F.lblremove, TwipsRect(9120, 705, 600, 270));
+    EXPECT_EQ(F.txtlang[7].left, 3060);
+    EXPECT_EQ(F.txtlang[8].left, 4860);
+    EXPECT_EQ(F.txtmat.width, 10800);
+    // A title taller than 1 HU keeps its text's height and moves what is below it down.
+    const FormatsHelpLayout tall = LayoutFormatsHelp(sm, screen, 315, 240);
+    EXPECT_EQ(tall.txthelp, TwipsRect(4530, 120, 2940, 240));
+    EXPECT_EQ(tall.txthdr.top, 540);
+}

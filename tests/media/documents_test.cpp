@@ -1,0 +1,261 @@
+// DOCUMENTS and TABLES as their openers and users drive them: listing, picking, our rich-text
+// reader and writer, "&Save" into the fixed file, and the grid of a table file.
+#include "fixture.h"
+#include "widgettools.h"
+
+#include "media/fexeltbl.h"
+#include "media/fwordpad.h"
+#include "media/installdocviewers.h"
+#include "media/rtftext.h"
+#include "platform/ui/forms.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QTest>
+#include <QTextBlock>
+
+using namespace plat;
+
+namespace {
+const QByteArray kRtf =
+    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}{\\f1\\froman Times New Roman;}}\r\n"
+    "{\\colortbl ;\\red255\\green0\\blue0;}\r\n{\\*\\generator Writer 1.0;}\\viewkind4\\uc1\r\n"
+    "\\pard\\f0\\fs24 Plain {\\b bold} and {\\i italic}, caf\\'e9 na\\u239?ve \\u8364? {\\b\\i both}\\par\r\n"
+    "\\pard\\qc\\f1\\fs36\\cf1 Big \\{brace\\}\\par\r\n}\r\n";
+const QString kSaved = QString::fromLatin1(fwordpad::kSaveFile);
+
+QTextCharFormat formatOf(const QTextDocument* doc, const QString& word) {
+    const QTextCursor found = doc->find(word);
+    EXPECT_FALSE(found.isNull()) << word.toStdString();
+    QTextCursor at(const_cast<QTextDocument*>(doc));
+    at.setPosition(found.selectionEnd());
+    return at.charFormat();
+}
+
+// What the sample shows, however it got into the document.
+void expectSample(const QTextDocument* doc) {
+    ASSERT_GE(doc->blockCount(), 2);
+    EXPECT_EQ(doc->begin().text(), QStringLiteral("Plain bold and italic, café naïve € both"));
+    EXPECT_EQ(formatOf(doc, "bold").fontWeight(), QFont::Bold);
+    EXPECT_FALSE(formatOf(doc, "bold").fontItalic());
+    EXPECT_TRUE(formatOf(doc, "italic").fontItalic());
+    EXPECT_NE(formatOf(doc, "Plain").fontWeight(), QFont::Bold);
+    EXPECT_TRUE(formatOf(doc, "both").fontItalic());
+    EXPECT_EQ(formatOf(doc, "both").fontWeight(), QFont::Bold);
+    EXPECT_EQ(formatOf(doc, "Plain").fontPointSize(), 12);
+    const QTextBlock second = doc->begin().next();
+    EXPECT_EQ(second.text(), QStringLiteral("Big {brace}"));
+    EXPECT_EQ(second.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
+    const QTextCharFormat big = formatOf(doc, "Big");
+    EXPECT_EQ(big.fontPointSize(), 18);
+    EXPECT_EQ(big.fontFamilies().toStringList().value(0), QStringLiteral("Times New Roman"));
+    EXPECT_EQ(big.foreground().color(), QColor(255, 0, 0));
+}
+
+QAction* action(QWidget* w, const char* name) { return w->findChild<QAction*>(QLatin1String(name)); }
+
+class DocumentsTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs(QStringLiteral("C:\\docs"));
+        makeDirs(QStringLiteral("C:\\e-folder\\Formats"));
+        writeFile(QStringLiteral("C:\\docs\\sample.rtf"), kRtf);
+        w = Forms::show<fwordpad>();
+    }
+    void pick(const QString& path) {
+        w->cmbdoc->addItem(path);
+        choose(w->cmbdoc, path);
+    }
+    QString shown() const { return w->olewpad->toPlainText(); }
+    fwordpad* w = nullptr;
+};
+} // namespace
+
+TEST_F(DocumentsTest, FreshWindowShowsTheEmptyDesignDocument) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("DOCUMENTS"));
+    EXPECT_EQ(w->lbl[2]->text(), QStringLiteral("Double Click The Below Document"));
+    EXPECT_EQ(w->olewpad->document()->blockCount(), 1);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(w->olewpad->currentCharFormat().fontPointSize(), 11);
+    EXPECT_TRUE(w->cd->countdown.Timerorv.isActive());
+}
+
+TEST_F(DocumentsTest, RichTextShowsItsLooksAndKeepsThemThroughSaveAndReopen) {
+    pick(QStringLiteral("C:\\docs\\sample.rtf"));
+    expectSample(w->olewpad->document());
+
+    // A longer old file at the target: the save replaces it whole.
+    writeFile(kSaved, QByteArray(20000, 'x'));
+    action(w, "mnusave")->trigger();
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    const QByteArray saved = fileBytes(kSaved);
+    EXPECT_TRUE(saved.startsWith("{\\rtf1"));
+    EXPECT_TRUE(saved.endsWith("}\r\n"));
+    EXPECT_FALSE(saved.contains("xxx"));
+    EXPECT_TRUE(saved.contains("caf\\'e9"));
+
+    action(w, "mnuback")->trigger();
+    processEvents();
+    ASSERT_FALSE(Forms::isLoaded<fwordpad>());
+    w = Forms::show<fwordpad>();
+    EXPECT_EQ(w->cmbdoc->count(), 0);
+    pick(kSaved);
+    expectSample(w->olewpad->document());
+    // Written again unchanged: the writer and reader agree.
+    EXPECT_EQ(writeRtf(*w->olewpad->document()), saved);
+}
+
+TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
+    writeFile(QStringLiteral("C:\\docs\\other.txt"), "someone else's");
+    ASSERT_TRUE(QFile::link(host("C:\\docs\\other.txt"), host("C:\\e-folder\\Formats") + "/dummyrtf2.rtf"));
+    w->olewpad->setPlainText(QStringLiteral("typed"));
+    action(w, "mnusave")->trigger();
+    EXPECT_EQ(fileBytes(QStringLiteral("C:\\docs\\other.txt")), QByteArray("someone else's"));
+    EXPECT_FALSE(QFileInfo(host(kSaved)).isSymLink());
+    EXPECT_TRUE(fileBytes(kSaved).contains("typed"));
+
+    QDir(host("C:\\e-folder\\Formats")).removeRecursively();
+    popup->shown.clear();
+    action(w, "mnusave")->trigger();
+    EXPECT_TRUE(popup->shown.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(host("C:\\e-folder\\Formats")));
+    EXPECT_EQ(w->SaveDocument(QStringLiteral("   ")), 0);
+}
+
+TEST_F(DocumentsTest, KindsReadAndKindsKept) {
+    writeFile(QStringLiteral("C:\\docs\\page.htm"), "<html><body><p><b>Hi</b> there</p></body></html>");
+    writeFile(QStringLiteral("C:\\docs\\note.txt"), "caf\xe9 au lait");
+    writeFile(QStringLiteral("C:\\docs\\letter.docx"), QByteArray("PK\x03\x04 zipped"));
+    writeFile(QStringLiteral("C:\\docs\\old.doc"), "\xd0\xcf\x11\xe0 binary");
+    writeFile(QStringLiteral("C:\\docs\\sheet.xlsx"), "PK");
+    writeFile(QStringLiteral("C:\\docs\\odd.txt"), QByteArray("a\0b", 3));
+
+    pick(QStringLiteral("C:\\docs\\page.htm"));
+    EXPECT_EQ(shown(), QStringLiteral("Hi there"));
+    EXPECT_EQ(formatOf(w->olewpad->document(), "Hi").fontWeight(), QFont::Bold);
+    pick(QStringLiteral("C:\\docs\\note.txt"));
+    EXPECT_EQ(shown(), QStringLiteral("café au lait"));
+
+    for (const char* kept : {"C:\\docs\\letter.docx", "C:\\docs\\old.doc", "C:\\docs\\sheet.xlsx", "C:\\docs\\odd.txt"}) {
+        EXPECT_EQ(w->OpenDocFile(QLatin1String(kept)), 1) << kept;
+        EXPECT_EQ(shown(), QStringLiteral("café au lait")) << kept;
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(DocumentsTest, MissingFileIsNamedAndWhatWasShownStays) {
+    pick(QStringLiteral("C:\\docs\\sample.rtf"));
+    pick(QStringLiteral("C:\\docs\\gone.rtf"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("File Not Found: ( C:\\docs\\gone.rtf )")});
+    expectSample(w->olewpad->document());
+}
+
+TEST_F(DocumentsTest, TypingAPathOpensNothing) {
+    w->cmbdoc->lineEdit()->setText(QStringLiteral("C:\\docs\\sample.rtf"));
+    QTest::keyClick(w->cmbdoc->lineEdit(), Qt::Key_Return);
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(w->cmbdoc->count(), 0);
+}
+
+TEST_F(DocumentsTest, OpenersListWithoutOpeningAndSetThePeriod) {
+    InstallDocumentViewers(*context);
+    struct Case { const char* minutes; bool keep; const char* box; bool running; };
+    const Case cases[] = {
+        {"", false, "5", false},   // browsing: the count-down is switched off
+        {"", true, "5", true},
+        {"12", false, "12", false},
+        {"3", true, "3", true},    // a teaching period
+    };
+    int listed = 0;
+    for (const Case& c : cases) {
+        w->cd->countdown.startPeriod(QStringLiteral("5"));
+        context->requestViewer(AppContext::Viewer::Documents, QStringLiteral(" C:\\docs\\sample.rtf "),
+                               QLatin1String(c.minutes), c.keep);
+        ++listed;
+        EXPECT_EQ(w->cd->txtorv->text(), QLatin1String(c.box)) << c.minutes;
+        EXPECT_EQ(w->cd->countdown.Timerorv.isActive(), c.running) << c.minutes << c.keep;
+    }
+    EXPECT_EQ(itemsOf(w->cmbdoc), QStringList(listed, QStringLiteral("C:\\docs\\sample.rtf")));
+    EXPECT_TRUE(shown().isEmpty());
+}
+
+TEST_F(DocumentsTest, TheWindowClosesWhenItsPeriodIsOver) {
+    w->cd->txtorv->selectAll();
+    QTest::keyClicks(w->cd->txtorv, QStringLiteral("0"));
+    w->cd->countdown.Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+}
+
+namespace {
+class TablesTest : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));
+        makeDirs(QStringLiteral("C:\\tables"));
+    }
+    static QList<QStringList> cells(const QTableWidget* t, int rows, int columns) {
+        QList<QStringList> out;
+        for (int r = 0; r < rows; ++r) {
+            QStringList row;
+            for (int c = 0; c < columns; ++c) row << (t->item(r, c) ? t->item(r, c)->text() : QString());
+            out << row;
+        }
+        return out;
+    }
+};
+} // namespace
+
+TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\tMarks\r\n");
+    writeFile(QStringLiteral("C:\\tables\\marks.tsv"), "Name\tMarks\nRavi\t45\nSita\t\n");
+    writeFile(QStringLiteral("C:\\tables\\Rates.CSV"), "Item,Price\r\n\"Rice, white\",\"4\"\r\n");
+    writeFile(QStringLiteral("C:\\tables\\plan.tbl"), "Mon\tTue\n");
+    fexeltbl* t = Forms::show<fexeltbl>();
+    EXPECT_EQ(t->windowTitle(), QStringLiteral("TABLES"));
+    EXPECT_EQ(cells(t->oleexel, 1, 3), QList<QStringList>({{"Roll", "Name", "Marks"}}));
+    EXPECT_TRUE(popup->shown.isEmpty());
+
+    InstallDocumentViewers(*context);
+    for (const char* p : {"C:\\tables\\marks.tsv", "C:\\tables\\Rates.CSV", "C:\\tables\\plan.tbl"})
+        context->requestViewer(AppContext::Viewer::Tables, QLatin1String(p));
+    EXPECT_EQ(t->cmbexel->count(), 3);
+    EXPECT_EQ(cells(t->oleexel, 1, 3), QList<QStringList>({{"Roll", "Name", "Marks"}}));
+
+    choose(t->cmbexel, QStringLiteral("C:\\tables\\marks.tsv"));
+    EXPECT_EQ(cells(t->oleexel, 3, 2), QList<QStringList>({{"Name", "Marks"}, {"Ravi", "45"}, {"Sita", ""}}));
+    choose(t->cmbexel, QStringLiteral("C:\\tables\\Rates.CSV"));
+    EXPECT_EQ(cells(t->oleexel, 3, 2), QList<QStringList>({{"Item", "Price"}, {"Rice, white", "4"}, {"", ""}}));
+    choose(t->cmbexel, QStringLiteral("C:\\tables\\plan.tbl"));
+    EXPECT_EQ(cells(t->oleexel, 1, 2), QList<QStringList>({{"Mon", "Tue"}}));
+    EXPECT_EQ(t->oleexel->horizontalHeaderItem(1)->text(), QStringLiteral("B"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\n");
+    writeFile(QStringLiteral("C:\\tables\\book.xlsx"), "PK\x03\x04");
+    fexeltbl* t = Forms::show<fexeltbl>();
+    for (const char* p : {"C:\\tables\\gone.csv", "C:\\tables\\book.xlsx"}) {
+        t->cmbexel->addItem(QLatin1String(p));
+        choose(t->cmbexel, QLatin1String(p));
+    }
+    EXPECT_EQ(dialogs->messages(), QStringList({"File Not Found ( C:\\tables\\gone.csv )",
+                                                "File Not Found ( C:\\tables\\book.xlsx )"}));
+    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QStringLiteral("Roll"));
+    EXPECT_TRUE(Forms::isLoaded<fexeltbl>());
+}
+
+TEST_F(TablesTest, MissingBlankTableIsMadeEmptyAndReported) {
+    fexeltbl* t = Forms::show<fexeltbl>();
+    EXPECT_TRUE(QFileInfo(host(QString::fromLatin1(fexeltbl::kBlankTable))).isFile());
+    EXPECT_TRUE(fileBytes(QString::fromLatin1(fexeltbl::kBlankTable)).isEmpty());
+    EXPECT_EQ(popup->shown.size(), 1);
+    EXPECT_EQ(t->oleexel->item(0, 0), nullptr);
+    EXPECT_TRUE(t->isVisible());
+}
