@@ -87,13 +87,14 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
             player.setSource(path);
             player.play();
             break;
+        // Documents and pictures keep their period count-down; only a video stays open without one.
         case 2:
             ctx.requestViewer(rightStr(path, 3).toLower() == QLatin1String("pdf") ? AppContext::Viewer::Pdf
                                                                                   : AppContext::Viewer::Documents,
-                              path);
+                              path, {}, true);
             break;
-        case 4: ctx.requestViewer(AppContext::Viewer::Pictures, path); break;
-        case 5: ctx.requestViewer(AppContext::Viewer::Video, path); break;
+        case 4: ctx.requestViewer(AppContext::Viewer::Pictures, path, {}, true); break;
+        case 5: ctx.requestViewer(AppContext::Viewer::Video, path, {}, false); break;
         default: break;  // 3: the meaning is the tool tip itself
         }
         return 0;

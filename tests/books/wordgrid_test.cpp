@@ -156,6 +156,7 @@ TEST_F(WordGridTest, DocumentsPicturesAndVideosBecomeViewerRequests) {
             ASSERT_EQ(asked.count(), 1) << c.path.toStdString();
             EXPECT_EQ(asked[0][0].value<V>(), *c.viewer) << c.path.toStdString();
             EXPECT_EQ(asked[0][1].toString(), c.path);
+            EXPECT_EQ(asked[0][3].toBool(), *c.viewer != V::Video) << c.path.toStdString();  // count-down kept
         } else {
             EXPECT_TRUE(asked.isEmpty()) << c.path.toStdString();
         }
