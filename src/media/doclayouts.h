@@ -1,6 +1,7 @@
 #pragma once
 // Layouts of the documents, tables and formats help windows, in twips, from the usable screen
 // (H by W, units HU and WU) and the few sizes the windows read back from their controls.
+#include "countdownplace.h"
 #include "platform/twips.h"
 #include "suite/types.h"
 
@@ -8,9 +9,6 @@
 #include <array>
 
 // The count-down's heading, box and unit at the window's top left, in width units both ways.
-struct CountdownPlace {
-    plat::TwipsRect lblremtime, txtorv, lblmin;
-};
 struct CountdownSizes {
     QSizeF lblremtime, txtorv, lblmin;
 };

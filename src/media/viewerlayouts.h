@@ -1,6 +1,7 @@
 #pragma once
 // The viewers' layouts and the pictures window's zoom steps: pure functions from the screen
 // metrics (H by W, units hu and wu) and the controls' designed sizes to twips rectangles.
+#include "countdownplace.h"
 #include "platform/twips.h"
 #include "suite/types.h"
 
@@ -13,11 +14,6 @@ inline constexpr double kMinutesWidth = 855, kMinutesHeight = 315;  // txtorv
 inline constexpr double kListHeight = 315;                          // the combo boxes
 inline constexpr double kBarThickness = 255;                        // vsc's width, hsc's height
 }
-
-// The count-down's box and labels, shared by the pictures and video windows.
-struct CountdownPlace {
-    plat::TwipsRect lblremtime, txtorv, lblmin;
-};
 
 struct PictureFormLayout {
     plat::TwipsRect window;
