@@ -6,6 +6,7 @@
 #include "formtable.h"
 #include "mcommod1.h"
 #include "mconfig.h"
+#include "readermodel.h"
 #include "selectionmodel.h"
 
 #include <QObject>
@@ -29,11 +30,14 @@ public:
     FileAidTable& fileAidTable() { return m_fileAid; }
     EBooksTable& ebooksTable() { return m_ebooksTable; }
     FoldersTable& foldersTable() { return m_folders; }
+    // What the READER shows; openers write it, then request Application::Reader.
+    ReaderModel& reader() { return m_reader; }
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
-    // TimeTable is the time-table editor.
-    enum class Application { Dictionary, Books, Teaching, Papers, TimeTable };
+    // TimeTable is the time-table editor; Reader the READER window showing reader(); Upload
+    // the UPLOAD DATA window.
+    enum class Application { Dictionary, Books, Teaching, Papers, TimeTable, Reader, Upload };
     void request(Application a) { emit applicationRequested(a); }
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
@@ -52,15 +56,23 @@ public:
     }
 
     // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
-    // the window is to fill, or the pronunciation slot (0 for none).
-    enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation };
+    // the window is to fill, or the pronunciation slot (0 for none). ReaderLanguages is the
+    // LANGUAGES MENU opened from the READER, whose choice sets the reader's language.
+    enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation, ReaderLanguages };
     void requestDictionaryWindow(DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row); }
+
+    // Revision of a class's subject, lesson by lesson (the e-books form's "&Revision"): the
+    // preparation window lists the subject's lessons and serves it. Items as the lists hold them.
+    void requestRevision(const QString& classItem, const QString& subjectItem) {
+        emit revisionRequested(classItem, subjectItem);
+    }
 
 signals:
     void applicationRequested(AppContext::Application a);
     void userNameFormatRequested();
     void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
     void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
+    void revisionRequested(const QString& classItem, const QString& subjectItem);
 
 private:
     SelectionModel m_selection;
@@ -69,5 +81,6 @@ private:
     FileAidTable m_fileAid;
     EBooksTable m_ebooksTable;
     FoldersTable m_folders;
+    ReaderModel m_reader;
     AppContext* m_previous = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "suiterecords.h"
 
 #include "platform/recordfile.h"
+#include "platform/textcodec.h"
 
 using namespace plat;
 
@@ -92,4 +93,63 @@ QByteArray QuestionIndexRecord::encode() const {
     putText(b, oTextBookPage, wTextBookPage, TextBookPage);
     putText(b, oImpMark, wImpMark, ImpMark);
     return b;
+}
+
+namespace {
+
+// Reads a 16-bit length and that many bytes; a short record gives what is there.
+QString takeText(const QByteArray& b, int& at) {
+    if (at + 2 > b.size()) {
+        at = b.size();
+        return {};
+    }
+    const int len = uint16_t(getI16(b, at));
+    at += 2;
+    const QByteArray text = b.mid(at, len);
+    at += len;
+    return fromAnsi(text);
+}
+
+void putTextWithLength(QByteArray& b, const QString& text) {
+    const QByteArray bytes = toAnsi(text).left(0xFFFF);
+    QByteArray len(2, '\0');
+    putI16(len, 0, int16_t(uint16_t(bytes.size())));
+    b += len;
+    b += bytes;
+}
+
+}  // namespace
+
+QuestionTextRecord QuestionTextRecord::decode(const QByteArray& bytes) {
+    QuestionTextRecord r;
+    const QByteArray b = bytes.size() >= 4 ? bytes : fitted(bytes, 4);
+    r.TextMarker = getI16(b, 0);
+    r.QNo = getI16(b, 2);
+    int at = 4;
+    r.Heading = takeText(b, at);
+    r.Question = takeText(b, at);
+    r.Answer = takeText(b, at);
+    return r;
+}
+
+QByteArray QuestionTextRecord::encode() const {
+    QByteArray b(4, '\0');
+    putI16(b, 0, TextMarker);
+    putI16(b, 2, QNo);
+    putTextWithLength(b, Heading);
+    putTextWithLength(b, Question);
+    putTextWithLength(b, Answer);
+    b += kEndMark;
+    b += QByteArray(4, '\0');
+    return b;
+}
+
+int32_t QuestionTextRecord::totalLength() const {
+    return int32_t(toAnsi(Heading).left(0xFFFF).size() + toAnsi(Question).left(0xFFFF).size() +
+                   toAnsi(Answer).left(0xFFFF).size() + kOverhead);
+}
+
+QString QuestionNoDigits(int number) {
+    if (number >= 1 && number <= 99) return QString::number(number).rightJustified(3, QLatin1Char('0'));
+    return QString::number(number);
 }

@@ -72,3 +72,27 @@ struct QuestionIndexRecord {
     static QuestionIndexRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
 };
+
+// The one record of a question's text file "<nn><menu code>_<NNN>.dat" beside the menu's index.
+// Three texts of any length, each after its 16-bit unsigned length, then "-----" and 4 filler
+// bytes; the file is exactly the index record's TotalLen = H + Q + A + 19 bytes long.
+struct QuestionTextRecord {
+    static constexpr int kOverhead = 19;  // marker, number, three lengths, end mark, filler
+    static constexpr int16_t kMarker = 1;
+    static constexpr char kEndMark[] = "-----";
+
+    int16_t TextMarker = kMarker;
+    int16_t QNo = 0;
+    QString Heading;   // the menu title row
+    QString Question;
+    QString Answer;
+
+    // Bytes that end before a length says decode to the texts read so far; never a crash.
+    static QuestionTextRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;  // TotalLen bytes, filler zero
+    int32_t totalLength() const;  // what the index's TotalLen must say for these texts
+};
+
+// "001" .. "999" as the text file names carry question numbers; other numbers as plain text
+// (0 and negatives too). Callers refuse numbers above 999 themselves.
+QString QuestionNoDigits(int number);

@@ -1,4 +1,5 @@
 #include "suite/appcontext.h"
+#include "suite/readermodel.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -89,4 +90,24 @@ TEST(SelectionModelTest, ClearingEmptiesTheEntriesAndTellsEachChange) {
     EXPECT_EQ(changed, (QList<int>{1, 5, 1, 5}));
     EXPECT_EQ(m.chosen().Class, QString());
     EXPECT_EQ(m.item(5), QString());
+}
+
+TEST(ReaderModelTest, TextsReachTheReaderWithCrLfLineEnds) {
+    ReaderModel m;
+    m.setText(QStringLiteral("ab\ncd\r\nef\n"));
+    EXPECT_EQ(m.text(), QStringLiteral("ab\r\ncd\r\nef\r\n"));
+    m.setTitle(QStringLiteral("\nx"));
+    EXPECT_EQ(m.title(), QStringLiteral("\r\nx"));
+}
+
+TEST(ReaderModelTest, AnOpenerThatWritesMinutesRestartsTheCountdown) {
+    ReaderModel m;
+    QStringList seen;
+    QObject::connect(&m, &ReaderModel::countdownRequested,
+                     [&](const QString& minutes, bool on) { seen << minutes + (on ? "+" : "-"); });
+    m.startCountdown(QStringLiteral("25"));
+    m.startCountdown(QStringLiteral("1"));
+    m.stopCountdown();
+    EXPECT_EQ(seen, QStringList({"25+", "1+", "1-"}));
+    EXPECT_FALSE(m.countdownOn());
 }

@@ -66,3 +66,47 @@ TEST(SuiteRecordLayout, AQuestionIndexRecordKeepsEveryByteAndPlacesItsFields) {
     EXPECT_EQ(back.InUse, 1);
     EXPECT_EQ(back.ImpMark, QStringLiteral("1"));
 }
+
+TEST(SuiteRecordLayout, AQuestionTextRecordIsItsTextsBetweenLengthsThenEndMarkAndFiller) {
+    QuestionTextRecord r;
+    r.QNo = 7;
+    r.Heading = QStringLiteral("1. Short");
+    r.Question = QStringLiteral("Why?\r\nSay");
+    r.Answer = QString();
+    const QByteArray b = r.encode();
+    ASSERT_EQ(b.size(), r.totalLength());
+    EXPECT_EQ(r.totalLength(), 8 + 9 + 0 + 19);
+    EXPECT_EQ(b.left(6), QByteArray("\x01\x00\x07\x00\x08\x00", 6));
+    EXPECT_EQ(b.mid(6, 8), QByteArray("1. Short"));
+    EXPECT_EQ(b.mid(14, 2), QByteArray("\x09\x00", 2));
+    EXPECT_EQ(b.mid(25, 2), QByteArray("\x00\x00", 2));
+    EXPECT_EQ(b.mid(27, 5), QByteArray("-----"));
+    EXPECT_EQ(b.right(4), QByteArray(4, '\0'));
+
+    const QuestionTextRecord back = QuestionTextRecord::decode(b);
+    EXPECT_EQ(back.TextMarker, 1);
+    EXPECT_EQ(back.QNo, 7);
+    EXPECT_EQ(back.Heading, r.Heading);
+    EXPECT_EQ(back.Question, r.Question);
+    EXPECT_EQ(back.Answer, QString());
+}
+
+TEST(SuiteRecordLayout, AShortQuestionTextRecordDecodesWhatIsThere) {
+    QuestionTextRecord r;
+    r.QNo = 3;
+    r.Heading = QStringLiteral("Head");
+    r.Question = QStringLiteral("Question text");
+    const QByteArray whole = r.encode();
+    for (int cut : {0, 1, 3, 5, 8, 11, 20}) {
+        const QuestionTextRecord part = QuestionTextRecord::decode(whole.left(cut));
+        EXPECT_LE(part.Heading.size(), 4) << cut;
+        EXPECT_LE(part.Question.size(), 13) << cut;
+    }
+    EXPECT_EQ(QuestionTextRecord::decode(whole.left(10)).Heading, QStringLiteral("Head"));
+}
+
+TEST(SuiteRecordLayout, QuestionNumbersTakeThreeDigitsFromOneToNinetyNine) {
+    const std::pair<int, const char*> cases[] = {{1, "001"}, {9, "009"}, {10, "010"}, {99, "099"},
+                                                 {100, "100"}, {999, "999"}, {0, "0"}, {-3, "-3"}};
+    for (const auto& [n, text] : cases) EXPECT_EQ(QuestionNoDigits(n), QString::fromLatin1(text)) << n;
+}

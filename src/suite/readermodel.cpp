@@ -1,0 +1,55 @@
+#include "readermodel.h"
+
+QString ReaderModel::withCrLf(const QString& text) {
+    QString out;
+    out.reserve(text.size() + text.size() / 16);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c == QLatin1Char('\n') && (i == 0 || text.at(i - 1) != QLatin1Char('\r'))) out += QLatin1Char('\r');
+        out += c;
+    }
+    return out;
+}
+
+void ReaderModel::setTitle(const QString& title) {
+    m_title = withCrLf(title);
+    emit changed();
+}
+
+void ReaderModel::setText(const QString& text) {
+    m_text = withCrLf(text);
+    emit changed();
+}
+
+void ReaderModel::setTitleFont(const QString& family) {
+    m_titleFont = family;
+    emit changed();
+}
+
+void ReaderModel::setTextFont(const QString& family) {
+    m_textFont = family;
+    emit changed();
+}
+
+void ReaderModel::setAnswer(const QString& answer, bool shown) {
+    m_answer = withCrLf(answer);
+    m_answerShown = shown;
+    emit changed();
+}
+
+void ReaderModel::setRegional(const QString& caption, bool ticked) {
+    m_regionalCaption = caption;
+    m_regionalTicked = ticked;
+    emit regionalChanged();
+}
+
+void ReaderModel::startCountdown(const QString& minutes) {
+    m_minutes = minutes;
+    m_countdownOn = true;
+    emit countdownRequested(m_minutes, true);
+}
+
+void ReaderModel::stopCountdown() {
+    m_countdownOn = false;
+    emit countdownRequested(m_minutes, false);
+}

@@ -1,0 +1,59 @@
+#pragma once
+// What the READER shows and speaks: a title and a text, with the font names the opener gives
+// them, an answer box that only timed teaching shows, the regional language chosen for the
+// word media, and the period count-down's minutes. Openers (e-books, grammar text, timed
+// teaching) write here and ask for the READER through the application context; the window
+// mirrors the model and never takes text from another window's controls.
+#include <QObject>
+#include <QString>
+
+class ReaderModel : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    QString title() const { return m_title; }
+    QString text() const { return m_text; }
+    QString titleFont() const { return m_titleFont; }
+    QString textFont() const { return m_textFont; }
+    QString answer() const { return m_answer; }
+    bool answerShown() const { return m_answerShown; }
+
+    // Texts reach the model with CR LF line ends; a bare LF (a Qt text box's) becomes CR LF.
+    void setTitle(const QString& title);
+    void setText(const QString& text);
+    void setTitleFont(const QString& family);
+    void setTextFont(const QString& family);
+    void setAnswer(const QString& answer, bool shown);
+
+    // Regional language for the word-media commands: the "&Regional?" item's caption and tick.
+    static constexpr const char* kNoRegional = "&Regional?";
+    QString regionalCaption() const { return m_regionalCaption; }
+    bool regionalTicked() const { return m_regionalTicked; }
+    void setRegional(const QString& caption, bool ticked);
+
+    // Period count-down: an opener that writes minutes starts (or restarts) it.
+    QString countdownMinutes() const { return m_minutes; }
+    bool countdownOn() const { return m_countdownOn; }
+    void startCountdown(const QString& minutes);
+    void stopCountdown();
+
+    // The e-books opener asks the READER to prepare its word list from what it was given.
+    void prepareWords() { emit prepareWordsRequested(); }
+
+    static QString withCrLf(const QString& text);
+
+signals:
+    void changed();
+    void regionalChanged();
+    void countdownRequested(const QString& minutes, bool on);
+    void prepareWordsRequested();
+
+private:
+    QString m_title, m_text, m_titleFont, m_textFont, m_answer;
+    bool m_answerShown = false;
+    QString m_regionalCaption = QString::fromLatin1(kNoRegional);
+    bool m_regionalTicked = false;
+    QString m_minutes = QStringLiteral("5");
+    bool m_countdownOn = false;
+};
