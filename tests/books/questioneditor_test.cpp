@@ -279,3 +279,18 @@ TEST_F(QuestionEditorTest, RevisionNeedsAClassAndASubject) {
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Subject"});
     EXPECT_EQ(revision.size(), 0);
 }
+
+TEST_F(QuestionEditorTest, APageInBookModeIsNeverSavedAsAQuestion) {
+    choose(b->cmbmenu, blanks());
+    addQuestion("one", "a");
+    const QByteArray index = fileBytes(indexPath());
+    const QByteArray text = fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat");
+    b->mnuopenb->trigger();
+    ASSERT_TRUE(b->bookMode());
+    b->txt3[1]->setPlainText("a line of the page");
+    b->mnusave->trigger();
+    b->chkasave->setChecked(true);
+    b->Timer2_Timer();
+    EXPECT_EQ(fileBytes(indexPath()), index);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat"), text);
+}
