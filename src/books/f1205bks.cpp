@@ -629,6 +629,8 @@ void f1205bks::chkasave_Click() {
 void f1205bks::Timer1_Timer() {
     Trapped("1205:05", trap::message(), [&]() -> int16_t {
         txttoday->setText(QLocale::c().toString(plat::now(), QStringLiteral("dd-MM-yyyy hh:mm:ss AP")));
+        // A narrow box shows the date, not only the time.
+        txttoday->setCursorPosition(0);
         return 0;
     });
 }

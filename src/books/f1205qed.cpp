@@ -61,6 +61,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         if (choice == u"New") {
             isNew = 1;
             txtdte->setText(txttoday->text());
+            txtdte->setCursorPosition(0);
             int16_t back = 0;
             if (ReuseDeletedQuestion(sel, back) == 2) {
                 txtpno->setText(QString::number(back));
@@ -187,6 +188,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
         txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
         txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
         txtdte->setText(storedText(r.CreatedAt));
+        txtdte->setCursorPosition(0);
         txttpno->setText(storedText(r.TextBookPage));
         txt2[0]->setText(storedText(r.CodeText));
         txt3[0]->setPlainText(shownText(rtrimBlanks(x.Heading)));
@@ -222,11 +224,15 @@ void f1205bks::mnusave_Click() {
     if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
-        QString code;
-        if (MakeBookPageCode(m_selection, number, code) == 0) txt2[0]->setText(code);
         numberBox().addItem(QString::number(number));
         cmbpno->setCurrentIndex(cmbpno->count() - 1);
         cmbpno_Click();
+        // The page code is shown once the saved question is on show; the record keeps its own.
+        QString code;
+        if (MakeBookPageCode(m_selection, number, code) == 0) {
+            txt2[0]->setText(code);
+            txt2[0]->setCursorPosition(0);
+        }
     }
     markShown();
 }

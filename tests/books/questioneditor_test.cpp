@@ -65,6 +65,7 @@ TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
     EXPECT_EQ(popup->shown, QStringList{"     Saved "});
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1"}));
     EXPECT_EQ(b->cmbpno->currentText(), "1");
+    EXPECT_EQ(b->txt2[0]->text(), "0106:0101:0101:0106:0001");  // the saved question's page code
     const QByteArray index = fileBytes(indexPath());
     ASSERT_EQ(index.size(), 300);
     EXPECT_EQ(getI16(index, 0), 1);
