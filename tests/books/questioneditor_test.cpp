@@ -295,3 +295,61 @@ TEST_F(QuestionEditorTest, APageInBookModeIsNeverSavedAsAQuestion) {
     EXPECT_EQ(fileBytes(indexPath()), index);
     EXPECT_EQ(fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat"), text);
 }
+
+TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
+    QSignalSpy viewers(context.get(), &AppContext::viewerRequested);
+    choose(b->cmbmenu, blanks());
+    const struct {
+        QAction* item;
+        const char* refusal;
+    } refused[] = {{b->mnuaudio, "This is Not Audio/Video Menu()"},
+                   {b->mnuvideo, "This is Not Video Menu"},
+                   {b->mnutbl, "This Is Not Table"}};
+    for (const auto& r : refused) {
+        dialogs->asked.clear();
+        r.item->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{r.refusal}) << r.refusal;
+    }
+    EXPECT_EQ(viewers.size(), 0);
+    EXPECT_EQ(b->txtlstindx->text(), " 6");
+
+    // Documents opens whatever the question names: "pdf" or "PDF" in the PDF window.
+    const struct {
+        const char* name;
+        AppContext::Viewer viewer;
+    } documents[] = {{"notes.pdf", AppContext::Viewer::Pdf},
+                     {"NOTES.PDF", AppContext::Viewer::Pdf},
+                     {"notes.Pdf", AppContext::Viewer::Documents},
+                     {"notes.rtf", AppContext::Viewer::Documents}};
+    b->txt3[3]->setToolTip("C:\\quenbar\\2Docs\\x\\");
+    for (const auto& d : documents) {
+        b->txt3[3]->setPlainText(d.name);
+        b->mnudocs1->trigger();
+        ASSERT_FALSE(viewers.isEmpty());
+        EXPECT_EQ(viewers.last()[0].value<AppContext::Viewer>(), d.viewer) << d.name;
+        EXPECT_EQ(viewers.last()[1].toString(), QString("C:\\quenbar\\2Docs\\x\\") + d.name);
+    }
+
+    FakeRows rows;
+    rows.captions[52] = "Videos";
+    ASSERT_EQ(AddMenu(52, 0, path(), rows), 0);
+    choose(b->cmbmenu, item(1, "Videos", 52));
+    EXPECT_EQ(b->txt3[3]->toPlainText(), "xxxxxxxx.avi");
+    const QString video = b->txt3[3]->toolTip() + "xxxxxxxx.avi";
+    viewers.clear();
+    for (QAction* a : {b->mnuaudio, b->mnuvideo}) {
+        dialogs->asked.clear();
+        a->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{"Video Not Found(" + video + ")"});
+    }
+    ASSERT_EQ(viewers.size(), 2);
+    for (const auto& v : viewers) {
+        EXPECT_EQ(v[0].value<AppContext::Viewer>(), AppContext::Viewer::Video);
+        EXPECT_EQ(v[1].toString(), video);
+    }
+
+    choose(b->cmbclass, class6());  // no menu chosen
+    dialogs->asked.clear();
+    b->mnutbl->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Table"});
+}
