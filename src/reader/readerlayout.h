@@ -12,7 +12,7 @@
 struct ReaderDesign {
     double lblremtimeWidth = 1335, lblremtimeHeight = 405;
     double txtorvWidth = 855, txtorvHeight = 330;
-    double lblminWidth = 495, lblminHeight = 225;
+    double lblminWidth = 495, lblminHeight = 330;
     double cmbmwordsHeight = 315;
 };
 

@@ -255,9 +255,20 @@ TEST_F(ReaderForm, AnOpenersPeriodCountsDownAndUnloadsTheReader) {
     w->countdown.Timerorv_Timer();
     shown << w->cd.txtorv->text();
     EXPECT_EQ(shown, QStringList({"4.666", "4.333", "4"}));
+    for (int tick = 4; tick <= 14; ++tick) w->countdown.Timerorv_Timer();
+    EXPECT_TRUE(Forms::isLoaded<f1208spk>());
+    w->countdown.Timerorv_Timer();  // the fifteenth: 300 seconds
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1208spk>());
 
-    // New minutes from an opener start the count again.
+    // New minutes from an opener start the count again from them.
+    model().startCountdown(QStringLiteral("5"));
+    w = Forms::find<f1208spk>();
+    ASSERT_NE(w, nullptr);
+    w->countdown.Timerorv_Timer();
+    w->countdown.Timerorv_Timer();
     model().startCountdown(QStringLiteral("2"));
+    EXPECT_EQ(w->cd.txtorv->text(), "2");
     w->countdown.Timerorv_Timer();
     EXPECT_EQ(w->cd.txtorv->text(), "1.666");
     for (int tick = 2; tick <= 5; ++tick) w->countdown.Timerorv_Timer();
