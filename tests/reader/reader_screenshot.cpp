@@ -1,5 +1,5 @@
 // Opens the READER with a question, as the e-books Reader menu does, for a screenshot on a real
-// display (not a test): reader_screenshot DRIVES_DIR [SECONDS] [grid]
+// display (not a test): reader_screenshot DRIVES_DIR [SECONDS] [grid|missed]
 #include "app/applications.h"
 #include "platform/drivepaths.h"
 #include "platform/media/qtmediaplayer.h"
@@ -21,7 +21,7 @@ int main(int argc, char** argv) {
     plat::installQtMediaPlayers();
     AppContext context;
     ConnectApplications(context);
-    const bool grid = argc > 3 && QString::fromLocal8Bit(argv[3]) == u"grid";
+    const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
 
     QTimer::singleShot(0, &context, [&] {
         ReaderModel& reader = context.reader();
@@ -31,7 +31,12 @@ int main(int argc, char** argv) {
                                       "2. What does the sun give us?\r\nLight and heat."));
         context.request(AppContext::Application::Reader);
         reader.prepareWords();
-        if (grid) plat::Forms::find<f1208spk>()->mnuwords->trigger();
+        f1208spk* w = plat::Forms::find<f1208spk>();
+        if (mode == u"grid") w->mnuwords->trigger();
+        if (mode == u"missed") {
+            w->mnuspk->trigger();
+            w->mnuwnf->trigger();
+        }
     });
     const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
