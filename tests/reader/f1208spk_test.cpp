@@ -4,6 +4,7 @@
 #include "widgettools.h"
 
 #include "books/f1209spk.h"
+#include "dictionary/mwordmedia.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "reader/f1208spk.h"
@@ -200,6 +201,9 @@ TEST_F(ReaderForm, WordMediaFillTheGridUnderTheirHeading) {
     trigger(w->mnuwords);
     EXPECT_EQ(grid->lblhdr->text(), "Meanings");
     EXPECT_EQ(grid->txt[1]->toolTip(), kFirst + "gwords\\good.wav");
+    // A list whose last line has no marker keeps its last word.
+    ShowWordMedia(wordMediaGrid(*context), {"Good", "line-1", "pear"}, 1, 0);
+    EXPECT_EQ(grid->txt[21]->text(), "pear");
 
     open(QString(), QString());
     trigger(w->mnupic);
