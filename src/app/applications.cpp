@@ -9,6 +9,7 @@
 #include "media/installdocviewers.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
@@ -43,4 +44,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallPreparation(ctx);
 }
