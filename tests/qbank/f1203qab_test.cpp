@@ -199,7 +199,9 @@ TEST_F(PrepFormTest, TestMeHidesTheAnswerAndTestComparesTheTypedOne) {
         EXPECT_TRUE(form->txtdsp->isVisible());
         EXPECT_TRUE(form->txtmsg1[3]->isVisible());
         EXPECT_EQ(form->picright->isVisible(), c.tick);
-        if (!c.tick) EXPECT_TRUE(form->cmbans->isVisible());
+        if (!c.tick) {
+            EXPECT_TRUE(form->cmbans->isVisible());
+        }
         EXPECT_EQ(form->cmbans->currentText(), c.mismatch);
         EXPECT_EQ(foreColor(form->txtmsg1[2]), colorValue(c.colour));
     }
