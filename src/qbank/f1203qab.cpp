@@ -17,6 +17,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QAbstractItemView>
 #include <QSignalBlocker>
 
 using namespace plat;
@@ -146,6 +147,7 @@ f1203qab::f1203qab() {
     txttest->setMaxLength(8);
     txttest->setFocusPolicy(Qt::NoFocus);
     txttest->setAlignment(Qt::AlignCenter);
+    txttest->setFrame(false);
     txttest->setToolTip(QStringLiteral("Click"));
     txttest->setFont(timesFont(14.25, true, true));
     txttest->setCursor(Qt::PointingHandCursor);
@@ -175,7 +177,11 @@ f1203qab::f1203qab() {
     cmbtmenu->hide();
     cmbtmp = list(body, QStringLiteral("cmbtmp"), QString());
     cmbtmp->hide();
-    for (QComboBox* c : {cmbuno, cmbuno2, cmbmenu, cmbqno}) c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    // The lists are narrow; their drop-downs open wide enough for a whole lesson or menu name.
+    for (QComboBox* c : {cmbuno, cmbuno2, cmbmenu, cmbqno}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->view()->setMinimumWidth(260);
+    }
 
     picright = new QLabel(body);
     picright->setObjectName(QStringLiteral("picright"));
