@@ -10,6 +10,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "reader/f1208spk.h"
+#include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
@@ -45,4 +46,5 @@ void ConnectApplications(AppContext& ctx) {
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
     InstallReader(ctx);
+    InstallPreparation(ctx);
 }
