@@ -12,6 +12,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QFontMetrics>
 #include <QMenuBar>
 
 using namespace plat;
@@ -57,6 +58,14 @@ QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}
 }
 
 int valueOf(const QString& s) { return int(Val(s)); }
+
+// A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
+void fitCaption(QLabel* l) {
+    QFont f = l->font();
+    const QString text = l->text().remove(u'&');
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > l->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
+}
 } // namespace
 
 void f0901hdr::setActivityCodes(ActivityCodes loader) { activityCodes() = std::move(loader); }
@@ -172,7 +181,10 @@ void f0901hdr::Form_Load() {
             const HeadingsLayout l = LayoutHeadingsForm(sm, screenTwips(), cmb1[0]->sizeHint().height() * kTwipsPerPixel);
             placeTwips(this, l.window);
             placeTwips(txthdr, l.txthdr);
-            for (int i = 0; i < 15; ++i) placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
+            for (int i = 0; i < 15; ++i) {
+                placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
+                fitCaption(lbl[size_t(i)]);
+            }
             for (int i = 0; i <= 10; ++i) placeTwips(cmb1[size_t(i)], l.cmb1[size_t(i)]);
             placeTwips(cmbfsize, l.cmbfsize);
             placeTwips(txtacode, l.txtacode);
