@@ -7,6 +7,7 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/f0904mnu.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "reader/f1208spk.h"
@@ -47,4 +48,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallTimeTables(ctx);
     InstallReader(ctx);
     InstallPreparation(ctx);
+    InstallPapers(ctx);
 }
