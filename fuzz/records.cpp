@@ -2,13 +2,17 @@
 // naming the layout in KV_FUZZ_RECORD.
 #include "fuzzcheck.h"
 
+#include "books/bookpages.h"
 #include "dictionary/dictrecords.h"
 #include "lists/listrecords.h"
 #include "lists/treerecords.h"
+#include "media/mformatlists.h"
 #include "papers/paperrecords.h"
+#include "suite/mediaindex.h"
 #include "suite/mpathfile.h"
 #include "suite/msettings.h"
 #include "suite/suiterecords.h"
+#include "teaching/dayrecord.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::checkRecord<KV_FUZZ_RECORD>(fuzz::bytesOf(data, size));

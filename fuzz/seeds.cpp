@@ -1,19 +1,28 @@
 // Writes the fuzz targets' first seeds: records the suite's own routines make (the settings file,
 // the path file, the default lists) and a few typical records built in code, a handful per target.
 // Usage: kv_fuzz_seeds <corpus folder>
+#include "books/bookpages.h"
 #include "dictionary/dictrecords.h"
 #include "lists/defaultlists.h"
 #include "lists/listrecords.h"
 #include "lists/treerecords.h"
+#include "media/mformatlists.h"
+#include "media/rtftext.h"
+#include "papers/papercodes.h"
 #include "platform/drivepaths.h"
 #include "platform/textcodec.h"
 #include "suite/appcontext.h"
+#include "suite/mcomdba.h"
+#include "suite/mediaindex.h"
 #include "suite/minstall.h"
 #include "suite/mpathfile.h"
 #include "suite/msettings.h"
 #include "suite/suiterecords.h"
+#include "teaching/dayrecord.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -49,7 +58,7 @@ void seedFromFile(const QString& target, const QString& windowsPath, int length)
 } // namespace
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    QGuiApplication app(argc, argv);
     if (argc != 2) {
         std::fprintf(stderr, "usage: kv_fuzz_seeds <corpus folder>\n");
         return 2;
@@ -130,5 +139,67 @@ int main(int argc, char** argv) {
     seed(QStringLiteral("ItemText"), QStringLiteral("class"), plat::toAnsi(QStringLiteral("01. Class 1          0104")));
     seed(QStringLiteral("ItemText"), QStringLiteral("lesson"), plat::toAnsi(QStringLiteral("07. Lesson 7     1203")));
     seed(QStringLiteral("Ansi"), QStringLiteral("euro"), plat::toAnsi(QStringLiteral("\u20ac 10, caf\u00e9")));
+
+    // The records and texts of the books, time tables, media lists and viewers.
+    BookPageRecord page;
+    InitBookHeader(page);
+    page.Title = QStringLiteral("The Seasons").leftJustified(BookPageRecord::wTitle);
+    page.LineText[0] = QStringLiteral("Spring comes after winter.").leftJustified(BookPageRecord::wLineText);
+    page.LineCount = 1;
+    seed(QStringLiteral("BookPageRecord"), QStringLiteral("page-1"), page.encode());
+
+    DayRecord day;
+    day.DayNo = 60;
+    DayToDate(60, day.DateText);
+    ClearDayRecord(day);
+    day.slot(1).StartTime = QStringLiteral("09:30AM");
+    day.slot(1).SlotStatus = QStringLiteral("Y");
+    day.slot(1).Minutes = 25;
+    seed(QStringLiteral("DayRecord"), QStringLiteral("day-60"), day.encode());
+
+    MediaIndexRecord m;
+    m.EntryNo = 1;
+    m.EntryTotal = 3;
+    m.EntryCode = QStringLiteral("000001");
+    m.EntryName = QStringLiteral("01.-dot").leftJustified(MediaIndexRecord::wEntryName);
+    seed(QStringLiteral("MediaIndexRecord"), QStringLiteral("symbol-1"), m.encode());
+
+    QString listPath;
+    QStringList formats;
+    if (LoadFormatList(2, QString::fromLatin1(kFormatKinds[2].file), listPath, formats) == 0)
+        seedFromFile(QStringLiteral("FormatListRecord"), listPath, FormatListRecord::kLength);
+
+    {
+        QFile settings(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat")));
+        if (settings.open(QIODevice::ReadOnly))
+            seed(QStringLiteral("MasterRecord"), QStringLiteral("record-78"),
+                 settings.readAll().mid((MasterRecord::kRecordNumber - 1) * FormatRecord::kLength, FormatRecord::kLength));
+    }
+
+    QString cell = QStringLiteral("1,3,45,90"), codes;
+    int16_t count = 0;
+    ItemListToCodes(cell, count, codes);
+    seed(QStringLiteral("CellCodes"), QStringLiteral("list"), plat::toAnsi(cell));
+    seed(QStringLiteral("CellCodes"), QStringLiteral("codes"), plat::toAnsi(codes));
+
+    seed(QStringLiteral("PeriodTime"), QStringLiteral("am"), "09:30AM");
+    seed(QStringLiteral("PeriodTime"), QStringLiteral("typed"), "1145P");
+    seed(QStringLiteral("PeriodTime"), QStringLiteral("free"), "AVAILBL");
+
+    seed(QStringLiteral("TableText"), QStringLiteral("csv"), "Name,Marks\r\n\"Ravi, K\",45\r\n\"Say \"\"hi\"\"\",7\r\n");
+    seed(QStringLiteral("TableText"), QStringLiteral("tabbed"), "Day\tPeriod\n1\t09:30AM\n");
+
+    QTextDocument doc;
+    QTextCursor cursor(&doc);
+    QTextCharFormat bold;
+    bold.setFontWeight(QFont::Bold);
+    cursor.insertText(QStringLiteral("Lesson 1\n"), bold);
+    QTextCharFormat plain;
+    plain.setFontItalic(true);
+    plain.setForeground(Qt::blue);
+    cursor.insertText(QStringLiteral("caf\u00e9 \u20ac 10"), plain);
+    seed(QStringLiteral("RtfText"), QStringLiteral("doc"), writeRtf(doc));
+
+    seed(QStringLiteral("ReaderWords"), QStringLiteral("page"), "The Seasons\nSpring comes after winter.\r\nIt's 3 o'clock!\n");
     return 0;
 }
