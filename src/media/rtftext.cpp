@@ -95,7 +95,13 @@ private:
 
     void emitText(const QString& text) {
         switch (st().dest) {
-        case Dest::Text: m_cursor.insertText(text, st().chars); break;
+        case Dest::Text: {
+            // Control characters are no text (the writer drops them too); a tab is.
+            QString shown = text;
+            shown.removeIf([](QChar ch) { return ch.unicode() < 0x20 && ch != u'\t'; });
+            if (!shown.isEmpty()) m_cursor.insertText(shown, st().chars);
+            break;
+        }
         case Dest::FontTable: m_fontName += text; if (m_fontName.contains(u';')) endFontName(); break;
         case Dest::ColorTable:
             for (QChar ch : text)

@@ -147,6 +147,27 @@ TEST_F(DocumentsTest, KindsReadAndKindsKept) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+// Control characters are no text in rich text, raw or escaped: the reader drops them as the
+// writer does, so a document read, saved and read again shows the same text.
+TEST(RichTextReader, ControlCharactersAreNoText) {
+    const struct {
+        QByteArray rtf;
+        QString text;
+    } cases[] = {
+        {QByteArray("{\\rtf1\\ansi a\0\x02" "b}", 17), QStringLiteral("ab")},
+        {"{\\rtf1\\ansi a\\'01b\\'1f}", QStringLiteral("ab")},
+        {"{\\rtf1\\ansi a\\u7?b}", QStringLiteral("ab")},
+        {"{\\rtf1\\ansi a\\tab b}", QStringLiteral("a\tb")},
+    };
+    for (const auto& c : cases) {
+        QTextDocument doc, again;
+        ASSERT_TRUE(readRtf(c.rtf, doc)) << c.rtf.constData();
+        EXPECT_EQ(doc.toPlainText(), c.text) << c.rtf.constData();
+        ASSERT_TRUE(readRtf(writeRtf(doc), again));
+        EXPECT_EQ(again.toPlainText(), c.text) << c.rtf.constData();
+    }
+}
+
 TEST_F(DocumentsTest, MissingFileIsNamedAndWhatWasShownStays) {
     pick(QStringLiteral("C:\\docs\\sample.rtf"));
     pick(QStringLiteral("C:\\docs\\gone.rtf"));
