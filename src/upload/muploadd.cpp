@@ -525,11 +525,12 @@ int16_t CheckUploadText(UploadForm& f) {
             return 1;
         }
         QString rebuilt;
-        int lines = 0, pos = 0;
+        int lines = 0, pos = 0, lineNo = 0;
         while (pos < t.size()) {
             const TextLine l = lineAt(t, pos);
             pos += l.length;
             ++lines;
+            ++lineNo;
             f.txtlno = QString::number(lines);
             f.txtchrno = QString::number(l.length);
             if (!l.ended) {
@@ -545,7 +546,7 @@ int16_t CheckUploadText(UploadForm& f) {
                 QString title = l.text, type;
                 if (ParsePageCode(f, title, type) != 0) {
                     f.txtmsg = t;
-                    note(QStringLiteral("Line %1: %2").arg(lines).arg(trimBlanks(l.text)));
+                    note(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(l.text)));
                     return 1;
                 }
                 rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text) + kCrLf;
@@ -829,6 +830,10 @@ int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& p
 }
 } // namespace
 
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
+}
+
 int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
     MessageRecord m;
     return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
@@ -903,7 +908,7 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
             if (UpdateBookHeader(f, r) != 0) return 1;
             // The new page takes its own text from the editor once it has its number.
             int16_t kind = f.kind();
-            if (BuildPageRecord(f, r, kind) != 0) return 1;
+            if (buildPage(f, r, kind, true) != 0) return 1;
             RecordFile file;
             openBookOf(r, file);
             writePageRecord(file, r.PageNo, r);
@@ -929,9 +934,8 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
         r = readPageRecord(file, n);
         r.SubjectNo = subject;
         r.ClassFolder = folder;
-        r.NewPageFlag = QStringLiteral("N");
         int16_t kind = f.kind();
-        if (BuildPageRecord(f, r, kind) != 0) return 1;
+        if (buildPage(f, r, kind, false) != 0) return 1;
         writePageRecord(file, n, r);
         return 0;
     });
@@ -996,7 +1000,8 @@ uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
     }));
 }
 
-int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage) {
     MessageRecord m;
     return Trapped(m, "01:35", trap::silent(), [&]() -> int16_t {
         R w = blankPage();
@@ -1008,7 +1013,8 @@ int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         }
         if (f.pageFormats)
             if (const std::optional<PageFormats> rows = f.pageFormats()) StorePageFormats(rec, *rows);
-        rec.TitleCode = w.TitleCode;
+        // Only the codes' text carries a title code: the other kinds keep the stored one.
+        if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
         rec.TitleLabel = w.TitleLabel;
         rec.Title = w.Title;
         for (size_t i = 0; i < size_t(R::kLines); ++i) {
@@ -1022,7 +1028,6 @@ int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
         rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
         rec.TextBookPageNo = 0;
-        const bool newPage = trimField(rec.NewPageFlag) == u"Y";
         // A new page without clip lines gets the default clip names of its number.
         if (newPage && !hasClipLines(w)) {
             MakeClipFileNames(f, w);
@@ -1034,6 +1039,11 @@ int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         }
         return 0;
     });
+}
+} // namespace
+
+int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+    return buildPage(f, rec, kind, trimField(rec.NewPageFlag) == u"Y");
 }
 
 int16_t ClearUploadMenus(UploadForm& f) {
