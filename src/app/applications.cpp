@@ -13,6 +13,7 @@
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
 #include "teaching/f1311orj.h"
+#include "upload/fuploadd.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -43,4 +44,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallUpload(ctx);
 }

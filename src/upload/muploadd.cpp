@@ -407,7 +407,9 @@ int16_t InsertPageTemplate(UploadForm& f) {
         const QString pageText = f.cmbpno.text();
         const int32_t lesson = lessonText == kNewLesson ? book.TotalLessons + 1 : strictNumber(lessonText);
         const int32_t page = pageText == kNewPages ? book.TotalPages + 1 : strictNumber(pageText);
-        f.setEditor(t + QStringLiteral("#") + kCrLf + QString(30, u'-') + kCrLf + u'/' + pageDigits(page) + u'/' +
+        // The page end stands on a line of its own, not glued to the last row's text.
+        const QString end = t.endsWith(u'\n') ? QStringLiteral("#") : kCrLf + u'#';
+        f.setEditor(t + end + kCrLf + QString(30, u'-') + kCrLf + u'/' + pageDigits(page) + u'/' +
                     leftStr(PadTwo(lesson), 2) + QStringLiteral("/READ/NewPage Tittle ") + kCrLf + QString(30, u'-') +
                     kCrLf);
         return 0;

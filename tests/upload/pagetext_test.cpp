@@ -143,7 +143,7 @@ TEST_F(PageTextTest, TheTemplateNumbersTheNextNewPage) {
     ASSERT_EQ(form->cmbpno.text(), "NewPage(s)");
     form->txtmsg = "Rivers";
     ASSERT_EQ(InsertPageTemplate(*form), 0);
-    EXPECT_EQ(form->txtmsg, "Rivers#\r\n" + QString(30, u'-') + "\r\n/004/03/READ/NewPage Tittle \r\n" + QString(30, u'-') + "\r\n");
+    EXPECT_EQ(form->txtmsg, "Rivers\r\n#\r\n" + QString(30, u'-') + "\r\n/004/03/READ/NewPage Tittle \r\n" + QString(30, u'-') + "\r\n");
 
     form->txtmsg.clear();
     EXPECT_EQ(InsertPageTemplate(*form), 0);
