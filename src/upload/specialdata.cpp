@@ -1,5 +1,7 @@
 #include "specialdata.h"
 
+#include "mediafiles.h"
+#include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -198,17 +200,21 @@ int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
                 return 1;
             }
         } else if (kind == skSubjects) {
+            // A subject's name names its clips' folder.
+            for (int k = 0; k < names.size(); ++k)
+                if (!trimBlanks(names.at(k)).isEmpty() && !isSafeName(trimBlanks(names.at(k)))) {
+                    say(QStringLiteral("Subject %1 is no folder name: nothing was written\r\n%2").arg(k + 1).arg(names.at(k)));
+                    return 1;
+                }
             while (names.size() < kSubjects) names << QString();
             if (!writeNames(kSubjectRecord, names)) {
                 say(QStringLiteral("Classes Could no be saved"));
                 return 1;
             }
-        } else {
+        } else if (WriteMediaBlock(f, kind, block.entries) != 0) {
             return 1;
         }
         f.setEditor(f.txtmsg.mid(block.length));
         return 0;
     });
 }
-
-int16_t UploadActivityCodes(UploadForm&, int32_t&) { return 1; }

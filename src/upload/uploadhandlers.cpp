@@ -1,5 +1,7 @@
 #include "uploadhandlers.h"
 
+#include "activitycodes.h"
+#include "mediafiles.h"
 #include "muploadd.h"
 #include "specialdata.h"
 
@@ -295,6 +297,48 @@ void UploadHandlers::mnusft2_Click(int index) {
     });
 }
 
-void UploadHandlers::mnusft3_Click(int) {}
-void UploadHandlers::mnusft4_Click(int) {}
-void UploadHandlers::mnusft5_Click(int) {}
+void UploadHandlers::mediaMenu(int16_t kind, int index) {
+    MessageRecord m;
+    Trapped(m, kind == skClips ? "1205:11" : "1205:12", trap::message(), [&]() -> int16_t {
+        const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
+        f.txtnotesclips = QString::number(kind);
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(kind) + kCrLf);
+            f.setEditor(f.txtmsg + SpecialCaptionLine(kind) + kCrLf);
+            if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
+            f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
+        } else if (index == 2) {
+            if (!takeOpenMark(open)) return 0;
+            if (kind == skSymbols) f.txtmsg = ltrimBlanks(f.txtmsg);
+            uploadBlock(kind);
+        } else if (index == 3) {
+            if (RestoreMediaFile(f) == 0) popup(QStringLiteral("Copied Successfully"));
+        } else if (index == 4) {
+            if (BackupMediaFile(f) == 0) popup(QStringLiteral("Backup Updated Successfully"));
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnusft3_Click(int index) { mediaMenu(skClips, index); }
+void UploadHandlers::mnusft4_Click(int index) { mediaMenu(skSymbols, index); }
+
+void UploadHandlers::mnusft5_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1204:11", trap::silent(), [&]() -> int16_t {
+        if (CheckActivityFile() != 0) return 0;
+        f.txtnotesclips = QString::number(skActivityCodes);
+        const QString open = QStringLiteral("mnusft5(1)");
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
+            if (ListActivityCodes(f) != 0) return 0;
+            f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
+        } else if (index == 2 && takeOpenMark(open)) {
+            f.txtmsg = ltrimBlanks(f.txtmsg);
+            uploadBlock(skActivityCodes);
+        }
+        return 0;
+    });
+}

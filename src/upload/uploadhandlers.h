@@ -44,5 +44,7 @@ private:
     // The upload item of a block: only while the block's Open item is marked; the mark goes.
     bool takeOpenMark(const QString& item);
     void uploadBlock(int16_t kind);
+    // The common clips (7) and symbols (8) menus: open, upload, restore, back up.
+    void mediaMenu(int16_t kind, int index);
     UploadForm& f;
 };
