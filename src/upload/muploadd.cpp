@@ -80,7 +80,12 @@ QString clipLine(const R& page, int slot) {
     return field(page.ClipCode[i], 8) + u'/' + trimmedRight(page.ClipFile[i]);
 }
 
-bool blankText(const QString& t) { return t.trimmed().isEmpty(); }
+// Whether nothing but white space follows pos.
+bool blankText(const QString& t, qsizetype pos = 0) {
+    for (qsizetype i = pos; i < t.size(); ++i)
+        if (!t.at(i).isSpace()) return false;
+    return true;
+}
 
 int16_t lineMaximum(int16_t kind) {
     if (kind == 2 || kind == 4) return 45;
@@ -248,7 +253,7 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
-        if (blankText(t.mid(pos))) {
+        if (blankText(t, pos)) {
             if (wanted < 0) break;
             say(QStringLiteral("Page %1 is not in the text: nothing was written").arg(expected.at(i)));
             return 1;

@@ -194,3 +194,29 @@ TEST_F(PageWriteTest, ARefusedLessonNumberLeavesTheEditorAsTyped) {
     EXPECT_EQ(form->txtmsg, typed);
     EXPECT_EQ(stored(1).TotalPages, 4);
 }
+
+TEST_F(PageWriteTest, TheFirstNewPageOfAnEmptyBookCarriesTheHeader) {
+    writeFile(kBook, QByteArray());
+    form->cmbclass.choose(kClassRow);
+    form->cmbsub.choose(0);
+    form->cmbuno.items = {"1"};
+    form->cmbuno.index = 0;
+    form->cmbpno.items = {"NewPage(s)"};
+    form->cmbpno.index = 0;
+    form->txtuno = "1";
+    form->txtpno = "NewPage(s)";
+    form->txtmsg = kDashes30 + "\r\n/001/01/READ/One\r\n1. a\r\n#\r\n" + kDashes30 + "\r\n/002/01/READ/Two\r\n#\r\n";
+    BookPageRecord rec;
+    int16_t kind = 1;
+    ASSERT_EQ(UploadPages(*form, rec, kind), 0) << dialogs->messages().join("|").toStdString()
+                                                << popup->shown.join("|").toStdString();
+    const BookPageRecord head = stored(1), second = stored(2);
+    EXPECT_EQ(head.PageNo, 1);
+    EXPECT_EQ(head.TotalPages, 2);
+    EXPECT_EQ(head.TotalLessons, 1);
+    EXPECT_EQ(head.LessonPages[0], 2);
+    EXPECT_EQ(trimField(head.Title), "One");
+    EXPECT_EQ(trimField(second.Title), "Two");
+    EXPECT_EQ(second.PageNo, 2);
+    EXPECT_EQ(trimField(head.CreationDate), "03-06-2024 09:00:00");
+}
