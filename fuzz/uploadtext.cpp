@@ -10,10 +10,11 @@
 
 #include <QTemporaryDir>
 
-namespace {
 #define KV_PAGE_TEXT 1
 #define KV_SPECIAL_BLOCK 2
 
+namespace {
+#if KV_FUZZ_UPLOAD == KV_PAGE_TEXT
 // Messages are logged under a drives root of the run's own.
 void ownDrives() {
     static QTemporaryDir dir;
@@ -23,6 +24,7 @@ void ownDrives() {
         set = true;
     }
 }
+#endif
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {

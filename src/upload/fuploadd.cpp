@@ -143,7 +143,8 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     extensions->setObjectName(controlName("mnusft", 6));
     extensions->setVisible(false);
     extensions->setEnabled(false);
-    addMenuItems(head(QStringLiteral("&TavrinData"), "mnuorv1"), "mnuorv", {"&ShowTavrin", "&UpLoadTavrin"}, 1, nullptr);
+    addMenuItems(head(QStringLiteral("&TavrinData"), "mnuorv1"), "mnuorv", {"&ShowTavrin", "&UpLoadTavrin"}, 1,
+                 &UploadHandlers::mnuorv_Click);
     addMenuItems(head(QStringLiteral("&QPAData"), "mnuqpa1"), "mnuqpa", {"&ShowQPAData", "&UploadQPAData"}, 1, nullptr);
     addMenuItems(head(QStringLiteral("&QuestionBank"), "mnuqb1"), "mnuqb",
                  {"&Pagewise", "&ME-Meanings", "&SQ-SortQuestions", "&LQ-LongAnswerQuestions", "&BL-Blanks",

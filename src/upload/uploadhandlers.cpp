@@ -3,6 +3,7 @@
 #include "activitycodes.h"
 #include "mediafiles.h"
 #include "muploadd.h"
+#include "timetable.h"
 #include "specialdata.h"
 
 #include "platform/seams.h"
@@ -108,7 +109,14 @@ void UploadHandlers::cmbpno_Click() {
     // A failure here ends the handler without a message; the WAIT boxes stay up.
     MessageRecord m;
     if (Trapped(m, "1201:05", trap::silent(), [&]() -> int16_t {
-            if (subject == kTimeTableSubject || subject == kPaperSubject) return 0;
+            if (subject == kTimeTableSubject) {
+                openBlock(QStringLiteral("mnuorv(1)"));
+                f.txtnotesclips = QStringLiteral("10");
+                DayRecord day;
+                DownloadTimeTable(f, day);
+                return 0;
+            }
+            if (subject == kPaperSubject) return 0;
             f.txtuno = f.cmbuno.text();
             f.txtpno = f.cmbpno.text();
             f.txtnotesclips = QStringLiteral("1");
@@ -338,6 +346,43 @@ void UploadHandlers::mnusft5_Click(int index) {
         } else if (index == 2 && takeOpenMark(open)) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
             uploadBlock(skActivityCodes);
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnuorv_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
+        f.txtsubno = QString::number(kTimeTableSubject);
+        if (trimBlanks(f.cmbclass.text()).isEmpty()) {
+            say(QStringLiteral("Enter Class"));
+            return 0;
+        }
+        const QString open = QStringLiteral("mnuorv(1)");
+        if (index == 1) {
+            ClearUploadMenus(f);
+            f.txtnotesclips = QStringLiteral("10");
+            for (UploadList* l : {&f.cmbpno, &f.cmbtopage}) {
+                l->enabled = true;
+                l->clear();
+            }
+            for (int day = 1; day <= DayRecord::kDays; ++day) {
+                QString date;
+                DayToDate(day, date);
+                f.cmbpno.addItem(date);
+                f.cmbtopage.addItem(date);
+            }
+            openBlock(open);
+            f.cmbtopage.choose(0);
+            f.cmbpno.choose(0);
+        } else if (index == 2) {
+            f.txtnotesclips = QStringLiteral("10");
+            if (!takeOpenMark(open)) return 0;
+            f.txtmsg = trimBlanks(f.txtmsg);
+            if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
+            int16_t limit = DayRecord::kPeriods;
+            UploadTimeTable(f, limit);
         }
         return 0;
     });

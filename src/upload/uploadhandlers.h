@@ -34,6 +34,7 @@ public:
     void mnusft3_Click(int index);
     void mnusft4_Click(int index);
     void mnusft5_Click(int index);
+    void mnuorv_Click(int index);
 
 private:
     enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };
