@@ -251,9 +251,12 @@ void fuploadd::sync() {
     txtchrno->setText(f.txtchrno);
     for (QLineEdit* w : txtwait) w->setVisible(f.waitShown);
     const QString shown = toEditor(f.txtmsg);
-    if (shown != txtmsg->toPlainText()) {
+    const QString before = txtmsg->toPlainText();
+    if (shown != before) {
         txtmsg->setPlainText(shown);
-        txtmsg->moveCursor(QTextCursor::End);
+        // Text added at the end (a new page's template) is typed on; other text is read from its top.
+        const bool appended = !before.isEmpty() && shown.startsWith(before);
+        txtmsg->moveCursor(appended ? QTextCursor::End : QTextCursor::Start);
     }
     m_shownText = shown;
     for (auto it = items.cbegin(); it != items.cend(); ++it) it.value()->setChecked(f.marked(it.key()));
