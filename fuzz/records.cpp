@@ -8,6 +8,7 @@
 #include "papers/paperrecords.h"
 #include "suite/mpathfile.h"
 #include "suite/msettings.h"
+#include "suite/mediaindex.h"
 #include "suite/suiterecords.h"
 #include "upload/activitycodes.h"
 

@@ -153,26 +153,3 @@ QString QuestionNoDigits(int number) {
     if (number >= 1 && number <= 99) return QString::number(number).rightJustified(3, QLatin1Char('0'));
     return QString::number(number);
 }
-
-MediaIndexRecord MediaIndexRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = bytes.leftJustified(kLength, '\0', true);
-    MediaIndexRecord r;
-    r.EntryNo = plat::getI32(b, oEntryNo);
-    r.ActCode = plat::getText(b, oActCode, wActCode);
-    r.EntryTotal = plat::getI32(b, oEntryTotal);
-    r.EntryCode = plat::getText(b, oEntryCode, wEntryCode);
-    r.EntryName = plat::getText(b, oEntryName, wEntryName);
-    r.Reserved = b.mid(oReserved, wReserved);
-    return r;
-}
-
-QByteArray MediaIndexRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    plat::putI32(b, oEntryNo, EntryNo);
-    plat::putText(b, oActCode, wActCode, ActCode);
-    plat::putI32(b, oEntryTotal, EntryTotal);
-    plat::putText(b, oEntryCode, wEntryCode, EntryCode);
-    plat::putText(b, oEntryName, wEntryName, EntryName);
-    b.replace(oReserved, wReserved, Reserved.leftJustified(wReserved, '\0', true));
-    return b;
-}

@@ -96,20 +96,3 @@ struct QuestionTextRecord {
 // "001" .. "999" as the text file names carry question numbers; other numbers as plain text
 // (0 and negatives too). Callers refuse numbers above 999 themselves.
 QString QuestionNoDigits(int number);
-
-// One entry of the common clips file qvxmedia.dat or the symbols file symbolsv1.dat and their
-// backups (100 bytes). Record n is entry n; record 1's EntryTotal is the count.
-struct MediaIndexRecord {
-    static constexpr int kLength = 100;
-    static constexpr int oEntryNo = 0, oActCode = 4, oEntryTotal = 6, oEntryCode = 10, oEntryName = 16, oReserved = 90;
-    static constexpr int wActCode = 2, wEntryCode = 6, wEntryName = 74, wReserved = 10;
-    int32_t EntryNo = 0;
-    QString ActCode = QString(wActCode, QChar(0));
-    int32_t EntryTotal = 0;
-    QString EntryCode = QString(wEntryCode, QChar(0));
-    QString EntryName = QString(wEntryName, QChar(0));
-    QByteArray Reserved = QByteArray(wReserved, '\0');
-
-    static MediaIndexRecord decode(const QByteArray& bytes);
-    QByteArray encode() const;
-};

@@ -2,7 +2,7 @@
 // The common clips file qvxmedia.dat and the symbols file symbolsv1.dat, each with a backup
 // beside it: listing into the upload editor, adding and rewriting entries, backup and restore.
 // Qt Core only.
-#include "suite/suiterecords.h"
+#include "suite/mediaindex.h"
 #include "uploadform.h"
 
 #include <QString>
@@ -11,7 +11,6 @@
 
 inline constexpr const char* kClipsFile = "C:\\quenbar\\e-dba\\fat\\qvxmedia.dat";
 inline constexpr const char* kClipsBackup = "C:\\quenbar\\e-dba\\fat\\qvxmedia_bkp.dat";
-inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.dat";
 inline constexpr const char* kSymbolsBackup = "C:\\quenbar\\e-dba\\fat\\symbolsv1_bkp.dat";
 // Entry numbers have two digits.
 inline constexpr int kMaxMediaEntries = 99;
