@@ -13,6 +13,7 @@
 #include "suite/msettings.h"
 #include "suite/suiterecords.h"
 #include "teaching/dayrecord.h"
+#include "upload/activitycodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::checkRecord<KV_FUZZ_RECORD>(fuzz::bytesOf(data, size));

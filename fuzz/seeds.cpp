@@ -20,12 +20,12 @@
 #include "suite/suiterecords.h"
 #include "teaching/dayrecord.h"
 
-#include <QGuiApplication>
-#include <QTextCursor>
-#include <QTextDocument>
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
 #include <QTemporaryDir>
+#include <QTextCursor>
+#include <QTextDocument>
 
 #include <cstdio>
 
