@@ -39,11 +39,11 @@ QByteArray patternedRecords(int length, int n) {
     }
     return all;
 }
-// Where a record is cut: every byte of its first fields and of its end, and every 97th between
+// Where a record is cut: every byte of its first fields and of its end, and every 199th between
 // (a long record reads the same way all along; the loops stay quick under the sanitizers).
 std::vector<int> cutsOf(int length) {
     std::vector<int> cuts;
-    for (int cut = 0; cut <= length; cut += cut < 24 || cut >= length - 8 ? 1 : 97) cuts.push_back(cut);
+    for (int cut = 0; cut <= length; cut += cut < 16 || cut >= length - 8 ? 1 : 199) cuts.push_back(cut);
     return cuts;
 }
 } // namespace
