@@ -7,6 +7,7 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/f0901hdr.h"
 #include "papers/f0904mnu.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -16,6 +17,7 @@
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
 #include "teaching/f1311orj.h"
+#include "upload/activitycodes.h"
 #include "upload/fuploadd.h"
 
 namespace {
@@ -51,4 +53,11 @@ void ConnectApplications(AppContext& ctx) {
     InstallPreparation(ctx);
     InstallPapers(ctx);
     InstallUpload(ctx);
+    // The headings form lists the activity codes the upload keeps.
+    f0901hdr::setActivityCodes([](const std::function<void(const QString&)>& add) -> int16_t {
+        QStringList codes;
+        const int16_t result = LoadActivityCodes(codes);
+        for (const QString& code : codes) add(code);
+        return result;
+    });
 }
