@@ -35,7 +35,8 @@ f0603sel::f0603sel() {
     for (int i = 0; i < 4; ++i) {
         auto* l = new QLabel(body);
         l->setObjectName(controlName("lblLabels", i));
-        l->setAlignment(i == 0 ? Qt::AlignRight | Qt::AlignVCenter : Qt::AlignCenter);
+        // The column headings stand over their count boxes; "Grand Total:" ends before its box.
+        l->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
         QFont f = l->font();
         f.setBold(true);
         f.setPointSize(i == 1 ? 14 : 11);
@@ -98,6 +99,7 @@ void f0603sel::Form_Load() {
             setBackColor(opt1[size_t(i)], kTeal);
         }
         setFontSize(chkall, 12);
+        setFontSize(txtwcnt[0], 12);
         lblLabels[1]->setText(QStringLiteral("LETTER WISE TOTAL WORDS"));
         lblLabels[2]->setText(QStringLiteral("Total Words"));
         lblLabels[3]->setText(QStringLiteral("Total Words"));

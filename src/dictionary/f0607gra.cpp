@@ -2,6 +2,7 @@
 
 #include "dictionary/f0601dic.h"
 #include "dictionary/f1310dsp.h"
+#include "dictionary/fitcaption.h"
 #include "dictionary/mdatapages.h"
 #include "lists/defaultlists.h"
 #include "platform/seams.h"
@@ -105,10 +106,12 @@ void f0607gra::Form_Load() {
         lblLabels[3]->setText(QStringLiteral("Total"));
         lblLabels[0]->setText(QStringLiteral("Grand Total:"));
         setForeColor(lblLabels[1], 0x0000FF);
+        plat::setStyle(lblLabels[1], 0, true);
         prepareRows(toQColor(kTeal));
         if (FileMissing(abbreviationsFile())) MakeDefaultAbbreviations();
         FileInfo fi = abbreviationsInfo();
         LoadAbbreviationList(fi, *this);
+        fitRows();
         mnusavelist->setEnabled(false);
         mnusavedrv->setEnabled(false);
         cmbpno->clear();
@@ -125,6 +128,8 @@ void f0607gra::Form_Load() {
 void f0607gra::showOptions(bool visible) {
     for (int i = 1; i <= m_boxes; ++i) opt1[size_t(i)]->setVisible(visible);
 }
+
+void f0607gra::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), m_layout.rowFontSize); }
 
 void f0607gra::chk1_Click(int i) {
     f0601dic* dic = Forms::find<f0601dic>();
@@ -193,6 +198,7 @@ void f0607gra::mnulist_Click() {
             MakeDefaultAbbreviations();
         FileInfo fi = abbreviationsInfo();
         LoadAbbreviationList(fi, *this);
+        fitRows();
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) setEditVisible(i, true);
         mnusavelist->setEnabled(true);
         return 0;
@@ -203,6 +209,7 @@ void f0607gra::mnusavelist_Click() {
     if (FileMissing(abbreviationsFile())) {
         say(QStringLiteral("Abbreviations Not Found"));
     } else if (SaveExtraAbbreviations(*this) == 0) {
+        fitRows();
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) setEditVisible(i, false);
     }
     mnusavelist->setEnabled(false);

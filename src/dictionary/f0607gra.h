@@ -43,5 +43,6 @@ protected:
 private:
     void Form_Load();
     void showOptions(bool visible);
+    void fitRows();
     int m_startLetter = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "dictionary/extralayouts.h"
 #include "dictionary/f0610add.h"
+#include "dictionary/fitcaption.h"
 #include "dictionary/m0609lan.h"
 #include "listforms/listform.h"
 #include "platform/seams.h"
@@ -98,6 +99,7 @@ void f0609lan::Form_Load() {
         if (FileMissing(languagesFile())) MakeDefaultLanguages();
         FileInfo fi = languagesInfo();
         LoadLanguages(fi, *this);
+        fitRows();
         mnusavelist->setEnabled(false);
         return 0;
     });
@@ -117,6 +119,7 @@ void f0609lan::mnulist_Click() {
     }
     FileInfo fi = languagesInfo();
     LoadLanguages(fi, *this);
+    fitRows();
     for (int i = 1; i <= 52; ++i) txtwcnt[size_t(i)]->show();
     mnusavelist->setEnabled(true);
 }
@@ -127,9 +130,12 @@ void f0609lan::mnusavelist_Click() {
     } else {
         FileInfo fi;
         if (SaveLanguages(fi, *this) != 0) say(QStringLiteral("Error:Save"));
+        fitRows();
     }
     mnusavelist->setEnabled(false);
 }
+
+void f0609lan::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), 12); }
 
 void f0609lan::mnuclose_Click() { Forms::unload(this); }
 

@@ -43,5 +43,6 @@ public:
 
 private:
     void Form_Load();
+    void fitRows();
     bool valid(int row) const { return row >= 1 && row <= 52; }
 };
