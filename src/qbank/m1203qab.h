@@ -37,8 +37,6 @@ int16_t LoadImpQuestionNos(const FileInfo& index, QStringList& numbers, int16_t&
 // The text record of the first index record carrying `number` (in use or not); 1 when no record
 // carries it or its text file is missing.
 int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& text);
-// The text file of a question beside its index: "<nn><menu code>_<NNN>.dat".
-QString QuestionTextPath(const FileInfo& index, int16_t number);
 
 // The four question boxes for a text record: heading, "Q.n:" question, and "A.n:" answer in
 // the answer box, or in the key box when testMe. Logs "QuestionNotPopulating" on every call.
