@@ -3,6 +3,7 @@
 #include "books/f1205bks.h"
 #include "books/f1209spk.h"
 #include "dictionary/f0601dic.h"
+#include "dictionary/installdicextras.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "media/installviewers.h"
@@ -45,6 +46,7 @@ void ConnectApplications(AppContext& ctx) {
     InstallWordMediaGrid(ctx);
     InstallPictureViewers(ctx);
     InstallDictionary(ctx);
+    InstallDictionaryExtras(ctx);
     InstallDocumentViewers(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
