@@ -12,6 +12,7 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
 
 namespace {
@@ -43,4 +44,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallTeaching(ctx);
 }
