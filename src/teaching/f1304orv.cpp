@@ -10,7 +10,6 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mdatafile.h"
-#include "suite/msettings.h"
 #include "suite/mtrap.h"
 
 #include <QEvent>
@@ -24,62 +23,36 @@ using namespace plat;
 
 // --- layout ----------------------------------------------------------------------------
 
+namespace {
+// n tenths of v, without the binary fraction of n / 10 (1.4 x 360 is 504).
+double tenths(int n, double v) { return n * v / 10; }
+} // namespace
+
 TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, double c) {
     TeachLayout l;
     const double hu = sm.HeightUnit, wu = sm.WidthUnit;
     l.window = {(screen.width() - sm.Width) / 2.0, (screen.height() - sm.Height) / 3.0, sm.Width, sm.Height};
     l.cmbslots = {12 * wu, 2 * wu, 26 * wu, c};
     l.cmbatime = {l.cmbslots.left + l.cmbslots.width + 2 * wu, l.cmbslots.top, l.cmbslots.width, c};
-    double y = roundHalfEven(l.cmbslots.top + 1.3 * c);
+    double y = roundHalfEven(l.cmbslots.top + tenths(13, c));
     plat::TwipsRect* combos[3] = {&l.cmbclass, &l.cmbmode, &l.cmbdno};
     for (int i = 0; i < 3; ++i) {
         l.lbl[size_t(i)] = {l.cmbslots.left, y, l.cmbslots.width, c};
         *combos[i] = {l.cmbatime.left, y, l.cmbatime.width, c};
-        y = roundHalfEven(y + 1.3 * c);
+        y = roundHalfEven(y + tenths(13, c));
     }
     const plat::TwipsRect& last = l.lbl[2];
-    l.imgpic = {l.cmbslots.left, last.top + 1.5 * last.height + 4 * hu, 6 * l.cmbslots.width, 38 * hu};
+    l.imgpic = {l.cmbslots.left, last.top + tenths(15, last.height) + 4 * hu, 6 * l.cmbslots.width, 38 * hu};
     auto& t = l.txt;
-    t[0] = {l.cmbdno.left + l.cmbdno.width + 10 * wu, 2 * wu, 91 * wu, 2.8 * c};
-    t[1] = {t[0].left, 15 * wu, 56 * wu, 1.4 * c};
-    t[2] = {t[1].left + t[1].width + hu, 15 * wu, 34 * wu, 1.4 * c};
+    t[0] = {l.cmbdno.left + l.cmbdno.width + 10 * wu, 2 * wu, 91 * wu, tenths(28, c)};
+    t[1] = {t[0].left, 15 * wu, 56 * wu, tenths(14, c)};
+    t[2] = {t[1].left + t[1].width + hu, 15 * wu, 34 * wu, tenths(14, c)};
     const double half = l.imgpic.width / 2 - 4 * wu;
-    t[3] = {last.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, 1.5 * c};
-    t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, 1.5 * c};
+    t[3] = {last.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
+    t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, tenths(15, c)};
     t[5] = {t[3].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
     t[6] = {t[4].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
     return l;
-}
-
-// --- record 111 -------------------------------------------------------------------------
-
-int16_t ReadTeachPicture(TeachPicture& p) {
-    FormatRecord r;
-    r.RecNo = TeachPicture::kRecord;
-    if (ReadFormatRecord(r) != 0) return 1;
-    p.name = trimBlanks(r.Text);
-    p.height = getI16(r.raw, TeachPicture::oHeight);
-    p.width = getI16(r.raw, TeachPicture::oWidth);
-    return 0;
-}
-
-int16_t WriteTeachPicture(const TeachPicture& p) {
-    FormatRecord r;
-    r.RecNo = TeachPicture::kRecord;
-    r.Text = fixedWidth(rtrimBlanks(p.name), FormatRecord::kTextWidth);
-    putI16(r.raw, TeachPicture::oHeight, p.height);
-    putI16(r.raw, TeachPicture::oWidth, p.width);
-    return WriteFormatRecord(r);
-}
-
-QString TeachPicturePath(const TeachPicture& p) {
-    AppContext& ctx = AppContext::current();
-    const QString name = trimBlanks(p.name);
-    if (isSafeName(name)) {
-        const QString stored = trimBlanks(ctx.foldersTable().txt(9)) + name;
-        if (!FileMissing(stored)) return stored;
-    }
-    return trimBlanks(ctx.fileAidTable().txt(26));
 }
 
 // --- the screen -------------------------------------------------------------------------
@@ -497,12 +470,13 @@ bool f1304orv::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void f1304orv::Timer1_Timer() {
+    // No tick comes while this one's box waits for an answer.
+    const bool wasOn = Timer1->isActive();
+    Timer1->stop();
+    bool dayOver = false;
     Trapped("1304:07", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbdno->currentText()).isEmpty()) {
-            // The box stays open for the answer; the next tick waits for it.
-            Timer1->stop();
             say(QStringLiteral("Enter Date"));
-            Timer1->start();
             return 0;
         }
         if (m_run.DayLoaded == 0) {
@@ -532,7 +506,7 @@ void f1304orv::Timer1_Timer() {
                                              : NextPeriodToTest(roundToInt32(Val(txtslotno->text())), m_day, now().time());
             m_run.PeriodNo = int16_t(k);
             if (k >= kDayOver) {
-                Timer1->stop();
+                dayOver = true;
                 return 0;
             }
             IsSlotTimeNow(m_run.PeriodNo, m_run, m_day, *m_boxes);
@@ -561,6 +535,7 @@ void f1304orv::Timer1_Timer() {
         if (m_run.SecondsLeft <= 0) m_run.PeriodRunning = 0;
         return 0;
     });
+    if (wasOn && !dayOver) Timer1->start();
 }
 
 void f1304orv::Timercolor_Timer() {

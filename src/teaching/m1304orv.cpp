@@ -9,6 +9,7 @@
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
+#include "suite/msettings.h"
 #include "suite/mtrap.h"
 
 #include <QLocale>
@@ -271,4 +272,33 @@ int16_t NoticeBoardClick(int index) {
         }
         return ShowNoticeItem(path, item.kind, kNoticeMinutes);
     });
+}
+
+int16_t ReadTeachPicture(TeachPicture& p) {
+    FormatRecord r;
+    r.RecNo = TeachPicture::kRecord;
+    if (ReadFormatRecord(r) != 0) return 1;
+    p.name = trimBlanks(r.Text);
+    p.height = getI16(r.raw, TeachPicture::oHeight);
+    p.width = getI16(r.raw, TeachPicture::oWidth);
+    return 0;
+}
+
+int16_t WriteTeachPicture(const TeachPicture& p) {
+    FormatRecord r;
+    r.RecNo = TeachPicture::kRecord;
+    r.Text = fixedWidth(rtrimBlanks(p.name), FormatRecord::kTextWidth);
+    putI16(r.raw, TeachPicture::oHeight, p.height);
+    putI16(r.raw, TeachPicture::oWidth, p.width);
+    return WriteFormatRecord(r);
+}
+
+QString TeachPicturePath(const TeachPicture& p) {
+    AppContext& ctx = AppContext::current();
+    const QString name = trimBlanks(p.name);
+    if (isSafeName(name)) {
+        const QString stored = trimBlanks(ctx.foldersTable().txt(9)) + name;
+        if (!FileMissing(stored)) return stored;
+    }
+    return trimBlanks(ctx.fileAidTable().txt(26));
 }

@@ -82,3 +82,19 @@ struct NoticeItem {
 const NoticeItem& NoticeBoardItem(int index);
 // Asks for the item's file (or message) and shows it for two minutes.
 int16_t NoticeBoardClick(int index);
+
+// Record 111 of the settings file: the screen's picture and its size in twips. The size is in
+// the record's third and fourth spare numbers.
+struct TeachPicture {
+    static constexpr int16_t kRecord = 111;
+    static constexpr int oHeight = 283, oWidth = 285;
+    QString name;
+    int16_t height = 0, width = 0;
+};
+// 1 when the record cannot be read (after the settings file's own report).
+int16_t ReadTeachPicture(TeachPicture& p);
+// Replaces record 111 with the name and size, every other field fresh.
+int16_t WriteTeachPicture(const TeachPicture& p);
+// The file a stored picture name stands for: the name in the pictures folder (FOLDERS row 9)
+// when it is a bare name of a file there, else the configured logo (FILE AID row 26).
+QString TeachPicturePath(const TeachPicture& p);

@@ -62,5 +62,7 @@ ScreenshotClass MakeScreenshotClass() {
     rows.captions[1] = nameOf(fi, 1);
     AddMenu(1, 0, BookPath::from(out.cls, out.sub, out.les), rows);
     out.menu = IndexedItem(1, rows.captions[1], 1);
+    QuestionIndexFile(out.menu, fi);
+    out.questionIndex = fi.FullPath;
     return out;
 }

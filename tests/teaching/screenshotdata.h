@@ -12,5 +12,6 @@ struct YesDialogs : plat::Dialogs {
 
 struct ScreenshotClass {
     QString cls, sub, les, menu;  // item texts
+    QString questionIndex;         // of the menu set
 };
 ScreenshotClass MakeScreenshotClass();

@@ -31,9 +31,7 @@ void writeFile(const QString& windowsPath, const QByteArray& bytes) {
 }
 
 void storeRunningDay(const ScreenshotClass& tree) {
-    FileInfo fi;
-    QuestionIndexFile(tree.menu, fi);
-    QString base = fi.FullPath;
+    QString base = tree.questionIndex;
     base.chop(4);
     const char* texts[][3] = {{"Parts of speech", "Which word in 'The cat sleeps' is the verb?", "sleeps"},
                               {"Parts of speech", "Name the noun in 'The cat sleeps'.", "cat"},
@@ -53,7 +51,7 @@ void storeRunningDay(const ScreenshotClass& tree) {
         index += r.encode();
         writeFile(base + u'_' + QuestionNoDigits(q) + QStringLiteral(".dat"), t.encode());
     }
-    writeFile(fi.FullPath, index);
+    writeFile(tree.questionIndex, index);
 
     FileInfo tt;
     TimeTableFile(tree.cls, tt);

@@ -13,7 +13,10 @@ void TeachTest::SetUp() {
     TimeTableTest::SetUp();
     // The error report and the settings file of an installed suite.
     ASSERT_TRUE(InstallData().ok);
+    // Each builder starts from the list the one before it found.
     FileInfo fi;
+    SubjectListFile(cls7, fi);
+    LessonListFile(sub2, fi);
     MenuListFile(les4, fi);
     FakeRows rows;
     rows.captions[1] = plat::trimField(SubjectListRecord::decode(record(fi.FullPath, 100, 1)).Name);
@@ -21,6 +24,7 @@ void TeachTest::SetUp() {
     menu1 = item(1, rows.captions[1], 1);
     QuestionIndexFile(menu1, fi);
     index1 = fi.FullPath;
+    ASSERT_FALSE(index1.isEmpty());
     dialogs->asked.clear();
     context->fileList().clear();
     QObject::connect(context.get(), &AppContext::applicationRequested, context.get(),
@@ -59,7 +63,9 @@ void TeachTest::writeQuestions(const QString& indexPath, const QList<StoredQuest
 
 void TeachTest::storeDay(int n, const QList<TimeTableSlot>& periods) {
     FileInfo fi = timeTableFile();
-    if (!exists(fi.FullPath)) ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    if (!exists(fi.FullPath)) {
+        ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    }
     plat::RecordFile f;
     ASSERT_TRUE(f.open(fi.FullPath, DayRecord::kLength));
     DayRecord d = DayRecord::decode(f.read(n));
