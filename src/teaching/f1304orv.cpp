@@ -13,6 +13,7 @@
 #include "suite/mtrap.h"
 
 #include <QEvent>
+#include <QFontMetrics>
 #include <QLinearGradient>
 #include <QMenuBar>
 #include <QPainter>
@@ -64,10 +65,24 @@ const char* const kModes[] = {"Auto", "Custom"};
 const char* const kHaveAGoodDay = "Have A Good Day";
 const char* const kDemandPeriod = "Demand Period";
 
+constexpr double kClockPoints = 14.25;
+
+// A clock line in its design face when it fits its box, else in a smaller one, so that it
+// is read whole.
+void showWhole(QLineEdit* box, const QString& text) {
+    QFont f = box->font();
+    f.setPointSizeF(kClockPoints);
+    const int room = box->width() - 12;
+    while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    box->setFont(f);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
 class BoxesOf : public ClockBoxes {
 public:
     explicit BoxesOf(f1304orv& f) : m_f(f) {}
-    void setCurrentTime(const QString& line) override { m_f.txt[2]->setText(line); }
+    void setCurrentTime(const QString& line) override { showWhole(m_f.txt[2], line); }
     QString demandText() const override { return m_f.cmbatime->currentText(); }
     void clearDemand() override {
         m_f.cmbatime->clear();
@@ -178,8 +193,8 @@ f1304orv::f1304orv() : m_boxes(std::make_unique<BoxesOf>(*this)) {
     txt[0] = box(body, 0, QStringLiteral(" TAVRIN"), kRed, 20.25);
     setBackColor(txt[0], kCyan);
     txt[0]->installEventFilter(this);
-    txt[1] = box(body, 1, QStringLiteral("Today:"), kRed, 14.25);
-    txt[2] = box(body, 2, QStringLiteral("00:00"), kRed, 14.25);
+    txt[1] = box(body, 1, QStringLiteral("Today:"), kRed, kClockPoints);
+    txt[2] = box(body, 2, QStringLiteral("00:00"), kRed, kClockPoints);
     txt[3] = box(body, 3, QStringLiteral("TIME OF CURRENT TOPIC "), kRed, 14.25, true);
     txt[4] = box(body, 4, QStringLiteral("TIME OF NEXT TOPIC "), kDarkGreen, 14.25, true);
     txt[5] = box(body, 5, QStringLiteral("00:00AM"), kRed, 36);
@@ -281,8 +296,8 @@ void f1304orv::Form_Load() {
             return 0;
         });
         setWindowState(windowState() | Qt::WindowMaximized);
-        txt[1]->setText(QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
-        txt[2]->setText(CurrentTimeLine(now()));
+        showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
+        m_boxes->setCurrentTime(CurrentTimeLine(now()));
         LoadTeachClassCombo([this](const QString& item) { cmbclass->addItem(item); });
         cmbclass->setCurrentIndex(-1);
         for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));

@@ -177,11 +177,27 @@ TEST_F(TeachScreenTest, ALateStartShowsTheRunningPeriodAndPassesOverInactiveOnes
     EXPECT_EQ(f->txtslotno->text(), "3");
 }
 
+// Dialogs that note whether the period tick was running while a box waited for its answer.
+struct TickProbe : ScriptedDialogs {
+    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override {
+        if (timer) tickingWhileAsked << timer->isActive();
+        return ScriptedDialogs::messageBox(text, buttons, title);
+    }
+    QTimer* timer = nullptr;
+    QList<bool> tickingWhileAsked;
+};
+
 TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
     storeDay(kToday, {period("09:05AM", 99, 1), period("09:06AM", 2, 1)});
     at(9, 5);
     f1304orv* f = running();
+    auto probe = std::make_shared<TickProbe>();
+    probe->timer = f->Timer1;
+    services().dialogs = probe;
+    dialogs = probe;
     f->Timer1_Timer();
+    EXPECT_EQ(probe->tickingWhileAsked, QList<bool>{false});
+    EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:99 Not Found"});
     EXPECT_TRUE(context->fileList().items().contains("Question No:99Not Found()"));
     EXPECT_EQ(f->txtslotno->text(), "1");
