@@ -147,7 +147,9 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
         EXPECT_EQ(ShowSlotItem(questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
         EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
-        if (c.messages) EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
+        if (c.messages) {
+            EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
+        }
     }
     EXPECT_TRUE(viewers.isEmpty());
 }

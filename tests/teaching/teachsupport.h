@@ -9,8 +9,11 @@
 #include <QString>
 
 struct StoredQuestion {
-    int no = 1;
-    int inUse = 1;
+    StoredQuestion(int no, int inUse, const char* heading, const char* question, const char* answer,
+                   const char* media = "")
+        : no(no), inUse(inUse), heading(QLatin1String(heading)), question(QLatin1String(question)),
+          answer(QLatin1String(answer)), media(QLatin1String(media)) {}
+    int no, inUse;
     QString heading, question, answer, media;
 };
 
