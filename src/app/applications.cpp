@@ -7,8 +7,11 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/f0904mnu.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "reader/f1208spk.h"
+#include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
@@ -45,4 +48,7 @@ void ConnectApplications(AppContext& ctx) {
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
     InstallTeaching(ctx);
+    InstallReader(ctx);
+    InstallPreparation(ctx);
+    InstallPapers(ctx);
 }

@@ -570,16 +570,8 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(); }
 void f1304orv::mnuopenbook_Click() {
     Timer1->stop();
     f1205bks* books = Forms::show<f1205bks>();
+    // Its Back shows this screen again.
     books->txtfrmno->setText(QStringLiteral("1304"));
-    // Its Back returns here while it was opened from here.
-    if (!books->property("backToTeaching").toBool()) {
-        books->setProperty("backToTeaching", true);
-        connect(books->mnuback, &QAction::triggered, books, [books] {
-            if (trimBlanks(books->txtfrmno->text()) != u"1304") return;
-            Forms::unload(books);
-            AppContext::current().request(AppContext::Application::Teaching);
-        });
-    }
     Forms::unload(this);
 }
 
