@@ -17,6 +17,7 @@
 #include "suite/appcontext.h"
 #include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
+#include "upload/fuploadd.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -51,4 +52,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallReader(ctx);
     InstallPreparation(ctx);
     InstallPapers(ctx);
+    InstallUpload(ctx);
 }
