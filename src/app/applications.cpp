@@ -17,6 +17,7 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
 #include "upload/activitycodes.h"
 #include "upload/fuploadd.h"
@@ -51,6 +52,7 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallTeaching(ctx);
     InstallReader(ctx);
     InstallPreparation(ctx);
     InstallPapers(ctx);
