@@ -18,6 +18,9 @@ public:
     virtual void addItem(Box box, const QString& item) = 0;
 };
 
+// The paper text boxes hold at most this many characters; a longer text is cut.
+inline constexpr int kPaperTextLength = 50000;
+
 // The question-paper and answer-paper windows as the paper routines reach them.
 class PaperFormsView {
 public:
@@ -28,6 +31,24 @@ public:
     // Unload the window; throws RoutineFailure when it cannot be closed.
     virtual void unloadQuestionPaper() = 0;
     virtual void unloadAnswerPaper() = 0;
+
+    // What the exam paper menu and the generation write. A window is loaded at its first use.
+    enum Paper { QuestionPaper, AnswerPaper };
+    // txttmp(i) and txtpath of the question paper.
+    virtual void setTxttmp(int i, const QString& text) = 0;
+    virtual void setTxtpath(const QString& text) = 0;
+    // The heading boxes: txthdr1(1) and txthdr1(2) of the question paper, txthdr1 of the answer paper.
+    enum Heading { QuestionTitle, Instructions, AnswerTitle };
+    virtual QString heading(Heading h) const = 0;
+    virtual void setHeading(Heading h, const QString& text) = 0;
+    // The paper text txt1 (a text beyond 50,000 characters is cut) and the pupil boxes txthdr(i).
+    virtual QString paperText(Paper p) const = 0;
+    virtual void setPaperText(Paper p, const QString& text) = 0;
+    virtual void setInfo(Paper p, int i, const QString& text) = 0;
+    // "&OpenQuestionPaper" / "OpenAnswerPaper": maximised and shown; "&OpenBothPapers": both
+    // side by side, each a fifth of the display wide and a quarter high.
+    virtual void showPaper(Paper p) = 0;
+    virtual void showBothPapers() = 0;
 };
 
 // The HEADINGS OF THE QUESTIONS form as the headings routines reach it.
