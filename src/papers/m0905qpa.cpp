@@ -150,7 +150,7 @@ int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& head
             QString q = rtrimBlanks(forms.paperText(PaperFormsView::QuestionPaper)) + sectionHead(label, heading);
             QString a = rtrimBlanks(forms.paperText(PaperFormsView::AnswerPaper)) + sectionHead(label, heading);
             for (int k = 1; k <= rows; ++k) {
-                const QString lesson = trimBlanks(paper.Cell(k, 1));
+                const QString lesson = trimField(paper.Cell(k, 1));
                 if (!isNumeric(lesson)) {
                     stopped = true;
                     break;
@@ -160,7 +160,7 @@ int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& head
                 LessonTitle(sel.Class, sel.Subject, title, lesson);
                 sel.Lesson = trimBlanks(valueText(leftStr(numbers, 2)) + QStringLiteral(". ") + title +
                                         QStringLiteral("   ") + valueText(lesson));
-                const QString codes = trimBlanks(paper.Cell(k, i + 1));
+                const QString codes = trimField(paper.Cell(k, i + 1));
                 if (codes == QLatin1String(kAvailable)) continue;
                 int16_t count = 0;
                 QString listText;

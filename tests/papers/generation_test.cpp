@@ -1,0 +1,209 @@
+#include "lists/bookpath.h"
+#include "lists/classtree.h"
+#include "papers/m0905qpa.h"
+#include "papers/paperfiles.h"
+#include "papers/paperstore.h"
+#include "papersupport.h"
+#include "suite/suiterecords.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+const QString SEP = QString::fromLatin1(kPaperSeparator);
+const QString NL = QStringLiteral("\r\n");
+
+QString lines(const QStringList& l) { return l.join(NL) + NL; }
+
+struct Question {
+    int number;
+    QString heading, text, answer;
+    bool textFile = true;
+};
+} // namespace
+
+// Papers made the way the exam paper menu makes them: a new paper on the grid, questions placed
+// in cells, the row's menu chosen, the grid stored into the record.
+class GenerationTest : public PapersTest {
+protected:
+    void SetUp() override {
+        PapersTest::SetUp();
+        lessonInUse();
+        chain.texts[PaperChainView::cmbclass1] = class6();
+        chain.texts[PaperChainView::cmbsub1] = english();
+        chain.texts[PaperChainView::cmbmenu] = item(1, QStringLiteral("Glossary"), 1);
+        const std::optional<FileInfo> menus = MenuListOf(
+            BookItem::from(lesson1()), *LessonListOf(BookItem::from(english()), *SubjectListOf(ReadClassPlace(BookItem::from(class6())))));
+        ASSERT_TRUE(menus);
+        const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(chain.texts[PaperChainView::cmbmenu]), *menus);
+        ASSERT_TRUE(index);
+        indexPath = index->FullPath;
+        makeDirs(index->Folder);
+        NewPaperRecord(paper, grid);
+        ShowPaper(grid, chain, paper);
+        grid.setText(PaperGrid::cell(1, 1), QStringLiteral("1"));
+        grid.setText(PaperGrid::cell(18, 1), QStringLiteral("0101") + MenuNumbersPlaceholder().mid(4));
+        headings.Headings[1] = QStringLiteral("Grammar   ");
+        headings.Headings[2] = QStringLiteral("Reading");
+        headings.Headings[3] = QStringLiteral("Writing");
+    }
+    // PO column `column` in use with the questions of row 1 from the lesson's Glossary menu.
+    void place(int column, const QString& list) {
+        grid.setText(PaperGrid::ord(column), QStringLiteral("EN"));
+        grid.setText(PaperGrid::cell(column + 1, 1), list);
+        ASSERT_EQ(SetRowMenuNumber(grid, chain, 1, int16_t(column + 1)), 0);
+    }
+    void write(const QList<Question>& qs) {
+        QByteArray index;
+        for (const Question& q : qs) {
+            QuestionTextRecord t;
+            t.QNo = int16_t(q.number);
+            t.Heading = q.heading;
+            t.Question = q.text;
+            t.Answer = q.answer;
+            QuestionIndexRecord r;
+            r.QNo = int16_t(q.number);
+            r.InUse = 1;
+            r.TotalLen = t.totalLength();
+            r.Count = int16_t(qs.size());
+            index += r.encode();
+            if (q.textFile) {
+                QString path = indexPath;
+                path.chop(4);
+                writeFile(path + QStringLiteral("_") + QuestionNoDigits(q.number) + QStringLiteral(".dat"), t.encode());
+            }
+        }
+        writeFile(indexPath, index);
+    }
+    QString generate() {
+        EXPECT_EQ(StorePaper(grid, paper), 0);
+        QString missed = QStringLiteral("old list");
+        EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, forms, missed), 0);
+        return missed;
+    }
+    QString questionPaper() const { return forms.texts.value(PaperFormsView::QuestionPaper); }
+    QString answerPaper() const { return forms.texts.value(PaperFormsView::AnswerPaper); }
+    static QString asked(int n) { return QStringLiteral("*----------( %1 ) ----QUESTION------------------*").arg(n); }
+    static QString answered(int n) { return QStringLiteral("*----------( %1A ) ----ANSWER------------------*").arg(n); }
+
+    QString indexPath;
+    PaperRecord paper;
+    PaperHeadingsRecord headings;
+    FakePaperForms forms;
+    const QList<Question> threeAndSeven{{3, "Nouns", "Name three nouns.  ", "cat, dog, tree"},
+                                        {5, "Verbs", "Unused.", "-"},
+                                        {7, "Verbs", "Name a verb.", "run  "}};
+};
+
+TEST_F(GenerationTest, TheWorkedExampleComesOutCharacterForCharacter) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("3,7"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
+    EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), "Name three nouns.", answered(1), "cat, dog, tree",
+                                   asked(2), "Name a verb.", answered(2), "run", "", SEP}));
+}
+
+TEST_F(GenerationTest, QuestionHeadingsStandBetweenSeparatorsWhenQTsIsTicked) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    grid.setChecked(PaperGrid::chksno(4), true);
+    place(1, QStringLiteral("3"));
+    generate();
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) " + SEP, "Nouns", SEP, "Name three nouns.", "", SEP}));
+    EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), SEP, "Nouns", SEP, "Name three nouns.", answered(1),
+                                   "cat, dog, tree", "", SEP}));
+}
+
+TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
+    // 7 is not in the index; 5's text file is missing.
+    write({{3, "Nouns", "Name three nouns.", "cat"}, {5, "Verbs", "Gone.", "-", false}});
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("7,5,3"));
+    EXPECT_EQ(generate(), QStringLiteral("I. Grammar") + NL + SEP + NL + "Q.No:7" + NL + "I. Grammar" + NL + SEP + NL +
+                              "Q.No:5" + NL);
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+}
+
+TEST_F(GenerationTest, AColumnThatPrintsNothingLeavesNoTraceAndTheNextKeepsItsLabel) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("3"));
+    place(2, QStringLiteral("AV"));
+    place(3, QStringLiteral("7"));
+    generate();
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", SEP, "III. Writing", SEP,
+                                      "(1) Name a verb.", "", SEP}));
+}
+
+TEST_F(GenerationTest, NoColumnInUseGivesAnEmptyLineAndTheSeparator) {
+    write(threeAndSeven);
+    generate();
+    EXPECT_EQ(questionPaper(), NL + SEP + NL);
+    EXPECT_EQ(answerPaper(), NL + SEP + NL);
+}
+
+TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
+    write(threeAndSeven);
+    place(1, QStringLiteral("3"));
+    ASSERT_EQ(StorePaper(grid, paper), 0);
+    paper.Cell(1, 1) = QStringLiteral("AV");
+    QString missed;
+    EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, forms, missed), 0);
+    EXPECT_EQ(questionPaper(), NL + SEP + NL);
+    EXPECT_EQ(forms.info[PaperFormsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
+}
+
+TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
+    write(threeAndSeven);
+    grid.setText(QStringLiteral("cmbdte"), QStringLiteral("03-06-2024"));
+    grid.setText(QStringLiteral("cmbdur"), QStringLiteral("2 Hours"));
+    grid.setText(QStringLiteral("cmbmar"), QStringLiteral("50"));
+    grid.setText(PaperGrid::examName(), QStringLiteral("Unit Test"));
+    place(1, QStringLiteral("3"));
+    generate();
+    const QMap<int, QString> expected{{5, "1st Class"}, {6, "English"},  {7, "50"},
+                                      {8, "2 Hours"},   {9, "03-06-2024 9:00 AM"}, {17, "Unit Test"}};
+    EXPECT_EQ(forms.info[PaperFormsView::QuestionPaper], expected);
+    EXPECT_EQ(forms.info[PaperFormsView::AnswerPaper], expected);
+}
+
+TEST_F(GenerationTest, APaperLongerThanTheBoxIsCutAndASecondRunReplacesEverything) {
+    const QString longText(30000, u'x');
+    write({{1, "H", longText, "a"}, {2, "H", longText, "b"}});
+    place(1, QStringLiteral("1,2"));
+    generate();
+    EXPECT_EQ(questionPaper().size(), kPaperTextLength);
+    EXPECT_TRUE(questionPaper().startsWith(SEP + NL + "1. Grammar" + NL));
+
+    write(threeAndSeven);
+    place(1, QStringLiteral("3"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+}
+
+TEST(NumberLabel, FourStylesOf25Entries) {
+    struct Case {
+        int style, n;
+        const char* label;
+        int result;
+    } cases[] = {{1, 1, "I. ", 0},  {1, 4, "IV. ", 0},  {1, 25, "XXV. ", 0}, {1, 26, "", 1}, {2, 17, "17. ", 0},
+                 {2, 0, "0. ", 0},  {3, 1, "A. ", 0},   {3, 25, "Y. ", 0},   {3, 0, "", 1},  {4, 16, "p. ", 0}};
+    for (const Case& c : cases) {
+        QString label = QStringLiteral("old");
+        EXPECT_EQ(NumberLabel(int16_t(c.style), int16_t(c.n), label), c.result) << c.style << " " << c.n;
+        EXPECT_EQ(label, QString::fromLatin1(c.label)) << c.style << " " << c.n;
+    }
+}
+
+TEST(NumberingStyle, TheFirstTickedBoxWinsAndNumbersAreTheDefault) {
+    PaperGrid grid;
+    for (int i = 0; i < 5; ++i) grid.setChecked(PaperGrid::chksno(i), false);
+    EXPECT_EQ(NumberingStyle(grid), 2);
+    grid.setChecked(PaperGrid::chksno(3), true);
+    EXPECT_EQ(NumberingStyle(grid), 4);
+    grid.setChecked(PaperGrid::chksno(1), true);
+    EXPECT_EQ(NumberingStyle(grid), 2);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    EXPECT_EQ(NumberingStyle(grid), 1);
+}
