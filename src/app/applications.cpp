@@ -7,6 +7,7 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/paperwindows.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"
@@ -43,4 +44,5 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallPaperWindows(ctx);
 }

@@ -1,0 +1,75 @@
+// Shows the paper windows filled with a sample paper inside the main window, for a screenshot on
+// a real display (not a test): papers_screenshot DRIVES_DIR question|answer|print|file [SECONDS]
+#include "app/applications.h"
+#include "papers/f0905qpa.h"
+#include "papers/paperwindows.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/printer.h"
+#include "shell/f10010mdi.h"
+#include "suite/appcontext.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+const QString SEP = QStringLiteral("*-----------------------------------------------------*");
+
+QString sample(bool answers) {
+    const char* questions[] = {"What is a noun? Give two examples.", "Write the plural of \"child\" and \"mouse\".",
+                               "Use the verb \"run\" in a sentence of your own.", "What is an adjective?"};
+    const char* replies[] = {"A naming word: cat, London.", "children, mice", "The boys run to school.",
+                             "A word that describes a noun."};
+    QString t = SEP + "\r\nI. Grammar\r\n" + SEP + "\r\n";
+    for (int i = 0; i < 4; ++i) {
+        if (answers)
+            t += QStringLiteral("*----------( %1 ) ----QUESTION------------------*\r\n%2\r\n*----------( %1A ) "
+                                "----ANSWER------------------*\r\n%3\r\n")
+                     .arg(i + 1).arg(QString::fromLatin1(questions[i]), QString::fromLatin1(replies[i]));
+        else t += QStringLiteral("(%1) %2\r\n").arg(i + 1).arg(QString::fromLatin1(questions[i]));
+    }
+    return t + "\r\n" + SEP + "\r\n";
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+    AppContext context;
+    ConnectApplications(context);
+    f10010mdi* main = plat::Forms::get<f10010mdi>();
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    main->showMaximized();
+
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    QTimer::singleShot(0, &context, [&] {
+        PaperFormsView& w = PaperWindows();
+        const QString values[20] = {"", "", "", "", "", "1st Class", "English", "50", "2 Hours", "03-06-2024 9:00 AM",
+                                    "", "", "", "", "", "", "", "Unit Test 3", "", ""};
+        for (PaperFormsView::Paper p : {PaperFormsView::QuestionPaper, PaperFormsView::AnswerPaper}) {
+            w.setPaperText(p, sample(p == PaperFormsView::AnswerPaper));
+            for (int i : {5, 6, 7, 8, 9, 17}) w.setInfo(p, i, values[i]);
+        }
+        w.setHeading(PaperFormsView::QuestionTitle, QStringLiteral("Unit Test 3: Question Paper: English"));
+        w.setHeading(PaperFormsView::Instructions, QStringLiteral("Instructions:\r\nAnswer all questions.\r\nWrite neatly."));
+        w.setHeading(PaperFormsView::AnswerTitle, QStringLiteral("Unit Test 3: Answer Paper: English"));
+        w.setTxtpath(QStringLiteral("Unit Test 3"));
+        w.showPaper(mode == u"answer" ? PaperFormsView::AnswerPaper : PaperFormsView::QuestionPaper);
+        auto* q = plat::Forms::find<f0905qpa>();
+        if (mode == u"print") q->mnuptp[2]->trigger();
+        if (mode == u"file") q->mnuptp1->trigger();
+    });
+    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}
