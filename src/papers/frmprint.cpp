@@ -42,6 +42,9 @@ frmprint::frmprint() {
     setWindowTitle(QStringLiteral("DAzirad"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
     setBackColor(this, QColor(0, 255, 255));
+    // Inside the main window it has no caption bar of its own; a frame sets it off the paper.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
     for (int i = 0; i < 4; ++i) {
         lbl[size_t(i)] = new QLabel(QString::fromLatin1(kLabels[i]), this);
         lbl[size_t(i)]->setObjectName(controlName("lbl", i));
@@ -58,6 +61,9 @@ frmprint::frmprint() {
     for (int i = 0; i < 2; ++i) {
         optpage[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), this);
         optpage[size_t(i)]->setObjectName(controlName("optpage", i));
+        QFont small = optpage[size_t(i)]->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        optpage[size_t(i)]->setFont(small);
         connect(optpage[size_t(i)], &QRadioButton::clicked, this, [this, i] { optpage_Click(i); });
     }
     txtpnos = new QLineEdit(this);
@@ -89,6 +95,7 @@ void frmprint::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const PrintFormLayout l = LayoutPrintForm(sm, screenTwips(), cmb[0]->sizeHint().height() * kTwipsPerPixel);
+        m_window = l.window;
         placeTwips(this, l.window);
         for (size_t i = 0; i < 4; ++i) placeTwips(lbl[i], l.lbl[i]);
         for (size_t i = 0; i < 7; ++i) placeTwips(cmb[i], l.cmb[i]);
@@ -132,7 +139,16 @@ bool frmprint::eventFilter(QObject* watched, QEvent* e) {
         // Said, and the key is still taken.
         if (!allowed) say(QStringLiteral("Enter Valid Number"));
     }
-    return QWidget::eventFilter(watched, e);
+    return QFrame::eventFilter(watched, e);
+}
+
+void frmprint::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (m_placed || !sub) return;
+    m_placed = true;
+    sub->showNormal();
+    placeTwips(sub, m_window);
 }
 
 void frmprint::showMarginsOnly() {

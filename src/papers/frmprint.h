@@ -4,6 +4,7 @@
 #include "paperlayouts.h"
 
 #include <QComboBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,7 +12,7 @@
 #include <QWidget>
 #include <array>
 
-class frmprint : public QWidget {
+class frmprint : public QFrame {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
@@ -37,4 +38,10 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Inside the main window the frame takes the layout's place when first shown.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    plat::TwipsRect m_window;
+    bool m_placed = false;
 };

@@ -31,11 +31,17 @@ public:
     void unloadAnswerPaper() override { Forms::unload<f0906apa>(); }
     void setTxttmp(int i, const QString& text) override { Forms::get<f0905qpa>()->txttmp.at(size_t(i))->setText(text); }
     void setTxtpath(const QString& text) override { Forms::get<f0905qpa>()->txtpath->setText(text); }
-    QString heading(Heading h) const override { return box(h)->toPlainText(); }
+    QString heading(Heading h) const override { return box(h)->toPlainText().replace(u'\n', QStringLiteral("\r\n")); }
     void setHeading(Heading h, const QString& text) override {
         QTextEdit* b = box(h);
-        b->setPlainText(text);
-        b->setAlignment(Qt::AlignCenter);
+        QString shown = text;
+        b->setPlainText(shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+        // The titles stand centred over the paper; the instructions read from the left.
+        if (h != Instructions) {
+            b->selectAll();
+            b->setAlignment(Qt::AlignCenter);
+            b->moveCursor(QTextCursor::Start);
+        }
     }
     QString paperText(Paper p) const override {
         return screenOf(p)->txt1->toPlainText().replace(u'\n', QStringLiteral("\r\n"));

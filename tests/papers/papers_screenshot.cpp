@@ -1,7 +1,9 @@
 // Shows the paper windows filled with a sample paper inside the main window, for a screenshot on
-// a real display (not a test): papers_screenshot DRIVES_DIR question|answer|print|file [SECONDS]
+// a real display (not a test): papers_screenshot DRIVES_DIR question|answer|print|file|pdf [SECONDS] [PDF]
+// pdf prints the question paper with the print window's defaults into the file PDF.
 #include "app/applications.h"
 #include "papers/f0905qpa.h"
+#include "papers/frmprint.h"
 #include "papers/paperwindows.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -19,6 +21,22 @@
 
 namespace {
 const QString SEP = QStringLiteral("*-----------------------------------------------------*");
+
+class PdfFile : public plat::Printer {
+public:
+    explicit PdfFile(QString file) : m_file(std::move(file)) {}
+    std::unique_ptr<QPrinter> choose(const QString&) override { return open(0, {}); }
+    QStringList names() override { return {QStringLiteral("PDF")}; }
+    std::unique_ptr<QPrinter> open(int, const QString&) override {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(m_file);
+        return p;
+    }
+
+private:
+    QString m_file;
+};
 
 QString sample(bool answers) {
     const char* questions[] = {"What is a noun? Give two examples.", "Write the plural of \"child\" and \"mouse\".",
@@ -66,6 +84,11 @@ int main(int argc, char** argv) {
         auto* q = plat::Forms::find<f0905qpa>();
         if (mode == u"print") q->mnuptp[2]->trigger();
         if (mode == u"file") q->mnuptp1->trigger();
+        if (mode == u"pdf") {
+            plat::installPrinter(std::make_shared<PdfFile>(QString::fromLocal8Bit(argv[4])));
+            q->mnuptp[2]->trigger();
+            plat::Forms::find<frmprint>()->cmd->click();
+        }
     });
     const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
     QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
