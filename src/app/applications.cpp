@@ -7,7 +7,7 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
-#include "papers/paperwindows.h"
+#include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/f10013hom.h"

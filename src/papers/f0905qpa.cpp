@@ -4,7 +4,7 @@
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
 #include "paperfiles.h"
-#include "paperwindows.h"
+#include "paperscreens.h"
 #include "frmprint.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -85,7 +85,7 @@ void f0905qpa::mnusave_Click(int index) {
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
-        if (GetPaperSelectionQpa(s, PaperWindows()) != 0) return 0;
+        if (GetPaperSelectionQpa(s, PaperScreens()) != 0) return 0;
         if (!namesAnExam(s)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;

@@ -4,7 +4,7 @@
 #include "f0906apa.h"
 #include "paperprint.h"
 #include "papertofile.h"
-#include "paperwindows.h"
+#include "paperscreens.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -167,7 +167,7 @@ void frmprint::cmd_Click() {
         margins.RightMargin = marginOf(cmb[6]);
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (Val(txtptp->text()) == 1) {
-            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), PaperWindows());
+            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), PaperScreens());
             cmdclose_Click();
             return 0;
         }

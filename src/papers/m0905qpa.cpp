@@ -127,11 +127,11 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
 }
 
 int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                       const PaperChainView& menu, PaperFormsView& forms, QString& missed) {
+                       const PaperChainView& menu, PaperTextsView& forms, QString& missed) {
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         missed.clear();
-        forms.setPaperText(PaperFormsView::QuestionPaper, QString());
-        forms.setPaperText(PaperFormsView::AnswerPaper, QString());
+        forms.setPaperText(PaperTextsView::QuestionPaper, QString());
+        forms.setPaperText(PaperTextsView::AnswerPaper, QString());
         SelectionRecord sel;
         sel.Class = menu.text(PaperChainView::cmbclass1);
         sel.Subject = menu.text(PaperChainView::cmbsub1);
@@ -147,8 +147,8 @@ int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& head
             const QString label = sectionLabel(style, i);
             const QString heading = rtrimBlanks(headings.Headings[size_t(i)]);
             // Each section starts again from the boxes, so its head reaches them with its first question.
-            QString q = rtrimBlanks(forms.paperText(PaperFormsView::QuestionPaper)) + sectionHead(label, heading);
-            QString a = rtrimBlanks(forms.paperText(PaperFormsView::AnswerPaper)) + sectionHead(label, heading);
+            QString q = rtrimBlanks(forms.paperText(PaperTextsView::QuestionPaper)) + sectionHead(label, heading);
+            QString a = rtrimBlanks(forms.paperText(PaperTextsView::AnswerPaper)) + sectionHead(label, heading);
             for (int k = 1; k <= rows; ++k) {
                 const QString lesson = trimField(paper.Cell(k, 1));
                 if (!isNumeric(lesson)) {
@@ -189,19 +189,19 @@ int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& head
                          QStringLiteral(" ) ----QUESTION------------------*") + kCrLf + part +
                          QStringLiteral("*----------( ") + QString::number(j) +
                          QStringLiteral("A ) ----ANSWER------------------*") + kCrLf + rtrimBlanks(text.Answer) + kCrLf;
-                    forms.setPaperText(PaperFormsView::QuestionPaper, rtrimBlanks(q));
-                    forms.setPaperText(PaperFormsView::AnswerPaper, rtrimBlanks(a));
+                    forms.setPaperText(PaperTextsView::QuestionPaper, rtrimBlanks(q));
+                    forms.setPaperText(PaperTextsView::AnswerPaper, rtrimBlanks(a));
                 }
             }
         }
-        for (PaperFormsView::Paper p : {PaperFormsView::QuestionPaper, PaperFormsView::AnswerPaper})
+        for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper})
             forms.setPaperText(p, rtrimBlanks(forms.paperText(p)) + kCrLf + kSep + kCrLf);
         ShowPupilInfo(paper, menu, forms);
         return 0;
     });
 }
 
-int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperFormsView& forms) {
+int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms) {
     return Trapped("904:40", trap::silent(), [&]() -> int16_t {
         auto name = [](const QString& item) {
             if (item.size() < 5) fail(QStringLiteral("Item too short"));
@@ -215,7 +215,7 @@ int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, Pape
                                                   {8, trimField(paper.Duration)},
                                                   {9, trimField(paper.ExamDate) + QStringLiteral(" 9:00 AM")},
                                                   {17, trimField(paper.ExamName)}};
-        for (PaperFormsView::Paper p : {PaperFormsView::QuestionPaper, PaperFormsView::AnswerPaper})
+        for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper})
             for (const auto& [box, text] : values) forms.setInfo(p, box, text);
         return 0;
     });

@@ -13,6 +13,21 @@
 #include <QString>
 #include <cstdint>
 
+// The paper text boxes hold at most this many characters; a longer text is cut.
+inline constexpr int kPaperTextLength = 50000;
+
+// What generation writes into the two paper windows.
+class PaperTextsView {
+public:
+    enum Paper { QuestionPaper, AnswerPaper };
+    virtual ~PaperTextsView() = default;
+    // txt1, with CR LF line breaks; a text beyond kPaperTextLength is cut.
+    virtual QString paperText(Paper p) const = 0;
+    virtual void setPaperText(Paper p, const QString& text) = 0;
+    // The pupil-information box txthdr(i).
+    virtual void setInfo(Paper p, int i, const QString& text) = 0;
+};
+
 // The line between the sections and around a question's heading.
 inline constexpr const char* kPaperSeparator = "*-----------------------------------------------------*";
 
@@ -29,6 +44,6 @@ int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
 int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
 // Both paper texts from the paper and its headings; missed becomes the missed-questions list.
 int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                       const PaperChainView& menu, PaperFormsView& forms, QString& missed);
+                       const PaperChainView& menu, PaperTextsView& forms, QString& missed);
 // Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
-int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperFormsView& forms);
+int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

@@ -77,11 +77,6 @@ void ScrollAnswerPaper(PaperLayout& l, const ScreenMetrics& sm, int v) { scrollP
 void PlaceQuestionPaperCols(PaperLayout& l, const ScreenMetrics& sm) { placePaperCols(l, sm); }
 void PlaceAnswerPaperCols(PaperLayout& l, const ScreenMetrics& sm) { placePaperCols(l, sm); }
 
-std::array<TwipsRect, 2> BothPapersPlaces(const QSizeF& screen) {
-    const double w = screen.width() / 5, h = screen.height() / 4;
-    return {TwipsRect(0, 0, w, h), TwipsRect(w, 0, w, h)};
-}
-
 PrintFormLayout LayoutPrintForm(const ScreenMetrics& sm, const QSizeF& screen, double comboHeight) {
     PrintFormLayout l;
     const double hu = sm.HeightUnit, wu = sm.WidthUnit;

@@ -33,9 +33,6 @@ void ScrollAnswerPaper(PaperLayout& l, const ScreenMetrics& sm, int v);
 void PlaceQuestionPaperCols(PaperLayout& l, const ScreenMetrics& sm);
 void PlaceAnswerPaperCols(PaperLayout& l, const ScreenMetrics& sm);
 
-// "&OpenBothPapers": each paper a fifth of the screen wide and a quarter high, side by side.
-std::array<plat::TwipsRect, 2> BothPapersPlaces(const QSizeF& screenTwips);
-
 struct PrintFormLayout {
     plat::TwipsRect window;
     std::array<plat::TwipsRect, 4> lbl;

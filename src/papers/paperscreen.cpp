@@ -2,7 +2,7 @@
 
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
-#include "paperviews.h"
+#include "m0905qpa.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"

@@ -1,7 +1,10 @@
 #pragma once
 // What the paper routines need of the papers' windows. The windows implement these; the
 // routines never name a window.
+#include "platform/twips.h"
+
 #include <QString>
+#include <cstdint>
 
 // The exam paper menu's two chains of lists. The paper chain chooses the paper (class,
 // subject, test type, set, exam); the question chain the questions to place (its own class
@@ -18,9 +21,6 @@ public:
     virtual void addItem(Box box, const QString& item) = 0;
 };
 
-// The paper text boxes hold at most this many characters; a longer text is cut.
-inline constexpr int kPaperTextLength = 50000;
-
 // The question-paper and answer-paper windows as the paper routines reach them.
 class PaperFormsView {
 public:
@@ -31,24 +31,6 @@ public:
     // Unload the window; throws RoutineFailure when it cannot be closed.
     virtual void unloadQuestionPaper() = 0;
     virtual void unloadAnswerPaper() = 0;
-
-    // What the exam paper menu and the generation write. A window is loaded at its first use.
-    enum Paper { QuestionPaper, AnswerPaper };
-    // txttmp(i) and txtpath of the question paper.
-    virtual void setTxttmp(int i, const QString& text) = 0;
-    virtual void setTxtpath(const QString& text) = 0;
-    // The heading boxes: txthdr1(1) and txthdr1(2) of the question paper, txthdr1 of the answer paper.
-    enum Heading { QuestionTitle, Instructions, AnswerTitle };
-    virtual QString heading(Heading h) const = 0;
-    virtual void setHeading(Heading h, const QString& text) = 0;
-    // The paper text txt1 (a text beyond 50,000 characters is cut) and the pupil boxes txthdr(i).
-    virtual QString paperText(Paper p) const = 0;
-    virtual void setPaperText(Paper p, const QString& text) = 0;
-    virtual void setInfo(Paper p, int i, const QString& text) = 0;
-    // "&OpenQuestionPaper" / "OpenAnswerPaper": maximised and shown; "&OpenBothPapers": both
-    // side by side, each a fifth of the display wide and a quarter high.
-    virtual void showPaper(Paper p) = 0;
-    virtual void showBothPapers() = 0;
 };
 
 // The HEADINGS OF THE QUESTIONS form as the headings routines reach it.
@@ -62,3 +44,35 @@ public:
     virtual QString headingFontName() const = 0;                // txthdg's font
     virtual double headingFontSize() const = 0;                 // in points
 };
+
+// What the exam paper menu does with the two paper windows beyond the routines' view: the
+// boxes it writes, where it shows them, and the generation of their texts (GeneratdAzirad).
+// The papers' windows library implements it and installs it with SetPaperWindows.
+struct PaperRecord;
+struct PaperHeadingsRecord;
+class PaperGrid;
+class PaperWindowsView : public PaperFormsView {
+public:
+    virtual void setTxttmp(int i, const QString& text) = 0;     // f0905qpa txttmp(i)
+    virtual QString questionTitle() const = 0;                  // f0905qpa txthdr1(1)
+    virtual void setQuestionTitle(const QString& text) = 0;
+    virtual void setInstructions(const QString& text) = 0;      // f0905qpa txthdr1(2)
+    virtual QString answerTitle() const = 0;                    // f0906apa txthdr1
+    virtual void setAnswerTitle(const QString& text) = 0;
+    virtual void setExamPath(const QString& text) = 0;          // f0905qpa txtpath
+    // Sizes and places both windows (twips, inside the main window), then shows the question
+    // paper and the answer paper.
+    virtual void showPapers(const plat::TwipsRect& question, const plat::TwipsRect& answer) = 0;
+    // The hidden "&OpenQuestionPaper" and "OpenAnswerPaper": one window maximised.
+    virtual void showQuestionPaperMaximised() = 0;
+    virtual void showAnswerPaperMaximised() = 0;
+    // GeneratdAzirad: both papers' texts from the paper and its headings, reading the menu's
+    // numbering styles, PO codes and lesson cells from its grid and the class and subject from
+    // its chain; the numbers it did not find go into `missed` (the menu's txtmqas), which it
+    // empties first. 0, or 1 on error.
+    virtual int16_t generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
+                             const PaperChainView& menu, QString& missed) = 0;
+};
+// The paper windows as installed on the application context; null until some are.
+void SetPaperWindows(PaperWindowsView* windows);
+PaperWindowsView* PaperWindows();

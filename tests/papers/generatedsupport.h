@@ -17,6 +17,16 @@ inline const QString NL = QStringLiteral("\r\n");
 
 inline QString lines(const QStringList& l) { return l.join(NL) + NL; }
 
+// The paper windows' texts and pupil boxes in memory, cut as the windows cut them.
+class FakePaperTexts : public PaperTextsView {
+public:
+    QString paperText(Paper p) const override { return texts.value(p); }
+    void setPaperText(Paper p, const QString& text) override { texts[p] = text.left(kPaperTextLength); }
+    void setInfo(Paper p, int i, const QString& text) override { info[p][i] = text; }
+    QMap<Paper, QString> texts;
+    QMap<Paper, QMap<int, QString>> info;
+};
+
 struct Question {
     int number;
     QString heading, text, answer;
@@ -82,17 +92,17 @@ protected:
         EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, *target, missed), 0);
         return missed;
     }
-    QString questionPaper() const { return target->paperText(PaperFormsView::QuestionPaper); }
-    QString answerPaper() const { return target->paperText(PaperFormsView::AnswerPaper); }
+    QString questionPaper() const { return target->paperText(PaperTextsView::QuestionPaper); }
+    QString answerPaper() const { return target->paperText(PaperTextsView::AnswerPaper); }
     static QString asked(int n) { return QStringLiteral("*----------( %1 ) ----QUESTION------------------*").arg(n); }
     static QString answered(int n) { return QStringLiteral("*----------( %1A ) ----ANSWER------------------*").arg(n); }
 
     QString indexPath;
     PaperRecord paper;
     PaperHeadingsRecord headings;
-    FakePaperForms forms;
+    FakePaperTexts forms;
     // Where the papers go: the stand-in, or the windows.
-    PaperFormsView* target = &forms;
+    PaperTextsView* target = &forms;
     const QList<Question> threeAndSeven{{3, "Nouns", "Name three nouns.  ", "cat, dog, tree"},
                                         {5, "Verbs", "Unused.", "-"},
                                         {7, "Verbs", "Name a verb.", "run  "}};

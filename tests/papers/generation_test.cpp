@@ -57,7 +57,7 @@ TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
     QString missed;
     EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, forms, missed), 0);
     EXPECT_EQ(questionPaper(), NL + SEP + NL);
-    EXPECT_EQ(forms.info[PaperFormsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
+    EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
 }
 
 TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
@@ -70,8 +70,8 @@ TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
     generate();
     const QMap<int, QString> expected{{5, "1st Class"}, {6, "English"},  {7, "50"},
                                       {8, "2 Hours"},   {9, "03-06-2024 9:00 AM"}, {17, "Unit Test"}};
-    EXPECT_EQ(forms.info[PaperFormsView::QuestionPaper], expected);
-    EXPECT_EQ(forms.info[PaperFormsView::AnswerPaper], expected);
+    EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper], expected);
+    EXPECT_EQ(forms.info[PaperTextsView::AnswerPaper], expected);
 }
 
 TEST_F(GenerationTest, APaperLongerThanTheBoxIsCutAndASecondRunReplacesEverything) {

@@ -4,7 +4,7 @@
 #include "papers/frmprint.h"
 #include "papers/paperrecords.h"
 #include "papers/papertofile.h"
-#include "papers/paperwindows.h"
+#include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
 #include "suite/minstall.h"
 #include "testprinter.h"
@@ -21,7 +21,7 @@ protected:
     void SetUp() override {
         GenerationTest::SetUp();
         ASSERT_TRUE(InstallData().ok);
-        target = &PaperWindows();
+        target = &PaperScreens();
         pdfs = std::make_shared<PdfPrinter>(m_dir->path());
         printerScope = std::make_unique<PrinterScope>(pdfs);
         write(threeAndSeven);
@@ -35,13 +35,13 @@ protected:
     // What "&GeneratdAzirad" leaves in the question paper besides the texts.
     void generateForExam() {
         generate();
-        PaperFormsView& w = PaperWindows();
+        PaperScreensView& w = PaperScreens();
         const QString identity[5] = {class6(), english(), "0", "1", "3"};
         for (int i = 0; i < 5; ++i) w.setTxttmp(i, identity[i]);
-        w.setHeading(PaperFormsView::QuestionTitle, QStringLiteral("Week 3: Question Paper: English"));
-        w.setHeading(PaperFormsView::Instructions, QStringLiteral("Answer all.\r\nWrite neatly."));
-        w.setHeading(PaperFormsView::AnswerTitle, QStringLiteral("Week 3: Answer Paper: English"));
-        w.setTxtpath(QStringLiteral("Week 3"));
+        w.setQuestionTitle(QStringLiteral("Week 3: Question Paper: English"));
+        w.setInstructions(QStringLiteral("Answer all.\r\nWrite neatly."));
+        w.setAnswerTitle(QStringLiteral("Week 3: Answer Paper: English"));
+        w.setExamPath(QStringLiteral("Week 3"));
     }
     template <class T> static T* child(QObject* w, const char* name) {
         T* c = w->findChild<T*>(QString::fromLatin1(name));
@@ -94,7 +94,7 @@ TEST_F(PaperFormsTest, GenerationFillsTheWindowsAndTheirTextsReadBackWithLineBre
     EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
     EXPECT_EQ(Forms::find<f0906apa>()->txthdr[5]->text(), "1st Class");
     EXPECT_EQ(Forms::find<f0905qpa>()->txthdr[9]->text().endsWith(" 9:00 AM"), true);
-    PaperWindows().setPaperText(PaperFormsView::QuestionPaper, QString(60000, u'q'));
+    PaperScreens().setPaperText(PaperTextsView::QuestionPaper, QString(60000, u'q'));
     EXPECT_EQ(questionPaper().size(), kPaperTextLength);
 }
 
@@ -110,7 +110,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
     generateForExam();
     SelectionRecord s;
-    ASSERT_EQ(GetPaperSelectionQpa(s, PaperWindows()), 0);
+    ASSERT_EQ(GetPaperSelectionQpa(s, PaperScreens()), 0);
     PaperTextRecord stored;
     ASSERT_EQ(LoadHeadingText(s, stored, 0), 0);  // the title file as the menu makes it
     const QString instructions = stored.Texts[2];
@@ -132,7 +132,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
 TEST_F(PaperFormsTest, CloseOnEitherPaperClosesBoth) {
     for (const char* closer : {"f0905qpa", "f0906apa"}) {
-        PaperWindows().showBothPapers();
+        PaperScreens().showPapers({0, 0, 3000, 2000}, {3000, 0, 3000, 2000});
         PaperScreen* s = closer == QLatin1String("f0905qpa") ? static_cast<PaperScreen*>(Forms::find<f0905qpa>())
                                                              : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         s->mnuback->trigger();
@@ -176,7 +176,7 @@ TEST_F(PaperFormsTest, PrintingWithTheDefaultsGivesPagesOfNineAndTwentyFiveLines
     generateForExam();
     QString text;
     for (int i = 1; i <= 30; ++i) text += QStringLiteral("Line %1 of the paper\r\n").arg(i);
-    PaperWindows().setPaperText(PaperFormsView::QuestionPaper, text);
+    PaperScreens().setPaperText(PaperTextsView::QuestionPaper, text);
     frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
     ::choose(f->cmb[1], QStringLiteral("2"));
     f->cmd->click();
@@ -239,4 +239,25 @@ TEST_F(PaperFormsTest, AnEmptyPaperClosesThePrintWindowWithoutAWord) {
     EXPECT_FALSE(Forms::isLoaded<frmprint>());
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_TRUE(pdfs->files.isEmpty());
+}
+
+TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
+    EXPECT_EQ(PaperWindows(), nullptr);
+    InstallPaperWindows(*context);
+    PaperWindowsView* w = PaperWindows();
+    ASSERT_NE(w, nullptr);
+    w->showPapers({0, 0, 3000, 2000}, {3030, 0, 3000, 2000});
+    EXPECT_TRUE(Forms::find<f0905qpa>()->isVisible() && Forms::find<f0906apa>()->isVisible());
+    w->setTxttmp(0, class6());
+    EXPECT_EQ(w->txttmp(0), class6());
+    w->setQuestionTitle(QStringLiteral("Question Paper: Week 3"));
+    w->setAnswerTitle(QStringLiteral("Answer Paper: Week 3"));
+    EXPECT_EQ(w->answerTitle(), "Answer Paper: Week 3");
+    ASSERT_EQ(StorePaper(grid, paper), 0);
+    QString missed;
+    EXPECT_EQ(w->generate(paper, headings, grid, chain, missed), 0);
+    EXPECT_EQ(answerPaper().count(QStringLiteral("----ANSWER")), 2);
+    EXPECT_EQ(missed, QString());
+    UnloadPaperForms(*w);
+    EXPECT_FALSE(Forms::isLoaded<f0905qpa>() || Forms::isLoaded<f0906apa>());
 }

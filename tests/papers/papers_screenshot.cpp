@@ -4,7 +4,7 @@
 #include "app/applications.h"
 #include "papers/f0905qpa.h"
 #include "papers/frmprint.h"
-#include "papers/paperwindows.h"
+#include "papers/paperscreens.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
@@ -69,18 +69,19 @@ int main(int argc, char** argv) {
 
     const QString mode = QString::fromLocal8Bit(argv[2]);
     QTimer::singleShot(0, &context, [&] {
-        PaperFormsView& w = PaperWindows();
+        PaperScreensView& w = PaperScreens();
         const QString values[20] = {"", "", "", "", "", "1st Class", "English", "50", "2 Hours", "03-06-2024 9:00 AM",
                                     "", "", "", "", "", "", "", "Unit Test 3", "", ""};
-        for (PaperFormsView::Paper p : {PaperFormsView::QuestionPaper, PaperFormsView::AnswerPaper}) {
-            w.setPaperText(p, sample(p == PaperFormsView::AnswerPaper));
+        for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper}) {
+            w.setPaperText(p, sample(p == PaperTextsView::AnswerPaper));
             for (int i : {5, 6, 7, 8, 9, 17}) w.setInfo(p, i, values[i]);
         }
-        w.setHeading(PaperFormsView::QuestionTitle, QStringLiteral("Unit Test 3: Question Paper: English"));
-        w.setHeading(PaperFormsView::Instructions, QStringLiteral("Instructions:\r\nAnswer all questions.\r\nWrite neatly."));
-        w.setHeading(PaperFormsView::AnswerTitle, QStringLiteral("Unit Test 3: Answer Paper: English"));
-        w.setTxtpath(QStringLiteral("Unit Test 3"));
-        w.showPaper(mode == u"answer" ? PaperFormsView::AnswerPaper : PaperFormsView::QuestionPaper);
+        w.setQuestionTitle(QStringLiteral("Unit Test 3: Question Paper: English"));
+        w.setInstructions(QStringLiteral("Instructions:\r\nAnswer all questions.\r\nWrite neatly."));
+        w.setAnswerTitle(QStringLiteral("Unit Test 3: Answer Paper: English"));
+        w.setExamPath(QStringLiteral("Unit Test 3"));
+        if (mode == u"answer") w.showAnswerPaperMaximised();
+        else w.showQuestionPaperMaximised();
         auto* q = plat::Forms::find<f0905qpa>();
         if (mode == u"print") q->mnuptp[2]->trigger();
         if (mode == u"file") q->mnuptp1->trigger();

@@ -25,26 +25,8 @@ public:
     void unloadQuestionPaper() override { unload(QStringLiteral("f0905qpa")); }
     void unloadAnswerPaper() override { unload(QStringLiteral("f0906apa")); }
 
-    void setTxttmp(int i, const QString& text) override {
-        while (tmp.size() <= i) tmp << QString();
-        tmp[i] = text;
-    }
-    void setTxtpath(const QString& text) override { txtpath = text; }
-    QString heading(Heading h) const override { return headings.value(h); }
-    void setHeading(Heading h, const QString& text) override { headings[h] = text; }
-    QString paperText(Paper p) const override { return texts.value(p); }
-    // The box keeps what it can hold, as the windows' boxes do.
-    void setPaperText(Paper p, const QString& text) override { texts[p] = text.left(kPaperTextLength); }
-    void setInfo(Paper p, int i, const QString& text) override { info[p][i] = text; }
-    void showPaper(Paper p) override { shown << (p == QuestionPaper ? QStringLiteral("f0905qpa") : QStringLiteral("f0906apa")); }
-    void showBothPapers() override { shown << QStringLiteral("both"); }
-
-    QStringList tmp, unloaded, shown;
+    QStringList tmp, unloaded;
     QString refuses;  // the window that cannot be closed
-    QString txtpath;
-    QMap<Heading, QString> headings;
-    QMap<Paper, QString> texts;
-    QMap<Paper, QMap<int, QString>> info;
 
 private:
     void unload(const QString& name) {
