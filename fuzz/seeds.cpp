@@ -120,6 +120,13 @@ int main(int argc, char** argv) {
     q.Rest = QByteArray(16, ' ');
     seed(QStringLiteral("SizedRecords"), QStringLiteral("index"), q.encode());
 
+    QuestionTextRecord qt;
+    qt.QNo = 7;
+    qt.Heading = QStringLiteral("1. Short Questions");
+    qt.Question = QStringLiteral("What is a noun?\r\nGive two.");
+    qt.Answer = QStringLiteral("A naming word.");
+    seed(QStringLiteral("QuestionTextRecord"), QStringLiteral("q7"), qt.encode());
+
     seed(QStringLiteral("ItemText"), QStringLiteral("class"), plat::toAnsi(QStringLiteral("01. Class 1          0104")));
     seed(QStringLiteral("ItemText"), QStringLiteral("lesson"), plat::toAnsi(QStringLiteral("07. Lesson 7     1203")));
     seed(QStringLiteral("Ansi"), QStringLiteral("euro"), plat::toAnsi(QStringLiteral("\u20ac 10, caf\u00e9")));

@@ -9,6 +9,7 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 
+#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -122,28 +123,24 @@ int16_t MakeDefaultPathFile() {
         if (!usablePath(path)) return 1;
         // A length no file can be made with would leave the user with no path file at all.
         if (len < 1 || len > RecordFile::kMaxRecordLength) fail(QStringLiteral("Bad record length"));
-        if (FileMissing(path) == 0) {
-            if (!askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?"))) return 1;
-            QString victim = path;
-            if (DeleteFile(victim) != 0) {
-                say(QStringLiteral("Unable to Delete.Delete Manually"));
-                return 1;
-            }
-        }
+        if (FileMissing(path) == 0 &&
+            !askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?")))
+            return 1;
         // The copy taken at load: the built-in texts, whatever the boxes hold now.
         const FileAidTable::Copy copy = AppContext::current().fileAidTable().loadCopy();
         if (copy.folder.size() != kPathRows) fail(QStringLiteral("No load-time copy"));
-        RecordFile f;
-        if (!f.open(path, len)) fail(f.error());
+        QList<QByteArray> records;
         for (int r = 1; r <= kPathRows; ++r) {
             PathRecord rec;
             rec.FolderText = copy.folder[r - 1];
             rec.LengthText = LengthAsDecimal(copy.recl[r - 1]);
             rec.FileNameText = copy.fileName[r - 1];
             rec.Drive = copy.drive;
-            writeRecord(f, r, rec);
+            records << rec.encode();
         }
-        f.close();
+        // The new file replaces the old one only once it is whole.
+        QString why;
+        if (!writeRecordsWhole(path, len, records, &why)) fail(why);
         say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });
@@ -241,20 +238,21 @@ bool existingDriveFile() {
 int16_t MakeDefaultDriveFile() {
     return Trapped("com2:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
-        if (FileMissing(path) == 0 && askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
-            QString victim = path;
-            if (DeleteFile(victim) != 0) {
-                say(QStringLiteral("Unable to Delete.Delete Manually"));
-                return 1;
-            }
+        // Yes makes the file anew; No writes over its first records and keeps any after them.
+        QByteArray tail;
+        if (FileMissing(path) == 0 && !askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
+            QFile old(hostPath(path));
+            if (!old.open(QIODevice::ReadOnly)) fail(old.errorString());
+            tail = old.readAll().mid(qsizetype(kDriveRows) * PathRecord::kDriveFileLength);
         }
-        // Answering No writes over the existing records.
         const FoldersTable::Copy copy = AppContext::current().foldersTable().loadCopy();
         if (copy.folder.size() != kDriveRows) fail(QStringLiteral("No load-time copy"));
-        RecordFile f;
-        if (!f.open(path, PathRecord::kDriveFileLength)) fail(f.error());
-        for (int r = 1; r <= kDriveRows; ++r) writeDriveRecord(f, r, driveRecord(copy.folder[r - 1], copy.recl[r - 1]));
-        f.close();
+        QByteArray all;
+        for (int r = 1; r <= kDriveRows; ++r)
+            all += driveRecord(copy.folder[r - 1], copy.recl[r - 1]).encode().left(PathRecord::kDriveFileLength);
+        // The file is replaced only once it is whole.
+        QString why;
+        if (!writeWholeFile(path, all + tail, &why)) fail(why);
         say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });

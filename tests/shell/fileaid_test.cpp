@@ -474,3 +474,32 @@ TEST_F(FileAidTest, MakeDefaultPathFileKeepsTheOldFileWhenNoNewOneCanBeWritten) 
         unload(w);
     }
 }
+
+TEST_F(FileAidTest, ADefaultFileThatCannotBeWrittenWholeLeavesTheOldOne) {
+    // The disk fills part-way through the new file: the old one stays as it was.
+    fcomdba* w = openFileAid();
+    writeFile(kPathFile, "mine");
+    setFreeDiskBytes(1000);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    action(w, "mnumdpf")->trigger();
+    EXPECT_EQ(fileBytes(kPathFile), "mine");
+    EXPECT_FALSE(dialogs->messages().contains("Drive File Made Successfully"));
+    unload(w);
+
+    fcomdba2* d = Forms::get<fcomdba2>();
+    const QByteArray old = QByteArray("older drive file ").repeated(500);
+    writeFile(kDriveFile, old);
+    for (int16_t answer : {vbYes, vbNo}) {
+        dialogs->answer(answer);
+        action(d, "mnumdpf")->trigger();
+        EXPECT_EQ(fileBytes(kDriveFile), old) << answer;
+    }
+    setFreeDiskBytes(-1);
+    // No keeps what lies after the rows it writes.
+    dialogs->answer(vbNo);
+    action(d, "mnumdpf")->trigger();
+    EXPECT_EQ(fileBytes(kDriveFile).size(), old.size());
+    EXPECT_EQ(fileBytes(kDriveFile).mid(27 * 228), old.mid(27 * 228));
+}
