@@ -7,9 +7,12 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/f0904mnu.h"
 #include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "reader/f1208spk.h"
+#include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
@@ -44,5 +47,8 @@ void ConnectApplications(AppContext& ctx) {
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallReader(ctx);
+    InstallPreparation(ctx);
+    InstallPapers(ctx);
     InstallPaperWindows(ctx);
 }

@@ -192,6 +192,23 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
     connect(mnurcode, &QAction::triggered, this, &f1205bks::mnurcode_Click);
     connect(mnusave, &QAction::triggered, this, &f1205bks::mnusave_Click);
     connect(mnudflow, &QAction::triggered, this, &f1205bks::mnudflow_Click);
+    connect(chkdel, &QCheckBox::clicked, this, &f1205bks::chkdel_Click);
+    for (int i = 1; i <= 2; ++i)
+        connect(mnureader[size_t(i)], &QAction::triggered, this, [this, i] { mnureader_Click(i); });
+    const std::pair<QAction*, void (f1205bks::*)()> handlers[] = {
+        {mnuaudio, &f1205bks::mnuaudio_Click}, {mnudocs1, &f1205bks::mnudocs1_Click},
+        {mnuapic, &f1205bks::mnuapic_Click},   {mnutbl, &f1205bks::mnutbl_Click},
+        {mnuvideo, &f1205bks::mnuvideo_Click}, {mnuprint, &f1205bks::mnuprint_Click},
+        {mnupst, &f1205bks::mnupst_Click},     {mnutest, &f1205bks::mnutest_Click},
+        {mnuback, &f1205bks::mnuback_Click},   {mnuexit, &f1205bks::mnuexit_Click}};
+    for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
+    connect(mnuexplore, &QAction::triggered, this, [] { AppContext::current().requestViewer(AppContext::Viewer::Explorer); });
+    connect(mnuhlp, &QAction::triggered, this, [] { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); });
+    connect(mnuupload, &QAction::triggered, this, [] { AppContext::current().request(AppContext::Application::Upload); });
+    // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
+    for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
+    for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
+    for (size_t i : {0, 1, 5}) connect(chk1[i], &QCheckBox::toggled, this, &f1205bks::followEdits);
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
     for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [i] { BookFormatMenu(i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
@@ -211,7 +228,10 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
     new SelectionBoxes(m_selection,
                        {m_views[0].get(), m_views[1].get(), m_views[2].get(), m_views[3].get(), m_views[4].get()},
                        this);
-    connect(&m_selection, &SelectionModel::testSlotsChanged, this, &f1205bks::showTestSlots);
+    connect(&m_selection, &SelectionModel::testSlotsChanged, this, [this](TestSlots which) {
+        showTestSlots(which);
+        followEdits();
+    });
     connect(&m_selection, &SelectionModel::autoSaveRequested, chkasave, [this] { chkasave->setChecked(true); });
 
     setWindowState(Qt::WindowMaximized);
@@ -259,6 +279,7 @@ void f1205bks::Form_Load() {
         showFileList();
         Timer1->start();
         Timer2->start();
+        markShown();
         return 0;
     });
 }
@@ -298,6 +319,7 @@ void f1205bks::layOut() {
     // The list of opened files stands at its design place, which the form's layout leaves alone.
     placeTwips(cmbllen, LayoutEBooks(sm, screenTwips()).cmbllen);
     PlaceBookControls(body, m_places);
+    placeMediaBox();
     for (int i : {0, 1, 2, 4, 6, 7, 8, 10}) lbl[size_t(i)]->show();
 }
 
@@ -306,6 +328,7 @@ void f1205bks::placeRows() {
     GetScreenMetrics(sm);
     PlaceBookRows(m_places, sm, vsc->value());
     PlaceBookControls(body, m_places);
+    placeMediaBox();
 }
 
 void f1205bks::showFileList() {
@@ -360,6 +383,7 @@ void f1205bks::cmbuno_Click() {
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
     FillMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
+    markShown();
 }
 
 void f1205bks::cmbmenu_Click() {
@@ -368,24 +392,24 @@ void f1205bks::cmbmenu_Click() {
     numberBox().setEnabled(false);
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
-    if (isAddRemove(sel.Menu)) Forms::show<f1210mnu>();
-    // A chosen menu lists its questions, which come with the question editor.
+    if (isAddRemove(sel.Menu)) {
+        Forms::show<f1210mnu>();
+        return;
+    }
+    Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
+        cmbpno->setEnabled(true);
+        int16_t first = 0;
+        ListQuestionNos(sel, numberBox(), first);
+        numberBox().addItem(QStringLiteral("New"));
+        // Choosing the first entry shows it, once.
+        cmbpno->setCurrentIndex(0);
+        cmbpno_Click();
+        return 0;
+    });
 }
 
 void f1205bks::txtsol_Change(int index) {
     if (index == 0) txtsavehdg->setText(QStringLiteral("1"));
-}
-
-void f1205bks::mnusave_Click() {
-    // In the book chain the boxes hold a page, not a question: nothing is saved over it.
-    if (m_bookMode) return;
-    SelectionRecord sel;
-    if (GetBookSelection(sel, m_selection) != 0) return;
-    if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
-        // The mark stays while the title could not be written, so a later save tries again.
-        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
-            txtsavehdg->setText(QStringLiteral("0"));
-    }
 }
 
 void f1205bks::mnudflow_Click() { cmbllen->setVisible(cmbllen->isHidden()); }
@@ -595,8 +619,7 @@ void f1205bks::buildMenus() {
 
 void f1205bks::cmbpno_Click() {
     chkasave->setChecked(false);
-    // The first step of the question display: the choice is kept for "&Open Page" too.
-    txtpno->setText(trimmedText(cmbpno));
+    ShowQuestion(trimmedText(cmbpno));
 }
 
 void f1205bks::chkasave_Click() {
@@ -606,6 +629,8 @@ void f1205bks::chkasave_Click() {
 void f1205bks::Timer1_Timer() {
     Trapped("1205:05", trap::message(), [&]() -> int16_t {
         txttoday->setText(QLocale::c().toString(plat::now(), QStringLiteral("dd-MM-yyyy hh:mm:ss AP")));
+        // A narrow box shows the date, not only the time.
+        txttoday->setCursorPosition(0);
         return 0;
     });
 }

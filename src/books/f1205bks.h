@@ -6,6 +6,8 @@
 #include "books/bookbox.h"
 #include "books/bookformlayout.h"
 #include "books/bookpages.h"
+#include "books/questionfiles.h"
+#include "books/questiontexts.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -24,6 +26,7 @@
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 // A combo box seen as a selection box. A sorted one keeps its entries in text order; choosing
 // from code never counts as the user's choice, and a box that showed no entry keeps showing
@@ -58,7 +61,7 @@ struct EBooksLayout {
 };
 EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
-class f1205bks : public QMainWindow {
+class f1205bks : public QMainWindow, public QuestionEditorView {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -140,6 +143,28 @@ public:
     void optmtest_Click();
     void optexam_Click();
 
+    // The question editor (f1205qed.cpp).
+    int16_t ShowQuestion(const QString& t);
+    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override;
+    int16_t QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) override;
+    void chkdel_Click();
+    // The Reader, Clips and tool menus (f1205mnu.cpp).
+    void mnureader_Click(int index);
+    int16_t PageToReader();
+    int16_t QuestionsToReader(int16_t first, int16_t last, const FileInfo& index);
+    // written: the notes file's path.
+    int16_t WritePageNotes(SelectionRecord& s, int16_t number, QString* written = nullptr);
+    void mnuaudio_Click();
+    void mnudocs1_Click();
+    void mnuapic_Click();
+    void mnutbl_Click();
+    void mnuvideo_Click();
+    void mnuprint_Click();
+    void mnupst_Click();
+    void mnutest_Click();
+    void mnuback_Click();
+    void mnuexit_Click();
+
     // The book chain's procedures.
     int16_t ClearBookPage();
     void EnableBookCombos();
@@ -180,6 +205,23 @@ private:
     void showTestSlots(TestSlots which);
     // Opens a test form for the question on show with its slots ticked; true when shown.
     void openTests(TestSlots which, int tickBox);
+    // The question editor's own: the media name box in the answer's place, and the state of
+    // the question as shown or saved, which txtsave compares the edits with.
+    void showMediaBox(bool media);
+    void placeMediaBox();
+    QString editState() const;
+    void markShown();
+    void followEdits();
+    void offerSave();
+    void readerTitle();
+    QuestionNotes notesOnShow() const;
+    // The menu row into txtlstindx, and its value.
+    int16_t menuRow();
+    // The media file of the question on show; nothing (after a message) for an unsafe name.
+    std::optional<QString> mediaPath() const;
+    bool m_mediaBox = false;
+    bool m_showing = false;
+    QString m_shownState;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
     std::unique_ptr<ComboBoxView> m_bookLessons;

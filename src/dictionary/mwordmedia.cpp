@@ -44,7 +44,8 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
         // A line longer than a row goes on in the next row, and the lines after it move down,
         // so no word takes another's cell.
         int base = 0, column = 1;
-        for (int pos = 0; pos <= n - 2; ++pos) {
+        // Every entry but the markers: a list whose last line has no marker keeps its last word.
+        for (int pos = 0; pos < n; ++pos) {
             const QString entry = trimBlanks(readerWords.at(pos));
             if (entry.startsWith(QLatin1String("line-"))) {
                 base += WordMediaGrid::kColumns;

@@ -18,11 +18,17 @@ using Lookup = int16_t (*)(int16_t, QString&, QString&);
 
 QString path(const char* p) { return QString::fromLatin1(p); }
 
+// A list's rows go in whole: written beside the file and moved into place, so a full disk or a
+// crash part-way leaves the file as it was; rows the file holds after them stay.
+void writeRows(const QString& file, int recordLength, const QList<QByteArray>& records) {
+    QString why;
+    if (!writeLeadingRecords(file, recordLength, records, &why)) fail(why);
+}
+
 // One record variable, zero at the start, serves every row: what neither the blanking nor
 // the loop sets stays zero bytes.
 void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t listSize) {
-    RecordFile f;
-    if (!f.open(file, deflist::kRecordLength)) fail(f.error());
+    QList<QByteArray> records;
     ListRecord r;
     for (int16_t i = 1; i <= rows; ++i) {
         ClearListRecord(r);
@@ -33,15 +39,15 @@ void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t lis
         r.ParentRow = i;
         r.Code = trimBlanks(code);
         r.ListSize = listSize;
-        if (!f.write(i, r.encode())) fail(f.error());
+        records << r.encode();
     }
+    writeRows(file, deflist::kRecordLength, records);
 }
 
 enum class CodeField { Folder, Menu };
 
 void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, int16_t setNo, CodeField field) {
-    RecordFile f;
-    if (!f.open(trimBlanks(file), recordLength)) fail(f.error());
+    QList<QByteArray> records;
     SubjectListRecord r;
     for (int16_t i = 1; i <= deflist::kRows; ++i) {
         ClearSubjectListRecord(r);
@@ -55,8 +61,9 @@ void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, 
         if (field == CodeField::Folder) r.FolderCode = trimBlanks(code);
         else r.MenuCode = trimBlanks(code);
         r.ListSize = deflist::kRows;
-        if (!f.write(i, r.encode())) fail(f.error());
+        records << r.encode();
     }
+    writeRows(trimBlanks(file), recordLength, records);
 }
 
 // The test templates: made only when missing and the user agrees.
@@ -120,13 +127,13 @@ int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int ro
             return 1;
         }
         fi.FileNumber = NextFreeFile();
-        RecordFile f;
-        if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength)) fail(f.error());
+        QList<QByteArray> records;
         SubjectListRecord r;
         for (int16_t i = 1; i <= rows; ++i) {
             reader(i, r);
-            if (!f.write(i, r.encode())) fail(f.error());
+            records << r.encode();
         }
+        writeRows(trimBlanks(fi.FullPath), fi.RecordLength, records);
         return 0;
     });
 }
@@ -234,19 +241,20 @@ int16_t CopyDefaultSubjects(FileInfo& fi) {
             return 1;
         }
         fi.FileNumber = NextFreeFile();
+        QList<QByteArray> records;
+        RecordFile in;
+        if (!in.open(templ, t.RecordLength)) fail(in.error());
         for (int16_t i = 1; i <= deflist::kRows; ++i) {
             QByteArray b;
-            {
-                RecordFile in;
-                if (!in.open(templ, t.RecordLength) || !in.read(i, b)) fail(in.error());
-            }
+            if (!in.read(i, b)) fail(in.error());
             SubjectListRecord r = SubjectListRecord::decode(b);
             r.SetNo = 0;
             r.Selected = 0;
             r.NumSets = 0;
-            RecordFile out;
-            if (!out.open(trimBlanks(fi.FullPath), fi.RecordLength) || !out.write(i, r.encode())) fail(out.error());
+            records << r.encode();
         }
+        in.close();
+        writeRows(trimBlanks(fi.FullPath), fi.RecordLength, records);
         return 0;
     });
 }

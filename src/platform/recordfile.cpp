@@ -163,7 +163,9 @@ bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString
     return writeWholeHostFile(hp.path, bytes, error, create);
 }
 
-bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records, QString* error) {
+namespace {
+bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records, bool keepRest,
+                  QString* error) {
     if (recordLength <= 0 || recordLength > RecordFile::kMaxRecordLength) {
         if (error) *error = QStringLiteral("Bad record length: %1").arg(recordLength);
         return false;
@@ -171,7 +173,28 @@ bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList
     QByteArray all;
     all.reserve(qsizetype(recordLength) * records.size());
     for (const QByteArray& r : records) all += fitted(r, recordLength);
+    if (keepRest) {
+        const HostPath hp = resolve(windowsPath);
+        QFile old(hp.ok ? hp.path : QString());
+        if (hp.ok && old.exists()) {
+            if (!old.open(QIODevice::ReadOnly)) {
+                if (error) *error = old.errorString();
+                return false;
+            }
+            all += old.readAll().mid(all.size());
+        }
+    }
     return writeWholeFile(windowsPath, all, error);
+}
+} // namespace
+
+bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records, QString* error) {
+    return recordsWhole(windowsPath, recordLength, records, false, error);
+}
+
+bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+                         QString* error) {
+    return recordsWhole(windowsPath, recordLength, records, true, error);
 }
 
 int64_t RecordFile::recordCount() const {

@@ -54,6 +54,9 @@ bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QStrin
 // The same for a file of records, each cut or zero-padded to the record length.
 bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
                        QString* error = nullptr);
+// Records 1 to n written over a file that may exist, the same way: what lies after them stays.
+bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+                         QString* error = nullptr);
 
 // Test seam: the disk fills after this many more bytes written through the two above
 // (a write that would pass it writes what fits, then fails); negative: no limit.

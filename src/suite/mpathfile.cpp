@@ -9,7 +9,6 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 
-#include <QFile>
 #include <algorithm>
 #include <cmath>
 
@@ -239,20 +238,17 @@ int16_t MakeDefaultDriveFile() {
     return Trapped("com2:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         // Yes makes the file anew; No writes over its first records and keeps any after them.
-        QByteArray tail;
-        if (FileMissing(path) == 0 && !askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"))) {
-            QFile old(hostPath(path));
-            if (!old.open(QIODevice::ReadOnly)) fail(old.errorString());
-            tail = old.readAll().mid(qsizetype(kDriveRows) * PathRecord::kDriveFileLength);
-        }
+        const bool anew =
+            FileMissing(path) != 0 || askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"));
         const FoldersTable::Copy copy = AppContext::current().foldersTable().loadCopy();
         if (copy.folder.size() != kDriveRows) fail(QStringLiteral("No load-time copy"));
-        QByteArray all;
-        for (int r = 1; r <= kDriveRows; ++r)
-            all += driveRecord(copy.folder[r - 1], copy.recl[r - 1]).encode().left(PathRecord::kDriveFileLength);
+        QList<QByteArray> records;
+        for (int r = 1; r <= kDriveRows; ++r) records << driveRecord(copy.folder[r - 1], copy.recl[r - 1]).encode();
         // The file is replaced only once it is whole.
         QString why;
-        if (!writeWholeFile(path, all + tail, &why)) fail(why);
+        const int len = PathRecord::kDriveFileLength;
+        if (!(anew ? writeRecordsWhole(path, len, records, &why) : writeLeadingRecords(path, len, records, &why)))
+            fail(why);
         say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });

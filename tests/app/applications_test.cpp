@@ -9,6 +9,7 @@
 #include "media/fexeltbl.h"
 #include "media/fwordpad.h"
 #include "platform/ui/forms.h"
+#include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 
 #include <QTest>
@@ -60,4 +61,13 @@ TEST_F(ApplicationsTest, ViewerRequestsShowDocumentsTablesAndFormatsHelp) {
     EXPECT_EQ(Forms::find<fwordpad>()->cmbdoc->itemText(0), "C:\\docs\\a.rtf");
     EXPECT_EQ(Forms::find<fexeltbl>()->cmbexel->itemText(0), "C:\\tables\\a.csv");
     EXPECT_TRUE(Forms::find<f1212hlp>()->isVisible());
+}
+
+TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
+    context->requestRevision("1. 1st Class 6", "1. English 1");
+    f1203qab* prep = Forms::find<f1203qab>();
+    ASSERT_NE(prep, nullptr);
+    EXPECT_TRUE(prep->isVisible());
+    EXPECT_EQ(prep->txtclass->text(), "1. 1st Class 6");
+    EXPECT_EQ(prep->txtsub->text(), "1. English 1");
 }

@@ -202,6 +202,9 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     choose(b->cmbmenu, "Add/Remove");
     addRow<f1210mnu>(6);
     choose(b->cmbmenu, item(1, "Blanks", 6));
+    // The menu shows its new question; with the number box emptied no question is on show.
+    b->cmbpno->clear();
+    b->txtpno->setText("0");
     dialogs->asked.clear();
     b->optwtest->click();
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Question Number"});

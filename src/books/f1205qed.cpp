@@ -1,0 +1,296 @@
+// E-BOOKS form: the question editor. Shows a question of the chosen menu or prepares a new one,
+// saves it, deletes it, and copies it between the boxes and the question files' records.
+#include "f1205bks.h"
+
+#include "books/booklists.h"
+#include "books/bookmedia.h"
+#include "books/questionfiles.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QScopedValueRollback>
+
+using namespace plat;
+
+namespace {
+// Texts are kept with CR LF line ends in the files; the boxes show plain line feeds.
+QString boxText(const QPlainTextEdit* t) { return rtrimBlanks(ReaderModel::withCrLf(t->toPlainText())); }
+QString shownText(const QString& stored) {
+    QString t = stored;
+    return t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+// A fixed text as stored, without the zero bytes of a field never written.
+QString storedText(const QString& field) {
+    QString t = field;
+    return t.remove(QChar(0));
+}
+
+QByteArray slotBytes(const QStringList& values, int width) {
+    QByteArray out(width, '\0');
+    for (int i = 0; i < width && i < values.size(); ++i) out[i] = char(uint8_t(Val(values[i])));
+    return out;
+}
+
+QStringList slotTexts(const QByteArray& bytes) {
+    QStringList out;
+    for (char c : bytes) out << (c == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+    return out;
+}
+
+void trace(const char* text) {
+    MessageRecord m;
+    m.MessageText = QLatin1String(text);
+    LogMessage(m);
+}
+} // namespace
+
+int16_t f1205bks::ShowQuestion(const QString& t) {
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    const int16_t result = Trapped("1205:21", trap::silent(), [&]() -> int16_t {
+        const QString choice = trimBlanks(t);
+        txtpno->setText(choice);
+        SelectionRecord sel;
+        GetBookSelection(sel, m_selection);
+        uint8_t isNew = 0;
+        int16_t number = 0;
+        if (choice == u"New") {
+            isNew = 1;
+            txtdte->setText(txttoday->text());
+            txtdte->setCursorPosition(0);
+            int16_t back = 0;
+            if (ReuseDeletedQuestion(sel, back) == 2) {
+                txtpno->setText(QString::number(back));
+                numberBox().addItem(QString::number(back));
+                cmbpno->setCurrentIndex(cmbpno->count() - 1);
+                chkasave->setChecked(false);
+                isNew = 0;
+                number = back;
+            }
+        } else {
+            const std::optional<int16_t> n = toInt16(Val(choice));
+            bool listed = false;
+            for (const QString& e : numberBox().items())
+                if (isNumeric(trimBlanks(e)) && n && Val(e) == *n) listed = true;
+            if (!listed) {
+                say(QStringLiteral("Enter Valid Number"));
+                return 1;
+            }
+            number = *n;
+            txtpno->setText(QString::number(number));
+        }
+        QuestionIndexRecord r;
+        r.QNo = number;
+        int16_t kind = 0;
+        if (LoadQuestionRecord(sel, r, isNew, *this) == 0) {
+            txtpno->setText(QString::number(r.QNo));
+            kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
+        }
+        QString name = trimField(r.MediaFile);
+        uint8_t isMedia = 0;
+        ClipPlaceholder(kind, isNew, isMedia, name);
+        int16_t step = 0;
+        if (isMedia == 1) {
+            txt3[3]->setPlainText(trimBlanks(name));
+            QString cls = cmbclass->currentText(), sub = cmbsub->currentText(), les = cmbuno->currentText(), folder;
+            step = MediaFolderPath(kind, cls, sub, les, folder);
+            txt3[3]->setToolTip(trimBlanks(folder));
+        }
+        showMediaBox(isMedia == 1);
+        if (step == 0 && isNew == 1) {
+            const QString n = QString::number(r.QNo);
+            QString menuTitle = cmbmenu->currentText();
+            DropLastTwo(menuTitle);
+            txt1[0]->setText(QStringLiteral("NotStudied"));
+            txt2[0]->setText(QStringLiteral("Q.") + n + QStringLiteral(" NotStudied"));
+            txt3[0]->setPlainText(trimBlanks(menuTitle));
+            txt1[1]->setText(QStringLiteral("Q.") + n);
+            txt3[1]->setPlainText(QStringLiteral("Question..."));
+            txt1[2]->setText(QStringLiteral("A.") + n);
+            txt3[2]->setPlainText(QStringLiteral("Answer..."));
+        }
+        return 0;
+    });
+    markShown();
+    return result;
+}
+
+int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
+    trace("Starting");
+    return Trapped("1205:22", trap::message(QStringLiteral("Starting")), [&]() -> int16_t {
+        const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
+        const struct {
+            const char* where;
+            QString text;
+        } stored[] = {{"The menu title", heading},           {"The question", question},
+                      {"The answer", answer},                {"The status", txt1[0]->text()},
+                      {"The media file name", txt3[3]->toPlainText()}, {"The text book page", txttpno->text()}};
+        for (const auto& s : stored)
+            if (RefuseUnstorableText(QLatin1String(s.where), s.text)) return 1;
+        r.TextBookPage = leftStr(txttpno->text(), QuestionIndexRecord::wTextBookPage);
+        r.ImpMark = chk1[5]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
+        r.TimedTeachingMark = chk1[0]->isChecked() ? 1 : 0;
+        r.PaperMark = chk1[1]->isChecked() ? 1 : 0;
+        r.WeeklySlots = slotBytes(testSlots(TestSlots::Weekly), QuestionIndexRecord::wWeeklySlots);
+        r.ExamSlots = slotBytes(testSlots(TestSlots::Exam), QuestionIndexRecord::wExamSlots);
+        r.MonthlySlots = slotBytes(testSlots(TestSlots::Monthly), QuestionIndexRecord::wMonthlySlots);
+        r.QNoCopy1 = r.QNo;
+        r.QNoCopy2 = r.QNo;
+        r.Status = leftStr(txt1[0]->text(), QuestionIndexRecord::wStatus);
+        r.MediaFile = leftStr(txt3[3]->toPlainText(), QuestionIndexRecord::wMediaFile);
+        const int32_t lengths[] = {int32_t(toAnsi(heading).size()), int32_t(toAnsi(question).size()),
+                                   int32_t(toAnsi(answer).size())};
+        // Each text's length is kept in 16 bits in the text file.
+        for (int32_t n : lengths)
+            if (n > 0xFFFF) fail(QStringLiteral("Text too long"));
+        r.HeadingLen = lengths[0];
+        r.QuestionLen = lengths[1];
+        r.AnswerLen = lengths[2];
+        r.TotalLen = r.HeadingLen + r.QuestionLen + r.AnswerLen + QuestionTextRecord::kOverhead;
+        r.InUse = 1;
+        r.ListIndex = int16_t(Val(txtlstindx->text()));
+        r.CreatedAt = leftStr(txtdte->text(), QuestionIndexRecord::wCreatedAt);
+        x.TextMarker = QuestionTextRecord::kMarker;
+        x.QNo = r.QNo;
+        x.Heading = heading;
+        x.Question = question;
+        x.Answer = answer;
+        return 0;
+    });
+}
+
+int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) {
+    trace("QuestionNotPopulating");
+    return Trapped("1205:23", trap::message(QStringLiteral("QuestionNotPopulating")), [&]() -> int16_t {
+        chk1[0]->setChecked(r.TimedTeachingMark == 1);
+        chk1[1]->setChecked(r.PaperMark == 1);
+        chk1[5]->setChecked(Val(trimField(r.ImpMark)) == 1);
+        const struct {
+            TestSlots which;
+            const QByteArray& bytes;
+            int box;
+        } lists[] = {{TestSlots::Weekly, r.WeeklySlots, 2},
+                     {TestSlots::Monthly, r.MonthlySlots, 3},
+                     {TestSlots::Exam, r.ExamSlots, 4}};
+        for (const auto& l : lists) {
+            const QStringList values = slotTexts(l.bytes);
+            m_selection.setTestSlots(l.which, values);
+            chk1[size_t(l.box)]->setChecked(values.contains(QStringLiteral("1")));
+        }
+        txtpno->setText(cmbpno->currentText());
+        txt3[3]->setPlainText(storedText(r.MediaFile));
+        txtlstindx->setText(QString::number(r.ListIndex));
+        txt1[0]->setText(storedText(r.Status));
+        txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
+        txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
+        txtdte->setText(storedText(r.CreatedAt));
+        txtdte->setCursorPosition(0);
+        txttpno->setText(storedText(r.TextBookPage));
+        txt2[0]->setText(storedText(r.CodeText));
+        txt3[0]->setPlainText(shownText(rtrimBlanks(x.Heading)));
+        txt3[1]->setPlainText(shownText(rtrimBlanks(x.Question)));
+        txt3[2]->setPlainText(shownText(rtrimBlanks(x.Answer)));
+        return 0;
+    });
+}
+
+void f1205bks::mnusave_Click() {
+    // In the book chain the boxes hold a page, not a question: nothing is saved over it.
+    if (m_bookMode) return;
+    SelectionRecord sel;
+    if (GetBookSelection(sel, m_selection) != 0) return;
+    if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
+        // The mark stays while the title could not be written, so a later save tries again.
+        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
+            txtsavehdg->setText(QStringLiteral("0"));
+    }
+    QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
+    txtpno->setText(t);
+    uint8_t isNew = 0;
+    if (t == u"New") {
+        isNew = 1;
+        t = QStringLiteral("0");
+    }
+    // A number the question list does not show is no question of this menu.
+    const std::optional<int16_t> n = toInt16(Val(t));
+    if (!n) return;
+    int16_t number = *n;
+    FileInfo fi;
+    // A failed save keeps the edits marked as unsaved.
+    if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return;
+    if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+    if (isNew == 1) {
+        numberBox().addItem(QString::number(number));
+        cmbpno->setCurrentIndex(cmbpno->count() - 1);
+        cmbpno_Click();
+        // The page code is shown once the saved question is on show; the record keeps its own.
+        QString code;
+        if (MakeBookPageCode(m_selection, number, code) == 0) {
+            txt2[0]->setText(code);
+            txt2[0]->setCursorPosition(0);
+        }
+    }
+    markShown();
+}
+
+void f1205bks::chkdel_Click() {
+    chkasave->setChecked(false);
+    if (!chkdel->isChecked()) return;
+    chkdel->setChecked(false);
+    Trapped("1205:24", trap::box(QStringLiteral("Error...")), [&]() -> int16_t {
+        const std::optional<int16_t> n = toInt16(Val(cmbpno->currentText()));
+        if (!n || *n == 0) return 0;
+        if (!askYesNo(QStringLiteral("Do You want to Delete : Q No. %1?").arg(*n))) return 0;
+        SelectionRecord sel;
+        GetBookSelection(sel, m_selection);
+        if (DeleteMenuQuestion(sel, *n) != 2) return 0;
+        const QStringList entries = numberBox().items();
+        for (int i = 0; i < entries.size(); ++i) {
+            if (isNumeric(trimBlanks(entries[i])) && Val(entries[i]) == *n) {
+                numberBox().removeItem(i);
+                break;
+            }
+        }
+        if (cmbpno->count() > 0) {
+            cmbpno->setCurrentIndex(0);
+            cmbpno_Click();
+        }
+        ShowQuestion(QStringLiteral("1"));
+        return 0;
+    });
+}
+
+void f1205bks::showMediaBox(bool media) {
+    m_mediaBox = media;
+    placeMediaBox();
+}
+
+void f1205bks::placeMediaBox() {
+    // A media question's file name stands where its answer would.
+    txt3[2]->setVisible(!m_mediaBox);
+    txt3[3]->setVisible(m_mediaBox);
+    if (m_mediaBox) txt3[3]->setGeometry(txt3[2]->geometry());
+}
+
+QString f1205bks::editState() const {
+    QStringList s;
+    for (size_t i = 0; i <= 3; ++i) s << txt3[i]->toPlainText();
+    s << txt1[0]->text() << txttpno->text() << txtsol[0]->text();
+    for (size_t i : {0, 1, 5}) s << (chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << testSlots(w).join(QString());
+    return s.join(QChar(0x1f));
+}
+
+void f1205bks::markShown() {
+    m_shownState = editState();
+    txtsave->setText(QStringLiteral("0"));
+}
+
+void f1205bks::followEdits() {
+    if (m_showing || m_bookMode) return;
+    txtsave->setText(editState() != m_shownState ? QStringLiteral("1") : QStringLiteral("0"));
+}

@@ -1,0 +1,263 @@
+#include "questionfiles.h"
+
+#include "lists/bookpath.h"
+#include "lists/classtree.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mdatafile.h"
+#include "suite/mtrap.h"
+
+#include <QFile>
+
+using namespace plat;
+
+namespace {
+constexpr int kIndexLength = QuestionIndexRecord::kLength;
+
+// Record n of an index that may be missing: a missing file reads as zeros and is not made.
+QuestionIndexRecord readIndexRecord(const QString& path, int64_t n) {
+    if (FileMissing(path)) return QuestionIndexRecord::decode(blankRecord(kIndexLength));
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(n, b)) fail(f.error());
+    return QuestionIndexRecord::decode(b);
+}
+
+// A question text file is one record as long as the index says; it may pass the record
+// files' limit, so it is read whole.
+QuestionTextRecord readTextFile(const QString& path, int32_t totalLen) {
+    QFile f(hostPath(path));
+    if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
+    return QuestionTextRecord::decode(fitted(f.read(qMax(totalLen, 0)), qMax(totalLen, 0)));
+}
+
+void menuNotFound(const QString& indexPath) {
+    AddToFileList(QStringLiteral("Menu Not Found(") + trimBlanks(indexPath) + u')');
+}
+
+void questionNotFound(int16_t number, const QString& textPath) {
+    say(QStringLiteral("Question No.:%1 Not Found").arg(number));
+    AddToFileList(QStringLiteral("Question No:%1Not Found(").arg(number) + textPath + u')');
+}
+
+// Looks through records 1 to the count for question `wanted`; r holds the last record read.
+bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r) {
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+    const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+    for (int64_t i = 1; i <= count; ++i) {
+        if (!f.read(i, b)) fail(f.error());
+        r = QuestionIndexRecord::decode(b);
+        if (r.QNo == wanted) return true;
+    }
+    return false;
+}
+} // namespace
+
+int16_t QuestionNoText(int16_t number, QString& text) {
+    if (number > kMaxQuestions) {
+        say(QStringLiteral("999 Questions Only"));
+        return 1;
+    }
+    text = QuestionNoDigits(number);
+    return 0;
+}
+
+std::optional<FileInfo> QuestionIndexPath(const SelectionRecord& s) {
+    // The typed builders never fall back to the list above: a broken chain names no file, so
+    // nothing is ever written into a menu list taken for an index.
+    const BookPath p = BookPath::from(s);
+    const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(p.Class));
+    if (!subjects) return std::nullopt;
+    const std::optional<FileInfo> lessons = LessonListOf(p.Subject, *subjects);
+    if (!lessons) return std::nullopt;
+    const std::optional<FileInfo> menus = MenuListOf(p.Lesson, *lessons);
+    if (!menus) return std::nullopt;
+    std::optional<FileInfo> index = QuestionIndexOf(p.Menu, *menus);
+    if (index) index->RecordLength = kIndexLength;
+    return index;
+}
+
+int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
+    return Trapped("1204:40", trap::silent(), [&]() -> int16_t {
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        if (!index) return 1;
+        fi = *index;
+        return 0;
+    });
+}
+
+QString QuestionTextPath(const FileInfo& index, int16_t number) {
+    return trimBlanks(index.Folder) + trimBlanks(index.SetName) + u'_' + QuestionNoDigits(number) +
+           QStringLiteral(".dat");
+}
+
+int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
+                           QuestionEditorView& editor) {
+    return Trapped("1204:41", trap::silent(), [&]() -> int16_t {
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        if (!index) fail();
+        fi = *index;
+        const QString path = trimBlanks(fi.FullPath);
+        QuestionIndexRecord first = readIndexRecord(path, 1);
+        QuestionIndexRecord r;
+        int16_t n = number;
+        if (isNew == 1) {
+            const int next = first.Count + 1;
+            QString digits;
+            if (QuestionNoText(int16_t(qMin(next, int(INT16_MAX))), digits) != 0) return 1;
+            n = int16_t(next);
+            // A new record starts as a copy of record 1, with the count it is created at.
+            r = first;
+            r.Count = n;
+        } else {
+            // Only a question the index holds is rewritten; nothing is added past its count.
+            if (n < 1 || n > first.Count) fail(QStringLiteral("No such question"));
+            r = readIndexRecord(path, n);
+        }
+        r.QNo = n;
+        QuestionTextRecord x;
+        if (editor.QuestionFormToRecord(r, x) != 0) fail();
+        // The text file is swapped in whole, then the record, and last the count.
+        QString error;
+        if (!writeWholeFile(QuestionTextPath(fi, n), x.encode(), &error)) fail(error);
+        RecordFile f;
+        if (!f.open(path, kIndexLength) || !f.write(n, r.encode())) fail(f.error());
+        if (isNew == 1 && n > 1) {
+            QByteArray b;
+            if (!f.read(1, b)) fail(f.error());
+            first = QuestionIndexRecord::decode(b);
+            first.Count = n;
+            if (!f.write(1, first.encode())) fail(f.error());
+        }
+        number = n;
+        return 0;
+    });
+}
+
+int16_t LoadQuestionRecord(const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
+                           QuestionEditorView& editor) {
+    return Trapped("1204:42", trap::silent(), [&]() -> int16_t {
+        std::optional<FileInfo> index = QuestionIndexPath(s);
+        if (!index) fail();
+        const QString path = trimBlanks(index->FullPath);
+        if (isNew == 1) {
+            int16_t next = 1;
+            if (FileMissing(path)) AddToFileList(*index);
+            else if (NewPageNo(*index, next) != 0) next = 1;
+            r.QNo = next;
+            return 0;
+        }
+        isNew = 0;
+        if (FileMissing(path)) return 0;
+        AddToFileList(*index);
+        const int16_t wanted = r.QNo;
+        if (!findQuestion(path, wanted, r)) {
+            questionNotFound(wanted, {});
+            return 1;
+        }
+        const QString textPath = QuestionTextPath(*index, wanted);
+        if (FileMissing(textPath)) {
+            questionNotFound(wanted, textPath);
+            return 1;
+        }
+        return editor.QuestionRecordToForm(r, readTextFile(textPath, r.TotalLen)) == 0 ? 0 : 1;
+    });
+}
+
+int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInfo& fi) {
+    return Trapped("1204:43", trap::silent(), [&]() -> int16_t {
+        const QString path = trimBlanks(fi.FullPath);
+        if (path.isEmpty() || FileMissing(path)) return 0;
+        QuestionIndexRecord r;
+        if (!findQuestion(path, number, r)) {
+            questionNotFound(number, {});
+            return 1;
+        }
+        const QString textPath = QuestionTextPath(fi, number);
+        if (FileMissing(textPath)) {
+            questionNotFound(number, textPath);
+            return 1;
+        }
+        x = readTextFile(textPath, r.TotalLen);
+        return 0;
+    });
+}
+
+int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& first) {
+    first = 0;
+    return Trapped("1204:44", trap::silent(), [&]() -> int16_t {
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        const QString path = index ? trimBlanks(index->FullPath) : QString();
+        if (path.isEmpty() || FileMissing(path)) {
+            menuNotFound(path);
+            return 0;
+        }
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        for (int64_t i = 1; i <= count; ++i) {
+            if (!f.read(i, b)) fail(f.error());
+            const QuestionIndexRecord r = QuestionIndexRecord::decode(b);
+            if (r.InUse != 1) continue;
+            cmbpno.addItem(QString::number(r.QNo));
+            if (first == 0) first = r.QNo;
+        }
+        return 0;
+    });
+}
+
+int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number) {
+    return Trapped("1204:45", trap::silent(), [&]() -> int16_t {
+        if (trimBlanks(s.Class).isEmpty()) return 0;
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        const QString path = index ? trimBlanks(index->FullPath) : QString();
+        if (path.isEmpty() || FileMissing(path)) {
+            menuNotFound(path);
+            return 0;
+        }
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        const int16_t count = QuestionIndexRecord::decode(b).Count;
+        // Only records the index holds; a number past the count is no question.
+        if (count == 0 || number < 1 || number > count) return 0;
+        if (!f.read(number, b)) fail(f.error());
+        QuestionIndexRecord r = QuestionIndexRecord::decode(b);
+        if (r.InUse != 1) return 0;
+        r.InUse = 0;
+        if (!f.write(number, r.encode())) fail(f.error());
+        return 2;
+    });
+}
+
+int16_t ReuseDeletedQuestion(const SelectionRecord& s, int16_t& number) {
+    return Trapped("1204:46", trap::silent(), [&]() -> int16_t {
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        const QString path = index ? trimBlanks(index->FullPath) : QString();
+        if (path.isEmpty() || FileMissing(path)) {
+            menuNotFound(path);
+            return 0;
+        }
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        for (int64_t i = 1; i <= count; ++i) {
+            if (!f.read(i, b)) fail(f.error());
+            QuestionIndexRecord r = QuestionIndexRecord::decode(b);
+            if (r.InUse != 0) continue;
+            if (!askYesNo(QStringLiteral("Do You Want To Add The Deleted Q.No:%1?").arg(r.QNoCopy1))) continue;
+            r.InUse = 1;
+            if (!f.write(i, r.encode())) fail(f.error());
+            number = r.QNo;
+            return 2;
+        }
+        return 0;
+    });
+}

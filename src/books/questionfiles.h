@@ -1,0 +1,53 @@
+#pragma once
+// The questions of a lesson's question menu: one index of 300-byte records per menu set
+// (record n is question n, record 1 also holds the count of records) and one text file a
+// question beside it, "<nn><menu code>_<NNN>.dat". The e-books editor is their only writer.
+#include "books/bookbox.h"
+#include "suite/selection.h"
+#include "suite/suiterecords.h"
+#include "suite/types.h"
+
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// The editor the records are copied from and into (the e-books form).
+class QuestionEditorView {
+public:
+    virtual ~QuestionEditorView() = default;
+    // Fills every field of r but QNo, CodeText, Count and Reserved, and builds x; 0 done.
+    virtual int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) = 0;
+    virtual int16_t QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) = 0;
+};
+
+inline constexpr int16_t kMaxQuestions = 999;
+
+// "007", "042", "123"; above 999 "999 Questions Only" and 1.
+int16_t QuestionNoText(int16_t number, QString& text);
+
+// The index of the chosen menu set, or nothing when the class data tree does not lead to one.
+// Folder is the menu set folder, SetName "\<nn><menu code>", RecordLength 300.
+std::optional<FileInfo> QuestionIndexPath(const SelectionRecord& s);
+// The same into fi; 1 when there is none (fi left as it was).
+int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi);
+// The text file of question n beside the index.
+QString QuestionTextPath(const FileInfo& index, int16_t number);
+
+// Writes the question on show in the editor. isNew 1: the number is the next after the
+// index's count and is given back; the count is raised only once the question's text file and
+// record are written, so a failed save never leaves a number behind.
+int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
+                           QuestionEditorView& editor);
+// isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
+// (deleted ones too) and shows it; isNew becomes 0.
+int16_t LoadQuestionRecord(const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
+                           QuestionEditorView& editor);
+// The texts of question n of the index fi (as QuestionListFile filled it); a missing index
+// gives 0 and leaves x as it was.
+int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInfo& fi);
+// Adds the numbers of the questions in use, ascending; first: the first of them, 0 for none.
+int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& first);
+// 2 when marked deleted, 0 when nothing changed, 1 on failure. The text file stays.
+int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number);
+// Offers the deleted questions one by one; 2 with the number of the one taken back, 0 for none.
+int16_t ReuseDeletedQuestion(const SelectionRecord& s, int16_t& number);

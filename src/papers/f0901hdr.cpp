@@ -1,0 +1,327 @@
+#include "f0901hdr.h"
+
+#include "f0904mnu.h"
+#include "headingfiles.h"
+#include "lists/classtree.h"
+#include "menulayout.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QFontMetrics>
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
+constexpr int kFirstList = 1, kLastShownList = 7;
+const QString kNew = QString::fromLatin1(kNewHeadingItem);
+
+f0901hdr::ActivityCodes& activityCodes() {
+    static f0901hdr::ActivityCodes loader;
+    return loader;
+}
+
+// A sorted list keeps its lines in text order; adding selects nothing.
+void addSorted(QComboBox* c, const QString& item) {
+    const int chosen = c->currentIndex();
+    int at = 0;
+    while (at < c->count() && QString::compare(c->itemText(at), item, Qt::CaseInsensitive) <= 0) ++at;
+    c->insertItem(at, item);
+    c->setCurrentIndex(chosen >= at && chosen >= 0 ? chosen + 1 : chosen);
+}
+
+class ViewOf : public HeadingsView {
+public:
+    explicit ViewOf(f0901hdr& f) : m_f(f) {}
+    QString classFolder() const override { return m_f.txtcfolder->text(); }
+    void addHeading(int list, const QString& item) override { addSorted(m_f.cmb1.at(size_t(list)), item); }
+    QString headingCode() const override { return m_f.txtacode->text(); }
+    QString headingText() const override { return m_f.txthdg->toPlainText(); }
+    QString headingFontName() const override { return m_f.txthdg->font().family(); }
+    double headingFontSize() const override { return m_f.txthdg->font().pointSizeF(); }
+
+private:
+    f0901hdr& m_f;
+};
+
+QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}) {
+    auto* e = new QLineEdit(text, parent);
+    e->setObjectName(QLatin1String(name));
+    e->hide();
+    return e;
+}
+
+int valueOf(const QString& s) { return int(Val(s)); }
+
+// A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
+void fitCaption(QLabel* l) {
+    QFont f = l->font();
+    const QString text = l->text().remove(u'&');
+    while (f.pointSizeF() > 6 && QFontMetrics(f).horizontalAdvance(text) > l->width()) f.setPointSizeF(f.pointSizeF() - 0.5);
+    l->setFont(f);
+}
+} // namespace
+
+void f0901hdr::setActivityCodes(ActivityCodes loader) { activityCodes() = std::move(loader); }
+
+f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
+    setObjectName(QStringLiteral("f0901hdr"));
+    setWindowTitle(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(body, kCyan);
+
+    txthdr = new QLineEdit(QStringLiteral("HEADINGS"), body);
+    txthdr->setObjectName(QStringLiteral("txthdr"));
+    txthdr->setAlignment(Qt::AlignCenter);
+    txthdr->setReadOnly(true);
+    QFont title(QStringLiteral("Times New Roman"));
+    title.setPointSizeF(15.75);
+    title.setBold(true);
+    txthdr->setFont(title);
+    setForeColor(txthdr, kDarkRed);
+    setBackColor(txthdr, kLightGreen);
+
+    const std::pair<const char*, const char*> captions[15] = {
+        {"Font:", ""},           {"English:", "International Language"}, {"My Titles:", "My Choice"},
+        {"Regional:", "Regional Language"}, {"Maths:", ""}, {"Science:", ""}, {"Social:", ""},
+        {"Other Subs:", "Other Subjects"}, {"Font Size:", ""}, {"Heading Code:", ""}, {" Question Heading:", ""},
+        {"Heading No.:", ""}, {"Weekly Tests:", ""}, {"Monthly Tests:", ""}, {"Examinations:", ""}};
+    QFont labelFont(QStringLiteral("Times New Roman"), 12);
+    for (int i = 0; i < 15; ++i) {
+        lbl[size_t(i)] = new QLabel(QLatin1String(captions[i].first), body);
+        lbl[size_t(i)]->setObjectName(controlName("lbl", i));
+        lbl[size_t(i)]->setToolTip(QLatin1String(captions[i].second));
+        lbl[size_t(i)]->setFont(labelFont);
+    }
+    QFont listFont(QStringLiteral("Times New Roman"));
+    listFont.setPointSizeF(9.75);
+    for (int i = 0; i <= 10; ++i) {
+        cmb1[size_t(i)] = new QComboBox(body);
+        cmb1[size_t(i)]->setObjectName(controlName("cmb1", i));
+        cmb1[size_t(i)]->setFont(listFont);
+        connect(cmb1[size_t(i)], &QComboBox::activated, this, [this, i] { cmb1_Click(i); });
+    }
+    for (int i = 12; i <= 14; ++i) lbl[size_t(i)]->hide();
+    for (int i = 8; i <= 10; ++i) cmb1[size_t(i)]->hide();
+    cmbfsize = new QComboBox(body);
+    cmbfsize->setObjectName(QStringLiteral("cmbfsize"));
+    cmbfsize->setFont(listFont);
+    connect(cmbfsize, &QComboBox::activated, this, &f0901hdr::cmbfsize_Click);
+
+    QFont boxFont(QStringLiteral("Times New Roman"), 12);
+    txtacode = new QLineEdit(body);
+    txtacode->setObjectName(QStringLiteral("txtacode"));
+    txtacode->setMaxLength(100);
+    txtacode->setFont(boxFont);
+    txtcmbno = new QLineEdit(QStringLiteral("0"), body);
+    txtcmbno->setObjectName(QStringLiteral("txtcmbno"));
+    txtcmbno->setReadOnly(true);
+    txtcmbno->setFont(boxFont);
+    txthdg = new QPlainTextEdit(body);
+    txthdg->setObjectName(QStringLiteral("txthdg"));
+    txthdg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txthdg->setFont(boxFont);
+    setBackColor(txthdg, kYellow);
+    connect(txthdg, &QPlainTextEdit::textChanged, this, [this] {
+        // The box holds at most 3000 characters, as typed or pasted.
+        const QString t = txthdg->toPlainText();
+        if (t.size() > 3000) txthdg->setPlainText(t.left(3000));
+    });
+    chkok = new QCheckBox(QStringLiteral("&Copy"), body);
+    chkok->setObjectName(QStringLiteral("chkok"));
+    chkok->setFont(labelFont);
+    connect(chkok, &QCheckBox::clicked, this, &f0901hdr::chkok_Click);
+
+    txtcfolder = hiddenBox(body, "txtcfolder");
+    txtfileno = hiddenBox(body, "txtfileno", QStringLiteral("0"));
+    txtrecno = hiddenBox(body, "txtrecno", QStringLiteral("0"));
+    txtmisc = hiddenBox(body, "txtmisc", QStringLiteral("0"));
+    txtpath = hiddenBox(body, "txtpath");
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuhdr[1] = file->addAction(QStringLiteral("&Save"));
+    mnuhdr[2] = file->addAction(QStringLiteral("&Back"));
+    QMenu* sort = menuBar()->addMenu(QStringLiteral("&Sort"));
+    sort->setObjectName(QStringLiteral("mnusorts"));
+    mnusort[1] = sort->addAction(QStringLiteral("&Sort By Name"));
+    mnusort[2] = sort->addAction(QStringLiteral("&Sort By Number"));
+    for (int i : {1, 2}) {
+        mnuhdr[size_t(i)]->setObjectName(controlName("mnuhdr", i));
+        mnusort[size_t(i)]->setObjectName(controlName("mnusort", i));
+        mnusort[size_t(i)]->setCheckable(true);
+        connect(mnuhdr[size_t(i)], &QAction::triggered, this, [this, i] { mnuhdr_Click(i); });
+        connect(mnusort[size_t(i)], &QAction::triggered, this, [this, i] { mnusort_Click(i); });
+    }
+    Form_Load();
+}
+
+f0901hdr::~f0901hdr() = default;
+
+void f0901hdr::setColumn(int n) { txtmisc->setText(QString::number(n)); }
+
+void f0901hdr::choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void f0901hdr::Form_Load() {
+    Trapped("1212:01", trap::silent(), [&]() -> int16_t {
+        Trapped("1212:21", trap::message(), [&]() -> int16_t {
+            ScreenMetrics sm;
+            GetScreenMetrics(sm);
+            const HeadingsLayout l = LayoutHeadingsForm(sm, screenTwips(), cmb1[0]->sizeHint().height() * kTwipsPerPixel);
+            placeTwips(this, l.window);
+            placeTwips(txthdr, l.txthdr);
+            for (int i = 0; i < 15; ++i) {
+                placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
+                fitCaption(lbl[size_t(i)]);
+            }
+            for (int i = 0; i <= 10; ++i) placeTwips(cmb1[size_t(i)], l.cmb1[size_t(i)]);
+            placeTwips(cmbfsize, l.cmbfsize);
+            placeTwips(txtacode, l.txtacode);
+            placeTwips(txtcmbno, l.txtcmbno);
+            placeTwips(txthdg, l.txthdg);
+            placeTwips(chkok, l.chkok);
+            return 0;
+        });
+        setWindowState(windowState() | Qt::WindowMaximized);
+        if (const ActivityCodes& load = activityCodes()) load([this](const QString& code) { addSorted(cmb1[8], code); });
+        for (const QString& family : fontFamilies()) {
+            const QString name = trimBlanks(family);
+            if (!name.isEmpty() && !name.startsWith(u'@')) addSorted(cmb1[0], name);
+        }
+        for (int size = 8; size <= 50; ++size) cmbfsize->addItem(QString::number(size));
+        cmbfsize->setCurrentIndex(-1);
+        QString code, drive;
+        const f0904mnu* menu = Forms::find<f0904mnu>();
+        GetClassRecord(menu ? menu->cmbclass1->currentText() : QString(), code, drive);
+        txtcfolder->setText(trimBlanks(midStr(code, 3)));
+        for (int list = kFirstList; list <= kLastShownList; ++list) {
+            mnusort[1]->setChecked(true);
+            mnusort[2]->setChecked(false);
+            if (ListHeadings(*m_view, int16_t(list)) != 0) {
+                say(QStringLiteral("Error:Headings"));
+                break;
+            }
+        }
+        return 0;
+    });
+}
+
+void f0901hdr::selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches) {
+    for (int i = 0; i < box->count(); ++i)
+        if (matches(box->itemText(i))) choose(box, i);
+}
+
+void f0901hdr::cmb1_Click(int index) {
+    if (index == 0) {
+        const QString name = cmb1[0]->currentText();
+        if (!name.isEmpty()) setFontName(txthdg, name);
+        return;
+    }
+    Trapped("1212:02", trap::silent(), [&]() -> int16_t {
+        const QString line = cmb1.at(size_t(index))->currentText();
+        txtfileno->setText(QString::number(index));
+        txtrecno->setText(QStringLiteral("0"));
+        if (line.startsWith(kNew)) {
+            txtrecno->setText(kNew);
+            txtacode->setText(QStringLiteral("Enter Heading Code..."));
+            txthdg->setPlainText(QStringLiteral("Enter Heading..."));
+            txtcmbno->setText(kNew);
+            if (cmbfsize->count() > 4) choose(cmbfsize, 4);
+            if (cmb1[0]->count() > 0) choose(cmb1[0], std::min(12, cmb1[0]->count() - 1));
+            return 0;
+        }
+        // By name the number ends the line; by number it leads it, whole.
+        const int32_t number = mnusort[1]->isChecked() ? valueOf(rightStr(line, 4)) : valueOf(line);
+        txtrecno->setText(QString::number(number));
+        QString path;
+        HeadingRecord r;
+        if (HeadingsFilePath(*m_view, int16_t(index), path) != 0 || ReadHeading(path, number, r) != 0) {
+            // The editor still shows the previous heading: nothing may be saved under this number.
+            txtfileno->setText(QStringLiteral("0"));
+            txtrecno->setText(QStringLiteral("0"));
+            return 0;
+        }
+        if (r.FontSize != 0) setFontSize(txthdg, r.FontSize);
+        const QString font = trimBlanks(r.FontName);
+        if (!font.isEmpty()) setFontName(txthdg, font);
+        txtacode->setText(r.HeadingCode);
+        txthdg->setPlainText(trimBlanks(r.HeadingText));
+        txtcmbno->setText(QString::number(number));
+        selectEntry(cmbfsize, [&](const QString& s) { return valueOf(s) == r.FontSize; });
+        selectEntry(cmb1[0], [&](const QString& s) { return trimBlanks(s) == font; });
+        return 0;
+    });
+}
+
+void f0901hdr::cmbfsize_Click() {
+    const double size = Val(cmbfsize->currentText());
+    if (size > 0) setFontSize(txthdg, size);
+}
+
+void f0901hdr::mnuhdr_Click(int index) {
+    if (index == 2) {
+        Forms::unload(this);
+        return;
+    }
+    Trapped("1212:03", trap::silent(), [&]() -> int16_t {
+        const int list = valueOf(txtfileno->text());
+        if (list == 0) {
+            say(QStringLiteral("Enter Heading"));
+            return 0;
+        }
+        const bool isNew = txtcmbno->text() == kNew;
+        int32_t number = isNew ? 0 : valueOf(txtrecno->text());
+        HeadingRecord work;
+        if (SaveHeading(*m_view, int16_t(list), number, work) != 0 || !isNew) return 0;
+        const QString code = work.HeadingCode;
+        const QString line = mnusort[1]->isChecked() ? fixedWidth(code, 10) + QString(15, u' ') + QString::number(number)
+                                                     : QString::number(number) + QStringLiteral(". ") + code;
+        QComboBox* box = cmb1.at(size_t(list));
+        const QString item = trimBlanks(line);
+        addSorted(box, item);
+        txtcmbno->setText(QString::number(number));
+        choose(box, box->findText(item));
+        return 0;
+    });
+}
+
+void f0901hdr::mnusort_Click(int index) {
+    Trapped("1212:04", trap::silent(), [&]() -> int16_t {
+        mnusort[1]->setChecked(index == 1);
+        mnusort[2]->setChecked(index == 2);
+        for (int list = kFirstList; list <= kLastShownList; ++list) {
+            cmb1[size_t(list)]->clear();
+            if (ListHeadingsSorted(*m_view, int16_t(list), int16_t(index)) != 0) {
+                say(QStringLiteral("Error:Unable To Sort"));
+                break;
+            }
+        }
+        return 0;
+    });
+}
+
+void f0901hdr::chkok_Click() {
+    const int n = valueOf(txtmisc->text());
+    if (n != 0) {
+        if (f0904mnu* menu = Forms::find<f0904mnu>(); menu && n >= 1 && n <= PaperGrid::kPoColumns) {
+            PaperGrid& grid = menu->grid();
+            grid.setToolTip(PaperGrid::lbl(n), txtacode->text());
+            grid.setText(PaperGrid::ord(n), txtacode->text());
+            grid.setToolTip(PaperGrid::ord(n), trimBlanks(txthdg->toPlainText()));
+        }
+    } else {
+        say(QStringLiteral("Select Question Heading"));
+    }
+    Forms::unload(this);
+}

@@ -1,0 +1,57 @@
+#pragma once
+// HEADINGS OF THE QUESTIONS: the class's seven heading lists, an editor for one heading, and
+// "&Copy", which gives a PO column of the exam paper menu its code and heading.
+#include "paperviews.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <array>
+#include <functional>
+#include <memory>
+
+class f0901hdr : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f0901hdr();
+    ~f0901hdr() override;
+
+    QWidget* body;
+    QLineEdit* txthdr;
+    std::array<QLabel*, 15> lbl{};
+    std::array<QComboBox*, 11> cmb1{};  // 0 fonts, 1..7 heading lists, 8..10 hidden
+    QComboBox* cmbfsize;
+    QLineEdit* txtacode;
+    QLineEdit* txtcmbno;
+    QPlainTextEdit* txthdg;
+    QCheckBox* chkok;
+    QLineEdit *txtcfolder, *txtfileno, *txtrecno, *txtmisc, *txtpath;  // hidden
+    std::array<QAction*, 3> mnuhdr{};   // 1 Save, 2 Back
+    std::array<QAction*, 3> mnusort{};  // 1 by name, 2 by number
+
+    // The exam paper menu's column the form copies onto (txtmisc).
+    void setColumn(int n);
+
+    void cmb1_Click(int index);
+    void cmbfsize_Click();
+    void chkok_Click();
+    void mnuhdr_Click(int index);
+    void mnusort_Click(int index);
+    // Chooses an entry as a user would, raising the list's Click.
+    void choose(QComboBox* box, int index);
+
+    // What fills the hidden list cmb1(8) with the activity codes when the form loads; nothing
+    // until the upload's codes are installed.
+    using ActivityCodes = std::function<int16_t(const std::function<void(const QString&)>& add)>;
+    static void setActivityCodes(ActivityCodes loader);
+
+private:
+    void Form_Load();
+    void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
+    std::unique_ptr<HeadingsView> m_view;
+};

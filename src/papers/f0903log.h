@@ -1,0 +1,47 @@
+#pragma once
+// Papers PASSWORD screen: the access password before the exam paper menu opens (mode 1) or a
+// paper is saved (mode 2), and the change of that password through Edit. No screen opens it.
+#include "platform/twips.h"
+#include "suite/mcomdba.h"
+#include "suite/types.h"
+
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSizeF>
+#include <array>
+
+// The screen a quarter of the usable height high and two fifths of its width wide, centred on
+// the full screen.
+plat::TwipsRect LayoutPapersPassword(const ScreenMetrics& sm, const QSizeF& screenTwips);
+
+class f0903log : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f0903log();
+
+    std::array<QLabel*, 2> lblLabels{};
+    QLineEdit* txtPwd;
+    QLineEdit* txtnpwd;
+    QPushButton* cmdupwd;
+    QPushButton* cmdOK;
+    QPushButton* cmdCancel;
+    QLineEdit* txtcnt;  // hidden mode: "1" open the menu, "2" save the paper; "2" also while Edit runs
+
+    void cmdok_Click();
+    void cmdCancel_Click();
+    void cmdupwd_Click();
+
+    // Esc presses Cancel.
+    void reject() override;
+
+private:
+    void Form_Load();
+    int mode() const;
+    // Record 78 of the settings file; false when the file is missing (said) or the record
+    // cannot be read.
+    bool readMaster(FileInfo& fi, MasterRecord& mr);
+    void refuse(const QString& message);
+};

@@ -1,0 +1,742 @@
+#include "f0904mnu.h"
+
+#include "f0901hdr.h"
+#include "f0902sta.h"
+#include "formats/f0908fmt.h"
+#include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
+#include "menulayout.h"
+#include "paperfiles.h"
+#include "paperlists.h"
+#include "paperstore.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/msettings.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QMouseEvent>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0x00FFFF00, kLightYellow = 0x00C0FFFF, kWhite = 0x00FFFFFF, kBlue = 0x00FF0000,
+                  kNavy = 0x00800000, kRed = 0x000000FF;
+constexpr int kMenuColumn = PaperGrid::kGridColumns;
+
+class ChainOf : public PaperChainView {
+public:
+    explicit ChainOf(f0904mnu& f) : m_f(f) {}
+    QString text(Box b) const override { return box(b)->currentText(); }
+    int listIndex(Box b) const override { return box(b)->currentIndex(); }
+    // Adding chooses nothing; the lessons, the menus and the hidden subjects keep text order.
+    void addItem(Box b, const QString& item) override {
+        QComboBox* c = box(b);
+        const int chosen = c->currentIndex();
+        int at = c->count();
+        if (b == cmbuno || b == cmbmenu || b == cmbsub) {
+            at = 0;
+            while (at < c->count() && c->itemText(at) <= item) ++at;
+        }
+        c->insertItem(at, item);
+        c->setCurrentIndex(chosen >= at && chosen >= 0 ? chosen + 1 : chosen);
+    }
+
+private:
+    QComboBox* box(Box b) const {
+        QComboBox* boxes[] = {m_f.cmbclass1, m_f.cmbsub1, m_f.cmbetype, m_f.cmbeset, m_f.cmbeno,
+                              m_f.cmbclass,  m_f.cmbsub,  m_f.cmbuno,   m_f.cmbmenu, m_f.cmbpno};
+        return boxes[b];
+    }
+    f0904mnu& m_f;
+};
+
+// The chain as it stood at one moment; it lists nothing.
+class FrozenChain : public PaperChainView {
+public:
+    explicit FrozenChain(const PaperChainView* from = nullptr) {
+        if (!from) return;
+        for (int b = cmbclass1; b <= cmbpno; ++b) {
+            m_text[size_t(b)] = from->text(Box(b));
+            m_index[size_t(b)] = from->listIndex(Box(b));
+        }
+    }
+    QString text(Box b) const override { return m_text[size_t(b)]; }
+    int listIndex(Box b) const override { return m_index[size_t(b)]; }
+    void addItem(Box, const QString&) override {}
+
+private:
+    std::array<QString, 10> m_text;
+    std::array<int, 10> m_index{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
+};
+
+// The exam name box is the grid's txthdr(0): the title routines read and write its text there.
+class MenuTitleBox : public fmtui::WidgetTitleBox {
+public:
+    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(TitleBoxes::kExamMenu, box), m_grid(grid) {}
+    QString text() const override { return m_grid.text(PaperGrid::examName()); }
+    void setText(const QString& s) override { m_grid.setText(PaperGrid::examName(), s); }
+
+private:
+    PaperGrid& m_grid;
+};
+
+QFont face(const char* family, double points, bool bold = false) {
+    QFont f{QLatin1String(family)};
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    l->setToolTip(tip);
+    return l;
+}
+
+QComboBox* combo(QWidget* parent, const char* name, bool editable = false) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(editable);
+    c->setFont(face("Times New Roman", 9.75));
+    setBackColor(c, editable ? kWhite : kLightYellow);
+    if (editable) setForeColor(c, kNavy);
+    return c;
+}
+
+QAction* item(QObject* parent, const QString& caption, const char* name, bool shown = true, bool enabled = true) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(QLatin1String(name));
+    a->setVisible(shown);
+    a->setEnabled(enabled);
+    return a;
+}
+
+QString examNameOf(const QComboBox* box) { return trimBlanks(box->currentText()); }
+} // namespace
+
+// --- the window -------------------------------------------------------------------------
+
+f0904mnu::f0904mnu() : m_chain(std::make_unique<ChainOf>(*this)), m_shown(std::make_unique<FrozenChain>()) {
+    setObjectName(QStringLiteral("f0904mnu"));
+    setWindowTitle(QStringLiteral("EXAM PAPER MENU"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(body, kCyan);
+
+    lblhdr[1] = label(body, controlName("lblhdr", 1), QStringLiteral("Examination  Paper Menu"));
+    lblhdr[1]->setAlignment(Qt::AlignCenter);
+    lblhdr[1]->setFrameShape(QFrame::Box);
+    lblhdr[1]->setFont(face("Times New Roman", 15.75));
+    setBackColor(lblhdr[1], kWhite);
+    setForeColor(lblhdr[1], kBlue);
+
+    const char* heads[8] = {"Class:", "Subject:", "Exam Name:", "Exam Date:", "Duration:", "Marks:", "Exam Type:",
+                            "Syllabus No:"};
+    for (int i = 0; i < 8; ++i) {
+        lbl1[size_t(i)] = label(body, controlName("lbl1", i), QLatin1String(heads[i]));
+        lbl1[size_t(i)]->setFont(face("Times New Roman", 11.25));
+    }
+    lbl1[1]->setToolTip(QStringLiteral("Activity Codes for Auto "));
+    lbl[0] = label(body, controlName("lbl", 0), QStringLiteral("PO"), QStringLiteral("Printing Order:To Change Order,Click Number"));
+    for (int k = 1; k <= 16; ++k) lbl[size_t(k)] = label(body, controlName("lbl", k), QString::number(k), QStringLiteral("Available"));
+    for (int k = 0; k <= 16; ++k) {
+        lbl[size_t(k)]->setAlignment(Qt::AlignCenter);
+        lbl[size_t(k)]->setFrameShape(QFrame::Box);
+        lbl[size_t(k)]->setFont(face("MS Sans Serif", k == 1 ? 12 : 9.75, true));
+        lbl[size_t(k)]->setAutoFillBackground(true);
+        lbl[size_t(k)]->installEventFilter(this);
+    }
+    const std::pair<const char*, const char*> chainHeads[5] = {
+        {"Class:", ""}, {"Subject:", "Subject / Book"}, {"Lessons:", "Total Units"}, {"Menu:", "Text Book Page Numbers"},
+        {"Questions:", "Text Book Page Numbers"}};
+    for (int k = 17; k <= 21; ++k) {
+        const auto& [caption, tip] = chainHeads[k - 17];
+        lbl[size_t(k)] = label(body, controlName("lbl", k), QLatin1String(caption), QLatin1String(tip));
+        lbl[size_t(k)]->setFont(face("Times New Roman", 11.25));
+        lbl[size_t(k)]->installEventFilter(this);
+    }
+
+    txthdr[0] = label(body, controlName("txthdr", 0), QStringLiteral("NAME OF THE EXAM"), QStringLiteral("Click Me"));
+    txthdr[0]->setAlignment(Qt::AlignCenter);
+    txthdr[0]->setWordWrap(true);
+    txthdr[0]->setFrameShape(QFrame::Box);
+    txthdr[0]->setFont(face("Times New Roman", 15.75));
+    txthdr[0]->setAutoFillBackground(true);
+    txthdr[0]->installEventFilter(this);
+
+    cmbclass1 = combo(body, "cmbclass1");
+    cmbsub1 = combo(body, "cmbsub1");
+    cmbetype = combo(body, "cmbetype");
+    cmbeset = combo(body, "cmbeset");
+    cmbeno = combo(body, "cmbeno");
+    cmbdte = combo(body, "cmbdte", true);
+    cmbdur = combo(body, "cmbdur", true);
+    cmbdur->setEditText(QStringLiteral("cmbdur"));
+    cmbmar = combo(body, "cmbmar", true);
+    cmbmar->setEditText(QStringLiteral("cmbmar"));
+    cmbclass = combo(body, "cmbclass");
+    setBackColor(cmbclass, kWhite);
+    cmbclass->setToolTip(QStringLiteral("Enter Class"));
+    cmbsub = combo(body, "cmbsub");
+    cmbuno = combo(body, "cmbuno");
+    cmbmenu = combo(body, "cmbmenu");
+    cmbpno = combo(body, "cmbpno");
+
+    const std::pair<const char*, const char*> styles[5] = {
+        {"Roman", "Roman Numbers"}, {"Nos", "Numbers"}, {"Capital ", "Capital Letters"}, {"Small", "Small Letters"},
+        {"QTs", "Question Titles"}};
+    for (int i = 0; i < 5; ++i) {
+        chksno[size_t(i)] = new QCheckBox(QLatin1String(styles[i].first), body);
+        chksno[size_t(i)]->setObjectName(controlName("chksno", i));
+        chksno[size_t(i)]->setToolTip(QLatin1String(styles[i].second));
+        chksno[size_t(i)]->setFont(face("MS Sans Serif", 9.75));
+        const QString name = PaperGrid::chksno(i);
+        connect(chksno[size_t(i)], &QCheckBox::toggled, this, [this, name](bool on) { m_grid.setChecked(name, on); });
+    }
+    chklt[0] = new QCheckBox(QStringLiteral("LTs"), body);
+    chklt[0]->setObjectName(controlName("chklt", 0));
+    chklt[0]->setToolTip(QStringLiteral("Lessonwise Title"));
+    chklt[0]->hide();
+
+    const QFont cellFont = face("MS Sans Serif", 8);
+    for (int k = 0; k <= 16; ++k) {
+        auto* t = new QLineEdit(body);
+        t->setObjectName(PaperGrid::ord(k));
+        t->setReadOnly(true);
+        t->setAlignment(Qt::AlignCenter);
+        t->setFont(cellFont);
+        t->installEventFilter(this);
+        txtord[size_t(k)] = t;
+    }
+    for (int c = 1; c <= kMenuColumn; ++c) {
+        for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
+            auto* t = new QLineEdit(body);
+            const QString name = PaperGrid::cell(c, r);
+            t->setObjectName(name);
+            t->setFont(cellFont);
+            t->setMaxLength(300);
+            connect(t, &QLineEdit::textEdited, this, [this, name](const QString& s) { m_grid.setText(name, s); });
+            txt[size_t(c)][size_t(r)] = t;
+        }
+    }
+    for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) {
+        const QString name = c->objectName();
+        connect(c, &QComboBox::editTextChanged, this, [this, name](const QString& s) { m_grid.setText(name, s); });
+    }
+
+    txtmqas = new QPlainTextEdit(QStringLiteral("0\n"), body);
+    txtmqas->setObjectName(QStringLiteral("txtmqas"));
+    txtmqas->setToolTip(QStringLiteral("Click MissedQs  "));
+    txtmqas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtmqas->hide();
+
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(0, 8000);
+    vsc->setSingleStep(100);
+    vsc->setPageStep(4000);
+
+    // Menus in bar order.
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuopen = item(this, QStringLiteral("&Open"), "mnuopen", false, false);
+    mnusave = item(this, QStringLiteral("&Save"), "mnusave");
+    mnucnp[1] = item(this, QStringLiteral("&Copy"), "mnucnp(1)");
+    mnucnp[2] = item(this, QStringLiteral("&Paste"), "mnucnp(2)");
+    mnuback = item(this, QStringLiteral("&Back"), "mnuback");
+    mnuexit = item(this, QStringLiteral("&Exit"), "mnuexit");
+    file->addActions({mnuopen, mnusave, mnucnp[1], mnucnp[2], mnuback, mnuexit});
+    mnuupload = item(this, QStringLiteral("&NewData"), "mnuupload");
+    mnupapersq = item(this, QStringLiteral("&PrepardAzirad"), "mnupapersq", false);
+    mnupapers = item(this, QStringLiteral("&GeneratdAzirad"), "mnupapers");
+    mnuqpapers = item(this, QStringLiteral("&OpenQuestionPaper"), "mnuqpapers", false, false);
+    mnuapapers = item(this, QStringLiteral("OpenAnswerPaper"), "mnuapapers", false, false);
+    mnuboth = item(this, QStringLiteral("&OpenBothPapers"), "mnuboth", false, false);
+    mnumissed = item(this, QStringLiteral("&MissedQs"), "mnumissed");
+    mnuhelp = item(this, QStringLiteral("&Help"), "mnuhelp", false, false);
+    menuBar()->addActions({mnuupload, mnupapersq, mnupapers, mnuqpapers, mnuapapers, mnuboth, mnumissed, mnuhelp});
+
+    const std::pair<QComboBox*, void (f0904mnu::*)()> clicks[] = {
+        {cmbclass1, &f0904mnu::cmbclass1_Click}, {cmbsub1, &f0904mnu::cmbsub1_Click}, {cmbetype, &f0904mnu::cmbetype_Click},
+        {cmbeset, &f0904mnu::cmbeset_Click},     {cmbeno, &f0904mnu::cmbeno_Click},   {cmbuno, &f0904mnu::cmbuno_Click},
+        {cmbmenu, &f0904mnu::cmbmenu_Click},     {cmbpno, &f0904mnu::cmbpno_Click}};
+    for (const auto& [box, handler] : clicks) connect(box, &QComboBox::activated, this, handler);
+    connect(mnuopen, &QAction::triggered, this, &f0904mnu::mnuopen_Click);
+    connect(mnusave, &QAction::triggered, this, &f0904mnu::mnusave_Click);
+    connect(mnucnp[1], &QAction::triggered, this, [this] { mnucnp_Click(1); });
+    connect(mnucnp[2], &QAction::triggered, this, [this] { mnucnp_Click(2); });
+    connect(mnuback, &QAction::triggered, this, &f0904mnu::mnuback_Click);
+    connect(mnuexit, &QAction::triggered, this, &f0904mnu::mnuexit_Click);
+    connect(mnuupload, &QAction::triggered, this, &f0904mnu::mnuupload_Click);
+    connect(mnupapers, &QAction::triggered, this, &f0904mnu::mnupapers_Click);
+    connect(mnuqpapers, &QAction::triggered, this, &f0904mnu::mnuqpapers_Click);
+    connect(mnuapapers, &QAction::triggered, this, &f0904mnu::mnuapapers_Click);
+    connect(mnuboth, &QAction::triggered, this, &f0904mnu::mnuboth_Click);
+    connect(mnumissed, &QAction::triggered, this, &f0904mnu::mnumissed_Click);
+    connect(mnuhelp, &QAction::triggered, this, &f0904mnu::mnuhelp_Click);
+    connect(vsc, &QScrollBar::valueChanged, this, &f0904mnu::vsc_Change);
+
+    for (const QString& name : m_grid.controls()) {
+        if (QWidget* w = body->findChild<QWidget*>(name)) m_boxes.insert(name, w);
+        showBox(name);
+    }
+    m_grid.addObserver(this);
+    m_title = std::make_unique<MenuTitleBox>(txthdr[0], m_grid);
+    Form_Load();
+}
+
+f0904mnu::~f0904mnu() { m_grid.removeObserver(this); }
+
+QWidget* f0904mnu::widgetOf(const QString& control) const { return m_boxes.value(control); }
+
+void f0904mnu::boxChanged(const QString& control) { showBox(control); }
+
+// The grid's box on its control. Tool tips travel for the grid's text boxes and PO numbers;
+// the other controls keep their design tips.
+void f0904mnu::showBox(const QString& control) {
+    QWidget* w = widgetOf(control);
+    if (!w) return;
+    const QString text = m_grid.text(control);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        if (e->text() != text) {
+            e->setText(text);
+            e->setCursorPosition(0);
+        }
+        e->setToolTip(m_grid.toolTip(control));
+    } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+        if (c->currentText() != text) c->setEditText(text);
+    } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
+        b->setChecked(m_grid.checked(control));
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        if (l != txthdr[0]) {
+            l->setText(text);
+            if (l != lbl[0]) l->setToolTip(m_grid.toolTip(control));
+        } else {
+            l->setText(text);
+        }
+    }
+}
+
+void f0904mnu::choose(QComboBox* box, int index) {
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+void f0904mnu::layOut() {
+    Trapped("904:31", trap::silent(0), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const PaperMenuLayout l = LayoutPaperMenu(sm, screenTwips(), cmbclass1->sizeHint().height() * kTwipsPerPixel, vsc->value());
+        if (!isVisible()) placeTwips(this, l.window);
+        body->setMinimumSize(toPixels(l.window).size());
+        placeTwips(vsc, l.vsc);
+        for (int i = 0; i < 8; ++i) placeTwips(lbl1[size_t(i)], l.lbl1[size_t(i)]);
+        for (int k = 0; k <= 21; ++k) placeTwips(lbl[size_t(k)], l.lbl[size_t(k)]);
+        for (int k = 0; k <= 16; ++k) placeTwips(txtord[size_t(k)], l.txtord[size_t(k)]);
+        for (int i = 0; i < 5; ++i) placeTwips(chksno[size_t(i)], l.chksno[size_t(i)]);
+        placeTwips(lblhdr[1], l.lblhdr1);
+        placeTwips(txthdr[0], l.txthdr0);
+        const std::pair<QComboBox*, plat::TwipsRect> combos[] = {
+            {cmbclass1, l.cmbclass1}, {cmbsub1, l.cmbsub1}, {cmbetype, l.cmbetype}, {cmbeset, l.cmbeset},
+            {cmbeno, l.cmbeno},       {cmbdte, l.cmbdte},   {cmbdur, l.cmbdur},     {cmbmar, l.cmbmar},
+            {cmbclass, l.cmbclass},   {cmbsub, l.cmbsub},   {cmbuno, l.cmbuno},     {cmbmenu, l.cmbmenu},
+            {cmbpno, l.cmbpno}};
+        for (const auto& [c, r] : combos) placeTwips(c, r);
+        for (int c = 1; c <= kMenuColumn; ++c)
+            for (int r = 0; r <= PaperGrid::kLessonRows; ++r) placeTwips(txt[size_t(c)][size_t(r)], l.txt[size_t(c)][size_t(r)]);
+        for (QWidget* w : {static_cast<QWidget*>(lbl[17]), static_cast<QWidget*>(cmbclass), static_cast<QWidget*>(lbl[18]),
+                           static_cast<QWidget*>(cmbsub)})
+            w->hide();
+        vsc->raise();
+        txtmqas->raise();
+        return 0;
+    });
+}
+
+void f0904mnu::Form_Load() {
+    Trapped("904:01", trap::message(), [&]() -> int16_t {
+        layOut();
+        ResetPaperCombos(*this);
+        setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
+        ListClasses(chain());
+        cmbdur->clear();
+        cmbdur->addItems({QStringLiteral("0H15M"), QStringLiteral("0H30M"), QStringLiteral("1H30M"), QStringLiteral("2H30M"),
+                          QStringLiteral("3H00M")});
+        cmbdur->setToolTip(QStringLiteral("0 Hours and 15 Minutes"));
+        m_grid.setText(QStringLiteral("cmbdur"), QString());
+        cmbdur->setEditText(QString());
+        cmbmar->clear();
+        cmbmar->addItems({QStringLiteral("10 M"), QStringLiteral("25 M"), QStringLiteral("50 M"), QStringLiteral("100M")});
+        m_grid.setText(QStringLiteral("cmbmar"), QString());
+        cmbmar->setEditText(QString());
+        cmbdte->addItem(formatDate(plat::now().date()));
+        cmbdte->setEditText(QString());
+        LoadMenuTitle();
+        cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
+        cmbetype->setCurrentIndex(-1);
+        mnucnp[2]->setEnabled(false);
+        for (QComboBox* c : {cmbsub1, cmbetype, cmbeset, cmbeno, cmbdte, cmbdur, cmbmar}) c->setEnabled(false);
+        m_grid.setChecked(PaperGrid::chksno(1), true);
+        for (QLineEdit* t : txt[kMenuColumn]) t->hide();
+        return 0;
+    });
+}
+
+void f0904mnu::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    // The menu is as large as the usable screen: inside the main window its frame fills the area.
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
+}
+
+bool f0904mnu::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        for (int k = 0; k <= 21; ++k)
+            if (watched == lbl[size_t(k)]) {
+                lbl_Click(k);
+                return true;
+            }
+        for (int k = 0; k <= 16; ++k)
+            if (watched == txtord[size_t(k)]) {
+                txtord_Click(k);
+                return true;
+            }
+        if (watched == txthdr[0]) {
+            txthdr_Click(0);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+// --- the paper chain ----------------------------------------------------------------------
+
+void f0904mnu::cmbclass1_Click() {
+    cmbsub1->clear();
+    cmbsub1->setEnabled(false);
+    cmbetype->setEnabled(false);
+    for (QComboBox* c : {cmbeset, cmbeno}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(false);
+    cmbsub1->setEnabled(true);
+    ListExamSubjects(cmbclass1->currentText(), chain());
+}
+
+void f0904mnu::cmbsub1_Click() {
+    for (QComboBox* c : {cmbuno, cmbmenu, cmbpno}) {
+        c->clear();
+        c->setEnabled(false);
+    }
+    cmbetype->setEnabled(true);
+}
+
+void f0904mnu::cmbetype_Click() {
+    cmbeset->setEnabled(true);
+    cmbeno->clear();
+    const QString cls = cmbclass1->currentText();
+    const QString set = midStr(cls, 2, 1) == u"." ? leftStr(cls, 1) : leftStr(cls, 2);
+    cmbeset->clear();
+    cmbeset->addItem(set);
+    choose(cmbeset, 0);
+    LoadExamCombo(trimBlanks(cmbclass1->currentText()), trimBlanks(cmbsub1->currentText()), int16_t(cmbetype->currentIndex()),
+                  chain());
+}
+
+void f0904mnu::cmbeset_Click() { cmbeno->setEnabled(true); }
+
+void f0904mnu::cmbeno_Click() {
+    Trapped("904:02", trap::message(), [&]() -> int16_t {
+        SelectionRecord s;
+        PaperRecord paper;
+        GetPaperSelection(s, paper, chain());
+        m_shown = std::make_unique<FrozenChain>(&chain());
+        ClearPaperGrid(m_grid);
+        OpenPaperSettings(s, paper, m_grid);
+        PaperHeadingsRecord h;
+        LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, m_grid);
+        ShowPaper(m_grid, chain(), paper);
+        for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(true);
+        return 0;
+    });
+}
+
+// --- the question chain -------------------------------------------------------------------
+
+int16_t ResetPaperCombos(f0904mnu& f) {
+    for (QComboBox* c : {f.cmbuno, f.cmbmenu, f.cmbpno}) c->clear();
+    if (f.lbl[19]->isEnabled()) {
+        setBackColor(f.cmbuno, kWhite);
+        for (QWidget* w : std::initializer_list<QWidget*>{f.lbl[19], f.lbl[20], f.lbl[21], f.cmbuno, f.cmbmenu, f.cmbpno})
+            w->setEnabled(false);
+    } else {
+        for (QWidget* w : std::initializer_list<QWidget*>{f.lbl[19], f.lbl[20], f.lbl[21], f.cmbuno}) w->setEnabled(true);
+        setBackColor(f.cmbuno, kRed);
+    }
+    return 0;
+}
+
+void f0904mnu::cmbuno_Click() {
+    Trapped("904:09", trap::silent(), [&]() -> int16_t {
+        for (QComboBox* c : {cmbmenu, cmbpno}) {
+            c->clear();
+            c->setEnabled(false);
+        }
+        cmbmenu->setEnabled(true);
+        ListMenus(cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
+        return 0;
+    });
+}
+
+void f0904mnu::cmbmenu_Click() {
+    Trapped("904:10", trap::message(), [&]() -> int16_t {
+        cmbpno->clear();
+        cmbpno->setEnabled(true);
+        SelectionRecord s;
+        ListQuestionNumbers(s, chain());
+        return 0;
+    });
+}
+
+void f0904mnu::cmbpno_Click() {
+    MessageRecord m;
+    Trapped(m, "904:11", trap::message(), [&]() -> int16_t {
+        const Placement p = PlaceRowAndColumn(m_grid, cmbuno->currentText(), cmbmenu->currentText());
+        if (p.outcome != Placement::Placed) {
+            say(p.message);
+            m.MessageText = p.message;
+            ShowMessage(m);
+            return 0;
+        }
+        const int16_t q = toInt16(roundHalfEven(Val(cmbpno->currentText()))).value_or(0);
+        AddQuestionToCell(m_grid, q, p.row, p.column);
+        SetRowMenuNumber(m_grid, chain(), p.row, p.column);
+        return 0;
+    });
+}
+
+// --- columns, title, headings -------------------------------------------------------------
+
+void f0904mnu::lbl_Click(int n) {
+    Trapped("904:12", trap::silent(), [&]() -> int16_t {
+        if (n < 1 || n > PaperGrid::kPoColumns) return 0;
+        if (examNameOf(cmbeno).isEmpty()) {
+            say(QStringLiteral("Enter Exam Name"));
+            return 0;
+        }
+        const std::optional<QString> answer =
+            dialogs().inputBox(QStringLiteral("Move To PO No(1 to 16)."), QStringLiteral("Printing Order Numbers"), QStringLiteral("9"));
+        const std::optional<int32_t> m = MoveTargetOf(answer.value_or(QString()));
+        if (!m) return 0;
+        if (*m == kInvalidPosition) {
+            say(QStringLiteral("Enter Valid PO Number"));
+            return 0;
+        }
+        if (*m == n || *m < 1 || *m > PaperGrid::kPoColumns) return 0;
+        ExchangePoColumns(m_grid, int16_t(n), int16_t(*m));
+        return 0;
+    });
+}
+
+void f0904mnu::txthdr_Click(int) {
+    Trapped("904:03", trap::silent(), [&]() -> int16_t {
+        const std::optional<QString> answer = dialogs().inputBox(
+            QStringLiteral("Enter Title"), QStringLiteral("DAzirad"), rtrimBlanks(m_grid.text(PaperGrid::examName())));
+        if (!answer || answer->isEmpty()) return 0;
+        m_grid.setText(PaperGrid::examName(), rtrimBlanks(*answer));
+        if (askYesNo(QStringLiteral("Do You Want to Change Font/Color?"))) {
+            OpenTitleFormatDialog(TitleBoxes::kExamMenu);
+            return 0;
+        }
+        FormatRecord r;
+        r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
+        r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
+        SaveMenuTitle(r);
+        return 0;
+    });
+}
+
+void f0904mnu::txtord_Click(int n) {
+    if (trimBlanks(cmbclass1->currentText()).isEmpty()) {
+        say(QStringLiteral("Enter Class"));
+        return;
+    }
+    f0901hdr* h = Forms::get<f0901hdr>();
+    h->setColumn(n);
+    Forms::showForm(h);
+}
+
+// --- copy and paste, save, new data -------------------------------------------------------
+
+void f0904mnu::mnucnp_Click(int index) {
+    Trapped("904:001", trap::silent(), [&]() -> int16_t {
+        if (index == 1) {
+            if (StorePaper(m_grid, PaperBuffer()) != 0) return 0;
+            mnucnp[1]->setEnabled(false);
+            mnucnp[2]->setEnabled(true);
+        } else if (index == 2) {
+            if (mnucnp[1]->isEnabled()) return 0;
+            if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
+            ClearPaperGrid(m_grid);
+            if (ShowPaper(m_grid, chain(), PaperBuffer()) != 0) return 0;
+            mnucnp[2]->setEnabled(false);
+            mnucnp[1]->setEnabled(true);
+        }
+        return 0;
+    });
+}
+
+void f0904mnu::mnusave_Click() {
+    Trapped("904:07", trap::silent(), [&]() -> int16_t {
+        PaperRecord paper;
+        GetPaperSelection(m_saveSelection, paper, *m_shown);
+        if (UpdatePaperHeadings(m_saveSelection, paper, m_grid) == 0) say(QStringLiteral("Saved Successfully"));
+        return 0;
+    });
+}
+
+void f0904mnu::mnuupload_Click() {
+    ResetPaperCombos(*this);
+    if (cmbuno->isEnabled()) ListLessons(cmbclass1->currentText(), cmbsub1->currentText(), chain());
+}
+
+// --- the papers -----------------------------------------------------------------------------
+
+void f0904mnu::mnupapers_Click() {
+    Trapped("904:06", trap::silent(), [&]() -> int16_t {
+        PaperWindowsView* w = PaperWindows();
+        if (w) UnloadPaperForms(*w);
+        if (examNameOf(cmbeno).isEmpty() || !cmbeno->isEnabled()) {
+            say(QStringLiteral("Enter Exam Name"));
+            return 0;
+        }
+        if (!w) {
+            say(QStringLiteral("The question and answer papers cannot be shown."));
+            return 0;
+        }
+        mnuboth_Click();
+        // The paper the grid shows, whatever was chosen in the chain since.
+        const PaperChainView& shown = *m_shown;
+        SelectionRecord s;
+        PaperRecord paper;
+        GetPaperSelection(s, paper, shown);
+        w->setTxttmp(0, s.Class);
+        w->setTxttmp(1, s.Subject);
+        w->setTxttmp(2, QString::number(s.TestType));
+        w->setTxttmp(3, QString::number(s.SetNo));
+        w->setTxttmp(4, QString::number(s.PaperNo));
+        if (GetPaperSelectionQpa(s, *w) == 0) {
+            PaperTextRecord t;
+            t.Texts[1] = trimBlanks(shown.text(PaperChainView::cmbeno));
+            t.Texts[2] = QStringLiteral("Instructions:");
+            LoadHeadingText(s, t, 0);
+            w->setQuestionTitle(QStringLiteral("Question Paper: ") + rtrimBlanks(t.Texts[1]));
+            w->setInstructions(rtrimBlanks(t.Texts[2]));
+            w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
+        }
+        OpenPaperSettings(s, paper, m_grid);
+        // Every generation starts from empty headings, so a paper without a headings file never
+        // prints another's.
+        PaperHeadingsRecord headings;
+        LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, headings, m_grid);
+        QString missed;
+        w->generate(paper, headings, m_grid, shown, missed);
+        txtmqas->setPlainText(missed);
+        w->setExamPath(trimBlanks(shown.text(PaperChainView::cmbeno)));
+        const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
+        w->setQuestionTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->questionTitle()));
+        w->setAnswerTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->answerTitle()));
+        return 0;
+    });
+}
+
+void f0904mnu::mnuboth_Click() {
+    Trapped("904:06", trap::silent(), [&]() -> int16_t {
+        PaperWindowsView* w = PaperWindows();
+        if (!w) return 0;
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const plat::TwipsRect cell = twipsOf(txt[6][1]);
+        const plat::TwipsRect question{cell.left, cell.top, sm.Width / 5.0, sm.Height / 4.0};
+        const plat::TwipsRect answer{question.left + question.width + question.width / 100, question.top, question.width,
+                                     question.height};
+        w->showPapers(question, answer);
+        return 0;
+    });
+}
+
+void f0904mnu::mnumissed_Click() {
+    if (txtmqas->isVisible()) {
+        txtmqas->hide();
+        return;
+    }
+    const plat::TwipsRect form = twipsOf(body), at = twipsOf(lbl[2]);
+    placeTwips(txtmqas, {at.left, at.top, form.width / 1.5, form.height / 2});
+    txtmqas->show();
+    txtmqas->raise();
+}
+
+// --- scrolling, leaving, the hidden items ---------------------------------------------------
+
+void f0904mnu::vsc_Change() {
+    MessageRecord m;
+    Trapped(m, "904:25", trap::message(), [&]() -> int16_t {
+        try {
+            layOut();
+        } catch (const std::exception&) {
+            say(QStringLiteral("Error:scroll"));
+            throw;
+        }
+        return 0;
+    });
+}
+
+void f0904mnu::mnuback_Click() {
+    Forms::unload<f0902sta>();
+    Forms::unload(this);
+}
+
+void f0904mnu::mnuexit_Click() {
+    Forms::unloadAll();
+    if (Forms::openForms().isEmpty()) endProgram(0);
+}
+
+void f0904mnu::mnuopen_Click() {
+    Trapped("904:05", trap::message(), [&]() -> int16_t {
+        PaperRecord paper;
+        // The class the question-papers file is read from is the paper chain's.
+        paper.ClassNo = toInt16(Val(rightStr(trimBlanks(cmbclass1->currentText()), 2))).value_or(0);
+        if (PaperNumberFromMenu(paper, chain()) != 0 || ReadPaper(paper) != 0) return 0;
+        ClearPaperGrid(m_grid);
+        ShowPaper(m_grid, chain(), paper);
+        return 0;
+    });
+}
+
+void f0904mnu::mnuqpapers_Click() {
+    if (PaperWindowsView* w = PaperWindows()) w->showQuestionPaperMaximised();
+}
+
+void f0904mnu::mnuapapers_Click() {
+    Trapped("904:04", trap::message(), [&]() -> int16_t {
+        if (PaperWindowsView* w = PaperWindows()) w->showAnswerPaperMaximised();
+        return 0;
+    });
+}
+
+void f0904mnu::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
+
+void InstallPapers(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Papers) Forms::show<f0904mnu>();
+    });
+}

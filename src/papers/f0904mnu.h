@@ -1,0 +1,107 @@
+#pragma once
+// EXAM PAPER MENU: the paper chain that chooses a paper, the question chain that places
+// question numbers into its grid, the PO columns, copy and paste, the exam name, save and the
+// hand-over to the question and answer papers.
+#include "menuplacing.h"
+#include "papergrid.h"
+#include "paperviews.h"
+#include "suite/appcontext.h"
+#include "suite/selection.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHash>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <array>
+#include <memory>
+
+namespace fmtui {
+class WidgetTitleBox;
+}
+
+class f0904mnu : public QMainWindow, public PaperGridObserver {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    f0904mnu();
+    ~f0904mnu() override;
+
+    QWidget* body;
+    std::array<QLabel*, 2> lblhdr{};   // lblhdr(1)
+    std::array<QLabel*, 8> lbl1{};
+    std::array<QLabel*, 22> lbl{};
+    std::array<QLabel*, 1> txthdr{};   // the exam name box, a click edits it
+    QComboBox *cmbclass1, *cmbsub1, *cmbetype, *cmbeset, *cmbeno, *cmbdte, *cmbdur, *cmbmar;
+    QComboBox *cmbclass, *cmbsub, *cmbuno, *cmbmenu, *cmbpno;
+    std::array<QCheckBox*, 5> chksno{};
+    std::array<QCheckBox*, 1> chklt{};
+    std::array<QLineEdit*, 17> txtord{};
+    std::array<std::array<QLineEdit*, 26>, 19> txt{};  // txt[grid column 1..18][row 0..25]
+    QPlainTextEdit* txtmqas;
+    QScrollBar* vsc;
+    QAction *mnuopen, *mnusave, *mnuback, *mnuexit, *mnuupload, *mnupapersq, *mnupapers, *mnuqpapers, *mnuapapers,
+        *mnuboth, *mnumissed, *mnuhelp;
+    std::array<QAction*, 3> mnucnp{};  // 1 Copy, 2 Paste
+
+    void cmbclass1_Click();
+    void cmbsub1_Click();
+    void cmbetype_Click();
+    void cmbeset_Click();
+    void cmbeno_Click();
+    void cmbuno_Click();
+    void cmbmenu_Click();
+    void cmbpno_Click();
+    void lbl_Click(int index);
+    void txthdr_Click(int index);
+    void txtord_Click(int index);
+    void mnucnp_Click(int index);
+    void mnusave_Click();
+    void mnuupload_Click();
+    void mnupapers_Click();
+    void mnuboth_Click();
+    void mnumissed_Click();
+    void mnuback_Click();
+    void mnuexit_Click();
+    void mnuopen_Click();
+    void mnuqpapers_Click();
+    void mnuapapers_Click();
+    void mnuhelp_Click();
+    void vsc_Change();
+
+    PaperGrid& grid() { return m_grid; }
+    PaperChainView& chain() const { return *m_chain; }
+    // Chooses an entry as a user would, raising the box's Click.
+    void choose(QComboBox* box, int index);
+
+    void boxChanged(const QString& control) override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void Form_Load();
+    void layOut();
+    QWidget* widgetOf(const QString& control) const;
+    void showBox(const QString& control);
+
+    PaperGrid m_grid;
+    std::unique_ptr<PaperChainView> m_chain;
+    // The chain as it stood when the grid's paper was shown: Save writes into that paper.
+    std::unique_ptr<PaperChainView> m_shown;
+    SelectionRecord m_saveSelection;
+    std::unique_ptr<fmtui::WidgetTitleBox> m_title;
+    QHash<QString, QWidget*> m_boxes;
+};
+
+// Empties the lesson, menu and question lists and switches them off (when "Lessons:" is
+// enabled) or on. 0; a failure goes to the caller.
+int16_t ResetPaperCombos(f0904mnu& form);
+
+// Shows the exam paper menu when the home screen asks for the papers.
+void InstallPapers(AppContext& ctx);

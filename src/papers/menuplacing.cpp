@@ -1,0 +1,141 @@
+#include "menuplacing.h"
+
+#include "paperrecords.h"
+#include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+const QString kAV = QString::fromLatin1(kAvailable);
+constexpr int kMenuColumn = PaperGrid::kGridColumns;  // txt18
+constexpr int kGroupWidth = 4;
+
+int16_t valueOf(const QString& text) { return toInt16(roundHalfEven(Val(trimBlanks(text)))).value_or(0); }
+} // namespace
+
+int16_t AppendToList(int16_t number, QString& list) {
+    const QString t = trimBlanks(list);
+    list = t == kAV ? QString::number(number) : t + QLatin1Char(',') + QString::number(number);
+    return 0;
+}
+
+int16_t AddQuestionToCell(PaperGrid& grid, int16_t number, int16_t row, int16_t column) {
+    if (column < 2 || column > PaperGrid::kGridColumns - 1) return 0;
+    return Trapped("904:08", trap::silent(), [&]() -> int16_t {
+        QString list = grid.text(PaperGrid::cell(column, row));
+        AppendToList(number, list);
+        grid.setText(PaperGrid::cell(column, row), trimBlanks(list));
+        const QString total = PaperGrid::cell(column, 0);
+        grid.setText(total, QString::number(int32_t(Val(grid.text(total))) + 1));
+        return 0;
+    });
+}
+
+QString MenuNameOf(const QString& menuItem) {
+    const QString m = trimBlanks(menuItem);
+    return trimBlanks(midStr(leftStr(m, int(m.size()) - 2), 3));
+}
+
+Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem) {
+    Placement p;
+    const QString lesson = trimBlanks(lessonItem);
+    QString set = leftStr(lesson, 2);
+    if (midStr(set, 2, 1) == u".") set = QStringLiteral("0") + leftStr(set, 1);
+    const QString last = rightStr(lesson, 2);
+    const int16_t n = valueOf(last);
+    QString lessonText = trimBlanks(last);
+    if (n <= 9) lessonText = QStringLiteral("0") + lessonText;
+    const QString label = leftStr(lesson, int(lesson.size()) - 2);
+
+    for (int r = 1; r <= PaperGrid::kLessonRows && !p.row; ++r) {
+        const QString t = trimBlanks(grid.text(PaperGrid::cell(1, r)));
+        if (isNumeric(t) && valueOf(t) == n) p.row = int16_t(r);
+    }
+    for (int r = 1; r <= PaperGrid::kLessonRows && !p.row; ++r) {
+        if (trimBlanks(grid.text(PaperGrid::cell(1, r))) != kAV) continue;
+        p.row = int16_t(r);
+        grid.setText(PaperGrid::cell(1, r), QString::number(n));
+        grid.setText(PaperGrid::cell(1, 0), QString::number(int32_t(Val(grid.text(PaperGrid::cell(1, 0)))) + 1));
+        grid.setToolTip(PaperGrid::cell(1, r), label);
+        const QString numbers = set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1);
+        grid.setText(PaperGrid::cell(kMenuColumn, r), numbers);
+        grid.setToolTip(PaperGrid::cell(kMenuColumn, r), numbers);
+    }
+    if (!p.row) {
+        p.outcome = Placement::NoRow;
+        p.message = QStringLiteral("Row Not Available For ") + trimBlanks(label);
+        return p;
+    }
+
+    const QString name = MenuNameOf(menuItem);
+    const QString code = leftStr(name, 10);
+    for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k)
+        if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) == code) p.column = int16_t(k + 1);
+    for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k) {
+        if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) != kAV) continue;
+        grid.setText(PaperGrid::ord(k), code);
+        grid.setToolTip(PaperGrid::ord(k), name);
+        grid.setToolTip(PaperGrid::lbl(k), code);
+        p.column = int16_t(k + 1);
+    }
+    if (!p.column) {
+        p.outcome = Placement::NoColumn;
+        p.message = QStringLiteral("Column Not Available For ") + name;
+    }
+    return p;
+}
+
+int16_t MovePrintOrder(PaperGrid& grid, ColumnMoveRecord& r) {
+    r.SourceTexts.fill(QStringLiteral("0"));
+    r.TargetTexts.fill(QStringLiteral("0"));
+    for (int row = 0; row <= PaperGrid::kLessonRows; ++row) {
+        const QString source = PaperGrid::cell(r.SourceColumn, row), target = PaperGrid::cell(r.TargetColumn, row);
+        r.SourceTexts[size_t(row)] = grid.text(source);
+        r.TargetTexts[size_t(row)] = grid.text(target);
+        grid.setText(source, r.TargetTexts[size_t(row)]);
+        grid.setText(target, r.SourceTexts[size_t(row)]);
+    }
+    return 0;
+}
+
+void ExchangePoColumns(PaperGrid& grid, int16_t n, int16_t m) {
+    auto swapTexts = [&](const QString& a, const QString& b) {
+        const QString ta = rtrimBlanks(grid.text(a)), tb = rtrimBlanks(grid.text(b));
+        grid.setText(a, tb);
+        grid.setText(b, ta);
+    };
+    auto swapTips = [&](const QString& a, const QString& b) {
+        const QString ta = rtrimBlanks(grid.toolTip(a)), tb = rtrimBlanks(grid.toolTip(b));
+        grid.setToolTip(a, tb);
+        grid.setToolTip(b, ta);
+    };
+    swapTexts(PaperGrid::ord(n), PaperGrid::ord(m));
+    swapTips(PaperGrid::ord(n), PaperGrid::ord(m));
+    swapTips(PaperGrid::lbl(n), PaperGrid::lbl(m));
+    ColumnMoveRecord r;
+    r.SourceColumn = int16_t(n + 1);
+    r.TargetColumn = int16_t(m + 1);
+    MovePrintOrder(grid, r);
+    // Each cell's menu travels with it: generation reads a cell's menu from its column's group.
+    const int a = kGroupWidth * n, b = kGroupWidth * m;  // groups n + 1 and m + 1, from 0
+    for (int row = 1; row <= PaperGrid::kLessonRows; ++row) {
+        const QString box = PaperGrid::cell(kMenuColumn, row);
+        QString s = grid.text(box);
+        if (s.size() < kGroupWidth * PaperRecord::kColumns) continue;  // a free row has no groups
+        const QString ga = s.mid(a, kGroupWidth), gb = s.mid(b, kGroupWidth);
+        s.replace(a, kGroupWidth, gb);
+        s.replace(b, kGroupWidth, ga);
+        const bool tipFollows = grid.toolTip(box) == grid.text(box);
+        grid.setText(box, s);
+        if (tipFollows) grid.setToolTip(box, s);
+    }
+}
+
+std::optional<int32_t> MoveTargetOf(const QString& answer) {
+    if (answer.isEmpty()) return std::nullopt;
+    if (!isNumeric(answer)) return kInvalidPosition;
+    const double v = roundHalfEven(Val(answer));
+    if (v < INT32_MIN + 1.0 || v > INT32_MAX) return kInvalidPosition;
+    return int32_t(v);
+}

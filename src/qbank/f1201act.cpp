@@ -1,0 +1,214 @@
+#include "f1201act.h"
+
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+const QColor kLilac(0xC0, 0xC0, 0xFF), kPink(0xFF, 0xC0, 0xFF), kPeach(0xFF, 0xE0, 0xC0);
+
+class GridOf : public QuestionBankGrid {
+public:
+    explicit GridOf(f1201act& f) : m_f(f) {}
+    QString cell(int column, int row) const override { return m_f.txt.at(size_t(column)).at(size_t(row))->text(); }
+    void setCell(int column, int row, const QString& text) override {
+        m_f.txt.at(size_t(column)).at(size_t(row))->setText(text);
+    }
+    void setRowCaption(int row, const QString& caption) override { m_f.chk1.at(size_t(row))->setText(caption); }
+    void setGrandTotal(const QString& text) override { m_f.txtgtot->setText(text); }
+
+private:
+    f1201act& m_f;
+};
+
+QAction* action(QObject* parent, const QString& caption, const QString& name) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    return a;
+}
+
+QLineEdit* countBox(QWidget* parent, const QString& name) {
+    auto* t = new QLineEdit(parent);
+    t->setObjectName(name);
+    t->setMaxLength(15);
+    t->setAlignment(Qt::AlignCenter);
+    t->setFrame(false);
+    return t;
+}
+} // namespace
+
+f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
+    setObjectName(QStringLiteral("f1201act"));
+    setWindowTitle(QStringLiteral("QUESTION BANK"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(this, kLilac);
+    setBackColor(body, kLilac);
+
+    for (int i = 0; i <= 52; ++i) {
+        chk1[size_t(i)] = new QCheckBox(i == 0 ? QStringLiteral("Menu") : QString(), body);
+        chk1[size_t(i)]->setObjectName(controlName("chk1", i));
+    }
+    setBackColor(chk1[0], kLilac);
+    for (int i = 0; i <= 26; ++i) {
+        lbl[size_t(i)] = new QLabel(body);
+        lbl[size_t(i)]->setObjectName(controlName("lbl", i));
+        lbl[size_t(i)]->setAlignment(Qt::AlignCenter);
+        setBackColor(lbl[size_t(i)], kPeach);
+        setForeColor(lbl[size_t(i)], QColor(Qt::red));
+    }
+    lbl[0]->setText(QStringLiteral("Grand Total:"));
+    lbl[26]->setText(QStringLiteral("Totals:"));
+    for (int i : {0, 26}) {
+        QFont f = lbl[size_t(i)]->font();
+        f.setBold(true);
+        f.setPointSizeF(9.75);
+        lbl[size_t(i)]->setFont(f);
+    }
+    for (int c = 1; c <= 25; ++c)
+        for (int r = 0; r <= 52; ++r)
+            txt[size_t(c)][size_t(r)] = countBox(body, controlName(QStringLiteral("txt%1").arg(c).toLatin1(), r));
+    txtgtot = countBox(body, QStringLiteral("txtgtot"));
+    txtselect = new QLineEdit(QStringLiteral("0"), body);
+    txtselect->setObjectName(QStringLiteral("txtselect"));
+    txtselect->hide();
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+
+    mnufile = action(this, QStringLiteral("&File"), QStringLiteral("mnufile"));
+    mnustotals = action(this, QStringLiteral("&SelectedTotals"), QStringLiteral("mnustotals"));
+    mnuallw = action(this, QStringLiteral("All Totals"), QStringLiteral("mnuallw"));
+    mnuclose = action(this, QStringLiteral("&Close"), QStringLiteral("mnuclose"));
+    mnuclr = action(this, QStringLiteral("&ClearSelections"), QStringLiteral("mnuclr"));
+    QMenu* file = menuBar()->addMenu(mnufile->text());
+    mnufile->setMenu(file);
+    file->addActions({mnustotals, mnuallw, mnuclose});
+    menuBar()->addAction(mnuclr);
+
+    for (int i = 0; i <= 52; ++i) connect(chk1[size_t(i)], &QCheckBox::toggled, this, [this, i] { chk1_Click(i); });
+    connect(mnuclr, &QAction::triggered, this, &f1201act::mnuclr_Click);
+    connect(mnuclose, &QAction::triggered, this, &f1201act::mnuclose_Click);
+    connect(mnustotals, &QAction::triggered, this, &f1201act::mnustotals_Click);
+    connect(mnuallw, &QAction::triggered, this, &f1201act::mnuallw_Click);
+    connect(vsc, &QScrollBar::valueChanged, this, &f1201act::vsc_Change);
+
+    Form_Load();
+}
+
+f1201act::~f1201act() = default;
+
+QuestionBankGrid& f1201act::grid() const { return *m_grid; }
+
+void f1201act::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "1201:01", trap::silent(), [&]() -> int16_t {
+        for (int i = 1; i <= 52; ++i) {
+            setBackColor(chk1[size_t(i)], kPink);
+            setFontSize(chk1[size_t(i)], 11);
+            chk1[size_t(i)]->setText(QString());
+        }
+        for (int i = 1; i <= 25; ++i) lbl[size_t(i)]->setText(QString());
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        m_layout = LayoutQuestionBank(sm, screenTwips());
+        placeTwips(this, m_layout.window);
+        placeTwips(vsc, m_layout.vsc);
+        for (int i = 0; i <= 52; ++i) setFontSize(chk1[size_t(i)], 10);
+        for (int i = 1; i <= 26; ++i) setFontSize(lbl[size_t(i)], 10);
+        for (int c = 1; c <= 25; ++c) {
+            const QColor band = PeachBankColumn(c) ? kPeach : kPink;
+            if (!PeachBankColumn(c)) setBackColor(lbl[size_t(c)], band);
+            for (int r = 0; r <= 52; ++r) {
+                setFontSize(txt[size_t(c)][size_t(r)], 10);
+                setBackColor(txt[size_t(c)][size_t(r)], band);
+            }
+        }
+        setBackColor(lbl[26], kPink);
+        setBackColor(lbl[0], kPink);
+        placeRows();
+        updateScrollRange();
+        return 0;
+    });
+}
+
+void f1201act::placeRows() {
+    for (int i = 0; i <= 52; ++i) placeTwips(chk1[size_t(i)], m_layout.chk1[size_t(i)]);
+    for (int i = 0; i <= 26; ++i) placeTwips(lbl[size_t(i)], m_layout.lbl[size_t(i)]);
+    for (int c = 1; c <= 25; ++c)
+        for (int r = 0; r <= 52; ++r) placeTwips(txt[size_t(c)][size_t(r)], m_layout.txt[size_t(c)][size_t(r)]);
+    placeTwips(txtgtot, m_layout.txtgtot);
+    vsc->raise();
+}
+
+void f1201act::updateScrollRange() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const double view = double(height() - menuBar()->sizeHint().height()) * kTwipsPerPixel;
+    vsc->setRange(0, QuestionBankScrollMaximum(sm, view));
+    // A click on the arrows moves one row, on the track a screenful less a row.
+    vsc->setSingleStep(5 * sm.HeightUnit);
+    vsc->setPageStep(qMax(5 * sm.HeightUnit, int(view) - 5 * sm.HeightUnit));
+}
+
+void f1201act::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    updateScrollRange();
+}
+
+void f1201act::vsc_Change() {
+    MessageRecord m;
+    Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        ScrollQuestionBank(m_layout, sm, vsc->value());
+        placeRows();
+        return 0;
+    });
+}
+
+void f1201act::chk1_Click(int index) {
+    if (m_closing) return;
+    if (index == 0) {
+        const bool on = chk1[0]->isChecked();
+        for (int i = 1; i <= 52 && !m_closing; ++i) chk1[size_t(i)]->setChecked(on);
+        return;
+    }
+    if (roundToInt32(Val(txtselect->text())) != 1) return;
+    const QString tip = trimBlanks(lbl[1]->toolTip()), caption = trimBlanks(chk1[size_t(index)]->text());
+    m_closing = true;
+    Forms::unload(this);
+    emit menuPicked(index, tip, caption);
+}
+
+void f1201act::mnuclr_Click() {
+    for (QCheckBox* c : chk1) c->setChecked(false);
+    if (m_closing) return;
+    ClearQuestionBank(grid());
+}
+
+void f1201act::mnuclose_Click() {
+    m_closing = true;
+    Forms::unload(this);
+}
+
+// The per-row list these totals add up is not kept by this window; they stop as the bank
+// always has, "All Totals" after ticking its rows.
+void f1201act::mnustotals_Click() {}
+
+void f1201act::mnuallw_Click() {
+    for (int i = 1; i <= 18 && !m_closing; ++i) chk1[size_t(i)]->setChecked(true);
+    if (m_closing) return;
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Total are not loaded");
+    ShowMessage(m);
+}

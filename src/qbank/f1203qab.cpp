@@ -1,0 +1,660 @@
+#include "f1203qab.h"
+
+#include "f1201act.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "m1203qab.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QAbstractItemView>
+#include <QSignalBlocker>
+
+using namespace plat;
+
+namespace {
+const QColor kCyan(0x00, 0xFF, 0xFF), kYellow(255, 255, 0), kDarkRed(0xC0, 0x00, 0x00), kCream(0xFF, 0xFF, 0xC0);
+const QString kFont = QStringLiteral("Times New Roman");
+
+QFont timesFont(double points, bool bold = false, bool italic = false) {
+    QFont f(kFont);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    f.setItalic(italic);
+    return f;
+}
+
+QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QFont& font, const QColor& back,
+                         const QColor& fore, const QString& tip) {
+    auto* t = new QPlainTextEdit(parent);
+    t->setObjectName(name);
+    t->setFont(font);
+    t->setToolTip(tip);
+    t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    setBackColor(t, back);
+    setForeColor(t, fore);
+    return t;
+}
+
+QComboBox* list(QWidget* parent, const QString& name, const QString& tip) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setToolTip(tip);
+    return c;
+}
+
+QLineEdit* holder(QWidget* parent, const QString& name, const QString& text) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    t->hide();
+    return t;
+}
+
+QAction* action(QObject* parent, const QString& caption, const QString& name) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    return a;
+}
+
+// The tick shown for a correct typed answer: a green check mark, 76 x 61 pixels.
+QPixmap tickPicture() {
+    QPixmap p(76, 61);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    QPainterPath path;
+    path.moveTo(6, 33);
+    path.lineTo(28, 54);
+    path.lineTo(70, 8);
+    g.setPen(QPen(QColor(0, 0x80, 0), 13, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(path);
+    g.setPen(QPen(QColor(0x20, 0xC0, 0x20), 7, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.drawPath(path);
+    return p;
+}
+
+// The name shown for a lesson or menu item: without its row number.
+QString nameOf(const QString& item) {
+    QString t = trimBlanks(item);
+    DropLastTwo(t);
+    return trimBlanks(t);
+}
+
+int16_t value16(const QLineEdit* box) { return int16_t(roundToInt32(Val(box->text()))); }
+} // namespace
+
+f1203qab::f1203qab() {
+    setObjectName(QStringLiteral("f1203qab"));
+    setWindowTitle(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(this, kCyan);
+    setBackColor(body, kCyan);
+
+    txtmsg = textArea(body, QStringLiteral("txtmsg"), timesFont(18, true, true), QColor(0xFF, 0xFF, 0x80), kDarkRed,
+                      QStringLiteral("Lesson Title"));
+    const struct {
+        double points;
+        QColor fore;
+        const char* tip;
+    } boxes[4] = {{15.75, QColor(Qt::blue), "Question Title"},
+                  {14.25, kDarkRed, "Question "},
+                  {12, QColor(Qt::black), "Student Answer "},
+                  {12, QColor(0, 0, 0xC0), "Answer"}};
+    for (int i = 0; i < 4; ++i)
+        txtmsg1[size_t(i)] = textArea(body, controlName("txtmsg1", i), timesFont(boxes[i].points), QColor(Qt::white),
+                                      boxes[i].fore, QString::fromLatin1(boxes[i].tip));
+    txtmsg1[3]->hide();
+    txtdsp = textArea(body, QStringLiteral("txtdsp"), timesFont(18, true, true), QColor(0xFF, 0xC0, 0xFF),
+                      QColor(Qt::red), QStringLiteral("Message(s) "));
+    txtdsp->setReadOnly(true);
+    txtdsp->hide();
+    cmbans = list(body, QStringLiteral("cmbans"), QStringLiteral("Mistakes"));
+    cmbans->setFont(timesFont(12));
+    cmbans->hide();
+
+    auto check = [this](const char* name, const char* caption, const char* tip) {
+        auto* c = new QCheckBox(QString::fromLatin1(caption), body);
+        c->setObjectName(QString::fromLatin1(name));
+        c->setFont(timesFont(9.75, true, true));
+        c->setToolTip(QString::fromLatin1(tip));
+        setBackColor(c, kCyan);
+        return c;
+    };
+    chkrevision = check("chkrevision", "Test Me", "");
+    chkrevision->hide();
+    chkimp = check("chkimp", "IMP Qs", "Important Questions Only");
+    chkmenuq = check("chkmenuq", "Menuwise", "Menuwise");
+
+    Shape1 = new QFrame(body);
+    Shape1->setObjectName(QStringLiteral("Shape1"));
+    Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid red; border-radius: 12px; }"));
+    Shape1->hide();
+    txttest = new QLineEdit(QStringLiteral("TEST"), body);
+    txttest->setObjectName(QStringLiteral("txttest"));
+    txttest->setReadOnly(true);
+    txttest->setMaxLength(8);
+    txttest->setFocusPolicy(Qt::NoFocus);
+    txttest->setAlignment(Qt::AlignCenter);
+    txttest->setFrame(false);
+    txttest->setToolTip(QStringLiteral("Click"));
+    txttest->setFont(timesFont(14.25, true, true));
+    txttest->setCursor(Qt::PointingHandCursor);
+    setBackColor(txttest, kCyan);
+    setForeColor(txttest, QColor(Qt::red));
+    txttest->hide();
+    lblnext = new QLabel(QStringLiteral("NEXT"), body);
+    lblnext->setObjectName(QStringLiteral("lblnext"));
+    lblnext->setToolTip(QStringLiteral("Click"));
+    lblnext->setFont(timesFont(14.25, true));
+    lblnext->setAlignment(Qt::AlignCenter);
+    lblnext->setCursor(Qt::PointingHandCursor);
+    setForeColor(lblnext, QColor(Qt::blue));
+
+    cmbuno = list(body, QStringLiteral("cmbuno"), QStringLiteral("From Lesson"));
+    cmbuno2 = list(body, QStringLiteral("cmbuno2"), QStringLiteral("To Lesson"));
+    for (QComboBox* c : {cmbuno, cmbuno2}) {
+        c->setFont(timesFont(9.75));
+        setBackColor(c, kCream);
+    }
+    cmbmenu = list(body, QStringLiteral("cmbmenu"), QStringLiteral("Lesson Menu"));
+    cmbqno = list(body, QStringLiteral("cmbqno"), QStringLiteral("Question Numbers"));
+    cmbqno->hide();
+    cmbqbindx = list(body, QStringLiteral("cmbqbindx"), QStringLiteral("Show "));
+    cmbqbindx->hide();
+    cmbtmenu = list(body, QStringLiteral("cmbtmenu"), QString());
+    cmbtmenu->hide();
+    cmbtmp = list(body, QStringLiteral("cmbtmp"), QString());
+    cmbtmp->hide();
+    // The lists are narrow; their drop-downs open wide enough for a whole lesson or menu name.
+    for (QComboBox* c : {cmbuno, cmbuno2, cmbmenu, cmbqno}) {
+        c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        c->view()->setMinimumWidth(260);
+    }
+
+    picright = new QLabel(body);
+    picright->setObjectName(QStringLiteral("picright"));
+    picright->setPixmap(tickPicture());
+    picright->setAlignment(Qt::AlignCenter);
+    picright->hide();
+
+    auto title = [this](const char* name, const char* text, const QColor& fore) {
+        auto* l = new QLabel(QString::fromLatin1(text), body);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setFont(timesFont(14.25, true, true));
+        setForeColor(l, fore);
+        return l;
+    };
+    auto nameBox = [this](const char* name, const char* text) {
+        auto* t = new QLineEdit(QString::fromLatin1(text), body);
+        t->setObjectName(QString::fromLatin1(name));
+        t->setMaxLength(20);
+        t->setFocusPolicy(Qt::NoFocus);
+        t->setReadOnly(true);
+        t->setFrame(false);
+        t->setFont(timesFont(14.25, true, true));
+        setBackColor(t, kCyan);
+        setForeColor(t, QColor(Qt::blue));
+        return t;
+    };
+    lblles = title("lblles", "Lesson:", QColor(Qt::red));
+    txtcuruno = nameBox("txtcuruno", "Lesson Name");
+    lblmenu = title("lblmenu", "Menu:", QColor(Qt::red));
+    txtcurmenu = nameBox("txtcurmenu", "Menu Name");
+    for (int i = 0; i < 5; ++i) {
+        txt[size_t(i)] = new QLineEdit(body);
+        txt[size_t(i)]->setObjectName(controlName("txt", i));
+        txt[size_t(i)]->setMaxLength(200);
+        txt[size_t(i)]->setFont(timesFont(12));
+        if (i < 2) txt[size_t(i)]->setToolTip(QStringLiteral("12345 or ABCDE or abcde"));
+    }
+
+    txtclass = holder(body, QStringLiteral("txtclass"), QString());
+    txtsub = holder(body, QStringLiteral("txtsub"), QString());
+    txtunoindx = holder(body, QStringLiteral("txtunoindx"), QStringLiteral("0"));
+    txtmenuindx = holder(body, QStringLiteral("txtmenuindx"), QStringLiteral("2"));
+    txtprevindx = holder(body, QStringLiteral("txtprevindx"), QStringLiteral("-1"));
+    txtqbmenu = holder(body, QStringLiteral("txtqbmenu"), QStringLiteral("-1"));
+    txtqno = holder(body, QStringLiteral("txtqno"), QString());
+    txtcnt = holder(body, QStringLiteral("txtcnt"), QStringLiteral("0"));
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(9000);
+
+    // Menus: "&Menu" with the font sizes, the bank, Back and Exit; the test-kind items and the
+    // second bank menu carry no action.
+    QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
+    menu->setObjectName(QStringLiteral("mnumenu"));
+    QMenu* sizes = menu->addMenu(QStringLiteral("&FontSize"));
+    sizes->setObjectName(QStringLiteral("mnufont"));
+    const char* sizeCaptions[8] = {"", "&12", "&16", "&18", "&20", "&30", "&40", "&50"};
+    for (int i = 1; i <= 7; ++i) {
+        mnufs[size_t(i)] = action(this, QString::fromLatin1(sizeCaptions[i]), controlName("mnufs", i));
+        sizes->addAction(mnufs[size_t(i)]);
+        connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
+    }
+    mnuqbank = action(this, QStringLiteral("&QuestionBank"), QStringLiteral("mnuqbank"));
+    mnuclose = action(this, QStringLiteral("&Back"), QStringLiteral("mnuclose"));
+    mnuexit = action(this, QStringLiteral("&Exit"), QStringLiteral("mnuexit"));
+    menu->addActions({mnuqbank, mnuclose, mnuexit});
+    const char* kinds[19] = {"",    "&ME", "&SQ", "&LQ", "&BL", "&TF", "&YN", "&MC", "&MA", "&PA",
+                             "&AN", "&SY", "&WP", "&DS", "&IS", "&AS", "&AV", "&PV", "&CS"};
+    for (int i = 1; i <= 18; ++i) {
+        mnutest[size_t(i)] = action(this, QString::fromLatin1(kinds[i]), controlName("mnutest", i));
+        menuBar()->addAction(mnutest[size_t(i)]);
+    }
+    mnuqb1 = action(this, QStringLiteral("&QuestionBank"), QStringLiteral("mnuqb1"));
+    QMenu* qb = menuBar()->addMenu(mnuqb1->text());
+    mnuqb1->setMenu(qb);
+    const char* qbCaptions[4] = {"", "&Lessons", "&Lesson/Book Menu", "&ShowTittles"};
+    for (int i = 1; i <= 3; ++i) {
+        mnuqb[size_t(i)] = action(this, QString::fromLatin1(qbCaptions[i]), controlName("mnuqb", i));
+        qb->addAction(mnuqb[size_t(i)]);
+    }
+
+    connect(cmbuno, &QComboBox::activated, this, &f1203qab::cmbuno_Click);
+    connect(cmbuno2, &QComboBox::activated, this, &f1203qab::cmbuno2_Click);
+    connect(cmbmenu, &QComboBox::activated, this, &f1203qab::cmbmenu_Click);
+    connect(cmbqno, &QComboBox::activated, this, &f1203qab::cmbqno_Click);
+    connect(chkmenuq, &QCheckBox::clicked, this, &f1203qab::chkmenuq_Click);
+    connect(mnuqbank, &QAction::triggered, this, &f1203qab::mnuqbank_Click);
+    connect(mnuclose, &QAction::triggered, this, &f1203qab::mnuclose_Click);
+    connect(mnuexit, &QAction::triggered, this, &f1203qab::mnuexit_Click);
+    connect(Timer1, &QTimer::timeout, this, &f1203qab::Timer1_Timer);
+    txttest->installEventFilter(this);
+    lblnext->installEventFilter(this);
+
+    Form_Load();
+}
+
+f1203qab::~f1203qab() = default;
+
+bool f1203qab::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
+        if (watched == txttest) txttest_Click();
+        else if (watched == lblnext) lblnext_Click();
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void f1203qab::Form_Load() {
+    Trapped("1310:01", trap::message(), [&]() -> int16_t {
+        PreparationSizes z;
+        auto own = [](QWidget* w) { return double(w->sizeHint().height() * kTwipsPerPixel); };
+        z.cmbuno = own(cmbuno);
+        z.cmbuno2 = own(cmbuno2);
+        z.cmbmenu = own(cmbmenu);
+        z.cmbqno = own(cmbqno);
+        z.cmbqbindx = own(cmbqbindx);
+        z.cmbans = own(cmbans);
+        z.txtdspDesign = twipsOf(txtdsp);
+        z.txtFontPoints = txt[0]->font().pointSizeF();
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const PreparationLayout l = LayoutPreparationForm(sm, screenTwips(), z);
+        placeTwips(this, l.window);
+        const std::pair<QWidget*, plat::TwipsRect> places[] = {
+            {txtmsg, l.txtmsg},       {chkrevision, l.chkrevision}, {chkimp, l.chkimp},
+            {chkmenuq, l.chkmenuq},   {Shape1, l.Shape1},           {txttest, l.txttest},
+            {lblnext, l.lblnext},     {txtmsg1[0], l.txtmsg1[0]},   {txtmsg1[1], l.txtmsg1[1]},
+            {txtmsg1[2], l.txtmsg1[2]}, {txtmsg1[3], l.txtmsg1[3]}, {txt[0], l.txt[0]},
+            {txt[1], l.txt[1]},       {txt[2], l.txt[2]},           {txt[3], l.txt[3]},
+            {txt[4], l.txt[4]},       {cmbuno, l.cmbuno},           {cmbuno2, l.cmbuno2},
+            {cmbmenu, l.cmbmenu},     {cmbqno, l.cmbqno},           {cmbqbindx, l.cmbqbindx},
+            {picright, l.picright},   {lblles, l.lblles},           {txtcuruno, l.txtcuruno},
+            {lblmenu, l.lblmenu},     {txtcurmenu, l.txtcurmenu},   {cmbans, l.cmbans},
+            {txtdsp, l.txtdsp}};
+        for (const auto& [w, r] : places) placeTwips(w, r);
+        for (QWidget* w : {static_cast<QWidget*>(chkrevision), static_cast<QWidget*>(cmbmenu),
+                           static_cast<QWidget*>(Shape1), static_cast<QWidget*>(txttest),
+                           static_cast<QWidget*>(cmbqno), static_cast<QWidget*>(txtmsg1[0]),
+                           static_cast<QWidget*>(txtmsg1[1]), static_cast<QWidget*>(txtmsg1[2])})
+            w->show();
+        for (QLineEdit* t : txt) t->hide();
+        txttest->raise();
+        setWindowState(windowState() | Qt::WindowMaximized);
+        txtdsp->hide();
+        for (QPlainTextEdit* t : txtmsg1) t->clear();
+        Timer1->start();
+        return 0;
+    });
+}
+
+// --- opening ----------------------------------------------------------------------------
+
+void f1203qab::addFromLesson(const QString& item) { cmbuno->addItem(item); }
+void f1203qab::addToLesson(const QString& item) { cmbuno2->addItem(item); }
+
+void f1203qab::openFor(const QString& classItem, const QString& subjectItem) {
+    cmbuno->clear();
+    cmbuno2->clear();
+    txtclass->setText(classItem);
+    txtsub->setText(subjectItem);
+    SelectionRecord s;
+    s.Class = classItem;
+    FileInfo lessons;
+    if (FindLessonsFile(s, subjectItem, lessons) == 0) ListLessonEntries(lessons, *this);
+    cmbuno->setCurrentIndex(-1);
+    cmbuno2->setCurrentIndex(-1);
+}
+
+void InstallPreparation(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::revisionRequested, &ctx, [](const QString& classItem, const QString& subjectItem) {
+        Forms::show<f1203qab>()->openFor(classItem, subjectItem);
+    });
+}
+
+// --- choosing ---------------------------------------------------------------------------
+
+void f1203qab::choose(QComboBox* list, int index) {
+    if (index < 0 || index >= list->count()) return;
+    {
+        const QSignalBlocker quiet(list);
+        list->setCurrentIndex(index);
+    }
+    if (list == cmbuno) cmbuno_Click();
+    else if (list == cmbmenu) cmbmenu_Click();
+    else if (list == cmbqno) cmbqno_Click();
+}
+
+SelectionRecord f1203qab::lessonSelection(int lesson) const {
+    SelectionRecord s;
+    s.Class = trimBlanks(txtclass->text());
+    s.Subject = trimBlanks(txtsub->text());
+    s.Lesson = lesson >= 0 && lesson < cmbuno->count() ? trimBlanks(cmbuno->itemText(lesson)) : QString();
+    return s;
+}
+
+BankChoice f1203qab::bankChoice() const {
+    BankChoice c;
+    c.Class = trimBlanks(txtclass->text());
+    c.Subject = trimBlanks(txtsub->text());
+    for (int i = 0; i < cmbuno->count(); ++i) c.Lessons << cmbuno->itemText(i);
+    c.Imp = chkimp->isChecked() ? 1 : 0;
+    return c;
+}
+
+int16_t f1203qab::GetQabSelection(SelectionRecord& s) const {
+    return Trapped("qab:01", trap::silent(), [&]() -> int16_t {
+        s.Class = trimBlanks(txtclass->text());
+        s.Subject = trimBlanks(txtsub->text());
+        s.Lesson = trimBlanks(cmbuno->currentText());
+        s.Menu = trimBlanks(cmbmenu->currentText());
+        return 0;
+    });
+}
+
+void f1203qab::ClearAnswerArea() {
+    picright->hide();
+    setBackColor(txtmsg1[2], QColor(Qt::white));
+    txtdsp->hide();
+    txtmsg1[3]->hide();
+    cmbans->hide();
+    for (QPlainTextEdit* t : txtmsg1) t->clear();
+}
+
+void f1203qab::cmbuno_Click() {
+    Trapped("1310:10", trap::silent(), [&]() -> int16_t {
+        cmbqno->clear();
+        cmbmenu->clear();
+        ClearAnswerArea();
+        int16_t from = int16_t(cmbuno->currentIndex());
+        if (from < 0) return 0;
+        const int16_t to = int16_t(cmbuno2->currentIndex());
+        if (to >= 0 && from > to) {
+            say(QStringLiteral("ToLesson Completed"));
+            return 0;
+        }
+        const bool imp = chkimp->isChecked();
+        int16_t found = 2;
+        if (imp) {
+            // The search ends at the to-lesson, as the stepping does.
+            const int16_t last = int16_t(to >= 0 ? to : cmbuno->count() - 1);
+            int16_t lesson = from;
+            QStringList menus;
+            found = ListMenusWithQuestions(bankChoice(), last, from, lesson, menus);
+            if (found == 0) {
+                from = lesson;
+                const QSignalBlocker quiet(cmbuno);
+                cmbuno->setCurrentIndex(from);
+                cmbmenu->addItems(menus);
+            }
+        }
+        QString heading;
+        GetLessonHeading(lessonSelection(from), heading);
+        txtmsg->setPlainText(trimBlanks(heading));
+        txtcuruno->setText(nameOf(cmbuno->itemText(from)));
+        txtunoindx->setText(QString::number(from));
+        if (!imp) LoadLessonMenus(from, 0);
+        else if (found == 2) say(QStringLiteral("All Lessons Completed.Thank You."));
+        else if (found == 0) choose(cmbmenu, 0);
+        return 0;
+    });
+}
+
+int16_t f1203qab::LoadLessonMenus(int16_t lesson, int16_t menu) {
+    const int16_t filter = value16(txtqbmenu);
+    cmbmenu->clear();
+    FileInfo menus;
+    if (const int16_t r = GetMenuPath(lessonSelection(lesson), menus); r != 0) return r;
+    QStringList items;
+    if (const int16_t r = ListLessonMenus(menus, filter, txtcurmenu->text(), items); r != 0) return r;
+    cmbmenu->addItems(items);
+    cmbmenu->setCurrentIndex(-1);
+    choose(cmbmenu, menu);
+    return 0;
+}
+
+void f1203qab::cmbmenu_Click() {
+    Trapped("1310:11", trap::silent(), [&]() -> int16_t {
+        cmbqno->clear();
+        const bool imp = chkimp->isChecked();
+        txtcurmenu->setText(nameOf(cmbmenu->currentText()));
+        txtmenuindx->setText(QString::number(cmbmenu->currentIndex()));
+        SelectionRecord s;
+        if (GetQabSelection(s) != 0) return 0;
+        if (imp) LoadMenuImpQuestions(s, 1);
+        else LoadMenuQuestions(s);
+        txtprevindx->setText(QStringLiteral("0"));
+        return 0;
+    });
+}
+
+int16_t f1203qab::listQuestions(const SelectionRecord& s, bool impOnly, int16_t imp) {
+    FileInfo index;
+    if (OpenQuestionIndex(s, index) != 0) {
+        say(QStringLiteral("Menu Not Found."));
+        return 1;
+    }
+    if (impOnly && imp != 1) return 0;
+    QStringList numbers;
+    int16_t first = 0;
+    const int16_t r = impOnly ? LoadImpQuestionNos(index, numbers, first, imp) : LoadQuestionNos(index, numbers, first);
+    cmbqno->addItems(numbers);
+    cmbqno->setCurrentIndex(-1);
+    if (r == 0 && first != 0) choose(cmbqno, int(cmbqno->findText(QString::number(first))));
+    return 0;
+}
+
+int16_t f1203qab::LoadMenuQuestions(const SelectionRecord& s) { return listQuestions(s, false, 0); }
+int16_t f1203qab::LoadMenuImpQuestions(const SelectionRecord& s, int16_t imp) { return listQuestions(s, true, imp); }
+
+void f1203qab::cmbqno_Click() {
+    Trapped("1310:12", trap::silent(), [&]() -> int16_t {
+        ClearAnswerArea();
+        txtprevindx->setText(QString::number(cmbqno->currentIndex()));
+        ShowQuestionNo(int16_t(roundToInt32(Val(cmbqno->currentText()))));
+        return 0;
+    });
+}
+
+int16_t f1203qab::ShowQuestionNo(int16_t number) {
+    SelectionRecord s;
+    GetQabSelection(s);
+    FileInfo index;
+    if (OpenQuestionIndex(s, index) != 0) return 0;
+    QuestionTextRecord text;
+    if (FindQuestion(index, number, text) != 0) {
+        say(QStringLiteral("Question Not Found"));
+        return 0;
+    }
+    std::array<QString, 4> boxes;
+    if (ShowQabQuestion(text, chkrevision->isChecked(), boxes) == 0)
+        for (size_t i = 0; i < 4; ++i) txtmsg1[i]->setPlainText(boxes[i]);
+    txtqno->setText(QString::number(number));
+    return 0;
+}
+
+// --- NEXT and TEST ------------------------------------------------------------------------
+
+void f1203qab::lblnext_Click() {
+    Trapped("1310:06", trap::silent(), [&]() -> int16_t {
+        setBackColor(txtmsg1[2], QColor(Qt::white));
+        setForeColor(txtmsg1[2], QColor(Qt::black));
+        txtdsp->hide();
+        txtmsg1[3]->hide();
+        if (cmbmenu->currentIndex() < 0) return 0;
+        int n = value16(txtprevindx) + 1;
+        if (n > cmbqno->count() - 1) {
+            if (!askYesNo(trimBlanks(txtcurmenu->text()) + QStringLiteral(" Completed.Do You Want To Continue?")))
+                return 0;
+            const int m = value16(txtmenuindx) + 1;
+            if (m <= cmbmenu->count() - 1) {
+                choose(cmbmenu, m);
+            } else {
+                if (!askYesNo(QStringLiteral("Lesson Completed.Do You Want To Open Next Lesson?"))) return 0;
+                const int l = value16(txtunoindx) + 1;
+                if (l > cmbuno->count() - 1) {
+                    say(QStringLiteral("All Lessons Completed.Thank You."));
+                    return 0;
+                }
+                choose(cmbuno, l);
+                if (cmbmenu->count() == 0) return 0;
+                choose(cmbmenu, 0);
+            }
+            n = 0;
+        }
+        txtprevindx->setText(QString::number(n));
+        choose(cmbqno, n);
+        return 0;
+    });
+}
+
+void f1203qab::txttest_Click() {
+    Trapped("1310:05", trap::silent(), [&]() -> int16_t {
+        if (CheckQabSelection(cmbuno->currentText(), cmbmenu->currentText(), cmbqno->currentText()) != 0) return 0;
+        txtdsp->clear();
+        picright->hide();
+        QPlainTextEdit* answer = txtmsg1[2];
+        if (chkrevision->isChecked() && trimBlanks(answer->toPlainText()).isEmpty()) {
+            txtdsp->setPlainText(QStringLiteral("Your Answer Not found"));
+            txtdsp->show();
+            answer->setPlainText(QStringLiteral("Write Your Answer Here..."));
+            setBackColor(answer, kYellow);
+            return 0;
+        }
+        QStringList words, mismatches;
+        int16_t r = MakeWordsList(txtmsg1[3]->toPlainText(), words);
+        cmbtmp->clear();
+        cmbtmp->addItems(words);
+        if (r == 0) r = CheckTypedAnswer(answer->toPlainText(), words, mismatches);
+        cmbans->clear();
+        cmbans->addItems(mismatches);
+        if (r != 0) {
+            setForeColor(answer, QColor(Qt::red));
+            txtdsp->setPlainText(QStringLiteral("Learn Again"));
+            cmbans->show();
+        } else {
+            picright->show();
+            setForeColor(answer, QColor(0, 255, 0));
+            txtdsp->setPlainText(QStringLiteral("Correct: Excellent Study"));
+        }
+        txtdsp->show();
+        txtmsg1[3]->show();
+        return 0;
+    });
+}
+
+// --- menus --------------------------------------------------------------------------------
+
+void f1203qab::mnufs_Click(int index) {
+    Trapped("1310:02", trap::message(), [&]() -> int16_t {
+        const double size = Val(rightStr(mnufs.at(size_t(index))->text(), 2));
+        setFontSize(txtmsg, size);
+        for (QPlainTextEdit* t : txtmsg1) setFontSize(t, size);
+        return 0;
+    });
+}
+
+int16_t f1203qab::SetBankLessonLabels(f1201act& bank) {
+    return Trapped("qab:07", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
+        for (int i = 0; i < qMin(cmbuno->count(), kBankColumns); ++i) {
+            const BankLessonLabel label = BankLabelOf(cmbuno->itemText(i));
+            bank.lbl.at(size_t(i + 1))->setText(label.caption);
+            bank.lbl.at(size_t(i + 1))->setToolTip(label.tip);
+        }
+        return 0;
+    });
+}
+
+void f1203qab::mnuqbank_Click() {
+    Trapped("1310:07", trap::silent(), [&]() -> int16_t {
+        f1201act* bank = Forms::show<f1201act>();
+        connect(bank, &f1201act::menuPicked, this, &f1203qab::menuPicked, Qt::UniqueConnection);
+        SetBankLessonLabels(*bank);
+        FillQuestionBank(bankChoice(), bank->grid());
+        SumQuestionBank(bank->grid());
+        return 0;
+    });
+}
+
+void f1203qab::chkmenuq_Click() {
+    if (!chkmenuq->isChecked()) return;
+    mnuqbank_Click();
+    if (f1201act* bank = Forms::find<f1201act>()) bank->txtselect->setText(QStringLiteral("1"));
+}
+
+void f1203qab::menuPicked(int row, const QString& lessonTip, const QString& caption) {
+    txtqbmenu->setText(QString::number(row));
+    txtcuruno->setText(trimBlanks(lessonTip));
+    txtcurmenu->setText(trimBlanks(caption));
+    if (cmbuno->count() == 0) return;
+    const int at = cmbuno->currentIndex();
+    if (trimBlanks(cmbuno->currentText()).isEmpty()) {
+        choose(cmbuno, 0);
+    } else if (at >= cmbuno->count() - 1) {
+        if (askYesNo(QStringLiteral("Lessons Completed.Do You Want To Start Again?"))) choose(cmbuno, 0);
+    } else {
+        choose(cmbuno, at + 1);
+    }
+}
+
+void f1203qab::mnuclose_Click() {
+    AppContext::current().request(AppContext::Application::Books);
+    Forms::unload(this);
+}
+
+void f1203qab::mnuexit_Click() {
+    Forms::unloadAll();
+    if (Forms::openForms().isEmpty()) endProgram(0);
+}
+
+void f1203qab::Timer1_Timer() {
+    Trapped("1310:04", trap::message(), [&]() -> int16_t {
+        if (trimBlanks(txtcnt->text()) != QLatin1String("1")) return 0;
+        Timer1->stop();
+        Forms::unload(this);
+        return 0;
+    });
+}

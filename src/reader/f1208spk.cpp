@@ -1,0 +1,385 @@
+#include "f1208spk.h"
+
+#include "dictionary/mwordmedia.h"
+#include "dictionary/wordmediagrid.h"
+#include "formats/fformat1.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+#include "suite/readermodel.h"
+
+#include <QKeyEvent>
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kCyan = 0xFFFF00, kMaroon = 0x000080, kWhite = 0xFFFFFF;  // &H00BBGGRR
+
+QPlainTextEdit* textBox(const QString& name, QWidget* body) {
+    auto* t = new QPlainTextEdit(body);
+    t->setObjectName(name);
+    t->setTabChangesFocus(true);
+    setFontName(t, QStringLiteral("Times New Roman"));
+    setFontSize(t, 12);
+    setBackColor(t, kWhite);
+    return t;
+}
+
+QLineEdit* hiddenBox(const QString& name, const QString& text, QWidget* body) {
+    auto* t = new QLineEdit(text, body);
+    t->setObjectName(name);
+    t->hide();
+    return t;
+}
+
+QAction* item(QMenu* menu, const char* name, const QString& caption, bool tickable = false) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(QLatin1String(name));
+    a->setCheckable(tickable);
+    return a;
+}
+
+// A box keeps at most max characters, whoever writes it.
+void limit(QPlainTextEdit* box, int max) {
+    QObject::connect(box, &QPlainTextEdit::textChanged, box, [box, max] {
+        const QString t = box->toPlainText();
+        if (t.size() <= max) return;
+        const QSignalBlocker block(box);
+        box->setPlainText(t.left(max));
+        box->moveCursor(QTextCursor::End);
+    });
+}
+
+void setBox(QPlainTextEdit* box, const QString& text) {
+    // The box shows a line break as one; the model keeps CR LF.
+    QString shown = text;
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    box->setPlainText(shown);
+}
+
+QWidget* formatTarget(f1208spk& form, int16_t target) { return target == 1 ? form.txttitle : form.txtmat; }
+} // namespace
+
+f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().reader()) {
+    setObjectName(QStringLiteral("f1208spk"));
+    setWindowTitle(QStringLiteral("READER"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(this, kCyan);
+    setBackColor(body, kCyan);
+
+    txttitle = textBox(QStringLiteral("txttitle"), body);
+    setFontSize(txttitle, 14.25);
+    plat::setStyle(txttitle, 1, true);
+    setForeColor(txttitle, kMaroon);
+    limit(txttitle, kTitleMax);
+    txtmat = textBox(QStringLiteral("txtmat"), body);
+    txtmat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtmat->installEventFilter(this);
+    limit(txtmat, kTextMax);
+    txtans = textBox(QStringLiteral("txtans"), body);
+    txtans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    limit(txtans, kTextMax);
+    txtans->hide();
+    txtqa = hiddenBox(QStringLiteral("txtqa"), {}, body);
+    cmbmwords = new QComboBox(body);
+    cmbmwords->setObjectName(QStringLiteral("cmbmwords"));
+    cmbmwords->setToolTip(QStringLiteral("Missed Words"));
+    cmbmwords->hide();
+    txtchrno[0] = hiddenBox(controlName("txtchrno", 0), QStringLiteral("0"), body);
+    txtchrno[0]->setToolTip(QStringLiteral("Total Lines "));
+    txtchrno[1] = hiddenBox(controlName("txtchrno", 1), QStringLiteral("0"), body);
+    txtchrno[1]->setToolTip(QStringLiteral(" Total Letters"));
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File   "));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = item(file, "mnuback", QStringLiteral("&Back"));
+    connect(mnuback, &QAction::triggered, this, &f1208spk::mnuback_Click);
+
+    QMenu* dic = menuBar()->addMenu(QStringLiteral("&Dictionary"));
+    dic->setObjectName(QStringLiteral("mnudic"));
+    QMenu* lang = dic->addMenu(QStringLiteral("&Language"));
+    lang->setObjectName(QStringLiteral("mnulang"));
+    mnueng = item(lang, "mnueng", QStringLiteral("&English"));
+    mnuregi = item(lang, "mnuregi", QString::fromLatin1(ReaderModel::kNoRegional), true);
+    mnulib = item(lang, "mnulib", QStringLiteral("&Library"));
+    QMenu* audios = dic->addMenu(QStringLiteral("&Audios"));
+    audios->setObjectName(QStringLiteral("mnuaud"));
+    mnuwords = item(audios, "mnuwords", QStringLiteral("&Words"), true);
+    mnuspk = item(audios, "mnuspk", QStringLiteral("&Speak"), true);
+    mnudocs = item(dic, "mnudocs", QStringLiteral("&Docs"), true);
+    mnumean = item(dic, "mnumean", QStringLiteral("&Meanings"), true);
+    mnupic = item(dic, "mnupic", QStringLiteral("&Pictures"), true);
+    mnuvideo = item(dic, "mnuvideo", QStringLiteral("&Videos"), true);
+    // The handlers tick and untick these themselves, as a click on the menu would.
+    const auto onClick = [this](QAction* a, void (f1208spk::*handler)()) {
+        connect(a, &QAction::triggered, this, [this, a, handler] {
+            if (a->isCheckable()) a->setChecked(!a->isChecked());
+            (this->*handler)();
+        });
+    };
+    onClick(mnuregi, &f1208spk::mnuregi_Click);
+    onClick(mnulib, &f1208spk::mnulib_Click);
+    onClick(mnuwords, &f1208spk::mnuwords_Click);
+    onClick(mnuspk, &f1208spk::mnuspk_Click);
+    onClick(mnudocs, &f1208spk::mnudocs_Click);
+    onClick(mnumean, &f1208spk::mnumean_Click);
+    onClick(mnupic, &f1208spk::mnupic_Click);
+    onClick(mnuvideo, &f1208spk::mnuvideo_Click);
+
+    QMenu* speed = menuBar()->addMenu(QStringLiteral("&Speed"));
+    speed->setObjectName(QStringLiteral("mnuspeed"));
+    for (int16_t i = 1; i <= 20; ++i) {
+        mnuspd[size_t(i)] = speed->addAction(QString::number(i / 10.0, 'f', 1));
+        mnuspd[size_t(i)]->setObjectName(controlName("mnuspd", i));
+        connect(mnuspd[size_t(i)], &QAction::triggered, this, [this, i] { mnuspd_Click(i); });
+    }
+    mnuwnf = menuBar()->addAction(QStringLiteral("&UnfoundedWords"));
+    mnuwnf->setObjectName(QStringLiteral("mnuwnf"));
+    connect(mnuwnf, &QAction::triggered, this, &f1208spk::mnuwnf_Click);
+
+    cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QStringLiteral("Period Time"));
+    cd.lblremtime->setWordWrap(true);
+
+    QMenu* format = menuBar()->addMenu(QStringLiteral("Format"));
+    format->setObjectName(QStringLiteral("mnuformat"));
+    format->menuAction()->setVisible(false);
+    mnufont[1] = item(format, "mnufont(1)", QStringLiteral("&Title "));
+    mnufont[2] = item(format, "mnufont(2)", QStringLiteral("&Notes"));
+    for (int16_t i = 1; i <= 2; ++i) connect(mnufont[size_t(i)], &QAction::triggered, this, [this, i] { mnufont_Click(i); });
+
+    AppContext& ctx = AppContext::current();
+    FormatTarget t;
+    t.apply = [](int16_t& target, int16_t& kind, int16_t& choice, FormatRecord& r) -> int16_t {
+        f1208spk* form = Forms::find<f1208spk>();
+        return form ? ApplyReaderFormat(*form, target, kind, choice, r) : 0;
+    };
+    t.store = false;
+    ctx.forms().setFormat(kFormNo, t);
+    ctx.forms().bindScreen(kFormNo, this);
+    connect(&m_model, &ReaderModel::changed, this, &f1208spk::mirror);
+    connect(&m_model, &ReaderModel::regionalChanged, this, &f1208spk::mirrorRegional);
+    Form_Load();
+}
+
+f1208spk::~f1208spk() {
+    speech.stop();
+    AppContext::current().forms().removeFormat(kFormNo);
+}
+
+void f1208spk::Form_Load() {
+    Trapped("1208:02", trap::silent(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        ReaderDesign d;
+        m_layout = LayoutReaderForm(sm, screenTwips(), d);
+        placeTwips(this, m_layout.window);
+        placeTwips(cd.lblremtime, m_layout.lblremtime);
+        placeTwips(txttitle, m_layout.txttitle);
+        placeTwips(cd.txtorv, m_layout.txtorv);
+        placeTwips(cd.lblmin, m_layout.lblmin);
+        placeTwips(cmbmwords, m_layout.cmbmwords);
+        placeTwips(txtchrno[0], m_layout.txtchrno[0]);
+        placeTwips(txtchrno[1], m_layout.txtchrno[1]);
+        placeTwips(txtmat, m_layout.txtmat);
+        placeTwips(txtqa, m_layout.txtqa);
+        placeTwips(txtans, m_layout.txtans);
+        setWindowState(Qt::WindowMaximized);
+        speech.stop();
+        countdown.Timerorv.stop();
+        return 0;
+    });
+    // English at every load: no regional language is chosen yet.
+    m_model.setRegional(QString::fromLatin1(ReaderModel::kNoRegional), false);
+    mirror();
+}
+
+QString f1208spk::boxTitle() const { return ReaderModel::withCrLf(txttitle->toPlainText()); }
+QString f1208spk::boxText() const { return ReaderModel::withCrLf(txtmat->toPlainText()); }
+
+void f1208spk::mirror() {
+    // Only what the model changed: a font given later leaves typed text alone.
+    if (m_model.title() != m_seenTitle) setBox(txttitle, m_seenTitle = m_model.title());
+    if (m_model.text() != m_seenText) setBox(txtmat, m_seenText = m_model.text());
+    if (m_model.titleFont() != m_seenTitleFont && !trimBlanks(m_seenTitleFont = m_model.titleFont()).isEmpty())
+        setFontName(txttitle, trimBlanks(m_seenTitleFont));
+    if (m_model.textFont() != m_seenTextFont && !trimBlanks(m_seenTextFont = m_model.textFont()).isEmpty())
+        setFontName(txtmat, trimBlanks(m_seenTextFont));
+    const bool answer = m_model.answerShown();
+    if (answer) setBox(txtans, m_model.answer());
+    txtans->setVisible(answer);
+    placeTwips(txtmat, answer ? m_layout.txtmatWithAnswer : m_layout.txtmat);
+}
+
+void f1208spk::mirrorRegional() {
+    mnuregi->setText(m_model.regionalCaption());
+    mnuregi->setChecked(m_model.regionalTicked());
+}
+
+void f1208spk::PrepareReaderWords(bool noWordsBox) {
+    m_preparedTitle = boxTitle();
+    m_preparedText = boxText();
+    m_prepared = true;
+    ::PrepareReaderWords(lists, m_preparedTitle, m_preparedText, noWordsBox);
+    showMissedWords();
+}
+
+void f1208spk::prepareIfChanged() {
+    if (!m_prepared || boxTitle() != m_preparedTitle || boxText() != m_preparedText) PrepareReaderWords(false);
+}
+
+void f1208spk::showMissedWords() {
+    cmbmwords->clear();
+    cmbmwords->addItems(lists.cmbmwords);
+}
+
+int16_t f1208spk::ClearReaderMenus() {
+    return Trapped("1208:06", trap::silent(), [&]() -> int16_t {
+        for (QAction* a : {mnuwords, mnuspk, mnudocs, mnumean, mnupic, mnuvideo}) a->setChecked(false);
+        return 0;
+    });
+}
+
+int16_t f1208spk::GetReaderLanguage() {
+    txtlfile = QStringLiteral("0");
+    const int16_t language = ReaderLanguageOf(mnuregi->text(), mnuregi->isChecked());
+    txtlfile = QString::number(language);
+    return language;
+}
+
+void f1208spk::mnuspk_Click() {
+    if (!mnuspk->isChecked()) ClearReaderMenus();
+    mnuspk->setChecked(true);
+    // Each Speak speaks what the boxes hold now, once.
+    PrepareReaderWords(false);
+    if (trimBlanks(lists.txtlistready) == QLatin1String("Y")) BuildReaderAudioList(lists, 0);
+    showMissedWords();
+    speech.start();
+}
+
+void f1208spk::mnuspd_Click(int16_t index) {
+    if (index >= 1 && index <= 20) speech.txtrate = mnuspd[size_t(index)]->text();
+}
+
+void f1208spk::mnuwnf_Click() { cmbmwords->setHidden(!cmbmwords->isHidden()); }
+
+void f1208spk::mnuback_Click() { Forms::unload(this); }
+
+void f1208spk::wordMedia(QAction* item, int16_t kind) {
+    if (item->isChecked()) {
+        item->setChecked(false);
+        return;
+    }
+    ClearReaderMenus();
+    item->setChecked(true);
+    const int16_t language = GetReaderLanguage();
+    prepareIfChanged();
+    if (trimBlanks(lists.txtlistready) != QLatin1String("Y")) {
+        say(QStringLiteral("Empty Reader"));
+        return;
+    }
+    WordMediaGrid& grid = wordMediaGrid(AppContext::current());
+    ShowWordMedia(grid, lists.combaudlst, kind, language);
+    static const char* const kHeadings[] = {nullptr, nullptr, "Documents", "Meanings", "Pictures", "Videos"};
+    if (kind >= 2 && kind <= 5) {
+        grid.lblhdr = QLatin1String(kHeadings[kind]);
+        grid.tellChanged();
+    }
+}
+
+void f1208spk::mnuregi_Click() {
+    if (trimBlanks(mnuregi->text()) == QLatin1String(ReaderModel::kNoRegional)) {
+        mnuregi->setChecked(false);
+        AppContext::current().requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+        return;
+    }
+    m_model.setRegional(mnuregi->text(), !mnuregi->isChecked());
+}
+
+void f1208spk::mnulib_Click() {
+    AppContext::current().requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+}
+
+void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(kFormNo, index, std::nullopt); }
+
+void f1208spk::startPeriod(const QString& minutes, bool on) {
+    if (on) countdown.startPeriod(minutes, true);
+    else countdown.Timerorv.stop();
+}
+
+bool f1208spk::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == txtmat && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) txtmat_KeyPress(13);
+        else if (key->key() == Qt::Key_Backspace) txtmat_KeyPress(8);
+        else if (!key->text().isEmpty() && key->text().at(0).isPrint()) txtmat_KeyPress(key->text().at(0).unicode());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void f1208spk::txtmat_KeyPress(int code) {
+    MessageRecord m;
+    Trapped(m, "1208:05", trap::message(), [&]() -> int16_t {
+        const QString t = rtrimBlanks(txtmat->toPlainText());
+        if (t.isEmpty()) {
+            txtchrno[0]->setText(QStringLiteral("0"));
+            txtchrno[1]->setText(QStringLiteral("0"));
+            return 0;
+        }
+        const auto warn = [&m](const char* text) {
+            m.MessageText = QLatin1String(text);
+            ShowMessage(m);
+        };
+        if (Val(txtchrno[0]->text()) >= 24) warn("24 Lines Completed");
+        else if (ReaderModel::withCrLf(t).size() > 2400) warn("Total Letters > 2400");
+        else if (code == 13) {
+            txtchrno[1]->setText(QStringLiteral("0"));
+            txtchrno[0]->setText(QString::number(Val(txtchrno[0]->text()) + 1));
+        } else {
+            txtchrno[1]->setText(QString::number(Val(txtchrno[1]->text()) + 1));
+        }
+        return 0;
+    });
+}
+
+int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_t& choice, FormatRecord& r) {
+    Trapped("1208:22", trap::message(), [&]() -> int16_t {
+        const bool oneOfTwo = target == 1 || target == 2;
+        switch (kind) {
+        case 0: setFontName(formatTarget(form, target), trimBlanks(r.FontName)); break;
+        case 1:
+            if (oneOfTwo) toggleStyleInto(formatTarget(form, target), choice, r.Italic, r.Bold, r.Underline);
+            break;
+        case 2:
+            if (oneOfTwo) setFontSize(formatTarget(form, target), r.FontSize);
+            break;
+        case 3:
+            if (!oneOfTwo) break;
+            if (choice == 1) setForeColor(formatTarget(form, target), r.ForeColor);
+            else setBackColor(formatTarget(form, target), r.BackColor);
+            break;
+        default: break;  // border and visibility leave the READER as it is
+        }
+        return 0;
+    });
+    return 0;
+}
+
+void InstallReader(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Reader) Forms::show<f1208spk>();
+    });
+    ReaderModel& model = ctx.reader();
+    QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [] { Forms::get<f1208spk>()->PrepareReaderWords(); });
+    QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [](const QString& minutes, bool on) {
+        // A period starts the READER it is for; stopping one leaves a closed READER closed.
+        f1208spk* w = on ? Forms::show<f1208spk>() : Forms::find<f1208spk>();
+        if (w) w->startPeriod(minutes, on);
+    });
+}

@@ -1,0 +1,160 @@
+#include "readerwords.h"
+
+#include "dictionary/mdiclookup.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mediaindex.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+const QString kMarker = QStringLiteral("line-");
+
+bool isMarker(const QString& entry) { return entry.startsWith(kMarker); }
+
+// Each look-up of a split word's pieces is in English, whatever the whole word was looked up in.
+QString english() { return QStringLiteral("0"); }
+} // namespace
+
+bool IsReaderSeparator(QChar c) {
+    if (c == u'\n') return true;
+    const QString one(c);
+    if (!fitsAnsi(one)) return false;
+    const int code = static_cast<unsigned char>(toAnsi(one).at(0));
+    return (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
+           (code >= 123 && code <= 126) || (code >= 225 && code <= 244) || code >= 247;
+}
+
+int16_t PrepareReaderLines(const QString& title, const QString& text, QStringList& list) {
+    return Trapped("1209:21", trap::message(QStringLiteral("READER Has Not Prepared List Of Words")), [&]() -> int16_t {
+        const QString t = rtrimBlanks(title), x = rtrimBlanks(text);
+        const QString s = trimBlanks(t.contains(u'\n') ? t + x : t + QStringLiteral("\r\n") + x);
+        const auto lastIsWord = [&list] { return !list.isEmpty() && !isMarker(list.last()); };
+        int n = 0;
+        qsizetype start = 0, m = 0;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            const QChar c = s.at(i);
+            if (!IsReaderSeparator(c)) {
+                ++m;
+                continue;
+            }
+            QString piece = s.mid(start, m);
+            // The carriage return of a line break is no part of the word before it.
+            if (c == u'\n' && piece.endsWith(u'\r')) piece.chop(1);
+            piece = trimBlanks(piece);
+            if (!piece.isEmpty()) {
+                list << piece;
+                if (c == u'\n') list << kMarker + QString::number(++n);
+            }
+            start = i + 1;
+            m = 0;
+        }
+        if (m != 0) {
+            const QString piece = trimBlanks(s.mid(start, m));
+            if (!piece.isEmpty()) list << piece;
+        }
+        // The last line always has its marker, so no reader of the list loses its last word.
+        if (lastIsWord()) list << kMarker + QString::number(++n);
+        return 0;
+    });
+}
+
+void PrepareReaderWords(ReaderLists& lists, const QString& title, const QString& text, bool noWordsBox) {
+    Trapped("1208:04", trap::silent(), [&]() -> int16_t {
+        lists.clear();
+        lists.txtlistready = QStringLiteral("Y");
+        if (trimBlanks(rtrimBlanks(title) + rtrimBlanks(text)).isEmpty()) {
+            lists.txtlistready = QStringLiteral("N");
+            if (noWordsBox) say(QStringLiteral("READER Has No Words"));
+            return 0;
+        }
+        if (PrepareReaderLines(title, text, lists.combaudlst) != 0) lists.txtlistready = QStringLiteral("N");
+        return 0;
+    });
+}
+
+uint8_t ClassifySymbol(int16_t& flag, QString& character, QString& word) {
+    uint8_t result = 0;
+    Trapped("1208:33", trap::message(), [&]() -> int16_t {
+        QString c = trimBlanks(character);
+        c = (c.isEmpty() ? QStringLiteral(" ") : c.left(1)).toLower();
+        character = c;
+        static const QString kClasses[] = {
+            {},     QStringLiteral("0123456789"), QStringLiteral("."), QStringLiteral(","), QStringLiteral("-"),
+            QStringLiteral("_"), QStringLiteral("?"), QStringLiteral("'"), QStringLiteral("/"), QStringLiteral("\\"),
+            QStringLiteral("!"), QStringLiteral("#"), QStringLiteral("@"), QStringLiteral("$"), QStringLiteral("|"),
+            QStringLiteral(":"), QStringLiteral(";"), QStringLiteral("*"), QStringLiteral("`"), QStringLiteral("~"),
+            QStringLiteral("="), QStringLiteral("+"), QStringLiteral("{[(<"), QStringLiteral("}])>")};
+        for (uint8_t k = 1; k < std::size(kClasses); ++k)
+            if (kClasses[k].contains(c.at(0))) result = k;
+        if (result != 0) flag = FindSymbolWord(c, word);
+        return 0;
+    });
+    return result;
+}
+
+int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text) {
+    return Trapped("1208:31", trap::message(), [&]() -> int16_t {
+        text = trimBlanks(text);
+        const QString w = trimBlanks(word);
+        if (text.isEmpty() || lists.missedWords.contains(w)) return 0;
+        lists.missedWords << w;
+        lists.cmbmwords << text;
+        return 0;
+    });
+}
+
+int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text) {
+    return Trapped("1208:30", trap::message(), [&]() -> int16_t {
+        const QString s = trimBlanks(word);
+        const auto lookUp = [&](const QString& item, bool wholeFile) {
+            if (item.isEmpty()) return;
+            text = english();
+            const int16_t r = wholeFile ? GetWordAudio(item, text) : GetWordSound(item, text);
+            if (r == 0) lists.combalst << trimBlanks(text);
+            else AddMissingWord(lists, item, text);
+        };
+        qsizetype start = 0, m = 0;
+        for (qsizetype i = 0; i < s.size(); ++i) {
+            ++m;
+            int16_t flag = 1;
+            QString c = s.mid(i, 1), symbolWord;
+            if (ClassifySymbol(flag, c, symbolWord) == 0) continue;
+            // A symbol without a spoken word (or with an empty one) is looked up as itself.
+            const QString spoken = trimBlanks(symbolWord);
+            const QString item = flag == 0 && !spoken.isEmpty() ? spoken : c;
+            if (m > 1) lookUp(s.mid(start, m - 1), true);
+            lookUp(item, true);
+            start = i + 1;
+            m = 0;
+        }
+        if (m != 0) lookUp(s.mid(start, m), false);
+        return 0;
+    });
+}
+
+uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
+    Trapped("1208:29", trap::message(), [&]() -> int16_t {
+        for (const QString& entry : QStringList(lists.combaudlst)) {
+            const QString e = trimBlanks(entry);
+            if (isMarker(e) || e.isEmpty()) continue;
+            const QString w = e.toLower();
+            QString t = QString::number(language);
+            if (GetWordAudio(w, t) == 0) lists.combalst << trimBlanks(t);
+            else FindLineAudios(lists, w, t);
+        }
+        return 0;
+    });
+    return 0;
+}
+
+int16_t ReaderLanguageOf(const QString& caption, bool ticked) {
+    if (!ticked) return 0;
+    QString c = caption.left(2);
+    while (c.size() < 2) c += u' ';
+    if (c.at(1) == u'.') c = c.left(1);
+    if (!isNumeric(c)) return 0;
+    return int16_t(Val(c));
+}

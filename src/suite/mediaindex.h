@@ -1,0 +1,30 @@
+#pragma once
+// The numbered lists of the common clips and the symbols (qvxmedia.dat, symbolsv1.dat and their
+// backups): one 100-byte record per entry, record 1 also holding the count.
+#include <QByteArray>
+#include <QString>
+#include <cstdint>
+
+struct MediaIndexRecord {
+    static constexpr int kLength = 100;
+    static constexpr int oEntryNo = 0, oActCode = 4, oEntryTotal = 6, oEntryCode = 10, oEntryName = 16, oReserved = 90;
+    static constexpr int wActCode = 2, wEntryCode = 6, wEntryName = 74, wReserved = 10;
+
+    int32_t EntryNo = 0;
+    QString ActCode = QString(wActCode, QChar(0));
+    int32_t EntryTotal = 0;   // record 1: the count; the others: a copy of EntryNo
+    QString EntryCode = QString(wEntryCode, QChar(0));
+    QString EntryName = QString(wEntryName, QChar(0));
+    QString Reserved = QString(wReserved, QChar(0));
+
+    static MediaIndexRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;
+};
+
+inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.dat";
+
+// The spoken word of a symbol character: 0 and the word when an entry's name has the symbol as
+// its third character, 1 when none has or the file is missing. The symbol comes back trimmed.
+// The word is the name from its fourth character with a leading "-" and blanks taken off, so
+// "01.-dot" gives "dot".
+int16_t FindSymbolWord(QString& symbol, QString& word);

@@ -1,0 +1,355 @@
+// The question editor of the e-books form, its Reader, Clips and tool menus, as a user drives them.
+#include "listformsupport.h"
+#include "testprinter.h"
+#include "widgettools.h"
+
+#include "books/f1205bks.h"
+#include "listforms/f1217wte.h"
+#include "lists/listedit.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+
+#include <QSignalSpy>
+
+using namespace plat;
+
+class QuestionEditorTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        books.reset();  // the real form shows the selection here
+        InstallEBooks(*context);
+        lessonInUse();
+        FakeRows rows;
+        rows.captions[6] = "Blanks";
+        rows.captions[50] = "Pictures";
+        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(50, 0, path(), rows), 0);
+        b = Forms::show<f1205bks>();
+        choose(b->cmbclass, class6());
+        choose(b->cmbsub, english());
+        choose(b->cmbuno, lesson1());
+        dialogs->asked.clear();
+        popup->shown.clear();
+    }
+    QString blanks() const { return item(1, "Blanks", 6); }
+    QString indexPath() const { return lessonSet() + "\\01mnu06\\01mnu06.dat"; }
+    QuestionIndexRecord indexRecord(int n) const { return QuestionIndexRecord::decode(record(indexPath(), 300, n)); }
+    // A new question typed in and saved.
+    void addQuestion(const QString& question, const QString& answer) {
+        choose(b->cmbpno, "New");
+        b->txt3[1]->setPlainText(question);
+        b->txt3[2]->setPlainText(answer);
+        b->mnusave->trigger();
+    }
+    f1205bks* b = nullptr;
+};
+
+TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
+    clock->t = QDateTime(QDate(2024, 6, 3), QTime(14, 5, 9));
+    b->Timer1_Timer();
+    choose(b->cmbmenu, blanks());
+    EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
+    EXPECT_EQ(b->txtpno->text(), "1");
+    EXPECT_EQ(b->txt1[0]->text(), "NotStudied");
+    EXPECT_EQ(b->txt2[0]->text(), "Q.1 NotStudied");
+    EXPECT_EQ(b->txt3[0]->toPlainText(), "1. Blanks");
+    EXPECT_EQ(b->txt1[1]->text(), "Q.1");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "Question...");
+    EXPECT_EQ(b->txt1[2]->text(), "A.1");
+    EXPECT_EQ(b->txt3[2]->toPlainText(), "Answer...");
+    EXPECT_EQ(b->txtdte->text(), "03-06-2024 02:05:09 PM");
+
+    b->txt3[1]->setPlainText("Two lines\nof question   ");
+    b->mnusave->trigger();
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1"}));
+    EXPECT_EQ(b->cmbpno->currentText(), "1");
+    EXPECT_EQ(b->txt2[0]->text(), "0106:0101:0101:0106:0001");  // the saved question's page code
+    const QByteArray index = fileBytes(indexPath());
+    ASSERT_EQ(index.size(), 300);
+    EXPECT_EQ(getI16(index, 0), 1);
+    EXPECT_EQ(getI16(index, 32), 1);
+    EXPECT_EQ(getI16(index, 34), 1);
+    EXPECT_EQ(getI32(index, 70), 9);
+    EXPECT_EQ(getI32(index, 74), 22);  // the line break kept as CR LF, trailing blanks gone
+    EXPECT_EQ(getI32(index, 78), 9);
+    EXPECT_EQ(getI32(index, 66), 9 + 22 + 9 + 19);
+    EXPECT_EQ(getI16(index, 82), 1);
+    EXPECT_EQ(index.mid(238, 15), "NotStudied     ");
+    EXPECT_EQ(getI16(index, 268), 1);
+    EXPECT_EQ(index.mid(272, 22), "03-06-2024 02:05:09 PM");
+    EXPECT_EQ(index.mid(294, 5), "Page ");
+    EXPECT_EQ(index.mid(299, 1), "0");
+    const QByteArray text = fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat");
+    EXPECT_EQ(text.size(), 9 + 22 + 9 + 19);
+    EXPECT_EQ(text.mid(17, 22), "Two lines\r\nof question");
+    EXPECT_EQ(text.right(9), QByteArray("-----") + QByteArray(4, '\0'));
+
+    // Shown again, the texts come back as saved.
+    choose(b->cmbpno, "1");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "Two lines\nof question");
+    EXPECT_EQ(b->txt1[1]->text(), "Q.1");
+    EXPECT_EQ(b->txttpno->text(), "Page ");
+}
+
+TEST_F(QuestionEditorTest, DeletingAndTakingBackAQuestion) {
+    choose(b->cmbmenu, blanks());
+    for (const char* q : {"one", "two", "three"}) addQuestion(q, "a");
+    choose(b->cmbmenu, blanks());
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "2", "3", "New"}));
+    const QByteArray before = fileBytes(indexPath());
+
+    choose(b->cmbpno, "2");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "two");
+    dialogs->answer(vbYes);
+    b->chkdel->click();
+    EXPECT_FALSE(b->chkdel->isChecked());
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You want to Delete : Q No. 2?"});
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "3", "New"}));
+    EXPECT_EQ(indexRecord(2).InUse, 0);
+    QByteArray expected = before;
+    putI16(expected, 300 + 268, 0);
+    EXPECT_EQ(fileBytes(indexPath()), expected);
+
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    choose(b->cmbpno, "New");
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add The Deleted Q.No:2?"});
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "3", "New", "2"}));
+    EXPECT_EQ(b->cmbpno->currentText(), "2");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "two");
+    EXPECT_EQ(fileBytes(indexPath()), before);
+}
+
+TEST_F(QuestionEditorTest, DeleteWithNewChosenDoesNothing) {
+    choose(b->cmbmenu, blanks());
+    b->chkdel->click();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(exists(indexPath()));
+}
+
+TEST_F(QuestionEditorTest, WeeklyTestsHandedBackAreSavedByTheAutoSave) {
+    choose(b->cmbmenu, blanks());
+    addQuestion("one", "a");
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    b->optwtest->click();
+    f1217wte* w = Forms::find<f1217wte>();
+    ASSERT_NE(w, nullptr);
+    w->chk1[3]->setChecked(true);
+    w->mnuclose->trigger();
+    processEvents();
+    EXPECT_TRUE(b->chkasave->isChecked());
+    EXPECT_EQ(b->txtsave->text(), "1");
+    clock->t = clock->t.addSecs(20);
+    b->Timer2_Timer();
+    const QuestionIndexRecord r = indexRecord(1);
+    EXPECT_EQ(r.WeeklySlots[2], 1);
+    EXPECT_EQ(r.WeeklySlots.count('\1'), 1);
+    EXPECT_EQ(b->txtsave->text(), "0");
+}
+
+TEST_F(QuestionEditorTest, BackAsksToSaveOnlyAfterAnEdit) {
+    choose(b->cmbmenu, blanks());
+    addQuestion("one", "a");
+    b->mnuback->trigger();
+    processEvents();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+
+    b = Forms::show<f1205bks>();
+    choose(b->cmbclass, class6());
+    choose(b->cmbsub, english());
+    choose(b->cmbuno, lesson1());
+    choose(b->cmbmenu, blanks());
+    const QByteArray saved = fileBytes(indexPath());
+    b->chk1[5]->setChecked(true);  // IMP Q
+    dialogs->answer(vbNo);
+    b->mnuback->trigger();
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Save?"});
+    EXPECT_EQ(fileBytes(indexPath()), saved);
+}
+
+TEST_F(QuestionEditorTest, TheReaderGetsTheQuestionOrTheWholeMenu) {
+    choose(b->cmbmenu, blanks());
+    addQuestion("What sat?", "The cat");
+    addQuestion("Where?", "On the mat");
+    QSignalSpy requested(context.get(), &AppContext::applicationRequested);
+    QSignalSpy prepared(&context->reader(), &ReaderModel::prepareWordsRequested);
+    const QString sep = "*" + QString(43, '-') + "*";
+
+    choose(b->cmbpno, "2");
+    b->mnureader[2]->trigger();
+    EXPECT_EQ(context->reader().title(), "1. Blanks");
+    EXPECT_EQ(context->reader().text(),
+              sep + "\r\nQ.2\r\nWhere?\r\n" + sep + "\r\nA.2\r\nOn the mat\r\n" + sep + "\r\n");
+    EXPECT_EQ(context->reader().textFont(), b->txt3[1]->font().family());
+    ASSERT_EQ(requested.size(), 1);
+    EXPECT_EQ(requested[0][0].value<AppContext::Application>(), AppContext::Application::Reader);
+    EXPECT_EQ(prepared.size(), 1);
+
+    b->mnureader[1]->trigger();
+    EXPECT_EQ(context->reader().text(),
+              sep + "\r\n      Q.1\r\n\r\nWhat sat?\r\n" + sep + "\r\n      Q.2\r\n\r\nWhere?\r\n" + sep + "\r\n");
+    EXPECT_EQ(requested.size(), 2);
+    EXPECT_EQ(prepared.size(), 2);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(QuestionEditorTest, PrintWritesTheNotesAndPrintsThem) {
+    auto printer = std::make_shared<PdfPrinter>(m_dir->path());
+    PrinterScope scope(printer);
+    choose(b->cmbmenu, blanks());
+    b->mnuprint->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Question"});
+    addQuestion("What sat?", "The cat");
+    b->txtsol[0]->setText("Our Village");
+    dialogs->asked.clear();
+    b->mnuprint->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Printed Successfully"});
+    EXPECT_EQ(fileBytes("C:\\quenbar\\10Notes\\1. 1st Class\\1. English\\1. Lesson 1\\1. Blanks\\qno_1.dat"),
+              "Our Village\r\n1. Blanks\r\nQ.1 What sat?\r\nA.1 The cat\r\n");
+    ASSERT_EQ(printer->files.size(), 1);
+    EXPECT_GT(QFileInfo(printer->files[0]).size(), 0);
+
+    printer->cancel();
+    dialogs->asked.clear();
+    b->mnuprint->trigger();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(QuestionEditorTest, APictureQuestionOpensItsPicture) {
+    QSignalSpy viewers(context.get(), &AppContext::viewerRequested);
+    choose(b->cmbmenu, blanks());
+    b->mnuapic->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"This is Not Picture Menu"});
+    EXPECT_EQ(viewers.size(), 0);
+
+    dialogs->asked.clear();
+    choose(b->cmbmenu, item(1, "Pictures", 50));
+    EXPECT_TRUE(b->txt3[2]->isHidden());
+    EXPECT_FALSE(b->txt3[3]->isHidden());
+    EXPECT_EQ(b->txt3[3]->geometry(), b->txt3[2]->geometry());
+    EXPECT_EQ(b->txt3[3]->toPlainText(), "xxxxxxxx.jpg");
+    const QString folder = b->txt3[3]->toolTip();
+    EXPECT_TRUE(folder.endsWith("1. Lesson 1\\")) << folder.toStdString();
+    b->mnuapic->trigger();
+    const QString path = folder + "xxxxxxxx.jpg";
+    EXPECT_EQ(dialogs->messages(), QStringList{"Picture Not Found(" + path + ")"});
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0][0].value<AppContext::Viewer>(), AppContext::Viewer::Pictures);
+    EXPECT_EQ(viewers[0][1].toString(), path);
+    EXPECT_FALSE(viewers[0][3].toBool());
+
+    // A name that would leave its folder opens nothing.
+    b->txt3[3]->setPlainText("..\\..\\x.jpg");
+    dialogs->asked.clear();
+    b->mnuapic->trigger();
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(viewers.size(), 1);
+}
+
+TEST_F(QuestionEditorTest, ToolItemsAskForTheirWindows) {
+    QSignalSpy revision(context.get(), &AppContext::revisionRequested);
+    QSignalSpy apps(context.get(), &AppContext::applicationRequested);
+    QSignalSpy viewers(context.get(), &AppContext::viewerRequested);
+    b->mnutest->trigger();
+    ASSERT_EQ(revision.size(), 1);
+    EXPECT_EQ(revision[0][0].toString(), class6());
+    EXPECT_EQ(revision[0][1].toString(), english());
+    b->mnuupload->trigger();
+    ASSERT_EQ(apps.size(), 1);
+    EXPECT_EQ(apps[0][0].value<AppContext::Application>(), AppContext::Application::Upload);
+    b->mnuexplore->trigger();
+    b->mnuhlp->trigger();
+    ASSERT_EQ(viewers.size(), 2);
+    EXPECT_EQ(viewers[0][0].value<AppContext::Viewer>(), AppContext::Viewer::Explorer);
+    EXPECT_EQ(viewers[1][0].value<AppContext::Viewer>(), AppContext::Viewer::FormatsHelp);
+    b->txttotdur->setText(" 3 Min ");
+    b->mnupst->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Time to be needed to speak the Page: 3 Min"});
+}
+
+TEST_F(QuestionEditorTest, RevisionNeedsAClassAndASubject) {
+    QSignalSpy revision(context.get(), &AppContext::revisionRequested);
+    choose(b->cmbclass, class6());  // the subject box is emptied
+    b->mnutest->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Subject"});
+    EXPECT_EQ(revision.size(), 0);
+}
+
+TEST_F(QuestionEditorTest, APageInBookModeIsNeverSavedAsAQuestion) {
+    choose(b->cmbmenu, blanks());
+    addQuestion("one", "a");
+    const QByteArray index = fileBytes(indexPath());
+    const QByteArray text = fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat");
+    b->mnuopenb->trigger();
+    ASSERT_TRUE(b->bookMode());
+    b->txt3[1]->setPlainText("a line of the page");
+    b->mnusave->trigger();
+    b->chkasave->setChecked(true);
+    b->Timer2_Timer();
+    EXPECT_EQ(fileBytes(indexPath()), index);
+    EXPECT_EQ(fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat"), text);
+}
+
+TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
+    QSignalSpy viewers(context.get(), &AppContext::viewerRequested);
+    choose(b->cmbmenu, blanks());
+    const struct {
+        QAction* item;
+        const char* refusal;
+    } refused[] = {{b->mnuaudio, "This is Not Audio/Video Menu()"},
+                   {b->mnuvideo, "This is Not Video Menu"},
+                   {b->mnutbl, "This Is Not Table"}};
+    for (const auto& r : refused) {
+        dialogs->asked.clear();
+        r.item->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{r.refusal}) << r.refusal;
+    }
+    EXPECT_EQ(viewers.size(), 0);
+    EXPECT_EQ(b->txtlstindx->text(), " 6");
+
+    // Documents opens whatever the question names: "pdf" or "PDF" in the PDF window.
+    const struct {
+        const char* name;
+        AppContext::Viewer viewer;
+    } documents[] = {{"notes.pdf", AppContext::Viewer::Pdf},
+                     {"NOTES.PDF", AppContext::Viewer::Pdf},
+                     {"notes.Pdf", AppContext::Viewer::Documents},
+                     {"notes.rtf", AppContext::Viewer::Documents}};
+    b->txt3[3]->setToolTip("C:\\quenbar\\2Docs\\x\\");
+    for (const auto& d : documents) {
+        b->txt3[3]->setPlainText(d.name);
+        b->mnudocs1->trigger();
+        ASSERT_FALSE(viewers.isEmpty());
+        EXPECT_EQ(viewers.last()[0].value<AppContext::Viewer>(), d.viewer) << d.name;
+        EXPECT_EQ(viewers.last()[1].toString(), QString("C:\\quenbar\\2Docs\\x\\") + d.name);
+    }
+
+    FakeRows rows;
+    rows.captions[52] = "Videos";
+    ASSERT_EQ(AddMenu(52, 0, path(), rows), 0);
+    choose(b->cmbmenu, item(1, "Videos", 52));
+    EXPECT_EQ(b->txt3[3]->toPlainText(), "xxxxxxxx.avi");
+    const QString video = b->txt3[3]->toolTip() + "xxxxxxxx.avi";
+    viewers.clear();
+    for (QAction* a : {b->mnuaudio, b->mnuvideo}) {
+        dialogs->asked.clear();
+        a->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{"Video Not Found(" + video + ")"});
+    }
+    ASSERT_EQ(viewers.size(), 2);
+    for (const auto& v : viewers) {
+        EXPECT_EQ(v[0].value<AppContext::Viewer>(), AppContext::Viewer::Video);
+        EXPECT_EQ(v[1].toString(), video);
+    }
+
+    choose(b->cmbclass, class6());  // no menu chosen
+    dialogs->asked.clear();
+    b->mnutbl->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter Table"});
+}

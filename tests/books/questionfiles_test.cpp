@@ -1,0 +1,311 @@
+// The question index and text files of a menu set, written and read through an editor double.
+#include "listformsupport.h"
+
+#include "books/questionfiles.h"
+#include "books/questiontexts.h"
+#include "lists/listedit.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+
+#include <QDir>
+
+using namespace plat;
+
+namespace {
+// The editor as the files see it: what it copies in on a save, what it was shown on a load.
+struct EditorDouble : QuestionEditorView {
+    QString heading = "1. Blanks", question = "Fill in: The cat ___ on the mat.", answer = "sat";
+    QString status = "NotStudied";
+    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
+        r.QNoCopy1 = r.QNoCopy2 = r.QNo;
+        r.Status = status;
+        r.InUse = 1;
+        x.QNo = r.QNo;
+        x.Heading = heading;
+        x.Question = question;
+        x.Answer = answer;
+        r.HeadingLen = int32_t(heading.size());
+        r.QuestionLen = int32_t(question.size());
+        r.AnswerLen = int32_t(answer.size());
+        r.TotalLen = x.totalLength();
+        return 0;
+    }
+    int16_t QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) override {
+        shown = r;
+        shownText = x;
+        ++loads;
+        return 0;
+    }
+    QuestionIndexRecord shown;
+    QuestionTextRecord shownText;
+    int loads = 0;
+};
+} // namespace
+
+class QuestionFilesTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        lessonInUse();
+        FakeRows rows;
+        rows.captions[6] = "Blanks";
+        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        sel = selection();
+        sel.Menu = item(1, "Blanks", 6);
+        dialogs->asked.clear();
+        context->fileList().clear();
+    }
+    QString menuSet() const { return lessonSet() + "\\01mnu06"; }
+    QString indexPath() const { return menuSet() + "\\01mnu06.dat"; }
+    QString textPath(int n) const { return menuSet() + QString("\\01mnu06_%1.dat").arg(n, 3, 10, QChar('0')); }
+    QuestionIndexRecord indexRecord(int n) const { return QuestionIndexRecord::decode(record(indexPath(), 300, n)); }
+    int16_t saveNew() {
+        FileInfo fi;
+        int16_t n = 0;
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 0);
+        return n;
+    }
+    SelectionRecord sel;
+    EditorDouble editor;
+};
+
+TEST(QuestionNoTextTest, ThreeDigitsUpTo999) {
+    const struct {
+        int16_t n;
+        const char* text;
+    } cases[] = {{7, "007"}, {42, "042"}, {123, "123"}, {999, "999"}, {0, "0"}, {-3, "-3"}};
+    for (const auto& c : cases) {
+        QString t;
+        EXPECT_EQ(QuestionNoText(c.n, t), 0);
+        EXPECT_EQ(t, c.text) << c.n;
+    }
+}
+
+TEST_F(QuestionFilesTest, NumberTextAbove999IsRefused) {
+    QString t = "x";
+    EXPECT_EQ(QuestionNoText(1000, t), 1);
+    EXPECT_EQ(t, "x");
+    EXPECT_EQ(dialogs->messages(), QStringList{"999 Questions Only"});
+}
+
+TEST_F(QuestionFilesTest, FirstQuestionMakesTheIndexAndItsTextFile) {
+    QuestionIndexRecord r;
+    uint8_t isNew = 1;
+    ASSERT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    EXPECT_EQ(r.QNo, 1);
+    EXPECT_EQ(context->fileList().items(), QStringList{indexPath()});
+    EXPECT_FALSE(exists(indexPath()));
+
+    EXPECT_EQ(saveNew(), 1);
+    const QByteArray index = fileBytes(indexPath());
+    ASSERT_EQ(index.size(), 300);
+    const int32_t total = 9 + 32 + 3 + 19;
+    EXPECT_EQ(getI16(index, 0), 1);
+    EXPECT_EQ(getI16(index, 32), 1);
+    EXPECT_EQ(getI16(index, 34), 1);
+    EXPECT_EQ(getI32(index, 66), total);
+    EXPECT_EQ(getI32(index, 70), 9);
+    EXPECT_EQ(getI32(index, 74), 32);
+    EXPECT_EQ(getI32(index, 78), 3);
+    EXPECT_EQ(getI16(index, 82), 1);
+    EXPECT_EQ(index.mid(238, 15), "NotStudied     ");
+    EXPECT_EQ(getI16(index, 268), 1);
+
+    const QByteArray text = fileBytes(textPath(1));
+    ASSERT_EQ(text.size(), total);
+    EXPECT_EQ(getI16(text, 0), 1);
+    EXPECT_EQ(getI16(text, 2), 1);
+    EXPECT_EQ(getI16(text, 4), 9);
+    EXPECT_EQ(text.mid(6, 9), "1. Blanks");
+    EXPECT_EQ(text.right(9), QByteArray("-----") + QByteArray(4, '\0'));
+}
+
+TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
+    saveNew();
+    QByteArray r1 = record(indexPath(), 300, 1);
+    putText(r1, QuestionIndexRecord::oCodeText, 30, "CODE-1");
+    RecordFile f;
+    ASSERT_TRUE(f.open(indexPath(), 300));
+    ASSERT_TRUE(f.write(1, r1));
+    f.close();
+    editor.question = "Second";
+    EXPECT_EQ(saveNew(), 2);
+    const QuestionIndexRecord first = indexRecord(1), second = indexRecord(2);
+    EXPECT_EQ(first.Count, 2);
+    EXPECT_EQ(first.QNo, 1);
+    EXPECT_EQ(first.QuestionLen, 32);
+    EXPECT_EQ(second.QNo, 2);
+    EXPECT_EQ(second.Count, 2);
+    EXPECT_EQ(trimField(second.CodeText), "CODE-1");
+    EXPECT_EQ(second.QuestionLen, 6);
+
+    // Saving question 1 again keeps the count record 1 holds.
+    FileInfo fi;
+    int16_t n = 1;
+    editor.question = "Shorter";
+    ASSERT_EQ(SaveQuestionRecord(sel, fi, n, 0, editor), 0);
+    EXPECT_EQ(indexRecord(1).Count, 2);
+    EXPECT_EQ(fileBytes(textPath(1)).size(), indexRecord(1).TotalLen);
+    EXPECT_EQ(fileBytes(textPath(1)).size(), 9 + 7 + 3 + 19);
+}
+
+TEST_F(QuestionFilesTest, AnExistingSaveNeedsAQuestionTheIndexHolds) {
+    saveNew();
+    const QStringList before = driveTree();
+    FileInfo fi;
+    for (int16_t n : {int16_t(0), int16_t(2), int16_t(-1)}) {
+        int16_t number = n;
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, 0, editor), 1) << n;
+    }
+    EXPECT_EQ(driveTree(), before);
+}
+
+TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {
+    for (int i = 0; i < 3; ++i) saveNew();
+    const QByteArray before = fileBytes(indexPath());
+    EXPECT_EQ(DeleteMenuQuestion(sel, 2), 2);
+    const QByteArray after = fileBytes(indexPath());
+    QList<int> changed;
+    for (int i = 0; i < before.size(); ++i)
+        if (before[i] != after[i]) changed << i;
+    EXPECT_EQ(changed, QList<int>{300 + 268});
+    EXPECT_EQ(DeleteMenuQuestion(sel, 2), 0);  // already deleted: nothing written
+    EXPECT_EQ(DeleteMenuQuestion(sel, 7), 0);  // past the count
+    EXPECT_EQ(fileBytes(indexPath()), after);
+
+    FakeBox box(false);
+    int16_t first = -1;
+    ASSERT_EQ(ListQuestionNos(sel, box, first), 0);
+    EXPECT_EQ(box.list, (QStringList{"1", "3"}));
+    EXPECT_EQ(first, 1);
+
+    // A deleted question is still found by its number.
+    QuestionIndexRecord r;
+    r.QNo = 2;
+    uint8_t isNew = 0;
+    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    EXPECT_EQ(editor.shown.InUse, 0);
+
+    dialogs->answer(vbNo);
+    int16_t back = 0;
+    EXPECT_EQ(ReuseDeletedQuestion(sel, back), 0);
+    dialogs->answer(vbYes);
+    EXPECT_EQ(ReuseDeletedQuestion(sel, back), 2);
+    EXPECT_EQ(back, 2);
+    EXPECT_EQ(dialogs->messages(), QStringList(2, "Do You Want To Add The Deleted Q.No:2?"));
+    EXPECT_EQ(fileBytes(indexPath()), before);
+}
+
+TEST_F(QuestionFilesTest, The1000thQuestionIsRefusedAndNothingMoves) {
+    saveNew();
+    QByteArray r1 = record(indexPath(), 300, 1);
+    putI16(r1, QuestionIndexRecord::oCount, 999);
+    RecordFile f;
+    ASSERT_TRUE(f.open(indexPath(), 300));
+    ASSERT_TRUE(f.write(1, r1));
+    f.close();
+    const QStringList before = driveTree();
+    const QByteArray index = fileBytes(indexPath());
+    FileInfo fi;
+    int16_t n = 0;
+    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 1);
+    EXPECT_EQ(dialogs->messages(), QStringList{"999 Questions Only"});
+    EXPECT_EQ(driveTree(), before);
+    EXPECT_EQ(fileBytes(indexPath()), index);
+}
+
+TEST_F(QuestionFilesTest, AFailedSaveLeavesTheCount) {
+    saveNew();
+    makeDirs(textPath(2));  // a folder where the text file would go
+    const QByteArray index = fileBytes(indexPath());
+    FileInfo fi;
+    int16_t n = 0;
+    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 1);
+    EXPECT_EQ(fileBytes(indexPath()), index);
+    QuestionIndexRecord r;
+    uint8_t isNew = 1;
+    ASSERT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    EXPECT_EQ(r.QNo, 2);  // the same number is offered again, and no "Deleted Q.No:0"
+}
+
+TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
+    // No index yet: listing notes the menu, finding and fetching show nothing.
+    FakeBox box(false);
+    int16_t first = -1;
+    EXPECT_EQ(ListQuestionNos(sel, box, first), 0);
+    EXPECT_TRUE(box.list.isEmpty());
+    QuestionIndexRecord r;
+    r.QNo = 1;
+    uint8_t isNew = 0;
+    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    FileInfo fi;
+    ASSERT_EQ(QuestionListFile(sel, fi), 0);
+    QuestionTextRecord x;
+    x.Question = "kept";
+    EXPECT_EQ(FetchQuestionRecord(1, x, fi), 0);
+    EXPECT_EQ(x.Question, "kept");
+    EXPECT_EQ(context->fileList().items(), QStringList{"Menu Not Found(" + indexPath() + ")"});
+
+    saveNew();
+    context->fileList().clear();
+    r.QNo = 5;
+    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 1);
+    EXPECT_EQ(FetchQuestionRecord(5, x, fi), 1);
+    QString gone = textPath(1);
+    DeleteFile(gone);
+    EXPECT_EQ(FetchQuestionRecord(1, x, fi), 1);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Question No.:5 Not Found", "Question No.:5 Not Found", "Question No.:1 Not Found"}));
+    EXPECT_EQ(context->fileList().items(), (QStringList{indexPath(), "Question No:5Not Found()", "Question No:5Not Found()",
+                                                        "Question No:1Not Found(" + textPath(1) + ")"}));
+    EXPECT_EQ(editor.loads, 0);
+}
+
+TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
+    saveNew();
+    editor.question = "Second question  ";
+    saveNew();
+    FileInfo fi;
+    ASSERT_EQ(QuestionListFile(sel, fi), 0);
+    const QString sep = "*" + QString(43, '-') + "*";
+    const QString text = QuestionsReaderText({"1", "7", "New", " 2 "}, 0, 3, fi);
+    EXPECT_EQ(text, sep + "\r\n      Q.1\r\n\r\nFill in: The cat ___ on the mat.\r\n" + sep +
+                        "\r\n      Q.2\r\n\r\nSecond question\r\n" + sep + "\r\n");
+    EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:7 Not Found"});
+    // Without numbers there is only the separator.
+    EXPECT_EQ(QuestionsReaderText({"New"}, 0, 0, fi), sep + "\r\n");
+}
+
+TEST(ReaderTextTest, TheQuestionOnShowWithItsAnswer) {
+    const QString sep = "*" + QString(43, '-') + "*";
+    EXPECT_EQ(PageReaderText({" Q.7 ", "A.7"}, {"Why?\nBecause.  ", ""}),
+              sep + "\r\nQ.7\r\nWhy?\r\nBecause.\r\n" + sep + "\r\nA.7\r\n\r\n" + sep + "\r\n");
+}
+
+TEST_F(QuestionFilesTest, NotesFileHoldsFourLines) {
+    const QString folder = "C:\\quenbar\\10Notes\\1. 1st Class\\1. English\\1. Lesson 1";
+    QuestionNotes notes{" Our Village ", "1. Blanks", "Q.3", "The cat ___.", "A.3", "sat "};
+    QString path;
+    ASSERT_EQ(WriteNotesFile(sel, 3, notes, path), 0);
+    EXPECT_EQ(path, folder + "\\1. Blanks\\qno_3.dat");
+    EXPECT_EQ(fileBytes(path), "Our Village\r\n1. Blanks\r\nQ.3 The cat ___.\r\nA.3 sat\r\n");
+    notes.Answer = "on";
+    ASSERT_EQ(WriteNotesFile(sel, 3, notes, path), 0);
+    EXPECT_EQ(fileBytes(path), "Our Village\r\n1. Blanks\r\nQ.3 The cat ___.\r\nA.3 on\r\n");
+}
+
+TEST_F(QuestionFilesTest, NotesNeedTheLessonFolderAndSafeNames) {
+    // The lesson's notes folder is made with the lesson; gone, the menu's cannot be made.
+    ASSERT_TRUE(QDir(host("C:\\quenbar\\10Notes\\1. 1st Class\\1. English\\1. Lesson 1")).removeRecursively());
+    QuestionNotes notes{"t", "m", "Q.1", "q", "A.1", "a"};
+    QString path;
+    EXPECT_EQ(WriteNotesFile(sel, 1, notes, path), 1);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("The notes folder can't be made: C:\\quenbar\\10Notes\\1. 1st Class"));
+    SelectionRecord bad = sel;
+    bad.Menu = "..\\..\\x 06";
+    EXPECT_EQ(WriteNotesFile(bad, 1, notes, path), 1);
+    EXPECT_EQ(dialogs->messages().size(), 2);
+    for (const QString& f : driveTree()) EXPECT_FALSE(f.contains("qno_")) << f.toStdString();
+}

@@ -1,0 +1,121 @@
+#include "menusupport.h"
+#include "papers/f0901hdr.h"
+#include "papers/headingfiles.h"
+#include "platform/recordfile.h"
+
+#include <gtest/gtest.h>
+
+class HeadingsFormTest : public MenuTest {
+protected:
+    // The menu with its class chosen, and the headings form opened from code box `column`.
+    f0901hdr* openFor(int column) {
+        menu = open();
+        pick(menu, menu->cmbclass1, class6());
+        menu->txtord_Click(column);
+        return plat::Forms::find<f0901hdr>();
+    }
+    void chooseLine(f0901hdr* h, int list, const QString& line) {
+        const int i = h->cmb1[size_t(list)]->findText(line);
+        ASSERT_GE(i, 0) << qPrintable(line);
+        h->choose(h->cmb1[size_t(list)], i);
+    }
+    static QString englishFile() { return QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat"); }
+    f0904mnu* menu = nullptr;
+};
+
+TEST_F(HeadingsFormTest, ADefaultHeadingIsCopiedOntoTheColumn) {
+    f0901hdr* h = openFor(3);
+    ASSERT_TRUE(h);
+    EXPECT_EQ(h->windowTitle(), QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    EXPECT_EQ(h->txtmisc->text(), QStringLiteral("3"));
+    EXPECT_EQ(h->txtcfolder->text(), QStringLiteral("c01"));
+    for (int list = 1; list <= 7; ++list) {
+        EXPECT_EQ(h->cmb1[size_t(list)]->count(), 53) << list;
+        EXPECT_EQ(h->cmb1[size_t(list)]->itemText(0), QStringLiteral("#New"));
+    }
+    EXPECT_EQ(h->cmb1[8]->count(), 0);
+    EXPECT_EQ(h->cmb1[0]->count(), 2);  // the font seam's
+    EXPECT_EQ(h->cmbfsize->itemText(4), QStringLiteral("12"));
+    EXPECT_TRUE(h->mnusort[1]->isChecked());
+
+    chooseLine(h, 1, QStringLiteral("Glossary    1"));
+    EXPECT_EQ(h->txtacode->text(), QStringLiteral("Glossary  "));
+    EXPECT_EQ(h->txthdg->toPlainText(), QStringLiteral("Complete The following."));
+    EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("1"));
+    EXPECT_EQ(h->txtfileno->text(), QStringLiteral("1"));
+    h->chkok->click();
+    processEvents();
+    EXPECT_FALSE(plat::Forms::isLoaded<f0901hdr>());
+    EXPECT_EQ(menu->txtord[3]->text(), QStringLiteral("Glossary  "));
+    EXPECT_EQ(menu->txtord[3]->toolTip(), QStringLiteral("Complete The following."));
+    EXPECT_EQ(menu->lbl[3]->toolTip(), QStringLiteral("Glossary  "));
+}
+
+TEST_F(HeadingsFormTest, WithoutAClassOrAColumnNothingIsOpenedOrCopied) {
+    f0904mnu* f = open();
+    f->txtord_Click(2);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Class")});
+    EXPECT_FALSE(plat::Forms::isLoaded<f0901hdr>());
+
+    f0901hdr* h = openFor(0);
+    chooseLine(h, 1, QStringLiteral("#New"));
+    EXPECT_EQ(h->txtacode->text(), QStringLiteral("Enter Heading Code..."));
+    EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("#New"));
+    EXPECT_EQ(h->txthdg->font().pointSize(), 12);
+    h->chkok->click();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Select Question Heading"));
+    EXPECT_EQ(menu->txtord[1]->text(), QStringLiteral("AV"));
+}
+
+TEST_F(HeadingsFormTest, ANewHeadingIsSavedListedAndReadBack) {
+    f0901hdr* h = openFor(1);
+    h->mnuhdr_Click(1);
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Heading"));
+    chooseLine(h, 1, QStringLiteral("#New"));
+    h->txtacode->setText(QStringLiteral("Riddles"));
+    h->txthdg->setPlainText(QStringLiteral("Solve these."));
+    h->mnuhdr_Click(1);
+    const QString line = QStringLiteral("Riddles") + QString(18, u' ') + QStringLiteral("53");
+    EXPECT_GE(h->cmb1[1]->findText(line), 0);
+    EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("53"));
+    EXPECT_EQ(h->txtrecno->text(), QStringLiteral("53"));
+    EXPECT_EQ(h->txthdg->toPlainText(), QStringLiteral("Solve these."));
+    EXPECT_EQ(HeadingRecord::decode(record(englishFile(), HeadingRecord::kLength, 1)).Count, 53);
+
+    h->mnusort_Click(2);
+    EXPECT_TRUE(h->mnusort[2]->isChecked());
+    EXPECT_GE(h->cmb1[1]->findText(QStringLiteral("53. Riddles")), 0);
+    EXPECT_EQ(h->txtacode->text(), QStringLiteral("Riddles   "));  // the editor keeps its heading
+}
+
+TEST_F(HeadingsFormTest, AFailedReadLeavesNothingToSaveAndLongNumbersOpenWhole) {
+    f0901hdr* h = openFor(1);
+    chooseLine(h, 1, QStringLiteral("Glossary    1"));
+    h->cmb1[1]->addItem(QStringLiteral("Ghost    99"));
+    chooseLine(h, 1, QStringLiteral("Ghost    99"));
+    EXPECT_EQ(h->txtfileno->text(), QStringLiteral("0"));
+    EXPECT_EQ(h->txtrecno->text(), QStringLiteral("0"));
+    const QByteArray before = fileBytes(englishFile());
+    h->mnuhdr_Click(1);
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Heading"));
+    EXPECT_EQ(fileBytes(englishFile()), before);
+
+    // Headings up to 100 in the English list.
+    {
+        plat::RecordFile f;
+        ASSERT_TRUE(f.open(englishFile(), HeadingRecord::kLength));
+        for (int n = 53; n <= 100; ++n) {
+            HeadingRecord r = HeadingRecord::decode(f.read(2));
+            r.HeadingNo = n;
+            r.HeadingCode = QStringLiteral("Code%1").arg(n).leftJustified(10);
+            ASSERT_TRUE(f.write(n, r.encode()));
+        }
+        HeadingRecord first = HeadingRecord::decode(f.read(1));
+        first.Count = 100;
+        ASSERT_TRUE(f.write(1, first.encode()));
+    }
+    h->mnusort_Click(2);
+    chooseLine(h, 1, QStringLiteral("100. Code100"));
+    EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("100"));
+    EXPECT_EQ(h->txtacode->text(), QStringLiteral("Code100   "));
+}

@@ -1,0 +1,368 @@
+#include "formats/f0908fmt.h"
+#include "menusupport.h"
+#include "papers/papercodes.h"
+#include "papers/menulayout.h"
+#include "papers/menuplacing.h"
+#include "platform/seams.h"
+#include "platform/ui/look.h"
+#include "suite/mcommod1.h"
+#include "suite/msettings.h"
+
+#include <gtest/gtest.h>
+
+using plat::TwipsRect;
+
+// --- layout -------------------------------------------------------------------------------
+
+class MenuLayoutTest : public SuiteTest {};
+
+TEST_F(MenuLayoutTest, TheWorkedExampleScreen) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    ASSERT_EQ(sm.Height, 11508);
+    ASSERT_EQ(sm.WidthUnit, 77);
+    const PaperMenuLayout l = LayoutPaperMenu(sm, screen, 345);
+    EXPECT_EQ(l.window, TwipsRect(7.5, 6, 15345, 11508));
+    EXPECT_EQ(l.vsc, TwipsRect(14947.5, 0, 270, 9212));
+    const std::pair<TwipsRect, double> lefts[] = {
+        {l.lbl1[0], 385},  {l.lbl1[2], 385},  {l.cmbclass1, 1540}, {l.cmbeno, 1540}, {l.txthdr0, 3542}, {l.lbl1[3], 3542},
+        {l.cmbdte, 4466},  {l.lbl1[4], 6237}, {l.cmbdur, 7007},    {l.lbl1[5], 8778}, {l.cmbmar, 9548},
+        {l.lbl[19], 11396}, {l.chksno[0], 11396}, {l.cmbuno, 12373}, {l.chksno[3], 12373}};
+    for (const auto& [r, left] : lefts) EXPECT_EQ(r.left, left);
+    const std::pair<TwipsRect, double> tops[] = {
+        {l.cmbclass1, 77}, {l.cmbsub1, 499}, {l.cmbetype, 921}, {l.cmbeset, 1343}, {l.cmbeno, 1765}, {l.cmbpno, 921},
+        {l.txthdr0, 844},  {l.lbl[0], 2264}, {l.txtord[16], 2820}, {l.txt[1][0], 3472}, {l.txt[17][1], 4048},
+        {l.txt[2][5], 5736}, {l.txt[2][6], 6235}, {l.txt[18][25], 14484}};
+    for (const auto& [r, top] : tops) EXPECT_EQ(r.top, top);
+    EXPECT_EQ(l.txt[5][5].height, 402);
+    EXPECT_EQ(l.txthdr0.height, 920);
+    EXPECT_EQ(l.lblhdr1.height, 690);
+    // Column lefts in width units, the PO columns in groups 1-4, 5-9, 10-14, 15-16.
+    const int wu[] = {5, 16, 26, 36, 46, 57, 67, 77, 87, 97, 108, 118, 128, 138, 148, 159, 169, 179};
+    for (int c = 1; c <= 18; ++c) {
+        EXPECT_EQ(l.txt[size_t(c)][7].left, wu[c - 1] * 77) << c;
+        if (c <= 17) {
+            EXPECT_EQ(l.txtord[size_t(c - 1)].left, wu[c - 1] * 77) << c;
+        }
+    }
+    EXPECT_EQ(l.chksno[4].left, l.lbl[16].left);
+}
+
+TEST_F(MenuLayoutTest, ScrollingMovesEveryPlacedControlAlikeAndNoLeft) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const PaperMenuLayout a = LayoutPaperMenu(sm, screen, 345, 0), b = LayoutPaperMenu(sm, screen, 345, 8000);
+    for (const auto& [x, y] : {std::pair{a.cmbclass1, b.cmbclass1}, {a.txthdr0, b.txthdr0}, {a.lbl[21], b.lbl[21]},
+                               {a.txt[9][25], b.txt[9][25]}, {a.txtord[3], b.txtord[3]}, {a.chksno[4], b.chksno[4]}}) {
+        EXPECT_EQ(y.top, x.top - 8000);
+        EXPECT_EQ(y.left, x.left);
+    }
+    EXPECT_EQ(b.vsc, a.vsc);
+}
+
+TEST_F(MenuLayoutTest, TheHeadingsFormStandsInRowsOfOneAndAHalfLists) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const HeadingsLayout l = LayoutHeadingsForm(sm, screen, 300);
+    EXPECT_EQ(l.txthdr, TwipsRect(5555, 154, 4235, 230));  // (15345 - 4235) / 2 = 5555
+    EXPECT_EQ(l.cmb1[1].top, 1399);                        // 154 + 450 + 345, then one row of 450
+    EXPECT_EQ(l.cmb1[7].top, 1399 + 6 * 450);
+    EXPECT_EQ(l.cmb1[1].left, 16 * 77 + 345);
+    const double x1 = 52 * 77 + 7 * 115 + 18 * 77 + 3 * 115;
+    EXPECT_EQ(l.cmb1[0].left, x1);
+    EXPECT_EQ(l.txthdg, TwipsRect(x1, 1849, 96 * 77, 2400));
+    EXPECT_EQ(l.chkok.top, 1849 + 2400 + 230);
+    EXPECT_EQ(l.cmb1[8].top, 4099 + 450 + 230);
+}
+
+// --- placing, moving -----------------------------------------------------------------------
+
+TEST(MenuPlacing, ListsGrowByCommaAndAMoveTargetRoundsHalvesToEven) {
+    const std::pair<const char*, const char*> lists[] = {{"AV", "7"}, {" AV ", "7"}, {"5", "5,7"}, {" 3,7 ", "3,7,7"}, {"", ",7"}};
+    for (const auto& [before, after] : lists) {
+        QString s = QLatin1String(before);
+        EXPECT_EQ(AppendToList(7, s), 0);
+        EXPECT_EQ(s, QLatin1String(after)) << before;
+    }
+    const std::pair<const char*, std::optional<int32_t>> answers[] = {
+        {"", std::nullopt}, {"x", kInvalidPosition}, {"4.5", 4}, {"5.5", 6}, {"2.5", 2}, {"0", 0}, {"17", 17}, {" 3 ", 3}};
+    for (const auto& [answer, target] : answers) EXPECT_EQ(MoveTargetOf(QLatin1String(answer)), target) << answer;
+}
+
+TEST(MenuPlacing, AMenuNameDropsTwoCharactersEachEndAndItsCodeIsTenLong) {
+    EXPECT_EQ(MenuNameOf(QStringLiteral("1. Glossary  1")), QStringLiteral("Glossary"));
+    EXPECT_EQ(MenuNameOf(QStringLiteral("12. Long Answer Questions   7")), QStringLiteral(". Long Answer Questions"));
+    PaperGrid grid;
+    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::lbl(k), QStringLiteral("AV"));
+    for (int r = 1; r <= 25; ++r) grid.setText(PaperGrid::cell(1, r), QStringLiteral("AV"));
+    const Placement p = PlaceRowAndColumn(grid, QStringLiteral("1. Lesson 1   3"), QStringLiteral("1. Long Answer Questions  1"));
+    EXPECT_EQ(p.outcome, Placement::Placed);
+    EXPECT_EQ(grid.text(PaperGrid::ord(1)), QStringLiteral("Long Answe"));
+    // A menu whose first ten characters match goes into the same column.
+    EXPECT_EQ(PlaceRowAndColumn(grid, QStringLiteral("1. Lesson 1   3"), QStringLiteral("1. Long Answer Qs  2")).column, 2);
+    EXPECT_EQ(grid.text(PaperGrid::cell(1, 0)), QStringLiteral("1"));
+    EXPECT_EQ(grid.text(PaperGrid::cell(18, 1)).left(8), QStringLiteral("0103bbbb"));
+}
+
+TEST_F(MenuTest, PicpapOpensTheMenuReadyForAClass) {
+    f0904mnu* f = open();
+    ASSERT_TRUE(f);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("EXAM PAPER MENU"));
+    EXPECT_EQ(f->cmbclass1->count(), 1);
+    EXPECT_EQ(f->cmbclass1->itemText(0), class6());
+    for (QComboBox* c : {f->cmbsub1, f->cmbetype, f->cmbeset, f->cmbeno, f->cmbdte, f->cmbdur, f->cmbmar, f->cmbuno, f->cmbmenu, f->cmbpno})
+        EXPECT_FALSE(c->isEnabled()) << qPrintable(c->objectName());
+    EXPECT_FALSE(f->lbl[19]->isEnabled());
+    EXPECT_TRUE(f->chksno[1]->isChecked());
+    EXPECT_FALSE(f->mnucnp[2]->isEnabled());
+    EXPECT_EQ(f->cmbdte->itemText(0), QStringLiteral("03-06-2024"));
+    EXPECT_EQ(f->cmbdte->currentText(), QString());
+    EXPECT_EQ(f->cmbdur->count(), 5);
+    EXPECT_TRUE(f->txt[18][4]->isHidden());
+    EXPECT_TRUE(f->cmbclass->isHidden());
+    EXPECT_EQ(f->txt[1][3]->text(), QStringLiteral("3"));
+    // The exam name box shows title record 121.
+    FormatRecord r;
+    r.RecNo = 121;
+    ASSERT_EQ(ReadFormatRecord(r), 0);
+    EXPECT_EQ(f->txthdr[0]->text(), plat::rtrimBlanks(r.Text));
+}
+
+TEST_F(MenuTest, TheChainOpensAnExamsNewPaper) {
+    f0904mnu* f = open();
+    chooseExam(f, 3);
+    EXPECT_EQ(f->cmbeset->count(), 1);
+    EXPECT_EQ(f->cmbeset->currentText(), QStringLiteral("1"));
+    EXPECT_EQ(f->cmbeno->count(), 52);
+    EXPECT_TRUE(exists(paperFile(3)));
+    for (int r : {1, 25}) EXPECT_EQ(f->txt[1][size_t(r)]->text(), QStringLiteral("AV"));
+    EXPECT_EQ(f->txtord[16]->text().trimmed(), QStringLiteral("AV"));
+    EXPECT_EQ(f->lbl[16]->toolTip().trimmed(), QStringLiteral("AV"));
+    for (QComboBox* c : {f->cmbdte, f->cmbdur, f->cmbmar}) EXPECT_TRUE(c->isEnabled());
+    f->choose(f->cmbetype, 1);  // again: still one set
+    EXPECT_EQ(f->cmbeset->count(), 1);
+    pick(f, f->cmbclass1, class6());
+    EXPECT_FALSE(f->cmbeno->isEnabled());
+    EXPECT_EQ(f->cmbeno->count(), 0);
+}
+
+TEST_F(MenuTest, QuestionsArePlacedIntoTheLessonsRowAndTheMenusColumn) {
+    questions({5, 9, 11});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    f->mnuupload->trigger();
+    EXPECT_TRUE(f->cmbuno->isEnabled());
+    EXPECT_EQ(plat::backColor(f->cmbuno), 0x000000FF);
+    place(f, {5, 9});
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("5,9"));
+    EXPECT_EQ(f->txt[2][0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txt[1][1]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txt[1][0]->text(), QStringLiteral("1"));
+    EXPECT_EQ(f->txtord[1]->text(), QStringLiteral("Abstract"));
+    EXPECT_EQ(f->txtord[1]->toolTip(), QStringLiteral("Abstract"));
+    EXPECT_EQ(f->lbl[1]->toolTip(), QStringLiteral("Abstract"));
+    EXPECT_EQ(f->txt[1][1]->toolTip().trimmed(), QStringLiteral("1. Lesson 1"));
+    const QString groups = f->grid().text(PaperGrid::cell(18, 1));
+    EXPECT_EQ(groups, QStringLiteral("0101") + QStringLiteral("0101") + MenuNumbersPlaceholder().mid(8));
+    // A second NewData switches the chain off again.
+    f->mnuupload->trigger();
+    EXPECT_FALSE(f->cmbuno->isEnabled());
+    EXPECT_EQ(f->cmbuno->count(), 0);
+}
+
+TEST_F(MenuTest, TheTwentySixthLessonAndTheSeventeenthMenuFindNoPlace) {
+    questions({5});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    PaperGrid& g = f->grid();
+    for (int r = 1; r <= 25; ++r) g.setText(PaperGrid::cell(1, r), QString::number(r + 1));
+    place(f, {5});
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
+    g.setText(PaperGrid::cell(1, 9), QStringLiteral("AV"));
+    for (int k = 1; k <= 16; ++k) g.setToolTip(PaperGrid::lbl(k), QStringLiteral("Menu %1").arg(k));
+    pick(f, f->cmbpno, QStringLiteral("5"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Column Not Available For Abstract"));
+    EXPECT_EQ(f->txt[1][9]->text(), QStringLiteral("1"));  // the row stays taken
+    for (int c = 2; c <= 17; ++c) EXPECT_EQ(f->txt[size_t(c)][9]->text(), QStringLiteral("AV"));
+}
+
+TEST_F(MenuTest, AMoveExchangesCellsHeadersAndGroups) {
+    questions({5, 9});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    place(f, {5, 9});
+    PaperGrid& g = f->grid();
+    g.setToolTip(PaperGrid::ord(1), QStringLiteral("Complete The following."));
+    const QString groups = g.text(PaperGrid::cell(18, 1));
+
+    dialogs->type(QStringLiteral("4"));
+    f->lbl_Click(1);
+    EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Move To PO No(1 to 16)."));
+    EXPECT_EQ(dialogs->asked.back().proposed, QStringLiteral("9"));
+    EXPECT_EQ(f->txt[5][1]->text(), QStringLiteral("5,9"));
+    EXPECT_EQ(f->txt[5][0]->text(), QStringLiteral("2"));
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("AV"));
+    EXPECT_EQ(f->txtord[4]->text(), QStringLiteral("Abstract"));
+    EXPECT_EQ(f->txtord[4]->toolTip(), QStringLiteral("Complete The following."));
+    EXPECT_EQ(f->lbl[4]->toolTip(), QStringLiteral("Abstract"));
+    EXPECT_EQ(f->txtord[1]->text().trimmed(), QStringLiteral("AV"));
+    EXPECT_EQ(f->lbl[1]->toolTip().trimmed(), QStringLiteral("AV"));
+    EXPECT_EQ(f->lbl[4]->text(), QStringLiteral("4"));
+    const QString moved = g.text(PaperGrid::cell(18, 1));
+    EXPECT_EQ(moved.mid(16, 4), groups.mid(4, 4));
+    EXPECT_EQ(moved.mid(4, 4), groups.mid(16, 4));
+    EXPECT_EQ(moved.left(4), groups.left(4));
+
+    // Answers that move nothing, one with a message.
+    const QStringList before = [&] {
+        QStringList t;
+        for (int c = 2; c <= 17; ++c) t << f->txt[size_t(c)][1]->text();
+        return t;
+    }();
+    const int boxes = int(dialogs->messages().size());
+    for (const char* answer : {"x", "0", "17", "-3", "4", ""}) {
+        dialogs->type(QLatin1String(answer));
+        f->lbl_Click(4);
+    }
+    dialogs->type(std::nullopt);
+    f->lbl_Click(4);
+    EXPECT_EQ(dialogs->messages().mid(boxes), QStringList{QStringLiteral("Enter Valid PO Number")});
+    for (int c = 2; c <= 17; ++c) EXPECT_EQ(f->txt[size_t(c)][1]->text(), before[c - 2]);
+    f->lbl_Click(0);
+    f->lbl_Click(17);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+
+    dialogs->type(QStringLiteral("5.5"));
+    f->lbl_Click(4);
+    EXPECT_EQ(f->txt[7][1]->text(), QStringLiteral("5,9"));
+}
+
+TEST_F(MenuTest, AMoveWithoutAnExamAsksForOne) {
+    f0904mnu* f = open();
+    f->lbl_Click(2);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Exam Name")});
+    EXPECT_TRUE(std::none_of(dialogs->asked.begin(), dialogs->asked.end(), [](const AskedBox& b) { return b.kind == AskedBox::Input; }));
+}
+
+TEST_F(MenuTest, CopyAnotherExamPasteAndSaveWriteThatExamOnly) {
+    questions({5, 9});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    place(f, {5, 9});
+    f->cmbmar->setEditText(QStringLiteral("50 M"));
+    f->mnucnp[1]->trigger();
+    EXPECT_FALSE(f->mnucnp[1]->isEnabled());
+    EXPECT_TRUE(f->mnucnp[2]->isEnabled());
+    const QByteArray first = fileBytes(paperFile(1));
+
+    f->choose(f->cmbeno, 1);
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("AV"));
+    dialogs->answer(plat::vbYes);
+    f->mnucnp[2]->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Do You Want to Paste"));
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("5,9"));
+    EXPECT_TRUE(f->mnucnp[1]->isEnabled());
+    EXPECT_FALSE(f->mnucnp[2]->isEnabled());
+
+    // Choosing another subject or class since cannot send the save elsewhere.
+    pick(f, f->cmbclass1, class6());
+    f->mnusave->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Saved Successfully"));
+    EXPECT_EQ(fileBytes(paperFile(1)), first);
+    const PaperRecord second = paper(2);
+    EXPECT_EQ(ItemAlphabet().indexOf(second.Cell(1, 2).at(0)) + 1, 5);
+    EXPECT_EQ(plat::trimBlanks(second.Marks), QStringLiteral("50 M"));
+    EXPECT_TRUE(exists(weekly() + QStringLiteral("\\01wte02hdg.dat")));
+}
+
+TEST_F(MenuTest, SaveBeforeAnyExamWritesAndSaysNothing) {
+    f0904mnu* f = open();
+    const QStringList before = driveTree();
+    f->mnusave->trigger();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(driveTree(), before);
+}
+
+TEST_F(MenuTest, TheExamNameReachesRecord121ByNoAndByTheFormatDialog) {
+    f0904mnu* f = open();
+    dialogs->type(QStringLiteral("TERM TESTS  "));
+    dialogs->answer(plat::vbNo);
+    f->txthdr_Click(0);
+    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Enter Title"));
+    EXPECT_EQ(dialogs->asked.front().title, QStringLiteral("DAzirad"));
+    EXPECT_EQ(f->txthdr[0]->text(), QStringLiteral("TERM TESTS"));
+    FormatRecord r;
+    r.RecNo = 121;
+    ASSERT_EQ(ReadFormatRecord(r), 0);
+    EXPECT_EQ(plat::rtrimBlanks(r.Text), QStringLiteral("TERM TESTS"));
+
+    dialogs->type(QStringLiteral("FINAL"));
+    dialogs->answer(plat::vbYes);
+    f->txthdr_Click(0);
+    auto* dialog = plat::Forms::find<f0908fmt>();
+    ASSERT_TRUE(dialog);
+    QComboBox* sizes = dialog->findChild<QComboBox*>(QStringLiteral("cmb(2)"));
+    ASSERT_TRUE(sizes);
+    const int at = sizes->findText(QStringLiteral("20"));
+    sizes->setCurrentIndex(at);
+    emit sizes->activated(at);
+    ASSERT_EQ(ReadFormatRecord(r), 0);
+    EXPECT_EQ(plat::rtrimBlanks(r.Text), QStringLiteral("FINAL"));
+    EXPECT_EQ(r.FontSize, 20);
+    // An empty answer changes nothing.
+    dialogs->type(QString());
+    f->txthdr_Click(0);
+    EXPECT_EQ(f->txthdr[0]->text(), QStringLiteral("FINAL"));
+}
+
+TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows) {
+    FakePaperWindows windows;
+    SetPaperWindows(&windows);
+    f0904mnu* f = open();
+    f->mnupapers->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Exam Name")});
+    EXPECT_EQ(windows.shows, 0);
+
+    chooseExam(f, 1);
+    f->grid().setText(PaperGrid::examName(), QStringLiteral("TERM TESTS"));
+    f->grid().setToolTip(PaperGrid::ord(1), QStringLiteral("Heading one"));
+    f->mnusave->trigger();
+    f->mnupapers->trigger();
+    EXPECT_EQ(windows.tmp, (QStringList{class6().trimmed(), english().trimmed(), "0", "1", "1"}));
+    const QString exam = f->cmbeno->currentText().trimmed();
+    EXPECT_EQ(windows.question, QStringLiteral("TERM TESTS:Question Paper: ") + exam);
+    EXPECT_EQ(windows.answer, QStringLiteral("TERM TESTS:Answer Paper: ") + exam);
+    EXPECT_EQ(windows.instructions, QStringLiteral("Instructions:"));
+    EXPECT_EQ(windows.path, exam);
+    EXPECT_EQ(windows.headings.Headings[1], QStringLiteral("Heading one"));
+    EXPECT_EQ(windows.shownAt.width, 15345 / 5.0);
+    EXPECT_DOUBLE_EQ(windows.answerAt.left, windows.shownAt.left + windows.shownAt.width + windows.shownAt.width / 100);
+    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+
+    // Exam 2 was never saved: it gets no headings of exam 1.
+    f->choose(f->cmbeno, 1);
+    f->mnupapers->trigger();
+    EXPECT_EQ(windows.generations, 2);
+    EXPECT_EQ(windows.headings.Headings[1], QString());
+    EXPECT_EQ(windows.question.count(QStringLiteral("Question Paper: ")), 1);
+
+    f->mnumissed->trigger();
+    EXPECT_TRUE(f->txtmqas->isVisible());
+    f->mnumissed->trigger();
+    EXPECT_FALSE(f->txtmqas->isVisible());
+    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+    SetPaperWindows(nullptr);
+}
+
+TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {
+    f0904mnu* f = open();
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(plat::Forms::isLoaded<f0904mnu>());
+    open()->mnuexit->trigger();
+    processEvents();
+    EXPECT_TRUE(plat::Forms::openForms().isEmpty());
+    EXPECT_EQ(endedWith, 0);
+}

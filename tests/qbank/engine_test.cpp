@@ -1,0 +1,214 @@
+// The exam preparation's file work over two stored lessons: question numbers, one question's
+// texts, headings, menus, and the words of the typed-answer check.
+#include "qbanksupport.h"
+
+#include "lists/listrecords.h"
+#include "platform/vbtext.h"
+#include "qbank/m1203qab.h"
+
+using namespace plat;
+
+namespace {
+SelectionRecord choice(const QString& cls, const QString& sub, const QString& les, const QString& menu = {}) {
+    SelectionRecord s;
+    s.Class = cls;
+    s.Subject = sub;
+    s.Lesson = les;
+    s.Menu = menu;
+    return s;
+}
+} // namespace
+
+class EngineTest : public QbankTest {};
+
+TEST_F(EngineTest, QuestionNumbersListTheQuestionsInUseAndTheImportantOnes) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    struct Case {
+        bool impOnly;
+        int16_t imp;
+        QStringList numbers;
+        int16_t first;
+    } cases[] = {{false, 0, {"1", "2", "3", "5", "6", "7", "8", "9", "10"}, 1},
+                 {true, 1, {"5"}, 5},
+                 {true, 0, {}, 0}};
+    for (const Case& c : cases) {
+        QStringList numbers;
+        int16_t first = -1;
+        const int16_t r = c.impOnly ? LoadImpQuestionNos(index, numbers, first, c.imp) : LoadQuestionNos(index, numbers, first);
+        EXPECT_EQ(r, 0);
+        EXPECT_EQ(numbers, c.numbers);
+        EXPECT_EQ(first, c.first);
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(EngineTest, MenusWithoutQuestionsInUseSayWhatIsMissing) {
+    const FileInfo index = questionIndex(lesson2(), menu3a);
+    QStringList numbers;
+    int16_t first = 0;
+    storeQuestions(lesson2(), menu3a, {{1, "Gone", "Gone", false}});
+    EXPECT_EQ(LoadQuestionNos(index, numbers, first), 1);
+    EXPECT_EQ(LoadImpQuestionNos(index, numbers, first, 1), 1);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Questions Not Found", "IMP Questions Not Found"}));
+    // A count of 0 lists nothing and says nothing.
+    dialogs->asked.clear();
+    storeQuestions(lesson2(), menu3a, {});
+    writeFile(index.FullPath, QuestionIndexRecord().encode());
+    EXPECT_EQ(LoadQuestionNos(index, numbers, first), 0);
+    EXPECT_TRUE(numbers.isEmpty());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(EngineTest, RecordsAfterTheCountAreNotLookedAt) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    QByteArray bytes = fileBytes(index.FullPath);
+    QuestionIndexRecord head = QuestionIndexRecord::decode(bytes.left(300));
+    head.Count = 2;
+    bytes.replace(0, 300, head.encode());
+    writeFile(index.FullPath, bytes);
+    QStringList numbers;
+    int16_t first = 0;
+    EXPECT_EQ(LoadQuestionNos(index, numbers, first), 0);
+    EXPECT_EQ(numbers, (QStringList{"1", "2"}));
+    QuestionTextRecord t;
+    EXPECT_EQ(FindQuestion(index, 3, t), 1);
+}
+
+TEST_F(EngineTest, FindQuestionReadsTheTextFileBesideTheIndex) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    EXPECT_TRUE(QuestionTextPath(index, 7).endsWith(trimBlanks(index.SetName) + "_007.dat"));
+    QuestionTextRecord t;
+    ASSERT_EQ(FindQuestion(index, 7, t), 0);
+    EXPECT_EQ(t.Question, "Question 7?");
+    // A deleted question is still found by its record.
+    ASSERT_EQ(FindQuestion(index, 4, t), 0);
+    EXPECT_EQ(t.Answer, "The answer of question 4");
+    EXPECT_EQ(FindQuestion(index, 42, t), 1);
+    QFile::remove(host(QuestionTextPath(index, 7)));
+    EXPECT_EQ(FindQuestion(index, 7, t), 1);
+}
+
+TEST_F(EngineTest, AQuestionFillsTheAnswerBoxOrTheKeyBoxAndIsLoggedEveryTime) {
+    QuestionTextRecord t;
+    t.QNo = 7;
+    t.Heading = "Nouns   ";
+    t.Question = "What is a noun?  ";
+    t.Answer = "A naming word  ";
+    std::array<QString, 4> shown, tested;
+    EXPECT_EQ(ShowQabQuestion(t, false, shown), 0);
+    EXPECT_EQ(ShowQabQuestion(t, true, tested), 0);
+    EXPECT_EQ(shown, (std::array<QString, 4>{"Nouns", "Q.7:What is a noun?", "A.7:A naming word", ""}));
+    EXPECT_EQ(tested, (std::array<QString, 4>{"Nouns", "Q.7:What is a noun?", "", "A.7:A naming word"}));
+    const QByteArray report = fileBytes("C:\\quenbar\\dba\\fat\\errrepv0.dat");
+    EXPECT_EQ(report.count("QuestionNotPopulating"), 2);
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(EngineTest, LessonHeadingsAreReadAndNeverMade) {
+    QString heading;
+    ASSERT_EQ(GetLessonHeading(choice(class6(), english(), lesson1()), heading), 0);
+    EXPECT_EQ(heading, "Nouns and verbs");
+    const QStringList before = driveTree();
+    ASSERT_EQ(GetLessonHeading(choice(class6(), english(), lesson2()), heading), 0);
+    EXPECT_EQ(heading, "Lesson Heading Not Found");
+    EXPECT_EQ(driveTree(), before);
+}
+
+TEST_F(EngineTest, PathsOfMissingListsAndIndexesGiveOneAndMakeNoFile) {
+    FileInfo fi;
+    EXPECT_EQ(GetMenuPath(choice(class6(), english(), lesson1()), fi), 0);
+    EXPECT_EQ(fi.RecordLength, 100);
+    EXPECT_EQ(OpenQuestionIndex(choice(class6(), english(), lesson1(), menu1), fi), 0);
+    EXPECT_EQ(fi.RecordLength, 300);
+    QFile::remove(host(menuListOf(lesson2()).FullPath));
+    const QStringList before = driveTree();
+    EXPECT_EQ(GetMenuPath(choice(class6(), english(), lesson2()), fi), 1);
+    EXPECT_EQ(OpenQuestionIndex(choice(class6(), english(), lesson2(), menu3a), fi), 1);
+    const QString otherMenu = item(1, menuName(lesson1(), 2), 2);
+    EXPECT_EQ(OpenQuestionIndex(choice(class6(), english(), lesson1(), otherMenu), fi), 1);
+    EXPECT_EQ(driveTree(), before);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+TEST_F(EngineTest, LessonMenusFollowTheFilter) {
+    const FileInfo menus = menuListOf(lesson2());
+    struct Case {
+        int16_t filter;
+        QStringList items;
+        QStringList said;
+    } cases[] = {
+        {-1, {prepItem(1, menu3Name, 3), prepItem(2, menu3Name, 3)}, {}},
+        {3, {prepItem(1, menu3Name, 3), prepItem(2, menu3Name, 3)}, {}},
+        {5, {}, {"Spelling Menu Completed"}},
+    };
+    for (const Case& c : cases) {
+        dialogs->asked.clear();
+        QStringList items;
+        EXPECT_EQ(ListLessonMenus(menus, c.filter, " Spelling  ", items), 0);
+        EXPECT_EQ(items, c.items) << c.filter;
+        EXPECT_EQ(dialogs->messages(), c.said);
+    }
+}
+
+TEST_F(EngineTest, AChoiceNeedsLessonMenuAndNumber) {
+    const struct {
+        const char *lesson, *menu, *number, *said;
+    } cases[] = {{"", "m", "1", "Enter Lesson"}, {"l", " ", "1", "Enter Menu"},
+                 {"l", "m", "", "Enter Question Number"}, {"l", "m", "1", nullptr}};
+    for (const auto& c : cases) {
+        dialogs->asked.clear();
+        EXPECT_EQ(CheckQabSelection(c.lesson, c.menu, c.number), c.said ? 1 : 0);
+        EXPECT_EQ(dialogs->messages(), c.said ? QStringList{c.said} : QStringList{});
+    }
+    EXPECT_EQ(CheckLessons(0), 1);
+    EXPECT_EQ(CheckLessons(3), 0);
+}
+
+TEST(WordsList, TheKeyLosesItsLabelAndKeepsEveryOtherCharacter) {
+    const struct {
+        QString key;
+        QStringList words;
+    } cases[] = {
+        {"A.7:The cat  sat", {"The", "cat", "sat", "line-0"}},
+        {"A.7:The cat\r\nsat down", {"The", "cat", "sat", "down", "line-0"}},
+        {"A.7:cat, dog", {"cat,", "dog", "line-0"}},
+        {"A.7:tab\there", {"tab\there", "line-0"}},
+        {"A.7:", {}},
+        {"", {}},
+    };
+    for (const auto& c : cases) {
+        QStringList words{"old"};
+        EXPECT_EQ(MakeWordsList(c.key, words), 0);
+        EXPECT_EQ(words, c.words) << c.key.toStdString();
+    }
+}
+
+TEST(TypedAnswer, WordsAreComparedInOrderUpToTheFirstMismatch) {
+    QStringList words;
+    ASSERT_EQ(MakeWordsList("A.3:The sun rises in the east", words), 0);
+    const struct {
+        QString typed;
+        int16_t result;
+        QStringList mismatch;
+    } cases[] = {
+        {"The sun rises in the east", 0, {}},
+        {"The sun rises in the east\r\n", 0, {}},
+        {"The  sun\nrises in the east", 0, {}},
+        {"The sun", 0, {}},
+        {"A.3:The sun rises in the east", 1, {"The <Not Matched To> A.3:The"}},
+        {"The Sun rises in the east", 1, {"sun <Not Matched To> Sun"}},
+        {"The sun rises in the east.", 1, {"east <Not Matched To> east."}},
+        {"The sun rises in the east today", 1, {" <Not Matched To> today"}},
+        {"   ", 1, {}},
+        {"\n\n", 0, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList mismatches{"old"};
+        EXPECT_EQ(CheckTypedAnswer(c.typed, words, mismatches), c.result) << c.typed.toStdString();
+        EXPECT_EQ(mismatches, c.mismatch) << c.typed.toStdString();
+    }
+    QStringList mismatches;
+    EXPECT_EQ(CheckTypedAnswer("anything", {}, mismatches), 0);
+    // A key word that begins like the end marker is passed over.
+    EXPECT_EQ(CheckTypedAnswer("a c", {"a", "line-x", "c", "line-0"}, mismatches), 0);
+}

@@ -1,0 +1,200 @@
+// The READER's word list, play list and missed words, and the symbols file they read.
+#include "dictionary/dictsupport.h"
+
+#include "platform/recordfile.h"
+#include "reader/readerwords.h"
+#include "suite/mediaindex.h"
+
+namespace {
+const QString kFirst = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\");
+const QString kSecond = QStringLiteral("C:\\quenbar\\3Audios\\Dictionary\\English\\");
+
+QStringList wordsOf(const QString& title, const QString& text) {
+    QStringList list;
+    EXPECT_EQ(PrepareReaderLines(title, text, list), 0);
+    return list;
+}
+
+QByteArray symbolRecord(int n, int count, const QString& name) {
+    MediaIndexRecord r;
+    r.EntryNo = n;
+    r.EntryTotal = n == 1 ? count : n;
+    r.EntryCode = name.left(4);
+    r.EntryName = name;
+    return r.encode();
+}
+} // namespace
+
+TEST(ReaderWordList, CutsTitleAndTextIntoWordsAndLineMarkers) {
+    struct Case {
+        const char* title;
+        const char* text;
+        QStringList words;
+    };
+    const Case cases[] = {
+        {"Lesson 1", "Good morning", {"Lesson", "1", "line-1", "Good", "morning", "line-2"}},
+        {"Lesson 2", "The sun rises.", {"Lesson", "2", "line-1", "The", "sun", "rises", "line-2"}},
+        // A line ending in a separator has no marker of its own.
+        {"T", "One.\r\nTwo", {"T", "line-1", "One", "Two", "line-2"}},
+        // A title with a line feed runs into the text.
+        {"A\r\nB", "C", {"A", "line-1", "BC", "line-2"}},
+        // A bare line feed is a line break; after a separator it is no failure.
+        {"", "ab\ncd", {"ab", "line-1", "cd", "line-2"}},
+        {"", "a.\nb", {"a", "b", "line-1"}},
+        {"", "Hello world.", {"Hello", "world", "line-1"}},
+        // Digits and tabs belong to words; separator lines add nothing.
+        {"", "3d a2b x\ty", {"3d", "a2b", "x\ty", "line-1"}},
+        {"Q", "*-*-*-*\r\nWhy?\r\n*-*-*-*", {"Q", "line-1", "Why", "line-2"}},
+        {"", "...", {}},
+        {"  ", "   ", {}},
+        // By code page byte: 233 and 247 cut, 245 and 215 do not; a character without a byte
+        // stays in its word.
+        {"", "caf\u00e9x \u00f5\u00d7 a\u00f7b \u0915\u093e", {"caf", "x", "\u00f5\u00d7", "a", "b", "\u0915\u093e", "line-1"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(wordsOf(QString::fromUtf8(c.title), QString::fromUtf8(c.text)), c.words) << c.title << "|" << c.text;
+}
+
+TEST_F(SuiteTest, PreparingEmptiesTheListsAndSaysWhenThereIsNothingToRead) {
+    ReaderLists lists;
+    lists.combalst = {"old.wav"};
+    lists.cmbmwords = {"old:Word NotFound"};
+    lists.missedWords = {"old"};
+    PrepareReaderWords(lists, QStringLiteral("Lesson 1"), QStringLiteral("Good"));
+    EXPECT_EQ(lists.combaudlst, QStringList({"Lesson", "1", "line-1", "Good", "line-2"}));
+    EXPECT_TRUE(lists.combalst.isEmpty() && lists.cmbmwords.isEmpty() && lists.missedWords.isEmpty());
+    EXPECT_EQ(lists.txtlistready, "Y");
+
+    PrepareReaderWords(lists, QStringLiteral("  "), QStringLiteral(" "));
+    EXPECT_EQ(lists.txtlistready, "N");
+    EXPECT_TRUE(lists.combaudlst.isEmpty());
+    EXPECT_EQ(dialogs->messages(), QStringList{"READER Has No Words"});
+    PrepareReaderWords(lists, {}, {}, false);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+
+    // Separators only pass the emptiness test and leave a usable, empty list.
+    PrepareReaderWords(lists, {}, QStringLiteral("..."));
+    EXPECT_EQ(lists.txtlistready, "Y");
+    EXPECT_TRUE(lists.combaudlst.isEmpty());
+}
+
+TEST(ReaderSymbols, ClassifiesEachSymbolCharacter) {
+    const std::pair<const char*, int> cases[] = {
+        {"0", 1}, {"7", 1}, {".", 2}, {",", 3}, {"-", 4}, {"_", 5}, {"?", 6}, {"'", 7}, {"/", 8}, {"\\", 9},
+        {"!", 10}, {"#", 11}, {"@", 12}, {"$", 13}, {"|", 14}, {":", 15}, {";", 16}, {"*", 17}, {"`", 18},
+        {"~", 19}, {"=", 20}, {"+", 21}, {"{", 22}, {"[", 22}, {"(", 22}, {"<", 22}, {"}", 23}, {"]", 23},
+        {")", 23}, {">", 23}, {"a", 0}, {"Z", 0}, {" ", 0}, {"", 0}, {"\"", 0}, {"%", 0}};
+    for (const auto& [ch, cls] : cases) {
+        int16_t flag = 1;
+        QString c = QString::fromLatin1(ch), word;
+        EXPECT_EQ(ClassifySymbol(flag, c, word), cls) << ch;
+    }
+    int16_t flag = 1;
+    QString c = QStringLiteral(" Q "), word;
+    ClassifySymbol(flag, c, word);
+    EXPECT_EQ(c, "q");
+}
+
+TEST_F(SuiteTest, SymbolWordsComeFromTheSymbolsFile) {
+    QString symbol = QStringLiteral("."), word;
+    EXPECT_EQ(FindSymbolWord(symbol, word), 1);  // no file: the symbol speaks as itself
+    EXPECT_TRUE(word.isEmpty());
+
+    makeDirs(QStringLiteral("C:\\quenbar\\e-dba\\fat"));
+    writeFile(QLatin1String(kSymbolsFile), symbolRecord(1, 4, "01.-dot") + symbolRecord(2, 4, "023-three") +
+                                               symbolRecord(3, 4, "03.  period") + symbolRecord(4, 4, "04+- plus "));
+    const std::tuple<const char*, int16_t, const char*> cases[] = {
+        {".", 0, "dot"}, {" 3 ", 0, "three"}, {"+", 0, "plus"}, {"x", 1, ""}, {"", 1, ""}};
+    for (const auto& [in, result, spoken] : cases) {
+        QString s = QString::fromLatin1(in), w;
+        EXPECT_EQ(FindSymbolWord(s, w), result) << in;
+        EXPECT_EQ(w, QLatin1String(spoken)) << in;
+        EXPECT_EQ(s, QString::fromLatin1(in).trimmed());
+    }
+    // Only the count's records are read.
+    writeFile(QLatin1String(kSymbolsFile), symbolRecord(1, 1, "01.-dot") + symbolRecord(2, 1, "023-three"));
+    symbol = QStringLiteral("3");
+    EXPECT_EQ(FindSymbolWord(symbol, word), 1);
+}
+
+TEST(ReaderSymbols, MediaIndexRecordKeepsItsFieldsAtTheirOffsets) {
+    MediaIndexRecord r;
+    r.EntryNo = 0x01020304;
+    r.ActCode = QStringLiteral("AB");
+    r.EntryTotal = 7;
+    r.EntryCode = QStringLiteral("01AB01");
+    r.EntryName = QStringLiteral("01AB New File");
+    const QByteArray b = r.encode();
+    ASSERT_EQ(b.size(), 100);
+    EXPECT_EQ(b.mid(0, 4), QByteArray("\x04\x03\x02\x01", 4));
+    EXPECT_EQ(b.mid(4, 2), "AB");
+    EXPECT_EQ(b.mid(6, 4), QByteArray("\x07\0\0\0", 4));
+    EXPECT_EQ(b.mid(10, 6), "01AB01");
+    EXPECT_EQ(b.mid(16, 74), QByteArray("01AB New File").leftJustified(74, ' '));
+    EXPECT_EQ(b.mid(90, 10), QByteArray(10, '\0'));  // never written
+    const QByteArray bytes = patternedBytes(100);
+    EXPECT_EQ(MediaIndexRecord::decode(bytes).encode(), bytes);
+}
+
+TEST(ReaderLanguage, TheRegionalItemsCaptionGivesTheNumber) {
+    const std::tuple<const char*, bool, int> cases[] = {{"3. Hindi", true, 3}, {"12 Tamil", true, 12},
+                                                        {"3. Hindi", false, 0}, {"&Regional?", true, 0},
+                                                        {"7", true, 7}, {"", true, 0}};
+    for (const auto& [caption, ticked, n] : cases) EXPECT_EQ(ReaderLanguageOf(QLatin1String(caption), ticked), n) << caption;
+}
+
+class ReaderAudio : public DictTest {
+protected:
+    void SetUp() override {
+        DictTest::SetUp();
+        writeWords(u's', {storedWord(QStringLiteral("sun"), {QStringLiteral("sun.wav")})});
+        writeWords(u'r', {storedWord(QStringLiteral("rises"), {QStringLiteral("rises.wav")})});
+        writeWords(u'g', {storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")})});
+        writeWords(u't', {storedWord(QStringLiteral("three"), {QStringLiteral("three.wav")}),
+                          storedWord(QStringLiteral("two"), {QStringLiteral("two.wav")})});
+        writeWords(u'd', {storedWord(QStringLiteral("d"), {QStringLiteral("d.wav")})});
+        writeWords(u'a', {storedWord(QStringLiteral("a"), {QStringLiteral("a.wav")})});
+        writeWords(u'b', {storedWord(QStringLiteral("b"), {QStringLiteral("b.wav")})});
+        for (const char* f : {"swords\\sun.wav", "rwords\\rises.wav", "twords\\three.wav", "twords\\two.wav",
+                              "awords\\a.wav"})
+            writeFile(kFirst + QLatin1String(f), "RIFF");
+        makeDirs(QStringLiteral("C:\\quenbar\\e-dba\\fat"));
+    }
+    void symbols() {
+        writeFile(QLatin1String(kSymbolsFile), symbolRecord(1, 3, "01.-dot") + symbolRecord(2, 3, "023-three") +
+                                                   symbolRecord(3, 3, "032-two"));
+    }
+    ReaderLists build(const QStringList& words) {
+        ReaderLists lists;
+        lists.combaudlst = words;
+        EXPECT_EQ(BuildReaderAudioList(lists, 0), 0);
+        return lists;
+    }
+};
+
+TEST_F(ReaderAudio, WordsWithAudioPlayInOrderAndMarkersAddNothing) {
+    const ReaderLists l = build({"Sun", "line-1", "rises", "line-2"});
+    EXPECT_EQ(l.combalst, QStringList({kFirst + "swords\\sun.wav", kFirst + "rwords\\rises.wav"}));
+    EXPECT_TRUE(l.cmbmwords.isEmpty());
+    // A last word without a marker after it still plays.
+    EXPECT_EQ(build({"sun"}).combalst, QStringList{kFirst + "swords\\sun.wav"});
+}
+
+TEST_F(ReaderAudio, AWordMissingFromTheFirstFolderPlaysFromTheSecondAndAnUnknownOneIsListedOnce) {
+    const ReaderLists l = build({"good", "zqx", "line-1", "zqx", "Zqx", "line-2"});
+    EXPECT_EQ(l.combalst, QStringList{kSecond + "gwords\\good.wav"});
+    EXPECT_EQ(l.cmbmwords, QStringList{"zqx:Word NotFound"});
+}
+
+TEST_F(ReaderAudio, WordsWithDigitsAreSplitAtThemWithAndWithoutSymbolWords) {
+    // No symbols file: a digit is looked up as itself and has no letter file.
+    ReaderLists l = build({"3d", "a2b", "line-1"});
+    EXPECT_EQ(l.combalst, QStringList({kSecond + "dwords\\d.wav", kFirst + "awords\\a.wav", kSecond + "bwords\\b.wav"}));
+    EXPECT_EQ(l.missedWords, QStringList({"3", "2"}));
+
+    symbols();
+    l = build({"3d", "a2b", "2", "line-1"});
+    EXPECT_EQ(l.combalst, QStringList({kFirst + "twords\\three.wav", kSecond + "dwords\\d.wav", kFirst + "awords\\a.wav",
+                                       kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav", kFirst + "twords\\two.wav"}));
+    EXPECT_TRUE(l.cmbmwords.isEmpty());
+}
