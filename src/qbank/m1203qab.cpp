@@ -88,11 +88,6 @@ int16_t LoadImpQuestionNos(const FileInfo& index, QStringList& numbers, int16_t&
     return loadNumbers(index, numbers, first, true, "IMP Questions Not Found");
 }
 
-QString QuestionTextPath(const FileInfo& index, int16_t number) {
-    return trimBlanks(index.Folder) + trimBlanks(index.SetName) + QStringLiteral("_") +
-           trimBlanks(QuestionNoDigits(number)) + QStringLiteral(".dat");
-}
-
 int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& text) {
     return Trapped("qab:04", trap::silent(), [&]() -> int16_t {
         int32_t length = -1;
