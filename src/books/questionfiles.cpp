@@ -91,11 +91,6 @@ int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
     });
 }
 
-QString QuestionTextPath(const FileInfo& index, int16_t number) {
-    return trimBlanks(index.Folder) + trimBlanks(index.SetName) + u'_' + QuestionNoDigits(number) +
-           QStringLiteral(".dat");
-}
-
 int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
                            QuestionEditorView& editor) {
     return Trapped("1204:41", trap::silent(), [&]() -> int16_t {

@@ -30,8 +30,6 @@ int16_t QuestionNoText(int16_t number, QString& text);
 std::optional<FileInfo> QuestionIndexPath(const SelectionRecord& s);
 // The same into fi; 1 when there is none (fi left as it was).
 int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi);
-// The text file of question n beside the index.
-QString QuestionTextPath(const FileInfo& index, int16_t number);
 
 // Writes the question on show in the editor. isNew 1: the number is the next after the
 // index's count and is given back; the count is raised only once the question's text file and

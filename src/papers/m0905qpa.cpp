@@ -50,13 +50,6 @@ QString sectionLabel(int16_t style, int i) {
 QString sectionHead(const QString& label, const QString& heading) {
     return kSep + kCrLf + label + u' ' + heading + kCrLf + kSep + kCrLf;
 }
-
-// The question's text file beside its index: "<nn><menu code>_<NNN>.dat".
-QString questionTextPath(const QString& indexPath, int number) {
-    QString base = indexPath;
-    if (base.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) base.chop(4);
-    return base + u'_' + QuestionNoDigits(number) + QStringLiteral(".dat");
-}
 } // namespace
 
 int16_t NumberLabel(int16_t style, int16_t n, QString& label) {
@@ -113,7 +106,7 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         }
         f.close();
         if (!found || wanted < 0 || wanted > 999) return 1;
-        const QString textPath = questionTextPath(file.FullPath, wanted);
+        const QString textPath = QuestionTextPath(file, wanted);
         if (FileMissing(textPath)) return 1;
         QFile t(hostPath(textPath));
         if (!t.open(QIODevice::ReadOnly)) fail(t.errorString());

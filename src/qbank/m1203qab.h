@@ -3,7 +3,6 @@
 // index, the question numbers of a menu, one question's texts, the lesson heading, and the
 // words of the key answer with the typed-answer check. Nothing here writes a data file; the
 // preparation window (f1203qab) puts what these give into its controls.
-#include "books/questionfiles.h"
 #include "suite/selection.h"
 #include "suite/suiterecords.h"
 #include "suite/types.h"
@@ -38,7 +37,6 @@ int16_t LoadImpQuestionNos(const FileInfo& index, QStringList& numbers, int16_t&
 // The text record of the first index record carrying `number` (in use or not); 1 when no record
 // carries it or its text file is missing.
 int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& text);
-// QuestionTextPath, the text file of a question beside its index, is the e-books question files' own.
 
 // The four question boxes for a text record: heading, "Q.n:" question, and "A.n:" answer in
 // the answer box, or in the key box when testMe. Logs "QuestionNotPopulating" on every call.

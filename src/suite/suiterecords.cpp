@@ -2,6 +2,7 @@
 
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
+#include "platform/vbtext.h"
 
 using namespace plat;
 
@@ -152,4 +153,9 @@ int32_t QuestionTextRecord::totalLength() const {
 QString QuestionNoDigits(int number) {
     if (number >= 1 && number <= 99) return QString::number(number).rightJustified(3, QLatin1Char('0'));
     return QString::number(number);
+}
+
+QString QuestionTextPath(const FileInfo& index, int16_t number) {
+    return trimBlanks(index.Folder) + trimBlanks(index.SetName) + u'_' + QuestionNoDigits(number) +
+           QStringLiteral(".dat");
 }

@@ -1,6 +1,8 @@
 #pragma once
 // Records of the suite's own files that its services read and write. Offsets and widths live
 // here only; a record read and written back is byte-for-byte the same.
+#include "types.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -96,3 +98,5 @@ struct QuestionTextRecord {
 // "001" .. "999" as the text file names carry question numbers; other numbers as plain text
 // (0 and negatives too). Callers refuse numbers above 999 themselves.
 QString QuestionNoDigits(int number);
+// The text file of question n beside its index: "<nn><menu code>_<NNN>.dat" in the menu set folder.
+QString QuestionTextPath(const FileInfo& index, int16_t number);
