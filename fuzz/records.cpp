@@ -8,7 +8,9 @@
 #include "papers/paperrecords.h"
 #include "suite/mpathfile.h"
 #include "suite/msettings.h"
+#include "suite/mediaindex.h"
 #include "suite/suiterecords.h"
+#include "upload/activitycodes.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::checkRecord<KV_FUZZ_RECORD>(fuzz::bytesOf(data, size));

@@ -17,6 +17,7 @@
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
 #include "teaching/f1311orj.h"
+#include "upload/fuploadd.h"
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -50,5 +51,6 @@ void ConnectApplications(AppContext& ctx) {
     InstallReader(ctx);
     InstallPreparation(ctx);
     InstallPapers(ctx);
+    InstallUpload(ctx);
     InstallPaperWindows(ctx);
 }

@@ -1,0 +1,94 @@
+// Uploading 500 new pages of notes into an empty book through the page upload, beside one
+// buffered write of the same 500 records (3 MB) in one go.
+#include "platform/drivepaths.h"
+#include "suite/appcontext.h"
+#include "suite/minstall.h"
+#include "upload/muploadd.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+constexpr int kPages = 500;
+const QString kBook = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
+
+struct Data {
+    std::unique_ptr<QTemporaryDir> dir;
+    AppContext context;
+    QString text;
+    Data() {
+        dir = std::make_unique<QTemporaryDir>(QDir::currentPath() + QStringLiteral("/uploadbench-XXXXXX"));
+        plat::setDrivesRoot(dir->path());
+        InstallData();
+        QDir(dir->path()).mkpath(QStringLiteral("c/quenbar/dba/cls/c01"));
+        for (int p = 1; p <= kPages; ++p) {
+            text += QString(60, u'-') + QStringLiteral("\r\n/%1/01/READ/Page %2\r\n").arg(p % 1000, 3, 10, QChar(u'0')).arg(p) + QString(60, u'-') +
+                    QStringLiteral("\r\n");
+            for (int row = 1; row <= 24; ++row) text += QStringLiteral("%1.  Row %1 of page %2\r\n").arg(row).arg(p);
+            text += QStringLiteral("#\r\n");
+        }
+    }
+    void emptyBook() const {
+        QFile f(plat::hostPath(kBook));
+        f.open(QIODevice::WriteOnly | QIODevice::Truncate);
+    }
+};
+
+Data& data() {
+    static Data d;
+    return d;
+}
+
+void BM_UploadNewPages(benchmark::State& state) {
+    Data& d = data();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.emptyBook();
+        UploadForm f;
+        f.cmbclass.items = {QStringLiteral("Class 6")};
+        f.cmbclass.index = 0;
+        f.cmbsub.items = {QStringLiteral("01. English    ")};
+        f.cmbsub.index = 0;
+        f.cmbuno.items = {QStringLiteral("1")};
+        f.cmbuno.index = 0;
+        f.cmbpno.items = {QStringLiteral("NewPage(s)")};
+        f.cmbpno.index = 0;
+        f.txtcfolder = QStringLiteral("c01");
+        f.txtsubno = QStringLiteral("1");
+        f.txtuno = QStringLiteral("1");
+        f.txtpno = QStringLiteral("NewPage(s)");
+        f.txtmsg = d.text;
+        BookPageRecord rec;
+        int16_t kind = 1;
+        state.ResumeTiming();
+        if (UploadPages(f, rec, kind) != 0) state.SkipWithError("upload failed");
+    }
+}
+BENCHMARK(BM_UploadNewPages)->Unit(benchmark::kMillisecond);
+
+void BM_OneBufferedWrite(benchmark::State& state) {
+    Data& d = data();
+    const QByteArray bytes(kPages * BookPageRecord::kLength, 'p');
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.emptyBook();
+        state.ResumeTiming();
+        QFile f(plat::hostPath(kBook));
+        f.open(QIODevice::WriteOnly);
+        f.write(bytes);
+        f.close();
+    }
+}
+BENCHMARK(BM_OneBufferedWrite)->Unit(benchmark::kMillisecond);
+} // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    return 0;
+}

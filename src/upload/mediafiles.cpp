@@ -1,0 +1,198 @@
+#include "mediafiles.h"
+
+#include "muploadd.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+using M = MediaIndexRecord;
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool clipsKind(const UploadForm& f) { return f.kind() == 7; }
+
+M readEntry(RecordFile& file, int32_t n) {
+    QByteArray b;
+    if (n < 1 || !file.read(n, b)) fail(file.error());
+    return M::decode(b);
+}
+
+void writeEntry(RecordFile& file, int32_t n, const M& r) {
+    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
+}
+
+void openFile(RecordFile& file, const QString& path, RecordFile::Create create = RecordFile::Shared) {
+    if (!file.open(path, M::kLength, create)) fail(file.error());
+}
+
+void append(UploadForm& f, const QString& line) { f.setEditor(rtrimBlanks(f.txtmsg) + line + kCrLf); }
+
+// The list of a file into the editor; a missing file is made with its first entry.
+int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, const QString& firstName, bool placeholder) {
+    MessageRecord m;
+    return Trapped(m, placeholder ? "1205:01" : "1205:02", trap::message(), [&]() -> int16_t {
+        const bool missing = FileMissing(path) != 0;
+        RecordFile file;
+        openFile(file, path);
+        M head;
+        if (missing) {
+            head.EntryNo = 1;
+            head.EntryTotal = 1;
+            head.EntryCode = firstCode;
+            head.EntryName = firstName;
+            writeEntry(file, 1, head);
+        } else {
+            head = readEntry(file, 1);
+        }
+        const int32_t count = head.EntryTotal;
+        f.txttopage = QString::number(count);
+        for (int32_t n = 1; n <= count; ++n) append(f, rtrimBlanks(trimField(readEntry(file, n).EntryName)) + u'#');
+        if (placeholder) append(f, PadTwo(count + 1) + QStringLiteral("XX newclip(s).XXX#"));
+        return 0;
+    });
+}
+
+int16_t addEntry(MediaIndexRecord& r, const QString& path, bool clips) {
+    MessageRecord m;
+    return Trapped(m, clips ? "1205:03" : "1205:04", trap::message(), [&]() -> int16_t {
+        const QString given = trimBlanks(trimField(r.EntryName));
+        if (given.size() < 2) fail();
+        RecordFile file;
+        openFile(file, path);
+        M head = readEntry(file, 1);
+        if (head.EntryTotal == 0) {
+            head.EntryNo = 1;
+            head.EntryTotal = 1;
+        } else {
+            head.EntryTotal += 1;
+        }
+        writeEntry(file, 1, head);
+        const int32_t c = head.EntryTotal;
+        const QString name = PadTwo(c) + trimBlanks(given.mid(2));
+        r.EntryNo = c;
+        r.EntryName = leftStr(name, M::wEntryName);
+        r.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+        r.ActCode = midStr(name, 3, 2);
+        r.EntryTotal = c;
+        writeEntry(file, c, r);
+        return 0;
+    });
+}
+
+int16_t putEntry(const QString& number, const MediaIndexRecord& r, const QString& path, bool clips) {
+    if (FileMissing(path) != 0) {
+        say((clips ? QStringLiteral("QVX File ") : QStringLiteral("Symbol File ")) + path + QStringLiteral(" Not Found"));
+        return 1;
+    }
+    MessageRecord m;
+    return Trapped(m, clips ? "1205:05" : "1205:06", trap::silent(), [&]() -> int16_t {
+        const QString digits = clips ? number : leftStr(number, 2);
+        if (!isNumeric(digits)) fail();
+        const int32_t n = roundToInt32(Val(digits));
+        RecordFile file;
+        openFile(file, path);
+        M stored = readEntry(file, n);
+        const QString name = trimField(r.EntryName);
+        stored.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+        stored.EntryName = leftStr(name, M::wEntryName);
+        if (clips && stored.EntryNo == 0) stored.EntryNo = n;
+        writeEntry(file, n, stored);
+        return 0;
+    });
+}
+
+// Copies the source's counted entries over the target, whole; a missing or empty source
+// leaves the target as it is.
+int16_t copyFile(const QString& source, const QString& target, bool restoring) {
+    MessageRecord m;
+    return Trapped(m, restoring ? "1205:07" : "1205:08", trap::message(), [&]() -> int16_t {
+        if (FileMissing(source) != 0) {
+            m.MessageText = source + QStringLiteral(" Not Found: nothing was copied");
+            fail();
+        }
+        RecordFile file;
+        openFile(file, source, RecordFile::NoCreate);
+        const int32_t count = readEntry(file, 1).EntryTotal;
+        if (count < 1 || count > kMaxMediaEntries) {
+            m.MessageText = source + QStringLiteral(" holds no entries to copy: nothing was copied");
+            fail();
+        }
+        if (restoring) say(QStringLiteral("recs:") + QString::number(count));
+        QList<QByteArray> records;
+        for (int32_t n = 1; n <= count; ++n) {
+            M r = readEntry(file, n);
+            if (restoring) say(QStringLiteral("recno:") + QString::number(r.EntryNo));
+            r.EntryNo = n;
+            records << r.encode();
+        }
+        file.close();
+        QString error;
+        if (!writeRecordsWhole(target, M::kLength, records, &error)) fail(error);
+        return 0;
+    });
+}
+} // namespace
+
+int16_t ListMediaIndex(UploadForm& f) {
+    return listFile(f, QString::fromLatin1(kClipsFile), QStringLiteral("01XX01"), QStringLiteral("01XX New File"), true);
+}
+
+int16_t ListSymbols(UploadForm& f) {
+    return listFile(f, QString::fromLatin1(kSymbolsFile), QStringLiteral("01xx"), QStringLiteral("01.-dot"), false);
+}
+
+int16_t AddMediaEntry(MediaIndexRecord& r) { return addEntry(r, QString::fromLatin1(kClipsFile), true); }
+int16_t AddSymbol(MediaIndexRecord& r) { return addEntry(r, QString::fromLatin1(kSymbolsFile), false); }
+
+int16_t PutMediaRecord(const QString& number, const MediaIndexRecord& r) {
+    return putEntry(number, r, QString::fromLatin1(kClipsFile), true);
+}
+
+int16_t UpdateSymbol(const QString& number, const MediaIndexRecord& r) {
+    return putEntry(number, r, QString::fromLatin1(kSymbolsFile), false);
+}
+
+int16_t RestoreMediaFile(UploadForm& f) {
+    const bool clips = clipsKind(f);
+    return copyFile(QString::fromLatin1(clips ? kClipsBackup : kSymbolsBackup),
+                    QString::fromLatin1(clips ? kClipsFile : kSymbolsFile), true);
+}
+
+int16_t BackupMediaFile(UploadForm& f) {
+    const bool clips = clipsKind(f);
+    return copyFile(QString::fromLatin1(clips ? kClipsFile : kSymbolsFile),
+                    QString::fromLatin1(clips ? kClipsBackup : kSymbolsBackup), false);
+}
+
+int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const QStringList& entries) {
+    const bool clips = kind == 7;
+    const int old = roundToInt32(Val(f.txttopage));
+    int added = 0;
+    for (int k = old + 1; k <= entries.size(); ++k) {
+        const QString& e = entries.at(k - 1);
+        if (midStr(e, 3, 2) == u"XX") continue;
+        if (trimBlanks(e).size() < 2) {
+            say(QStringLiteral("Entry %1 is too short to be added: nothing was written").arg(k));
+            return 1;
+        }
+        ++added;
+    }
+    if (std::min<qsizetype>(old, entries.size()) + added > kMaxMediaEntries) {
+        say(QStringLiteral("More than %1 entries: nothing was written").arg(kMaxMediaEntries));
+        return 1;
+    }
+    for (int k = 1; k <= entries.size(); ++k) {
+        MediaIndexRecord r;
+        r.EntryName = trimBlanks(entries.at(k - 1));
+        if (k <= old) {
+            if ((clips ? PutMediaRecord(QString::number(k), r) : UpdateSymbol(QString::number(k), r)) != 0) return 1;
+        } else if (midStr(r.EntryName, 3, 2) != u"XX") {
+            if ((clips ? AddMediaEntry(r) : AddSymbol(r)) != 0) return 1;
+        }
+    }
+    return 0;
+}

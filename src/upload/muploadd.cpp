@@ -1,0 +1,1147 @@
+#include "muploadd.h"
+
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mdatafile.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+using R = BookPageRecord;
+
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kTenDashes = QString(10, u'-');
+const QString kNewPages = QStringLiteral("NewPage(s)");
+const QString kNewLesson = QStringLiteral("NewLesson");
+constexpr int16_t kMessagesBook = 13, kTimeTableSubject = 15;
+
+void note(const QString& text) {
+    MessageRecord m;
+    m.MessageText = text;
+    ShowMessage(m);
+}
+
+// The strict conversion of a text that must be a whole number.
+int32_t strictNumber(const QString& text) {
+    if (!isNumeric(text)) fail(QStringLiteral("not a number: %1").arg(text));
+    const std::optional<int32_t> n = toInt32(Val(text));
+    if (!n) fail();
+    return *n;
+}
+
+int32_t valueOf(const QString& text) { return roundToInt32(Val(text)); }
+
+QString cut(const QString& s, int width) { return leftStr(s, width); }
+
+bool isSeparator(const QString& line) { return midStr(line, 3, 10) == kTenDashes; }
+
+// One line of the editor from pos: up to its line feed, the CR before it taken off.
+struct TextLine {
+    QString text;
+    int length = 0;  // characters used up, the line end included
+    bool ended = false;
+};
+TextLine lineAt(const QString& t, int pos) {
+    TextLine l;
+    const int lf = int(t.indexOf(u'\n', pos));
+    if (lf < 0) {
+        l.text = t.mid(pos);
+        l.length = int(t.size()) - pos;
+        return l;
+    }
+    l.text = t.mid(pos, lf - pos);
+    if (l.text.endsWith(u'\r')) l.text.chop(1);
+    l.length = lf - pos + 1;
+    l.ended = true;
+    return l;
+}
+
+// A stored field as text: the zero bytes of a never-written field read as blanks.
+QString clean(const QString& s) {
+    QString out = s;
+    out.replace(QChar(0), u' ');
+    return out;
+}
+QString field(const QString& s, int width) { return fixedWidth(clean(s), width); }
+QString trimmedRight(const QString& s) { return rtrimBlanks(clean(s)); }
+
+QString rowLine(const R& page, int16_t kind, int row) {
+    const size_t i = size_t(row - 1);
+    const QString rest = field(page.LineLabel[i], 4) + trimmedRight(page.LineText[i]);
+    return kind == 4 ? field(page.PageLineCode[i], 8) + u'/' + rest : rest;
+}
+QString clipLine(const R& page, int slot) {
+    const size_t i = size_t(slot - 1);
+    return field(page.ClipCode[i], 8) + u'/' + trimmedRight(page.ClipFile[i]);
+}
+
+// Whether nothing but white space follows pos.
+bool blankText(const QString& t, qsizetype pos = 0) {
+    for (qsizetype i = pos; i < t.size(); ++i)
+        if (!t.at(i).isSpace()) return false;
+    return true;
+}
+
+int16_t lineMaximum(int16_t kind) {
+    if (kind == 2 || kind == 4) return 45;
+    if (kind == 3) return 21;
+    return 25;
+}
+
+bool typeMatches(const QString& code, const QString& filter) {
+    const QString type = midStr(code, 3, 2);
+    return type == filter || (filter == u"TA" && type == u"TB");
+}
+
+// A fresh work record: every text field the page text fills is blank.
+R blankPage() {
+    R w;
+    w.Title = blanks(R::wTitle);
+    w.TitleLabel = blanks(R::wTitleLabel);
+    w.TitleCode = blanks(R::wTitleCode);
+    w.PageLineCode.fill(blanks(R::wPageLineCode));
+    w.LineLabel.fill(blanks(R::wLineLabel));
+    w.LineText.fill(blanks(R::wLineText));
+    w.ClipCode.fill(blanks(R::wClipCode));
+    w.ClipFile.fill(blanks(R::wClipFile));
+    return w;
+}
+
+bool hasClipLines(const R& w) {
+    for (int s = 0; s < R::kClips; ++s)
+        if (!trimField(w.ClipCode[size_t(s)]).isEmpty() || !trimField(w.ClipFile[size_t(s)]).isEmpty()) return true;
+    return false;
+}
+
+// A row line's label and text as the page text writes them: label in columns 1 to 4 when
+// column 4 is a blank (as every shown row has it), else by the typing rules, without the
+// blank those rules put in front of the text. So a shown row comes back as it was.
+void splitRow(const QString& line, QString& label, QString& text) {
+    if (line.size() >= 4 && line.at(3) == u' ') {
+        label = rtrimBlanks(line.left(4));
+        text = line.mid(4);
+        return;
+    }
+    if (line.size() < 4 || line.startsWith(u' ')) {
+        label.clear();
+        text = ltrimBlanks(line);
+        return;
+    }
+    QString rest = line;
+    QString lab;
+    // The typing rules: a digit, Q or A starts a label up to its first blank at 4, 3 or 2.
+    const QChar c = line.at(0);
+    int taken = 4;
+    if (c.isDigit() || c == u'Q' || c == u'A') {
+        for (int p : {4, 3, 2})
+            if (line.size() >= p && line.at(p - 1) == u' ') {
+                taken = p;
+                break;
+            }
+        lab = trimBlanks(line.left(taken));
+        if (lab.size() < 4 && !lab.endsWith(u'.')) lab += u'.';
+    } else {
+        lab = line.left(4);
+    }
+    label = rtrimBlanks(lab);
+    text = rest.mid(taken);
+    if (taken < 4 && text.startsWith(u' ')) text = text.mid(1);
+}
+
+struct PageCheck {
+    QString why;       // a reason beyond the line, for a refused line
+    QString codeLine;  // the page code line as read (after a kind-4 code)
+    int codeLineNo = 0;
+};
+
+int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
+    const int16_t kind = f.kind();
+    QString l = line;
+    if (kind == 4 && k <= 24) {
+        if (k == 0) {
+            if (l.size() < 8) return 1;
+            r.TitleCode = cut(l.left(8), R::wTitleCode);
+            l = l.mid(8);
+        } else {
+            if (l.size() < 9) return 1;
+            if (k > R::kLines) return 1;
+            r.PageLineCode[size_t(k - 1)] = cut(l.left(8), R::wPageLineCode);
+            l = l.mid(9);
+        }
+    }
+    if (l.startsWith(u'/')) {
+        QString title = l, type;
+        if (check) {
+            check->codeLine = l;
+            check->codeLineNo = lineNo;
+        }
+        if (ParsePageCode(f, title, type) != 0) return 1;
+        r.TitleLabel = cut(type, R::wTitleLabel);
+        r.Title = cut(rtrimBlanks(title), R::wTitle);
+        return 0;
+    }
+    int slot = 0;
+    if (k > 24) slot = k - 24;
+    else if (kind == 3) slot = k;
+    if (slot != 0) {
+        if (slot < 1 || slot > R::kClips || l.size() < 9) return 1;
+        const QString file = trimBlanks(l.mid(9));
+        if (!file.isEmpty() && !isSafeName(file)) {
+            if (check) check->why = unsafeNameMessage(file);
+            return 1;
+        }
+        r.ClipCode[size_t(slot - 1)] = cut(l.left(8), R::wClipCode);
+        r.ClipFile[size_t(slot - 1)] = cut(rtrimBlanks(l.mid(9)), R::wClipFile);
+        return 0;
+    }
+    if (k < 1 || k > R::kLines) return 1;
+    QString label, text;
+    splitRow(l, label, text);
+    r.LineLabel[size_t(k - 1)] = cut(label, R::wLineLabel);
+    r.LineText[size_t(k - 1)] = cut(rtrimBlanks(text), R::wLineText);
+    return 0;
+}
+
+// Reads one page of t from pos into r; pos moves past the page. A refused line gives its
+// message in *failure. lineNo counts the editor's lines from 1.
+int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, PageCheck& check, QString& failure) {
+    const int16_t kind = f.kind();
+    const int16_t maximum = lineMaximum(kind);
+    int16_t k = 0;
+    while (pos < t.size()) {
+        const TextLine l = lineAt(t, pos);
+        ++lineNo;
+        if (midStr(l.text, 13, 5) == u"CLIPS") k = 25;
+        if (isSeparator(l.text)) {
+            pos += l.length;
+            continue;
+        }
+        if (l.text.startsWith(u'#')) {
+            pos += l.length;
+            return 0;
+        }
+        // A page without its "#" ends before the next line, which stays for the next page.
+        if (k == maximum) {
+            --lineNo;
+            return 0;
+        }
+        if (fillLine(f, r, l.text, k, &check, lineNo) != 0) {
+            failure = trimBlanks(l.text) + QStringLiteral(";Line No:") + QString::number(k);
+            if (!check.why.isEmpty()) failure += QStringLiteral(" (") + check.why + u')';
+            return 1;
+        }
+        ++k;
+        pos += l.length;
+    }
+    return 0;
+}
+
+// Page digits of a page code line as the boxes would write them.
+QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
+
+// Reads every page the upload is to write, from the editor's text, before anything is written:
+// one page per expected number (all pages of the text when none are expected). A page code
+// line that names another page than the one the boxes give it, a chosen page missing from the
+// text, or any refused line ends the check with a message naming the line.
+int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, QList<R>& pages, int& endPos) {
+    const QString t = f.txtmsg;
+    int pos = 0, lineNo = 0;
+    const int wanted = allPages ? -1 : int(expected.size());
+    for (int i = 0; wanted < 0 || i < wanted; ++i) {
+        if (blankText(t, pos)) {
+            if (wanted < 0) break;
+            say(QStringLiteral("Page %1 is not in the text: nothing was written").arg(expected.at(i)));
+            return 1;
+        }
+        R w = blankPage();
+        PageCheck check;
+        QString failure;
+        if (readPage(f, t, pos, lineNo, w, check, failure) != 0) {
+            say(failure);
+            return 1;
+        }
+        if (!allPages) {
+            const QString digits = midStr(check.codeLine, 2, 3);
+            if (check.codeLine.isEmpty() || digits != pageDigits(expected.at(i))) {
+                say(QStringLiteral("Line %1 names another page than page %2: nothing was written\r\n%3")
+                        .arg(check.codeLineNo)
+                        .arg(expected.at(i))
+                        .arg(trimBlanks(check.codeLine)));
+                return 1;
+            }
+        }
+        pages << w;
+    }
+    endPos = pos;
+    return 0;
+}
+
+} // namespace
+
+QString PadTwo(int32_t n) {
+    const QString t = QString::number(n);
+    return t.size() == 1 ? QStringLiteral("0") + t : t;
+}
+
+QString PadThree(int32_t n) {
+    const QString t = QString::number(n);
+    if (t.size() == 1) return QStringLiteral("00") + t;
+    if (t.size() == 2) return QStringLiteral("0") + t;
+    return t;
+}
+
+QStringList UploadLines(const QString& text) {
+    QStringList out;
+    int pos = 0;
+    while (pos < text.size()) {
+        const TextLine l = lineAt(text, pos);
+        out << l.text;
+        pos += l.length;
+    }
+    return out;
+}
+
+QString FilterCode(int16_t item) {
+    static const char* const codes[] = {"ME", "SQ", "LQ", "BL", "TF", "YN", "MC", "MA", "PA", "AN", "SY", "WP",
+                                        "DS", "IS", "AS", "AV", "PV", "CS", "AU", "DO", "PI", "TA", "VI"};
+    if (item < 1 || item > 23) return {};
+    return QString::fromLatin1(codes[item - 1]);
+}
+
+namespace {
+// Appends lines to the editor: its text less trailing blanks, then each line with CR LF.
+// 2 when the lines would pass the editor's limit: nothing is appended then.
+int16_t appendLines(UploadForm& f, const QStringList& lines) {
+    QString t = rtrimBlanks(f.txtmsg);
+    for (const QString& l : lines) t += l + kCrLf;
+    if (t.size() > UploadForm::kEditorLimit) return 2;
+    f.txtmsg = t;
+    return 0;
+}
+
+QString pageCode(int32_t page, int32_t lesson, const QString& type) {
+    return u'/' + pageDigits(page) + u'/' + leftStr(PadTwo(lesson), 2) + u'/' + field(type, 4) + u'/';
+}
+
+// Shows pages one after another until the editor is full, which it says.
+bool showFits(int16_t shown, int32_t page) {
+    if (shown != 2) return true;
+    say(QStringLiteral("The editor holds at most %1 characters: the pages from page %2 on are not shown")
+            .arg(UploadForm::kEditorLimit)
+            .arg(page));
+    return false;
+}
+} // namespace
+
+int16_t ShowPageText(UploadForm& f, const BookPageRecord& page) {
+    MessageRecord m;
+    return Trapped(m, "01::37", trap::message(), [&]() -> int16_t {
+        const int16_t qb = int16_t(valueOf(f.txtqb));
+        const int16_t kind = int16_t(valueOf(f.txtnotesclips));
+        const QString filter = FilterCode(qb);
+        QStringList lines;
+        lines << QString(60, u'-');
+        QString code = pageCode(page.PageNo, page.LessonNo, page.TitleLabel) + trimmedRight(page.Title);
+        if (kind == 4) code = field(page.TitleCode, 8) + code;
+        lines << code << QString(60, u'-');
+        if (kind == 1 || kind == 2) {
+            for (int i = 1; i <= R::kLines; ++i)
+                if (filter.isEmpty() || typeMatches(clean(page.PageLineCode[size_t(i - 1)]), filter))
+                    lines << rowLine(page, kind, i);
+        } else if (kind == 4) {
+            for (int i = 1; i <= R::kLines;) {
+                const QString c = clean(page.PageLineCode[size_t(i - 1)]);
+                if (filter.isEmpty()) {
+                    lines << rowLine(page, kind, i++);
+                    continue;
+                }
+                if (!typeMatches(c, filter)) {
+                    ++i;
+                    continue;
+                }
+                // A group: the row and the rows its two counts bring, at least itself.
+                const int n = std::max(1, valueOf(midStr(c, 5, 2)) + valueOf(midStr(c, 7, 2)));
+                for (int j = i; j < i + n && j <= R::kLines; ++j) lines << rowLine(page, kind, j);
+                i += n;
+            }
+        }
+        if (kind == 2 || kind == 4) lines << QStringLiteral("------------CLIPS------------");
+        if (kind >= 2 && kind <= 4)
+            for (int s = 1; s <= R::kClips; ++s)
+                if (filter.isEmpty() || typeMatches(clean(page.ClipCode[size_t(s - 1)]), filter))
+                    lines << clipLine(page, s);
+        lines << QStringLiteral("#");
+        return appendLines(f, lines);
+    });
+}
+
+int16_t ShowNewPageHeader(UploadForm& f, const BookPageRecord& page, int16_t kind) {
+    MessageRecord m;
+    return Trapped(m, "01::32", trap::message(), [&]() -> int16_t {
+        QStringList lines;
+        lines << QString(60, u'-')
+              << pageCode(valueOf(f.txtpno), valueOf(f.txtuno), page.TitleLabel) + trimmedRight(page.Title)
+              << QString(60, u'-');
+        if (kind == 1 || kind == 2)
+            for (int i = 1; i <= R::kLines; ++i) lines << rowLine(page, 1, i);
+        // Clip lines in the shape of a shown page, so that the new page's upload reads them.
+        if (kind == 2 || kind == 3)
+            for (int s = 1; s <= R::kClips; ++s) lines << clipLine(page, s);
+        return appendLines(f, lines) == 0 ? 0 : 1;
+    });
+}
+
+int16_t InsertPageTemplate(UploadForm& f) {
+    const QString t = f.txtmsg;
+    if (t.isEmpty()) return 0;
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Unable to Bring NewLesson/Page Number");
+    return Trapped(m, "01:37", trap::message(), [&]() -> int16_t {
+        R book;
+        GetUploadSubject(f, book);
+        if (OpenSubjectFile(book) != 0) {
+            m.MessageText = QStringLiteral("Book not Found.");
+            fail();
+        }
+        const QString lessonText = f.cmbuno.text();
+        const QString pageText = f.cmbpno.text();
+        const int32_t lesson = lessonText == kNewLesson ? book.TotalLessons + 1 : strictNumber(lessonText);
+        const int32_t page = pageText == kNewPages ? book.TotalPages + 1 : strictNumber(pageText);
+        // The page end stands on a line of its own, not glued to the last row's text.
+        const QString end = t.endsWith(u'\n') ? QStringLiteral("#") : kCrLf + u'#';
+        f.setEditor(t + end + kCrLf + QString(30, u'-') + kCrLf + u'/' + pageDigits(page) + u'/' +
+                    leftStr(PadTwo(lesson), 2) + QStringLiteral("/READ/NewPage Tittle ") + kCrLf + QString(30, u'-') +
+                    kCrLf);
+        return 0;
+    });
+}
+
+int16_t SplitLinePrefix(QString& label, QString& line) {
+    MessageRecord m;
+    return Trapped(m, "01::29", trap::message(), [&]() -> int16_t {
+        const QString s = rtrimBlanks(line);
+        const QChar c = s.isEmpty() ? QChar(u' ') : s.at(0);
+        if (c == u' ') {
+            label = blanks(4);
+            int b = 0;
+            while (b < s.size() && s.at(b) == u' ') ++b;
+            if (b >= 2 && b <= 5) {
+                line = s.mid(b - 1);
+                return 0;
+            }
+            if (s.size() < 4) fail();
+            line = s.mid(4);
+            return 0;
+        }
+        int taken = 4;
+        QString lab;
+        if (c.isDigit() || c == u'Q' || c == u'A') {
+            bool found = false;
+            for (int p : {4, 3, 2})
+                if (s.size() >= p && s.at(p - 1) == u' ') {
+                    taken = p;
+                    found = true;
+                    break;
+                }
+            if (!found && s.size() < 4) {
+                label = line;
+                line.clear();
+                fail();
+            }
+            lab = trimBlanks(s.left(taken));
+            if (lab.size() < 4 && !lab.endsWith(u'.')) lab += u'.';
+            lab = fixedWidth(lab, 4);
+        } else {
+            if (s.size() < 4) {
+                label = line;
+                line.clear();
+                fail();
+            }
+            lab = s.left(4);
+        }
+        QString text = s.mid(taken);
+        if (!text.startsWith(u' ')) text = u' ' + text;
+        label = lab;
+        line = text;
+        return 0;
+    });
+}
+
+int16_t ParsePageCode(UploadForm& f, QString& line, QString& pageType) {
+    MessageRecord m;
+    return Trapped(m, "01::30", trap::message(), [&]() -> int16_t {
+        const QString s = rtrimBlanks(line);
+        if (s.size() < 13) fail();
+        QString code = s.left(13);
+        const QString title = trimBlanks(s.mid(13));
+        const QString pageBox = fixedWidth(leftStr(f.cmbpno.text(), 3), 3);
+        const bool newLesson = f.cmbuno.text().startsWith(QStringLiteral("New"));
+        QString lesson = midStr(s, 6, 2);
+        if (newLesson) {
+            code = QStringLiteral("/000/00/READ/");
+        } else {
+            if (!isNumeric(lesson + u' ')) {
+                m.MessageText = QStringLiteral("Invalid Lesson Number");
+                fail();
+            }
+            if (pageBox.startsWith(QStringLiteral("New"))) code = QStringLiteral("/000/") + lesson + QStringLiteral("/READ/");
+        }
+        f.cmberrpno.addItem(pageBox + u'-' + (newLesson ? QStringLiteral("New") : lesson + u' '));
+        pageType = midStr(code, 9, 4);
+        line = title;
+        return 0;
+    });
+}
+
+int16_t FillPageLine(UploadForm& f, BookPageRecord& r, const QString& line, int16_t k) {
+    MessageRecord m;
+    return Trapped(m, "01::30", trap::silent(), [&]() -> int16_t { return fillLine(f, r, line, k, nullptr, 0); });
+}
+
+int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind) {
+    MessageRecord m;
+    return Trapped(m, "01:36", trap::silent(), [&]() -> int16_t {
+        const QString t = f.txtmsg;
+        kind = f.kind();
+        if (blankText(t)) return 1;
+        int pos = 0, lineNo = 0;
+        PageCheck check;
+        QString failure;
+        if (readPage(f, t, pos, lineNo, r, check, failure) != 0) {
+            say(failure);
+            f.txtmsg = t;
+            return 1;
+        }
+        f.txtmsg = t.mid(pos);
+        return 0;
+    });
+}
+
+int16_t CheckUploadText(UploadForm& f) {
+    MessageRecord m;
+    return Trapped(m, "01:31", trap::message(), [&]() -> int16_t {
+        f.cmberrpno.clear();
+        const QString t = rtrimBlanks(f.txtmsg);
+        if (t.isEmpty()) {
+            note(QStringLiteral("Please Enter Data"));
+            return 1;
+        }
+        QString rebuilt;
+        int lines = 0, pos = 0, lineNo = 0;
+        while (pos < t.size()) {
+            const TextLine l = lineAt(t, pos);
+            pos += l.length;
+            ++lines;
+            ++lineNo;
+            f.txtlno = QString::number(lines);
+            f.txtchrno = QString::number(l.length);
+            if (!l.ended) {
+                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text);
+                break;
+            }
+            if (isSeparator(l.text)) continue;
+            if (l.text.startsWith(u'#')) {
+                lines = 0;
+                continue;
+            }
+            if (l.text.startsWith(u'/')) {
+                QString title = l.text, type;
+                if (ParsePageCode(f, title, type) != 0) {
+                    f.txtmsg = t;
+                    note(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(l.text)));
+                    return 1;
+                }
+                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text) + kCrLf;
+                continue;
+            }
+            QString label, text = l.text;
+            SplitLinePrefix(label, text);
+            rebuilt = rtrimBlanks(rebuilt) + fixedWidth(label, 4) + rtrimBlanks(text) + kCrLf;
+        }
+        f.setEditor(rebuilt);
+        return 0;
+    });
+}
+
+int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "01::22", trap::message(), [&]() -> int16_t {
+        if (trimBlanks(f.cmbclass.text()).isEmpty()) {
+            note(QStringLiteral("Enter Class"));
+            return 1;
+        }
+        const QString digits = leftStr(f.cmbsub.text(), 2);
+        if (!isNumeric(digits)) {
+            note(QStringLiteral("Enter Subject"));
+            return 1;
+        }
+        r.SubjectNo = int16_t(valueOf(digits));
+        FileInfo fi;
+        fi.ItemIndex = int16_t(f.cmbclass.index + 1);
+        GetClassFolder(fi);
+        r.ClassFolder = cut(fi.FolderCode, R::wClassFolder);
+        f.txtcfolder = fi.FolderCode;
+        f.txtsubno = QString::number(r.SubjectNo);
+        return 0;
+    });
+}
+
+void LoadBookLessons(UploadForm& f) {
+    MessageRecord m;
+    Trapped(m, "01:21", trap::message(), [&]() -> int16_t {
+        f.cmbuno.enabled = true;
+        f.txtprevuno = QStringLiteral("0");
+        f.cmbpno.clear();
+        f.cmbuno.clear();
+        f.cmbtopage.clear();
+        R r;
+        GetUploadSubject(f, r);
+        if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(r) != 0) {
+            note(QStringLiteral("Book not Found."));
+            return 0;
+        }
+        if (r.SubjectNo == kMessagesBook) {
+            f.cmbuno.enabled = false;
+            f.cmbpno.enabled = true;
+            f.cmbtopage.enabled = true;
+            f.cmbtopage.visible = true;
+            for (int i = 1; i <= 50; ++i) {
+                f.cmbpno.addItem(QString::number(i));
+                f.cmbtopage.addItem(QString::number(i));
+            }
+            return 0;
+        }
+        r.Mode = R::kListingLessons;
+        if (ListUploadLessons(f, r) == 0) f.cmbpno.clear();
+        return 0;
+    });
+}
+
+int16_t ListUploadLessons(UploadForm& f, const BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "01::23", trap::message(), [&]() -> int16_t {
+        f.cmbuno.addItem(kNewLesson);
+        if (r.Mode != R::kListingLessons) return 0;
+        if (r.TotalLessons <= 0) {
+            say(QStringLiteral("Book has No Lessons..."));
+            return 0;
+        }
+        for (int32_t l = 1; l <= r.TotalLessons && l <= R::kLessons; ++l) f.cmbuno.addItem(QString::number(l));
+        return 0;
+    });
+}
+
+int16_t ChooseUploadLesson(UploadForm& f) {
+    MessageRecord m;
+    int16_t last = 0;
+    const int16_t result = Trapped(m, "01:24", trap::message(), [&]() -> int16_t {
+        const QString lesson = f.txtuno;
+        if (lesson == kNewLesson) {
+            R r;
+            GetUploadSubject(f, r);
+            if (r.SubjectNo != kTimeTableSubject && OpenSubjectFile(r) == 0) {
+                f.txtuno = QString::number(r.TotalLessons + 1);
+                f.txtpno = QString::number(r.TotalPages + 1);
+                say(QStringLiteral("last pno:") + QString::number(r.TotalPages) + QStringLiteral("last uno:") +
+                    QString::number(r.TotalLessons));
+            }
+            f.cmbpno.clear();
+            f.cmbpno.addItem(kNewPages);
+            f.cmbpno.choose(0);
+            int16_t kind = 1;
+            last = ShowUploadPages(f, kind);
+            return 0;
+        }
+        if (isNumeric(lesson)) {
+            R r;
+            GetUploadSubject(f, r);
+            if (f.txtprevuno == f.txtuno) return 0;
+            const int32_t l = strictNumber(lesson);
+            R book;
+            book.SubjectNo = r.SubjectNo;
+            book.ClassFolder = trimBlanks(f.txtcfolder);
+            last = OpenSubjectFile(book);
+            if (last != 0) return 1;
+            if (l > book.TotalLessons) {
+                note(QStringLiteral("Lesson Number Not Found"));
+                return 0;
+            }
+            bool first = true;
+            for (int32_t i = 1; i <= book.TotalPages; ++i) {
+                R page;
+                page.SubjectNo = r.SubjectNo;
+                page.ClassFolder = book.ClassFolder;
+                page.PageNo = i;
+                last = ReadBookPage(page);
+                if (last != 0 || page.LessonNo != l) continue;
+                if (first) {
+                    f.cmbpno.clear();
+                    f.cmbpno.addItem(kNewPages);
+                    f.cmbpno.addItem(QStringLiteral("Lesson"));
+                    f.cmbpno.addItem(QStringLiteral("AllPages"));
+                    f.txtprevuno = f.txtuno;
+                    first = false;
+                }
+                f.cmbpno.addItem(QString::number(i));
+            }
+            return 0;
+        }
+        note(QStringLiteral("Lesson No. Not Found"));
+        return 0;
+    });
+    if (last != 0) note(QString());
+    return result;
+}
+
+uint8_t ListUploadPageRange(UploadForm& f, const BookPageRecord& r) {
+    MessageRecord m;
+    return uint8_t(Trapped(m, "01::25", trap::message(), [&]() -> int16_t {
+        f.cmbpno.clear();
+        f.cmbtopage.clear();
+        if (r.TotalPages == 0) return 0;
+        f.cmbpno.toolTip = QStringLiteral("FromPage");
+        f.cmbtopage.enabled = true;
+        for (int32_t i = 1; i <= r.TotalPages; ++i) {
+            f.cmbpno.addItem(QString::number(i));
+            f.cmbtopage.addItem(QString::number(i));
+        }
+        return 0;
+    }));
+}
+
+int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Enter Valid Number");
+    return Trapped(m, "01::26", trap::message(), [&]() -> int16_t {
+        f.cmberrpno.clear();
+        f.tmr_save = false;
+        R r;
+        if (GetUploadSubject(f, r) != 0) fail();
+        const QString choice = f.cmbpno.text();
+        if (choice == kNewPages) {
+            f.txtmsg.clear();
+            const int16_t subject = r.SubjectNo;
+            const QString folder = r.ClassFolder;
+            if (OpenSubjectFile(r) != 0) return 0;
+            r.Mode = 2;
+            if (!isNumeric(leftStr(f.txtuno, 2))) f.txtuno = QString::number(r.TotalLessons + 1);
+            f.txtpno = QString::number(r.TotalPages + 1);
+            r.SubjectNo = subject;
+            r.ClassFolder = folder;
+            r.PageNo = valueOf(f.txtpno);
+            r.LessonNo = valueOf(f.txtuno);
+            return ShowNewPageHeader(f, r, kind);
+        }
+        if (choice == u"Lesson") {
+            if (f.cmbpno.count() <= 3) return 0;
+            f.txtmsg.clear();
+            for (int i = 3; i < f.cmbpno.count(); ++i) {
+                R page;
+                page.SubjectNo = int16_t(valueOf(f.cmbsub.text()));
+                page.PageNo = strictNumber(f.cmbpno.items.at(i));
+                page.ClassFolder = trimBlanks(f.txtcfolder);
+                if (ReadBookPage(page) != 0) continue;
+                if (!showFits(ShowPageText(f, page), page.PageNo)) break;
+            }
+            return 0;
+        }
+        if (choice == u"AllPages") {
+            r.Mode = 4;
+            if (OpenSubjectFile(r) != 0) {
+                m.MessageText = QStringLiteral("Book not Found");
+                fail();
+            }
+            if (ListUploadPageRange(f, r) == 0) f.cmbuno.enabled = false;
+            f.txtmsg.clear();
+            return 0;
+        }
+        if (isNumeric(choice)) return ShowUploadPageRange(f, r, kind);
+        fail();
+    });
+}
+
+int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
+    MessageRecord m;
+    return Trapped(m, "01::27", trap::message(), [&]() -> int16_t {
+        const int32_t from = valueOf(f.cmbpno.text());
+        int32_t to = valueOf(f.cmbtopage.text());
+        if (to == 0 || to <= from) to = from;
+        f.txtmsg.clear();
+        for (int32_t page = from; page <= to; ++page) {
+            r.SubjectNo = int16_t(valueOf(f.txtsubno));
+            r.ClassFolder = trimBlanks(f.txtcfolder);
+            r.PageNo = page;
+            if (ReadBookPage(r) != 0) continue;
+            if (!showFits(ShowPageText(f, r), page)) break;
+        }
+        return 0;
+    });
+}
+
+uint8_t GetUploadClassFolder(UploadForm& f, int16_t) {
+    FileInfo fi;
+    fi.ItemIndex = int16_t(f.cmbclass.index + 1);
+    GetClassFolder(fi);
+    return 0;
+}
+
+namespace {
+// The book file of a record, open for its 6000-byte pages.
+void openBookOf(const R& r, RecordFile& file) {
+    FileInfo fi;
+    fi.FileKind = QStringLiteral("p");
+    fi.SubjectIndex = r.SubjectNo;
+    fi.FolderCode = trimField(r.ClassFolder);
+    if (ResolveDataFile(fi) != 0) fail();
+    if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
+}
+
+R readPageRecord(RecordFile& file, int32_t n) {
+    QByteArray bytes;
+    if (n < 1 || !file.read(n, bytes)) fail();
+    return R::decode(bytes);
+}
+
+void writePageRecord(RecordFile& file, int32_t n, const R& r) {
+    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
+}
+
+// Writes every checked page through UploadOnePage; the editor keeps what follows them.
+int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& pages, bool newPages,
+                     const QString& v, int endPos, int16_t kind) {
+    const QString rest = f.txtmsg.mid(endPos);
+    const int n = int(f.checkedPages.size());
+    for (int i = 0; i < n; ++i) {
+        rec.ClassFolder = trimBlanks(f.txtcfolder);
+        rec.SubjectNo = int16_t(valueOf(f.txtsubno));
+        if (newPages) {
+            f.txtpno = v;
+        } else {
+            rec.PageNo = pages.at(i);
+            f.txtpno = QString::number(rec.PageNo);
+            f.txtuno = QString::number(rec.LessonNo);
+        }
+        if (UploadOnePage(f, rec, kind) != 0) {
+            f.checkedPages.clear();
+            return 1;
+        }
+    }
+    f.checkedPages.clear();
+    if (!newPages) f.setEditor(rest);
+    return 0;
+}
+} // namespace
+
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
+}
+
+int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+    MessageRecord m;
+    return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
+        f.cmberrpno.enabled = false;
+        f.checkedPages.clear();
+        kind = f.kind();
+        const QString v = f.txtpno;
+        QList<int32_t> pages;
+        const bool newPages = v == kNewPages;
+        if (newPages) {
+            f.cmberrpno.enabled = true;
+            f.cmberrpno.clear();
+        } else if (v == u"Lesson") {
+            for (int i = 3; i < f.cmbpno.count(); ++i) pages << strictNumber(f.cmbpno.items.at(i));
+            if (pages.isEmpty()) return 1;
+        } else if (isNumeric(v)) {
+            const int32_t from = valueOf(f.cmbpno.text());
+            int32_t to = valueOf(f.cmbtopage.text());
+            if (to == 0 || to <= from) to = from;
+            for (int32_t p = from; p <= to; ++p) pages << p;
+        } else {
+            return 1;
+        }
+        // The whole text first: a refused page leaves the editor as typed and writes nothing.
+        const QString typed = f.txtmsg;
+        int endPos = 0;
+        if (checkPages(f, pages, newPages, f.checkedPages, endPos) != 0) {
+            f.checkedPages.clear();
+            f.txtmsg = typed;
+            return 1;
+        }
+        if (f.checkedPages.isEmpty()) {
+            note(QStringLiteral("Please Enter Data"));
+            return 1;
+        }
+        f.checkedKind = kind;
+        return writeChecked(f, rec, pages, newPages, v, endPos, kind);
+    });
+}
+
+int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t) {
+    MessageRecord m;
+    return Trapped(m, "01:28", trap::silent(), [&]() -> int16_t {
+        if (f.txtpno.isEmpty()) return 0;
+        r.NewLessonFlag = QStringLiteral("N");
+        r.NewPageFlag = QStringLiteral("N");
+        if (r.SubjectNo != kMessagesBook) {
+            if (leftStr(f.txtuno, 9) == kNewLesson) {
+                r.NewLessonFlag = QStringLiteral("Y");
+                r.NewPageFlag = QStringLiteral("Y");
+                r.Mode = R::kAddingLesson;
+            } else {
+                r.LessonNo = strictNumber(f.txtuno);
+                if (leftStr(f.txtpno, 10) == kNewPages) {
+                    r.NewPageFlag = QStringLiteral("Y");
+                    r.Mode = R::kAddingPage;
+                } else {
+                    r.PageNo = strictNumber(f.txtpno);
+                }
+            }
+        }
+        return WriteBookPage(f, r) == 0 ? 0 : 1;
+    });
+}
+
+int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "01:33", trap::silent(), [&]() -> int16_t {
+        const QString flag = trimField(r.NewPageFlag);
+        if (flag == u"Y") {
+            r.CreationDate = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
+            if (UpdateBookHeader(f, r) != 0) return 1;
+            // The new page takes its own text from the editor once it has its number.
+            int16_t kind = f.kind();
+            if (buildPage(f, r, kind, true) != 0) return 1;
+            RecordFile file;
+            openBookOf(r, file);
+            writePageRecord(file, r.PageNo, r);
+            file.close();
+            if (trimField(r.NewLessonFlag) == u"Y") {
+                f.cmbuno.addItem(QString::number(r.LessonNo));
+                f.cmbpno.clear();
+                f.cmbpno.addItem(kNewPages);
+                f.cmbpno.addItem(QStringLiteral("Lesson"));
+                f.cmbpno.addItem(QStringLiteral("AllPages"));
+                f.cmbuno.choose(f.cmbuno.count() - 1);
+            }
+            f.cmbpno.addItem(QString::number(r.PageNo));
+            f.cmbpno.choose(f.cmbpno.count() - 1);
+            return 0;
+        }
+        if (flag != u"N") return 0;
+        const int32_t n = strictNumber(f.txtpno);
+        RecordFile file;
+        openBookOf(r, file);
+        const int16_t subject = r.SubjectNo;
+        const QString folder = r.ClassFolder;
+        r = readPageRecord(file, n);
+        r.SubjectNo = subject;
+        r.ClassFolder = folder;
+        int16_t kind = f.kind();
+        if (buildPage(f, r, kind, false) != 0) return 1;
+        writePageRecord(file, n, r);
+        return 0;
+    });
+}
+
+uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return uint8_t(Trapped(m, "01:34", trap::message(), [&]() -> int16_t {
+        f.txtsubno = QString::number(r.SubjectNo);
+        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
+        const int32_t lesson = r.LessonNo;
+        const uint8_t mode = r.Mode;
+        const int16_t subject = r.SubjectNo;
+        const QString folder = r.ClassFolder;
+        const bool opensLesson = trimField(newLesson) == u"Y";
+        RecordFile file;
+        openBookOf(r, file);
+        r = readPageRecord(file, 1);
+        r.NewPageFlag = newPage;
+        r.NewLessonFlag = newLesson;
+        r.Mode = mode;
+        r.CreationDate = date;
+        const bool empty = r.PageNo <= 0;
+        if (!empty && !opensLesson && (lesson < 1 || lesson > r.TotalLessons)) {
+            file.close();
+            note(QStringLiteral("Lesson Number Not Found"));
+            return 1;
+        }
+        const int16_t counted = empty ? InitBookHeader(r) : AddBookPage(r);
+        if (counted != 0) {
+            file.close();
+            note(QStringLiteral("Book Updation error"));
+            return 1;
+        }
+        // A page added to an earlier lesson counts in that lesson, not in the book's last.
+        if (!empty && !opensLesson && lesson != r.TotalLessons) {
+            r.LessonPages[size_t(r.TotalLessons - 1)] -= 1;
+            r.LessonPages[size_t(lesson - 1)] += 1;
+        }
+        writePageRecord(file, 1, r);
+        r.PageNo = r.TotalPages;
+        r.LessonNo = opensLesson || empty ? r.TotalLessons : lesson;
+        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
+        f.txtpno = QString::number(r.PageNo);
+        f.txtuno = QString::number(r.LessonNo);
+        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
+        // The new page starts empty, not as a copy of page 1's text.
+        const R blank = blankPage();
+        r.Title = blank.Title;
+        r.TitleLabel = blank.TitleLabel;
+        r.TitleCode = blank.TitleCode;
+        r.PageLineCode = blank.PageLineCode;
+        r.LineLabel = blank.LineLabel;
+        r.LineText = blank.LineText;
+        r.ClipCode = blank.ClipCode;
+        r.ClipFile = blank.ClipFile;
+        r.PageClips = 0;
+        r.SubjectNo = subject;
+        r.ClassFolder = folder;
+        writePageRecord(file, r.PageNo, r);
+        return 0;
+    }));
+}
+
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage) {
+    MessageRecord m;
+    return Trapped(m, "01:35", trap::silent(), [&]() -> int16_t {
+        R w = blankPage();
+        if (!f.checkedPages.isEmpty()) {
+            w = f.checkedPages.takeFirst();
+            kind = f.checkedKind;
+        } else if (ParseNotesClips(f, w, kind) != 0) {
+            return 1;
+        }
+        if (f.pageFormats)
+            if (const std::optional<PageFormats> rows = f.pageFormats()) StorePageFormats(rec, *rows);
+        // Only the codes' text carries a title code: the other kinds keep the stored one.
+        if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
+        rec.TitleLabel = w.TitleLabel;
+        rec.Title = w.Title;
+        for (size_t i = 0; i < size_t(R::kLines); ++i) {
+            if (kind == 4) rec.PageLineCode[i] = w.PageLineCode[i];
+            if (kind != 3) {
+                rec.LineLabel[i] = w.LineLabel[i];
+                rec.LineText[i] = w.LineText[i];
+            }
+        }
+        rec.LineCount = 0;
+        rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
+        rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
+        rec.TextBookPageNo = 0;
+        // A new page without clip lines gets the default clip names of its number.
+        if (newPage && !hasClipLines(w)) {
+            MakeClipFileNames(f, w);
+            rec.ClipCode = w.ClipCode;
+            rec.ClipFile = w.ClipFile;
+        } else if (kind != 1) {
+            rec.ClipCode = w.ClipCode;
+            rec.ClipFile = w.ClipFile;
+        }
+        return 0;
+    });
+}
+} // namespace
+
+int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+    return buildPage(f, rec, kind, trimField(rec.NewPageFlag) == u"Y");
+}
+
+int16_t ClearUploadMenus(UploadForm& f) {
+    const std::pair<const char*, int> menus[] = {{"mnucnc", 4}, {"mnunc", 2}, {"mnunotes", 3}, {"mnuclips", 3}};
+    for (const auto& [name, items] : menus)
+        for (int i = 1; i <= items; ++i) f.mark(controlName(name, i), false);
+    return 0;
+}
+
+int16_t MakeClipFileNames(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "01::39", trap::message(), [&]() -> int16_t {
+        struct Kind {
+            const char *code, *file, *ext;
+        };
+        static const Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
+                                     {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
+        int p = 1;
+        for (int i = 25; i <= 44; ++i) {
+            const QString subject = f.cmbsub.text();
+            const int length = int(trimBlanks(subject).size()) - 4;
+            if (length < 0) fail();
+            const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
+                                 leftStr(PadThree(valueOf(f.txtpno)), 3);
+            const Kind& k = kinds[(i - 25) / 4];
+            const QString file =
+                trimBlanks(trimBlanks(stem) + QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext));
+            // The name becomes a path later: a subject or folder with a separator makes none.
+            if (!isSafeName(file)) fail();
+            r.ClipFile[size_t(i - 25)] = cut(file, R::wClipFile);
+            r.ClipCode[size_t(i - 25)] = cut(QString::number(i) + QString::fromLatin1(k.code) + QStringLiteral("0100"), R::wClipCode);
+            p = p == 4 ? 1 : p + 1;
+        }
+        return 0;
+    });
+}
+
+namespace {
+// Walks the editor's lines (each with its line end) and rebuilds the text: number(line,
+// counter) gives a line's new text and says whether it counts.
+template <class Rule> int16_t renumber(UploadForm& f, Rule rule) {
+    MessageRecord m;
+    return Trapped(m, "01:31", trap::message(), [&]() -> int16_t {
+        f.cmberrpno.clear();
+        const QString t = rtrimBlanks(f.txtmsg);
+        if (t.isEmpty()) {
+            note(QStringLiteral("Please Enter Data"));
+            return 1;
+        }
+        QString out;
+        int counter = 0, pos = 0;
+        while (pos < t.size()) {
+            const int lf = int(t.indexOf(u'\n', pos));
+            const QString piece = lf < 0 ? t.mid(pos) : t.mid(pos, lf - pos + 1);
+            pos += int(piece.size());
+            f.txtchrno = QString::number(piece.size());
+            f.txtlno = QString::number(counter);
+            out = rtrimBlanks(out);
+            if (lf < 0) {
+                out += piece;
+                break;
+            }
+            out += rule(piece, counter);
+        }
+        f.setEditor(out);
+        return 0;
+    });
+}
+
+QString counterText(int counter) { return counter <= 9 ? QStringLiteral("0") + QString::number(counter) : QString::number(counter); }
+} // namespace
+
+int16_t InsertLineNumbers(UploadForm& f) {
+    return renumber(f, [](const QString& line, int& counter) -> QString {
+        if (line.startsWith(u'#') || counter == 45) {
+            counter = 0;
+            return {};
+        }
+        if (isSeparator(line)) return line;
+        return counterText(counter++) + line;
+    });
+}
+
+int16_t RemoveLineNumbers(UploadForm& f) {
+    return renumber(f, [](const QString& line, int& counter) -> QString {
+        if (line.startsWith(u'#') || counter == 45) {
+            counter = 0;
+            return line;
+        }
+        if (isSeparator(line)) return line;
+        ++counter;
+        return line.mid(2);
+    });
+}

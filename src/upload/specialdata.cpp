@@ -1,0 +1,220 @@
+#include "specialdata.h"
+
+#include "mediafiles.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/msettings.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+constexpr int kNameWidth = 15;
+constexpr int kSubjectRecord = 96, kClassRecord1 = 97, kClassRecord2 = 98;
+constexpr int kSubjects = 13, kClasses = 23, kClassesInFirst = 13;
+const QString kCrLf = QStringLiteral("\r\n");
+
+void emptyMessage() {
+    MessageRecord m;
+    ShowMessage(m);
+}
+
+// The 15-character slots of a record's text; false after a failed read.
+bool slotsOf(int16_t recNo, int count, QStringList& out) {
+    FormatRecord r;
+    r.RecNo = recNo;
+    if (ReadFormatRecord(r) != 0) return false;
+    const QString text = fixedWidth(r.Text, FormatRecord::kTextWidth);
+    for (int n = 0; n < count; ++n) out << text.mid(n * kNameWidth, kNameWidth);
+    return true;
+}
+
+int16_t listInto(UploadForm& f, int16_t target, int16_t boxTarget, int16_t editorTarget, const QStringList& names,
+                 bool ok, UploadList& box) {
+    for (const QString& n : names) {
+        if (target == boxTarget) box.addItem(n);
+        else if (target == editorTarget) f.setEditor(f.txtmsg + n + u'#' + kCrLf);
+    }
+    if (!ok) {
+        emptyMessage();
+        return 1;
+    }
+    return 0;
+}
+
+// The maximum length of an entry's text, by kind.
+int entryWidth(int16_t kind) {
+    if (kind == skClasses || kind == skSubjects) return kNameWidth;
+    if (kind == skActivityCodes) return 80;
+    return 74;
+}
+
+int entryLimit(int16_t kind) {
+    if (kind == skClasses) return kClasses;
+    if (kind == skSubjects) return kSubjects;
+    return 99;
+}
+
+QString kindName(int16_t kind) {
+    switch (kind) {
+    case skClasses: return QStringLiteral("Classes");
+    case skSubjects: return QStringLiteral("Subjects");
+    case skClips: return QStringLiteral("Common Clips");
+    case skSymbols: return QStringLiteral("Symbols");
+    default: return QStringLiteral("ActivityCodes");
+    }
+}
+
+// Writes names as settings records whole from fresh records: the record number and the text.
+bool writeNames(int16_t recNo, const QStringList& names) {
+    QString text;
+    for (const QString& n : names) text += fixedWidth(n, kNameWidth);
+    FormatRecord r = FormatRecord::decode(QByteArray(FormatRecord::kLength, '\0'));
+    r.RecNo = recNo;
+    r.Text = fixedWidth(text, FormatRecord::kTextWidth);
+    return WriteFormatRecord(r) == 0;
+}
+} // namespace
+
+QStringList ClassNames(bool* ok) {
+    QStringList out;
+    const bool read = slotsOf(kClassRecord1, kClassesInFirst, out) && slotsOf(kClassRecord2, kClasses - kClassesInFirst, out);
+    if (ok) *ok = read;
+    return out;
+}
+
+QStringList SubjectNames(bool* ok) {
+    QStringList out;
+    const bool read = slotsOf(kSubjectRecord, kSubjects, out);
+    if (ok) *ok = read;
+    return out;
+}
+
+int16_t ListSubjectNames(UploadForm& f, int16_t target) {
+    bool ok = false;
+    const QStringList names = SubjectNames(&ok);
+    return listInto(f, target, 3, 4, names, ok, f.cmbsub);
+}
+
+int16_t ListClassNames(UploadForm& f, int16_t target) {
+    bool ok = false;
+    const QStringList names = ClassNames(&ok);
+    return listInto(f, target, 3, 5, names, ok, f.cmbclass);
+}
+
+QString SpecialStartLine(int16_t kind) {
+    if (kind == skSymbols) return QStringLiteral("#Start:Symbol#");
+    if (kind == skActivityCodes) return QStringLiteral("#Start:ActCode#");
+    return QStringLiteral("#Start#");
+}
+
+QString SpecialEndLine(int16_t kind) {
+    if (kind == skSymbols) return QStringLiteral("#End:Symbol#");
+    if (kind == skActivityCodes) return QStringLiteral("#End:ActCode#");
+    return QStringLiteral("#End#");
+}
+
+QString SpecialCaptionLine(int16_t kind) {
+    switch (kind) {
+    case skClasses: return QStringLiteral("/---Classes(Max.15 Characters)---/");
+    case skSubjects: return QStringLiteral("/---Subjects(Max.15 Characters)---/");
+    case skClips: return QStringLiteral("/---Common Clips (Max.74 Characters)---/");
+    case skSymbols: return QStringLiteral("/---Symbols Data (Max.74 Characters)---/");
+    default: return QStringLiteral("/---ActivityCodesData Data (Max.77 Characters)---/");
+    }
+}
+
+int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block, QString& refusal) {
+    block = SpecialBlock();
+    int pos = 0, lineNo = 0;
+    bool started = false, captioned = false;
+    while (pos < text.size()) {
+        const int lf = int(text.indexOf(u'\n', pos));
+        QString line = lf < 0 ? text.mid(pos) : text.mid(pos, lf - pos);
+        pos = lf < 0 ? int(text.size()) : lf + 1;
+        ++lineNo;
+        if (line.endsWith(u'\r')) line.chop(1);
+        const QString raw = line;
+        line = ltrimBlanks(rtrimBlanks(line));
+        if (!started) {
+            if (line != SpecialStartLine(kind)) {
+                refusal = QStringLiteral("Line %1 is not the start of the %2 block: nothing was written").arg(lineNo).arg(kindName(kind));
+                return 1;
+            }
+            started = true;
+            continue;
+        }
+        if (!captioned) {
+            if (line != SpecialCaptionLine(kind)) {
+                refusal = QStringLiteral("Line %1 is not the caption of the %2 block: nothing was written").arg(lineNo).arg(kindName(kind));
+                return 1;
+            }
+            captioned = true;
+            continue;
+        }
+        if (line.startsWith(QStringLiteral("#End"))) {
+            block.length = pos;
+            return 0;
+        }
+        if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) continue;
+        if (raw.isEmpty()) {
+            refusal = QStringLiteral("Line %1 is empty: nothing was written").arg(lineNo);
+            return 1;
+        }
+        if (line.endsWith(u'#')) line.chop(1);
+        line = rtrimBlanks(line);
+        if (kind != skClasses && kind != skSubjects && line.size() > entryWidth(kind)) {
+            refusal = QStringLiteral("Line %1 is longer than %2 characters: nothing was written\r\n%3")
+                          .arg(lineNo).arg(entryWidth(kind)).arg(line);
+            return 1;
+        }
+        if (block.entries.size() == entryLimit(kind)) {
+            refusal = QStringLiteral("Line %1 is one entry more than %2: nothing was written").arg(lineNo).arg(entryLimit(kind));
+            return 1;
+        }
+        block.entries << leftStr(line, entryWidth(kind));
+    }
+    refusal = QStringLiteral("The %1 block has no end line: nothing was written").arg(kindName(kind));
+    return 1;
+}
+
+int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
+    MessageRecord m;
+    return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
+        const int16_t kind = f.kind();
+        limit = entryLimit(kind);
+        SpecialBlock block;
+        QString refusal;
+        if (ReadSpecialBlock(f.txtmsg, kind, block, refusal) != 0) {
+            say(refusal);
+            return 1;
+        }
+        QStringList names = block.entries;
+        if (kind == skClasses) {
+            while (names.size() < kClasses) names << QString();
+            if (!writeNames(kClassRecord1, names.mid(0, kClassesInFirst)) ||
+                !writeNames(kClassRecord2, names.mid(kClassesInFirst))) {
+                say(QStringLiteral("Classes Could no be saved"));
+                return 1;
+            }
+        } else if (kind == skSubjects) {
+            // A subject's name names its clips' folder.
+            for (int k = 0; k < names.size(); ++k)
+                if (!trimBlanks(names.at(k)).isEmpty() && !isSafeName(trimBlanks(names.at(k)))) {
+                    say(QStringLiteral("Subject %1 is no folder name: nothing was written\r\n%2").arg(k + 1).arg(names.at(k)));
+                    return 1;
+                }
+            while (names.size() < kSubjects) names << QString();
+            if (!writeNames(kSubjectRecord, names)) {
+                say(QStringLiteral("Classes Could no be saved"));
+                return 1;
+            }
+        } else if (WriteMediaBlock(f, kind, block.entries) != 0) {
+            return 1;
+        }
+        f.setEditor(f.txtmsg.mid(block.length));
+        return 0;
+    });
+}

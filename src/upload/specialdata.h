@@ -1,0 +1,40 @@
+#pragma once
+// Special data in the upload editor: class and subject names of the settings file, the common
+// clips and symbols files and the activity codes, each as a block of lines between a start
+// and an end line. Qt Core only.
+#include "uploadform.h"
+
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+// The 23 class names of settings records 97 and 98 and the 13 subject names of record 96, each
+// a 15-character slot with its blanks. Empty after a failed read (which has been reported).
+QStringList ClassNames(bool* ok = nullptr);
+QStringList SubjectNames(bool* ok = nullptr);
+
+// Target 3: items of the upload screen's subject box; 4: entry lines of the editor.
+int16_t ListSubjectNames(UploadForm& f, int16_t target);
+// Target 3: items of the upload screen's class box; 5: entry lines of the editor.
+int16_t ListClassNames(UploadForm& f, int16_t target);
+
+// The kinds of special data, as UploadKind numbers.
+enum SpecialKind : int16_t { skClasses = 5, skSubjects = 6, skClips = 7, skSymbols = 8, skActivityCodes = 9 };
+QString SpecialStartLine(int16_t kind);
+QString SpecialCaptionLine(int16_t kind);
+QString SpecialEndLine(int16_t kind);
+
+// One checked block: its entry texts (leading blanks and the closing "#" off, trailing blanks
+// kept off too) and how many characters of the editor it used.
+struct SpecialBlock {
+    QStringList entries;
+    int length = 0;
+};
+// Reads the block of the editor's kind whole. A block of another kind, a bad line or a missing
+// end line is refused with a message naming the line; nothing is written then.
+int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block, QString& refusal);
+
+// Writes the block of the kind in txtnotesclips (5 to 8) back; 0 only after a write.
+int16_t UploadSpecialData(UploadForm& f, int32_t& limit);
+// The same for activity codes (kind 9).
+int16_t UploadActivityCodes(UploadForm& f, int32_t& limit);

@@ -1,0 +1,14 @@
+#include "uploadform.h"
+
+#include "platform/vbtext.h"
+
+UploadForm::UploadForm() {
+    cmbclass.toolTip = QStringLiteral("Class");
+    cmbsub.toolTip = QStringLiteral("Subject");
+    cmbuno.toolTip = QStringLiteral("Lesson No");
+    cmbpno.toolTip = QStringLiteral("FromPageNumber");
+    cmbtopage.toolTip = QStringLiteral("To Page");
+    cmberrpno.toolTip = QStringLiteral("Checked Page-Lesson Numbers");
+}
+
+int16_t UploadForm::kind() const { return int16_t(plat::roundToInt32(plat::Val(txtnotesclips))); }

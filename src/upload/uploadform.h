@@ -1,0 +1,90 @@
+#pragma once
+// The UPLOAD DATA form's boxes, lists and menu marks as a Qt Core model: the upload routines
+// read and write their parameters here, and the window mirrors it. Lists keep the form's
+// given names; a choice made from code runs the list's handler, as a user's choice does.
+#include "books/bookpages.h"
+
+#include <QList>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+// A drop-down list that accepts no typing: its text is the chosen item.
+struct UploadList {
+    QStringList items;
+    int index = -1;
+    bool enabled = true;
+    bool visible = true;
+    QString toolTip;
+    // The form's choice handler; run by choose().
+    std::function<void()> onClick;
+
+    QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
+    int count() const { return int(items.size()); }
+    void clear() {
+        items.clear();
+        index = -1;
+    }
+    void addItem(const QString& s) { items << s; }
+    // A choice, by the user or from code: the handler runs at once.
+    void choose(int i) {
+        index = i;
+        if (onClick) onClick();
+    }
+};
+
+class UploadForm : public QObject {
+    Q_OBJECT
+public:
+    static constexpr int kEditorLimit = 60000;
+
+    UploadForm();
+
+    // The editor. Text beyond the box's limit is cut off, as the box does.
+    QString txtmsg;
+    void setEditor(const QString& text) { txtmsg = text.left(kEditorLimit); }
+
+    // The hidden parameter boxes, at their design texts.
+    QString txtnotesclips = QStringLiteral("1");
+    QString txtqb = QStringLiteral("0");
+    QString txtcfolder = QStringLiteral("c00");
+    QString txtcfolderTip;
+    QString txtsubno = QStringLiteral("0");
+    QString txtuno = QStringLiteral("0");
+    QString txtpno = QStringLiteral("0");
+    QString txtprevuno = QStringLiteral("0");
+    QString txttopage = QStringLiteral("1");
+    QString txtcnt = QStringLiteral("0");
+    // The counters.
+    QString txtlno = QStringLiteral("0");
+    QString txtchrno = QStringLiteral("0");
+    // txtwait(0) and txtwait(1) show and hide together.
+    bool waitShown = false;
+    bool tmr_save = false;
+
+    UploadList cmbclass, cmbsub, cmbuno, cmbpno, cmbtopage, cmberrpno;
+
+    // Check marks of menu items by control name ("mnunotes(1)").
+    QMap<QString, bool> marks;
+    bool marked(const QString& item) const { return marks.value(item, false); }
+    void mark(const QString& item, bool on) { marks[item] = on; }
+
+    // The look of the e-books form's 25 page rows, for pages written back; when it gives
+    // nothing a page keeps the look it has.
+    std::function<std::optional<PageFormats>()> pageFormats;
+
+    // Pages of the editor checked whole before an upload writes any, taken in order by the writer.
+    QList<BookPageRecord> checkedPages;
+    // Their kind: a page shown from code meanwhile sets the box's kind to notes.
+    int16_t checkedKind = 1;
+
+    int16_t kind() const;
+
+    // The window mirrors the model after a change made outside its own controls.
+    void touch() { emit changed(); }
+signals:
+    void changed();
+};

@@ -1,0 +1,389 @@
+#include "uploadhandlers.h"
+
+#include "activitycodes.h"
+#include "mediafiles.h"
+#include "muploadd.h"
+#include "timetable.h"
+#include "specialdata.h"
+
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+constexpr int16_t kTimeTableSubject = 15, kPaperSubject = 16;
+
+void note(const QString& text) {
+    MessageRecord m;
+    m.MessageText = text;
+    ShowMessage(m);
+}
+
+void popup(const QString& text) {
+    if (auto& p = services().popup) p->show(text);
+}
+
+const QString kSaved = QStringLiteral("     Saved ");
+
+// The marks that say a block is open in the editor, one per special-data, time-table and
+// question-paper menu.
+const char* const kOpenMarks[] = {"mnusft1(1)", "mnusft2(1)", "mnusft3(1)", "mnusft4(1)", "mnusft5(1)", "mnuorv(1)",
+                                  "mnuqpa(1)"};
+} // namespace
+
+UploadHandlers::UploadHandlers(UploadForm& form) : f(form) {
+    f.cmbclass.onClick = [this] { cmbclass_Click(); };
+    f.cmbsub.onClick = [this] { cmbsub_Click(); };
+    f.cmbuno.onClick = [this] { cmbuno_Click(); };
+    f.cmbpno.onClick = [this] { cmbpno_Click(); };
+    f.cmbtopage.onClick = [this] { cmbtopage_Click(); };
+}
+
+void UploadHandlers::Form_Load() {
+    MessageRecord m;
+    Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
+        for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmberrpno, &f.cmbtopage}) l->enabled = false;
+        ListClassNames(f, 3);
+        f.mark(QStringLiteral("mnuqb(0)"), true);
+        return 0;
+    });
+}
+
+void UploadHandlers::cmbclass_Click() {
+    MessageRecord m;
+    Trapped(m, "1201:02", trap::message(), [&]() -> int16_t {
+        for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmberrpno, &f.cmbtopage}) {
+            l->clear();
+            l->enabled = false;
+        }
+        const int n = f.cmbclass.index + 1;
+        f.txtcfolderTip = QString::number(n);
+        FileInfo fi;
+        fi.ItemIndex = int16_t(n);
+        if (GetClassFolder(fi) != 0) return 1;
+        f.txtcfolder = fi.FolderCode;
+        f.cmbsub.enabled = true;
+        ListSubjectNames(f, 3);
+        return 0;
+    });
+}
+
+void UploadHandlers::cmbsub_Click() {
+    MessageRecord m;
+    Trapped(m, "1201:03", trap::message(), [&]() -> int16_t {
+        f.cmbpno.clear();
+        f.cmbuno.clear();
+        f.txtsubno = f.cmbsub.text();
+        f.cmbsub.toolTip = QString::number(f.cmbsub.index + 1);
+        LoadBookLessons(f);
+        return 0;
+    });
+}
+
+void UploadHandlers::cmbuno_Click() {
+    MessageRecord m;
+    Trapped(m, "1201:04", trap::message(), [&]() -> int16_t {
+        const QString chosen = f.cmbuno.text();
+        f.cmbuno.toolTip = QString::number(f.cmbuno.index + 1);
+        f.txtuno = trimBlanks(chosen);
+        if (chosen.startsWith(QStringLiteral("New")) && !askYesNo(QStringLiteral("Do You Want To Start New Lesson")))
+            return 0;
+        f.cmbpno.enabled = true;
+        f.txtmsg.clear();
+        f.txtuno = chosen;
+        ChooseUploadLesson(f);
+        return 0;
+    });
+}
+
+void UploadHandlers::cmbpno_Click() {
+    f.cmberrpno.clear();
+    f.cmberrpno.enabled = false;
+    f.waitShown = true;
+    const int16_t subject = int16_t(roundToInt32(Val(f.txtsubno)));
+    // A failure here ends the handler without a message; the WAIT boxes stay up.
+    MessageRecord m;
+    if (Trapped(m, "1201:05", trap::silent(), [&]() -> int16_t {
+            if (subject == kTimeTableSubject) {
+                openBlock(QStringLiteral("mnuorv(1)"));
+                f.txtnotesclips = QStringLiteral("10");
+                DayRecord day;
+                DownloadTimeTable(f, day);
+                return 0;
+            }
+            if (subject == kPaperSubject) return 0;
+            f.txtuno = f.cmbuno.text();
+            f.txtpno = f.cmbpno.text();
+            f.txtnotesclips = QStringLiteral("1");
+            int16_t kind = 1;
+            ShowUploadPages(f, kind);
+            f.mark(QStringLiteral("mnunotes(1)"), true);
+            return 0;
+        }) != 0)
+        return;
+    f.waitShown = false;
+}
+
+void UploadHandlers::cmbtopage_Click() {
+    f.txttopage = QString::number(f.cmbtopage.index + 1);
+    f.cmbtopage.toolTip = f.txttopage;
+}
+
+void UploadHandlers::mnuqb_Click(int index) {
+    for (int i = 0; i <= 23; ++i) f.mark(controlName("mnuqb", i), false);
+    f.mark(controlName("mnuqb", index), true);
+    f.txtqb = QString::number(index);
+}
+
+bool UploadHandlers::Timer1_Timer() { return roundToInt32(Val(f.txtcnt)) == 1; }
+
+void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard,
+                                 const QString& failText, const QString& savedText) {
+    if (guard && index != 1 && rtrimBlanks(f.txtmsg).isEmpty()) {
+        note(QStringLiteral("Enter Data"));
+        return;
+    }
+    MessageRecord m;
+    m.MessageText = failText;
+    Trapped(m, "1202:01", trap::message(), [&]() -> int16_t {
+        f.txtnotesclips = QString::number(kind);
+        f.cmberrpno.enabled = true;
+        f.waitShown = true;
+        int16_t k = kind;
+        switch (action) {
+        case Action::Show: ShowUploadPages(f, k); break;
+        case Action::Upload: {
+            BookPageRecord rec;
+            if (GetUploadSubject(f, rec) != 0) break;
+            f.txtpno = f.cmbpno.text();
+            f.txtuno = f.cmbuno.text();
+            if (UploadPages(f, rec, k) == 0) popup(savedText);
+            break;
+        }
+        case Action::Check:
+            f.txtnotesclips = QStringLiteral("1");
+            CheckUploadText(f);
+            break;
+        case Action::ClipNames: {
+            BookPageRecord blank;
+            if (MakeClipFileNames(f, blank) != 0) break;
+            QString t;
+            for (int s = 0; s < BookPageRecord::kClips; ++s)
+                t = rtrimBlanks(t) + rtrimBlanks(blank.ClipCode[size_t(s)]) + u'/' + trimBlanks(blank.ClipFile[size_t(s)]) + kCrLf;
+            f.setEditor(t);
+            break;
+        }
+        case Action::InsertNumbers: InsertLineNumbers(f); break;
+        case Action::RemoveNumbers: RemoveLineNumbers(f); break;
+        }
+        ClearUploadMenus(f);
+        f.mark(controlName(menu, index), true);
+        f.waitShown = false;
+        return 0;
+    });
+}
+
+void UploadHandlers::mnunotes_Click(int index) {
+    const Action a = index == 1 ? Action::Show : index == 2 ? Action::Upload : Action::Check;
+    pageCommand("mnunotes", index, 1, a, true, QString(), kSaved);
+}
+
+void UploadHandlers::mnunc_Click(int index) {
+    pageCommand("mnunc", index, 2, index == 1 ? Action::Show : Action::Upload, false, QString(), QStringLiteral("Saved"));
+}
+
+void UploadHandlers::mnuclips_Click(int index) {
+    const Action a = index == 1 ? Action::Show : index == 2 ? Action::Upload : Action::ClipNames;
+    pageCommand("mnuclips", index, 3, a, false, QStringLiteral("Invalid Data"), kSaved);
+}
+
+void UploadHandlers::mnucnc_Click(int index) {
+    const Action a = index == 1   ? Action::Show
+                     : index == 2 ? Action::Upload
+                     : index == 3 ? Action::InsertNumbers
+                                  : Action::RemoveNumbers;
+    pageCommand("mnucnc", index, 4, a, true, QString(), QStringLiteral("Saved"));
+}
+
+bool UploadHandlers::txtmsg_KeyPress(int keyAscii) {
+    bool used = false;
+    MessageRecord m;
+    Trapped(m, "1202:02", trap::message(), [&]() -> int16_t {
+        const int lines = roundToInt32(Val(f.txtlno));
+        const int chars = roundToInt32(Val(f.txtchrno));
+        if (keyAscii == 8) {
+            if (lines != 0) f.txtchrno = QString::number(std::max(0, chars - 1));
+        } else if (keyAscii == 13) {
+            f.txtchrno = QStringLiteral("0");
+            if (lines == 27) {
+                // The template ends with its own line break; the new page has its three
+                // header lines, so 24 rows later the next Enter adds the next template.
+                if (InsertPageTemplate(f) == 0 && !f.txtmsg.isEmpty()) {
+                    f.txtlno = QStringLiteral("3");
+                    used = true;
+                }
+            } else {
+                f.txtlno = QString::number(lines + 1);
+            }
+        } else {
+            f.txtchrno = QString::number(chars + 1);
+        }
+        return 0;
+    });
+    return used;
+}
+
+void UploadHandlers::txtchrno_Click(const QString& selected) {
+    const QString t = selected.isEmpty() ? f.txtmsg : selected;
+    f.txtlno = QStringLiteral("0");
+    f.txtchrno = QStringLiteral("0");
+    int lines = 0, chars = 0;
+    for (QChar c : t) {
+        if (c == u'\n') {
+            ++lines;
+            chars = 0;
+        } else {
+            ++chars;
+        }
+    }
+    f.txtlno = QString::number(lines);
+    f.txtchrno = QString::number(chars);
+}
+
+void UploadHandlers::openBlock(const QString& item) {
+    for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
+    f.mark(item, true);
+}
+
+bool UploadHandlers::takeOpenMark(const QString& item) {
+    const bool open = f.marked(item);
+    f.mark(item, false);
+    return open;
+}
+
+void UploadHandlers::uploadBlock(int16_t kind) {
+    f.txtnotesclips = QString::number(kind);
+    int32_t limit = 0;
+    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, limit);
+    if (result == 0) popup(kSaved);
+}
+
+void UploadHandlers::mnusft1_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1203:01", trap::message(), [&]() -> int16_t {
+        const QString open = QStringLiteral("mnusft1(1)");
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
+            if (ListClassNames(f, 5) != 0) return 1;
+            f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
+        } else if (takeOpenMark(open)) {
+            uploadBlock(skClasses);
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnusft2_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1203:02", trap::message(), [&]() -> int16_t {
+        const QString open = QStringLiteral("mnusft2(1)");
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
+            if (ListSubjectNames(f, 4) != 0) return 1;
+            f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
+        } else if (takeOpenMark(open)) {
+            uploadBlock(skSubjects);
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mediaMenu(int16_t kind, int index) {
+    MessageRecord m;
+    Trapped(m, kind == skClips ? "1205:11" : "1205:12", trap::message(), [&]() -> int16_t {
+        const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
+        f.txtnotesclips = QString::number(kind);
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(kind) + kCrLf);
+            f.setEditor(f.txtmsg + SpecialCaptionLine(kind) + kCrLf);
+            if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
+            f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
+        } else if (index == 2) {
+            if (!takeOpenMark(open)) return 0;
+            if (kind == skSymbols) f.txtmsg = ltrimBlanks(f.txtmsg);
+            uploadBlock(kind);
+        } else if (index == 3) {
+            if (RestoreMediaFile(f) == 0) popup(QStringLiteral("Copied Successfully"));
+        } else if (index == 4) {
+            if (BackupMediaFile(f) == 0) popup(QStringLiteral("Backup Updated Successfully"));
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnusft3_Click(int index) { mediaMenu(skClips, index); }
+void UploadHandlers::mnusft4_Click(int index) { mediaMenu(skSymbols, index); }
+
+void UploadHandlers::mnusft5_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1204:11", trap::silent(), [&]() -> int16_t {
+        if (CheckActivityFile() != 0) return 0;
+        f.txtnotesclips = QString::number(skActivityCodes);
+        const QString open = QStringLiteral("mnusft5(1)");
+        if (index == 1) {
+            openBlock(open);
+            f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
+            if (ListActivityCodes(f) != 0) return 0;
+            f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
+        } else if (index == 2 && takeOpenMark(open)) {
+            f.txtmsg = ltrimBlanks(f.txtmsg);
+            uploadBlock(skActivityCodes);
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnuorv_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
+        f.txtsubno = QString::number(kTimeTableSubject);
+        if (trimBlanks(f.cmbclass.text()).isEmpty()) {
+            say(QStringLiteral("Enter Class"));
+            return 0;
+        }
+        const QString open = QStringLiteral("mnuorv(1)");
+        if (index == 1) {
+            ClearUploadMenus(f);
+            f.txtnotesclips = QStringLiteral("10");
+            for (UploadList* l : {&f.cmbpno, &f.cmbtopage}) {
+                l->enabled = true;
+                l->clear();
+            }
+            for (int day = 1; day <= DayRecord::kDays; ++day) {
+                QString date;
+                DayToDate(day, date);
+                f.cmbpno.addItem(date);
+                f.cmbtopage.addItem(date);
+            }
+            openBlock(open);
+            f.cmbtopage.choose(0);
+            f.cmbpno.choose(0);
+        } else if (index == 2) {
+            f.txtnotesclips = QStringLiteral("10");
+            if (!takeOpenMark(open)) return 0;
+            f.txtmsg = trimBlanks(f.txtmsg);
+            if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
+            int16_t limit = DayRecord::kPeriods;
+            UploadTimeTable(f, limit);
+        }
+        return 0;
+    });
+}

@@ -1,0 +1,51 @@
+#pragma once
+// The UPLOAD DATA form's event handlers on its model: what each list choice, menu item, key and
+// click does. The window (fuploadd) mirrors the model and calls these; tests drive them through
+// the window the way a user does.
+#include "uploadform.h"
+
+#include <QString>
+#include <cstdint>
+
+class UploadHandlers {
+public:
+    explicit UploadHandlers(UploadForm& form);
+
+    void Form_Load();
+    void cmbclass_Click();
+    void cmbsub_Click();
+    void cmbuno_Click();
+    void cmbpno_Click();
+    void cmbtopage_Click();
+    void mnuqb_Click(int index);
+    // True when the window is to unload itself.
+    bool Timer1_Timer();
+
+    void mnunotes_Click(int index);
+    void mnunc_Click(int index);
+    void mnuclips_Click(int index);
+    void mnucnc_Click(int index);
+    // True when the key was used up by the handler (a new page's template ends its own line).
+    bool txtmsg_KeyPress(int keyAscii);
+    void txtchrno_Click(const QString& selected);
+
+    void mnusft1_Click(int index);
+    void mnusft2_Click(int index);
+    void mnusft3_Click(int index);
+    void mnusft4_Click(int index);
+    void mnusft5_Click(int index);
+    void mnuorv_Click(int index);
+
+private:
+    enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };
+    void pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard, const QString& failText,
+                     const QString& savedText);
+    // Opening a block: its mark alone among the blocks' marks, the editor holding the block.
+    void openBlock(const QString& item);
+    // The upload item of a block: only while the block's Open item is marked; the mark goes.
+    bool takeOpenMark(const QString& item);
+    void uploadBlock(int16_t kind);
+    // The common clips (7) and symbols (8) menus: open, upload, restore, back up.
+    void mediaMenu(int16_t kind, int index);
+    UploadForm& f;
+};

@@ -1,0 +1,142 @@
+// The common clips, symbols and activity codes files through the SpecialData menus.
+#include "uploadsupport.h"
+
+#include "platform/vbtext.h"
+#include "suite/suiterecords.h"
+#include "upload/activitycodes.h"
+#include "upload/mediafiles.h"
+#include "upload/muploadd.h"
+
+using namespace plat;
+
+namespace {
+const char* kActivity = "C:\\quenbar\\dba\\fat\\actc0001.dat";
+}
+
+class MediaFilesTest : public UploadTest {
+protected:
+    MediaIndexRecord entry(const char* file, int n) const {
+        return MediaIndexRecord::decode(record(QString::fromLatin1(file), MediaIndexRecord::kLength, n));
+    }
+};
+
+TEST_F(MediaFilesTest, ANewClipsFileIsMadeWithItsFirstEntryAndComesBackUnchanged) {
+    handlers->mnusft3_Click(1);
+    EXPECT_EQ(UploadLines(form->txtmsg),
+              QStringList({"#Start#", "/---Common Clips (Max.74 Characters)---/", "01XX New File#",
+                           "02XX newclip(s).XXX#", "#End#"}));
+    EXPECT_EQ(form->txttopage, "1");
+    const QByteArray made = fileBytes(kClipsFile);
+    ASSERT_EQ(made.size(), 100);
+    const MediaIndexRecord first = entry(kClipsFile, 1);
+    EXPECT_EQ(first.EntryNo, 1);
+    EXPECT_EQ(first.EntryTotal, 1);
+    EXPECT_EQ(first.EntryCode, "01XX01");
+    EXPECT_EQ(trimField(first.EntryName), "01XX New File");
+    EXPECT_EQ(made.mid(4, 2), QByteArray(2, '\0'));
+
+    handlers->mnusft3_Click(2);
+    EXPECT_EQ(fileBytes(kClipsFile), made);
+    EXPECT_TRUE(form->txtmsg.isEmpty());
+    EXPECT_EQ(popup->shown, QStringList({"     Saved "}));
+}
+
+TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {
+    handlers->mnusft3_Click(1);
+    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX skipped#\r\n00PI Map#");
+    handlers->mnusft3_Click(2);
+    const MediaIndexRecord head = entry(kClipsFile, 1), second = entry(kClipsFile, 2), third = entry(kClipsFile, 3);
+    EXPECT_EQ(head.EntryTotal, 3);
+    EXPECT_EQ(trimField(second.EntryName), "02AU Morning song");
+    EXPECT_EQ(second.EntryCode, "02AU01");
+    EXPECT_EQ(second.ActCode, "AU");
+    EXPECT_EQ(trimField(third.EntryName), "03PI Map");
+    // A second upload needs the block opened again.
+    form->txtmsg = "#Start#\r\n/---Common Clips (Max.74 Characters)---/\r\n01XX Other#\r\n#End#\r\n";
+    handlers->mnusft3_Click(2);
+    EXPECT_EQ(trimField(entry(kClipsFile, 1).EntryName), "01XX New File");
+}
+
+TEST_F(MediaFilesTest, ALongNameIsRefusedAndNothingIsWritten) {
+    handlers->mnusft3_Click(1);
+    const QByteArray made = fileBytes(kClipsFile);
+    form->txtmsg.replace("01XX New File#", "01XX " + QString(70, u'x') + "#");
+    handlers->mnusft3_Click(2);
+    EXPECT_EQ(fileBytes(kClipsFile), made);
+    EXPECT_TRUE(dialogs->messages().last().startsWith("Line 3 is longer than 74 characters"));
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(MediaFilesTest, ANewSymbolsFileAndItsBackup) {
+    handlers->mnusft4_Click(1);
+    EXPECT_EQ(UploadLines(form->txtmsg), QStringList({"#Start:Symbol#", "/---Symbols Data (Max.74 Characters)---/",
+                                                      "01.-dot#", "#End:Symbol#"}));
+    EXPECT_EQ(entry(kSymbolsFile, 1).EntryCode, "01xx  ");
+    form->txtmsg = "   " + form->txtmsg;
+    form->txtmsg.replace("#End:Symbol#", "00,- comma#\r\n#End:Symbol#");
+    handlers->mnusft4_Click(2);
+    EXPECT_EQ(trimField(entry(kSymbolsFile, 2).EntryName), "02,- comma");
+    EXPECT_EQ(trimField(entry(kSymbolsFile, 2).EntryCode), "02,-");
+
+    // A missing backup restores nothing.
+    const QByteArray symbols = fileBytes(kSymbolsFile);
+    handlers->mnusft4_Click(3);
+    EXPECT_EQ(fileBytes(kSymbolsFile), symbols);
+    EXPECT_FALSE(popup->shown.contains("Copied Successfully"));
+
+    handlers->mnusft4_Click(4);
+    EXPECT_EQ(popup->shown.last(), "Backup Updated Successfully");
+    EXPECT_EQ(fileBytes(kSymbolsBackup), symbols);
+    writeFile(kSymbolsFile, QByteArray(300, 'z'));
+    dialogs->asked.clear();
+    handlers->mnusft4_Click(3);
+    EXPECT_EQ(dialogs->messages(), QStringList({"recs:2", "recno:1", "recno:2"}));
+    EXPECT_EQ(popup->shown.last(), "Copied Successfully");
+    EXPECT_EQ(fileBytes(kSymbolsFile), symbols);
+}
+
+TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
+    handlers->mnusft5_Click(1);
+    EXPECT_EQ(dialogs->messages(), QStringList({"ActivityCodes File Not Found"}));
+    EXPECT_TRUE(form->txtmsg.isEmpty());
+
+    ActivityCodeRecord added;
+    added.RecNo = 48;
+    added.Code = "ZZ";
+    added.CodeText = "ZZ:Zebra";
+    ASSERT_EQ(SaveActivityCode(added), 0);
+    ActivityCodeRecord first;
+    first.RecNo = 1;
+    ASSERT_EQ(ReadActivityCode(first), 0);
+    EXPECT_EQ(first.Count, 48);
+    EXPECT_EQ(trimField(first.CodeText), "AD:Add");
+    const QByteArray made = fileBytes(kActivity);
+
+    handlers->mnusft5_Click(1);
+    const QStringList lines = UploadLines(form->txtmsg);
+    ASSERT_EQ(lines.size(), 51);
+    EXPECT_EQ(lines.at(45), "XX:Dummy/Skip#");
+    EXPECT_EQ(lines.at(49), "ZZ:Zebra#");
+    handlers->mnusft5_Click(2);
+    EXPECT_EQ(fileBytes(kActivity), made);
+    EXPECT_TRUE(form->txtmsg.isEmpty());
+
+    handlers->mnusft5_Click(1);
+    QStringList fewer = UploadLines(form->txtmsg);
+    fewer.erase(fewer.begin() + 27, fewer.begin() + 50);
+    form->txtmsg = fewer.join("\r\n") + "\r\n";
+    handlers->mnusft5_Click(2);
+    ASSERT_EQ(ReadActivityCode(first), 0);
+    EXPECT_EQ(first.Count, 25);
+    QStringList items;
+    ASSERT_EQ(LoadActivityCodes(items), 0);
+    EXPECT_EQ(items.size(), 25);
+}
+
+TEST(ActivityCodeTable, HoldsTheFortySevenBuiltInCodes) {
+    const QStringList& t = ActivityCodeTable();
+    ASSERT_EQ(t.size(), 47);
+    EXPECT_EQ(t.first(), fixedWidth("AD:Add", 30));
+    EXPECT_EQ(t.at(43), fixedWidth("XX:Dummy/Skip ", 30));
+    EXPECT_EQ(t.last(), fixedWidth("NC:NewCode", 30));
+}

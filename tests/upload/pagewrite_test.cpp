@@ -1,0 +1,222 @@
+// Writing pages from the upload editor into a book, driven through the form's handlers as a
+// user reaches them: choose class, subject, lesson and pages, show, edit, upload.
+#include "uploadsupport.h"
+
+#include "platform/vbtext.h"
+#include "upload/muploadd.h"
+
+using namespace plat;
+
+namespace {
+constexpr int16_t kYes = 6;
+const QString kDashes30 = QString(30, u'-');
+
+// The three pages of lesson 1, and a fourth of lesson 2.
+QList<BookPageRecord> smallBook() {
+    QList<BookPageRecord> pages;
+    for (int p = 1; p <= 3; ++p) pages << UploadTest::fullPage(p, 1);
+    pages << UploadTest::fullPage(4, 2);
+    for (BookPageRecord& p : pages) p.ClassIndex = 5;
+    return pages;
+}
+} // namespace
+
+class PageWriteTest : public UploadTest {
+protected:
+    // Shows the chosen pages in the menu's kind and uploads them unchanged.
+    using Click = void (UploadHandlers::*)(int);
+    void showAndUpload(Click menu) {
+        (handlers.get()->*menu)(1);
+        (handlers.get()->*menu)(2);
+    }
+    void rangeOneToThree() {
+        chooseLesson("1");
+        choosePage("AllPages");
+        form->cmbpno.choose(0);
+        form->cmbtopage.choose(2);
+        handlers->mnunotes_Click(1);
+    }
+};
+
+TEST_F(PageWriteTest, EveryKindWritesAShownLessonBackAsItWas) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    const Click menus[] = {&UploadHandlers::mnunotes_Click, &UploadHandlers::mnunc_Click,
+                           &UploadHandlers::mnuclips_Click, &UploadHandlers::mnucnc_Click};
+    for (Click menu : menus) {
+        chooseLesson("1");
+        choosePage("Lesson");
+        showAndUpload(menu);
+        EXPECT_EQ(fileBytes(kBook), before) << form->kind();
+        EXPECT_TRUE(form->txtmsg.isEmpty());
+        EXPECT_EQ(form->cmberrpno.items.size(), 3);
+    }
+    EXPECT_EQ(popup->shown, QStringList({"     Saved ", "Saved", "     Saved ", "Saved"}));
+}
+
+TEST_F(PageWriteTest, EachKindTakesItsOwnFieldsFromTheText) {
+    writeBook(smallBook());
+    struct Case {
+        Click menu;
+        bool rows, clips, codes;
+    } cases[] = {{&UploadHandlers::mnunotes_Click, true, false, false},
+                 {&UploadHandlers::mnuclips_Click, false, true, false},
+                 {&UploadHandlers::mnucnc_Click, true, true, true}};
+    for (const Case& c : cases) {
+        writeBook(smallBook());
+        chooseLesson("1");
+        choosePage("2");
+        (handlers.get()->*c.menu)(1);
+        QString t = form->txtmsg;
+        t.replace("Title of page 2", "New title");
+        t.replace("Row 1 of page 2", "Changed row");
+        t.replace("p2clip1.wav", "other.wav");
+        t.replace("01ME0100/", "01TF0100/");
+        form->txtmsg = t;
+        (handlers.get()->*c.menu)(2);
+        const BookPageRecord page = stored(2);
+        EXPECT_TRUE(page.Title.startsWith("New title")) << form->kind();
+        EXPECT_EQ(page.LineText[0].contains("Changed row"), c.rows) << form->kind();
+        EXPECT_EQ(trimField(page.ClipFile[0]) == "other.wav", c.clips) << form->kind();
+        EXPECT_EQ(trimField(page.PageLineCode[0]) == "01TF0100", c.codes) << form->kind();
+        EXPECT_EQ(trimField(page.TitleCode), "01XX0002");
+    }
+}
+
+TEST_F(PageWriteTest, NewPagesKeepTheirTextAndAdvanceTheBook) {
+    writeBook(smallBook());
+    chooseLesson("1");
+    choosePage("NewPage(s)");
+    EXPECT_EQ(form->txtpno, "5");
+    form->txtmsg = kDashes30 + "\r\n/005/01/READ/First new\r\n1. alpha\r\n2. beta\r\n#\r\n" + kDashes30 +
+                   "\r\n/006/01/READ/Second new\r\nQ.1 gamma\r\n#\r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.last(), "     Saved ");
+
+    const BookPageRecord head = stored(1), first = stored(5), second = stored(6);
+    EXPECT_EQ(head.TotalPages, 6);
+    EXPECT_EQ(head.TotalLessons, 2);
+    // Both pages join lesson 1, which is not the book's last lesson.
+    EXPECT_EQ(head.LessonPages[0], 5);
+    EXPECT_EQ(head.LessonPages[1], 1);
+    EXPECT_EQ(trimField(first.Title), "First new");
+    EXPECT_EQ(trimField(first.LineLabel[0]), "1.");
+    EXPECT_EQ(trimField(first.LineText[0]), "alpha");
+    EXPECT_EQ(trimField(first.LineText[1]), "beta");
+    EXPECT_EQ(trimField(first.LineText[2]), "");
+    EXPECT_EQ(first.PageNo, 5);
+    EXPECT_EQ(first.LessonNo, 1);
+    EXPECT_EQ(first.LessonPageNo, 4);
+    EXPECT_EQ(trimField(first.ClipFile[0]), "c01Eng005au1.wav");
+    EXPECT_EQ(trimField(second.Title), "Second new");
+    EXPECT_EQ(trimField(second.LineLabel[0]), "Q.1");
+    EXPECT_EQ(trimField(second.ClipFile[19]), "c01Eng006vi4.avi");
+    EXPECT_EQ(second.LessonPageNo, 5);
+    // Page 1 keeps its own text.
+    EXPECT_TRUE(head.Title.startsWith("Title of page 1"));
+}
+
+TEST_F(PageWriteTest, AFiftyFirstLessonWritesNothing) {
+    QList<BookPageRecord> pages;
+    for (int l = 1; l <= 50; ++l) pages << fullPage(l, l);
+    writeBook(pages);
+    const QByteArray before = fileBytes(kBook);
+    dialogs->answer(kYes);
+    chooseLesson("NewLesson");
+    ASSERT_EQ(form->cmbpno.text(), "NewPage(s)");
+    form->txtmsg = kDashes30 + "\r\n/051/51/READ/Too many\r\n1. x\r\n#\r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_TRUE(dialogs->messages().contains("Lessons > 50,So Book is full"));
+    EXPECT_TRUE(popup->shown.contains("Book Updation error"));
+    EXPECT_FALSE(popup->shown.contains("     Saved "));
+    EXPECT_EQ(fileBytes(kBook), before);
+}
+
+TEST_F(PageWriteTest, ARangeWhoseTextDoesNotMatchItsPagesWritesNothing) {
+    const struct {
+        const char* from;
+        const char* to;
+        const char* says;
+    } cases[] = {
+        {"/002/01/READ/", "/005/01/READ/", "names another page than page 2"},
+        {"25AU0100/p2clip1.wav", "25AU0100/..\\p2clip1.wav", ";Line No:25"},
+    };
+    for (const auto& c : cases) {
+        writeBook(smallBook());
+        const QByteArray before = fileBytes(kBook);
+        rangeOneToThree();
+        handlers->mnunc_Click(1);
+        ASSERT_EQ(UploadLines(form->txtmsg).size(), 3 * 49);
+        QString typed = form->txtmsg;
+        typed.replace(c.from, c.to);
+        form->txtmsg = typed;
+        dialogs->asked.clear();
+        handlers->mnunc_Click(2);
+        EXPECT_EQ(fileBytes(kBook), before) << c.to;
+        EXPECT_EQ(form->txtmsg, typed);
+        ASSERT_EQ(dialogs->messages().size(), 1) << c.to;
+        EXPECT_TRUE(dialogs->messages().first().contains(c.says)) << dialogs->messages().first().toStdString();
+    }
+}
+
+TEST_F(PageWriteTest, AChosenPageMissingFromTheTextWritesNothing) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    rangeOneToThree();
+    QStringList lines = UploadLines(form->txtmsg);
+    // Page 2's 28 lines go.
+    for (int i = 0; i < 28; ++i) lines.removeAt(28);
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(fileBytes(kBook), before);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Line 30 names another page than page 2"))
+        << dialogs->messages().first().toStdString();
+
+    lines = UploadLines(form->txtmsg).mid(0, 56);
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    rangeOneToThree();
+    lines = UploadLines(form->txtmsg).mid(0, 56);
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(dialogs->messages().last(), "Page 3 is not in the text: nothing was written");
+}
+
+TEST_F(PageWriteTest, ARefusedLessonNumberLeavesTheEditorAsTyped) {
+    writeBook(smallBook());
+    chooseLesson("1");
+    choosePage("NewPage(s)");
+    const QString typed = kDashes30 + "\r\n/005/x1/READ/Bad\r\n1. a\r\n#\r\n";
+    form->txtmsg = typed;
+    handlers->mnunotes_Click(2);
+    EXPECT_TRUE(popup->shown.contains("Invalid Lesson Number"));
+    EXPECT_EQ(form->txtmsg, typed);
+    EXPECT_EQ(stored(1).TotalPages, 4);
+}
+
+TEST_F(PageWriteTest, TheFirstNewPageOfAnEmptyBookCarriesTheHeader) {
+    writeFile(kBook, QByteArray());
+    form->cmbclass.choose(kClassRow);
+    form->cmbsub.choose(0);
+    form->cmbuno.items = {"1"};
+    form->cmbuno.index = 0;
+    form->cmbpno.items = {"NewPage(s)"};
+    form->cmbpno.index = 0;
+    form->txtuno = "1";
+    form->txtpno = "NewPage(s)";
+    form->txtmsg = kDashes30 + "\r\n/001/01/READ/One\r\n1. a\r\n#\r\n" + kDashes30 + "\r\n/002/01/READ/Two\r\n#\r\n";
+    BookPageRecord rec;
+    int16_t kind = 1;
+    ASSERT_EQ(UploadPages(*form, rec, kind), 0) << dialogs->messages().join("|").toStdString()
+                                                << popup->shown.join("|").toStdString();
+    const BookPageRecord head = stored(1), second = stored(2);
+    EXPECT_EQ(head.PageNo, 1);
+    EXPECT_EQ(head.TotalPages, 2);
+    EXPECT_EQ(head.TotalLessons, 1);
+    EXPECT_EQ(head.LessonPages[0], 2);
+    EXPECT_EQ(trimField(head.Title), "One");
+    EXPECT_EQ(trimField(second.Title), "Two");
+    EXPECT_EQ(second.PageNo, 2);
+    EXPECT_EQ(trimField(head.CreationDate), "03-06-2024 09:00:00");
+}

@@ -1,0 +1,127 @@
+// A class's time table through the TavrinData menu: shown as text, edited, uploaded.
+#include "listformsupport.h"
+
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "lists/listedit.h"
+#include "platform/vbtext.h"
+#include "teaching/dayrecord.h"
+#include "upload/muploadd.h"
+#include "upload/timetable.h"
+#include "upload/uploadhandlers.h"
+
+#include <memory>
+
+class TimeTableUploadTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        makeClassList();
+        ASSERT_EQ(AddClass(6, "1st Class", 0), 0);
+        FileInfo fi;
+        TimeTableFile(IndexedItem(1, "1st Class", 6), fi);
+        ASSERT_EQ(CreateTimeTableFile(fi), 0);
+        dialogs->asked.clear();  // the missing time table said so before it was made
+        file = fi.FullPath;
+        form = std::make_unique<UploadForm>();
+        handlers = std::make_unique<UploadHandlers>(*form);
+        for (int i = 1; i <= 23; ++i) form->cmbclass.items << QStringLiteral("Class %1").arg(i);
+        form->cmbclass.index = 5;
+    }
+    DayRecord day(int n) const { return DayRecord::decode(record(file, DayRecord::kLength, n)); }
+
+    QString file;
+    std::unique_ptr<UploadForm> form;
+    std::unique_ptr<UploadHandlers> handlers;
+};
+
+TEST_F(TimeTableUploadTest, ADayShownAndUploadedUnchangedLeavesTheFileAsItWas) {
+    const QByteArray before = fileBytes(file);
+    handlers->mnuorv_Click(1);
+    EXPECT_EQ(form->cmbpno.count(), 366);
+    EXPECT_EQ(form->cmbtopage.count(), 366);
+    EXPECT_EQ(form->kind(), 10);
+    EXPECT_TRUE(form->marked("mnuorv(1)"));
+    const QStringList lines = UploadLines(form->txtmsg);
+    ASSERT_EQ(lines.size(), 55);
+    EXPECT_EQ(lines.at(0), "#Start:Tavrin#");
+    EXPECT_EQ(lines.at(1), "/---Tavrin Data (Max.42 Characters)---/");
+    EXPECT_EQ(lines.at(2), "<N><1-Jan(1)><>#");
+    EXPECT_EQ(lines.at(3), "<AVAILBL><><><0><0><N><0>#");
+    EXPECT_EQ(lines.at(53), "#EndPage:Tavrin#");
+    EXPECT_EQ(lines.at(54), "#End:Tavrin#");
+    handlers->mnuorv_Click(2);
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_TRUE(form->txtmsg.isEmpty());
+    EXPECT_FALSE(form->marked("mnuorv(1)"));
+    // A second upload needs the days shown again.
+    form->txtmsg = lines.join("\r\n").replace("<N><1-Jan(1)><>#", "<Y><1-Jan(1)><x>#");
+    handlers->mnuorv_Click(2);
+    EXPECT_EQ(fileBytes(file), before);
+}
+
+TEST_F(TimeTableUploadTest, FiftyOneSlotLinesWriteNothing) {
+    handlers->mnuorv_Click(1);
+    const QByteArray before = fileBytes(file);
+    QStringList lines = UploadLines(form->txtmsg);
+    lines.insert(4, "<09:00AM><><><2><7><Y><30>#");
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    handlers->mnuorv_Click(2);
+    EXPECT_EQ(dialogs->messages().last(), "Slots are more than 50");
+    EXPECT_EQ(fileBytes(file), before);
+}
+
+TEST_F(TimeTableUploadTest, ARangeTakesItsDaysInOrderAndSaysWhereItStopped) {
+    handlers->mnuorv_Click(1);
+    form->cmbtopage.choose(11);
+    form->cmbpno.choose(9);
+    EXPECT_EQ(form->cmbpno.toolTip, "10");
+    EXPECT_EQ(form->cmbtopage.toolTip, "12");
+    QStringList lines = UploadLines(form->txtmsg);
+    ASSERT_EQ(lines.size(), 2 + 3 * 52 + 1);
+    EXPECT_EQ(lines.at(2), "<N><10-Ja(10)><>#");
+    // Day 10 gets a status, a long information and a period; day 12 is left out.
+    lines[2] = "<Y><any(99)><" + QString(80, u'i') + ">#";
+    lines[3] = "< 09:00AM><x><y><2><12345><Y><45>#";
+    lines.erase(lines.begin() + 2 + 2 * 52, lines.begin() + 2 + 3 * 52);
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    const QByteArray twelve = record(file, DayRecord::kLength, 12);
+    handlers->mnuorv_Click(2);
+    const DayRecord ten = day(10);
+    EXPECT_EQ(ten.DayStatus, "Y");
+    EXPECT_EQ(ten.DayInfo, QString(80, u'i'));
+    EXPECT_EQ(plat::trimField(ten.slot(1).StartTime), "09:00AM");
+    EXPECT_EQ(ten.slot(1).SubjectRow, 2);
+    EXPECT_EQ(ten.slot(1).QuestionNo, 12345);
+    EXPECT_EQ(ten.slot(1).Minutes, 45);
+    EXPECT_EQ(plat::trimField(ten.slot(2).StartTime), "AVAILBL");
+    EXPECT_EQ(record(file, DayRecord::kLength, 12), twelve);
+    EXPECT_EQ(dialogs->messages().last(), "Uploaded Upto 12-Ja(12) Day Only");
+}
+
+TEST_F(TimeTableUploadTest, DaysPastTheRangeAndNumbersThatDoNotFitAreRefused) {
+    handlers->mnuorv_Click(1);
+    const QByteArray before = fileBytes(file);
+    QStringList lines = UploadLines(form->txtmsg);
+    QStringList twice = lines.mid(0, 54) + lines.mid(2, 52) + lines.mid(54);
+    form->txtmsg = twice.join("\r\n") + "\r\n";
+    handlers->mnuorv_Click(2);
+    EXPECT_TRUE(dialogs->messages().last().startsWith("Line 55 starts a day past day 1"));
+    EXPECT_EQ(fileBytes(file), before);
+
+    handlers->mnuorv_Click(1);
+    lines = UploadLines(form->txtmsg);
+    lines[5] = "<09:00AM><><><99999><1><Y><5>#";
+    form->txtmsg = lines.join("\r\n") + "\r\n";
+    handlers->mnuorv_Click(2);
+    EXPECT_EQ(dialogs->messages().last(), "Line 6: Subject row 99999 does not fit: nothing was written");
+    EXPECT_EQ(fileBytes(file), before);
+}
+
+TEST_F(TimeTableUploadTest, NoClassNoDays) {
+    form->cmbclass.index = -1;
+    handlers->mnuorv_Click(1);
+    EXPECT_EQ(dialogs->messages(), QStringList({"Enter Class"}));
+    EXPECT_EQ(form->txtsubno, "15");
+    EXPECT_EQ(form->cmbpno.count(), 0);
+}

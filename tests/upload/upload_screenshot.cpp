@@ -1,0 +1,105 @@
+// Shows the UPLOAD DATA window for a screenshot on a real display (not a test):
+// upload_screenshot DRIVES_DIR classes|page [SECONDS]. "classes" opens the class names block;
+// "page" shows page 1 of a small book as notes and clips.
+#include "app/applications.h"
+#include "books/bookpages.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
+#include "suite/minstall.h"
+#include "suite/msettings.h"
+#include "upload/fuploadd.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QTimer>
+
+namespace {
+struct YesDialogs : plat::Dialogs {
+    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+void nameClasses() {
+    const char* names[] = {"Play Group 1", "Play Group 2", "Play Group 3", "LKG", "UKG", "Class 1", "Class 2",
+                           "Class 3", "Class 4", "Class 5", "Class 6", "Class 7", "Class 8", "Class 9", "Class 10",
+                           "Class 11", "Class 12", "Degree 1", "Degree 2", "Degree 3", "Degree 4", "PG 1", "PG 2"};
+    for (int rec : {97, 98}) {
+        FormatRecord r;
+        r.RecNo = int16_t(rec);
+        ReadFormatRecord(r);
+        QString text;
+        for (int n = rec == 97 ? 0 : 13; n < (rec == 97 ? 13 : 23); ++n) text += plat::fixedWidth(QLatin1String(names[n]), 15);
+        r.Text = plat::fixedWidth(text, 200);
+        WriteFormatRecord(r);
+    }
+}
+
+void makeBook() {
+    QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\cls\\c01")));
+    BookPageRecord p;
+    p.PageNo = 1;
+    p.LessonNo = 1;
+    p.SubjectNo = 1;
+    p.TotalPages = 1;
+    p.TotalLessons = 1;
+    p.LessonPages[0] = 1;
+    p.LessonFirstPage[0] = 1;
+    p.ClassFolder = QStringLiteral("c01");
+    p.TitleLabel = QStringLiteral("READ");
+    p.Title = QStringLiteral("Our Village");
+    const char* rows[] = {"Our village is small.", "It has a school and a temple.", "A river flows beside it.",
+                          "Farmers grow rice and sugar cane.", "We go to the market on Sundays."};
+    for (int i = 0; i < 5; ++i) {
+        p.LineLabel[size_t(i)] = QStringLiteral("%1.").arg(i + 1);
+        p.LineText[size_t(i)] = QLatin1String(rows[i]);
+    }
+    p.ClipCode[0] = QStringLiteral("25AU0100");
+    p.ClipFile[0] = QStringLiteral("c01Eng001au1.wav");
+    p.ClipCode[8] = QStringLiteral("33PI0100");
+    p.ClipFile[8] = QStringLiteral("c01Eng001pi1.jpg");
+    plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
+                            {p.encode()});
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    plat::services().dialogs = std::make_shared<YesDialogs>();
+    AppContext context;
+    ConnectApplications(context);
+    InstallData();
+    nameClasses();
+    makeBook();
+
+    context.request(AppContext::Application::Upload);
+    fuploadd* w = plat::Forms::find<fuploadd>();
+    if (!w) return 3;
+    const QString mode = QString::fromLocal8Bit(argv[2]);
+    w->cmbclass->setCurrentIndex(5);
+    emit w->cmbclass->activated(5);
+    if (mode == u"classes") {
+        w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+    } else {
+        emit w->cmbsub->activated(0);
+        w->cmbuno->setCurrentIndex(1);
+        emit w->cmbuno->activated(1);
+        const int page = w->cmbpno->findText(QStringLiteral("1"));
+        emit w->cmbpno->activated(page);
+        w->items.value(QStringLiteral("mnunc(1)"))->trigger();
+    }
+    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}
