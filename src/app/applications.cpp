@@ -10,6 +10,7 @@
 #include "media/installdocviewers.h"
 #include "papers/f0901hdr.h"
 #include "papers/f0904mnu.h"
+#include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "reader/f1208spk.h"
@@ -57,6 +58,7 @@ void ConnectApplications(AppContext& ctx) {
     InstallPreparation(ctx);
     InstallPapers(ctx);
     InstallUpload(ctx);
+    InstallPaperWindows(ctx);
     // The headings form lists the activity codes the upload keeps.
     f0901hdr::setActivityCodes([](const std::function<void(const QString&)>& add) -> int16_t {
         QStringList codes;
