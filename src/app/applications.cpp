@@ -3,11 +3,14 @@
 #include "books/f1205bks.h"
 #include "books/f1209spk.h"
 #include "dictionary/f0601dic.h"
+#include "dictionary/installdicextras.h"
 #include "formats/fformat1.h"
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
+#include "papers/f0901hdr.h"
 #include "papers/f0904mnu.h"
+#include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "reader/f1208spk.h"
@@ -15,7 +18,9 @@
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
 #include "suite/appcontext.h"
+#include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
+#include "upload/activitycodes.h"
 #include "upload/fuploadd.h"
 
 namespace {
@@ -43,12 +48,22 @@ void ConnectApplications(AppContext& ctx) {
     InstallWordMediaGrid(ctx);
     InstallPictureViewers(ctx);
     InstallDictionary(ctx);
+    InstallDictionaryExtras(ctx);
     InstallDocumentViewers(ctx);
     InstallFormats();
     ConnectHomeFormat(ctx);
     InstallTimeTables(ctx);
+    InstallTeaching(ctx);
     InstallReader(ctx);
     InstallPreparation(ctx);
     InstallPapers(ctx);
     InstallUpload(ctx);
+    InstallPaperWindows(ctx);
+    // The headings form lists the activity codes the upload keeps.
+    f0901hdr::setActivityCodes([](const std::function<void(const QString&)>& add) -> int16_t {
+        QStringList codes;
+        const int16_t result = LoadActivityCodes(codes);
+        for (const QString& code : codes) add(code);
+        return result;
+    });
 }

@@ -248,7 +248,10 @@ void f1205bks::offerSave() {
 
 void f1205bks::mnuback_Click() {
     offerSave();
+    // Opened from the teaching screen, Back returns there.
+    const bool toTeaching = trimBlanks(txtfrmno->text()) == u"1304";
     Forms::unload(this);
+    if (toTeaching) AppContext::current().request(AppContext::Application::Teaching);
 }
 
 void f1205bks::mnuexit_Click() {

@@ -215,6 +215,31 @@ void f1208spk::mirror() {
     if (answer) setBox(txtans, m_model.answer());
     txtans->setVisible(answer);
     placeTwips(txtmat, answer ? m_layout.txtmatWithAnswer : m_layout.txtmat);
+    placeAsOpenerAsks();
+    if (m_model.countdownMinutes() != m_seenMinutes) cd.txtorv->setText(m_seenMinutes = m_model.countdownMinutes());
+}
+
+// Timed teaching gives its own heights, in the screen's height unit, and may centre the texts.
+void f1208spk::placeAsOpenerAsks() {
+    const ReaderModel::Layout asked = m_model.layout();
+    for (QPlainTextEdit* box : {txttitle, txtmat}) {
+        QTextOption option = box->document()->defaultTextOption();
+        option.setAlignment(asked.centred ? Qt::AlignHCenter : Qt::AlignLeft);
+        box->document()->setDefaultTextOption(option);
+    }
+    if (asked.titleUnits <= 0) return;
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const double u = sm.HeightUnit;
+    TwipsRect title = m_layout.txttitle;
+    title.height = asked.titleUnits * u;
+    TwipsRect text = m_layout.txtmat;
+    text.top = title.top + title.height + u;
+    text.height = asked.textUnits * u;
+    placeTwips(txttitle, title);
+    placeTwips(txtmat, text);
+    if (asked.answerUnits > 0)
+        placeTwips(txtans, TwipsRect(text.left, text.top + text.height + u, text.width, asked.answerUnits * u));
 }
 
 void f1208spk::mirrorRegional() {

@@ -81,6 +81,7 @@ protected:
 private:
     void Form_Load();
     void mirror();
+    void placeAsOpenerAsks();
     void mirrorRegional();
     void showMissedWords();
     void wordMedia(QAction* item, int16_t kind);
@@ -91,7 +92,7 @@ private:
 
     ReaderModel& m_model;
     ReaderFormLayout m_layout;
-    QString m_seenTitle, m_seenText, m_seenTitleFont, m_seenTextFont;
+    QString m_seenTitle, m_seenText, m_seenTitleFont, m_seenTextFont, m_seenMinutes;
     QString m_preparedTitle, m_preparedText;
     bool m_prepared = false;
 };

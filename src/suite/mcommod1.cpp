@@ -55,7 +55,10 @@ int16_t LogMessage(MessageRecord& m) {
     line.Label = QStringLiteral("S.No:%1:%2").arg(n).arg(trimField(head.Label));
     line.Message = trimBlanks(m.MessageText);
     line.Tail = QString();
-    if (!f.write(1, head.encode()) || !f.write(n, line.encode())) {
+    // The line goes in before record 1 names it: a write that fails between the two (a full
+    // disk) must not leave record 1 naming a line the file lacks, which would start the report
+    // again. The first line is record 1 itself.
+    if (!f.write(n, line.encode()) || (n != 1 && !f.write(1, head.encode()))) {
         m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }

@@ -53,3 +53,13 @@ void ReaderModel::stopCountdown() {
     m_countdownOn = false;
     emit countdownRequested(m_minutes, false);
 }
+
+void ReaderModel::setLayout(const Layout& l) {
+    m_layout = l;
+    emit changed();
+}
+
+void ReaderModel::setCountdownMinutes(const QString& minutes) {
+    m_minutes = minutes;
+    emit changed();
+}

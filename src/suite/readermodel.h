@@ -38,6 +38,19 @@ public:
     void startCountdown(const QString& minutes);
     void stopCountdown();
 
+    // How an opener wants the boxes laid out: heights in hundredths of the usable screen height
+    // (0: the READER's own) and whether the title and the text are centred. Timed teaching
+    // gives its question and notice layouts; other openers leave the READER's.
+    struct Layout {
+        int titleUnits = 0, textUnits = 0, answerUnits = 0;
+        bool centred = false;
+        bool operator==(const Layout&) const = default;
+    };
+    Layout layout() const { return m_layout; }
+    void setLayout(const Layout& l);
+    // Minutes for the count-down box without switching the count-down on or off (a notice).
+    void setCountdownMinutes(const QString& minutes);
+
     // The e-books opener asks the READER to prepare its word list from what it was given.
     void prepareWords() { emit prepareWordsRequested(); }
 
@@ -56,4 +69,5 @@ private:
     bool m_regionalTicked = false;
     QString m_minutes = QStringLiteral("5");
     bool m_countdownOn = false;
+    Layout m_layout;
 };

@@ -177,6 +177,7 @@ int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid)
             !f.read(n, b))
             fail(f.error());
         d = DayRecord::decode(b);
+        d.DayNo = n;
         GridToDayRecord(d, grid);
         if (!f.write(n, d.encode())) fail(f.error());
         return 0;
@@ -189,7 +190,10 @@ int16_t ReadDayPage(const FileInfo& fi, DayRecord& d) {
     AddToFileList(file);
     QByteArray b = d.encode();
     if (ReadTimeTableRecord(file, b) != 0) return 1;
+    // A file cut short holds no number for the day; it is still the day asked for.
+    const int16_t day = d.DayNo;
     d = DayRecord::decode(b);
+    d.DayNo = day;
     return 0;
 }
 

@@ -8,23 +8,15 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "questionentry.h"
 #include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/suiterecords.h"
 
 #include <optional>
 
 using namespace plat;
-
-QuestionIndexEntry QuestionIndexEntry::decode(const QByteArray& bytes) {
-    QuestionIndexEntry e;
-    e.QNo = getI16(bytes, oQNo);
-    e.Count = getI16(bytes, oCount);
-    e.InUse = getI16(bytes, oInUse);
-    return e;
-}
 
 namespace {
 enum Column { Time = 1, ClassCell, SubjectCell, LessonCell, MenuCell, QNoCell, DurCell, StaCell, ACCell };
@@ -145,9 +137,7 @@ int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, cons
 
 int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
     if (GetTimeTableSelection(s, sel) != 0) return 1;
-    const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
-    if (!menus) return 0;
-    std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
+    std::optional<FileInfo> index = QuestionIndexOfSelection(s);
     if (!index || FileMissing(index->FullPath)) return 0;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
         AddToFileList(*index);
@@ -155,14 +145,20 @@ int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddIte
         QByteArray b;
         if (!f.open(trimBlanks(index->FullPath), configLength(9), RecordFile::NoCreate) || !f.read(1, b))
             fail(f.error());
-        const int count = QuestionIndexEntry::decode(b).Count;
+        const int count = QuestionIndexRecord::decode(b).Count;
         for (int q = 1; q <= count; ++q) {
             if (!f.read(q, b)) fail(f.error());
-            const QuestionIndexEntry e = QuestionIndexEntry::decode(b);
+            const QuestionIndexRecord e = QuestionIndexRecord::decode(b);
             if (e.InUse == 1) add(QString::number(e.QNo));
         }
         return 0;
     });
+}
+
+std::optional<FileInfo> QuestionIndexOfSelection(const SelectionRecord& s) {
+    const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
+    if (!menus) return std::nullopt;
+    return QuestionIndexOf(BookItem::from(s.Menu), *menus);
 }
 
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {

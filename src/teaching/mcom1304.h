@@ -10,6 +10,7 @@
 
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The editor's grid as the routines write it.
 class TimeTableGrid : public DayGridView {
@@ -49,6 +50,9 @@ int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, cons
                       const AddItem& add);
 // The question numbers in use of the chosen menu set; s is filled from the selectors first.
 int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
+
+// The question index of the selection's menu set; nothing when a level cannot be reached.
+std::optional<FileInfo> QuestionIndexOfSelection(const SelectionRecord& s);
 
 // The name of a row of a list; a missing list leaves the name as passed.
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name);

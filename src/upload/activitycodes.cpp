@@ -9,6 +9,8 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
+
 using namespace plat;
 
 namespace {
@@ -104,7 +106,8 @@ int16_t ListActivityCodes(UploadForm& f) {
         if (FileMissing(path) != 0) fail();
         RecordFile file;
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        const int32_t count = readCode(file, 1).Count;
+        // A damaged count reads no further than the file's records.
+        const int32_t count = int32_t(std::min<int64_t>(readCode(file, 1).Count, file.recordCount()));
         f.txttopage = QString::number(count);
         for (int32_t n = 1; n <= count; ++n)
             f.setEditor(f.txtmsg + rtrimBlanks(trimField(readCode(file, n).CodeText)) + u'#' + kCrLf);
@@ -122,7 +125,8 @@ int16_t LoadActivityCodes(QStringList& items) {
         }
         RecordFile file;
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        const int32_t count = readCode(file, 1).Count;
+        // A damaged count reads no further than the file's records.
+        const int32_t count = int32_t(std::min<int64_t>(readCode(file, 1).Count, file.recordCount()));
         for (int32_t n = 1; n <= count; ++n) items << trimBlanks(trimField(readCode(file, n).CodeText));
         return 0;
     });

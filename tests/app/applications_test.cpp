@@ -9,6 +9,7 @@
 #include "media/fexeltbl.h"
 #include "media/fwordpad.h"
 #include "platform/ui/forms.h"
+#include "papers/f0901hdr.h"
 #include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 
@@ -70,4 +71,12 @@ TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
     EXPECT_TRUE(prep->isVisible());
     EXPECT_EQ(prep->txtclass->text(), "1. 1st Class 6");
     EXPECT_EQ(prep->txtsub->text(), "1. English 1");
+}
+
+TEST_F(ApplicationsTest, TheHeadingsFormListsTheUploadsActivityCodes) {
+    // Without the codes file the built-in codes stand in.
+    f0901hdr* h = Forms::get<f0901hdr>();
+    Forms::showForm(h);
+    ASSERT_EQ(h->cmb1[8]->count(), 47);
+    EXPECT_TRUE(h->cmb1[8]->findText("AD:Add") >= 0);
 }

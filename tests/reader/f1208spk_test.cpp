@@ -364,3 +364,30 @@ TEST_F(ReaderForm, TheFormatDialogChangesTitleOrTextForTheReadersLife) {
     EXPECT_EQ(again->txtmat->font().pointSizeF(), 12);
     EXPECT_EQ(again->txtmat->font().family(), "Times New Roman");
 }
+
+TEST_F(ReaderForm, TimedTeachingsHeightsCentringAndMinutesReachTheBoxes) {
+    f1208spk* w = open(QStringLiteral("Lesson 1"), QStringLiteral("Q.3 : Why?"));
+    const int top = w->txttitle->y();
+    constexpr double u = 115.0 / 15.0;  // the height unit in pixels on the test screen
+    // A question with its answer: 12, 24 and 39 height units, one unit apart.
+    model().setAnswer(QStringLiteral("A.3 : Because."), true);
+    model().setLayout({12, 24, 39, false});
+    EXPECT_EQ(w->txttitle->y(), top);
+    EXPECT_NEAR(w->txttitle->height(), 12 * u, 1);
+    EXPECT_NEAR(w->txtmat->y(), top + 13 * u, 1);
+    EXPECT_NEAR(w->txtmat->height(), 24 * u, 1);
+    EXPECT_NEAR(w->txtans->y(), top + 38 * u, 1);
+    EXPECT_NEAR(w->txtans->height(), 39 * u, 1);
+    EXPECT_EQ(w->txtans->x(), w->txtmat->x());
+    EXPECT_EQ(w->txtans->width(), w->txtmat->width());
+    EXPECT_TRUE(w->txtans->isVisibleTo(w));
+    EXPECT_EQ(w->txtmat->document()->defaultTextOption().alignment(), Qt::AlignLeft);
+    // A notice: centred, and its minutes shown without starting the count-down.
+    model().setLayout({12, 50, 0, true});
+    model().setCountdownMinutes(QStringLiteral("2"));
+    EXPECT_NEAR(w->txtmat->height(), 50 * u, 1);
+    EXPECT_EQ(w->txttitle->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(w->txtmat->document()->defaultTextOption().alignment(), Qt::AlignHCenter);
+    EXPECT_EQ(w->cd.txtorv->text(), "2");
+    EXPECT_FALSE(w->countdown.Timerorv.isActive());
+}

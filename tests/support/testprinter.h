@@ -9,6 +9,11 @@ class PdfPrinter : public plat::Printer {
 public:
     explicit PdfPrinter(QString folder) : m_folder(std::move(folder)) {}
     std::unique_ptr<QPrinter> choose(const QString& jobName) override;
+    // One printer, "PDF", printing as choose() does.
+    QStringList names() override { return {QStringLiteral("PDF")}; }
+    std::unique_ptr<QPrinter> open(int index, const QString& jobName) override {
+        return index == 0 ? choose(jobName) : nullptr;
+    }
     void cancel() { m_cancel = true; }
     QStringList files;  // one a job, in order
     QStringList jobs;

@@ -5,6 +5,7 @@
 #include "lists/listedit.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/suiterecords.h"
 
 #include <gtest/gtest.h>
 
@@ -56,11 +57,11 @@ void TimeTableTest::SetUp() {
 void TimeTableTest::writeQuestionIndex(const QList<std::pair<int, int>>& questions) const {
     QByteArray file;
     for (const auto& [q, inUse] : questions) {
-        QByteArray r(300, '\0');
-        plat::putI16(r, 0, int16_t(q));
-        plat::putI16(r, 82, int16_t(file.isEmpty() ? questions.size() : 0));
-        plat::putI16(r, 268, int16_t(inUse));
-        file += r;
+        QuestionIndexRecord r;
+        r.QNo = int16_t(q);
+        r.Count = int16_t(file.isEmpty() ? questions.size() : 0);
+        r.InUse = int16_t(inUse);
+        file += r.encode();
     }
     writeFile(questionIndex, file);
 }

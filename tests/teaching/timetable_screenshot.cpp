@@ -3,10 +3,6 @@
 // question menu into use on the drives root, with a question index, and stores the day.
 #include "app/applications.h"
 #include "lists/classtree.h"
-#include "lists/defaultlists.h"
-#include "lists/itemtext.h"
-#include "lists/listedit.h"
-#include "lists/listrecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/desktop.h"
@@ -14,38 +10,11 @@
 #include "platform/vbtext.h"
 #include "shell/fcomsav1.h"
 #include "suite/appcontext.h"
+#include "screenshotdata.h"
 #include "teaching/f1311orj.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QTimer>
-#include <vector>
-
-namespace {
-struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
-// A list form's rows, captions only.
-struct Rows : ListRowsView {
-    std::vector<QString> captions = std::vector<QString>(53);
-    int rowCount() const override { return 52; }
-    QString caption(int r) const override { return captions.at(size_t(r)); }
-    void setCaption(int r, const QString& t) override { captions.at(size_t(r)) = t; }
-    void setToolTip(int, const QString&) override {}
-    int checkValue(int) const override { return 0; }
-    QString editText(int r) const override { return captions.at(size_t(r)); }
-    void setEditText(int, const QString&) override {}
-    void setEditVisible(int, bool) override {}
-};
-
-QString nameOf(const FileInfo& list, int row) {
-    plat::RecordFile f;
-    f.open(list.FullPath, 100);
-    return plat::trimField(SubjectListRecord::decode(f.read(row)).Name);
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -57,32 +26,8 @@ int main(int argc, char** argv) {
     AppContext context;
     ConnectApplications(context);
 
-    QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
-    Rows rows;
-    MakeDefaultClasses(rows);
-    MakeDefaultSubjects();
-    MakeDefaultLessons();
-    MakeDefaultMenu();
-    QString className;
-    GetClassName(7, className);
-    AddClass(7, className, 0);
-    const QString cls = IndexedItem(1, className, 7);
-    FileInfo fi;
-    SubjectListFile(cls, fi);
-    QDir().mkpath(plat::hostPath(fi.Folder));
-    CopyDefaultSubjects(fi);
-    rows.captions[2] = nameOf(fi, 2);
-    AddSubject(2, 0, BookPath::from(cls), rows);
-    const QString sub = IndexedItem(1, rows.captions[2], 2);
-    LessonListFile(sub, fi);
-    CopyDefaultLessons(fi);
-    rows.captions[4] = nameOf(fi, 4);
-    AddLesson(4, 0, BookPath::from(cls, sub), rows);
-    const QString les = IndexedItem(1, rows.captions[4], 4);
-    MenuListFile(les, fi);
-    CopyDefaultMenu(fi);
-    rows.captions[1] = nameOf(fi, 1);
-    AddMenu(1, 0, BookPath::from(cls, sub, les), rows);
+    const ScreenshotClass tree = MakeScreenshotClass();
+    const QString cls = tree.cls;
 
     // The day: six periods from 08:00AM, 40 minutes apart.
     FileInfo tt;

@@ -1,10 +1,16 @@
 #include "printer.h"
 
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
 #include "platform/twips.h"
+#include "platform/vbtext.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QDir>
+#include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrinterInfo>
 
 namespace plat {
 namespace {
@@ -27,6 +33,35 @@ std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName) {
     p->setDocName(jobName);
     QPrintDialog dialog(p.get());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
+    return p;
+}
+
+QStringList DialogPrinter::names() {
+    return QPrinterInfo::availablePrinterNames() << QString::fromLatin1(kPdfPrinterName);
+}
+
+std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName) {
+    const QStringList printers = QPrinterInfo::availablePrinterNames();
+    if (index >= 0 && index < printers.size()) {
+        auto p = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printers[index]), QPrinter::HighResolution);
+        p->setDocName(jobName);
+        return p;
+    }
+    if (index != printers.size()) return nullptr;
+    // The typed name stays one file name inside the printed-papers folder.
+    const std::optional<QString> name = dialogs().inputBox(QStringLiteral("PDF File Name:"), jobName, jobName);
+    if (!name || !isSafeName(*name)) {
+        if (name && !trimBlanks(*name).isEmpty()) say(unsafeNameMessage(*name));
+        return nullptr;
+    }
+    const QString folder = hostPath(QStringLiteral("C:\\quenbar\\11Papers"));
+    if (folder.isEmpty() || !QDir().mkpath(folder)) return nullptr;
+    QString file = trimBlanks(*name);
+    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    p->setDocName(jobName);
+    p->setOutputFormat(QPrinter::PdfFormat);
+    p->setOutputFileName(QDir(folder).filePath(file));
     return p;
 }
 

@@ -3,6 +3,7 @@
 // program chooses the printer in the print dialog; tests print into PDF files.
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 namespace plat {
@@ -11,6 +12,14 @@ public:
     virtual ~Printer() = default;
     // A printer ready for a job of that name; nullptr when the user cancelled or none is there.
     virtual std::unique_ptr<QPrinter> choose(const QString& jobName) = 0;
+    // The printers a print window of our own lists, in the system's order, and the printer of
+    // entry `index` of that list ready for a job; nullptr when there is none or it was refused.
+    virtual QStringList names() { return {}; }
+    virtual std::unique_ptr<QPrinter> open(int index, const QString& jobName) {
+        (void)index;
+        (void)jobName;
+        return nullptr;
+    }
 };
 
 // The printer in force: the print dialog once the desktop is installed, else none (every
@@ -19,10 +28,15 @@ Printer& printer();
 void installPrinter(std::shared_ptr<Printer> p);
 
 // The dialog of the desktop.
+// names(): the system's printers, then one entry that prints into a PDF file whose name is
+// asked through the dialog seam (kept in the printed-papers folder of drive C).
 class DialogPrinter : public Printer {
 public:
     std::unique_ptr<QPrinter> choose(const QString& jobName) override;
+    QStringList names() override;
+    std::unique_ptr<QPrinter> open(int index, const QString& jobName) override;
 };
+inline constexpr const char* kPdfPrinterName = "PDF file";
 
 // Prints an image of a window: at the given zoom of its size on screen (15 twips a pixel, 1440
 // twips an inch), made smaller still if the page is too small. False when the printer failed.

@@ -1,0 +1,197 @@
+#include "f0603sel.h"
+
+#include "dictionary/diclayouts.h"
+#include "dictionary/f1310dsp.h"
+#include "dictionary/mdatapages.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kTeal = 0xC0C000, kWhite = 0xFFFFFF, kRed = 0x0000FF;
+
+void setTimes(QWidget* w, double points) {
+    setFontName(w, QStringLiteral("Times New Roman"));
+    setFontSize(w, points);
+}
+} // namespace
+
+f0603sel::f0603sel() {
+    setObjectName(QStringLiteral("f0603sel"));
+    setWindowTitle(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setBackColor(body, kTeal);
+    setCentralWidget(body);
+
+    for (int i = 0; i < 4; ++i) {
+        auto* l = new QLabel(body);
+        l->setObjectName(controlName("lblLabels", i));
+        // The column headings stand over their count boxes; "Grand Total:" ends before its box.
+        l->setAlignment(i == 1 ? Qt::AlignCenter : Qt::AlignLeft | Qt::AlignVCenter);
+        QFont f = l->font();
+        f.setBold(true);
+        f.setPointSize(i == 1 ? 14 : 11);
+        l->setFont(f);
+        lblLabels[size_t(i)] = l;
+    }
+    lblLabels[0]->setText(QStringLiteral("Grand Total:"));
+    for (int i = 0; i <= 26; ++i) {
+        auto* t = new QLineEdit(body);
+        t->setObjectName(controlName("txtwcnt", i));
+        t->setMaxLength(15);
+        txtwcnt[size_t(i)] = t;
+        if (i == 0) continue;
+        auto* c = new QCheckBox(QString(QChar(u'A' + i - 1)) + QChar(u'a' + i - 1), body);
+        c->setObjectName(controlName("chk1", i));
+        connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
+        chk1[size_t(i)] = c;
+        auto* o = new QRadioButton(body);
+        o->setObjectName(controlName("opt1", i));
+        o->setAutoExclusive(false);
+        connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
+        opt1[size_t(i)] = o;
+    }
+    chkall = new QCheckBox(QStringLiteral("All Totals"), body);
+    chkall->setObjectName(QStringLiteral("chkall"));
+    connect(chkall, &QCheckBox::clicked, this, &f0603sel::chkall_Click);
+    txtbypass = new QLineEdit(QStringLiteral("1"), body);
+    txtbypass->setObjectName(QStringLiteral("txtbypass"));
+    txtbypass->setMaxLength(1);
+    txtbypass->hide();
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    mnuback = file->addAction(QStringLiteral("&Back"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    mnulow1 = menuBar()->addAction(QStringLiteral("Words"));
+    mnulow1->setObjectName(QStringLiteral("mnulow1"));
+    mnuclear = menuBar()->addAction(QStringLiteral("&Clear"));
+    mnuclear->setObjectName(QStringLiteral("mnuclear"));
+    connect(mnuback, &QAction::triggered, this, &f0603sel::mnuback_Click);
+    connect(mnulow1, &QAction::triggered, this, &f0603sel::mnulow1_Click);
+    connect(mnuclear, &QAction::triggered, this, &f0603sel::mnuclear_Click);
+    Form_Load();
+}
+
+void f0603sel::Form_Load() {
+    Trapped("603:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const TotalWordsLayout L = LayoutTotalWordsForm(sm, screenTwips());
+        placeTwips(this, L.window);
+        placeTwips(chkall, L.chkall);
+        for (int i = 0; i < 4; ++i) placeTwips(lblLabels[size_t(i)], L.lblLabels[size_t(i)]);
+        for (int i = 0; i <= 26; ++i) {
+            placeTwips(txtwcnt[size_t(i)], L.txtwcnt[size_t(i)]);
+            if (i == 0) continue;
+            placeTwips(chk1[size_t(i)], L.chk1[size_t(i)]);
+            placeTwips(opt1[size_t(i)], L.opt1[size_t(i)]);
+            setFontSize(txtwcnt[size_t(i)], 12);
+            setBackColor(opt1[size_t(i)], kTeal);
+        }
+        setFontSize(chkall, 12);
+        setFontSize(txtwcnt[0], 12);
+        lblLabels[1]->setText(QStringLiteral("LETTER WISE TOTAL WORDS"));
+        lblLabels[2]->setText(QStringLiteral("Total Words"));
+        lblLabels[3]->setText(QStringLiteral("Total Words"));
+        for (int i = 1; i <= 26; ++i) {
+            setBackColor(chk1[size_t(i)], kWhite);
+            setTimes(chk1[size_t(i)], 12);
+            plat::setStyle(chk1[size_t(i)], 1, false);
+        }
+        setForeColor(chkall, kRed);
+        setBackColor(chkall, kTeal);
+        return 0;
+    });
+}
+
+int f0603sel::guard() const { return int(Val(txtbypass->text())); }
+void f0603sel::setGuard(int value) { txtbypass->setText(QString::number(value)); }
+
+void f0603sel::count(int16_t letter) {
+    std::array<QString, 27> counts;
+    for (int i = 0; i <= 26; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
+    CountWordsByLetter(counts, letter);
+    for (int i = 0; i <= 26; ++i) txtwcnt[size_t(i)]->setText(counts[size_t(i)]);
+}
+
+void f0603sel::chk1_Click(int n) {
+    const int16_t failed = Trapped("603:02", trap::silent(), [&]() -> int16_t {
+        if (guard() != 1) return 0;
+        txtwcnt[size_t(n)]->clear();
+        if (chk1[size_t(n)]->isChecked()) count(int16_t(n));
+        int32_t sum = 0;
+        bool ticked = false;
+        for (int i = 1; i <= 26; ++i) {
+            if (!chk1[size_t(i)]->isChecked()) continue;
+            ticked = true;
+            sum = roundToInt32(double(sum) + Val(txtwcnt[size_t(i)]->text()));
+        }
+        txtwcnt[0]->clear();
+        if (ticked) txtwcnt[0]->setText(QString::number(sum));
+        setGuard(1);
+        return 0;
+    });
+    if (failed) say(QStringLiteral("error..."));
+}
+
+void f0603sel::chkall_Click() {
+    Trapped("603:03", trap::silent(), [&]() -> int16_t {
+        if (guard() == 2) {
+            setGuard(1);
+            return 0;
+        }
+        setGuard(0);
+        const bool on = chkall->isChecked();
+        for (int i = 1; i <= 26; ++i) {
+            txtwcnt[size_t(i)]->clear();
+            chk1[size_t(i)]->setChecked(on);
+        }
+        if (on) count(0);
+        else txtwcnt[0]->clear();
+        setGuard(1);
+        return 0;
+    });
+}
+
+void f0603sel::mnuclear_Click() {
+    setGuard(0);
+    for (int i = 1; i <= 26; ++i) {
+        txtwcnt[size_t(i)]->clear();
+        chk1[size_t(i)]->setChecked(false);
+    }
+    txtwcnt[0]->clear();
+    setGuard(2);
+    chkall->setChecked(false);
+    setGuard(1);
+}
+
+void f0603sel::mnulow1_Click() {
+    const bool show = opt1[1]->isHidden();
+    for (int i = 1; i <= 26; ++i) opt1[size_t(i)]->setVisible(show);
+}
+
+void f0603sel::opt1_Click(int n) {
+    Trapped("603:04", trap::silent(), [&]() -> int16_t {
+        f1310dsp* data = Forms::show<f1310dsp>();
+        opt1[size_t(n)]->setChecked(false);
+        DataViewerModel& v = data->model();
+        v.txttitle = rtrimBlanks(chk1[size_t(n)]->text());
+        v.txtfno = QStringLiteral("2");
+        v.txtnalpno = QString::number(n);
+        v.txtall = QStringLiteral("0");
+        BuildFirstDataPage(v);
+        return 0;
+    });
+}
+
+void f0603sel::mnuback_Click() { Forms::unload(this); }

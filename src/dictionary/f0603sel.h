@@ -1,0 +1,42 @@
+#pragma once
+// TOTAL WORDS IN THE DICTIONARY form: the word count of each letter, the total of the ticked
+// letters, and a letter's word list in the DATA viewer.
+#include <QAction>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QRadioButton>
+#include <array>
+
+class f0603sel : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f0603sel();
+
+    QWidget* body;
+    std::array<QCheckBox*, 27> chk1{};        // letters 1 to 26
+    std::array<QLineEdit*, 27> txtwcnt{};     // 0 the total
+    std::array<QRadioButton*, 27> opt1{};
+    std::array<QLabel*, 4> lblLabels{};
+    QCheckBox* chkall;
+    QLineEdit* txtbypass;                     // the guard against clicks raised by code
+    QAction* mnuback;
+    QAction* mnulow1;
+    QAction* mnuclear;
+
+    void chk1_Click(int letter);
+    void chkall_Click();
+    void mnuclear_Click();
+    void mnulow1_Click();
+    void opt1_Click(int letter);
+    void mnuback_Click();
+
+private:
+    void Form_Load();
+    // CountWordsByLetter on the count boxes.
+    void count(int16_t letter);
+    int guard() const;
+    void setGuard(int value);
+};

@@ -1,0 +1,82 @@
+#include "f0608key.h"
+
+#include "dictionary/extralayouts.h"
+#include "dictionary/f0601dic.h"
+#include "dictionary/m0605sit.h"
+#include "dictionary/mdicstore.h"
+#include "platform/drivepaths.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+#include <QPixmap>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kTeal = 0xC0C000;
+QString keyCode(int k) { return QStringLiteral("p") + twoDigits(k); }
+} // namespace
+
+f0608key::f0608key() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("f0608key"));
+    setWindowTitle(QStringLiteral("PRONUNCIATION"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setBackColor(body, kTeal);
+    setCentralWidget(body);
+    for (int k = 1; k <= 67; ++k) {
+        auto* key = new ClickLabel(body);
+        key->setObjectName(controlName("p", k));
+        key->setScaledContents(true);
+        key->setFrameShape(QFrame::Box);
+        key->setToolTip(k == 67 ? QStringLiteral("Back Space") : keyCode(k));
+        key->hide();
+        connect(key, &ClickLabel::clicked, this, [this, k] { p_Click(k); });
+        p[size_t(k)] = key;
+    }
+    txt[1] = new QLineEdit(QStringLiteral("1"), body);
+    txt[1]->setObjectName(controlName("txt", 1));
+    txt[1]->hide();
+    Form_Load();
+}
+
+void f0608key::Form_Load() {
+    LayoutPronunciationKeys();
+    const auto keys = ::LayoutPronunciationKeys();
+    // Wide enough for the longest row with the first key's margin on the right, and the rows' margin below.
+    resize(toPixels({0, 0, keys[26].left + keys[26].width + keys[1].left, keys[67].top + keys[53].height + keys[1].top}).size());
+}
+
+int16_t f0608key::LayoutPronunciationKeys() {
+    return Trapped("608:01", trap::silent(), [&]() -> int16_t {
+        const auto keys = ::LayoutPronunciationKeys();
+        for (int k = 1; k <= 67; ++k) {
+            placeTwips(p[size_t(k)], keys[size_t(k)]);
+            p[size_t(k)]->show();
+            const HostPath hp = resolve(PronunciationPicture(keyCode(k)));
+            QPixmap picture;
+            if (!hp.ok || !picture.load(hp.path)) fail(QStringLiteral("No picture"));
+            p[size_t(k)]->setPixmap(picture);
+        }
+        return 0;
+    });
+}
+
+void f0608key::p_Click(int key) {
+    f0601dic* dic = Forms::find<f0601dic>();
+    if (!dic) return;
+    const int slot = int(Val(txt[1]->text()));
+    txt[1]->setText(QString::number(PronunciationKeyClick(dic->model(), slot, key)));
+}
+
+void f0608key::openAt(int slot) {
+    setWindowTitle(QStringLiteral("PHONETIC SYMBOLS"));
+    if (f0601dic* dic = Forms::find<f0601dic>()) {
+        const QPoint at = dic->txt3[4]->mapToGlobal(QPoint(0, 0));
+        setGeometry(at.x(), at.y(), int(dic->width() / 1.5), int(dic->height() / 3.4));
+    }
+    txt[1]->setText(QString::number(slot));
+}

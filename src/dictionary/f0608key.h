@@ -1,0 +1,28 @@
+#pragma once
+// PRONUNCIATION form: a keyboard of 67 phonetic symbols that writes into the E-DICTIONARY's
+// pronunciation slots, key 67 a back-space.
+#include "platform/ui/clicklabel.h"
+
+#include <QLineEdit>
+#include <QMainWindow>
+#include <array>
+
+class f0608key : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f0608key();
+
+    QWidget* body;
+    std::array<ClickLabel*, 68> p{};   // keys 1 to 67
+    std::array<QLineEdit*, 2> txt{};   // txt(1): the slot the next symbol goes into
+
+    void p_Click(int key);
+    // The E-DICTIONARY's slot click: the slot to write next, the keyboard beside its rows.
+    void openAt(int slot);
+
+private:
+    void Form_Load();
+    int16_t LayoutPronunciationKeys();
+};
+

@@ -1,0 +1,156 @@
+#include "f0609lan.h"
+
+#include "dictionary/extralayouts.h"
+#include "dictionary/f0610add.h"
+#include "dictionary/fitcaption.h"
+#include "dictionary/m0609lan.h"
+#include "listforms/listform.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kBlue = 0xFF8080;  // #8080FF
+QString languagesFile() { return QString::fromLatin1(lang::kFile); }
+QString missingMessage() {
+    return QStringLiteral("Regional Languages File ( ") + languagesFile() + QStringLiteral(" ) Not Found");
+}
+FileInfo languagesInfo() {
+    FileInfo fi;
+    fi.FullPath = languagesFile();
+    return fi;
+}
+} // namespace
+
+f0609lan::f0609lan() {
+    setObjectName(QStringLiteral("f0609lan"));
+    setWindowTitle(QStringLiteral("LANGUAGES MENU"));
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setBackColor(body, kBlue);
+    setCentralWidget(body);
+
+    lblLabels1 = new QLabel(body);
+    lblLabels1->setObjectName(controlName("lblLabels", 1));
+    lblLabels1->setAlignment(Qt::AlignCenter);
+    lblLabels1->setFrameShape(QFrame::Box);
+    for (int i = 1; i <= 52; ++i) {
+        auto* c = new QCheckBox(body);
+        c->setObjectName(controlName("chk1", i));
+        connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
+        chk1[size_t(i)] = c;
+        auto* t = new NameEdit(body);
+        t->setObjectName(controlName("txtwcnt", i));
+        t->hide();
+        txtwcnt[size_t(i)] = t;
+    }
+    txtform = new QLineEdit(QStringLiteral("1"), body);
+    txtform->setObjectName(QStringLiteral("txtform"));
+    txtform->hide();
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    auto item = [file](const char* name, const QString& caption) {
+        QAction* a = file->addAction(caption);
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    mnulist = item("mnulist", QStringLiteral("&OpenLanguages"));
+    mnusavelist = item("mnusavelist", QStringLiteral("&SaveLanguages"));
+    mnuclose = item("mnuclose", QStringLiteral("&Back"));
+    connect(mnulist, &QAction::triggered, this, &f0609lan::mnulist_Click);
+    connect(mnusavelist, &QAction::triggered, this, &f0609lan::mnusavelist_Click);
+    connect(mnuclose, &QAction::triggered, this, &f0609lan::mnuclose_Click);
+    Form_Load();
+}
+
+void f0609lan::Form_Load() {
+    Trapped("609:10", trap::silent(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const LanguagesLayout L = ArrangeLanguagesForm(sm, screenTwips());
+        placeTwips(this, L.form);
+        placeTwips(lblLabels1, L.title);
+        setFontSize(lblLabels1, 12);
+        plat::setStyle(lblLabels1, 1, true);
+        for (int i = 1; i <= 52; ++i) {
+            placeTwips(chk1[size_t(i)], L.chk1[size_t(i)]);
+            placeTwips(txtwcnt[size_t(i)], L.txtwcnt[size_t(i)]);
+            setFontSize(chk1[size_t(i)], 12);
+            setFontSize(txtwcnt[size_t(i)], 12);
+            chk1[size_t(i)]->show();
+            txtwcnt[size_t(i)]->hide();
+        }
+        lblLabels1->setText(QStringLiteral("LIST OF REGIONAL LANGUAGES"));
+        setForeColor(lblLabels1, 0x0000FF);
+        setBackColor(lblLabels1, kBlue);
+        for (int i = 1; i <= 52; ++i) {
+            setBackColor(chk1[size_t(i)], kBlue);
+            txtwcnt[size_t(i)]->setTypedLimit(25);
+        }
+        if (FileMissing(languagesFile())) MakeDefaultLanguages();
+        FileInfo fi = languagesInfo();
+        LoadLanguages(fi, *this);
+        fitRows();
+        mnusavelist->setEnabled(false);
+        return 0;
+    });
+}
+
+void f0609lan::chk1_Click(int i) {
+    f0610add* pop = Forms::show<f0610add>();
+    pop->txtindx->setText(QString::number(i));
+    pop->txtformno->setText(QString::number(int(Val(txtform->text()))));
+    pop->txtdata->setText(trimBlanks(chk1[size_t(i)]->text()));
+}
+
+void f0609lan::mnulist_Click() {
+    if (FileMissing(languagesFile())) {
+        say(missingMessage());
+        return;
+    }
+    FileInfo fi = languagesInfo();
+    LoadLanguages(fi, *this);
+    fitRows();
+    for (int i = 1; i <= 52; ++i) txtwcnt[size_t(i)]->show();
+    mnusavelist->setEnabled(true);
+}
+
+void f0609lan::mnusavelist_Click() {
+    if (FileMissing(languagesFile())) {
+        say(missingMessage());
+    } else {
+        FileInfo fi;
+        if (SaveLanguages(fi, *this) != 0) say(QStringLiteral("Error:Save"));
+        fitRows();
+    }
+    mnusavelist->setEnabled(false);
+}
+
+void f0609lan::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), 12); }
+
+void f0609lan::mnuclose_Click() { Forms::unload(this); }
+
+QString f0609lan::caption(int row) const { return valid(row) ? chk1[size_t(row)]->text() : QString(); }
+void f0609lan::setCaption(int row, const QString& text) {
+    if (valid(row)) chk1[size_t(row)]->setText(text);
+}
+void f0609lan::setToolTip(int row, const QString& text) {
+    if (valid(row)) chk1[size_t(row)]->setToolTip(text);
+}
+int f0609lan::checkValue(int row) const { return valid(row) && chk1[size_t(row)]->isChecked() ? 1 : 0; }
+QString f0609lan::editText(int row) const { return valid(row) ? txtwcnt[size_t(row)]->text() : QString(); }
+void f0609lan::setEditText(int row, const QString& text) {
+    if (valid(row)) txtwcnt[size_t(row)]->setText(text);
+}
+void f0609lan::setEditVisible(int row, bool visible) {
+    if (valid(row)) txtwcnt[size_t(row)]->setVisible(visible);
+}

@@ -1,0 +1,88 @@
+#include "f0610add.h"
+
+#include "dictionary/extralayouts.h"
+#include "dictionary/f0601dic.h"
+#include "dictionary/f0609lan.h"
+#include "dictionary/m0609lan.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/appcontext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+constexpr int32_t kRose = 0x8080FF, kRed = 0x0000FF, kWhite = 0xFFFFFF;  // #FF8080, #FF0000
+}
+
+f0610add::f0610add() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+    setObjectName(QStringLiteral("f0610add"));
+    setWindowTitle(QStringLiteral("Language"));
+    setBackColor(this, kRose);
+    const char* captions[] = {"Add", "Library", "Cancel"};
+    for (int k = 0; k < 3; ++k) {
+        auto* l = new ClickLabel(QString::fromLatin1(captions[k]), this);
+        l->setObjectName(controlName("lbl1", k));
+        l->setAlignment(Qt::AlignCenter);
+        l->setFrameShape(QFrame::Box);
+        l->setToolTip(QStringLiteral("Click Me"));
+        connect(l, &ClickLabel::clicked, this, [this, k] { lbl1_Click(k); });
+        lbl1[size_t(k)] = l;
+    }
+    auto hidden = [this](const char* name) {
+        auto* t = new QLineEdit(this);
+        t->setObjectName(QLatin1String(name));
+        t->hide();
+        return t;
+    };
+    txtindx = hidden("txtindx");
+    txtformno = hidden("txtformno");
+    txtdata = hidden("txtdata");
+    Form_Load();
+}
+
+void f0610add::Form_Load() {
+    const int16_t failed = Trapped("610:01", trap::silent(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const LanguagePopupLayout L = LayoutLanguagePopup(sm);
+        placeTwips(this, L.form);
+        for (int k = 0; k < 3; ++k) {
+            ClickLabel* l = lbl1[size_t(k)];
+            placeTwips(l, L.lbl1[size_t(k)]);
+            setForeColor(l, kRed);
+            setBackColor(l, k == 2 ? kWhite : kRose);
+            setFontName(l, QStringLiteral("Times New Roman"));
+            setFontSize(l, 9.75);
+            plat::setStyle(l, 1, true);
+        }
+        return 0;
+    });
+    if (failed) say(QStringLiteral("FNotResponding"));
+}
+
+void f0610add::lbl1_Click(int k) {
+    const int16_t failed = Trapped("610:02", trap::silent(), [&]() -> int16_t {
+        const int16_t n = int16_t(roundToInt32(Val(txtindx->text())));
+        const int f = roundToInt32(Val(txtformno->text()));
+        const QString caption = trimBlanks(txtdata->text());
+        if (k != 2 && f == 1) {
+            f0601dic* dic = Forms::find<f0601dic>();
+            if (!dic) fail(QStringLiteral("The E-DICTIONARY is closed"));
+            if (k == 0) AddLanguageMenu(dic->model(), n, caption);
+            else RemoveLanguageMenu(dic->model(), n, caption);
+        } else if (k != 2 && f == 2) {
+            ReaderModel& reader = AppContext::current().reader();
+            if (k == 0) SetReaderLanguage(reader, n, caption);
+            else reader.setRegional(QString::fromLatin1(ReaderModel::kNoRegional), false);
+        }
+        if (k != 2 && (f == 1 || f == 2)) Forms::unload<f0609lan>();
+        Forms::unload(this);
+        return 0;
+    });
+    if (failed) say(QStringLiteral("ItemNotAdded"));
+}

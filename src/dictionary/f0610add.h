@@ -1,0 +1,25 @@
+#pragma once
+// "Language" pop-up: Add, Library or Cancel for the language clicked on the LANGUAGES MENU,
+// for the E-DICTIONARY's Regional menu or the READER's regional item.
+#include "platform/ui/clicklabel.h"
+
+#include <QLineEdit>
+#include <QWidget>
+#include <array>
+
+class f0610add : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+    f0610add();
+
+    std::array<ClickLabel*, 3> lbl1{};  // "Add", "Library", "Cancel"
+    QLineEdit* txtindx;                 // the language number
+    QLineEdit* txtformno;               // the opener: 1 E-DICTIONARY, 2 READER
+    QLineEdit* txtdata;                 // the language's check-box caption
+
+    void lbl1_Click(int k);
+
+private:
+    void Form_Load();
+};

@@ -1,0 +1,11 @@
+#pragma once
+// The overview of grammar topics that "&GWords" gives the READER: 40 lines, each ending CR LF,
+// a separator as line 20.
+#include <QString>
+#include <QStringList>
+
+inline const QString kGrammarTitle = QStringLiteral("Some Important Words of Grammar");
+QStringList GrammarLines();
+QString GrammarText();
+// Writes the title and text into the reader model and asks for the READER.
+void ShowGrammarText();

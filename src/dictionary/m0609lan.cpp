@@ -1,0 +1,174 @@
+#include "m0609lan.h"
+
+#include "lists/classtree.h"
+#include "lists/listrecords.h"
+#include "mdicfile.h"
+#include "mdiclookup.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+QString languagesFile() { return QString::fromLatin1(lang::kFile); }
+
+QString checkCaption(int i, const QString& name) { return trimBlanks(QString::number(i) + QStringLiteral(". ") + trimBlanks(name)); }
+
+// The media roots the regional folders are made under; the E-DICTIONARY and the READER read
+// them through DictMediaFolder, so the folders are found where they were made.
+constexpr const char* kLanguageRoots[] = {"1Audios", "2Docs", "3Pictures", "5Videos", "3Audios"};
+
+// A caption's language name without its number: "5. Tamil" and "12. Tamil" give "Tamil".
+QString nameOf(const QString& caption) { return trimBlanks(midStr(trimBlanks(caption), 4)); }
+} // namespace
+
+int16_t DefaultLanguageName(int16_t i, QString& code, QString& name) {
+    const bool known = i >= 1 && i <= lang::kLanguages;
+    code = QStringLiteral("regio") + (known ? twoDigits(i) : QString());
+    name = known ? QStringLiteral("Regional") + twoDigits(i) : QString();
+    return 0;
+}
+
+int16_t MakeDefaultLanguages() {
+    return Trapped("609:01", trap::silent(), [&]() -> int16_t {
+        QList<QByteArray> records;
+        for (int16_t i = 1; i <= lang::kLanguages; ++i) {
+            SubjectListRecord r;
+            ClearSubjectListRecord(r);
+            QString code, name;
+            DefaultLanguageName(i, code, name);
+            r.Row = i;
+            r.Name = QString::number(i) + QStringLiteral(". ") + trimBlanks(name);
+            r.ParentRow = i;
+            r.SetNo = 1;
+            r.FolderCode = trimBlanks(code);
+            r.Selected = 0;
+            r.ListSize = lang::kLanguages;
+            records << r.encode();
+        }
+        QString error;
+        if (!writeRecordsWhole(languagesFile(), lang::kRecordLength, records, &error)) fail(error);
+        return 0;
+    });
+}
+
+int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
+    return Trapped("609:02", trap::silent(), [&]() -> int16_t {
+        fi.RecordLength = lang::kRecordLength;
+        fi.FileNumber = NextFreeFile();
+        const QString file = trimBlanks(fi.FullPath);
+        if (FileMissing(file)) return 0;
+        RecordFile f;
+        if (!f.open(file, fi.RecordLength)) fail(f.error());
+        for (int i = 1; i <= lang::kLanguages && i <= form.rowCount(); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            const QString name = trimField(SubjectListRecord::decode(b).Name);
+            form.setEditText(i, name);
+            form.setCaption(i, checkCaption(i, name));
+        }
+        return 0;
+    });
+}
+
+int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
+    return Trapped("609:03", trap::silent(), [&]() -> int16_t {
+        fi.FullPath = languagesFile();
+        fi.RecordLength = lang::kRecordLength;
+        fi.FileNumber = NextFreeFile();
+        if (FileMissing(fi.FullPath)) {
+            say(QStringLiteral("Regional Languages File Not Found."));
+            return 0;
+        }
+        RecordFile f;
+        if (!f.open(fi.FullPath, fi.RecordLength)) fail(f.error());
+        for (int16_t i = 1; i <= lang::kLanguages && i <= form.rowCount(); ++i) {
+            QByteArray b;
+            if (!f.read(i, b)) fail(f.error());
+            SubjectListRecord r = SubjectListRecord::decode(b);
+            const QString name = trimBlanks(form.editText(i));
+            r.Row = i;
+            r.ParentRow = i;
+            r.Name = fixedWidth(name, SubjectListRecord::wName);
+            r.ListSize = lang::kLanguages;
+            if (!f.write(i, r.encode())) fail(f.error());
+            form.setCaption(i, QString::number(i) + QStringLiteral(". ") + name);
+            form.setEditVisible(i, false);
+        }
+        return 0;
+    });
+}
+
+void MakeLanguageFolders(int16_t language) {
+    for (const char* root : kLanguageRoots) {
+        QString folder = DictMediaFolder(QString::fromLatin1(root), language);
+        folder.chop(1);  // the trailing separator
+        if (MakeFolder(folder) != 0) continue;  // there already, or its root is missing
+        for (int16_t letter = 1; letter <= 26; ++letter) {
+            FileInfo fi;
+            fi.SecondPath = folder;
+            fi.DictFileIndex = letter;
+            if (LetterWordsFolder(fi) == 0) MakeFolder(fi.SecondPath);
+        }
+    }
+}
+
+int16_t AddLanguageMenu(DictWordModel& dictionary, int16_t language, const QString& caption) {
+    return Trapped("609:04", trap::silent(), [&]() -> int16_t {
+        const QString given = trimBlanks(caption);
+        if (given.size() < 3) return 1;
+        auto& items = dictionary.mnuregi;
+        int placed = 0;
+        for (int i = 1; i <= DictWordModel::kRegional && !placed; ++i) {
+            if (nameOf(items[size_t(i)].caption) == nameOf(given) && !items[size_t(i)].visible) placed = i;
+        }
+        for (int i = 1; i <= DictWordModel::kRegional && !placed; ++i) {
+            if (trimBlanks(items[size_t(i)].caption).startsWith(QStringLiteral("&Reg"))) {
+                items[size_t(i)].caption = given;
+                placed = i;
+            }
+        }
+        for (int i = 1; i <= DictWordModel::kRegional && !placed; ++i) {
+            if (!items[size_t(i)].visible) {
+                items[size_t(i)].caption = given;
+                placed = i;
+            }
+        }
+        if (!placed) {
+            say(QStringLiteral("This Menu Holds 20 Languages Only"));
+            return 0;
+        }
+        items[size_t(placed)].visible = true;
+        dictionary.tellChanged();
+        MakeLanguageFolders(language);
+        return 0;
+    });
+}
+
+int16_t SetReaderLanguage(ReaderModel& reader, int16_t language, const QString& caption) {
+    return Trapped("609:05", trap::silent(), [&]() -> int16_t {
+        QString head = leftStr(reader.regionalCaption(), 2);
+        if (midStr(head, 2, 1) == QLatin1String(".")) head = leftStr(head, 1);
+        if (roundToInt32(Val(head)) == language) reader.setRegional(reader.regionalCaption(), false);
+        else reader.setRegional(trimBlanks(caption), true);
+        return 0;
+    });
+}
+
+int16_t RemoveLanguageMenu(DictWordModel& dictionary, int16_t, const QString& caption) {
+    return Trapped("609:06", trap::silent(), [&]() -> int16_t {
+        for (int i = 1; i <= DictWordModel::kRegional; ++i) {
+            DictMenuItem& item = dictionary.mnuregi[size_t(i)];
+            if (leftStr(trimBlanks(item.caption), 2) == leftStr(caption, 2)) {
+                item.visible = false;
+                dictionary.tellChanged();
+                return 0;
+            }
+        }
+        say(caption + QStringLiteral(" Not Found."));
+        return 0;
+    });
+}

@@ -1,0 +1,114 @@
+#include "f0905qpa.h"
+
+#include "f0906apa.h"
+#include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
+#include "paperfiles.h"
+#include "paperscreens.h"
+#include "frmprint.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+namespace {
+QAction* named(QAction* a, const QString& name) {
+    a->setObjectName(name);
+    return a;
+}
+
+// A selection read back from hidden boxes that no generation wrote names no class.
+bool namesAnExam(const SelectionRecord& s) { return Val(rightStr(trimBlanks(s.Class), 2)) >= 1; }
+} // namespace
+
+f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
+    build();
+    for (int i = 1; i <= 2; ++i) {
+        auto* t = new QTextEdit(body);
+        t->setObjectName(controlName("txthdr1", i));
+        t->setAcceptRichText(false);
+        fmtui::setFontName(t, QStringLiteral("Times New Roman"));
+        fmtui::setFontSize(t, i == 1 ? 14.25 : 9.75);
+        setBackColor(t, QColor(Qt::white));
+        setForeColor(t, QColor(Qt::blue));
+        txthdr1[size_t(i)] = t;
+    }
+    txthdr1[1]->setAlignment(Qt::AlignCenter);
+    setBackColor(txt1, QColor(Qt::white));
+    for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
+    txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
+    new fmtui::WidgetTitleBox(TitleBoxes::kQuestionPaper, txthdr1[1]);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    QMenu* save = file->addMenu(QStringLiteral("&Save"));
+    save->setObjectName(QStringLiteral("mnusav"));
+    mnusave[1] = named(save->addAction(QStringLiteral("&Title")), controlName("mnusave", 1));
+    mnusave[2] = named(save->addAction(QStringLiteral("&Instuctions")), controlName("mnusave", 2));
+    mnuback = named(file->addAction(QStringLiteral("&Close")), QStringLiteral("mnuback"));
+    // Shown, unlike the design's hidden print menu: nothing else reaches printing.
+    mnuprnt = menuBar()->addMenu(QStringLiteral("&Print"));
+    mnuprnt->setObjectName(QStringLiteral("mnuprnt"));
+    mnuptp[1] = named(mnuprnt->addAction(QStringLiteral("&PrintForm")), controlName("mnuptp", 1));
+    mnuptp[2] = named(mnuprnt->addAction(QStringLiteral("&PrintPaper")), controlName("mnuptp", 2));
+    mnuptp1 = named(mnuprnt->addAction(QStringLiteral("&PrintToFile")), QStringLiteral("mnuptp1"));
+
+    for (int i = 1; i <= 2; ++i) {
+        connect(mnusave[size_t(i)], &QAction::triggered, this, [this, i] { mnusave_Click(i); });
+        connect(mnuptp[size_t(i)], &QAction::triggered, this, [this, i] { mnuptp_Click(i); });
+    }
+    connect(mnuptp1, &QAction::triggered, this, &f0905qpa::mnuptp1_Click);
+    connect(mnuback, &QAction::triggered, this, &f0905qpa::mnuback_Click);
+    load("905:01");
+}
+
+PaperLayout f0905qpa::layoutFor(int v) const {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    return LayoutQuestionPaper(sm, screenTwips(), v);
+}
+
+void f0905qpa::placeOwn(const PaperLayout& l) { placeTwips(txthdr1[2], l.instructions); }
+
+void f0905qpa::unloadOther() { Forms::unload<f0906apa>(); }
+
+void f0905qpa::mnusave_Click(int index) {
+    Trapped("905:02", trap::message(), [&]() -> int16_t {
+        if (!askYesNo(QStringLiteral("Do You Want To Save?"))) return 0;
+        PaperTextRecord t;
+        t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
+        SelectionRecord s;
+        if (GetPaperSelectionQpa(s, PaperScreens()) != 0) return 0;
+        if (!namesAnExam(s)) {
+            say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
+            return 0;
+        }
+        if (SaveHeadingText(s, t, int16_t(index)) != 0) return 0;
+        say(QStringLiteral("Saved Successfully"));
+        return 0;
+    });
+}
+
+void f0905qpa::mnuptp_Click(int index) {
+    if (index == 1) {
+        printForm();
+        return;
+    }
+    frmprint* f = Forms::show<frmprint>();
+    f->txttlines->setText(txttlines->text());
+    f->txtformno->setText(QStringLiteral("15"));
+}
+
+void f0905qpa::mnuptp1_Click() {
+    frmprint* f = Forms::get<frmprint>();
+    f->showMarginsOnly();
+    Forms::showForm(f);
+    f->txtptp->setText(QStringLiteral("1"));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// QUESTION PAPER: the question paper of the exam generated last, its title and instructions,
+// and the print menus.
+#include "paperscreen.h"
+
+class f0905qpa : public PaperScreen {
+    Q_OBJECT
+public:
+    f0905qpa();
+
+    std::array<QTextEdit*, 3> txthdr1{};  // 1 title, 2 instructions
+    std::array<QLineEdit*, 5> txttmp{};
+    QLineEdit* txtlang;
+    std::array<QAction*, 3> mnusave{};  // 1 "&Title", 2 "&Instuctions"
+    QMenu* mnuprnt;
+    std::array<QAction*, 3> mnuptp{};   // 1 "&PrintForm", 2 "&PrintPaper"
+    QAction* mnuptp1;                   // "&PrintToFile"
+
+    QTextEdit* titleBox() const override { return txthdr1[1]; }
+    void mnusave_Click(int index);
+    void mnuptp_Click(int index);
+    void mnuptp1_Click();
+
+protected:
+    PaperLayout layoutFor(int v) const override;
+    void placeOwn(const PaperLayout& l) override;
+    void unloadOther() override;
+};

@@ -1,0 +1,59 @@
+#include "f0906apa.h"
+
+#include "f0905qpa.h"
+#include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
+#include "frmprint.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "suite/mcommod1.h"
+
+#include <QMenuBar>
+
+using namespace plat;
+
+f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("ANSWER PAPER"), TitleBoxes::kAnswerPaper) {
+    build();
+    txthdr1 = new QTextEdit(body);
+    txthdr1->setObjectName(QStringLiteral("txthdr1"));
+    txthdr1->setAcceptRichText(false);
+    fmtui::setFontName(txthdr1, QStringLiteral("Times New Roman"));
+    fmtui::setFontSize(txthdr1, 14.25);
+    QFont bold = txthdr1->font();
+    bold.setBold(true);
+    txthdr1->setFont(bold);
+    setBackColor(txthdr1, QColor(Qt::blue));
+    setForeColor(txthdr1, QColor(Qt::white));
+    txthdr1->setAlignment(Qt::AlignCenter);
+    txt1->setReadOnly(true);
+    new fmtui::WidgetTitleBox(TitleBoxes::kAnswerPaper, txthdr1);
+
+    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    // Shown and enabled, unlike the design's: it is the answer paper's only way to the printer.
+    mnuprint = file->addAction(QStringLiteral("&Print"));
+    mnuprint->setObjectName(QStringLiteral("mnuprint"));
+    mnuback = file->addAction(QStringLiteral("&Close"));
+    mnuback->setObjectName(QStringLiteral("mnuback"));
+    connect(mnuprint, &QAction::triggered, this, &f0906apa::mnuprint_Click);
+    connect(mnuback, &QAction::triggered, this, &f0906apa::mnuback_Click);
+    load("906:01");
+}
+
+PaperLayout f0906apa::layoutFor(int v) const {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    return LayoutAnswerPaper(sm, screenTwips(), v);
+}
+
+void f0906apa::placeOwn(const PaperLayout&) {}
+
+void f0906apa::unloadOther() { Forms::unload<f0905qpa>(); }
+
+void f0906apa::mnuprint_Click() {
+    frmprint* f = Forms::show<frmprint>();
+    f->txttlines->setText(txttlines->text());
+    f->txtformno->setText(QStringLiteral("16"));
+}

@@ -1,0 +1,209 @@
+#include "frmprint.h"
+
+#include "f0905qpa.h"
+#include "f0906apa.h"
+#include "paperprint.h"
+#include "papertofile.h"
+#include "paperscreens.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+
+using namespace plat;
+
+namespace {
+const char* const kLabels[4] = {"Select Printer:", "Number Of Copies:", "Lines Per Page:", "Margins:"};
+const char* const kMarginTips[4] = {"Top Margin", "Bottom  Margin", "Left  Margin", "Right  Margin"};
+
+void fill(QComboBox* c, int from, int to, const QString& shown) {
+    for (int n = from; n <= to; ++n) c->addItem(QString::number(n));
+    c->setCurrentIndex(int(c->findText(shown)));
+}
+
+int16_t marginOf(const QComboBox* c) { return int16_t(qBound(-32768.0, Val(c->currentText()), 32767.0)); }
+
+// The paper as the routines read it: lines ended by CR LF.
+QString paperText(const PaperScreen* w) {
+    return w ? w->txt1->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
+}
+} // namespace
+
+frmprint::frmprint() {
+    setObjectName(QStringLiteral("frmprint"));
+    setWindowTitle(QStringLiteral("DAzirad"));
+    setWindowFlag(Qt::WindowMaximizeButtonHint, false);
+    setBackColor(this, QColor(0, 255, 255));
+    // Inside the main window it has no caption bar of its own; a frame sets it off the paper.
+    setFrameStyle(QFrame::Box | QFrame::Plain);
+    setLineWidth(2);
+    for (int i = 0; i < 4; ++i) {
+        lbl[size_t(i)] = new QLabel(QString::fromLatin1(kLabels[i]), this);
+        lbl[size_t(i)]->setObjectName(controlName("lbl", i));
+    }
+    for (int i = 0; i < 7; ++i) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(controlName("cmb", i));
+        c->setEditable(i != 0);
+        if (i >= 3) c->setToolTip(QString::fromLatin1(kMarginTips[i - 3]));
+        cmb[size_t(i)] = c;
+        connect(c, &QComboBox::activated, this, [this, i] { cmb_Click(i); });
+    }
+    const char* const options[2] = {"All Pages", "Page Numbers, Ranges"};
+    for (int i = 0; i < 2; ++i) {
+        optpage[size_t(i)] = new QRadioButton(QString::fromLatin1(options[i]), this);
+        optpage[size_t(i)]->setObjectName(controlName("optpage", i));
+        QFont small = optpage[size_t(i)]->font();
+        small.setPointSizeF(small.pointSizeF() * 0.9);
+        optpage[size_t(i)]->setFont(small);
+        connect(optpage[size_t(i)], &QRadioButton::clicked, this, [this, i] { optpage_Click(i); });
+    }
+    txtpnos = new QLineEdit(this);
+    txtpnos->setObjectName(QStringLiteral("txtpnos"));
+    txtpnos->setMaxLength(1000);
+    txtpnos->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+    txtpnos->setToolTip(QStringLiteral("Example: 1,5,6-10,12"));
+    txtpnos->installEventFilter(this);
+    cmd = new QPushButton(QStringLiteral("&Print"), this);
+    cmd->setObjectName(QStringLiteral("cmd"));
+    cmdclose = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdclose->setObjectName(QStringLiteral("cmdclose"));
+    auto hidden = [this](const char* name, const char* text) {
+        auto* b = new QLineEdit(QString::fromLatin1(text), this);
+        b->setObjectName(QLatin1String(name));
+        b->hide();
+        return b;
+    };
+    txtformno = hidden("txtformno", "15");
+    txtptp = hidden("txtptp", "0");
+    txttlines = hidden("txttlines", "0");
+    connect(cmd, &QPushButton::clicked, this, &frmprint::cmd_Click);
+    connect(cmdclose, &QPushButton::clicked, this, &frmprint::cmdclose_Click);
+    Form_Load();
+}
+
+void frmprint::Form_Load() {
+    Trapped("10:01", trap::message(), [&]() -> int16_t {
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        const PrintFormLayout l = LayoutPrintForm(sm, screenTwips(), cmb[0]->sizeHint().height() * kTwipsPerPixel);
+        m_window = l.window;
+        placeTwips(this, l.window);
+        for (size_t i = 0; i < 4; ++i) placeTwips(lbl[i], l.lbl[i]);
+        for (size_t i = 0; i < 7; ++i) placeTwips(cmb[i], l.cmb[i]);
+        for (size_t i = 0; i < 2; ++i) placeTwips(optpage[i], l.optpage[i]);
+        placeTwips(txtpnos, l.txtpnos);
+        placeTwips(cmd, l.cmd);
+        placeTwips(cmdclose, l.cmdclose);
+        cmb[0]->addItems(printer().names());
+        cmb[0]->setCurrentIndex(cmb[0]->count() > 0 ? 0 : -1);
+        fill(cmb[1], 1, 100, QStringLiteral("1"));
+        fill(cmb[2], 25, 40, QStringLiteral("30"));
+        optpage[0]->setChecked(true);
+        optpage_Click(0);
+        for (int i = 3; i <= 6; ++i) fill(cmb[size_t(i)], 1, 20, i <= 4 ? QStringLiteral("2") : QStringLiteral("5"));
+        return 0;
+    });
+}
+
+void frmprint::cmb_Click(int index) {
+    if (index != 1 && index != 2) return;
+    cmd->setEnabled(false);
+    if (isNumeric(trimBlanks(cmb[size_t(index)]->currentText()))) cmd->setEnabled(true);
+    else say(QStringLiteral("Enter Valid Number"));
+}
+
+void frmprint::optpage_Click(int index) {
+    if (index == 0) {
+        txtpnos->setEnabled(false);
+        return;
+    }
+    txtpnos->clear();
+    txtpnos->setEnabled(true);
+}
+
+bool frmprint::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == txtpnos && e->type() == QEvent::KeyPress && optpage[1]->isChecked()) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        const QString t = k->text();
+        const bool allowed = k->key() == Qt::Key_Backspace || t.isEmpty() ||
+                             (t.size() == 1 && (t[0].isDigit() || t[0] == u',' || t[0] == u'-'));
+        // Said, and the key is still taken.
+        if (!allowed) say(QStringLiteral("Enter Valid Number"));
+    }
+    return QFrame::eventFilter(watched, e);
+}
+
+void frmprint::showEvent(QShowEvent* e) {
+    QFrame::showEvent(e);
+    auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget());
+    if (m_placed || !sub) return;
+    m_placed = true;
+    sub->showNormal();
+    placeTwips(sub, m_window);
+}
+
+void frmprint::showMarginsOnly() {
+    cmd->setText(QStringLiteral("PrintToFile"));
+    for (QWidget* w : std::initializer_list<QWidget*>{lbl[0], lbl[1], lbl[2], cmb[2], cmb[0], cmb[1], optpage[0],
+                                                      optpage[1], txtpnos})
+        w->hide();
+}
+
+void frmprint::cmd_Click() {
+    Trapped("10:02", trap::silent(), [&]() -> int16_t {
+        MarginsRecord margins;
+        margins.TopMargin = marginOf(cmb[3]);
+        margins.BottomMargin = marginOf(cmb[4]);
+        margins.LeftMargin = marginOf(cmb[5]);
+        margins.RightMargin = marginOf(cmb[6]);
+        f0905qpa* qpa = Forms::find<f0905qpa>();
+        if (Val(txtptp->text()) == 1) {
+            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), PaperScreens());
+            cmdclose_Click();
+            return 0;
+        }
+        PrintJobRecord job, list;
+        job.FormNo = int16_t(qBound(-32768.0, Val(txtformno->text()), 32767.0));
+        PaperScreen* paper = job.FormNo == kQuestionPaperForm ? static_cast<PaperScreen*>(qpa)
+                                                              : static_cast<PaperScreen*>(Forms::find<f0906apa>());
+        job.PaperText = rtrimBlanks(paperText(paper));
+        if (job.PaperText.isEmpty()) {
+            cmdclose_Click();
+            return 0;
+        }
+        // A copies or lines text that is no number leaves the window open and prints nothing.
+        if (!isNumeric(cmb[1]->currentText()) || !isNumeric(cmb[2]->currentText())) fail();
+        const QString pageList = trimBlanks(txtpnos->text());
+        job.Copies = int16_t(qBound(-32768, roundToInt32(Val(cmb[1]->currentText())), 32767));
+        const int32_t lines = roundToInt32(Val(cmb[2]->currentText()));
+        job.UsableLines = list.UsableLines =
+            int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));
+        std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle());
+        if (!device) fail();
+        PaginatePaper(job);
+        if (optpage[0]->isChecked()) {
+            job.AllPages = 1;
+        } else {
+            job.AllPages = 0;
+            list.PageCount = job.PageCount;
+            ParsePageList(pageList, list);
+        }
+        PaperPrintSource source = paper->printSource();
+        source.instructions = qpa ? qpa->txthdr1[2]->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
+        PrinterSheet sheet(*device);
+        PrintPaper(list, job, margins, source, sheet);
+        cmdclose_Click();
+        return 0;
+    });
+}
+
+void frmprint::cmdclose_Click() { Forms::unload(this); }

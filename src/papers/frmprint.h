@@ -1,0 +1,47 @@
+#pragma once
+// DAzirad: the print window of the papers: printer, copies, lines per page, pages and margins;
+// opened for printing to a file it shows the margins only.
+#include "paperlayouts.h"
+
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QWidget>
+#include <array>
+
+class frmprint : public QFrame {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+    frmprint();
+
+    std::array<QLabel*, 4> lbl{};
+    std::array<QComboBox*, 7> cmb{};
+    std::array<QRadioButton*, 2> optpage{};
+    QLineEdit* txtpnos;
+    QPushButton* cmd;
+    QPushButton* cmdclose;
+    QLineEdit* txtformno;
+    QLineEdit* txtptp;
+    QLineEdit* txttlines;
+
+    void Form_Load();
+    void cmb_Click(int index);
+    void optpage_Click(int index);
+    void cmd_Click();
+    void cmdclose_Click();
+    // "&PrintToFile" opened it: the margins and the two buttons only.
+    void showMarginsOnly();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    // Inside the main window the frame takes the layout's place when first shown.
+    void showEvent(QShowEvent* e) override;
+
+private:
+    plat::TwipsRect m_window;
+    bool m_placed = false;
+};

@@ -1,0 +1,49 @@
+#pragma once
+// Generation of an exam's question paper and answer paper: the sections of the PO columns,
+// each question found through its lesson's menu, numbered per section, and the pupil
+// information of both papers. The texts go to the paper windows, the numbers not found to the
+// exam paper menu's missed-questions box.
+#include "papergrid.h"
+#include "paperrecords.h"
+#include "paperviews.h"
+#include "suite/selection.h"
+#include "suite/suiterecords.h"
+#include "suite/types.h"
+
+#include <QString>
+#include <cstdint>
+
+// The paper text boxes hold at most this many characters; a longer text is cut.
+inline constexpr int kPaperTextLength = 50000;
+
+// What generation writes into the two paper windows.
+class PaperTextsView {
+public:
+    enum Paper { QuestionPaper, AnswerPaper };
+    virtual ~PaperTextsView() = default;
+    // txt1, with CR LF line breaks; a text beyond kPaperTextLength is cut.
+    virtual QString paperText(Paper p) const = 0;
+    virtual void setPaperText(Paper p, const QString& text) = 0;
+    // The pupil-information box txthdr(i).
+    virtual void setInfo(Paper p, int i, const QString& text) = 0;
+};
+
+// The line between the sections and around a question's heading.
+inline constexpr const char* kPaperSeparator = "*-----------------------------------------------------*";
+
+// style 1 Roman, 2 numbers, 3 capitals, 4 small letters: "IV. ", "4. ", "D. ", "d. ". 1 (and an
+// empty label) for n outside 1 to 25 in the lettered and Roman styles.
+int16_t NumberLabel(int16_t style, int16_t n, QString& label);
+// The style of the first ticked of chksno(0..3); numbers when none is.
+int16_t NumberingStyle(const PaperGrid& grid);
+// The question index of the selection's class, subject, lesson and menu items; 1 when it is
+// missing or cannot be reached.
+int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
+// The question numbered entry.QNo of the index and its text record; 1 when either is missing
+// (entry.QNo then still holds the number asked for).
+int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
+// Both paper texts from the paper and its headings; missed becomes the missed-questions list.
+int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
+                       const PaperChainView& menu, PaperTextsView& forms, QString& missed);
+// Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
+int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

@@ -1,0 +1,233 @@
+#include "paperprint.h"
+
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+#include <QChar>
+
+using namespace plat;
+
+namespace {
+constexpr int kGrid = 80, kLineLimit = 100, kMaxPad = 20;
+
+// s(n): n blanks, n at most 20.
+QString pad(int n) { return blanks(qBound(0, n, kMaxPad)); }
+
+// The value of a text's leading digits; none gives 0.
+int16_t leadingDigits(const QString& text) {
+    int64_t v = 0;
+    for (QChar c : text) {
+        if (!c.isDigit()) break;
+        v = qMin<int64_t>(v * 10 + c.digitValue(), INT16_MAX);
+    }
+    return int16_t(v);
+}
+
+// The text's lines, each without its CR LF; a last line without a line feed is kept whole.
+template <class Each> void eachLine(const QString& text, Each&& each) {
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != u'\n') continue;
+        each(text.mid(start, qMax<qsizetype>(0, i + 1 - start - 2)));
+        start = i + 1;
+    }
+    if (start < text.size()) each(text.mid(start));
+}
+} // namespace
+
+void PrintRun::print(int x, int y, const QString& text) {
+    if (!m_pageOpen) {
+        if (m_printed) sheet.newSheet();
+        m_pageOpen = true;
+    }
+    sheet.printLine(x, y, text);
+    m_printed = true;
+}
+
+QString PaperHeaderTitleLine(const QString& title) { return pad(18) + trimBlanks(title) + pad(18); }
+
+QString PaperSeparatorLine(int16_t leftMargin, bool dashes) {
+    if (!dashes) return QString();
+    const QString lead = pad(leftMargin);
+    return lead + QString(kGrid - lead.size(), u'-');
+}
+
+QString PaperTableRow(int16_t leftMargin, const InfoRowRecord& row) {
+    QString line = pad(leftMargin);
+    for (int c = 1; c <= 4; ++c) line += QStringLiteral(" | ") + trimBlanks(row.Cells[size_t(c)].left(InfoRowRecord::kCellWidth));
+    return line.left(kLineLimit);
+}
+
+int16_t SetupPrinter(PaperSheet& sheet) {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Printing error");
+    Trapped(m, "905:24", trap::message(), [&]() -> int16_t {
+        sheet.setPortrait();
+        sheet.setColour();
+        sheet.setScale(kGrid, kGrid);
+        sheet.setFont(QStringLiteral("Times New Roman"), 12, false);
+        return 0;
+    });
+    return 0;
+}
+
+int16_t PaginatePaper(PrintJobRecord& job) {
+    return Trapped("905:25", trap::message(), [&]() -> int16_t {
+        job.PageNumbers.fill(0);
+        if (job.PaperText.isEmpty()) return 0;
+        job.PageCount = 0;
+        const int32_t lines = job.UsableLines;
+        int32_t c = 8, limit = lines - 8, start = 1, firstLine = 1, chars = 0, lineFeeds = 0;
+        auto enter = [&] {
+            const int n = job.PageCount + 1;
+            if (n > PrintJobRecord::kPages) fail(QStringLiteral("More than 100 pages"));
+            job.PageNumbers[size_t(n)] = int16_t(n);
+            job.PageStarts[size_t(n)] = start;
+            job.PageStartLines[size_t(n)] = int16_t(qMin<int32_t>(firstLine, INT16_MAX));
+            job.PageLengths[size_t(n)] = chars;
+            job.PageCount = int16_t(n);
+        };
+        const QString& text = job.PaperText;
+        for (int32_t pos = 1; pos <= int32_t(text.size()); ++pos) {
+            ++chars;
+            if (text[pos - 1] != u'\n') continue;
+            ++c;
+            ++lineFeeds;
+            if (c < limit) continue;
+            enter();
+            start = pos + 1;
+            firstLine = lineFeeds + 1;
+            chars = 0;
+            c = 0;
+            if (job.PageCount == 1) limit = lines;
+        }
+        if (chars > 0) enter();
+        return 0;
+    });
+}
+
+int16_t ParsePageList(const QString& pageList, PrintJobRecord& list) {
+    for (int k = 1; k <= qMin<int>(list.PageCount, PrintJobRecord::kPages); ++k) list.PageNumbers[size_t(k)] = 0;
+    int count = 0;
+    auto append = [&](int16_t n) {
+        if (count == PrintJobRecord::kPages) return false;
+        list.PageNumbers[size_t(++count)] = n;
+        return true;
+    };
+    const QString text = trimBlanks(pageList).left(kLineLimit);
+    QString collected;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar ch = text[i];
+        if (ch != u',' && ch != u'-') {
+            collected += ch;
+            continue;
+        }
+        const int16_t first = leadingDigits(trimBlanks(collected));
+        collected.clear();
+        if (!append(first)) return 1;
+        if (ch == u'-') {
+            qsizetype end = text.indexOf(u',', i + 1);
+            if (end < 0) end = text.size();
+            const int16_t last = leadingDigits(trimBlanks(text.mid(i + 1, end - i - 1)));
+            for (int n = first + 1; n <= last; ++n)
+                if (!append(int16_t(n))) return 1;
+            i = end;
+        }
+    }
+    if (!collected.isEmpty() && !append(leadingDigits(trimBlanks(collected)))) return 1;
+    return 0;
+}
+
+int16_t PupilInfoRow(InfoRowRecord& row, const PaperPrintSource& source) {
+    return Trapped("905:26", trap::message(), [&]() -> int16_t {
+        const int r = row.Row;
+        if (r < 2 || r > 6) return 0;
+        const int boxes[5] = {0, r - 2, r + 3, r + 8, r + 13};
+        for (int c = 1; c <= 4; ++c) row.Cells[size_t(c)] = fixedWidth(source.txthdr[size_t(boxes[c])], InfoRowRecord::kCellWidth);
+        return 0;
+    });
+}
+
+int16_t AnswerInfoRow(InfoRowRecord& row, const PaperPrintSource& source) {
+    return Trapped("905:27", trap::message(), [&]() -> int16_t {
+        if (row.Row == 1) {
+            row.Cells[1] = blanks(InfoRowRecord::kCellWidth);
+            row.Cells[2] = fixedWidth(source.title, InfoRowRecord::kCellWidth);
+            row.Cells[3] = row.Cells[4] = blanks(InfoRowRecord::kCellWidth);
+            return 0;
+        }
+        return PupilInfoRow(row, source);
+    });
+}
+
+int16_t PrintPaperHeader(int16_t formNo, int32_t& x, int32_t& y, const MarginsRecord& margins,
+                         const PaperPrintSource& source, PrintRun& run) {
+    return Trapped("905:25", trap::message(), [&]() -> int16_t {
+        const int16_t left = margins.LeftMargin;
+        if (source.chkprint[0]) {
+            x = left + 20;
+            run.print(x, ++y, PaperHeaderTitleLine(source.title));
+        }
+        const bool table = source.chkprint[1];
+        if (table) {
+            x = left + 2;
+            run.print(x, ++y, PaperSeparatorLine(left, true));
+            for (int r = 2; r <= 6; ++r) {
+                InfoRowRecord row;
+                row.Row = r;
+                if (formNo == kQuestionPaperForm) PupilInfoRow(row, source);
+                else AnswerInfoRow(row, source);
+                run.print(x, ++y, PaperTableRow(left, row));
+                run.print(x, ++y, PaperSeparatorLine(left, true));
+            }
+        }
+        if (source.chkprint[2])
+            eachLine(rtrimBlanks(source.instructions).isEmpty() ? QStringLiteral("\r\n") : rtrimBlanks(source.instructions),
+                     [&](const QString& line) { run.print(x, ++y, pad(left) + line); });
+        run.print(x, ++y, PaperSeparatorLine(left, table));
+        return 0;
+    });
+}
+
+int16_t PrintPaperPage(int16_t page, const PrintJobRecord& job, const MarginsRecord& margins,
+                       const PaperPrintSource& source, PrintRun& run) {
+    return Trapped("905:25", trap::silent(), [&]() -> int16_t {
+        if (page < 1 || page > job.PageCount) return 0;
+        run.beginPage();
+        int32_t x = margins.LeftMargin, y = margins.TopMargin;
+        if (job.PageNumbers[size_t(page)] == 1) PrintPaperHeader(job.FormNo, x, y, margins, source, run);
+        if (!source.chkprint[3]) return 0;
+        const QString text = job.PaperText.mid(job.PageStarts[size_t(page)] - 1, job.PageLengths[size_t(page)]);
+        eachLine(text, [&](const QString& line) { run.print(x, ++y, pad(margins.LeftMargin) + line.left(kLineLimit)); });
+        return 0;
+    });
+}
+
+int16_t PrintPaper(PrintJobRecord& list, PrintJobRecord& job, MarginsRecord& margins, const PaperPrintSource& source,
+                   PaperSheet& sheet) {
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Printing error");
+    return Trapped(m, "905:24", trap::message(), [&]() -> int16_t {
+        SetupPrinter(sheet);
+        PrintRun run(sheet);
+        if (!rtrimBlanks(job.PaperText).isEmpty()) {
+            for (int copy = 1; copy <= job.Copies; ++copy) {
+                for (int k = 1; k <= job.PageCount; ++k) {
+                    const int16_t page = job.AllPages == 1 ? int16_t(k) : list.PageNumbers[size_t(k)];
+                    if (page == 0) continue;
+                    PrintPaperPage(page, job, margins, source, run);
+                }
+            }
+        }
+        if (!run.printedAny()) {
+            sheet.abortJob();
+            say(QStringLiteral("Nothing was printed: the paper is empty, no copies were asked for, or no page of "
+                               "the list is a page of the paper."));
+            return 0;
+        }
+        say(QStringLiteral("No.of Copies Printed:") + QString::number(job.Copies));
+        sheet.endJob();
+        return 0;
+    });
+}

@@ -1,0 +1,149 @@
+#include "paperscreen.h"
+
+#include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
+#include "m0905qpa.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/printer.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+#include <QMdiSubWindow>
+
+using namespace plat;
+
+namespace {
+const QColor kCyan(0, 255, 255), kBlue(0, 0, 255), kWhite(255, 255, 255);
+const char* const kLabels[20] = {"Class:",      "Subject:",     "Marks:",      "Duration:",         "Date:Staring Time:",
+                                 "",            "",             "",            "",                  "",
+                                 "Pupil Name:", "Roll Number:", "Exam Name:",  "Invigilator Name:", "Invigilator Signature:",
+                                 "",            "",             "",            "",                  ""};
+const char* const kChoices[4] = {"Title", "Pupil Info.", "Instuctions", "Paper"};
+} // namespace
+
+PaperScreen::PaperScreen(const QString& name, const QString& caption, int formNo) : m_formNo(formNo) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+    setBackColor(body, kCyan);
+}
+
+QLineEdit* PaperScreen::hiddenBox(const QString& name, const QString& text) {
+    auto* b = new QLineEdit(text, body);
+    b->setObjectName(name);
+    b->hide();
+    return b;
+}
+
+void PaperScreen::build() {
+    for (int i = 0; i < 4; ++i) {
+        auto* c = new QCheckBox(QString::fromLatin1(kChoices[i]), body);
+        c->setObjectName(controlName("chkprint", i));
+        c->setFont(QFont(QStringLiteral("MS Sans Serif"), 9));
+        setBackColor(c, kCyan);
+        chkprint[size_t(i)] = c;
+    }
+    for (int i = 0; i < 20; ++i) {
+        auto* t = new QLineEdit(QString::fromLatin1(kLabels[i]), body);
+        t->setObjectName(controlName("txthdr", i));
+        fmtui::setFontName(t, QStringLiteral("Times New Roman"));
+        fmtui::setFontSize(t, i == 18 ? 9.75 : 12);
+        t->setMaxLength(i == 16 && m_formNo == TitleBoxes::kQuestionPaper ? 25 : 100);
+        setBackColor(t, kWhite);
+        setForeColor(t, kBlue);
+        txthdr[size_t(i)] = t;
+    }
+    txt1 = new QPlainTextEdit(body);
+    txt1->setObjectName(QStringLiteral("txt1"));
+    fmtui::setFontName(txt1, QStringLiteral("Times New Roman"));
+    fmtui::setFontSize(txt1, 9.75);
+    setForeColor(txt1, kBlue);
+    vsc = new QScrollBar(Qt::Vertical, body);
+    vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setRange(0, 32000);
+    vsc->setSingleStep(600);
+    vsc->setPageStep(2000);
+    txtpath = hiddenBox(QStringLiteral("txtpath"), QString());
+    txttlines = hiddenBox(QStringLiteral("txttlines"), QStringLiteral("0"));
+    txtsubno = hiddenBox(QStringLiteral("txtsubno"), QString());
+    txtcnt = hiddenBox(QStringLiteral("txtcnt"), QString());
+    connect(vsc, &QScrollBar::valueChanged, this, &PaperScreen::vsc_Change);
+    // A text typed past the limit is cut as one written by code is.
+    connect(txt1, &QPlainTextEdit::textChanged, this, [this] {
+        if (txt1->document()->characterCount() - 1 > kPaperTextLength) setPaperText(txt1->toPlainText());
+    });
+}
+
+void PaperScreen::setPaperText(const QString& text) {
+    // The box shows line breaks as they are typed; CR LF is what the routines read back.
+    QString shown = text.left(kPaperTextLength);
+    shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (txt1->toPlainText() != shown) txt1->setPlainText(shown);
+}
+
+PaperPrintSource PaperScreen::printSource() const {
+    PaperPrintSource s;
+    s.title = titleBox()->toPlainText();
+    for (size_t i = 0; i < 4; ++i) s.chkprint[i] = chkprint[i]->isChecked();
+    for (size_t i = 0; i < 20; ++i) s.txthdr[i] = txthdr[i]->text();
+    return s;
+}
+
+void PaperScreen::placeWindow(const TwipsRect& r) {
+    QWidget* frame = qobject_cast<QMdiSubWindow*>(parentWidget()) ? parentWidget() : static_cast<QWidget*>(this);
+    frame->setWindowState(Qt::WindowNoState);
+    placeTwips(frame, r);
+}
+
+void PaperScreen::layOut(bool window) {
+    const PaperLayout l = layoutFor(vsc->value());
+    if (window) {
+        placeWindow(l.window);
+        placeTwips(vsc, l.vsc);
+        vsc->setMaximum(l.vscMax);
+    }
+    placeTwips(titleBox(), l.title);
+    for (size_t i = 0; i < 4; ++i) placeTwips(chkprint[i], l.chkprint[i]);
+    for (size_t i = 0; i < 20; ++i) placeTwips(txthdr[i], l.txthdr[i]);
+    placeTwips(txt1, l.txt1);
+    placeOwn(l);
+    vsc->raise();
+}
+
+void PaperScreen::vsc_Change() {
+    Trapped(m_formNo == TitleBoxes::kQuestionPaper ? "905:05" : "906:04", trap::message(), [&]() -> int16_t {
+        layOut(false);
+        return 0;
+    });
+}
+
+void PaperScreen::load(const char* locationCode) {
+    Trapped(locationCode, trap::message(), [&]() -> int16_t {
+        layOut(true);
+        FormatRecord r;
+        int32_t formNo = m_formNo;
+        LoadTitle(formNo, r);
+        for (QCheckBox* c : chkprint) c->setChecked(true);
+        return 0;
+    });
+}
+
+void PaperScreen::mnuback_Click() {
+    unloadOther();
+    Forms::unload(this);
+}
+
+void PaperScreen::printForm() {
+    Trapped("905:28", trap::silent(), [&]() -> int16_t {
+        std::unique_ptr<QPrinter> p = printer().choose(windowTitle());
+        if (!p) return 0;
+        printImage(*p, grab().toImage(), 100);
+        return 0;
+    });
+}

@@ -1,0 +1,60 @@
+#pragma once
+// What the QUESTION PAPER and ANSWER PAPER windows share: the title box, the print choices,
+// the pupil-information grid, the paper text and the one scroll bar that moves them all.
+#include "paperlayouts.h"
+#include "paperprint.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <array>
+
+class PaperScreen : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = true;
+
+    QWidget* body;
+    std::array<QCheckBox*, 4> chkprint{};
+    std::array<QLineEdit*, 20> txthdr{};
+    QPlainTextEdit* txt1;
+    QScrollBar* vsc;
+    QLineEdit* txtpath;
+    QLineEdit* txttlines;
+    QLineEdit* txtsubno;
+    QLineEdit* txtcnt;
+    QAction* mnuback;
+
+    // The heading box (txthdr1(1) of the question paper, txthdr1 of the answer paper).
+    virtual QTextEdit* titleBox() const = 0;
+    // The paper text as the window keeps it: cut at 50,000 characters.
+    void setPaperText(const QString& text);
+    // The choices, title and pupil boxes as the printed header reads them.
+    PaperPrintSource printSource() const;
+    // Where the layout put the window, the frame of a child of the main window included.
+    void placeWindow(const plat::TwipsRect& r);
+    // "&Close": the other paper, then this one.
+    void mnuback_Click();
+    void vsc_Change();
+    // "&PrintForm": the window's image on a printer chosen in the print dialog.
+    void printForm();
+
+protected:
+    PaperScreen(const QString& name, const QString& caption, int formNo);
+    // Builds the shared controls; the window adds its own before laying out.
+    void build();
+    QLineEdit* hiddenBox(const QString& name, const QString& text);
+    // Places every control for the scroll value; the window only at load.
+    void layOut(bool window);
+    // Layout, title record, print choices ticked.
+    void load(const char* locationCode);
+    virtual PaperLayout layoutFor(int v) const = 0;
+    virtual void placeOwn(const PaperLayout& l) = 0;
+    virtual void unloadOther() = 0;
+
+    int m_formNo;
+};

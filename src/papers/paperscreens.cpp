@@ -1,0 +1,139 @@
+#include "paperscreens.h"
+
+#include "f0905qpa.h"
+#include "f0906apa.h"
+#include "formats/formatwidgets.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/twips.h"
+#include "suite/mtrap.h"
+
+#include <QMdiSubWindow>
+#include <QPainter>
+
+using namespace plat;
+
+namespace {
+PaperScreen* screenOf(PaperTextsView::Paper p) {
+    if (p == PaperTextsView::QuestionPaper) return Forms::get<f0905qpa>();
+    return Forms::get<f0906apa>();
+}
+
+QWidget* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w; }
+
+QString withCrLf(QString text) { return text.replace(u'\n', QStringLiteral("\r\n")); }
+
+// A heading box shows line breaks as typed; the titles stand centred over the paper.
+void setHeading(QTextEdit* b, QString text, bool centred) {
+    b->setPlainText(text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+    if (!centred) return;
+    b->selectAll();
+    b->setAlignment(Qt::AlignCenter);
+    b->moveCursor(QTextCursor::Start);
+}
+
+void showMaximised(PaperScreen* s) {
+    Forms::showForm(s);
+    frameOf(s)->showMaximized();
+}
+} // namespace
+
+QString PaperScreensView::txttmp(int i) const { return Forms::get<f0905qpa>()->txttmp.at(size_t(i))->text(); }
+void PaperScreensView::unloadQuestionPaper() { Forms::unload<f0905qpa>(); }
+void PaperScreensView::unloadAnswerPaper() { Forms::unload<f0906apa>(); }
+void PaperScreensView::setTxttmp(int i, const QString& text) { Forms::get<f0905qpa>()->txttmp.at(size_t(i))->setText(text); }
+QString PaperScreensView::questionTitle() const { return withCrLf(Forms::get<f0905qpa>()->txthdr1[1]->toPlainText()); }
+void PaperScreensView::setQuestionTitle(const QString& text) { setHeading(Forms::get<f0905qpa>()->txthdr1[1], text, true); }
+void PaperScreensView::setInstructions(const QString& text) { setHeading(Forms::get<f0905qpa>()->txthdr1[2], text, false); }
+QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>()->txthdr1->toPlainText()); }
+void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>()->txthdr1, text, true); }
+void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>()->txtpath->setText(text); }
+
+void PaperScreensView::showPapers(const TwipsRect& question, const TwipsRect& answer) {
+    const std::pair<PaperScreen*, TwipsRect> places[] = {{screenOf(QuestionPaper), question}, {screenOf(AnswerPaper), answer}};
+    for (const auto& [s, r] : places) {
+        Forms::showForm(s);
+        frameOf(s)->showNormal();
+        placeTwips(frameOf(s), r);
+    }
+}
+
+void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(QuestionPaper)); }
+void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(AnswerPaper)); }
+
+int16_t PaperScreensView::generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
+                                   const PaperChainView& menu, QString& missed) {
+    return GeneratdAzirad(paper, headings, grid, menu, *this, missed);
+}
+
+QString PaperScreensView::paperText(PaperTextsView::Paper p) const { return withCrLf(screenOf(p)->txt1->toPlainText()); }
+void PaperScreensView::setPaperText(PaperTextsView::Paper p, const QString& text) { screenOf(p)->setPaperText(text); }
+void PaperScreensView::setInfo(PaperTextsView::Paper p, int i, const QString& text) {
+    screenOf(p)->txthdr.at(size_t(i))->setText(text);
+}
+
+PaperScreensView& PaperScreens() {
+    static PaperScreensView view;
+    return view;
+}
+
+void InstallPaperWindows(AppContext&) { SetPaperWindows(&PaperScreens()); }
+
+struct PrinterSheet::Impl {
+    explicit Impl(QPrinter& p) : printer(p) {}
+    QPrinter& printer;
+    QPainter painter;
+    int across = 80, down = 80;
+    QFont font;
+    bool begun = false;
+};
+
+PrinterSheet::PrinterSheet(QPrinter& printer) : m(std::make_unique<Impl>(printer)) {}
+
+PrinterSheet::~PrinterSheet() {
+    if (m->painter.isActive()) m->painter.end();
+}
+
+void PrinterSheet::setPortrait() {
+    if (!m->printer.setPageOrientation(QPageLayout::Portrait)) fail(QStringLiteral("Orientation refused"));
+}
+
+void PrinterSheet::setColour() { m->printer.setColorMode(QPrinter::Color); }
+
+void PrinterSheet::setScale(int across, int down) {
+    if (across <= 0 || down <= 0) fail(QStringLiteral("No scale"));
+    m->across = across;
+    m->down = down;
+}
+
+void PrinterSheet::setFont(const QString& name, double points, bool italic) {
+    fmtui::InstallFontFaces();
+    m->font = QFont(name);
+    m->font.setPointSizeF(points);
+    m->font.setItalic(italic);
+}
+
+void PrinterSheet::printLine(int x, int y, const QString& text) {
+    if (!m->begun) {
+        if (!m->painter.begin(&m->printer)) fail(QStringLiteral("The printer refused the job"));
+        m->begun = true;
+    }
+    m->painter.setFont(m->font);
+    const QRectF page = m->printer.pageLayout().paintRectPixels(m->printer.resolution());
+    const QRectF area(0, 0, page.width(), page.height());
+    // A position is the top of its line, as the grid's rows count from the top edge.
+    const QPointF at(area.width() * x / m->across, area.height() * y / m->down);
+    m->painter.drawText(at + QPointF(0, m->painter.fontMetrics().ascent()), text);
+}
+
+void PrinterSheet::newSheet() {
+    if (m->begun && !m->printer.newPage()) fail(QStringLiteral("No new sheet"));
+}
+
+void PrinterSheet::endJob() {
+    if (m->begun && !m->painter.end()) fail(QStringLiteral("The job was not finished"));
+}
+
+void PrinterSheet::abortJob() {
+    if (m->begun) m->printer.abort();
+}

@@ -1,0 +1,124 @@
+#include "papertofile.h"
+
+#include "paperfiles.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/appcontext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+constexpr int16_t kTextTag = 8;
+constexpr int kMaxPad = 20;
+
+QString pad(int n) { return blanks(qBound(0, n, kMaxPad)); }
+
+QByteArray textItem(const QString& text) {
+    QByteArray b(2, '\0');
+    putI16(b, 0, int16_t(text.size()));
+    return fitted(b + toAnsi(text), kPaperTemplateRecord);
+}
+
+QByteArray taggedItem(const QString& text) {
+    QByteArray b(4, '\0');
+    putI16(b, 0, kTextTag);
+    putI16(b, 2, int16_t(text.size()));
+    return fitted(b + toAnsi(text), kPaperTemplateRecord);
+}
+
+// Set number, full stop and name of a list item: its row at the end cut off.
+QString itemFolder(const QString& item) {
+    const QString t = trimBlanks(item);
+    return trimBlanks(t.left(qMax<qsizetype>(0, t.size() - 3)));
+}
+
+QString testFolder(int16_t type) {
+    switch (type) {
+    case 0: return QStringLiteral("\\WeeklyTests");
+    case 1: return QStringLiteral("\\MonthlyTests");
+    case 2: return QStringLiteral("\\Exams");
+    default: return QString();
+    }
+}
+} // namespace
+
+QString SafePaperFileName(const QString& examName) {
+    QString name = trimBlanks(examName);
+    if (name == u"." || name == u"..") return QString();
+    for (QChar& c : name)
+        if (c.unicode() < 32 || QStringLiteral("\\/:*?\"<>|").contains(c)) c = u'_';
+    return name;
+}
+
+int16_t PaperFilePath(const SelectionRecord& s, QString& examName) {
+    return Trapped("904:07", trap::silent(), [&]() -> int16_t {
+        const QString cls = itemFolder(s.Class), subject = itemFolder(s.Subject), file = SafePaperFileName(examName);
+        for (const QString& name : {cls, subject}) {
+            if (!isSafeName(name)) {
+                say(unsafeNameMessage(name));
+                return 1;
+            }
+        }
+        if (file.isEmpty()) return 1;
+        QString folder = QString::fromLatin1(kPrintedPapersRoot) + u'\\' + cls;
+        MakeFolder(folder);
+        folder += u'\\' + subject;
+        MakeFolder(folder);
+        if (!testFolder(s.TestType).isEmpty()) {
+            folder += testFolder(s.TestType);
+            MakeFolder(folder);
+        }
+        examName = folder + u'\\' + file + QStringLiteral(".txt");
+        return 0;
+    });
+}
+
+QList<QByteArray> PaperTemplateRecords(const MarginsRecord& m) {
+    const QString crlf = QStringLiteral("\r\n");
+    QList<QByteArray> records;
+    for (int i = 1; i <= m.TopMargin; ++i) records << textItem(u's' + blanks(80));
+    records << taggedItem(pad(m.LeftMargin) + QStringLiteral("----------------begin--------------------------") +
+                          pad(m.RightMargin) + crlf);
+    for (int i = 0; i < 3; ++i) records << taggedItem(QStringLiteral("--------------body-------------------") + crlf);
+    records << taggedItem(pad(m.LeftMargin) + QStringLiteral("---------end ---------------------------------") +
+                          pad(m.RightMargin) + crlf);
+    for (int i = 1; i <= m.BottomMargin; ++i) records << taggedItem(u's' + blanks(69));
+    return records;
+}
+
+int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins) {
+    return Trapped("904:08", trap::silent(), [&]() -> int16_t {
+        if (margins.LeftMargin < 0 || margins.RightMargin < 0) return 1;
+        const QString file = trimBlanks(path);
+        QString error;
+        if (!writeRecordsWhole(file, kPaperTemplateRecord, PaperTemplateRecords(margins), &error)) {
+            say(QStringLiteral("The paper file could not be written: ") + file);
+            return 1;
+        }
+        path = file;
+        return 0;
+    });
+}
+
+int16_t PrintPaperToFile(MarginsRecord& margins, const QString& examName, const PaperFormsView& forms) {
+    return Trapped("904:06", trap::silent(), [&]() -> int16_t {
+        QString path = trimBlanks(examName);
+        if (SafePaperFileName(path).isEmpty()) {
+            say(QStringLiteral(" Enter Exam Name"));
+            return 0;
+        }
+        // The exam of the papers on screen, not whatever the menu shows since.
+        SelectionRecord s;
+        if (GetPaperSelectionQpa(s, forms) != 0) return 0;
+        if (PaperFilePath(s, path) != 0) return 0;
+        if (WritePaperTemplate(path, margins) != 0) return 0;
+        if (askYesNo(QStringLiteral("Do You Want To Open File?    (") + path + u')'))
+            AppContext::current().requestViewer(AppContext::Viewer::Documents, path);
+        return 0;
+    });
+}

@@ -1,0 +1,619 @@
+#include "f1304orv.h"
+
+#include "books/f1205bks.h"
+#include "f1311orj.h"
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mdatafile.h"
+#include "suite/mtrap.h"
+
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLinearGradient>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPixmap>
+#include <QtMath>
+
+using namespace plat;
+
+// --- layout ----------------------------------------------------------------------------
+
+namespace {
+// n tenths of v, without the binary fraction of n / 10 (1.4 x 360 is 504).
+double tenths(int n, double v) { return n * v / 10; }
+} // namespace
+
+TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, double c) {
+    TeachLayout l;
+    const double hu = sm.HeightUnit, wu = sm.WidthUnit;
+    l.window = {(screen.width() - sm.Width) / 2.0, (screen.height() - sm.Height) / 3.0, sm.Width, sm.Height};
+    l.cmbslots = {12 * wu, 2 * wu, 26 * wu, c};
+    l.cmbatime = {l.cmbslots.left + l.cmbslots.width + 2 * wu, l.cmbslots.top, l.cmbslots.width, c};
+    double y = roundHalfEven(l.cmbslots.top + tenths(13, c));
+    plat::TwipsRect* combos[3] = {&l.cmbclass, &l.cmbmode, &l.cmbdno};
+    for (int i = 0; i < 3; ++i) {
+        l.lbl[size_t(i)] = {l.cmbslots.left, y, l.cmbslots.width, c};
+        *combos[i] = {l.cmbatime.left, y, l.cmbatime.width, c};
+        y = roundHalfEven(y + tenths(13, c));
+    }
+    const plat::TwipsRect& last = l.lbl[2];
+    l.imgpic = {l.cmbslots.left, last.top + tenths(15, last.height) + 4 * hu, 6 * l.cmbslots.width, 38 * hu};
+    auto& t = l.txt;
+    t[0] = {l.cmbdno.left + l.cmbdno.width + 10 * wu, 2 * wu, 91 * wu, tenths(28, c)};
+    t[1] = {t[0].left, 15 * wu, 56 * wu, tenths(14, c)};
+    t[2] = {t[1].left + t[1].width + hu, 15 * wu, 34 * wu, tenths(14, c)};
+    const double half = l.imgpic.width / 2 - 4 * wu;
+    t[3] = {last.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
+    t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, tenths(15, c)};
+    t[5] = {t[3].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
+    t[6] = {t[4].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
+    return l;
+}
+
+// --- the screen -------------------------------------------------------------------------
+
+namespace {
+constexpr int32_t kGreen = 0x00C0FFC0, kNavy = 0x00800000, kWhite = 0x00FFFFFF, kRed = 0x000000FF,
+                  kDarkGreen = 0x00008000, kCyan = 0x00FFFF00, kBlue = 0x00FF0000;
+const char* const kModes[] = {"Auto", "Custom"};
+const char* const kHaveAGoodDay = "Have A Good Day";
+const char* const kDemandPeriod = "Demand Period";
+
+constexpr double kClockPoints = 14.25;
+
+// A clock line in its design face when it fits its box, else in a smaller one, so that it
+// is read whole.
+void showWhole(QLineEdit* box, const QString& text) {
+    QFont f = box->font();
+    f.setPointSizeF(kClockPoints);
+    const int room = box->width() - 12;
+    while (f.pointSizeF() > 7 && QFontMetrics(f).horizontalAdvance(text) > room) f.setPointSizeF(f.pointSizeF() - 0.5);
+    box->setFont(f);
+    box->setText(text);
+    box->setCursorPosition(0);
+}
+
+class BoxesOf : public ClockBoxes {
+public:
+    explicit BoxesOf(f1304orv& f) : m_f(f) {}
+    void setCurrentTime(const QString& line) override { showWhole(m_f.txt[2], line); }
+    QString demandText() const override { return m_f.cmbatime->currentText(); }
+    void clearDemand() override {
+        m_f.cmbatime->clear();
+        m_f.cmbatime->setEditText(QString());
+        m_f.cmbatime->hide();
+    }
+
+private:
+    f1304orv& m_f;
+};
+
+QComboBox* combo(QWidget* parent, const char* name, bool editable, const QString& tip = {}) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(editable);
+    c->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
+    setBackColor(c, kWhite);
+    setForeColor(c, kNavy);
+    if (!tip.isEmpty()) c->setToolTip(tip);
+    return c;
+}
+
+QLineEdit* box(QWidget* parent, int index, const QString& text, int32_t fore, double points, bool italic = false) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(controlName("txt", index));
+    t->setReadOnly(true);
+    t->setAlignment(Qt::AlignCenter);
+    QFont f(QStringLiteral("Times New Roman"));
+    f.setPointSizeF(points);
+    f.setBold(true);
+    f.setItalic(italic);
+    t->setFont(f);
+    setForeColor(t, fore);
+    setBackColor(t, kWhite);
+    return t;
+}
+
+QLineEdit* hidden(QWidget* parent, const char* name) {
+    auto* t = new QLineEdit(QStringLiteral("0"), parent);
+    t->setObjectName(QLatin1String(name));
+    t->setMaxLength(3);
+    t->hide();
+    return t;
+}
+
+QAction* item(QMenu* menu, const QString& caption, const QString& name) {
+    QAction* a = menu->addAction(caption);
+    a->setObjectName(name);
+    return a;
+}
+
+// The screen's own picture until a configured one is loaded: a clock face over the day's band.
+QPixmap builtInPicture() {
+    QPixmap pm(780, 270);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient g(0, 0, 0, pm.height());
+    g.setColorAt(0, QColor(0, 96, 128));
+    g.setColorAt(1, QColor(0, 160, 140));
+    p.fillRect(pm.rect(), g);
+    const QPointF centre(150, 135);
+    const double r = 105;
+    p.setPen(QPen(Qt::white, 6));
+    p.setBrush(QColor(255, 255, 255, 40));
+    p.drawEllipse(centre, r, r);
+    for (int h = 0; h < 12; ++h) {
+        const double a = qDegreesToRadians(h * 30.0);
+        const QPointF dir(std::sin(a), -std::cos(a));
+        p.drawLine(centre + dir * (r - 18), centre + dir * (r - 6));
+    }
+    p.setPen(QPen(Qt::white, 8, Qt::SolidLine, Qt::RoundCap));
+    p.drawLine(centre, centre + QPointF(0, -70));
+    p.drawLine(centre, centre + QPointF(55, 20));
+    p.setPen(Qt::white);
+    QFont title(QStringLiteral("Times New Roman"), 54, QFont::Bold);
+    title.setItalic(true);
+    p.setFont(title);
+    p.drawText(QRectF(290, 30, 480, 130), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("TAVRIN"));
+    p.setFont(QFont(QStringLiteral("Times New Roman"), 18));
+    p.drawText(QRectF(294, 160, 480, 70), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("a class's day, period by period"));
+    return pm;
+}
+} // namespace
+
+f1304orv::f1304orv() : m_boxes(std::make_unique<BoxesOf>(*this)) {
+    setObjectName(QStringLiteral("f1304orv"));
+    setWindowTitle(QStringLiteral("TAVRIN"));
+    setBackColor(this, kGreen);
+    body = new QWidget(this);
+    body->setObjectName(QStringLiteral("body"));
+    setCentralWidget(body);
+
+    const char* captions[] = {"Enter  Tavrin   Class :", "Select Mode of Date   :", "Enter Tavrin Date     :"};
+    for (int i = 0; i < 3; ++i) {
+        auto* l = new QLabel(QLatin1String(captions[i]), body);
+        l->setObjectName(controlName("lbl", i));
+        l->setFont(QFont(QStringLiteral("Times New Roman"), 12));
+        setForeColor(l, kNavy);
+        lbl[size_t(i)] = l;
+    }
+    cmbclass = combo(body, "cmbclass", false);
+    cmbmode = combo(body, "cmbmode", false);
+    cmbdno = combo(body, "cmbdno", false, QStringLiteral("Date:DD-MM"));
+    cmbslots = combo(body, "cmbslots", false, QStringLiteral("Time Table"));
+    cmbatime = combo(body, "cmbatime", true, QString::fromLatin1(kDemandPeriod));
+
+    txt[0] = box(body, 0, QStringLiteral(" TAVRIN"), kRed, 20.25);
+    setBackColor(txt[0], kCyan);
+    txt[0]->installEventFilter(this);
+    txt[1] = box(body, 1, QStringLiteral("Today:"), kRed, kClockPoints);
+    txt[2] = box(body, 2, QStringLiteral("00:00"), kRed, kClockPoints);
+    txt[3] = box(body, 3, QStringLiteral("TIME OF CURRENT TOPIC "), kRed, 14.25, true);
+    txt[4] = box(body, 4, QStringLiteral("TIME OF NEXT TOPIC "), kDarkGreen, 14.25, true);
+    txt[5] = box(body, 5, QStringLiteral("00:00AM"), kRed, 36);
+    txt[6] = box(body, 6, QStringLiteral("00:00AM"), kDarkGreen, 36);
+    for (int i = 1; i < 7; ++i) txt[size_t(i)]->installEventFilter(this);
+
+    imgpic = new QLabel(body);
+    imgpic->setObjectName(QStringLiteral("imgpic"));
+    imgpic->setFrameShape(QFrame::Box);
+    imgpic->setAlignment(Qt::AlignCenter);
+    imgpic->setScaledContents(true);
+    imgpic->setPixmap(builtInPicture());
+    txtcustom = hidden(body, "txtcustom");
+    txtslotno = hidden(body, "txtslotno");
+
+    Timer1 = new QTimer(this);
+    Timer1->setObjectName(QStringLiteral("Timer1"));
+    Timer1->setInterval(kTickMs);
+    Timercolor = new QTimer(this);
+    Timercolor->setObjectName(QStringLiteral("Timercolor"));
+    Timercolor->setInterval(100);
+
+    mnufile = menuBar()->addMenu(QStringLiteral("&File"));
+    mnufile->setObjectName(QStringLiteral("mnufile"));
+    mnuopen = item(mnufile, QStringLiteral("&Open Tavrin File"), QStringLiteral("mnuopen"));
+    mnuopenbook = item(mnufile, QStringLiteral("&OpenBook"), QStringLiteral("mnuopenbook"));
+    mnuback = item(mnufile, QStringLiteral("&Back"), QStringLiteral("mnuback"));
+    mnuexit = item(mnufile, QStringLiteral("&Exit"), QStringLiteral("mnuexit"));
+    mnuformat = menuBar()->addMenu(QStringLiteral("&Format"));
+    mnuformat->setObjectName(QStringLiteral("mnuformat"));
+    mnuformat->menuAction()->setVisible(false);
+    mnupicture = item(mnuformat, QStringLiteral("&Picture"), QStringLiteral("mnupicture"));
+    mnutavrin1 = menuBar()->addMenu(QStringLiteral("&Tavrin"));
+    mnutavrin1->setObjectName(QStringLiteral("mnutavrin1"));
+    const char* runItems[] = {"&Start", "&Pause", "&Stop"};
+    for (int i = 1; i <= 3; ++i) {
+        mnutavrin[size_t(i)] = item(mnutavrin1, QLatin1String(runItems[i - 1]), controlName("mnutavrin", i));
+        mnutavrin[size_t(i)]->setCheckable(true);
+        // The check marks are the handler's to set, not the click's.
+        connect(mnutavrin[size_t(i)], &QAction::triggered, this, [this, i](bool checked) {
+            mnutavrin[size_t(i)]->setChecked(!checked);
+            mnutavrin_Click(i);
+        });
+    }
+    mnutime = menuBar()->addMenu(QStringLiteral("&Demand"));
+    mnutime->setObjectName(QStringLiteral("mnutime"));
+    mnustime[1] = item(mnutime, QStringLiteral("&Set Period Time"), controlName("mnustime", 1));
+    connect(mnustime[1], &QAction::triggered, this, [this] { mnustime_Click(1); });
+    mnunoticeb1 = menuBar()->addMenu(QStringLiteral("&NoticeBoard"));
+    mnunoticeb1->setObjectName(QStringLiteral("mnunoticeb1"));
+    for (int i = 1; i <= 5; ++i) {
+        mnunoticeb[size_t(i)] = item(mnunoticeb1, QLatin1String(NoticeBoardItem(i).caption), controlName("mnunoticeb", i));
+        connect(mnunoticeb[size_t(i)], &QAction::triggered, this, [this, i] { mnunoticeb_Click(i); });
+    }
+    mnuwebsites = menuBar()->addAction(QStringLiteral("&Websites"));
+    mnuwebsites->setObjectName(QStringLiteral("mnuwebsites"));
+    mnuwebsites->setVisible(false);
+    mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
+    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    mnuhelp->setVisible(false);
+
+    connect(cmbclass, &QComboBox::activated, this, &f1304orv::cmbclass_Click);
+    connect(cmbmode, &QComboBox::activated, this, &f1304orv::cmbmode_Click);
+    connect(cmbdno, &QComboBox::activated, this, &f1304orv::cmbdno_Click);
+    connect(cmbslots, &QComboBox::activated, this, &f1304orv::cmbslots_Click);
+    connect(mnuopen, &QAction::triggered, this, &f1304orv::mnuopen_Click);
+    connect(mnuopenbook, &QAction::triggered, this, &f1304orv::mnuopenbook_Click);
+    connect(mnuback, &QAction::triggered, this, &f1304orv::mnuback_Click);
+    connect(mnuexit, &QAction::triggered, this, &f1304orv::mnuexit_Click);
+    connect(mnupicture, &QAction::triggered, this, &f1304orv::mnupicture_Click);
+    connect(Timer1, &QTimer::timeout, this, &f1304orv::Timer1_Timer);
+    connect(Timercolor, &QTimer::timeout, this, &f1304orv::Timercolor_Timer);
+
+    Form_Load();
+}
+
+f1304orv::~f1304orv() = default;
+
+bool f1304orv::pictureStretched() const { return imgpic->hasScaledContents(); }
+
+void f1304orv::layOut() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const double c = cmbslots->sizeHint().height() * kTwipsPerPixel;
+    const TeachLayout l = LayoutTeachWindow(sm, screenTwips(), c);
+    placeTwips(this, l.window);
+    const std::pair<QWidget*, plat::TwipsRect> places[] = {
+        {cmbslots, l.cmbslots}, {cmbatime, l.cmbatime}, {cmbclass, l.cmbclass}, {cmbmode, l.cmbmode},
+        {cmbdno, l.cmbdno},     {imgpic, l.imgpic}};
+    for (const auto& [w, r] : places) placeTwips(w, r);
+    for (int i = 0; i < 3; ++i) placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
+    for (int i = 0; i < 7; ++i) placeTwips(txt[size_t(i)], l.txt[size_t(i)]);
+}
+
+void f1304orv::Form_Load() {
+    Trapped("1304:03", trap::silent(), [&]() -> int16_t {
+        Trapped("1304:22", trap::message(), [&]() -> int16_t {
+            layOut();
+            return 0;
+        });
+        setWindowState(windowState() | Qt::WindowMaximized);
+        showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
+        m_boxes->setCurrentTime(CurrentTimeLine(now()));
+        LoadTeachClassCombo([this](const QString& item) { cmbclass->addItem(item); });
+        cmbclass->setCurrentIndex(-1);
+        for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));
+        cmbmode->setCurrentIndex(-1);
+        cmbdno->clear();
+        for (int day = 1; day <= DayRecord::kDays; ++day) {
+            QString date;
+            DayToDate(day, date);
+            cmbdno->addItem(trimBlanks(date));
+        }
+        cmbdno->setCurrentIndex(-1);
+        cmbdno->setToolTip(QString::number(TodayDayNo()));
+        Timercolor->stop();
+        Timer1->stop();
+        cmbdno->setEnabled(false);
+        cmbmode->setEnabled(false);
+        cmbatime->hide();
+        cmbslots->hide();
+        mnutime->setEnabled(false);
+        loadPicture();
+        return 0;
+    });
+}
+
+void f1304orv::placePicture(int16_t height, int16_t width) {
+    plat::TwipsRect r = twipsOf(imgpic);
+    r.height = height;
+    r.width = width;
+    r.left = (twipsOf(this).width - width) / 2.0;
+    placeTwips(imgpic, r);
+}
+
+void f1304orv::loadPicture() {
+    TeachPicture p;
+    if (ReadTeachPicture(p) != 0) return;
+    const QPixmap pm(hostPath(TeachPicturePath(p)));
+    if (pm.isNull()) return;
+    if (p.height > 0 && p.width > 0) placePicture(p.height, p.width);
+    imgpic->setPixmap(pm);
+}
+
+int f1304orv::dayNo() const { return roundToInt32(Val(cmbdno->toolTip())); }
+
+void f1304orv::cmbclass_Click() {
+    // Another class's day: the next tick loads it from its first period.
+    m_run = TeachRunState{};
+    txtslotno->setText(QStringLiteral("0"));
+    cmbmode->setEnabled(true);
+    Timercolor->stop();
+    mnutime->setEnabled(false);
+}
+
+void f1304orv::cmbmode_Click() {
+    Trapped("1304:01", trap::message(), [&]() -> int16_t {
+        const QString mode = trimBlanks(cmbmode->currentText().left(4));
+        if (mode.isEmpty()) {
+            say(QStringLiteral("Select Mode Of Date"));
+            return 0;
+        }
+        cmbdno->setEnabled(true);
+        const QString today = QString::number(TodayDayNo());
+        cmbdno->setToolTip(today);
+        txtcustom->setText(QStringLiteral("0"));
+        if (mode == u"Auto") {
+            cmbdno->setCurrentIndex(TodayDayNo() - 1);
+            cmbdno_Click();
+        } else {
+            txtcustom->setText(QStringLiteral("1"));
+        }
+        return 0;
+    });
+}
+
+void f1304orv::cmbdno_Click() {
+    Trapped("1304:02", trap::silent(), [&]() -> int16_t {
+        if (trimBlanks(cmbmode->currentText().left(4)) != u"Auto") {
+            const int chosen = cmbdno->currentIndex() + 1;
+            if (chosen < 1) return 0;
+            cmbdno->setToolTip(QString::number(chosen));
+            if (chosen != TodayDayNo() &&
+                !askYesNo(QStringLiteral("Today is not ") + trimBlanks(cmbdno->currentText()) + QStringLiteral(".") +
+                          QStringLiteral(" Do you want to Continue?")))
+                return 0;
+        }
+        startRun();
+        return 0;
+    });
+}
+
+// A run starts afresh: the day chosen now is loaded by the next tick, from its first period.
+void f1304orv::startRun() {
+    m_run = TeachRunState{};
+    txtslotno->setText(QStringLiteral("0"));
+    imgpic->setScaledContents(false);
+    Timercolor->start();
+    Timer1->start();
+    cmbdno->setEnabled(false);
+    cmbmode->setEnabled(false);
+}
+
+void f1304orv::cmbslots_Click() {
+    const QString chosen = trimBlanks(cmbslots->currentText());
+    if (chosen.isEmpty()) {
+        say(QStringLiteral("Enter Period"));
+        return;
+    }
+    cmbatime->setEnabled(true);
+    cmbslots->hide();
+    cmbatime->clear();
+    cmbatime->addItem(chosen);
+    cmbatime->setCurrentIndex(0);
+    cmbatime->setToolTip(QString::number(cmbslots->currentIndex() + 1));
+}
+
+void f1304orv::mnutavrin_Click(int index) {
+    Trapped("1304:04", trap::silent(), [&]() -> int16_t {
+        QAction* a = mnutavrin.at(size_t(index));
+        if (trimBlanks(cmbclass->currentText()).isEmpty()) {
+            say(QStringLiteral("Enter Tavrin Class"));
+            return 0;
+        }
+        switch (index) {
+        case 1:
+            if (a->isChecked() && !askYesNo(QStringLiteral("Do You Want To Restart?"))) return 0;
+            a->setChecked(true);
+            if (txtcustom->text() == u"0") {
+                cmbmode->setCurrentIndex(0);
+                cmbmode_Click();
+            }
+            break;
+        case 2:
+            if (a->isChecked()) {
+                a->setChecked(false);
+                Timer1->start();
+                Timercolor->start();
+                cmbclass->setEnabled(true);
+            } else {
+                a->setChecked(true);
+                Timer1->stop();
+                Timercolor->stop();
+                cmbclass->setEnabled(false);
+            }
+            break;
+        case 3:
+            a->setChecked(false);
+            if (!Timer1->isActive()) {
+                say(QStringLiteral("Start Tavrin"));
+                return 0;
+            }
+            Timer1->stop();
+            // Closed and shown again: the screen loads afresh, its picture stretched.
+            Forms::unload(this);
+            Forms::show<f1304orv>()->imgpic->setScaledContents(true);
+            break;
+        default: break;
+        }
+        return 0;
+    });
+}
+
+void f1304orv::mnustime_Click(int) {
+    const bool show = cmbslots->isHidden();
+    cmbslots->setVisible(show);
+    cmbatime->setVisible(show);
+}
+
+void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(index); }
+
+void f1304orv::txt_Click(int index) {
+    if (index != 0) return;
+    if (Timercolor->isActive()) Timercolor->stop();
+    else Timercolor->start();
+}
+
+bool f1304orv::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::MouseButtonRelease) {
+        for (int i = 0; i < 7; ++i) {
+            if (watched == txt[size_t(i)]) {
+                txt_Click(i);
+                break;
+            }
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void f1304orv::Timer1_Timer() {
+    // No tick comes while this one's box waits for an answer.
+    const bool wasOn = Timer1->isActive();
+    Timer1->stop();
+    bool dayOver = false;
+    Trapped("1304:07", trap::silent(), [&]() -> int16_t {
+        if (trimBlanks(cmbdno->currentText()).isEmpty()) {
+            say(QStringLiteral("Enter Date"));
+            return 0;
+        }
+        if (m_run.DayLoaded == 0) {
+            m_run.DayLoaded = 1;
+            cmbslots->clear();
+            m_day.DayNo = int16_t(dayNo());
+            if (OpenClassTimeTable(cmbclass->currentText(), m_day) == 0) {
+                cmbslots->clear();
+                for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(m_day.slot(k).StartTime));
+                cmbslots->addItem(QLatin1String(kHaveAGoodDay));
+                cmbslots->setCurrentIndex(-1);
+                m_run.PeriodRunning = 0;
+                mnutime->setEnabled(true);
+            } else {
+                m_day = DayRecord{};
+            }
+        }
+        if (m_run.PeriodRunning == 0) {
+            QString demand = trimBlanks(cmbatime->currentText());
+            const int demanded = roundToInt32(Val(cmbatime->toolTip()));
+            // Typed text names no period until one is chosen from the list.
+            if (!demand.isEmpty() && (demanded < 1 || demanded > kDayOver)) {
+                m_boxes->clearDemand();
+                demand.clear();
+            }
+            const int k = !demand.isEmpty() ? demanded
+                                             : NextPeriodToTest(roundToInt32(Val(txtslotno->text())), m_day, now().time());
+            m_run.PeriodNo = int16_t(k);
+            if (k >= kDayOver) {
+                dayOver = true;
+                return 0;
+            }
+            IsSlotTimeNow(m_run.PeriodNo, m_run, m_day, *m_boxes);
+            if (m_run.PeriodDue == 1) {
+                txt[5]->setText(cmbslots->itemText(k - 1));
+                if (!demand.isEmpty()) {
+                    txt[6]->setText(QLatin1String(kDemandPeriod));
+                } else {
+                    const int next = NextActivePeriod(k, m_day);
+                    txt[6]->setText(cmbslots->itemText(next - 1));
+                }
+                m_run.PeriodRunning = 1;
+            }
+        }
+        if (m_run.PeriodDue == 1) {
+            m_run.PeriodDue = 0;
+            const TimeTableSlot& s = m_day.slot(m_run.PeriodNo);
+            QuestionIndexRecord q;
+            q.QNo = int16_t(s.QuestionNo);
+            // Shown or not, the period takes its turn: a missing item is reported once.
+            FindSlotQuestion(SlotSelection(cmbclass->currentText(), s), q, s.MenuRow, s.Minutes);
+            txtslotno->setText(QString::number(m_run.PeriodNo));
+            m_run.SecondsLeft = int32_t(s.Minutes) * 60;
+        }
+        m_run.SecondsLeft -= roundToInt32(Timer1->interval() / 1000.0);
+        if (m_run.SecondsLeft <= 0) m_run.PeriodRunning = 0;
+        return 0;
+    });
+    if (wasOn && !dayOver) Timer1->start();
+}
+
+void f1304orv::Timercolor_Timer() {
+    if (m_run.BlinkPhase <= 0) {
+        setBackColor(txt[0], kBlue);
+        setForeColor(txt[0], kWhite);
+        ++m_run.BlinkPhase;
+    } else {
+        setBackColor(txt[0], kWhite);
+        setForeColor(txt[0], kBlue);
+        m_run.BlinkPhase = 0;
+    }
+}
+
+void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(); }
+
+void f1304orv::mnuopenbook_Click() {
+    Timer1->stop();
+    f1205bks* books = Forms::show<f1205bks>();
+    // Its Back shows this screen again.
+    books->txtfrmno->setText(QStringLiteral("1304"));
+    Forms::unload(this);
+}
+
+void f1304orv::mnuback_Click() {
+    Timer1->stop();
+    Forms::unload(this);
+}
+
+void f1304orv::mnuexit_Click() {
+    Trapped("com1:20", trap::message(0), [&]() -> int16_t {
+        Forms::unloadAll();
+        return 0;
+    });
+    if (Forms::openForms().isEmpty()) endProgram(0);
+}
+
+void f1304orv::mnupicture_Click() {
+    Trapped("1304:08", trap::silent(), [&]() -> int16_t {
+        const std::optional<QString> typed =
+            dialogs().inputBox(QStringLiteral("Enter Picture"), QStringLiteral("Tavrin"), QStringLiteral("xxxxxxxx.bmp"));
+        const QString answer = typed ? trimBlanks(*typed) : QString();
+        if (answer.isEmpty()) return 0;
+        const QString path = trimBlanks(AppContext::current().foldersTable().txt(9)) + answer;
+        // Only a picture of the pictures folder: a name that reaches elsewhere is not found.
+        if (!isSafeName(answer) || FileMissing(path)) {
+            say(QStringLiteral("Picture (") + path + QStringLiteral(") Not Found"));
+            return 0;
+        }
+        const plat::TwipsRect now = twipsOf(imgpic);
+        int16_t height = int16_t(now.height), width = int16_t(now.width);
+        if (AskPictureSize(height, width) != 0) return 1;
+        placePicture(height, width);
+        imgpic->setPixmap(QPixmap(hostPath(path)));
+        TeachPicture p{answer, height, width};
+        if (WriteTeachPicture(p) != 0) return 1;
+        if (MessagePopup* popup = services().popup.get()) popup->show(QStringLiteral("saved"));
+        return 0;
+    });
+}
+
+void InstallTeaching(AppContext& ctx) {
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
+        if (a == AppContext::Application::Teaching) Forms::show<f1304orv>();
+    });
+}

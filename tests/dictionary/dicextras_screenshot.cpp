@@ -1,0 +1,101 @@
+// Shows one of the E-DICTIONARY's side windows over the dictionary, for a screenshot on a real
+// display (not a test): dicextras_screenshot DRIVES_DIR abbr|total|lang|key [SECONDS].
+#include "app/applications.h"
+#include "dictionary/dictrecords.h"
+#include "dictionary/f0601dic.h"
+#include "dictionary/f0603sel.h"
+#include "dictionary/f0607gra.h"
+#include "dictionary/f0609lan.h"
+#include "platform/drivepaths.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+struct YesDialogs : plat::Dialogs {
+    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
+    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+};
+
+// A letter file of n words, record 1 holding the count.
+void writeLetter(QChar letter, int n) {
+    QByteArray bytes;
+    for (int i = 1; i <= n; ++i) {
+        DictWordRecord r;
+        r.row(1) = QString(letter) + QString::number(i);
+        r.RecordNo = i;
+        r.WordCount = i == 1 ? n : i;
+        r.SaveFlag = QStringLiteral("N");
+        r.KeyRow = 1;
+        bytes += r.encode();
+    }
+    const QString path = plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\") + letter + QStringLiteral("words.dat"));
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc < 3) return 2;
+    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    plat::services().dialogs = std::make_shared<YesDialogs>();
+    AppContext context;
+    ConnectApplications(context);
+    const QString which = QString::fromLocal8Bit(argv[2]);
+
+    f0601dic* dic = plat::Forms::get<f0601dic>();
+    plat::Forms::showForm(dic);
+    using W = AppContext::DictionaryWindow;
+    // The side window opens once the dictionary is on the screen, as a user's click would.
+    QTimer::singleShot(1500, &app, [&] {
+    if (which == QLatin1String("abbr")) {
+        context.requestDictionaryWindow(W::Abbreviations);
+        f0607gra* f = plat::Forms::find<f0607gra>();
+        f->mnuex->trigger();
+        f->chk1[1]->setChecked(true);
+    } else if (which == QLatin1String("total")) {
+        writeLetter(u'a', 5);
+        writeLetter(u'c', 7);
+        writeLetter(u'm', 12);
+        dic->mnuwords[1]->trigger();
+        f0603sel* f = plat::Forms::find<f0603sel>();
+        for (int i : {1, 3, 13}) f->chk1[size_t(i)]->click();
+    } else if (which == QLatin1String("lang")) {
+        dic->mnuregi[21]->trigger();
+        plat::Forms::find<f0609lan>()->chk1[5]->click();
+    } else if (which == QLatin1String("key")) {
+        dic->p_Click(1);
+    }
+    });
+    // Without a window manager the X server shows only the first window drawn; SHOT asks for
+    // the screen as the windows stand, each drawn where it is, the last opened on top.
+    if (qEnvironmentVariableIsSet("SHOT")) {
+        QTimer::singleShot(4000, &app, [] {
+            QImage screen(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+            screen.fill(Qt::black);
+            QPainter painter(&screen);
+            for (QWidget* w : plat::Forms::openForms())
+                if (w->isVisible()) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+            painter.end();
+            screen.save(qEnvironmentVariable("SHOT"));
+        });
+    }
+    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}

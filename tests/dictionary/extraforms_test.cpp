@@ -1,0 +1,423 @@
+// The dictionary's side windows as a user meets them from the E-DICTIONARY and the READER:
+// ABBREVIATIONS, TOTAL WORDS, the grammar text, the LANGUAGES MENU with its pop-up and the
+// PRONUNCIATION keyboard.
+#include "dictionary/f0601dic.h"
+#include "dictionary/f0603sel.h"
+#include "dictionary/f0607gra.h"
+#include "dictionary/f0608key.h"
+#include "dictionary/f0609lan.h"
+#include "dictionary/f0610add.h"
+#include "dictionary/f1310dsp.h"
+#include "dictionary/grammartext.h"
+#include "dictionary/installdicextras.h"
+#include "dictionary/m0602com.h"
+#include "dictionary/m0609lan.h"
+#include "dictionary/mdiclookup.h"
+#include "dictsupport.h"
+#include "lists/defaultlists.h"
+#include "platform/ui/forms.h"
+#include "settingsfile.h"
+#include "widgettools.h"
+
+#include <QDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plat;
+using DictWindow = AppContext::DictionaryWindow;
+
+namespace {
+QByteArray padded(const QByteArray& t, int width) { return t.leftJustified(width, ' ', true); }
+void clickOn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+const QString kAbbreviations = QString::fromLatin1(deflist::kAbbreviations);
+} // namespace
+
+class DictExtras : public SettingsFileTest {
+protected:
+    QList<AppContext::Application> asked;
+    void SetUp() override {
+        SettingsFileTest::SetUp();
+        writeSettingsFile(patternedSettings());
+        makeDirs(kLetterFolder);
+        makeDirs("C:\\quenbar\\dba\\dic\\zzz");
+        for (const char* root : {"1Audios", "2Docs", "3Pictures", "5Videos", "3Audios"})
+            makeDirs(QStringLiteral("C:\\quenbar\\") + root + QStringLiteral("\\Dictionary"));
+        InstallDictionaryExtras(*context);
+        QObject::connect(context.get(), &AppContext::applicationRequested, context.get(),
+                         [this](AppContext::Application a) { asked << a; });
+    }
+    f0601dic* dictionaryWithWord(const QString& word) {
+        f0601dic* f = Forms::show<f0601dic>();
+        QTest::keyClicks(f->cmbword->lineEdit(), word);
+        dialogs->answer(vbYes);
+        QTest::mouseClick(f->lblsearch, Qt::LeftButton);
+        return f;
+    }
+    f0607gra* abbreviations() { return Forms::find<f0607gra>(); }
+    f0609lan* languages() { return Forms::find<f0609lan>(); }
+};
+
+// --- ABBREVIATIONS -----------------------------------------------------------------------
+
+TEST_F(DictExtras, AbbreviationsStartWithTheDefaultFile) {
+    f0601dic* dic = Forms::show<f0601dic>();
+    dic->mnuwords[2]->trigger();
+    f0607gra* f = abbreviations();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "ABBREVIATIONS");
+    EXPECT_EQ(fileBytes(kAbbreviations).size(), 6000);
+    EXPECT_EQ(f->chk1[1]->text(), "noun");
+    EXPECT_EQ(f->chk1[1]->toolTip(), "n");
+    for (int i = 56; i <= 60; ++i) EXPECT_EQ(f->chk1[size_t(i)]->text(), "nil") << i;
+    EXPECT_EQ(f->lblLabels[1]->text(), "SOME IMPORTANT ABBREVIATIONS");
+    EXPECT_EQ(f->txtcnt->text(), "1");
+    EXPECT_EQ(f->txtpos->text(), "1");
+    EXPECT_EQ(itemsOf(f->cmbpno).size(), 27);
+    EXPECT_EQ(f->cmbpno->currentText(), "All");
+    EXPECT_FALSE(f->mnusavelist->isEnabled());
+    EXPECT_FALSE(f->mnudrv->isEnabled());
+    EXPECT_FALSE(f->mnusavedrv->isEnabled());
+    EXPECT_TRUE(f->opt1[1]->isHidden());
+    EXPECT_EQ(f->opt1[1]->toolTip(), "Click Me  ");
+}
+
+TEST_F(DictExtras, RenamedUserAbbreviationIsSavedWithItsLabel) {
+    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    f0607gra* f = abbreviations();
+    f->mnulist->trigger();
+    EXPECT_TRUE(f->txtwcnt[55]->isVisible());
+    EXPECT_TRUE(f->txtwcnt[52]->isHidden());
+    EXPECT_TRUE(f->mnusavelist->isEnabled());
+    f->txtwcnt[55]->selectAll();
+    QTest::keyClicks(f->txtwcnt[55], "idiom");
+    f->txtwcnt[56]->selectAll();
+    QTest::keyClicks(f->txtwcnt[56], QString(30, u'x'));  // the box takes 25 characters
+    EXPECT_EQ(f->txtwcnt[56]->text().size(), 25);
+    const QByteArray before = fileBytes(kAbbreviations);
+    f->mnusavelist->trigger();
+    const QByteArray r55 = record(kAbbreviations, 100, 55);
+    EXPECT_EQ(r55.mid(2, 30), padded("idiom", 30));
+    EXPECT_EQ(r55.mid(54, 20), padded("m", 20));
+    EXPECT_EQ(record(kAbbreviations, 100, 56).mid(2, 30), padded(QByteArray(25, 'x'), 30));
+    EXPECT_EQ(fileBytes(kAbbreviations).left(5200), before.left(5200));
+    EXPECT_EQ(f->chk1[55]->text(), "idiom");
+    EXPECT_TRUE(f->txtwcnt[55]->isHidden());
+    EXPECT_FALSE(f->mnusavelist->isEnabled());
+}
+
+TEST_F(DictExtras, RenameWithoutTheFileAndNoLeavesItUnmade) {
+    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    f0607gra* f = abbreviations();
+    QFile::remove(host(kAbbreviations));
+    f->mnulist->trigger();  // No to the question
+    f->mnusavelist->trigger();
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Abbreviation File Not Found.Do You want Default File?",
+                                                "Abbriviations Not Found.Make Default File", "Abbreviations Not Found"}));
+    EXPECT_TRUE(fileBytes(kAbbreviations).isEmpty());
+    EXPECT_FALSE(f->mnusavelist->isEnabled());
+}
+
+TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
+    f0601dic* dic = dictionaryWithWord("apple");
+    clickOn(dic->picrarrow);
+    f0607gra* f = abbreviations();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtcnt->text(), "4");
+    EXPECT_EQ(f->txtpos->text(), "1");
+    EXPECT_EQ(f->lblLabels[1]->text(), "PARTS OF SPEECH");
+    f->chk1[1]->click();
+    processEvents();
+    EXPECT_FALSE(abbreviations());
+    EXPECT_EQ(dic->txt3[3]->text(), "noun");
+    EXPECT_EQ(dic->txt2[4]->text(), "noun");
+    EXPECT_EQ(dic->txt2[4]->toolTip(), "n");
+    EXPECT_EQ(dic->model().rows[4].txt1, "n");
+    EXPECT_EQ(dic->model().rows[4].txt0, "1");
+    EXPECT_EQ(dic->model().rows[4].txt0Tip, "1");
+    EXPECT_EQ(dic->txt3[4]->text(), "Write...");
+    EXPECT_TRUE(dic->chkasave->isChecked());
+}
+
+TEST_F(DictExtras, AMeaningRowFromTheRightArrowIsFilledAndShown) {
+    f0601dic* dic = dictionaryWithWord("apple");
+    dic->model().rows[3].txt3 = "noun";
+    for (int i = 4; i <= 6; ++i) dic->model().rows[size_t(i)].txt0Tip = "1";
+    clickOn(dic->picrarrow);
+    f0607gra* f = abbreviations();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtcnt->text(), "7");
+    EXPECT_EQ(f->txtpos->text(), "0");
+    f->chk1[4]->click();
+    const DictRowBoxes& row = dic->model().rows[7];
+    EXPECT_EQ(row.txt2, "verb");
+    EXPECT_EQ(row.txt1, "v");
+    EXPECT_EQ(row.txt0, "4");
+    EXPECT_EQ(row.txt3, "Write...");
+    EXPECT_TRUE(row.txt2Visible && row.txt3Visible && row.chklineVisible && row.opt1Visible);
+    EXPECT_TRUE(dic->chkasave->isChecked());
+}
+
+TEST_F(DictExtras, ExamplesOpenTheDataViewerForAllLettersOrOne) {
+    writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {}, "a fruit")}));
+    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    f0607gra* f = abbreviations();
+    f->mnuex->trigger();
+    EXPECT_TRUE(f->cmbpno->isVisible());
+    EXPECT_TRUE(f->opt1[60]->isVisible());
+    struct Case { const char* letter; const char* all; const char* start; };
+    for (const Case& c : {Case{"All", "1", nullptr}, Case{"C", "0", "3"}, Case{"C", "0", "3"}}) {
+        choose(f->cmbpno, c.letter);
+        f->opt1[1]->click();
+        f1310dsp* data = Forms::find<f1310dsp>();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->model().txttitle, "noun");
+        EXPECT_EQ(data->model().txtfno, "1");
+        EXPECT_EQ(data->model().txtabbr, "1");
+        EXPECT_EQ(data->model().txtall, c.all);
+        if (c.start) {
+            EXPECT_EQ(f->startLetter(), QString(c.start).toInt());
+        }
+        EXPECT_FALSE(f->opt1[1]->isChecked());
+    }
+    f->mnuex->trigger();
+    EXPECT_TRUE(f->cmbpno->isHidden());
+    EXPECT_TRUE(f->opt1[1]->isHidden());
+}
+
+TEST_F(DictExtras, TotalsMenusOnlySayThatNothingIsLoaded) {
+    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    f0607gra* f = abbreviations();
+    f->chk1[3]->setChecked(true);
+    f->chk1[55]->setChecked(true);
+    f->mnustotals->trigger();
+    f->mnuallw->trigger();
+    EXPECT_EQ(popup->shown.mid(popup->shown.size() - 2), (QStringList{"NO PAGES", "Total are not loaded"}));
+    f->mnuclr->trigger();
+    EXPECT_FALSE(f->chk1[3]->isChecked());
+    EXPECT_TRUE(f->chk1[55]->isChecked());
+}
+
+// --- TOTAL WORDS -------------------------------------------------------------------------
+
+TEST_F(DictExtras, TotalWordsAddUpTheTickedLetters) {
+    const QList<DictWordRecord> five = {storedWord("a1"), storedWord("a2"), storedWord("a3"), storedWord("a4"), storedWord("a5")};
+    QList<DictWordRecord> seven;
+    for (int k = 1; k <= 7; ++k) seven << storedWord(QStringLiteral("c%1").arg(k));
+    writeFile(letterFile(u'a'), letterFileBytes(five));
+    writeFile(letterFile(u'c'), letterFileBytes(seven));
+    f0601dic* dic = Forms::show<f0601dic>();
+    dic->chkasave->setChecked(true);
+    dic->mnuwords[1]->trigger();
+    EXPECT_FALSE(dic->chkasave->isChecked());
+    f0603sel* f = Forms::find<f0603sel>();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->windowTitle(), "TOTAL WORDS IN THE DICTIONARY");
+    EXPECT_EQ(f->chk1[26]->text(), "Zz");
+
+    struct Step { QCheckBox* box; const char* a; const char* c; const char* total; };
+    for (const Step& s : {Step{f->chk1[1], "5", "", "5"}, Step{f->chk1[3], "5", "7", "12"}, Step{f->chk1[1], "", "7", "7"},
+                          Step{f->chk1[3], "", "", ""}, Step{f->chk1[2], "", "", "0"}}) {
+        s.box->click();
+        EXPECT_EQ(f->txtwcnt[1]->text(), s.a);
+        EXPECT_EQ(f->txtwcnt[3]->text(), s.c);
+        EXPECT_EQ(f->txtwcnt[0]->text(), s.total);
+        EXPECT_EQ(f->txtbypass->text(), "1");
+    }
+    EXPECT_EQ(f->txtwcnt[2]->text(), "0");  // no file: zero
+    // A typed number counts at the next click.
+    f->chk1[1]->click();
+    f->txtwcnt[2]->setText("10");
+    f->chk1[3]->click();
+    EXPECT_EQ(f->txtwcnt[0]->text(), "22");
+
+    f->chkall->click();
+    EXPECT_EQ(f->txtwcnt[0]->text(), "12");
+    EXPECT_EQ(f->txtwcnt[2]->text(), "0");
+    f->chk1[1]->click();
+    EXPECT_TRUE(f->chkall->isChecked());
+    EXPECT_EQ(f->txtwcnt[0]->text(), "7");
+    f->mnuclear->trigger();
+    for (int i = 0; i <= 26; ++i) EXPECT_EQ(f->txtwcnt[size_t(i)]->text(), "") << i;
+    for (int i = 1; i <= 26; ++i) EXPECT_FALSE(f->chk1[size_t(i)]->isChecked()) << i;
+    EXPECT_FALSE(f->chkall->isChecked());
+    EXPECT_EQ(f->txtbypass->text(), "1");
+}
+
+TEST_F(DictExtras, AllTotalsWithoutWordFiles) {
+    context->requestDictionaryWindow(DictWindow::TotalWords);
+    f0603sel* f = Forms::find<f0603sel>();
+    f->chkall->click();
+    for (int i = 1; i <= 26; ++i) {
+        EXPECT_EQ(f->txtwcnt[size_t(i)]->text(), "0") << i;
+        EXPECT_TRUE(f->chk1[size_t(i)]->isChecked()) << i;
+    }
+    EXPECT_EQ(f->txtwcnt[0]->text(), "");
+    f->chkall->click();
+    for (int i = 1; i <= 26; ++i) EXPECT_FALSE(f->chk1[size_t(i)]->isChecked()) << i;
+    EXPECT_EQ(f->txtwcnt[1]->text(), "");
+}
+
+TEST_F(DictExtras, ALettersOptionListsItsWordsEveryTime) {
+    writeFile(letterFile(u'b'), letterFileBytes({storedWord("ball"), storedWord("bat")}));
+    context->requestDictionaryWindow(DictWindow::TotalWords);
+    f0603sel* f = Forms::find<f0603sel>();
+    for (int k = 0; k < 2; ++k) {
+        f->opt1[2]->click();
+        f1310dsp* data = Forms::find<f1310dsp>();
+        ASSERT_TRUE(data);
+        EXPECT_EQ(data->txttitle->text(), "Bb");
+        EXPECT_EQ(data->model().txtfno, "2");
+        EXPECT_TRUE(data->txtmsg->toPlainText().contains("ball"));
+        EXPECT_FALSE(f->opt1[2]->isChecked());
+        Forms::unload(data);
+    }
+    f->mnulow1->trigger();
+    EXPECT_TRUE(f->opt1[5]->isHidden());
+    f->mnulow1->trigger();
+    EXPECT_FALSE(f->opt1[5]->isHidden());
+}
+
+// --- grammar text ------------------------------------------------------------------------
+
+TEST_F(DictExtras, GrammarWordsReplaceTheReadersText) {
+    f0601dic* dic = Forms::show<f0601dic>();
+    context->reader().setTitle("Lesson 1");
+    context->reader().setText("Some other text\r\n");
+    dic->mnugwords->trigger();
+    dic->mnugwords->trigger();
+    EXPECT_EQ(context->reader().title(), "Some Important Words of Grammar");
+    EXPECT_EQ(context->reader().text(), GrammarText());
+    EXPECT_EQ(asked, (QList<AppContext::Application>{AppContext::Application::Reader, AppContext::Application::Reader}));
+}
+
+// --- LANGUAGES MENU and its pop-up ------------------------------------------------------
+
+TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
+    f0601dic* dic = Forms::show<f0601dic>();
+    dic->mnuregi[21]->trigger();
+    f0609lan* f = languages();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->txtform->text(), "1");
+    EXPECT_EQ(fileBytes(lang::kFile).size(), 5200);
+    EXPECT_EQ(f->chk1[7]->text(), "7. 7. Regional07");
+    EXPECT_EQ(f->lblLabels1->text(), "LIST OF REGIONAL LANGUAGES");
+    EXPECT_FALSE(f->mnusavelist->isEnabled());
+    EXPECT_TRUE(f->txtwcnt[1]->isHidden());
+    f->mnulist->trigger();
+    EXPECT_EQ(f->txtwcnt[1]->text(), "1. Regional01");
+    EXPECT_TRUE(f->mnusavelist->isEnabled());
+    f->txtwcnt[5]->selectAll();
+    QTest::keyClicks(f->txtwcnt[5], "Tamil");
+    f->mnusavelist->trigger();
+    EXPECT_EQ(record(lang::kFile, 100, 5).mid(2, 30), padded("Tamil", 30));
+    EXPECT_EQ(record(lang::kFile, 100, 5).mid(68, 10), padded("regio05", 10));
+    EXPECT_EQ(f->chk1[5]->text(), "5. Tamil");
+    EXPECT_TRUE(f->txtwcnt[5]->isHidden());
+    EXPECT_FALSE(f->mnusavelist->isEnabled());
+
+    QFile::remove(host(lang::kFile));
+    f->mnulist->trigger();
+    const QString missing = "Regional Languages File ( C:\\quenbar\\dba\\fat\\langs001.dat ) Not Found";
+    EXPECT_EQ(dialogs->messages(), QStringList{missing});
+}
+
+TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
+    writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {"apple.wav"})}));
+    f0601dic* dic = Forms::show<f0601dic>();
+    QTest::keyClicks(dic->cmbword->lineEdit(), "apple");
+    QTest::mouseClick(dic->lblsearch, Qt::LeftButton);
+    ASSERT_EQ(dic->txt3[21]->text(), "apple.wav");
+    dic->mnuregi[21]->trigger();
+    languages()->chk1[5]->click();
+    f0610add* pop = Forms::find<f0610add>();
+    ASSERT_TRUE(pop);
+    EXPECT_EQ(pop->windowTitle(), "Language");
+    EXPECT_EQ(pop->txtindx->text(), "5");
+    EXPECT_EQ(pop->txtformno->text(), "1");
+    EXPECT_EQ(pop->txtdata->text(), "5. 5. Regional05");
+    clickOn(pop->lbl1[0]);
+    processEvents();
+    EXPECT_FALSE(languages());
+    EXPECT_FALSE(Forms::find<f0610add>());
+    EXPECT_EQ(dic->mnuregi[1]->text(), "5. 5. Regional05");
+    EXPECT_TRUE(dic->mnuregi[1]->isVisible());
+    for (const char* root : {"1Audios", "2Docs", "3Pictures", "5Videos", "3Audios"})
+        EXPECT_EQ(QDir(host(QStringLiteral("C:\\quenbar\\%1\\Dictionary\\Regional5").arg(root))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 26) << root;
+
+    // A sound put there by hand is what the dictionary plays for the ticked item, and what the
+    // reader's grid finds for language 5.
+    const QString sound = "C:\\quenbar\\1Audios\\Dictionary\\Regional5\\awords\\apple.wav";
+    writeFile(sound, "RIFF");
+    QList<QString> viewers;
+    QObject::connect(context.get(), &AppContext::viewerRequested, context.get(),
+                     [&viewers](AppContext::Viewer, const QString& path, const QString&, bool) { viewers << path; });
+    dic->mnuregi[1]->trigger();
+    dic->chkline[21]->setChecked(true);
+    dic->chkline_Click(21);
+    EXPECT_EQ(dialogs->messages(), QStringList{});
+    EXPECT_EQ(viewers, QList<QString>{sound});
+    QString text = "5";
+    EXPECT_EQ(GetWordAudio("apple", text), 0);
+    EXPECT_EQ(text, sound);
+
+    // Library hides it; Cancel leaves the menu open.
+    dic->mnuregi[21]->trigger();
+    languages()->chk1[5]->click();
+    clickOn(Forms::find<f0610add>()->lbl1[1]);
+    processEvents();
+    EXPECT_FALSE(dic->mnuregi[1]->isVisible());
+    dic->mnuregi[21]->trigger();
+    languages()->chk1[5]->click();
+    clickOn(Forms::find<f0610add>()->lbl1[2]);
+    processEvents();
+    EXPECT_TRUE(languages());
+    EXPECT_FALSE(Forms::find<f0610add>());
+}
+
+TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
+    struct Step { int language; int label; const char* caption; bool ticked; };
+    for (const Step& s : {Step{5, 0, "5. 5. Regional05", true}, Step{5, 0, "5. 5. Regional05", false},
+                          Step{7, 0, "7. 7. Regional07", true}, Step{7, 1, "&Regional?", false}}) {
+        context->requestDictionaryWindow(DictWindow::ReaderLanguages);
+        ASSERT_TRUE(languages());
+        EXPECT_EQ(languages()->txtform->text(), "2");
+        languages()->chk1[size_t(s.language)]->click();
+        f0610add* pop = Forms::find<f0610add>();
+        EXPECT_EQ(pop->txtformno->text(), "2");
+        clickOn(pop->lbl1[size_t(s.label)]);
+        processEvents();
+        EXPECT_FALSE(languages());
+        EXPECT_EQ(context->reader().regionalCaption(), s.caption);
+        EXPECT_EQ(context->reader().regionalTicked(), s.ticked);
+    }
+}
+
+// --- PRONUNCIATION -----------------------------------------------------------------------
+
+TEST_F(DictExtras, TheKeyboardWritesTheSlotsOfTheDictionary) {
+    f0601dic* dic = Forms::show<f0601dic>();
+    clickOn(dic->p[1]);
+    f0608key* k = Forms::find<f0608key>();
+    ASSERT_TRUE(k);
+    EXPECT_EQ(k->windowTitle(), "PHONETIC SYMBOLS");
+    EXPECT_EQ(k->txt[1]->text(), "1");
+    clickOn(k->p[5]);
+    clickOn(k->p[12]);
+    EXPECT_EQ(dic->model().txtpicno[1], "p05");
+    EXPECT_EQ(dic->model().txtpicno[2], "p12");
+    EXPECT_EQ(k->txt[1]->text(), "3");
+    clickOn(k->p[67]);
+    EXPECT_EQ(dic->model().txtpicno[2], "p58");
+    EXPECT_EQ(k->txt[1]->text(), "2");
+
+    clickOn(dic->p[30]);
+    EXPECT_EQ(k->txt[1]->text(), "30");
+    clickOn(k->p[7]);
+    clickOn(k->p[8]);
+    EXPECT_EQ(dic->model().txtpicno[30], "p07");
+    EXPECT_EQ(k->txt[1]->text(), "31");
+    clickOn(dic->p[1]);
+    clickOn(k->p[67]);
+    EXPECT_EQ(k->txt[1]->text(), "1");
+    EXPECT_EQ(dic->model().txtpicno[1], "p05");
+}

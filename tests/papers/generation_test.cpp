@@ -1,0 +1,115 @@
+#include "generatedsupport.h"
+
+TEST_F(GenerationTest, TheWorkedExampleComesOutCharacterForCharacter) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("3,7"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
+    EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), "Name three nouns.", answered(1), "cat, dog, tree",
+                                   asked(2), "Name a verb.", answered(2), "run", "", SEP}));
+}
+
+TEST_F(GenerationTest, QuestionHeadingsStandBetweenSeparatorsWhenQTsIsTicked) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    grid.setChecked(PaperGrid::chksno(4), true);
+    place(1, QStringLiteral("3"));
+    generate();
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) " + SEP, "Nouns", SEP, "Name three nouns.", "", SEP}));
+    EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), SEP, "Nouns", SEP, "Name three nouns.", answered(1),
+                                   "cat, dog, tree", "", SEP}));
+}
+
+TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
+    // 7 is not in the index; 5's text file is missing.
+    write({{3, "Nouns", "Name three nouns.", "cat"}, {5, "Verbs", "Gone.", "-", false}});
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("7,5,3"));
+    EXPECT_EQ(generate(), QStringLiteral("I. Grammar") + NL + SEP + NL + "Q.No:7" + NL + "I. Grammar" + NL + SEP + NL +
+                              "Q.No:5" + NL);
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+}
+
+TEST_F(GenerationTest, AColumnThatPrintsNothingLeavesNoTraceAndTheNextKeepsItsLabel) {
+    write(threeAndSeven);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    place(1, QStringLiteral("3"));
+    place(2, QStringLiteral("AV"));
+    place(3, QStringLiteral("7"));
+    generate();
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", SEP, "III. Writing", SEP,
+                                      "(1) Name a verb.", "", SEP}));
+}
+
+TEST_F(GenerationTest, NoColumnInUseGivesAnEmptyLineAndTheSeparator) {
+    write(threeAndSeven);
+    generate();
+    EXPECT_EQ(questionPaper(), NL + SEP + NL);
+    EXPECT_EQ(answerPaper(), NL + SEP + NL);
+}
+
+TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
+    write(threeAndSeven);
+    place(1, QStringLiteral("3"));
+    ASSERT_EQ(StorePaper(grid, paper), 0);
+    paper.Cell(1, 1) = QStringLiteral("AV");
+    QString missed;
+    EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, forms, missed), 0);
+    EXPECT_EQ(questionPaper(), NL + SEP + NL);
+    EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
+}
+
+TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
+    write(threeAndSeven);
+    grid.setText(QStringLiteral("cmbdte"), QStringLiteral("03-06-2024"));
+    grid.setText(QStringLiteral("cmbdur"), QStringLiteral("2 Hours"));
+    grid.setText(QStringLiteral("cmbmar"), QStringLiteral("50"));
+    grid.setText(PaperGrid::examName(), QStringLiteral("Unit Test"));
+    place(1, QStringLiteral("3"));
+    generate();
+    const QMap<int, QString> expected{{5, "1st Class"}, {6, "English"},  {7, "50"},
+                                      {8, "2 Hours"},   {9, "03-06-2024 9:00 AM"}, {17, "Unit Test"}};
+    EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper], expected);
+    EXPECT_EQ(forms.info[PaperTextsView::AnswerPaper], expected);
+}
+
+TEST_F(GenerationTest, APaperLongerThanTheBoxIsCutAndASecondRunReplacesEverything) {
+    const QString longText(30000, u'x');
+    write({{1, "H", longText, "a"}, {2, "H", longText, "b"}});
+    place(1, QStringLiteral("1,2"));
+    generate();
+    EXPECT_EQ(questionPaper().size(), kPaperTextLength);
+    EXPECT_TRUE(questionPaper().startsWith(SEP + NL + "1. Grammar" + NL));
+
+    write(threeAndSeven);
+    place(1, QStringLiteral("3"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+}
+
+TEST(NumberLabel, FourStylesOf25Entries) {
+    struct Case {
+        int style, n;
+        const char* label;
+        int result;
+    } cases[] = {{1, 1, "I. ", 0},  {1, 4, "IV. ", 0},  {1, 25, "XXV. ", 0}, {1, 26, "", 1}, {2, 17, "17. ", 0},
+                 {2, 0, "0. ", 0},  {3, 1, "A. ", 0},   {3, 25, "Y. ", 0},   {3, 0, "", 1},  {4, 16, "p. ", 0}};
+    for (const Case& c : cases) {
+        QString label = QStringLiteral("old");
+        EXPECT_EQ(NumberLabel(int16_t(c.style), int16_t(c.n), label), c.result) << c.style << " " << c.n;
+        EXPECT_EQ(label, QString::fromLatin1(c.label)) << c.style << " " << c.n;
+    }
+}
+
+TEST(NumberingStyle, TheFirstTickedBoxWinsAndNumbersAreTheDefault) {
+    PaperGrid grid;
+    for (int i = 0; i < 5; ++i) grid.setChecked(PaperGrid::chksno(i), false);
+    EXPECT_EQ(NumberingStyle(grid), 2);
+    grid.setChecked(PaperGrid::chksno(3), true);
+    EXPECT_EQ(NumberingStyle(grid), 4);
+    grid.setChecked(PaperGrid::chksno(1), true);
+    EXPECT_EQ(NumberingStyle(grid), 2);
+    grid.setChecked(PaperGrid::chksno(0), true);
+    EXPECT_EQ(NumberingStyle(grid), 1);
+}

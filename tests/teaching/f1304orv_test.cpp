@@ -1,0 +1,466 @@
+// The teaching screen driven as a teacher drives it, its 20-second tick called directly with
+// the test clock set to the minute wanted.
+#include "books/f1205bks.h"
+#include "platform/recordfile.h"
+#include "platform/ui/forms.h"
+#include "platform/ui/look.h"
+#include "platform/ui/twips.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/msettings.h"
+#include "teaching/f1302sta.h"
+#include "teaching/f1304orv.h"
+#include "teaching/f1311orj.h"
+#include "teachsupport.h"
+#include "widgettools.h"
+
+#include <QImage>
+#include <QMenuBar>
+#include <QTest>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+namespace {
+constexpr int kToday = 76;  // 16 March, in a year that is not a leap year
+const QString kSettings = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
+}
+
+class TeachScreenTest : public TeachTest {
+protected:
+    void SetUp() override {
+        TeachTest::SetUp();
+        at(9, 0);
+        writeQuestions(index1, {{1, 1, "Verbs", "What is a verb?", "A doing word."},
+                                {2, 1, "Nouns", "What is a noun?", "A naming word."},
+                                {3, 1, "Tenses", "Name three tenses.", "Past, present, future."}});
+    }
+    void at(int h, int m, int s = 0) { clock->t = QDateTime(QDate(2023, 3, 16), QTime(h, m, s)); }
+    static f1304orv* open() { return Forms::show<f1304orv>(); }
+    // The class chosen and Start: Auto mode runs today's day.
+    f1304orv* running() {
+        f1304orv* f = open();
+        choose(f->cmbclass, cls7);
+        f->mnutavrin[1]->trigger();
+        return f;
+    }
+    static void ticks(f1304orv* f, int n) {
+        for (int i = 0; i < n; ++i) f->Timer1_Timer();
+    }
+    int readerShowings() const { return int(requested.count(AppContext::Application::Reader)); }
+    static QString shown(const f1304orv* f, int i) { return f->txt[size_t(i)]->text(); }
+};
+
+TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
+    f1304orv* f = open();
+    EXPECT_EQ(f->windowTitle(), "TAVRIN");
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(f->Timercolor->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 20000);
+    EXPECT_EQ(f->Timercolor->interval(), 100);
+    EXPECT_FALSE(f->cmbmode->isEnabled());
+    EXPECT_FALSE(f->cmbdno->isEnabled());
+    EXPECT_TRUE(f->cmbslots->isHidden());
+    EXPECT_TRUE(f->cmbatime->isHidden());
+    EXPECT_FALSE(f->mnutime->isEnabled());
+    EXPECT_EQ(f->txtslotno->text(), "0");
+    EXPECT_EQ(f->txtcustom->text(), "0");
+    EXPECT_EQ(shown(f, 5), "00:00AM");
+    EXPECT_EQ(shown(f, 6), "00:00AM");
+    EXPECT_EQ(shown(f, 1), "TodayStartingTime: 16-03-2023 09:00:00 AM");
+    EXPECT_EQ(shown(f, 2), "CurrentTime: 09:00:00 AM   ");
+    EXPECT_EQ(f->cmbdno->count(), 366);
+    EXPECT_EQ(f->cmbdno->itemText(kToday - 1), "16-March");
+    EXPECT_EQ(f->cmbdno->toolTip(), "76");
+    EXPECT_EQ(itemsOf(f->cmbmode), (QStringList{"Auto", "Custom"}));
+    EXPECT_TRUE(itemsOf(f->cmbclass).contains(cls7));
+    EXPECT_FALSE(f->mnuformat->menuAction()->isVisible());
+    EXPECT_FALSE(f->mnuwebsites->isVisible());
+    EXPECT_FALSE(f->mnuhelp->isVisible());
+    QStringList menus;
+    for (QAction* a : f->menuBar()->actions()) menus << a->text();
+    EXPECT_EQ(menus, (QStringList{"&File", "&Format", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
+}
+
+TEST_F(TeachScreenTest, LayoutMatchesTheWorkedFigures) {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const TeachLayout l = LayoutTeachWindow(sm, screen, 360);
+    EXPECT_EQ(l.window, TwipsRect(7.5, 4, 15345, 11508));
+    EXPECT_EQ(l.cmbslots, TwipsRect(924, 154, 2002, 360));
+    EXPECT_EQ(l.cmbatime, TwipsRect(3080, 154, 2002, 360));
+    const double rows[] = {622, 1090, 1558};
+    const TwipsRect combos[] = {l.cmbclass, l.cmbmode, l.cmbdno};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(l.lbl[size_t(i)], TwipsRect(924, rows[i], 2002, 360)) << i;
+        EXPECT_EQ(combos[i], TwipsRect(3080, rows[i], 2002, 360)) << i;
+    }
+    EXPECT_EQ(l.imgpic, TwipsRect(924, 2558, 12012, 4370));
+    const TwipsRect boxes[] = {{5852, 154, 7007, 1008}, {5852, 1155, 4312, 504}, {10279, 1155, 2618, 504},
+                               {924, 7273, 5698, 540},  {7238, 7273, 5698, 540}, {924, 7928, 5698, 1080},
+                               {7238, 7928, 5698, 1080}};
+    for (int i = 0; i < 7; ++i) EXPECT_EQ(l.txt[size_t(i)], boxes[i]) << i;
+    // A taller combo moves the rows and the lower boxes down, never the top row's places.
+    const TeachLayout tall = LayoutTeachWindow(sm, screen, 450);
+    EXPECT_GT(tall.imgpic.top, l.imgpic.top);
+    EXPECT_GT(tall.txt[5].top, l.txt[5].top);
+    EXPECT_EQ(tall.txt[0].left, l.txt[0].left);
+    EXPECT_EQ(tall.txt[1].top, l.txt[1].top);
+}
+
+TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
+    storeDay(kToday, {period("09:05AM", 1, 1), period("01:00PM", 2, 1)});
+    f1304orv* f = running();
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(f->Timercolor->isActive());
+    EXPECT_EQ(f->cmbdno->currentText(), "16-March");
+    EXPECT_FALSE(f->cmbdno->isEnabled());
+    EXPECT_TRUE(f->mnutavrin[1]->isChecked());
+
+    f->Timer1_Timer();  // 09:00: the day is listed, nothing is due
+    EXPECT_EQ(f->cmbslots->count(), 51);
+    EXPECT_EQ(f->cmbslots->itemText(50), "Have A Good Day");
+    EXPECT_TRUE(f->mnutime->isEnabled());
+    EXPECT_EQ(readerShowings(), 0);
+
+    at(9, 5, 10);
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 1);
+    const ReaderModel& r = context->reader();
+    EXPECT_EQ(r.title(), "Verbs");
+    EXPECT_EQ(r.text(), "Q.1 : What is a verb?\r\n");
+    EXPECT_EQ(r.answer(), "A.1 : A doing word.");
+    EXPECT_EQ(r.countdownMinutes(), "1");
+    EXPECT_TRUE(r.countdownOn());
+    EXPECT_EQ(shown(f, 5), "09:05AM");
+    EXPECT_EQ(shown(f, 6), "01:00PM");
+    EXPECT_EQ(shown(f, 2), "CurrentTime: 09:05:10 AM   ");
+    EXPECT_EQ(f->txtslotno->text(), "1");
+
+    ticks(f, 2);  // the minute runs out
+    at(9, 6);
+    ticks(f, 3);
+    at(12, 59, 59);
+    f->Timer1_Timer();
+    EXPECT_EQ(readerShowings(), 1);
+    at(13, 0);
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(r.title(), "Nouns");
+    EXPECT_EQ(shown(f, 5), "01:00PM");
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
+    ticks(f, 2);
+    EXPECT_TRUE(f->Timer1->isActive());
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_TRUE(f->Timercolor->isActive());
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(TeachScreenTest, ALateStartShowsTheRunningPeriodAndPassesOverInactiveOnes) {
+    storeDay(kToday, {period("09:05AM", 1, 25), period("09:10AM", 2, 1, 1, 1, "N"), period("10:00AM", 3, 1)});
+    at(9, 20);
+    f1304orv* f = running();
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().countdownMinutes(), "25");
+    EXPECT_EQ(shown(f, 6), "10:00AM");
+    ticks(f, 74);  // 25 minutes are 75 ticks, the first included
+    EXPECT_EQ(readerShowings(), 1);
+    at(9, 45);
+    f->Timer1_Timer();
+    EXPECT_EQ(readerShowings(), 1);
+    at(10, 0);
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Tenses");
+    EXPECT_EQ(f->txtslotno->text(), "3");
+}
+
+// Dialogs that note whether the period tick was running while a box waited for its answer.
+struct TickProbe : ScriptedDialogs {
+    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override {
+        if (timer) tickingWhileAsked << timer->isActive();
+        return ScriptedDialogs::messageBox(text, buttons, title);
+    }
+    QTimer* timer = nullptr;
+    QList<bool> tickingWhileAsked;
+};
+
+TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
+    storeDay(kToday, {period("09:05AM", 99, 1), period("09:06AM", 2, 1)});
+    at(9, 5);
+    f1304orv* f = running();
+    auto probe = std::make_shared<TickProbe>();
+    probe->timer = f->Timer1;
+    services().dialogs = probe;
+    dialogs = probe;
+    f->Timer1_Timer();
+    EXPECT_EQ(probe->tickingWhileAsked, QList<bool>{false});
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:99 Not Found"});
+    EXPECT_TRUE(context->fileList().items().contains("Question No:99Not Found()"));
+    EXPECT_EQ(f->txtslotno->text(), "1");
+    EXPECT_EQ(readerShowings(), 0);
+    at(9, 6);
+    ticks(f, 3);
+    EXPECT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().title(), "Nouns");
+    EXPECT_EQ(dialogs->messages().size(), 1);
+}
+
+TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
+    storeDay(kToday, {period("09:05AM", 1, 1), period("11:00AM", 2, 1), period("12:00PM", 3, 1)});
+    f1304orv* f = running();
+    f->Timer1_Timer();
+    f->mnustime[1]->trigger();
+    EXPECT_TRUE(f->cmbslots->isVisible() || !f->cmbslots->isHidden());
+    choose(f->cmbslots, "11:00AM");
+    EXPECT_TRUE(f->cmbslots->isHidden());
+    EXPECT_EQ(f->cmbatime->currentText(), "11:00AM");
+    EXPECT_EQ(f->cmbatime->toolTip(), "2");
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().title(), "Nouns");
+    EXPECT_EQ(shown(f, 5), "11:00AM");
+    EXPECT_EQ(shown(f, 6), "Demand Period");
+    EXPECT_TRUE(f->cmbatime->currentText().isEmpty());
+    EXPECT_TRUE(f->cmbatime->isHidden());
+    // Afterwards the day goes on after the demanded period: 12:00PM, not 09:05AM.
+    ticks(f, 2);
+    at(9, 30);
+    f->Timer1_Timer();
+    EXPECT_EQ(readerShowings(), 1);
+    // Text typed into the demand box names no period and is passed by.
+    f->cmbatime->setToolTip("Demand Period");
+    f->cmbatime->setEditText("09:05AM");
+    at(12, 0);
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Tenses");
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
+    // "Have A Good Day" demanded ends the day on the next free tick.
+    ticks(f, 2);
+    f->mnustime[1]->trigger();
+    choose(f->cmbslots, "Have A Good Day");
+    EXPECT_EQ(f->cmbatime->toolTip(), "51");
+    f->Timer1_Timer();
+    EXPECT_FALSE(f->Timer1->isActive());
+}
+
+TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
+    storeDay(kToday, {period("09:05AM", 1, 1)});
+    storeDay(kToday + 1, {period("08:00AM", 3, 1)});
+    at(9, 5);
+    f1304orv* f = running();
+    f->Timer1_Timer();
+    EXPECT_EQ(context->reader().title(), "Verbs");
+    // Custom, then tomorrow: asked, answered Yes, run from tomorrow's first period.
+    choose(f->cmbclass, cls7);
+    f->cmbmode->setEnabled(true);
+    choose(f->cmbmode, "Custom");
+    EXPECT_EQ(f->txtcustom->text(), "1");
+    dialogs->answer(vbYes);
+    choose(f->cmbdno, "17-March");
+    EXPECT_EQ(dialogs->asked.back().text, "Today is not 17-March. Do you want to Continue?");
+    EXPECT_EQ(f->cmbdno->toolTip(), "77");
+    f->Timer1_Timer();
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Tenses");
+    EXPECT_EQ(f->txtslotno->text(), "1");
+}
+
+TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {
+    writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
+    storeDay(kToday, {period("09:05AM", 1, 3, 50, 2)});
+    at(9, 5);
+    f1304orv* f = running();
+    f->Timer1_Timer();
+    ASSERT_EQ(viewers.size(), 1);
+    EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::Pictures);
+    EXPECT_TRUE(viewers[0].path.endsWith("\\map.jpg"));
+    EXPECT_EQ(viewers[0].minutes, "3");
+    EXPECT_TRUE(viewers[0].keepCountdown);
+    EXPECT_EQ(readerShowings(), 0);
+}
+
+TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
+    f1304orv* f = open();
+    for (int i = 1; i <= 3; ++i) f->mnutavrin[size_t(i)]->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList(3, "Enter Tavrin Class"));
+    EXPECT_FALSE(f->mnutavrin[1]->isChecked());
+    dialogs->asked.clear();
+    choose(f->cmbclass, cls7);
+    f->mnutavrin[3]->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Start Tavrin"});
+
+    f = running();
+    f->mnutavrin[2]->trigger();
+    EXPECT_TRUE(f->mnutavrin[2]->isChecked());
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_FALSE(f->cmbclass->isEnabled());
+    f->mnutavrin[2]->trigger();
+    EXPECT_FALSE(f->mnutavrin[2]->isChecked());
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_TRUE(f->Timercolor->isActive());
+
+    // Restart asks first.
+    dialogs->asked.clear();
+    f->mnutavrin[1]->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Restart?"});
+    EXPECT_FALSE(f->pictureStretched());
+
+    f->mnutavrin[3]->trigger();
+    processEvents();
+    f1304orv* again = Forms::find<f1304orv>();
+    ASSERT_NE(again, nullptr);
+    EXPECT_FALSE(again->Timer1->isActive());
+    EXPECT_TRUE(again->pictureStretched());
+    EXPECT_TRUE(again->cmbclass->currentText().isEmpty());
+}
+
+TEST_F(TeachScreenTest, TheTitleBlinksWhileARunIsOnAndAClickSwitchesIt) {
+    f1304orv* f = running();
+    f->Timercolor_Timer();
+    EXPECT_EQ(backColor(f->txt[0]), 0x00FF0000);
+    EXPECT_EQ(foreColor(f->txt[0]), 0x00FFFFFF);
+    f->Timercolor_Timer();
+    EXPECT_EQ(backColor(f->txt[0]), 0x00FFFFFF);
+    EXPECT_EQ(foreColor(f->txt[0]), 0x00FF0000);
+    QTest::mouseClick(f->txt[0], Qt::LeftButton);
+    EXPECT_FALSE(f->Timercolor->isActive());
+    QTest::mouseClick(f->txt[1], Qt::LeftButton);
+    EXPECT_FALSE(f->Timercolor->isActive());
+    QTest::mouseClick(f->txt[0], Qt::LeftButton);
+    EXPECT_TRUE(f->Timercolor->isActive());
+}
+
+TEST_F(TeachScreenTest, ThePictureMenuStoresOnlyRecord111AndTheNextLoadShowsIt) {
+    f1304orv* f = open();
+    QImage img(40, 20, QImage::Format_RGB32);
+    img.fill(Qt::darkCyan);
+    ASSERT_TRUE(img.save(host("C:\\quenbar\\books\\pic\\class.png")));
+    dialogs->type(QStringLiteral("nothere.bmp"));
+    f->mnupicture->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Picture (C:\\quenbar\\books\\pic\\nothere.bmp) Not Found"});
+
+    const QByteArray before = fileBytes(kSettings);
+    dialogs->type(QStringLiteral("class.png"));
+    dialogs->type(QStringLiteral("4"));
+    dialogs->type(QStringLiteral("8"));
+    f->mnupicture->trigger();
+    EXPECT_EQ(popup->shown.last(), "saved");
+    const QByteArray after = fileBytes(kSettings);
+    ASSERT_EQ(after.size(), before.size());
+    const QList<int> changed = differences(before, after);
+    ASSERT_FALSE(changed.isEmpty());
+    EXPECT_GE(changed.first(), 110 * 300);
+    EXPECT_LT(changed.last(), 111 * 300);
+    const QByteArray r111 = record(kSettings, 300, 111);
+    EXPECT_EQ(getI16(r111, 0), 111);
+    EXPECT_EQ(r111.mid(22, 9), "class.png");
+    EXPECT_EQ(getI16(r111, 283), 2268);
+    EXPECT_EQ(getI16(r111, 285), 4536);
+
+    Forms::unload(f);
+    processEvents();
+    f = open();
+    EXPECT_EQ(f->imgpic->pixmap().size(), QSize(40, 20));
+    const QRect g = f->imgpic->geometry();
+    EXPECT_EQ(g.size(), toPixels({0, 0, 4536, 2268}).size());
+    EXPECT_LE(std::abs((f->body->width() - g.width()) / 2 - g.left()), 1);
+}
+
+TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
+    InstallTeaching(*context);
+    context->request(AppContext::Application::Teaching);
+    f1304orv* f = Forms::find<f1304orv>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    f->mnuopen->trigger();
+    EXPECT_TRUE(Forms::isLoaded<f1311orj>());
+    EXPECT_TRUE(f->isVisible());
+
+    storeDay(kToday, {period("11:00AM", 1, 1)});
+    choose(f->cmbclass, cls7);
+    f->mnutavrin[1]->trigger();
+    EXPECT_TRUE(f->Timer1->isActive());
+    f->mnuopenbook->trigger();
+    EXPECT_FALSE(f->Timer1->isActive());
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1304orv>());
+    f1205bks* books = Forms::find<f1205bks>();
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(books->txtfrmno->text(), "1304");
+    books->mnuback->trigger();
+    processEvents();
+    f = Forms::find<f1304orv>();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->isVisible());
+    EXPECT_EQ(f->txtslotno->text(), "0");
+
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1304orv>());
+}
+
+// --- the start screen -------------------------------------------------------------------
+
+class TeachStartTest : public TeachTest {
+protected:
+    f1302sta* still() {
+        f1302sta* s = Forms::show<f1302sta>();
+        s->tmr1->stop();
+        s->tmr2->stop();
+        return s;
+    }
+};
+
+TEST_F(TeachStartTest, TheWelcomeSlidesAndTheTitleCircles) {
+    f1302sta* s = still();
+    EXPECT_EQ(s->windowTitle(), f1302sta::kCaption);
+    EXPECT_EQ(s->lblsta[2]->text(), "TAVRIN");
+    EXPECT_EQ(foreColor(s->lblsta[0]), 0x00000080);
+    EXPECT_EQ(foreColor(s->lblsta[2]), 0x000000C0);
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const StartLayout lay = LayoutTeachStart(sm, screen);
+    // ru 115, cu 153: the captions 13 rows high, the title centred.
+    EXPECT_EQ(lay.lblsta[0], TwipsRect(459, 1150, 7650, 1495));
+    EXPECT_EQ(lay.lblsta[1], TwipsRect(459, 8625, 7650, 1495));
+    EXPECT_EQ(lay.lblsta[2], TwipsRect(3848, 4719, 7650, 2070));
+    // s = 54, b = 427 on a 15360-twip screen.
+    const struct { int tick; double left0, left1; } slides[] = {{1, 589, 14783}, {171, 28129, -12757}, {172, 589, 14783}};
+    int done = 0;
+    for (const auto& c : slides) {
+        for (; done < c.tick; ++done) s->tmr1_Timer();
+        EXPECT_EQ(s->labelRect(0).left, c.left0) << c.tick;
+        EXPECT_EQ(s->labelRect(1).left, c.left1) << c.tick;
+        EXPECT_EQ(s->labelRect(0).top, 1150) << c.tick;
+    }
+    // a = 154, c = 115: radius 1848 about (3696, 4600).
+    s->tmr2_Timer();
+    EXPECT_EQ(s->labelRect(2).left, 3696 - 1848);
+    EXPECT_EQ(s->labelRect(2).top, 4600);
+    s->tmr2_Timer();
+    EXPECT_EQ(s->labelRect(2).left, 3696 - 998);
+    EXPECT_EQ(s->labelRect(2).top, 4600 - 1555);
+}
+
+TEST_F(TeachStartTest, StartOpensTheEditorAndTheTeachingScreenAndExitEndsTheProgram) {
+    f1302sta* s = still();
+    s->mnustart->trigger();
+    ASSERT_TRUE(Forms::isLoaded<f1311orj>());
+    ASSERT_TRUE(Forms::isLoaded<f1304orv>());
+    const QList<QWidget*> open = Forms::openForms();
+    EXPECT_LT(open.indexOf(Forms::find<f1311orj>()), open.indexOf(Forms::find<f1304orv>()));
+    Forms::unload<f1304orv>();
+    processEvents();
+    QTest::mouseClick(s->body, Qt::LeftButton, {}, QPoint(5, 5));
+    EXPECT_TRUE(Forms::isLoaded<f1304orv>());
+    EXPECT_TRUE(Forms::isLoaded<f1302sta>());
+    s->mnuexit->trigger();
+    processEvents();
+    EXPECT_TRUE(Forms::openForms().isEmpty());
+    EXPECT_EQ(endedWith, 0);
+}

@@ -1,0 +1,203 @@
+// The period clock's routines and the presenting of a period's item, without the screen.
+#include "teaching/m1304orv.h"
+#include "teachsupport.h"
+
+#include "books/bookmedia.h"
+#include "platform/vbtext.h"
+
+#include <gtest/gtest.h>
+
+TEST(PeriodTimes, StartTimesReadOnTheTwelveHourDial) {
+    const struct { const char* time; std::optional<int> minute; } cases[] = {
+        {"09:05AM", 9 * 60 + 5}, {"12:30AM", 30},      {"12:00PM", 12 * 60}, {"01:00PM", 13 * 60},
+        {"11:59PM", 23 * 60 + 59}, {"14:30PM", 14 * 60 + 30}, {"AVAILBL", {}}, {"", {}},
+        {"09:05", {}},           {"9x:05AM", {}},      {"09:75AM", {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StartMinute(QLatin1String(c.time)), c.minute) << c.time;
+}
+
+TEST(PeriodTimes, TheCurrentTimeLineKeepsTheTwelveHourDialAndThreeBlanks) {
+    const struct { QTime t; const char* line; } cases[] = {
+        {QTime(9, 5, 20), "CurrentTime: 09:05:20 AM   "},
+        {QTime(0, 30, 0), "CurrentTime: 12:30:00 AM   "},
+        {QTime(13, 0, 5), "CurrentTime: 01:00:05 PM   "},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CurrentTimeLine(QDateTime(QDate(2023, 3, 16), c.t)), QLatin1String(c.line)) << c.line;
+    EXPECT_EQ(DateTimeField(QDateTime(QDate(2023, 3, 16), QTime(9, 5, 20))), "16-03-2023 09:05:20 AM   ");
+}
+
+TEST(PeriodTimes, InactiveAndOvertakenPeriodsArePassedOver) {
+    DayRecord d;
+    ClearDayRecord(d);
+    auto set = [&d](int k, const char* time, const char* status) {
+        d.slot(k).StartTime = QLatin1String(time);
+        d.slot(k).SlotStatus = QLatin1String(status);
+    };
+    set(1, "09:05AM", "Y");
+    set(2, "09:10AM", "N");
+    set(3, "09:15AM", "Y");
+    set(4, "AVAILBL", "Y");
+    set(5, "01:00PM", "Y");
+    const struct { int last; QTime now; int next; } cases[] = {
+        {0, QTime(8, 0), 1},     // nothing due yet: the first active period waits
+        {0, QTime(9, 12), 1},    // 09:15 is not due, so 09:05 is still to show
+        {0, QTime(9, 15), 3},    // 09:05 has been overtaken by 09:15
+        {1, QTime(9, 6), 3},     // the inactive 09:10 is passed over
+        {3, QTime(9, 20), 5},    // a period without a time is passed over
+        {0, QTime(14, 0), 5},    // a late start shows the latest due period
+        {5, QTime(14, 0), kDayOver},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NextPeriodToTest(c.last, d, c.now), c.next) << c.last << " " << c.now.toString().toStdString();
+}
+
+class SlotItemTest : public TeachTest {
+protected:
+    static QuestionIndexRecord wanted(int n) {
+        QuestionIndexRecord q;
+        q.QNo = int16_t(n);
+        return q;
+    }
+    SelectionRecord questions() const { return SlotSelection(cls7, period("09:05AM", 1, 1)); }
+};
+
+TEST_F(SlotItemTest, ASlotSelectionReadsLikeListItems) {
+    const SelectionRecord s = SlotSelection(cls7, period("09:05AM", 1, 1, 50, 2));
+    EXPECT_EQ(s.Class, cls7);
+    EXPECT_EQ(s.Subject, "1.  dummysub  2");
+    EXPECT_EQ(s.Lesson, "1.  dummyuno  4");
+    EXPECT_EQ(s.Menu, "2.  dummymenu  50");
+}
+
+TEST_F(SlotItemTest, AQuestionGoesToTheReaderWithItsAnswerAndMinutes) {
+    writeQuestions(index1, {{1, 1, "Verbs", "What is a verb?  ", "A doing word.  "},
+                            {2, 0, "Verbs", "Deleted but numbered", "Still shown"}});
+    const struct { int number; const char* text; const char* answer; } cases[] = {
+        {1, "Q.1 : What is a verb?\r\n", "A.1 : A doing word."},
+        {2, "Q.2 : Deleted but numbered\r\n", "A.2 : Still shown"},
+    };
+    for (const auto& c : cases) {
+        requested.clear();
+        QuestionIndexRecord q = wanted(c.number);
+        ASSERT_EQ(FindSlotQuestion(questions(), q, 1, 25), 0) << c.number;
+        const ReaderModel& r = context->reader();
+        EXPECT_EQ(r.title(), "Verbs");
+        EXPECT_EQ(r.text(), QLatin1String(c.text));
+        EXPECT_EQ(r.answer(), QLatin1String(c.answer));
+        EXPECT_TRUE(r.answerShown());
+        EXPECT_TRUE(r.countdownOn());
+        EXPECT_EQ(r.countdownMinutes(), "25");
+        EXPECT_EQ(r.layout(), (ReaderModel::Layout{12, 24, 39, false}));
+        EXPECT_EQ(requested, QList{AppContext::Application::Reader});
+    }
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(context->fileList().items().count(index1), 2);
+}
+
+TEST_F(SlotItemTest, WhatCannotBeFoundIsSaidOnceAndListed) {
+    writeQuestions(index1, {{1, 1, "H", "Q", "A"}, {3, 1, "H", "Q", "A"}});
+    QFile::remove(host(textFileOf(index1, 3)));
+    const struct { int number; QString listed; } cases[] = {
+        {7, QStringLiteral("Question No:7Not Found()")},
+        {3, QStringLiteral("Question No:3Not Found(") + textFileOf(index1, 3) + u')'},
+    };
+    for (const auto& c : cases) {
+        dialogs->asked.clear();
+        context->fileList().clear();
+        QuestionIndexRecord q = wanted(c.number);
+        EXPECT_EQ(FindSlotQuestion(questions(), q, 1, 25), 1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question No.:%1 Not Found").arg(c.number)});
+        EXPECT_EQ(context->fileList().items().last(), c.listed);
+    }
+    EXPECT_TRUE(requested.isEmpty());
+    // A menu set without an index says so, and nothing counts as presented.
+    dialogs->asked.clear();
+    QFile::remove(host(index1));
+    QuestionIndexRecord q = wanted(1);
+    EXPECT_EQ(FindSlotQuestion(questions(), q, 1, 25), 1);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Question Index Not Found( ")) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(requested.isEmpty());
+}
+
+TEST_F(SlotItemTest, MediaGoToTheirViewersWithTheMinutes) {
+    using V = AppContext::Viewer;
+    const struct { int kind; const char* name; V viewer; } cases[] = {
+        {48, "song.wav", V::Video}, {49, "notes.pdf", V::Pdf},     {49, "notes.PDF", V::Pdf},
+        {49, "notes.Pdf", V::Documents}, {49, "notes.rtf", V::Documents}, {50, "map.jpg", V::Pictures},
+        {51, "marks.csv", V::Tables}, {52, "film.avi", V::Video},
+    };
+    for (const auto& c : cases) {
+        viewers.clear();
+        QuestionIndexRecord q = wanted(1);
+        q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
+        ASSERT_EQ(ShowSlotItem(questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
+        QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
+        ASSERT_EQ(MediaFolderPath(int16_t(c.kind), cls, sub, les, folder), 0);
+        EXPECT_EQ(viewers, QList{(ViewerAsk{c.viewer, folder + QLatin1String(c.name), "7", true})}) << c.name;
+    }
+    EXPECT_TRUE(requested.isEmpty());
+}
+
+TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
+    const struct { const char* name; int messages; } cases[] = {{"", 0}, {"..\\..\\secret.jpg", 1}, {"a/b.jpg", 1}};
+    for (const auto& c : cases) {
+        dialogs->asked.clear();
+        QuestionIndexRecord q = wanted(1);
+        q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
+        EXPECT_EQ(ShowSlotItem(questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
+        EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
+        if (c.messages) {
+            EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
+        }
+    }
+    EXPECT_TRUE(viewers.isEmpty());
+}
+
+TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
+    const QByteArray before = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
+    QuestionIndexRecord q = wanted(1);
+    ShowSlotItem(questions(), q, QuestionTextRecord{}, 1, 5);
+    const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
+    EXPECT_TRUE(after.contains("QuestionNotPopulating"));
+    EXPECT_FALSE(before.contains("QuestionNotPopulating"));
+}
+
+TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDown) {
+    // The message: the reader under "NOTICE BOARD", centred, with two minutes that do not run.
+    dialogs->type(QStringLiteral("  School closes early  "));
+    EXPECT_EQ(NoticeBoardClick(3), 0);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].text, "Enter Notice Board File:");
+    EXPECT_EQ(dialogs->asked[0].title, "Notice Board");
+    EXPECT_EQ(dialogs->asked[0].proposed, "TODAY IS HOLY DAY");
+    const ReaderModel& r = context->reader();
+    EXPECT_EQ(r.title(), "NOTICE BOARD");
+    EXPECT_EQ(r.text(), "School closes early");
+    EXPECT_FALSE(r.countdownOn());
+    EXPECT_EQ(r.countdownMinutes(), "2");
+    EXPECT_EQ(r.layout(), (ReaderModel::Layout{12, 50, 0, true}));
+    EXPECT_EQ(requested, QList{AppContext::Application::Reader});
+
+    // Files: only a bare name of the item's folder that is there.
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\noticeboard1.bmp"), "BM");
+    const struct { int index; std::optional<QString> typed; QString message; QList<ViewerAsk> shown; } cases[] = {
+        {4, std::nullopt, {}, {}},
+        {4, QString(), {}, {}},
+        {4, QStringLiteral("noticeboard1.bmp"), {},
+         {{AppContext::Viewer::Pictures, "C:\\quenbar\\3Pictures\\NoticeBoard\\noticeboard1.bmp", "2", true}}},
+        {4, QStringLiteral("..\\NoticeBoard\\noticeboard1.bmp"),
+         "Notice Board File Not Found( C:\\quenbar\\3Pictures\\NoticeBoard\\..\\NoticeBoard\\noticeboard1.bmp )", {}},
+        {2, QStringLiteral("noticeboard2.rtf"),
+         "Notice Board File Not Found( C:\\quenbar\\2Docs\\NoticeBoard\\noticeboard2.rtf )", {}},
+    };
+    for (const auto& c : cases) {
+        dialogs->asked.clear();
+        viewers.clear();
+        dialogs->type(c.typed);
+        NoticeBoardClick(c.index);
+        const QStringList said = dialogs->messages();
+        EXPECT_EQ(said, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.index;
+        EXPECT_EQ(viewers, c.shown) << c.index;
+    }
+}
