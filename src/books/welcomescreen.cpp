@@ -58,7 +58,7 @@ WelcomeScreen::WelcomeScreen(const WelcomeLook& look) : m_look(look) {
     mnustart = mnumenu->addAction(QStringLiteral("&Start"));
     mnustart->setObjectName(QStringLiteral("mnustart"));
     connect(mnustart, &QAction::triggered, this, &WelcomeScreen::mnustart_Click);
-    mnuexit = mnumenu->addAction(QStringLiteral("&Exit"));
+    mnuexit = mnumenu->addAction(look.exitCaption);
     mnuexit->setObjectName(QStringLiteral("mnuexit"));
     connect(mnuexit, &QAction::triggered, this, &WelcomeScreen::mnuexit_Click);
 
@@ -111,7 +111,9 @@ void WelcomeScreen::mnustart_Click() {
     });
 }
 
-void WelcomeScreen::mnuexit_Click() {
+void WelcomeScreen::mnuexit_Click() { exit(); }
+
+void WelcomeScreen::exit() {
     Trapped(m_look.exit, trap::message(0), [&]() -> int16_t {
         Forms::unloadAll();
         return 0;

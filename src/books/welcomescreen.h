@@ -18,6 +18,7 @@ struct WelcomeLook {
     int32_t welcomeColor = 0, titleColor = 0;  // &H00BBGGRR
     // Error-location codes of the load, Start, the background click, Exit and the two timers.
     const char *load, *start, *click, *exit, *slide, *circle;
+    QString exitCaption = QStringLiteral("&Exit");
 };
 
 class WelcomeScreen : public QMainWindow {
@@ -47,6 +48,8 @@ public:
 protected:
     // What Start opens.
     virtual void start() = 0;
+    // What the menu's last item does: by default every window closes and the program ends.
+    virtual void exit();
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

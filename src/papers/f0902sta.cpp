@@ -1,140 +1,20 @@
 #include "f0902sta.h"
 
 #include "f0904mnu.h"
-#include "platform/seams.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/look.h"
-#include "platform/ui/twips.h"
-#include "platform/vbtext.h"
-#include "suite/mcommod1.h"
-#include "suite/mtrap.h"
-#include "suite/startmotion.h"
-
-#include <QMdiSubWindow>
-#include <QMenuBar>
-#include <QMouseEvent>
-
-using namespace plat;
 
 namespace {
-constexpr int32_t kBack = 0x00FFFFC0, kDarkRed = 0x00000080, kRed = 0x000000C0;
-
-QLabel* caption(QWidget* parent, int index, const QString& text, const QString& family, int size, int32_t fore) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(controlName("lblsta", index));
-    QFont f(family, size);
-    f.setBold(true);
-    f.setItalic(true);
-    l->setFont(f);
-    setForeColor(l, fore);
-    setBackColor(l, kBack);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click on a caption is a click on the screen
-    return l;
+WelcomeLook papersLook() {
+    WelcomeLook look{QStringLiteral("f0902sta"), QStringLiteral("QUESTION PAPERS"), QStringLiteral("D-AZIRAD"),
+                     0x00000080, 0x000000C0, "902:01", "902:03", "902:02", "902:06", "902:04", "902:05"};
+    look.exitCaption = QStringLiteral("&Back");
+    return look;
 }
 } // namespace
 
-f0902sta::f0902sta() {
-    setObjectName(QStringLiteral("f0902sta"));
-    setWindowTitle(QStringLiteral("QUESTION PAPERS"));
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
-    setBackColor(this, kBack);
-    lblsta[0] = caption(body, 0, QStringLiteral("Welcome to "), QStringLiteral("Times New Roman"), 36, kDarkRed);
-    lblsta[1] = caption(body, 1, QStringLiteral("Online System "), QStringLiteral("Times New Roman"), 36, kDarkRed);
-    lblsta[2] = caption(body, 2, QStringLiteral("D-AZIRAD"), QStringLiteral("MS Serif"), 48, kRed);
+f0902sta::f0902sta() : WelcomeScreen(papersLook()) {}
 
-    tmr1 = new QTimer(this);
-    tmr1->setObjectName(QStringLiteral("tmr1"));
-    tmr1->setInterval(50);
-    connect(tmr1, &QTimer::timeout, this, &f0902sta::tmr1_Timer);
-    tmr2 = new QTimer(this);
-    tmr2->setObjectName(QStringLiteral("tmr2"));
-    tmr2->setInterval(300);
-    connect(tmr2, &QTimer::timeout, this, &f0902sta::tmr2_Timer);
+void f0902sta::start() { plat::Forms::show<f0904mnu>(); }
 
-    mnumenu = menuBar()->addMenu(QStringLiteral("&Menu"));
-    mnumenu->setObjectName(QStringLiteral("mnumenu"));
-    mnustart = mnumenu->addAction(QStringLiteral("&Start"));
-    mnustart->setObjectName(QStringLiteral("mnustart"));
-    connect(mnustart, &QAction::triggered, this, &f0902sta::mnustart_Click);
-    mnuexit = mnumenu->addAction(QStringLiteral("&Back"));
-    mnuexit->setObjectName(QStringLiteral("mnuexit"));
-    connect(mnuexit, &QAction::triggered, this, &f0902sta::mnuexit_Click);
-
-    body->installEventFilter(this);
-    Form_Load();
-}
-
-void f0902sta::Form_Load() {
-    Trapped("902:01", trap::message(0), [&]() -> int16_t {
-        ScreenMetrics sm;
-        GetScreenMetrics(sm);
-        const StartLayout lay = LayoutStartScreen(sm, screenTwips());
-        placeTwips(this, lay.window);
-        tmr1->start();
-        tmr2->start();
-        setWindowState(windowState() | Qt::WindowMaximized);
-        for (int i = 0; i < 3; ++i) {
-            m_labelRect[size_t(i)] = lay.lblsta[size_t(i)];
-            placeTwips(lblsta[size_t(i)], lay.lblsta[size_t(i)]);
-        }
-        return 0;
-    });
-}
-
-void f0902sta::showEvent(QShowEvent* e) {
-    QMainWindow::showEvent(e);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(parentWidget()); sub && !sub->isMaximized()) sub->showMaximized();
-}
-
-bool f0902sta::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == body && e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        Form_Click();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
-
-void f0902sta::Form_Click() {
-    Trapped("902:02", trap::message(0), [&]() -> int16_t {
-        Forms::show<f0904mnu>();
-        return 0;
-    });
-}
-
-void f0902sta::mnustart_Click() {
-    Trapped("902:03", trap::message(0), [&]() -> int16_t {
-        Forms::show<f0904mnu>();
-        return 0;
-    });
-}
-
-void f0902sta::mnuexit_Click() { Forms::unload(this); }
-
-void f0902sta::tmr1_Timer() {
-    Trapped("902:04", trap::message(0), [&]() -> int16_t {
-        ++m_slide;
-        const auto [left0, left1] = SlideLefts(screenTwips().width(), m_slide);
-        // The positions of this tick stand; only the next tick starts over.
-        if (m_slide > 170) m_slide = 0;
-        m_labelRect[0].left = left0;
-        m_labelRect[1].left = left1;
-        placeTwips(lblsta[0], m_labelRect[0]);
-        placeTwips(lblsta[1], m_labelRect[1]);
-        return 0;
-    });
-}
-
-void f0902sta::tmr2_Timer() {
-    Trapped("902:05", trap::message(0), [&]() -> int16_t {
-        const QSizeF s = screenTwips();
-        const QPoint p = CirclePosition(s.width(), s.height(), m_angle);
-        m_angle += 1;
-        if (m_angle > 360) m_angle = 0;
-        m_labelRect[2].left = p.x();
-        m_labelRect[2].top = p.y();
-        placeTwips(lblsta[2], m_labelRect[2]);
-        return 0;
-    });
-}
+// Back closes this screen only.
+void f0902sta::exit() { plat::Forms::unload(this); }

@@ -49,6 +49,16 @@ TEST_F(SideScreensTest, TheStartScreenSlidesCirclesAndLeadsToTheMenu) {
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f0902sta>());
     EXPECT_FALSE(Forms::isLoaded<f0904mnu>());
+
+    // Back closes this screen only; the program goes on.
+    Forms::show<f0904mnu>();
+    s = Forms::show<f0902sta>();
+    EXPECT_EQ(s->mnuexit->text(), QStringLiteral("&Back"));
+    s->mnuexit->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f0902sta>());
+    EXPECT_TRUE(Forms::isLoaded<f0904mnu>());
+    EXPECT_EQ(endedWith, -1000);
 }
 
 TEST_F(SideScreensTest, ThePasswordIsRefusedThenAcceptedAndTheMenuOpens) {
