@@ -183,19 +183,31 @@ int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInf
     });
 }
 
+namespace {
+// The menu's index opened with record 1's count read; false, after the "Menu Not Found(…)" note,
+// when the menu has no index.
+bool openMenuIndex(const SelectionRecord& s, RecordFile& f, int16_t& count) {
+    const std::optional<FileInfo> index = QuestionIndexPath(s);
+    const QString path = index ? trimBlanks(index->FullPath) : QString();
+    if (path.isEmpty() || FileMissing(path)) {
+        menuNotFound(path);
+        return false;
+    }
+    QByteArray b;
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+    count = QuestionIndexRecord::decode(b).Count;
+    return true;
+}
+} // namespace
+
 int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& first) {
     first = 0;
     return Trapped("1204:44", trap::silent(), [&]() -> int16_t {
-        const std::optional<FileInfo> index = QuestionIndexPath(s);
-        const QString path = index ? trimBlanks(index->FullPath) : QString();
-        if (path.isEmpty() || FileMissing(path)) {
-            menuNotFound(path);
-            return 0;
-        }
         RecordFile f;
         QByteArray b;
-        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        int16_t held = 0;
+        if (!openMenuIndex(s, f, held)) return 0;
+        const int64_t count = qMin<int64_t>(held, f.recordCount());
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
             const QuestionIndexRecord r = QuestionIndexRecord::decode(b);
@@ -210,16 +222,10 @@ int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& firs
 int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number) {
     return Trapped("1204:45", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(s.Class).isEmpty()) return 0;
-        const std::optional<FileInfo> index = QuestionIndexPath(s);
-        const QString path = index ? trimBlanks(index->FullPath) : QString();
-        if (path.isEmpty() || FileMissing(path)) {
-            menuNotFound(path);
-            return 0;
-        }
         RecordFile f;
         QByteArray b;
-        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        const int16_t count = QuestionIndexRecord::decode(b).Count;
+        int16_t count = 0;
+        if (!openMenuIndex(s, f, count)) return 0;
         // Only records the index holds; a number past the count is no question.
         if (count == 0 || number < 1 || number > count) return 0;
         if (!f.read(number, b)) fail(f.error());
@@ -233,16 +239,11 @@ int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number) {
 
 int16_t ReuseDeletedQuestion(const SelectionRecord& s, int16_t& number) {
     return Trapped("1204:46", trap::silent(), [&]() -> int16_t {
-        const std::optional<FileInfo> index = QuestionIndexPath(s);
-        const QString path = index ? trimBlanks(index->FullPath) : QString();
-        if (path.isEmpty() || FileMissing(path)) {
-            menuNotFound(path);
-            return 0;
-        }
         RecordFile f;
         QByteArray b;
-        if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        int16_t held = 0;
+        if (!openMenuIndex(s, f, held)) return 0;
+        const int64_t count = qMin<int64_t>(held, f.recordCount());
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
             QuestionIndexRecord r = QuestionIndexRecord::decode(b);
