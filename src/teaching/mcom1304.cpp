@@ -229,7 +229,8 @@ int16_t CheckPeriodTime(QString& time) {
         say(message);
         return 1;
     };
-    for (int i = 1; i <= n; ++i) {
+    // The repair at position 7 can shorten the text: nothing after its new end is read.
+    for (int i = 1; i <= n && i <= int(t.size()); ++i) {
         const QChar c = t.at(i - 1);
         if (i <= 2 && !isDigit(c)) return refuse(QStringLiteral("Enter Valid Hour(s):Between 0 and 9 "));
         if (i == 3 && c != u':') t = t.left(2) + u':' + t.right(n - 3);

@@ -43,6 +43,9 @@ TEST_F(SelectorsTest, ATypedTimeIsRepairedOrRefusedWithItsMessage) {
         {"00:10AM", 1, "00:10AM", hour},
         {"09:60AM", 1, "09:60AM", minute},
         {"AVAILBL (or) 09:00AM", 1, "AVAILBL (or) 09:00AM", hour},
+        // Repairing the 7th character shortens the text: what lay after it is not read.
+        {"09:15A  z", 0, "09:15AM", {}},
+        {"09:60A     \x01", 1, "09:60A     \x01", minute},
     };
     for (const auto& c : cases) {
         dialogs->asked.clear();
