@@ -216,7 +216,11 @@ void f1208spk::mirror() {
     txtans->setVisible(answer);
     placeTwips(txtmat, answer ? m_layout.txtmatWithAnswer : m_layout.txtmat);
     placeAsOpenerAsks();
-    if (m_model.countdownMinutes() != m_seenMinutes) cd.txtorv->setText(m_seenMinutes = m_model.countdownMinutes());
+    // New minutes show while no count-down runs; a running one keeps showing what is left.
+    if (m_model.countdownMinutes() != m_seenMinutes) {
+        m_seenMinutes = m_model.countdownMinutes();
+        if (!countdown.Timerorv.isActive()) cd.txtorv->setText(m_seenMinutes);
+    }
 }
 
 // Timed teaching gives its own heights, in the screen's height unit, and may centre the texts.
