@@ -4,15 +4,17 @@
 #   scripts/fuzz.sh --seconds 600   longer runs; new inputs stay in build-fuzz/found/
 #   scripts/fuzz.sh --merge         fold what the runs found into the corpora, minimised
 #   scripts/fuzz.sh --seed          write the first seeds into the corpora
+#   scripts/fuzz.sh --replay        run every corpus input once, nothing new (what CI runs)
 # Names after the options pick targets (fuzz_ListRecord ...). Exits non-zero on any crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=30 merge=0 seedonly=0 targets=()
+seconds=30 merge=0 seedonly=0 replay=0 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --merge) merge=1; shift ;;
     --seed) seedonly=1; shift ;;
+    --replay) replay=1; shift ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -48,6 +50,12 @@ run_one() {
     rm -rf "fuzz/corpus/$t" && mv "$fresh" "fuzz/corpus/$t"
     echo "$t: corpus $(ls "fuzz/corpus/$t" | wc -l) files"
     return 0
+  fi
+  if [ "$replay" = 1 ]; then
+    if "$bin/$t" -runs=0 -max_len=$maxlen "fuzz/corpus/$t" >"$logs/$t.log" 2>&1; then
+      echo "$t: corpus of $(ls "fuzz/corpus/$t" | wc -l) files replayed"; return 0
+    fi
+    echo "$t: FAILED, see $logs/$t.log"; tail -30 "$logs/$t.log"; return 1
   fi
   if "$bin/$t" -max_total_time="$seconds" -max_len=$maxlen -print_final_stats=1 \
        "$found/$t" "fuzz/corpus/$t" >"$logs/$t.log" 2>&1; then
