@@ -1,5 +1,4 @@
-// Look-ups in a letter file of 10,000 words (72 MB) beside one sequential read of that file,
-// and the look-ups the reader's play list makes for one page of 24 lines of 10 words.
+// Look-ups in a letter file of 10,000 words (72 MB) beside one sequential read of that file.
 // Warm: the file in the page cache. Cold: the file's cached pages dropped before each run
 // (posix_fadvise, where the file system honours it).
 #include "dictionary/dictrecords.h"
@@ -13,7 +12,6 @@
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <memory>
-#include <random>
 #include <unistd.h>
 
 namespace {
@@ -101,23 +99,6 @@ void LookUp(benchmark::State& state, bool cold, const QString& word) {
 void MissingWord(benchmark::State& state, bool cold) { LookUp(state, cold, QStringLiteral("azzzz")); }
 void MiddleWord(benchmark::State& state, bool cold) { LookUp(state, cold, headword(kWords / 2)); }
 
-// One page: 24 lines of 10 words of the letter file, each looked up for its audio and its
-// second sound, as the reader's play list does.
-void PlayListPage(benchmark::State& state) {
-    dictionary();
-    std::mt19937 random(12);
-    std::uniform_int_distribution<int> pick(0, kWords - 1);
-    QStringList page;
-    for (int i = 0; i < 240; ++i) page << headword(pick(random));
-    for (auto _ : state) {
-        for (const QString& word : page) {
-            QString audio = QStringLiteral("0"), sound = QStringLiteral("0");
-            benchmark::DoNotOptimize(GetWordAudio(word, audio));
-            benchmark::DoNotOptimize(GetWordSound(word, sound));
-        }
-    }
-    state.counters["words"] = 240;
-}
 } // namespace
 
 BENCHMARK_CAPTURE(SequentialRead, warm, false)->Unit(benchmark::kMillisecond);
@@ -126,7 +107,6 @@ BENCHMARK_CAPTURE(MiddleWord, warm, false)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(SequentialRead, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(MissingWord, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(MiddleWord, cold, true)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(PlayListPage)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);

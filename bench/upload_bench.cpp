@@ -1,5 +1,5 @@
 // Uploading 500 new pages of notes into an empty book through the page upload, beside one
-// buffered write of the same 500 records (3 MB) in one go.
+// buffered write of the book that upload leaves (its records, 3 MB) in one go.
 #include "platform/drivepaths.h"
 #include "suite/appcontext.h"
 #include "suite/minstall.h"
@@ -43,36 +43,52 @@ Data& data() {
     return d;
 }
 
+// One upload of the whole text into the emptied book; false when it failed.
+bool uploadAll(const Data& d) {
+    UploadForm f;
+    f.cmbclass.items = {QStringLiteral("Class 6")};
+    f.cmbclass.index = 0;
+    f.cmbsub.items = {QStringLiteral("01. English    ")};
+    f.cmbsub.index = 0;
+    f.cmbuno.items = {QStringLiteral("1")};
+    f.cmbuno.index = 0;
+    f.cmbpno.items = {QStringLiteral("NewPage(s)")};
+    f.cmbpno.index = 0;
+    f.txtcfolder = QStringLiteral("c01");
+    f.txtsubno = QStringLiteral("1");
+    f.txtuno = QStringLiteral("1");
+    f.txtpno = QStringLiteral("NewPage(s)");
+    f.txtmsg = d.text;
+    BookPageRecord rec;
+    int16_t kind = 1;
+    return UploadPages(f, rec, kind) == 0;
+}
+
+QByteArray bookBytes() {
+    QFile f(plat::hostPath(kBook));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
 void BM_UploadNewPages(benchmark::State& state) {
     Data& d = data();
     for (auto _ : state) {
         state.PauseTiming();
         d.emptyBook();
-        UploadForm f;
-        f.cmbclass.items = {QStringLiteral("Class 6")};
-        f.cmbclass.index = 0;
-        f.cmbsub.items = {QStringLiteral("01. English    ")};
-        f.cmbsub.index = 0;
-        f.cmbuno.items = {QStringLiteral("1")};
-        f.cmbuno.index = 0;
-        f.cmbpno.items = {QStringLiteral("NewPage(s)")};
-        f.cmbpno.index = 0;
-        f.txtcfolder = QStringLiteral("c01");
-        f.txtsubno = QStringLiteral("1");
-        f.txtuno = QStringLiteral("1");
-        f.txtpno = QStringLiteral("NewPage(s)");
-        f.txtmsg = d.text;
-        BookPageRecord rec;
-        int16_t kind = 1;
         state.ResumeTiming();
-        if (UploadPages(f, rec, kind) != 0) state.SkipWithError("upload failed");
+        if (!uploadAll(d)) state.SkipWithError("upload failed");
     }
+    state.counters["bytes"] = double(bookBytes().size());
+    if (bookBytes().size() < qint64(kPages) * BookPageRecord::kLength) state.SkipWithError("pages missing");
 }
 BENCHMARK(BM_UploadNewPages)->Unit(benchmark::kMillisecond);
 
+// The book the upload leaves, written again in one go.
 void BM_OneBufferedWrite(benchmark::State& state) {
     Data& d = data();
-    const QByteArray bytes(kPages * BookPageRecord::kLength, 'p');
+    d.emptyBook();
+    if (!uploadAll(d)) state.SkipWithError("upload failed");
+    const QByteArray bytes = bookBytes();
     for (auto _ : state) {
         state.PauseTiming();
         d.emptyBook();
@@ -82,6 +98,7 @@ void BM_OneBufferedWrite(benchmark::State& state) {
         f.write(bytes);
         f.close();
     }
+    state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_OneBufferedWrite)->Unit(benchmark::kMillisecond);
 } // namespace

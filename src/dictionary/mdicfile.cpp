@@ -13,12 +13,12 @@ using namespace plat;
 
 namespace {
 constexpr int kBlockRecords = 32;
+}
 
 QByteArrayView trimmedBlanks(QByteArrayView v) {
     while (!v.isEmpty() && v.front() == ' ') v = v.sliced(1);
     while (!v.isEmpty() && v.back() == ' ') v.chop(1);
     return v;
-}
 }
 
 std::optional<QString> DictLetterFile(const QString& key) {

@@ -28,6 +28,8 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
 inline QByteArrayView rowBytes(const char* record, int row) {
     return QByteArrayView(record + DictWordRecord::oRows + DictWordRecord::wRow * (row - 1), DictWordRecord::wRow);
 }
+// Bytes with the blanks at both ends taken off.
+QByteArrayView trimmedBlanks(QByteArrayView v);
 // Row matches key: it begins with the key's bytes and, blanks trimmed, equals the trimmed key.
 bool sameHeadword(QByteArrayView row, QByteArrayView key);
 

@@ -115,20 +115,27 @@ HostPath resolve(const QString& windowsPath) {
         p = base + p;
     }
     if (p.contains(u':')) { r.error = QStringLiteral("Invalid path: %1").arg(windowsPath); return r; }
-    const QStringList parts = p.split(u'\\', Qt::SkipEmptyParts);
-    QString host = drivesRoot() + u'/' + matchEntry(drivesRoot(), drive.left(1).toLower());
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        if (part == u".") continue;
+    QStringList parts = p.split(u'\\', Qt::SkipEmptyParts);
+    for (const QString& part : parts) {
         if (part == u".." || trimBlanks(part) == u"..") {
             r.error = QStringLiteral("The path leaves its drive: %1").arg(windowsPath);
             return r;
         }
-        const bool last = i == parts.size() - 1;
-        host += u'/' + ((last && hasWildcards(part)) ? part : matchEntry(host, part));
     }
+    const bool wildLast = !parts.isEmpty() && hasWildcards(parts.last());
+    const QString wild = wildLast ? parts.takeLast() : QString();
+    parts.removeAll(QStringLiteral("."));
     r.ok = true;
-    r.path = host;
+    // A path that exists as written is its own match: one test instead of one per part.
+    const QString root = drivesRoot() + u'/' + drive.left(1).toLower();
+    const QString exact = parts.isEmpty() ? root : root + u'/' + parts.join(u'/');
+    if (QFileInfo::exists(exact)) {
+        r.path = wildLast ? exact + u'/' + wild : exact;
+        return r;
+    }
+    QString host = drivesRoot() + u'/' + matchEntry(drivesRoot(), drive.left(1).toLower());
+    for (const QString& part : parts) host += u'/' + matchEntry(host, part);
+    r.path = wildLast ? host + u'/' + wild : host;
     return r;
 }
 

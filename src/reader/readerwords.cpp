@@ -106,13 +106,15 @@ int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text) {
     });
 }
 
-int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text) {
+int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, DictWordIndex* index) {
     return Trapped("1208:30", trap::message(), [&]() -> int16_t {
+        DictWordIndex own;
+        DictWordIndex& words = index ? *index : own;
         const QString s = trimBlanks(word);
         const auto lookUp = [&](const QString& item, bool wholeFile) {
             if (item.isEmpty()) return;
             text = english();
-            const int16_t r = wholeFile ? GetWordAudio(item, text) : GetWordSound(item, text);
+            const int16_t r = wholeFile ? GetWordAudio(item, text, words) : GetWordSound(item, text, words);
             if (r == 0) lists.combalst << trimBlanks(text);
             else AddMissingWord(lists, item, text);
         };
@@ -137,13 +139,14 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text) {
 
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
     Trapped("1208:29", trap::message(), [&]() -> int16_t {
+        DictWordIndex words;
         for (const QString& entry : QStringList(lists.combaudlst)) {
             const QString e = trimBlanks(entry);
             if (isMarker(e) || e.isEmpty()) continue;
             const QString w = e.toLower();
             QString t = QString::number(language);
-            if (GetWordAudio(w, t) == 0) lists.combalst << trimBlanks(t);
-            else FindLineAudios(lists, w, t);
+            if (GetWordAudio(w, t, words) == 0) lists.combalst << trimBlanks(t);
+            else FindLineAudios(lists, w, t, &words);
         }
         return 0;
     });

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <cstdint>
 
+class DictWordIndex;
+
 struct ReaderLists {
     QStringList combaudlst;  // words and "line-" markers in reading order
     QStringList combalst;    // audio files to play, in speaking order
@@ -48,7 +50,7 @@ int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text);
 int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text);
 
 // Appends the audio files of every word of the word list (markers skipped) to the play list and
-// the words without audio to the missed words.
+// the words without audio to the missed words. Each letter file is read once for the whole list.
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language);
 
 // The regional language the "&Regional?" item stands for: the number its caption begins with

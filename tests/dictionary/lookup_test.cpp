@@ -97,6 +97,31 @@ TEST_F(WordLookUps, FindNeedsTheSearchFlagAndReportsTheFirstOfEqualHeadwords) {
     EXPECT_EQ(FindDictWord(r), 1);
 }
 
+TEST_F(WordLookUps, AnIndexAnswersAsTheScanOfEachLetterFile) {
+    writeWords(u'b', {storedWord(QStringLiteral(" bee")), storedWord(QStringLiteral("bee  ")), storedWord(QStringLiteral("bat"))});
+    // Record 1 counts one word: the second record is not the dictionary's.
+    writeFile(letterFile(u'c'), letterFileBytes({storedWord(QStringLiteral("cat"))}) + storedWord(QStringLiteral("cow")).encode());
+    writeFile(letterFile(u'd'), storedWord(QStringLiteral("dog")).encode());  // counts no words
+    struct Case { const char* word; int keyLength; const char* flag; int keyRow; };
+    const Case cases[] = {
+        {"apple", 5, "S", 1}, {"Apple", 5, "S", 1}, {"aster", 5, "S", 1}, {"app", 3, "S", 1}, {"apple", 3, "S", 1},
+        {"axe", 3, "S", 1}, {"bee", 3, "S", 1}, {"bat", 3, "S", 1}, {"cat", 3, "S", 1}, {"cow", 3, "S", 1},
+        {"dog", 3, "S", 1}, {"eel", 3, "S", 1}, {"7up", 3, "S", 1}, {"%x", 2, "S", 1}, {"apple", 5, "N", 1},
+        {"a fruit", 7, "S", 4}, {"apple", 0, "S", 1}, {"apple", 5, "S", 1}};
+    DictWordIndex index;
+    for (const Case& c : cases) {
+        DictWordRecord scanned;
+        scanned.SearchFlag = QLatin1String(c.flag);
+        scanned.KeyRow = int16_t(c.keyRow);
+        scanned.KeyLength = int16_t(c.keyLength);
+        scanned.row(c.keyRow) = QLatin1String(c.word);
+        DictWordRecord indexed = scanned;
+        const uint8_t result = FindDictWord(scanned);
+        EXPECT_EQ(index.find(indexed), result) << c.word;
+        EXPECT_EQ(indexed.encode(), scanned.encode()) << c.word;
+    }
+}
+
 class WordMediaFill : public WordLookUps {
 protected:
     WordMediaGrid grid;

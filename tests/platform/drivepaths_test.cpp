@@ -27,6 +27,24 @@ TEST_F(DrivePathTest, ExistingNamesMatchWithoutRegardToCase) {
     EXPECT_EQ(hostPath("C:\\QUENBAR\\New\\Made.dat"), drivesRoot() + "/c/Quenbar/New/Made.dat");
 }
 
+TEST_F(DrivePathTest, PathsResolveAlikeWhetherOrNotWrittenInTheirOwnCase) {
+    makeDirs("C:\\Quenbar\\DBA");
+    writeFile("C:\\Quenbar\\DBA\\ClassV1.DAT", "x");
+    const std::pair<const char*, const char*> cases[] = {
+        {"C:\\Quenbar\\DBA\\ClassV1.DAT", "/c/Quenbar/DBA/ClassV1.DAT"},
+        {"C:\\Quenbar\\.\\DBA\\.\\ClassV1.DAT", "/c/Quenbar/DBA/ClassV1.DAT"},
+        {"C:\\Quenbar\\dba\\classv1.dat", "/c/Quenbar/DBA/ClassV1.DAT"},
+        {"C:\\Quenbar\\DBA\\.", "/c/Quenbar/DBA"},
+        {"C:\\", "/c"},
+        {"C:\\Quenbar\\DBA\\*.dat", "/c/Quenbar/DBA/*.dat"},
+        {"C:\\quenbar\\dba\\Class?1.dat", "/c/Quenbar/DBA/Class?1.dat"},
+        {"C:\\Quenbar\\DBA\\.\\*", "/c/Quenbar/DBA/*"},
+        {"C:\\quenbar\\*\\.", "/c/Quenbar/*"},
+        {"C:\\Quenbar\\DBA\\New.dat", "/c/Quenbar/DBA/New.dat"},
+    };
+    for (const auto& [windows, host] : cases) EXPECT_EQ(hostPath(QLatin1String(windows)), drivesRoot() + QLatin1String(host)) << windows;
+}
+
 TEST_F(DrivePathTest, PathsThatWouldLeaveTheirDriveAreRefused) {
     for (const char* p : {"C:\\..\\x", "C:\\quenbar\\..\\..\\etc", "..\\x", "C:\\a\\ .. \\b", "C:\\a:b"}) {
         const HostPath r = resolve(QString::fromLatin1(p));

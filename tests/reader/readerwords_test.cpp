@@ -198,3 +198,15 @@ TEST_F(ReaderAudio, WordsWithDigitsAreSplitAtThemWithAndWithoutSymbolWords) {
                                        kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav", kFirst + "twords\\two.wav"}));
     EXPECT_TRUE(l.cmbmwords.isEmpty());
 }
+
+TEST_F(ReaderAudio, EachPlayListReadsTheDictionaryAsItIsThen) {
+    ReaderLists l = build({"sun", "moon", "line-1"});
+    EXPECT_EQ(l.missedWords, QStringList{"moon"});
+    writeWords(u'm', {storedWord(QStringLiteral("moon"), {QStringLiteral("moon.wav")})});
+    writeFile(kFirst + QStringLiteral("mwords\\moon.wav"), "RIFF");
+    writeWords(u's', {storedWord(QStringLiteral("sun"), {QStringLiteral("sun2.wav")})});
+    writeFile(kFirst + QStringLiteral("swords\\sun2.wav"), "RIFF");
+    l = build({"sun", "moon", "line-1"});
+    EXPECT_EQ(l.combalst, QStringList({kFirst + "swords\\sun2.wav", kFirst + "mwords\\moon.wav"}));
+    EXPECT_TRUE(l.missedWords.isEmpty());
+}
