@@ -102,12 +102,15 @@ TEST_F(WordLookUps, AnIndexAnswersAsTheScanOfEachLetterFile) {
     // Record 1 counts one word: the second record is not the dictionary's.
     writeFile(letterFile(u'c'), letterFileBytes({storedWord(QStringLiteral("cat"))}) + storedWord(QStringLiteral("cow")).encode());
     writeFile(letterFile(u'd'), storedWord(QStringLiteral("dog")).encode());  // counts no words
+    // Cut inside its second record, whose missing bytes read as zeros.
+    writeFile(letterFile(u'f'), letterFileBytes({storedWord(QStringLiteral("fig")), storedWord(QStringLiteral("fox"))})
+                                    .left(DictWordRecord::kLength + 100));
     struct Case { const char* word; int keyLength; const char* flag; int keyRow; };
     const Case cases[] = {
         {"apple", 5, "S", 1}, {"Apple", 5, "S", 1}, {"aster", 5, "S", 1}, {"app", 3, "S", 1}, {"apple", 3, "S", 1},
         {"axe", 3, "S", 1}, {"bee", 3, "S", 1}, {"bat", 3, "S", 1}, {"cat", 3, "S", 1}, {"cow", 3, "S", 1},
-        {"dog", 3, "S", 1}, {"eel", 3, "S", 1}, {"7up", 3, "S", 1}, {"%x", 2, "S", 1}, {"apple", 5, "N", 1},
-        {"a fruit", 7, "S", 4}, {"apple", 0, "S", 1}, {"apple", 5, "S", 1}};
+        {"dog", 3, "S", 1}, {"fig", 3, "S", 1}, {"fox", 3, "S", 1}, {"eel", 3, "S", 1}, {"7up", 3, "S", 1},
+        {"%x", 2, "S", 1}, {"apple", 5, "N", 1}, {"a fruit", 7, "S", 4}, {"apple", 0, "S", 1}, {"apple", 5, "S", 1}};
     DictWordIndex index;
     for (const Case& c : cases) {
         DictWordRecord scanned;
