@@ -31,7 +31,10 @@ QString shown(const QString& field) {
 }
 
 // Parts of a line go on the text with its trailing blanks taken off first.
-void addPart(QString& text, const QString& part) { text = rtrimBlanks(text) + part; }
+void addPart(QString& text, const QString& part) {
+    while (text.endsWith(u' ')) text.chop(1);
+    text += part;
+}
 void addLine(QString& text, const QStringList& parts) {
     for (const QString& p : parts) addPart(text, p);
     text += kCrLf;
