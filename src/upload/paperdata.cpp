@@ -341,12 +341,19 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
             for (const PaperTextPage::Update& u : read.pages.at(i).updates) ParsePaperLine(paper, u.line, u.editLine);
             papers << paper;
         }
-        bool written = false;
-        for (const PaperRecord& paper : papers) written = WritePaper(paper) == 0 || written;
+        QStringList unwritten;
+        for (int i = 0; i < papers.size(); ++i)
+            if (WritePaper(papers.at(i)) != 0) unwritten << QString::number(from + i);
+        if (!unwritten.isEmpty()) {
+            // The text stays whole, so that the upload can be made again.
+            say(QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
+                    .arg(unwritten.join(QStringLiteral(", "))));
+            return 1;
+        }
         const QString rest = trimBlanks(text.mid(read.used));
         f.setEditor(leftStr(rest, 11) == u"/C/#End:QPA" ? QString() : rest);
-        if (written)
+        if (!papers.isEmpty())
             if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
-        return written ? 0 : 1;
+        return papers.isEmpty() ? 1 : 0;
     });
 }

@@ -6,6 +6,7 @@
 #include "lists/defaultlists.h"
 #include "lists/listedit.h"
 #include "papers/paperfiles.h"
+#include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "upload/muploadd.h"
 #include "widgettools.h"
@@ -229,6 +230,25 @@ TEST_F(PaperUploadTest, ABadLineWritesNothingAndKeepsTheText) {
     trigger(w, "mnuqpa(2)");
     EXPECT_EQ(stored(104).ExamDate, "02-02-2026");
     EXPECT_EQ(stored(103).ExamDate, "03-03-2026");
+    EXPECT_TRUE(w->model().txtmsg.isEmpty());
+}
+
+TEST_F(PaperUploadTest, AWriteThatFailsKeepsTheTextToUploadAgain) {
+    store(paper(3, 103));
+    store(paper(3, 104));
+    fuploadd* w = show(open(), kHindi);
+    QStringList lines = page(w, "3. Weekly Test-3", "4. Weekly Test-4");
+    lines[35 + 4] = "/U/<02-02-2026>#";
+    const QString text = edit(w, lines);
+    plat::setFreeDiskBytes(PaperRecord::kLength + 10);  // the disk fills during the second page
+    trigger(w, "mnuqpa(2)");
+    plat::setFreeDiskBytes(-1);
+    EXPECT_EQ(dialogs->messages().last(), "Exam page(s) 4 could not be written; the text stays in the editor");
+    EXPECT_EQ(w->model().txtmsg, text);
+    EXPECT_TRUE(popup->shown.contains(QString()));  // the write's own failure report
+    EXPECT_FALSE(popup->shown.contains("     Saved "));
+    trigger(w, "mnuqpa(2)");
+    EXPECT_EQ(stored(104).ExamDate, "02-02-2026");
     EXPECT_TRUE(w->model().txtmsg.isEmpty());
 }
 
