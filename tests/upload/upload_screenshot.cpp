@@ -5,10 +5,9 @@
 #include "books/bookpages.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/fcomsav1.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
@@ -17,14 +16,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 namespace {
-struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 void nameClasses() {
     const char* names[] = {"Play Group 1", "Play Group 2", "Play Group 3", "LKG", "UKG", "Class 1", "Class 2",
                            "Class 3", "Class 4", "Class 5", "Class 6", "Class 7", "Class 8", "Class 9", "Class 10",
@@ -71,10 +64,7 @@ void makeBook() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
-    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
-    plat::installDesktopServices();
-    plat::services().popup = std::make_shared<PopupService>();
-    plat::services().dialogs = std::make_shared<YesDialogs>();
+    StartScreenshot(argv[1]);
     AppContext context;
     ConnectApplications(context);
     InstallData();
@@ -97,9 +87,5 @@ int main(int argc, char** argv) {
         emit w->cmbpno->activated(page);
         w->items.value(QStringLiteral("mnunc(1)"))->trigger();
     }
-    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 3);
 }
