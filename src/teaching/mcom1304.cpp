@@ -1,5 +1,6 @@
 #include "mcom1304.h"
 
+#include "books/questionfiles.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -137,7 +138,7 @@ int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, cons
 
 int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
     if (GetTimeTableSelection(s, sel) != 0) return 1;
-    std::optional<FileInfo> index = QuestionIndexOfSelection(s);
+    std::optional<FileInfo> index = QuestionIndexPath(s);
     if (!index || FileMissing(index->FullPath)) return 0;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
         AddToFileList(*index);
@@ -153,12 +154,6 @@ int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddIte
         }
         return 0;
     });
-}
-
-std::optional<FileInfo> QuestionIndexOfSelection(const SelectionRecord& s) {
-    const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
-    if (!menus) return std::nullopt;
-    return QuestionIndexOf(BookItem::from(s.Menu), *menus);
 }
 
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
