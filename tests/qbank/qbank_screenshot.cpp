@@ -35,10 +35,13 @@ int main(int argc, char** argv) {
         WriteLessonTitle(cls.item, sub.item, les.item, QString::fromLatin1(titles[l - 1]));
         for (int16_t m = 1; m <= 2; ++m) {
             const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, m);
+            // Every third question is marked important.
             std::vector<SampleQuestion> qs;
-            for (const auto& q : questions)
+            for (const auto& q : questions) {
+                const QString important = qs.size() % 3 == 2 ? QStringLiteral("1") : QStringLiteral("0");
                 qs.push_back({menu.name + QStringLiteral(": answer in full sentences"), QString::fromLatin1(q[0]),
-                              QString::fromLatin1(q[1]), qs.size() % 3 == 2 ? QStringLiteral("1") : QStringLiteral("0")});
+                              QString::fromLatin1(q[1]), important});
+            }
             StoreSampleQuestions(menu.below, qs);
         }
     }

@@ -18,13 +18,12 @@
 
 namespace {
 void storeRunningDay(const SampleClass& tree) {
-    StoreSampleQuestions(tree.questionIndex,
-                         {{QStringLiteral("Parts of speech"), QStringLiteral("Which word in 'The cat sleeps' is the verb?"),
-                           QStringLiteral("sleeps")},
-                          {QStringLiteral("Parts of speech"), QStringLiteral("Name the noun in 'The cat sleeps'."),
-                           QStringLiteral("cat")},
-                          {QStringLiteral("Tenses"), QStringLiteral("Put 'The cat sleeps' into the past tense."),
-                           QStringLiteral("The cat slept.")}});
+    const QString speech = QStringLiteral("Parts of speech"), tenses = QStringLiteral("Tenses");
+    StoreSampleQuestions(
+        tree.questionIndex,
+        {{speech, QStringLiteral("Which word in 'The cat sleeps' is the verb?"), QStringLiteral("sleeps")},
+         {speech, QStringLiteral("Name the noun in 'The cat sleeps'."), QStringLiteral("cat")},
+         {tenses, QStringLiteral("Put 'The cat sleeps' into the past tense."), QStringLiteral("The cat slept.")}});
 
     FileInfo tt;
     TimeTableFile(tree.cls, tt);
