@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang and runs each on its corpus in fuzz/corpus/<target>/.
-#   scripts/fuzz.sh                 every target for 30 seconds (what CI runs)
+#   scripts/fuzz.sh                 every target for 30 seconds
 #   scripts/fuzz.sh --seconds 600   longer runs; new inputs stay in build-fuzz/found/
 #   scripts/fuzz.sh --merge         fold what the runs found into the corpora, minimised
 #   scripts/fuzz.sh --seed          write the first seeds into the corpora
 #   scripts/fuzz.sh --replay        run every corpus input once, nothing new (what CI runs)
-# Names after the options pick targets (fuzz_ListRecord ...). Exits non-zero on any crash.
+# Names after the options pick targets (fuzz_ListRecord ...); FUZZ_JOBS sets how many run at once
+# (default: one per core). Exits non-zero on any crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds=30 merge=0 seedonly=0 replay=0 targets=()
@@ -65,7 +66,7 @@ run_one() {
   fi
 }
 
-status=0 pids=() jobs=$(nproc)
+status=0 pids=() jobs=${FUZZ_JOBS:-$(nproc)}
 for t in "${targets[@]}"; do
   run_one "$t" & pids+=($!)
   if [ ${#pids[@]} -ge "$jobs" ]; then wait "${pids[0]}" || status=1; pids=("${pids[@]:1}"); fi

@@ -213,6 +213,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
     const int16_t kind = f.kind();
     const int16_t maximum = lineMaximum(kind);
     int16_t k = 0;
+    const int start = pos;
     while (pos < t.size()) {
         const TextLine l = lineAt(t, pos);
         ++lineNo;
@@ -227,6 +228,13 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
         }
         // A page without its "#" ends before the next line, which stays for the next page.
         if (k == maximum) {
+            // A clips marker that is no separator, heading a page of a kind with 25 lines, would
+            // end the page before anything was read, and the next page would start on it again.
+            if (pos == start) {
+                failure = trimBlanks(l.text) + QStringLiteral(";Line No:") + QString::number(k) +
+                          QStringLiteral(" (no line of this page can follow it)");
+                return 1;
+            }
             --lineNo;
             return 0;
         }

@@ -195,6 +195,24 @@ TEST_F(PageWriteTest, ARefusedLessonNumberLeavesTheEditorAsTyped) {
     EXPECT_EQ(stored(1).TotalPages, 4);
 }
 
+// "CLIPS" at characters 13 to 17 ends a notes page before its line; a row that is no
+// separator would then head the next page and end it at once, again and again.
+TEST_F(PageWriteTest, ARowWithClipsAtTheMarkerPlaceIsRefusedNotReadForever) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    chooseLesson("1");
+    choosePage("NewPage(s)");
+    const QString typed = kDashes30 + "\r\n/005/01/READ/First new\r\n1. alpha\r\nSome notes, CLIPS here\r\n#\r\n";
+    form->txtmsg = typed;
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(form->txtmsg, typed);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Some notes, CLIPS here;Line No:25"))
+        << dialogs->messages().first().toStdString();
+    EXPECT_FALSE(popup->shown.contains("     Saved "));
+}
+
 TEST_F(PageWriteTest, TheFirstNewPageOfAnEmptyBookCarriesTheHeader) {
     writeFile(kBook, QByteArray());
     form->cmbclass.choose(kClassRow);
