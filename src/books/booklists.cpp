@@ -64,19 +64,17 @@ bool titleFiles(const BookPath& path, TitleFiles& out) {
 void writeTitle(const TitleFiles& tf, const QString& title) {
     const int len = int(title.size());
     if (LessonTitleRecord::recordLength(len) > 32767) fail(QStringLiteral("Title too long"));
-    {
-        RecordFile f;
-        if (!f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
-        LessonTitleLengthRecord r;
-        r.TitleRecords = 1;
-        r.TitleLength = int16_t(len);
-        if (!f.write(1, r.encode())) fail(f.error());
-    }
+    // The title goes first, so a disk too full for it leaves the length naming the old one.
+    LessonTitleRecord t;
+    t.Count = int16_t(len);
+    t.Title = title;
+    QString error;
+    if (!writeLeadingRecords(tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
     RecordFile f;
-    if (!f.open(tf.title, LessonTitleRecord::recordLength(len))) fail(f.error());
-    LessonTitleRecord r;
-    r.Count = int16_t(len);
-    r.Title = title;
+    if (!f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
+    LessonTitleLengthRecord r;
+    r.TitleRecords = 1;
+    r.TitleLength = int16_t(len);
     if (!f.write(1, r.encode())) fail(f.error());
 }
 } // namespace

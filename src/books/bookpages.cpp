@@ -227,10 +227,14 @@ int16_t OpenSubjectFile(BookPageRecord& r) {
         r = readRecord(f, 1);
         const int32_t pages = r.TotalPages;
         int64_t sum = r.PageClips;
-        for (int32_t p = 2; p <= pages; ++p) {
+        // Pages past the end of the file hold no clips: a count larger than the file (a damaged
+        // record 1) is not walked record by record.
+        const int64_t held = qMin<int64_t>(pages, f.recordCount());
+        for (int64_t p = 2; p <= held; ++p) {
             r = readRecord(f, p);
             sum += r.PageClips;
         }
+        if (pages > held && pages > 1) r = readRecord(f, pages);
         const std::optional<int32_t> total = toInt32(double(sum));
         if (!total) fail();
         r.TotalClips = *total;

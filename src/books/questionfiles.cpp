@@ -117,11 +117,18 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         r.QNo = n;
         QuestionTextRecord x;
         if (editor.QuestionFormToRecord(r, x) != 0) fail();
-        // The text file is swapped in whole, then the record, and last the count.
+        // The text file is written beside its place, then the record, then the text swapped in,
+        // and last the count: a record that cannot be written leaves the old text in place.
         QString error;
-        if (!writeWholeFile(QuestionTextPath(fi, n), x.encode(), &error)) fail(error);
+        PendingFile text;
+        if (!text.write(QuestionTextPath(fi, n), x.encode(), &error)) fail(error);
         RecordFile f;
-        if (!f.open(path, kIndexLength) || !f.write(n, r.encode())) fail(f.error());
+        QByteArray old;
+        if (!f.open(path, kIndexLength) || !f.read(n, old) || !f.write(n, r.encode())) fail(f.error());
+        if (!text.commit(&error)) {
+            if (isNew != 1) f.write(n, old);  // the old record goes with the old text
+            fail(error);
+        }
         if (isNew == 1 && n > 1) {
             QByteArray b;
             if (!f.read(1, b)) fail(f.error());

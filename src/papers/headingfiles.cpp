@@ -69,8 +69,7 @@ int16_t HeadingsFilePath(const HeadingsView& form, int16_t list, QString& path) 
 int16_t MakeDefaultHeadings(int16_t list, const QString& path) {
     MessageRecord m;
     return Trapped(m, "sqd:02", trap::silent(), [&]() -> int16_t {
-        RecordFile f;
-        if (!f.open(trimBlanks(path), HeadingRecord::kLength)) fail(f.error());
+        QList<QByteArray> headings;
         for (int32_t i = 1; i <= kDefaultHeadings; ++i) {
             HeadingRecord r;
             ClearHeadingRecord(r);
@@ -81,8 +80,10 @@ int16_t MakeDefaultHeadings(int16_t list, const QString& path) {
             r.ListNo = list;
             r.HeadingCode = trimBlanks(heading);
             r.Count = kDefaultHeadings;
-            if (!f.write(i, r.encode())) fail(f.error());
+            headings.append(r.encode());
         }
+        QString error;
+        if (!writeLeadingRecords(trimBlanks(path), HeadingRecord::kLength, headings, &error)) fail(error);
         return 0;
     });
 }

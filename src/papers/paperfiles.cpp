@@ -297,7 +297,12 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
         }
         const int32_t recordLength = total + PaperHeadingsRecord::kRecordSlack;
         if (recordLength > RecordFile::kMaxRecordLength) fail(QStringLiteral("Headings too long"));
-        writeRecord1(trimBlanks(headingsPath), recordLength, h.encode());
+        // The record's length follows the headings, so the file is written anew each time,
+        // whole or not at all.
+        const QByteArray bytes = h.encode();
+        if (bytes.size() > recordLength) fail(QStringLiteral("Record longer than the record length"));
+        QString error;
+        if (!writeLeadingRecords(trimBlanks(headingsPath), recordLength, {bytes}, &error)) fail(error);
         r.HeadingLength = lengths;
         r.HeadingRecordLength = recordLength;
         return 0;

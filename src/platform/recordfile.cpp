@@ -103,21 +103,26 @@ bool RecordFile::clear() {
 }
 
 namespace {
-// A link at the path is replaced by the new file, never written through: QSaveFile would write
-// the link's target, wherever that is.
-bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create) {
-    QTemporaryFile tmp(QFileInfo(hostPath).absolutePath() + QStringLiteral("/.kvwrite-XXXXXX"));
-    if (!tmp.open()) {
-        why = tmp.errorString();
-        return false;
+// The bytes in a temporary file beside the path, or nothing beside it.
+std::unique_ptr<QTemporaryFile> besideFile(const QString& hostPath, const QByteArray& bytes, QString& why,
+                                           RecordFile::Create create) {
+    auto tmp = std::make_unique<QTemporaryFile>(QFileInfo(hostPath).absolutePath() + QStringLiteral("/.kvwrite-XXXXXX"));
+    if (!tmp->open()) {
+        why = tmp->errorString();
+        return nullptr;
     }
     // A temporary file is the owner's only; a shared file is readable as a new one would be.
     if (create == RecordFile::Shared)
-        tmp.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!writeBytes(tmp, bytes, why) || !tmp.flush()) {
-        if (why.isEmpty()) why = tmp.errorString();
-        return false;
+        tmp->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    if (!writeBytes(*tmp, bytes, why) || !tmp->flush()) {
+        if (why.isEmpty()) why = tmp->errorString();
+        return nullptr;
     }
+    return tmp;
+}
+
+// The temporary file takes the path's place; a link there is replaced, not written through.
+bool putInPlace(QTemporaryFile& tmp, const QString& hostPath, QString& why) {
     std::error_code ec;
     std::filesystem::rename(tmp.fileName().toStdString(), hostPath.toStdString(), ec);
     if (ec) {
@@ -127,7 +132,36 @@ bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why,
     tmp.setAutoRemove(false);
     return true;
 }
+
+// A link at the path is replaced by the new file, never written through: QSaveFile would write
+// the link's target, wherever that is.
+bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create) {
+    const std::unique_ptr<QTemporaryFile> tmp = besideFile(hostPath, bytes, why, create);
+    return tmp && putInPlace(*tmp, hostPath, why);
+}
 } // namespace
+
+PendingFile::~PendingFile() = default;
+
+bool PendingFile::write(const QString& windowsPath, const QByteArray& bytes, QString* error) {
+    m_tmp.reset();
+    QString why;
+    const HostPath hp = resolve(windowsPath);
+    if (!hp.ok) why = hp.error;
+    else if (QFileInfo(hp.path).isDir()) why = QStringLiteral("A folder stands at %1").arg(hp.path);
+    else m_tmp = besideFile(hp.path, bytes, why, RecordFile::Shared);
+    m_target = hp.path;
+    if (!m_tmp && error) *error = why;
+    return m_tmp != nullptr;
+}
+
+bool PendingFile::commit(QString* error) {
+    QString why = QStringLiteral("Nothing to write");
+    const bool ok = m_tmp && putInPlace(*m_tmp, m_target, why);
+    m_tmp.reset();
+    if (!ok && error) *error = why;
+    return ok;
+}
 
 bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     QString why;

@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QList>
 #include <QString>
+#include <QTemporaryFile>
 #include <cstdint>
+#include <memory>
+
+
 
 namespace plat {
 
@@ -57,6 +61,23 @@ bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList
 // Records 1 to n written over a file that may exist, the same way: what lies after them stays.
 bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
                          QString* error = nullptr);
+
+// A whole file that goes with another write (a question's text with its index record): the
+// bytes wait in a temporary file beside it and replace the file only on commit(); a pending
+// file never committed leaves the old one as it was and nothing beside it.
+class PendingFile {
+public:
+    PendingFile() = default;
+    ~PendingFile();
+    PendingFile(const PendingFile&) = delete;
+    PendingFile& operator=(const PendingFile&) = delete;
+    bool write(const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr);
+    bool commit(QString* error = nullptr);
+
+private:
+    std::unique_ptr<QTemporaryFile> m_tmp;
+    QString m_target;
+};
 
 // Test seam: the disk fills after this many more bytes written through the two above
 // (a write that would pass it writes what fits, then fails); negative: no limit.

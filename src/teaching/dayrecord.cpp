@@ -100,14 +100,16 @@ int16_t ClearDayRecord(DayRecord& d) {
 
 int16_t CreateTimeTableFile(const FileInfo& fi) {
     return Trapped("1311:26", trap::message(), [&]() -> int16_t {
-        RecordFile f;
-        if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength)) fail(f.error());
         DayRecord d;  // one working record from zero bytes: DateText and the spares stay zero
+        QList<QByteArray> days;
         for (int day = 1; day <= DayRecord::kDays; ++day) {
             ClearDayRecord(d);
             d.DayNo = int16_t(day);
-            if (!f.write(day, d.encode())) fail(f.error());
+            days.append(d.encode());
         }
+        // Made whole or not at all: a half-made table would pass for a ready one next time.
+        QString error;
+        if (!writeLeadingRecords(trimBlanks(fi.FullPath), fi.RecordLength, days, &error)) fail(error);
         return 0;
     });
 }

@@ -104,6 +104,34 @@ TEST_F(RecordFileTest, AWholeFileRewriteReplacesTheFileOnlyWhenComplete) {
     EXPECT_EQ(fileBytes("C:\\data\\w.dat"), QByteArray("one\0\0two\0\0three", 15));
 }
 
+// A pending file replaces the old one on commit only; dropped, or cut short by a full disk, it
+// leaves the old file and nothing beside it.
+TEST_F(RecordFileTest, APendingFileReplacesTheOldOneOnlyWhenCommitted) {
+    makeDirs("C:\\data");
+    const struct {
+        int64_t free;
+        bool commit;
+        bool written;
+    } cases[] = {{-1, true, true}, {-1, false, false}, {0, true, false}, {3, true, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.free) + (c.commit ? " committed" : " dropped"));
+        writeFile("C:\\data\\p.dat", "old");
+        {
+            PendingFile p;
+            setFreeDiskBytes(c.free);
+            const bool staged = p.write("C:\\data\\p.dat", "newer");
+            setFreeDiskBytes(-1);
+            EXPECT_EQ(staged, c.free < 0);
+            EXPECT_EQ(fileBytes("C:\\data\\p.dat"), QByteArray("old"));  // not yet
+            if (c.commit) {
+                EXPECT_EQ(p.commit(), c.written);
+            }
+        }
+        EXPECT_EQ(fileBytes("C:\\data\\p.dat"), QByteArray(c.written ? "newer" : "old"));
+        EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.dat"});
+    }
+}
+
 TEST_F(RecordFileTest, AWholeFileWriteReplacesALinkAndLeavesItsTarget) {
     makeDirs("C:\\data");
     makeDirs("C:\\other");

@@ -2,8 +2,15 @@
 // way and a disk that fills up. One table per fault; each row is one routine.
 #include "papersupport.h"
 
+#include "books/booklists.h"
 #include "books/bookpages.h"
+#include "books/questionfiles.h"
+#include "dictionary/mdicfile.h"
+#include "dictionary/mdiclookup.h"
+#include "dictionary/mdicstore.h"
+#include "lists/listedit.h"
 #include "lists/classtree.h"
+#include "papers/headingfiles.h"
 #include "papers/paperfiles.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
@@ -12,7 +19,9 @@
 #include "teaching/dayrecord.h"
 
 #include <QDir>
+#include <QMap>
 #include <functional>
+#include <optional>
 
 using namespace plat;
 
@@ -20,6 +29,9 @@ namespace {
 const QString kBook = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
 const QString kReport = QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat");
 const QString kDays = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\01c07orj.dat");
+const QString kHeadings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\hdg01.dat");
+const QString kPaperHeadings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01wte01hdg.dat");
+const QString kLetters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
 
 class BlankDay : public DayGridView {
 public:
@@ -27,6 +39,30 @@ public:
     QString info() const override { return QStringLiteral("saved"); }
     QString dayStatus() const override { return QStringLiteral("Y"); }
     QString dateText() const override { return {}; }
+};
+
+// The question editor as the files see it: fixed texts, and the record it last filled.
+struct QuestionEditor : QuestionEditorView {
+    QString question = QStringLiteral("Fill in: The cat ___ on the mat.");
+    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
+        r.QNoCopy1 = r.QNoCopy2 = r.QNo;
+        r.InUse = 1;
+        x.QNo = r.QNo;
+        x.Heading = QStringLiteral("1. Blanks");
+        x.Question = question;
+        x.Answer = QStringLiteral("sat");
+        r.HeadingLen = int32_t(x.Heading.size());
+        r.QuestionLen = int32_t(x.Question.size());
+        r.AnswerLen = int32_t(x.Answer.size());
+        r.TotalLen = x.totalLength();
+        filled = r;
+        return 0;
+    }
+    int16_t QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord&) override {
+        shown = r;
+        return 0;
+    }
+    QuestionIndexRecord filled, shown;
 };
 
 // n records of patterned bytes, each told apart by its first byte.
@@ -53,8 +89,15 @@ protected:
     void SetUp() override {
         PapersTest::SetUp();
         ASSERT_TRUE(InstallData().ok);
-        subjectInUse();  // 1st Class (row 6) with its folder c01
+        lessonInUse();  // 1st Class (row 6) with its folder c01, English and Lesson 1
+        FakeRows rows;
+        rows.captions[6] = QStringLiteral("Blanks");
+        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        menu = selection();
+        menu.Menu = item(1, QStringLiteral("Blanks"), 6);
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07"));
+        makeDirs(parentOf(kHeadings));
+        makeDirs(kLetters);
     }
     void TearDown() override {
         setFreeDiskBytes(-1);
@@ -67,6 +110,50 @@ protected:
         m_boxes = dialogs->messages().size();
     }
     qsizetype m_boxes = 0;
+
+    SelectionRecord menu;  // the Blanks menu of Lesson 1, whose questions these are
+    QuestionEditor editor;
+    static QString menuSet() { return lessonSet() + QStringLiteral("\\01mnu06"); }
+    static QString questionIndex() { return menuSet() + QStringLiteral("\\01mnu06.dat"); }
+    static QString questionText(int n) { return menuSet() + QStringLiteral("\\01mnu06_%1.dat").arg(n, 3, 10, QChar(u'0')); }
+    // An index of n questions, each with its text file.
+    QByteArray questions(int n) {
+        QDir(host(menuSet())).removeRecursively();
+        makeDirs(menuSet());
+        for (int16_t k = 1; k <= n; ++k) {
+            FileInfo fi;
+            int16_t number = 0;
+            EXPECT_EQ(SaveQuestionRecord(menu, fi, number, 1, editor), 0);
+        }
+        return fileBytes(questionIndex());
+    }
+    int questionTextLength() const {
+        QuestionIndexRecord r;
+        QuestionTextRecord x;
+        QuestionEditor(editor).QuestionFormToRecord(r, x);
+        return r.TotalLen;
+    }
+    // A letter file of the dictionary with its words, record 1 holding the count.
+    static QByteArray letterFile(const QStringList& words) {
+        QByteArray all;
+        for (qsizetype i = 0; i < words.size(); ++i) {
+            DictWordRecord r;
+            r.row(1) = words[i];
+            r.KeyRow = 1;
+            r.SaveFlag = QStringLiteral("N");
+            r.RecordNo = int32_t(i + 1);
+            r.WordCount = i == 0 ? int32_t(words.size()) : int32_t(i + 1);
+            all += r.encode();
+        }
+        return all;
+    }
+    static DictWordRecord wordAsked(const QString& word) {
+        DictWordRecord r;
+        r.KeyRow = 1;
+        r.KeyLength = int16_t(word.size());
+        r.row(1) = word;
+        return r;
+    }
 
     static BookPageRecord page(int32_t n) {
         BookPageRecord r;
@@ -166,6 +253,89 @@ protected:
                  return result;
              },
              true, [](const QByteArray& held) { return trimField(ListRecord::decode(held).Name).toLatin1(); }},
+            // Record 1 counts more pages than the file holds: the clips of the pages it holds.
+            {"OpenSubjectFile", kBook, BookPageRecord::kLength, 2,
+             [] {
+                 QByteArray all = patternedRecords(BookPageRecord::kLength, 2);
+                 putI32(all, BookPageRecord::oTotalPages, INT32_MAX);
+                 putI32(all, BookPageRecord::oPageClips, 3);
+                 return all;
+             },
+             [](QByteArray& given) {
+                 BookPageRecord r = page(1);
+                 const int16_t result = OpenSubjectFile(r);
+                 given = QByteArray::number(r.TotalClips);
+                 return result;
+             },
+             false, [](const QByteArray& held) { return QByteArray::number(3 + getI32(held, BookPageRecord::oPageClips)); }},
+            {"ReadHeading", kHeadings, HeadingRecord::kLength, 2, [] { return patternedRecords(HeadingRecord::kLength, 2); },
+             [](QByteArray& given) {
+                 HeadingRecord r;
+                 const int16_t result = ReadHeading(kHeadings, 2, r);
+                 given = r.encode();
+                 return result;
+             }},
+            {"LoadQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, 2, [this] { return questions(2); },
+             [this](QByteArray& given) {
+                 QuestionIndexRecord r;
+                 r.QNo = 2;
+                 uint8_t isNew = 0;
+                 editor.shown = QuestionIndexRecord::decode(blankRecord(QuestionIndexRecord::kLength));
+                 const int16_t result = LoadQuestionRecord(menu, r, isNew, editor);
+                 given = editor.shown.encode();
+                 return result;
+             },
+             true},
+            {"FetchQuestionRecord", questionText(2), questionTextLength(), 1,
+             [this] {
+                 questions(2);
+                 return fileBytes(questionText(2));
+             },
+             [this](QByteArray& given) {
+                 FileInfo fi;
+                 EXPECT_EQ(QuestionListFile(menu, fi), 0);
+                 QuestionTextRecord x = QuestionTextRecord::decode({});
+                 const int16_t result = FetchQuestionRecord(2, x, fi);
+                 given = x.encode();
+                 return result;
+             },
+             true,
+             // Texts cut short end where the file does.
+             [](const QByteArray& held) { return QuestionTextRecord::decode(held).encode(); }},
+            {"ListQuestionNos", questionIndex(), QuestionIndexRecord::kLength, 2, [this] { return questions(2); },
+             [this](QByteArray& given) {
+                 FakeBox box;
+                 int16_t first = 0;
+                 const int16_t result = ListQuestionNos(menu, box, first);
+                 QStringList after = box.items();
+                 after.removeOne(QStringLiteral("1"));
+                 given = after.join(u',').toLatin1();  // the numbers after the first question's
+                 return result;
+             },
+             true,
+             [](const QByteArray& held) {
+                 const QuestionIndexRecord r = QuestionIndexRecord::decode(held);
+                 return r.InUse == 1 ? QByteArray::number(r.QNo) : QByteArray();
+             }},
+            // A word the file holds only in part is not found, which its caller tells.
+            {"FindDictWordAny", kLetters + QStringLiteral("\\awords.dat"), DictWordRecord::kLength, 2,
+             [] { return letterFile({QStringLiteral("apple"), QStringLiteral("axe")}); },
+             [](QByteArray& given) {
+                 DictWordRecord r = wordAsked(QStringLiteral("axe"));
+                 const int16_t result = FindDictWordAny(r);
+                 given = r.encode();
+                 return result;
+             },
+             true},
+            {"DictWordCount", kLetters + QStringLiteral("\\awords.dat"), DictWordRecord::kLength, 1,
+             [] { return letterFile({QStringLiteral("apple")}); },
+             [](QByteArray& given) {
+                 DictWordRecord r = wordAsked(QStringLiteral("apple"));
+                 const int16_t result = DictWordCount(r);
+                 given = r.encode();
+                 return result;
+             },
+             true},
         };
     }
     QByteArray reportFile() {
@@ -194,11 +364,28 @@ protected:
                 return result;
             };
         };
+        // Question n rewritten, or a new one; given: the index record it wrote.
+        const auto saveQuestion = [this](int16_t n, uint8_t isNew) {
+            return [this, n, isNew](QByteArray& given) {
+                FileInfo fi;
+                int16_t number = n;
+                editor.question = QStringLiteral("Changed: the dog ___ on the mat.");
+                editor.filled = QuestionIndexRecord();
+                const int16_t result = SaveQuestionRecord(menu, fi, number, isNew, editor);
+                editor.question = QuestionEditor().question;
+                given = editor.filled.encode();
+                return result;
+            };
+        };
         return {
             {"WritePaper", qpaFile(), PaperRecord::kLength, 2, [this] { return paperFile(); }, writePaper(2)},
             {"WritePaper", qpaFile(), PaperRecord::kLength, 4, [this] { return paperFile(); }, writePaper(4)},
             {"SaveDayRecord", kDays, DayRecord::kLength, 2, [this] { return dayFile(); }, saveDay(2), true},
             {"SaveDayRecord", kDays, DayRecord::kLength, 5, [this] { return dayFile(); }, saveDay(5), true},
+            {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, 2, [this] { return questions(3); },
+             saveQuestion(2, 0), true},
+            {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, 4, [this] { return questions(3); },
+             saveQuestion(0, 1), true},
             {"LogMessage", kReport, ErrorReportRecord::kLength, 4, [this] { return reportFile(); },
              [](QByteArray& given) {
                  given.clear();
@@ -223,6 +410,17 @@ protected:
             ASSERT_TRUE(QDir().rename(kept, at));
         }
     }
+    // Every other file in the file's folder, with its bytes.
+    QMap<QString, QByteArray> filesBeside(const QString& path) const {
+        QMap<QString, QByteArray> files;
+        const QDir folder(host(parentOf(path)));
+        for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden))
+            if (f.absoluteFilePath() != QFileInfo(host(path)).absoluteFilePath()) {
+                QFile in(f.absoluteFilePath());
+                files[f.fileName()] = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+            }
+        return files;
+    }
     static QString parentOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('\\'))); }
 };
 
@@ -230,6 +428,8 @@ protected:
 // after (or refuses with a message), never reads past the end and leaves the file alone.
 TEST_F(FileFaultsTest, AReaderOfARecordCutAtAnyByteGivesWhatTheFileHolds) {
     for (const Routine& r : readers()) {
+        // What the file held before the row, put back after it: a list the next row reads.
+        const std::optional<QByteArray> was = exists(r.file) ? std::optional(fileBytes(r.file)) : std::nullopt;
         const QByteArray whole = r.contents();
         ASSERT_EQ(whole.size(), r.record * r.length) << r.name;
         const int head = (r.record - 1) * r.length;
@@ -244,6 +444,8 @@ TEST_F(FileFaultsTest, AReaderOfARecordCutAtAnyByteGivesWhatTheFileHolds) {
             EXPECT_EQ(given, r.want(fitted(whole.mid(head, cut), r.length))) << r.name << " cut " << cut;
             EXPECT_EQ(fileBytes(r.file), whole.left(head + cut)) << r.name << " cut " << cut;
         }
+        QFile::remove(host(r.file));
+        if (was) writeFile(r.file, *was);
     }
 }
 
@@ -282,10 +484,12 @@ TEST_F(FileFaultsTest, AWriterOnAFullDiskSavesNothingAndKeepsEveryOtherRecord) {
             QFile::remove(host(w.file));
             const QByteArray before = w.contents();
             writeFile(w.file, before);
+            const QMap<QString, QByteArray> beside = filesBeside(w.file);
             setFreeDiskBytes(free);
             QByteArray given;
             EXPECT_NE(w.call(given), 0);
             setFreeDiskBytes(-1);
+            EXPECT_EQ(filesBeside(w.file), beside) << "the files beside it (a question's text) are as they were";
             const QByteArray after = fileBytes(w.file);
             EXPECT_EQ(after.size(), before.size());
             for (int n = 1; n <= before.size() / w.length; ++n)
@@ -332,5 +536,76 @@ TEST_F(FileFaultsTest, AWriterOverARecordCutAtAnyByteWritesItWhole) {
             EXPECT_EQ(after.left(head), whole.left(head));
             EXPECT_EQ(after.mid(head), given);
         }
+    }
+}
+
+// The files written whole, on a disk that fills part way through: the write is reported failed
+// and the old file (or none, where there was none) is as it was, with nothing left beside it;
+// with room again the same bytes go in as on a roomy disk.
+TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
+    const QString lessonTitle = lessonSet() + QStringLiteral("\\les01hdg.dat");
+    const struct {
+        const char* name;
+        QString file;
+        std::function<std::optional<QByteArray>()> old;  // nothing: no file before
+        std::function<int16_t()> call;
+        QString also = {};  // a file written with it, which must stay as it was too
+    } rows[] = {
+        {"CreateTimeTableFile", kDays, [] { return std::nullopt; }, [] { return CreateTimeTableFile(days()); }},
+        {"MakeDefaultHeadings", kHeadings, [] { return std::nullopt; }, [] { return MakeDefaultHeadings(1, kHeadings); }},
+        {"WritePaperHeadings", kPaperHeadings,
+         [this] {
+             // Headings longer than the next ones: the old record is the longer.
+             grid.setToolTip(PaperGrid::ord(2), QStringLiteral("Write The Meanings Of The Following."));
+             PaperRecord p;
+             EXPECT_EQ(WritePaperHeadings(p, kPaperHeadings, grid), 0);
+             grid.setToolTip(PaperGrid::ord(2), QString());
+             return std::optional(fileBytes(kPaperHeadings));
+         },
+         [this] {
+             PaperRecord p;
+             return WritePaperHeadings(p, kPaperHeadings, grid);
+         }},
+        {"WriteLessonTitle", lessonTitle,
+         [this, lessonTitle] {
+             EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("The Longer Old Title Of Lesson 1")), 0);
+             return std::optional(fileBytes(lessonTitle));
+         },
+         [this] { return WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("Nouns")); },
+         lessonSet() + QStringLiteral("\\les01recl.dat")},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QDir folder(host(parentOf(r.file)));
+        const std::optional<QByteArray> old = r.old();
+        const QByteArray alsoBefore = r.also.isEmpty() ? QByteArray() : fileBytes(r.also);
+        const auto put = [&](const std::optional<QByteArray>& old) {
+            QFile::remove(host(r.file));
+            if (old) writeFile(r.file, *old);
+            if (!r.also.isEmpty()) writeFile(r.also, alsoBefore);
+        };
+        put(old);
+        const QStringList beside = folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        ASSERT_EQ(r.call(), 0);
+        const QByteArray made = fileBytes(r.file);
+        ASSERT_FALSE(made.isEmpty());
+        for (const qsizetype free : {qsizetype(0), qsizetype(1), made.size() / 2, made.size() - 1}) {
+            SCOPED_TRACE("free " + std::to_string(free));
+            put(old);
+            setFreeDiskBytes(free);
+            EXPECT_NE(r.call(), 0);
+            setFreeDiskBytes(-1);
+            EXPECT_EQ(exists(r.file), old.has_value());
+            if (old) {
+                EXPECT_EQ(fileBytes(r.file), *old);
+            }
+            EXPECT_EQ(folder.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), beside);
+            if (!r.also.isEmpty()) {
+                EXPECT_EQ(fileBytes(r.also), alsoBefore) << qPrintable(r.also);
+            }
+        }
+        put(old);
+        ASSERT_EQ(r.call(), 0);
+        EXPECT_EQ(fileBytes(r.file), made);
     }
 }
