@@ -145,7 +145,8 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     extensions->setEnabled(false);
     addMenuItems(head(QStringLiteral("&TavrinData"), "mnuorv1"), "mnuorv", {"&ShowTavrin", "&UpLoadTavrin"}, 1,
                  &UploadHandlers::mnuorv_Click);
-    addMenuItems(head(QStringLiteral("&QPAData"), "mnuqpa1"), "mnuqpa", {"&ShowQPAData", "&UploadQPAData"}, 1, nullptr);
+    addMenuItems(head(QStringLiteral("&QPAData"), "mnuqpa1"), "mnuqpa", {"&ShowQPAData", "&UploadQPAData"}, 1,
+                 &UploadHandlers::mnuqpa_Click);
     addMenuItems(head(QStringLiteral("&QuestionBank"), "mnuqb1"), "mnuqb",
                  {"&Pagewise", "&ME-Meanings", "&SQ-SortQuestions", "&LQ-LongAnswerQuestions", "&BL-Blanks",
                   "&TF-True Or False", "&YN-Yes Or No", "&MC-Multiple Choice", "&MA-Matchings", "&PA-Para Graphs",

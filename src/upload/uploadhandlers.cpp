@@ -2,6 +2,7 @@
 
 #include "activitycodes.h"
 #include "mediafiles.h"
+#include "paperdata.h"
 #include "muploadd.h"
 #include "timetable.h"
 #include "specialdata.h"
@@ -116,7 +117,10 @@ void UploadHandlers::cmbpno_Click() {
                 DownloadTimeTable(f, day);
                 return 0;
             }
-            if (subject == kPaperSubject) return 0;
+            if (subject == kPaperSubject) {
+                DownloadPapers(f);
+                return 0;
+            }
             f.txtuno = f.cmbuno.text();
             f.txtpno = f.cmbpno.text();
             f.txtnotesclips = QStringLiteral("1");
@@ -383,6 +387,39 @@ void UploadHandlers::mnuorv_Click(int index) {
             if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
             int16_t limit = DayRecord::kPeriods;
             UploadTimeTable(f, limit);
+        }
+        return 0;
+    });
+}
+
+void UploadHandlers::mnuqpa_Click(int index) {
+    MessageRecord m;
+    Trapped(m, "1207:11", trap::message(), [&]() -> int16_t {
+        f.txtsubno = QString::number(kPaperSubject);
+        f.txtpno = QStringLiteral("1");
+        if (CheckUploadInput(f) != 0) return 0;
+        const QString open = QStringLiteral("mnuqpa(1)");
+        if (index == 1) {
+            ClearUploadMenus(f);
+            openBlock(open);
+            for (UploadList* l : {&f.cmbpno, &f.cmbtopage}) {
+                l->enabled = true;
+                l->clear();
+            }
+            FillTestNumbers(f);
+            f.txtpno = QStringLiteral("1");
+            f.txttopage = QStringLiteral("1");
+            f.cmbtopage.choose(0);
+            f.cmbpno.choose(0);
+        } else if (index == 2 && takeOpenMark(open)) {
+            const int from = f.cmbpno.index + 1;
+            int to = f.cmbtopage.index + 1;
+            say(QStringLiteral("from no:%1,to no:%2").arg(from).arg(to));
+            if (from >= to) to = from;
+            f.waitShown = true;
+            // A refused text stays in the editor, still open, to be mended and uploaded again.
+            if (UploadPaperPages(f, int16_t(from), int16_t(to)) != 0 && !f.txtmsg.isEmpty()) f.mark(open, true);
+            f.waitShown = false;
         }
         return 0;
     });

@@ -35,6 +35,7 @@ public:
     void mnusft4_Click(int index);
     void mnusft5_Click(int index);
     void mnuorv_Click(int index);
+    void mnuqpa_Click(int index);
 
 private:
     enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };

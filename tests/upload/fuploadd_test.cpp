@@ -1,5 +1,5 @@
 // The UPLOAD DATA window driven as a user drives it: lists, menus, keys.
-#include "uploadsupport.h"
+#include "uploadwindow.h"
 
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -12,20 +12,6 @@
 #include <QTest>
 
 using plat::TwipsRect;
-
-class UploadWindowTest : public UploadTest {
-protected:
-    fuploadd* open() {
-        context->request(AppContext::Application::Upload);
-        return plat::Forms::find<fuploadd>();
-    }
-    static void trigger(fuploadd* w, const char* item) {
-        QAction* a = w->findChild<QAction*>(QLatin1String(item));
-        ASSERT_NE(a, nullptr) << item;
-        a->trigger();
-    }
-    static QString editor(fuploadd* w) { return w->txtmsg->toPlainText(); }
-};
 
 TEST_F(UploadWindowTest, AFreshWindowListsTheClassesAndWaitsForAChoice) {
     InstallUpload(*context);

@@ -1,8 +1,12 @@
 // Shows the UPLOAD DATA window for a screenshot on a real display (not a test):
-// upload_screenshot DRIVES_DIR classes|page [SECONDS]. "classes" opens the class names block;
-// "page" shows page 1 of a small book as notes and clips.
+// upload_screenshot DRIVES_DIR classes|page|paper [SECONDS]. "classes" opens the class names block;
+// "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's Hindi.
 #include "app/applications.h"
 #include "books/bookpages.h"
+#include "lists/defaultlists.h"
+#include "lists/listedit.h"
+#include "lists/listviews.h"
+#include "papers/paperfiles.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
@@ -59,6 +63,42 @@ void makeBook() {
     plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
                             {p.encode()});
 }
+// The class list's rows as the default classes leave them; nothing shows them here.
+struct NoRows : ListRowsView {
+    int rowCount() const override { return 52; }
+    QString caption(int) const override { return {}; }
+    void setCaption(int, const QString&) override {}
+    void setToolTip(int, const QString&) override {}
+    int checkValue(int) const override { return 0; }
+    QString editText(int) const override { return {}; }
+    void setEditText(int, const QString&) override {}
+    void setEditVisible(int, bool) override {}
+};
+
+// Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
+void makePaper() {
+    NoRows rows;
+    MakeDefaultClasses(rows);
+    AddClass(6, QStringLiteral("Class 1"), 0);
+    PaperRecord p;
+    p.ClassNo = 6;
+    p.SubjectNo = 3;
+    p.PaperNo = 103;
+    p.ExamDate = QStringLiteral("14-12-2026");
+    p.ExamName = QStringLiteral("Weekly Test 3");
+    p.Duration = QStringLiteral("0H45M");
+    p.Marks = QStringLiteral("25M");
+    const char* codes[] = {"PO", "ME", "BL", "TF", "MC"};
+    for (int k = 0; k < PaperRecord::kTypeCodes; ++k) p.TypeCode[size_t(k)] = k < 5 ? QLatin1String(codes[k]) : QLatin1String(kAvailable);
+    for (int c = 1; c <= PaperRecord::kColumns; ++c)
+        for (int r = 0; r < PaperRecord::kRows; ++r) p.Cell(r, c) = QLatin1String(kAvailable);
+    for (int c = 1; c <= 4; ++c) p.Cell(0, c) = QString::number(c);
+    for (int r = 1; r <= 3; ++r) {
+        p.Cell(r, 1) = QString::number(r + 4);
+        for (int c = 2; c <= 4; ++c) p.Cell(r, c) = QStringLiteral("%1%2").arg(r, 2, 10, QChar(u'0')).arg(c * 3, 2, 10, QChar(u'0'));
+    }
+    WritePaper(p);
+}
 } // namespace
 
 int main(int argc, char** argv) {
@@ -79,6 +119,12 @@ int main(int argc, char** argv) {
     emit w->cmbclass->activated(5);
     if (mode == u"classes") {
         w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+    } else if (mode == u"paper") {
+        makePaper();
+        emit w->cmbsub->activated(2);
+        w->items.value(QStringLiteral("mnuqpa(1)"))->trigger();
+        w->cmbpno->setCurrentIndex(2);
+        emit w->cmbpno->activated(2);
     } else {
         emit w->cmbsub->activated(0);
         w->cmbuno->setCurrentIndex(1);

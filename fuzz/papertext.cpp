@@ -1,0 +1,34 @@
+// The exam papers' text of the upload editor. The first byte picks the input: a text read as
+// pages (a refusal always says why, the pages never take more than the text), or a paper record
+// written as a page, which always reads back as one closed page of 28 edit lines.
+#include "fuzzcheck.h"
+
+#include "platform/textcodec.h"
+#include "upload/paperdata.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    if (size < 1) return 0;
+    const QByteArray bytes = fuzz::bytesOf(data + 1, size - 1);
+    PaperText read;
+    QString refusal;
+    if (data[0] % 2 == 0) {
+        const QString text = plat::fromAnsi(bytes);
+        if (ReadPaperText(text, 1 + data[0] % 51, read, refusal) == 0) {
+            if (read.used > text.size()) fuzz::fail("pages longer than the text");
+            PaperRecord paper;
+            for (const PaperTextPage& p : read.pages)
+                for (const PaperTextPage::Update& u : p.updates)
+                    if (ParsePaperLine(paper, u.line, u.editLine) != 0) fuzz::fail("a checked line was refused");
+            if (paper.encode().size() != PaperRecord::kLength) fuzz::fail("record length");
+        } else if (refusal.isEmpty()) {
+            fuzz::fail("refused without a reason");
+        }
+        return 0;
+    }
+    QString text = QStringLiteral("/C/#Start:Page#\r\n");
+    PaperToMarkup(text, PaperRecord::decode(bytes));
+    if (ReadPaperText(text, 1, read, refusal) != 0) fuzz::fail("a written page was refused");
+    if (read.pages.size() != 1 || read.used != text.size()) fuzz::fail("a written page did not read whole");
+    if (text.count(QStringLiteral("\n/E/")) != kPaperEditLines) fuzz::fail("not 28 edit lines");
+    return 0;
+}

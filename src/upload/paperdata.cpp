@@ -1,0 +1,359 @@
+#include "paperdata.h"
+
+#include "papers/paperfiles.h"
+#include "papers/paperlists.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+
+using namespace plat;
+
+namespace {
+const QString kCrLf = QStringLiteral("\r\n");
+const QString kStart = QStringLiteral("/C/#Start:QPAData#");
+const QString kEnd = QStringLiteral("/C/#End:QPAData#");
+const QString kPageStart = QStringLiteral("/C/#Start:Page#");
+const QString kPageEnd = QStringLiteral("/C/#End:Page#");
+constexpr int16_t kMessagesSubject = 13;
+// Subject 7's exams 1 to 13 have the numbers of the check lists of subjects 1 to 13, its own
+// check list among them: the number of its exam 7.
+constexpr int16_t kSharingSubject = 7;
+
+// A field as shown: the zero bytes of an unwritten record and line breaks as blanks, so that a
+// page keeps its lines whatever a record holds.
+QString shown(const QString& field) {
+    QString s = field;
+    for (QChar& c : s)
+        if (c == QChar(0) || c == u'\r' || c == u'\n') c = u' ';
+    return s;
+}
+
+// Parts of a line go on the text with its trailing blanks taken off first.
+void addPart(QString& text, const QString& part) {
+    while (text.endsWith(u' ')) text.chop(1);
+    text += part;
+}
+void addLine(QString& text, const QStringList& parts) {
+    for (const QString& p : parts) addPart(text, p);
+    text += kCrLf;
+}
+
+// A row-0 or column-1 cell as a number of two digits at least; one out of 0 to 255 as it stands.
+QString numberCell(const QString& cell, int row, int column) {
+    const QString t = trimBlanks(shown(cell));
+    const double n = roundHalfEven(Val(t));
+    QString value = t;
+    if (n >= 0 && n <= 9) value = QStringLiteral("0") + QString::number(int(n));
+    if (row == 0 && column >= 2) value = leftStr(blanks(column <= 9 ? 1 : 2) + value, PaperRecord::wCell);
+    return value;
+}
+
+int16_t classNo(const UploadForm& f) { return toInt16(Val(f.txtcfolderTip)).value_or(0); }
+
+int32_t subjectNo(const UploadForm& f) {
+    int32_t s = 0;
+    LeadingNumber(s, f.cmbsub.text());
+    return s;
+}
+
+bool startsPage(const QString& text) {
+    const QString head = trimBlanks(leftStr(trimBlanks(text), 11));
+    return head == u"/C/#Start:P" || head == u"/C/#Start:Q";
+}
+
+// The fields of an edit line: each ">" closes one, from after the last "<" before it (or the
+// previous ">") up to it. Reading stops after `most` fields; more is one too many.
+QStringList fieldsOf(const QString& line, int most) {
+    QStringList out;
+    int from = 0;
+    for (int i = 0; i < line.size() && int(out.size()) <= most; ++i) {
+        if (line.at(i) == u'<') from = i + 1;
+        else if (line.at(i) == u'>') {
+            out << line.mid(from, i - from);
+            from = i + 1;
+        }
+    }
+    return out;
+}
+} // namespace
+
+int16_t GetTestName(int16_t page, QString& name) {
+    const QString n = QString::number(page);
+    if (page < 1 || page > kExamPages) name.clear();
+    else if (page <= 30) name = n + QStringLiteral(". Weekly Test-") + n;
+    else if (page <= 40) name = n + QStringLiteral(". Monthly Test-") + QString::number(page - 30);
+    else if (page <= 44) name = n + QStringLiteral(". Unit Test-") + QString::number(page - 40);
+    else {
+        static const char* const kExams[] = {"PreQuarterly Exams", "Quarterly Exams", "PreHalf Yearly Exams",
+                                             "Half Yearly Exams",  "PreAnnual Exams", "Annual Exams",
+                                             "Check List"};
+        name = n + QStringLiteral(". ") + QLatin1String(kExams[page - 45]);
+    }
+    return 0;
+}
+
+int16_t FillTestNumbers(UploadForm& f) {
+    return Trapped("1207:01", trap::silent(), [&]() -> int16_t {
+        for (int16_t page = 1; page <= kExamPages; ++page) {
+            QString name;
+            GetTestName(page, name);
+            f.cmbpno.addItem(name);
+            f.cmbtopage.addItem(name);
+        }
+        return 0;
+    });
+}
+
+uint8_t PaperNumberFromUpload(const UploadForm& f, PaperRecord& paper) {
+    return uint8_t(Trapped("1207:02", trap::message(), [&]() -> int16_t {
+        const int32_t s = subjectNo(f);
+        const int32_t e = roundToInt32(Val(f.txtpno));
+        const std::optional<int16_t> subject = toInt16(s);
+        const std::optional<int16_t> number = toInt16(e == kExamPages ? s + 300 : (double(s) - 1) * 50 + e);
+        if (!subject || !number) fail();
+        paper.SubjectNo = *subject;
+        paper.PaperNo = *number;
+        return 0;
+    }));
+}
+
+uint8_t CheckUploadInput(const UploadForm& f) {
+    for (const QString& box : {f.txtcfolderTip, f.cmbsub.toolTip, f.txtpno}) {
+        if (Val(box) > 0) continue;
+        MessageRecord m;
+        m.MessageText = QStringLiteral("Enter Data");
+        ShowMessage(m);
+        return 0;
+    }
+    if (subjectNo(f) == kMessagesSubject) {
+        say(QStringLiteral("Do Not Enter Messages File "));
+        return 1;
+    }
+    return 0;
+}
+
+int16_t PaperToMarkup(QString& text, const PaperRecord& paper) {
+    return Trapped("1207:03", trap::silent(), [&]() -> int16_t {
+        addLine(text, {QStringLiteral("/C/ /C/-Comment Lines,/E/- Editing Lines,/U/ - Update Now Lines  #")});
+        addLine(text, {QStringLiteral("/C/     NAME OF THE EXAM:"), QStringLiteral("<"), trimBlanks(shown(paper.ExamName)),
+                       QStringLiteral(">         #")});
+        addLine(text, {QStringLiteral("/C/----Exam Date-------Duration----------Total Marks--------#")});
+        addLine(text, {QStringLiteral("/E/ "), QStringLiteral("<"), shown(paper.ExamDate), QStringLiteral(">"),
+                       QStringLiteral("         <"), leftStr(shown(paper.Duration), 5), QStringLiteral(">     "),
+                       QStringLiteral("          <"), leftStr(shown(paper.Marks), 4), QStringLiteral(">     #")});
+        addLine(text, {QStringLiteral("/C/") + QString(50, u'-') + u'#'});
+        QStringList codes{QStringLiteral("/E/ < PO >")};
+        for (int k = 1; k < PaperRecord::kTypeCodes; ++k)
+            codes << QStringLiteral("<   ") << shown(paper.TypeCode[size_t(k)]) << QStringLiteral("   >");
+        addLine(text, codes << QStringLiteral("#"));
+        for (int r = 0; r < PaperRecord::kRows; ++r) {
+            QStringList row{QStringLiteral("/E/")};
+            for (int c = 1; c <= PaperRecord::kColumns; ++c) {
+                if (r == 0 || c == 1)
+                    row << QStringLiteral("<   ") << numberCell(paper.Cell(r, c), r, c) << QStringLiteral("   >");
+                else
+                    row << QStringLiteral("<") << trimBlanks(shown(paper.Cell(r, c))) << QStringLiteral(">");
+            }
+            addLine(text, row << QStringLiteral("#"));
+        }
+        addLine(text, {kPageEnd});
+        return 0;
+    });
+}
+
+int16_t DownloadPapers(UploadForm& f) {
+    return Trapped("1207:04", trap::silent(), [&]() -> int16_t {
+        if (CheckUploadInput(f) != 0) return 1;
+        const int from = f.cmbpno.index + 1;
+        f.txtpno = QString::number(from);
+        f.cmbpno.toolTip = f.txtpno;
+        say(QStringLiteral("pno:") + f.cmbpno.toolTip);
+        const int to = std::min(kExamPages, std::max(from, roundToInt32(Val(f.txttopage))));
+        QString text = kStart + kCrLf;
+        const QString end = kEnd + kCrLf;
+        PaperRecord& buffer = PaperBuffer();
+        int stopped = 0;
+        for (int page = from; page <= to; ++page) {
+            f.txtpno = QString::number(page);
+            QString name;
+            if (GetTestName(int16_t(page), name) == 0) {
+                // Both directions address the chosen class's file; the buffer changes only when
+                // the paper was read, or else shows what it held.
+                PaperRecord read = buffer;
+                read.ClassNo = classNo(f);
+                if (PaperNumberFromUpload(f, read) == 0 && ReadPaper(read) == 0) buffer = read;
+            }
+            QString body = kPageStart + kCrLf;
+            PaperToMarkup(body, buffer);
+            if (text.size() + body.size() + end.size() > UploadForm::kEditorLimit) {
+                stopped = page;
+                break;
+            }
+            text += body;
+        }
+        f.txtpno = QString::number(from);
+        f.setEditor(text + end);
+        if (stopped > 0)
+            say(QStringLiteral("The editor holds at most %1 characters: it shows exam pages %2 to %3, not %4 to %5")
+                    .arg(UploadForm::kEditorLimit)
+                    .arg(from)
+                    .arg(stopped - 1)
+                    .arg(stopped)
+                    .arg(to));
+        return 0;
+    });
+}
+
+int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine, QString* why) {
+    return Trapped("1207:05", trap::silent(), [&]() -> int16_t {
+        const QString s = trimBlanks(line);
+        if (s.isEmpty() || editLine < 1 || editLine > kPaperEditLines) return 1;
+        const int count = editLine == 1 ? 3 : PaperRecord::kColumns;
+        QStringList fields = fieldsOf(s, count);
+        if (editLine == 1) fields = fields.mid(0, 3);
+        if (fields.size() > count) {
+            if (why) *why = QStringLiteral("more than %1 fields").arg(count);
+            return 1;
+        }
+        const int width = editLine == 1 ? PaperRecord::wExamDate : editLine == 2 ? PaperRecord::wTypeCode : PaperRecord::wCell;
+        QStringList values;
+        for (int i = 0; i < count; ++i) {
+            const QString v = trimBlanks(fields.value(i));
+            // Fields 2 and 3 of the date line are shown only.
+            if (editLine == 1 && i > 0) break;
+            if (v.size() > width || !fitsAnsi(v)) {
+                if (why)
+                    *why = v.size() > width ? QStringLiteral("field %1 \"%2\" is longer than %3 characters").arg(i + 1).arg(v).arg(width)
+                                            : QStringLiteral("field %1 \"%2\" cannot be stored").arg(i + 1).arg(v);
+                return 1;
+            }
+            values << fixedWidth(v, width);
+        }
+        if (editLine == 1) paper.ExamDate = values.at(0);
+        else if (editLine == 2)
+            for (int k = 0; k < PaperRecord::kTypeCodes; ++k) paper.TypeCode[size_t(k)] = values.at(k);
+        else
+            for (int c = 1; c <= PaperRecord::kColumns; ++c) paper.Cell(editLine - 3, c) = values.at(c - 1);
+        return 0;
+    });
+}
+
+int16_t ReadPaperText(const QString& text, int pages, PaperText& out, QString& refusal) {
+    out = PaperText();
+    qsizetype pos = 0;
+    int lineNo = 0;
+    for (int page = 0; page < pages && startsPage(text.mid(pos)); ++page) {
+        PaperTextPage p;
+        const int first = lineNo + 1;
+        int16_t j = 1;
+        bool ended = false, opened = false;
+        while (pos < text.size() && !ended) {
+            const qsizetype lf = text.indexOf(u'\n', pos);
+            QString line = lf < 0 ? text.mid(pos) : text.mid(pos, lf - pos);
+            pos = lf < 0 ? text.size() : lf + 1;
+            ++lineNo;
+            if (line.endsWith(u'\r')) line.chop(1);
+            line = ltrimBlanks(line);
+            if (line.startsWith(QStringLiteral("/C/#End:Page"))) {
+                ended = true;
+            } else if (line.startsWith(QStringLiteral("/C/#Start:Page")) && opened) {
+                refusal = QStringLiteral("Line %1: a page starts before the page of line %2 has its end line \"%3\": "
+                                         "nothing was written")
+                              .arg(lineNo)
+                              .arg(first)
+                              .arg(kPageEnd);
+                return 1;
+            } else if (line.startsWith(QStringLiteral("/C/#Start:Page"))) {
+                opened = true;
+            } else if (line.startsWith(QStringLiteral("/C/#End:QPA"))) {
+                break;
+            } else if (line.startsWith(QStringLiteral("/E/")) || line.startsWith(QStringLiteral("/U/"))) {
+                if (j > kPaperEditLines) {
+                    refusal = QStringLiteral(" Edit Lines(/E/+/U/) Should be equal to  28 ");
+                    return 1;
+                }
+                if (line.startsWith(QStringLiteral("/U/"))) {
+                    line.replace(0, 3, QStringLiteral("/E/"));
+                    PaperRecord scratch;
+                    QString why;
+                    if (ParsePaperLine(scratch, line, j, &why) != 0) {
+                        refusal = QStringLiteral("Line %1: %2: nothing was written").arg(lineNo).arg(why.isEmpty() ? line : why);
+                        return 1;
+                    }
+                    p.updates << PaperTextPage::Update{j, line};
+                }
+                ++j;
+            }
+        }
+        if (!ended) {
+            refusal = QStringLiteral("Line %1: the page has no end line \"%2\": nothing was written").arg(first).arg(kPageEnd);
+            return 1;
+        }
+        out.pages << p;
+    }
+    out.used = pos;
+    return 0;
+}
+
+int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
+    MessageRecord m;
+    return Trapped(m, "1207:06", trap::message(), [&]() -> int16_t {
+        const QString text = trimBlanks(f.txtmsg);
+        if (!startsPage(text)) return 1;
+        PaperText read;
+        QString refusal;
+        if (ReadPaperText(text, to - from + 1, read, refusal) != 0) {
+            say(refusal);
+            return 1;
+        }
+        // Every page's paper first: read, its owner checked, the text's lines put in.
+        QList<PaperRecord> papers;
+        for (int i = 0; i < read.pages.size(); ++i) {
+            const int16_t page = int16_t(from + i);
+            QString name;
+            GetTestName(page, name);
+            f.txtpno = QString::number(page);
+            PaperRecord address;
+            address.ClassNo = classNo(f);
+            if (PaperNumberFromUpload(f, address) != 0) return 1;
+            const auto refuse = [&](const QString& why) {
+                say(QStringLiteral("Exam page %1 (%2), record %3: %4: nothing was written")
+                        .arg(page)
+                        .arg(name)
+                        .arg(address.PaperNo)
+                        .arg(why));
+                return int16_t(1);
+            };
+            if (page == kExamPages && address.SubjectNo == kSharingSubject)
+                return refuse(QStringLiteral("the record is exam page %1 of subject %2, the check list has none of its own")
+                                  .arg(kSharingSubject)
+                                  .arg(kSharingSubject));
+            PaperRecord paper = address;
+            if (ReadPaper(paper) != 0) return refuse(QStringLiteral("its paper could not be read"));
+            if (paper.PaperNo != 0 && paper.PaperNo != address.PaperNo)
+                return refuse(QStringLiteral("it holds paper %1").arg(paper.PaperNo));
+            // A free record takes the page's numbers; a stored one keeps its bytes.
+            paper.PaperNo = address.PaperNo;
+            paper.SubjectNo = address.SubjectNo;
+            paper.ClassNo = address.ClassNo;
+            for (const PaperTextPage::Update& u : read.pages.at(i).updates) ParsePaperLine(paper, u.line, u.editLine);
+            papers << paper;
+        }
+        QStringList unwritten;
+        for (int i = 0; i < papers.size(); ++i)
+            if (WritePaper(papers.at(i)) != 0) unwritten << QString::number(from + i);
+        if (!unwritten.isEmpty()) {
+            // The text stays whole, so that the upload can be made again.
+            say(QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
+                    .arg(unwritten.join(QStringLiteral(", "))));
+            return 1;
+        }
+        const QString rest = trimBlanks(text.mid(read.used));
+        f.setEditor(leftStr(rest, 11) == u"/C/#End:QPA" ? QString() : rest);
+        if (!papers.isEmpty())
+            if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+        return papers.isEmpty() ? 1 : 0;
+    });
+}
