@@ -40,19 +40,6 @@ int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int 
 }
 
 namespace {
-// A list form's rows, captions only: the add routines read the caption of the row they add.
-struct Rows : ListRowsView {
-    std::vector<QString> captions = std::vector<QString>(53);
-    int rowCount() const override { return 52; }
-    QString caption(int r) const override { return captions.at(size_t(r)); }
-    void setCaption(int r, const QString& t) override { captions.at(size_t(r)) = t; }
-    void setToolTip(int, const QString&) override {}
-    int checkValue(int) const override { return 0; }
-    QString editText(int r) const override { return captions.at(size_t(r)); }
-    void setEditText(int, const QString&) override {}
-    void setEditVisible(int, bool) override {}
-};
-
 QString nameOf(const FileInfo& list, int row) {
     plat::RecordFile f;
     f.open(list.FullPath, 100);
@@ -64,7 +51,7 @@ using Add = int16_t (*)(int16_t, int16_t, const BookPath&, const ListRowsView&);
 // Adds row `row` of `list` as its form would, then names the list below the new item.
 template <typename Below>
 SampleItem use(Add add, const BookPath& parent, const FileInfo& list, int16_t row, Below below) {
-    Rows rows;
+    SampleRows rows;
     SampleItem out;
     out.name = rows.captions[size_t(row)] = nameOf(list, row);
     add(row, 0, parent, rows);
@@ -77,7 +64,7 @@ SampleItem use(Add add, const BookPath& parent, const FileInfo& list, int16_t ro
 
 SampleItem UseSampleClass(int16_t row) {
     QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
-    Rows rows;
+    SampleRows rows;
     MakeDefaultClasses(rows);
     MakeDefaultSubjects();
     MakeDefaultLessons();

@@ -2,6 +2,7 @@
 // What the screenshot programs (not tests) share: their start and end, dialogs that answer Yes,
 // and sample class data put on the drives root the way the list forms put it there.
 #include "lists/bookpath.h"
+#include "lists/listviews.h"
 #include "platform/seams.h"
 #include "suite/types.h"
 
@@ -25,6 +26,19 @@ void FillScreen(QWidget* w);
 // Runs for the seconds in argv[secondsArg] (else `fallback`), then unloads every window as the
 // program's end does; main()'s result.
 int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int fallback = 4);
+
+// A list form's rows, captions only: the add routines read the caption of the row they add.
+struct SampleRows : ListRowsView {
+    std::vector<QString> captions = std::vector<QString>(53);
+    int rowCount() const override { return 52; }
+    QString caption(int r) const override { return captions.at(size_t(r)); }
+    void setCaption(int r, const QString& t) override { captions.at(size_t(r)) = t; }
+    void setToolTip(int, const QString&) override {}
+    int checkValue(int) const override { return 0; }
+    QString editText(int r) const override { return captions.at(size_t(r)); }
+    void setEditText(int, const QString&) override {}
+    void setEditVisible(int, bool) override {}
+};
 
 // A list row taken into use: its item text, its name, and the list one level below it, copied
 // from the defaults (for a question menu: its index, named but not made).

@@ -5,7 +5,6 @@
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
 #include "lists/listedit.h"
-#include "lists/listviews.h"
 #include "papers/paperfiles.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
@@ -63,21 +62,9 @@ void makeBook() {
     plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
                             {p.encode()});
 }
-// The class list's rows as the default classes leave them; nothing shows them here.
-struct NoRows : ListRowsView {
-    int rowCount() const override { return 52; }
-    QString caption(int) const override { return {}; }
-    void setCaption(int, const QString&) override {}
-    void setToolTip(int, const QString&) override {}
-    int checkValue(int) const override { return 0; }
-    QString editText(int) const override { return {}; }
-    void setEditText(int, const QString&) override {}
-    void setEditVisible(int, bool) override {}
-};
-
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
 void makePaper() {
-    NoRows rows;
+    SampleRows rows;
     MakeDefaultClasses(rows);
     AddClass(6, QStringLiteral("Class 1"), 0);
     PaperRecord p;
