@@ -1,11 +1,8 @@
 #include "countdownbox.h"
 
-#include "platform/ui/forms.h"
+#include "countdownmenu.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
-
-#include <QMenuBar>
-#include <QPointer>
 
 using namespace plat;
 
@@ -32,24 +29,7 @@ void CountdownBox::build(QMainWindow* window, QWidget* body, PeriodCountdown& cd
     txtorv->setObjectName(QStringLiteral("txtorv"));
     txtorv->setMaxLength(20);
 
-    QMenu* menu = window->menuBar()->addMenu(QStringLiteral("&CountDown"));
-    menu->setObjectName(QStringLiteral("mnucdown1"));
-    const QString items[] = {{}, QStringLiteral("&On"), QStringLiteral("&Off")};
-    for (int16_t i = 1; i <= 2; ++i) {
-        mnucdown[size_t(i)] = menu->addAction(items[i]);
-        mnucdown[size_t(i)]->setObjectName(controlName("mnucdown", i));
-        QObject::connect(mnucdown[size_t(i)], &QAction::triggered, &cd, [&cd, i] { cd.mnucdown_Click(i); });
-    }
-
-    QLineEdit* box = txtorv;
-    QObject::connect(box, &QLineEdit::textEdited, &cd, [&cd](const QString& t) { cd.setTxtorv(t); });
-    QObject::connect(&cd, &PeriodCountdown::changed, box, [box, &cd] {
-        if (box->text() != cd.txtorv()) box->setText(cd.txtorv());
-        box->setVisible(cd.txtorvVisible());
-        if (cd.txtorvBack()) setBackColor(box, QColor::fromRgb(QRgb(*cd.txtorvBack())));
-    });
-    QPointer<QMainWindow> w = window;
-    QObject::connect(&cd, &PeriodCountdown::unloadRequested, window, [w] { Forms::unload(w); });
+    BindCountdown(window, txtorv, cd, mnucdown);
 }
 
 void CountdownBox::place(const CountdownPlace& p) const {

@@ -1,7 +1,8 @@
 #pragma once
-// The count-down as a viewer shows it: the minutes box txtorv, the labels lblremtime and
-// lblmin, and the "&CountDown" menu with mnucdown(1) "&On" and mnucdown(2) "&Off", all kept in
-// step with the window's PeriodCountdown; the window unloads itself when the period is over.
+// The count-down as a viewer shows it: the minutes box txtorv between the red bold labels
+// lblremtime (the window's own caption) and lblmin, placed by the viewer's layout, with the
+// menu and the rest of countdownmenu.h on the window's PeriodCountdown. The documents and
+// tables windows show theirs differently (CountdownPanel).
 #include "media/viewerlayouts.h"
 #include "suite/periodcountdown.h"
 

@@ -1,7 +1,8 @@
 #pragma once
-// The period count-down as the documents and tables windows show it: the heading
-// lblremtime, the minutes box txtorv, lblmin and the CountDown menu with On and Off, all on
-// one PeriodCountdown. The window unloads itself when the period is over.
+// The period count-down as the documents and tables windows show it: the red heading
+// lblremtime "PERIOD TIME :", a minutes box txtorv of fixed width and a plain lblmin, sized
+// to their texts for the layouts to read back, with the menu and the rest of countdownmenu.h
+// on the panel's own PeriodCountdown.
 #include "doclayouts.h"
 #include "suite/periodcountdown.h"
 
@@ -12,7 +13,6 @@
 #include <array>
 
 class CountdownPanel : public QObject {
-    Q_OBJECT
 public:
     CountdownPanel(QMainWindow* window, QWidget* body);
 
@@ -24,7 +24,4 @@ public:
 
     // The sizes the layouts read back, in twips.
     CountdownSizes sizes() const;
-
-private:
-    void show();
 };

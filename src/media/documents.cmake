@@ -7,4 +7,4 @@ add_library(kv_media_docforms STATIC ${CMAKE_CURRENT_LIST_DIR}/rtftext.cpp
   ${CMAKE_CURRENT_LIST_DIR}/countdownpanel.cpp ${CMAKE_CURRENT_LIST_DIR}/fwordpad.cpp
   ${CMAKE_CURRENT_LIST_DIR}/fexeltbl.cpp ${CMAKE_CURRENT_LIST_DIR}/f1212hlp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/installdocviewers.cpp)
-target_link_libraries(kv_media_docforms PUBLIC kv_media_docs kv_platform_ui)
+target_link_libraries(kv_media_docforms PUBLIC kv_media_docs kv_platform_ui kv_media_countdown)

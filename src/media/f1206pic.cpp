@@ -1,6 +1,7 @@
 #include "f1206pic.h"
 
 #include "books/f1205bks.h"
+#include "media/viewerframe.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -18,7 +19,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+constexpr int32_t kLightYellow = 0xC0FFFF;  // &H00BBGGRR
 constexpr int kBuiltInWidth = 843, kBuiltInHeight = 618;
 
 // Shown until the first picture is loaded.
@@ -37,22 +38,10 @@ QPixmap builtInPicture() {
     p.drawText(pm.rect(), Qt::AlignCenter, QStringLiteral("PICTURES"));
     return pm;
 }
-
-QString numberText(double v) { return QString::number(v, 'g', 15); }
 } // namespace
 
 f1206pic::f1206pic() {
-    setObjectName(QStringLiteral("f1206pic"));
-    setWindowTitle(QStringLiteral("PICTURES"));
-    setBackColor(this, kCyan);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    mnuback = file->addAction(QStringLiteral("&Back"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
+    std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1206pic"), QStringLiteral("PICTURES"));
     connect(mnuback, &QAction::triggered, this, &f1206pic::mnuback_Click);
     mnulop = menuBar()->addAction(QStringLiteral("&List of Pictures"));
     mnulop->setObjectName(QStringLiteral("mnulop"));
@@ -73,10 +62,7 @@ f1206pic::f1206pic() {
     mnuspeed->setObjectName(QStringLiteral("mnuspeed"));
     connect(mnuspeed, &QAction::triggered, this, &f1206pic::mnuspeed_Click);
 
-    cmbpic = new QComboBox(body);
-    cmbpic->setObjectName(QStringLiteral("cmbpic"));
-    cmbpic->setEditable(true);
-    setBackColor(cmbpic, kLightYellow);
+    cmbpic = AddFileList(body, QStringLiteral("cmbpic"));
     connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
@@ -132,8 +118,8 @@ void f1206pic::Form_Load() {
         placeImage(m_layout.imgpic);
         placeTwips(vsc, m_layout.vsc);
         placeTwips(hsc, m_layout.hsc);
-        txth = numberText(m_image.height);
-        txtw = numberText(m_image.width);
+        txth = TwipsText(m_image.height);
+        txtw = TwipsText(m_image.width);
         vsc->setMaximum(m_layout.vscMax);
         return 0;
     });
@@ -198,8 +184,8 @@ void f1206pic::mnuv_Click(int16_t index) {
     const QString speed = trimBlanks(cmbspeed->currentText());
     if (isNumeric(speed)) Timer1.setInterval(int(Val(speed)));
     txtindx = QString::number(index);
-    txth = numberText(m_image.height);
-    txtw = numberText(m_image.width);
+    txth = TwipsText(m_image.height);
+    txtw = TwipsText(m_image.width);
     Timer1.start();
     txtsize = QStringLiteral("0");
 }
@@ -213,8 +199,8 @@ void f1206pic::Timer1_Timer() {
         ZoomBoxes b{int(Val(txtindx)), Val(txth), Val(txtw), int(Val(txtsize))};
         TwipsRect r = m_image;
         PictureZoomTick(m_zoom, b, r, windowTwips(), sm.WidthUnit);
-        txth = numberText(b.txth);
-        txtw = numberText(b.txtw);
+        txth = TwipsText(b.txth);
+        txtw = TwipsText(b.txtw);
         txtsize = QString::number(b.txtsize);
         placeImage(r);
         return 0;

@@ -1,6 +1,7 @@
 #include "f1207vid.h"
 
 #include "books/f1205bks.h"
+#include "media/viewerframe.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -14,24 +15,8 @@
 
 using namespace plat;
 
-namespace {
-constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
-
-QString numberText(double v) { return QString::number(v, 'g', 15); }
-} // namespace
-
 f1207vid::f1207vid() {
-    setObjectName(QStringLiteral("f1207vid"));
-    setWindowTitle(QStringLiteral("VIDEO CLIPS"));
-    setBackColor(this, kCyan);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    mnuback = file->addAction(QStringLiteral("&Back"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
+    std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1207vid"), QStringLiteral("VIDEO CLIPS"));
     connect(mnuback, &QAction::triggered, this, &f1207vid::mnuback_Click);
     mnulist = menuBar()->addAction(QStringLiteral("&List"));
     mnulist->setObjectName(QStringLiteral("mnulist"));
@@ -59,11 +44,8 @@ f1207vid::f1207vid() {
         connect(mnuspd[size_t(n)], &QAction::triggered, this, [this, n] { mnuspd_Click(n); });
     }
 
-    cmbavi = new QComboBox(body);
-    cmbavi->setObjectName(QStringLiteral("cmbavi"));
-    cmbavi->setEditable(true);
+    cmbavi = AddFileList(body, QStringLiteral("cmbavi"));
     cmbavi->setToolTip(QStringLiteral("If File not found, It can't Play. "));
-    setBackColor(cmbavi, kLightYellow);
     connect(cmbavi, &QComboBox::activated, this, &f1207vid::cmbavi_Click);
     WindowsMediaPlayer1 = new QVideoWidget(body);
     WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
@@ -95,8 +77,8 @@ void f1207vid::Form_Load() {
         placeTwips(cmbavi, L.cmbavi);
         placePlayer(L.player);
         player->stop();
-        txtssize = {numberText(L.defaultPlayer.height), numberText(L.defaultPlayer.left),
-                    numberText(L.defaultPlayer.top), numberText(L.defaultPlayer.width)};
+        txtssize = {TwipsText(L.defaultPlayer.height), TwipsText(L.defaultPlayer.left),
+                    TwipsText(L.defaultPlayer.top), TwipsText(L.defaultPlayer.width)};
         return 0;
     });
     setWindowState(Qt::WindowMaximized);

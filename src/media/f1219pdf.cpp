@@ -1,5 +1,6 @@
 #include "f1219pdf.h"
 
+#include "media/viewerframe.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -16,29 +17,16 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+constexpr int32_t kLightYellow = 0xC0FFFF;  // &H00BBGGRR
 }
 
 f1219pdf::f1219pdf() {
-    setObjectName(QStringLiteral("f1219pdf"));
-    setWindowTitle(QStringLiteral("PDF Documents"));
-    setBackColor(this, kCyan);
+    std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1219pdf"), QStringLiteral("PDF Documents"));
     setFontName(this, QStringLiteral("Times New Roman"));
     setFontSize(this, 9.75);
-    body = new QWidget(this);
-    body->setObjectName(QStringLiteral("body"));
-    setCentralWidget(body);
-
-    QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
-    file->setObjectName(QStringLiteral("mnufile"));
-    mnuback = file->addAction(QStringLiteral("&Back"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuback, &QAction::triggered, this, &f1219pdf::mnuback_Click);
 
-    cmbpdf = new QComboBox(body);
-    cmbpdf->setObjectName(QStringLiteral("cmbpdf"));
-    cmbpdf->setEditable(true);
-    setBackColor(cmbpdf, kLightYellow);
+    cmbpdf = AddFileList(body, QStringLiteral("cmbpdf"));
     setFontName(cmbpdf, QStringLiteral("MS Sans Serif"));
     setFontSize(cmbpdf, 8.25);
     connect(cmbpdf, &QComboBox::activated, this, &f1219pdf::cmbpdf_Click);

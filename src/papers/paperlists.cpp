@@ -3,6 +3,7 @@
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "lists/listpaths.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
@@ -34,21 +35,6 @@ int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, bool defaul
     return 0;
 }
 
-std::optional<FileInfo> subjectsOf(const QString& classItem) {
-    return SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
-}
-
-std::optional<FileInfo> lessonsOf(const QString& classItem, const QString& subjectItem) {
-    const std::optional<FileInfo> subjects = subjectsOf(classItem);
-    if (!subjects) return std::nullopt;
-    return LessonListOf(BookItem::from(subjectItem), *subjects);
-}
-
-std::optional<FileInfo> menusOf(const QString& classItem, const QString& subjectItem, const QString& lessonItem) {
-    const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
-    if (!lessons) return std::nullopt;
-    return MenuListOf(BookItem::from(lessonItem), *lessons);
-}
 } // namespace
 
 int16_t ListClasses(PaperChainView& menu) {
@@ -62,23 +48,23 @@ int16_t ListClasses(PaperChainView& menu) {
 
 int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu) {
     return Trapped("908:02", trap::silent(), [&]() -> int16_t {
-        return fill(subjectsOf(classItem), ListLayout::Subject, kDefaultRowsUnderNoCount, menu,
-                    PaperChainView::cmbsub1);
+        return fill(BuildLevelList(kSubjects, BookPath::from(classItem)), ListLayout::Subject,
+                    kDefaultRowsUnderNoCount, menu, PaperChainView::cmbsub1);
     });
 }
 
 int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
     return Trapped("908:03", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
-        return fill(lessonsOf(classItem, subjectItem), ListLayout::Subject, kNothingUnderNoCount, menu,
-                    PaperChainView::cmbuno);
+        return fill(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), ListLayout::Subject,
+                    kNothingUnderNoCount, menu, PaperChainView::cmbuno);
     });
 }
 
 int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                   PaperChainView& menu) {
     return Trapped("908:04", trap::box(QStringLiteral("MenuListNotResponding")), [&]() -> int16_t {
-        return fill(menusOf(classItem, subjectItem, lessonItem), ListLayout::Subject, kNothingUnderNoCount, menu,
-                    PaperChainView::cmbmenu);
+        return fill(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), ListLayout::Subject,
+                    kNothingUnderNoCount, menu, PaperChainView::cmbmenu);
     });
 }
 
@@ -100,7 +86,7 @@ int16_t GetQuestionSelection(SelectionRecord& s, const PaperChainView& menu) {
 int16_t ListQuestionNumbers(SelectionRecord& s, PaperChainView& menu) {
     if (GetQuestionSelection(s, menu) != 0) return 1;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
-        const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
+        const std::optional<FileInfo> menus = BuildLevelList(kMenus, BookPath::from(s.Class, s.Subject, s.Lesson));
         if (!menus || FileMissing(menus->FullPath)) return 1;
         const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
         if (!index) return 1;
@@ -130,7 +116,7 @@ int16_t LeadingNumber(int32_t& number, const QString& item) {
 
 int16_t LessonTitle(const QString& classItem, const QString& subjectItem, QString& title, const QString& lessonNumber) {
     return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
-        const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
+        const std::optional<FileInfo> lessons = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
         if (!lessons || FileMissing(lessons->FullPath)) return 0;
         AddToFileList(lessons->FullPath);
         const double n = Val(lessonNumber);

@@ -1,6 +1,7 @@
 #include "m1304orv.h"
 
 #include "books/bookmedia.h"
+#include "books/questionfiles.h"
 #include "lists/classtree.h"
 #include "mcom1304.h"
 #include "platform/drivepaths.h"
@@ -63,13 +64,6 @@ void notFound(int number, const QString& textPath) {
     say(QStringLiteral("Question No.:") + numberText(number) + QStringLiteral(" Not Found"));
     AddToFileList(QStringLiteral("Question No:") + numberText(number) + QStringLiteral("Not Found(") + textPath +
                   QStringLiteral(")"));
-}
-
-// The question's text file beside the index: "<index without .dat>_<NNN>.dat".
-QString textFileOf(const QString& indexPath, int number) {
-    QString base = trimBlanks(indexPath);
-    if (base.endsWith(QLatin1String(".dat"), Qt::CaseInsensitive)) base.chop(4);
-    return base + u'_' + QuestionNoDigits(number) + QStringLiteral(".dat");
 }
 
 constexpr NoticeItem kNoticeItems[] = {
@@ -167,7 +161,7 @@ int16_t FindSlotQuestion(const SelectionRecord& s, QuestionIndexRecord& q, int16
     m.MessageText = QStringLiteral("QuestionNotResponding");
     return Trapped(m, "sqd:01", trap::silent(1), [&]() -> int16_t {
         const int wanted = q.QNo;
-        const std::optional<FileInfo> index = QuestionIndexOfSelection(s);
+        const std::optional<FileInfo> index = QuestionIndexPath(s);
         const QString indexPath = index ? trimBlanks(index->FullPath) : QString();
         if (indexPath.isEmpty() || FileMissing(indexPath)) {
             say(QStringLiteral("Question Index Not Found( ") + indexPath + QStringLiteral(" )"));
@@ -193,7 +187,7 @@ int16_t FindSlotQuestion(const SelectionRecord& s, QuestionIndexRecord& q, int16
             say(QStringLiteral("999 Questions Only"));
             return 1;
         }
-        const QString textPath = textFileOf(indexPath, wanted);
+        const QString textPath = QuestionTextPath(*index, int16_t(wanted));
         if (FileMissing(textPath)) {
             notFound(wanted, textPath);
             return 1;

@@ -1,8 +1,10 @@
 #include "mcom1304.h"
 
+#include "books/questionfiles.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "lists/listpaths.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
@@ -44,22 +46,6 @@ int16_t loadList(const ListSource& src, const AddItem& add) {
     for (const QString& item : items) add(trimBlanks(item));
     if (r != 0 && src.failure) say(QString::fromLatin1(src.failure));
     return r;
-}
-
-// The lists below a class, each found from the one above; nothing when a level cannot be
-// reached, so that a list above never stands in for the one asked for.
-std::optional<FileInfo> subjectsOf(const QString& classItem) {
-    return SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
-}
-std::optional<FileInfo> lessonsOf(const QString& classItem, const QString& subjectItem) {
-    const std::optional<FileInfo> subjects = subjectsOf(classItem);
-    if (!subjects) return std::nullopt;
-    return LessonListOf(BookItem::from(subjectItem), *subjects);
-}
-std::optional<FileInfo> menusOf(const QString& classItem, const QString& subjectItem, const QString& lessonItem) {
-    const std::optional<FileInfo> lessons = lessonsOf(classItem, subjectItem);
-    if (!lessons) return std::nullopt;
-    return MenuListOf(BookItem::from(lessonItem), *lessons);
 }
 
 int16_t loadClasses(const QString& path, int recordLength, const char* failure, const AddItem& add) {
@@ -115,13 +101,13 @@ int16_t LoadTableClassCombo(const AddItem& add) {
 }
 
 int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
-    const std::optional<FileInfo> list = subjectsOf(classItem);
+    const std::optional<FileInfo> list = BuildLevelList(kSubjects, BookPath::from(classItem));
     if (!list) return 0;
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
 }
 
 int16_t LoadLessonCombo(const QString& classItem, const QString& subjectItem, const AddItem& add) {
-    const std::optional<FileInfo> list = lessonsOf(classItem, subjectItem);
+    const std::optional<FileInfo> list = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
     if (!list) return 0;
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(6), false, "LessonsListNotFound"},
                     add);
@@ -129,7 +115,7 @@ int16_t LoadLessonCombo(const QString& classItem, const QString& subjectItem, co
 
 int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                       const AddItem& add) {
-    const std::optional<FileInfo> list = menusOf(classItem, subjectItem, lessonItem);
+    const std::optional<FileInfo> list = BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem));
     if (!list) return 0;
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(7), false, "MenuListNotResponding"},
                     add);
@@ -137,7 +123,7 @@ int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, cons
 
 int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
     if (GetTimeTableSelection(s, sel) != 0) return 1;
-    std::optional<FileInfo> index = QuestionIndexOfSelection(s);
+    std::optional<FileInfo> index = QuestionIndexPath(s);
     if (!index || FileMissing(index->FullPath)) return 0;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
         AddToFileList(*index);
@@ -155,23 +141,19 @@ int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddIte
     });
 }
 
-std::optional<FileInfo> QuestionIndexOfSelection(const SelectionRecord& s) {
-    const std::optional<FileInfo> menus = menusOf(s.Class, s.Subject, s.Lesson);
-    if (!menus) return std::nullopt;
-    return QuestionIndexOf(BookItem::from(s.Menu), *menus);
-}
-
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
     return readEntry(list, list.RecordLength, row, name, nullptr);
 }
 
 int16_t ReadLessonEntry(const QString& classItem, const QString& subjectItem, int16_t row, QString& name) {
-    return readEntry(lessonsOf(classItem, subjectItem), configLength(6), row, name, "LessonsNotFound");
+    return readEntry(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), configLength(6), row, name,
+                     "LessonsNotFound");
 }
 
 int16_t ReadMenuEntry(const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
                       QString& name) {
-    return readEntry(menusOf(classItem, subjectItem, lessonItem), configLength(7), row, name, "MenuNotResponding");
+    return readEntry(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), configLength(7), row,
+                     name, "MenuNotResponding");
 }
 
 int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel) {

@@ -51,9 +51,6 @@ int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, cons
 // The question numbers in use of the chosen menu set; s is filled from the selectors first.
 int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
 
-// The question index of the selection's menu set; nothing when a level cannot be reached.
-std::optional<FileInfo> QuestionIndexOfSelection(const SelectionRecord& s);
-
 // The name of a row of a list; a missing list leaves the name as passed.
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name);
 int16_t ReadLessonEntry(const QString& classItem, const QString& subjectItem, int16_t row, QString& name);

@@ -6,13 +6,12 @@
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
+#include "screenshotkit.h"
 #include "shell/f10010mdi.h"
 #include "shell/fcomsav1.h"
 #include "suite/appcontext.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -24,13 +23,8 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
 
     f10010mdi* main = plat::Forms::get<f10010mdi>();
-    // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
-    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    FillScreen(main);
     main->showMaximized();
     plat::Forms::show<f1202sta>();
-    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 2);
 }

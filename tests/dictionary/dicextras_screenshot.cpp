@@ -7,10 +7,9 @@
 #include "dictionary/f0607gra.h"
 #include "dictionary/f0609lan.h"
 #include "platform/drivepaths.h"
-#include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/fcomsav1.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 
 #include <QApplication>
@@ -21,11 +20,6 @@
 #include <QTimer>
 
 namespace {
-struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 // A letter file of n words, record 1 holding the count.
 void writeLetter(QChar letter, int n) {
     QByteArray bytes;
@@ -48,10 +42,7 @@ void writeLetter(QChar letter, int n) {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
-    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
-    plat::installDesktopServices();
-    plat::services().popup = std::make_shared<PopupService>();
-    plat::services().dialogs = std::make_shared<YesDialogs>();
+    StartScreenshot(argv[1]);
     AppContext context;
     ConnectApplications(context);
     const QString which = QString::fromLocal8Bit(argv[2]);
@@ -93,9 +84,5 @@ int main(int argc, char** argv) {
             screen.save(qEnvironmentVariable("SHOT"));
         });
     }
-    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 3);
 }

@@ -6,6 +6,7 @@
 #include "platform/recordfile.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
+#include "screenshotkit.h"
 #include "shell/f10010mdi.h"
 #include "shell/f10013hom.h"
 #include "shell/fcomsav1.h"
@@ -14,16 +15,8 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QScreen>
-#include <QTimer>
 
 namespace {
-// Answers every question Yes, so the colour goes to the text.
-struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 void choose(fformat1* f, int list, const QString& entry) {
     f->cmb[list]->setCurrentIndex(f->cmb[list]->findText(entry));
     emit f->cmb[list]->activated(f->cmb[list]->currentIndex());
@@ -55,10 +48,10 @@ int main(int argc, char** argv) {
     }
 
     f10010mdi* main = plat::Forms::get<f10010mdi>();
-    // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
-    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    FillScreen(main);
     main->showMaximized();
     plat::Forms::show<f10013hom>();
+    // Every question answered Yes, so the colour goes to the text.
     plat::services().dialogs = std::make_shared<YesDialogs>();
     fformat1* f = OpenFormatDialog(10013, 1, 79);
     choose(f, 0, QStringLiteral("Liberation Serif"));
@@ -66,9 +59,5 @@ int main(int argc, char** argv) {
     choose(f, 1, QStringLiteral("Italic"));
     choose(f, 3, QStringLiteral("Blue"));
     f->cmb[3]->setCurrentIndex(f->cmb[3]->findText(QStringLiteral("Blue")));
-    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 2);
 }

@@ -7,18 +7,10 @@
 #include "platform/drivepaths.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QTimer>
-
-namespace {
-// Without a window manager "maximised" means nothing, so the window takes the screen itself.
-void fill(QWidget* w) {
-    if (const QScreen* sc = QGuiApplication::primaryScreen()) w->setGeometry(sc->availableGeometry());
-}
-} // namespace
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -35,23 +27,19 @@ int main(int argc, char** argv) {
         auto* w = plat::Forms::find<fwordpad>();
         w->cmbdoc->setCurrentIndex(0);
         w->cmbdoc_Click();
-        fill(w);
+        FillScreen(w);
     } else if (what == QLatin1String("tables")) {
         context.requestViewer(AppContext::Viewer::Tables, file);
         auto* w = plat::Forms::find<fexeltbl>();
         w->cmbexel->setCurrentIndex(0);
         w->cmbexel_Click();
-        fill(w);
+        FillScreen(w);
     } else {
         context.requestViewer(AppContext::Viewer::FormatsHelp);
         auto* w = plat::Forms::find<f1212hlp>();
         w->nmuformat_Click(3);
         w->txtfmt->setText(QStringLiteral(".png"));
-        fill(w);
+        FillScreen(w);
     }
-    const int seconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 4);
 }

@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 
 #include <QApplication>
@@ -27,9 +28,5 @@ int main(int argc, char** argv) {
     if (viewer == V::Explorer && !path.isEmpty()) plat::setCurrentFolder(path);
     // From the running event loop, as a click asks: the video sink starts on the main thread.
     QTimer::singleShot(0, &context, [&] { context.requestViewer(viewer, path); });
-    const int seconds = argc > 4 ? QString::fromLocal8Bit(argv[4]).toInt() : 5;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 4, 5);
 }

@@ -10,13 +10,13 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printer.h"
+#include "screenshotkit.h"
 #include "shell/f10010mdi.h"
 #include "suite/appcontext.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
-#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -64,7 +64,7 @@ int main(int argc, char** argv) {
     AppContext context;
     ConnectApplications(context);
     f10010mdi* main = plat::Forms::get<f10010mdi>();
-    if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());
+    FillScreen(main);
     main->showMaximized();
 
     const QString mode = QString::fromLocal8Bit(argv[2]);
@@ -91,9 +91,5 @@ int main(int argc, char** argv) {
             plat::Forms::find<frmprint>()->cmd->click();
         }
     });
-    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 5;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 3, 5);
 }

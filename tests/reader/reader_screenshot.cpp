@@ -7,6 +7,7 @@
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "reader/f1208spk.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 #include "suite/readermodel.h"
 
@@ -38,9 +39,5 @@ int main(int argc, char** argv) {
             w->mnuwnf->trigger();
         }
     });
-    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 5;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 2, 5);
 }

@@ -5,28 +5,22 @@
 #include "lists/classtree.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/fcomsav1.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
-#include "screenshotdata.h"
 #include "teaching/f1311orj.h"
 
 #include <QApplication>
-#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 2) return 2;
-    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
-    plat::installDesktopServices();
-    plat::services().popup = std::make_shared<PopupService>();
-    plat::services().dialogs = std::make_shared<YesDialogs>();
+    StartScreenshot(argv[1]);
     AppContext context;
     ConnectApplications(context);
 
-    const ScreenshotClass tree = MakeScreenshotClass();
+    const SampleClass tree = MakeSampleClass();
     const QString cls = tree.cls;
 
     // The day: six periods from 08:00AM, 40 minutes apart.
@@ -54,9 +48,5 @@ int main(int argc, char** argv) {
     f->cmbclass1->setCurrentIndex(f->cmbclass1->findText(cls));
     f->cmbclass1_Click();
     f->mnuupload_Click();
-    const int seconds = argc > 2 ? QString::fromLocal8Bit(argv[2]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 2);
 }

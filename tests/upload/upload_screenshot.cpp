@@ -5,14 +5,12 @@
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
 #include "lists/listedit.h"
-#include "lists/listviews.h"
 #include "papers/paperfiles.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
-#include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "shell/fcomsav1.h"
+#include "screenshotkit.h"
 #include "suite/appcontext.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
@@ -21,14 +19,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QTimer>
 
 namespace {
-struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
-};
-
 void nameClasses() {
     const char* names[] = {"Play Group 1", "Play Group 2", "Play Group 3", "LKG", "UKG", "Class 1", "Class 2",
                            "Class 3", "Class 4", "Class 5", "Class 6", "Class 7", "Class 8", "Class 9", "Class 10",
@@ -70,21 +62,9 @@ void makeBook() {
     plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
                             {p.encode()});
 }
-// The class list's rows as the default classes leave them; nothing shows them here.
-struct NoRows : ListRowsView {
-    int rowCount() const override { return 52; }
-    QString caption(int) const override { return {}; }
-    void setCaption(int, const QString&) override {}
-    void setToolTip(int, const QString&) override {}
-    int checkValue(int) const override { return 0; }
-    QString editText(int) const override { return {}; }
-    void setEditText(int, const QString&) override {}
-    void setEditVisible(int, bool) override {}
-};
-
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
 void makePaper() {
-    NoRows rows;
+    SampleRows rows;
     MakeDefaultClasses(rows);
     AddClass(6, QStringLiteral("Class 1"), 0);
     PaperRecord p;
@@ -111,10 +91,7 @@ void makePaper() {
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (argc < 3) return 2;
-    plat::setDrivesRoot(QString::fromLocal8Bit(argv[1]));
-    plat::installDesktopServices();
-    plat::services().popup = std::make_shared<PopupService>();
-    plat::services().dialogs = std::make_shared<YesDialogs>();
+    StartScreenshot(argv[1]);
     AppContext context;
     ConnectApplications(context);
     InstallData();
@@ -143,9 +120,5 @@ int main(int argc, char** argv) {
         emit w->cmbpno->activated(page);
         w->items.value(QStringLiteral("mnunc(1)"))->trigger();
     }
-    const int seconds = argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 4;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
-    plat::Forms::unloadAll();
-    return rc;
+    return RunScreenshot(app, argc, argv, 3);
 }

@@ -1,0 +1,34 @@
+#include "viewerframe.h"
+
+#include "platform/ui/look.h"
+
+#include <QMenuBar>
+
+namespace {
+constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+}
+
+std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& name, const QString& caption) {
+    window->setObjectName(name);
+    window->setWindowTitle(caption);
+    plat::setBackColor(window, kCyan);
+    auto* body = new QWidget(window);
+    body->setObjectName(QStringLiteral("body"));
+    window->setCentralWidget(body);
+
+    QMenu* file = window->menuBar()->addMenu(QStringLiteral("&File"));
+    file->setObjectName(QStringLiteral("mnufile"));
+    QAction* back = file->addAction(QStringLiteral("&Back"));
+    back->setObjectName(QStringLiteral("mnuback"));
+    return {body, back};
+}
+
+QComboBox* AddFileList(QWidget* body, const QString& name) {
+    auto* list = new QComboBox(body);
+    list->setObjectName(name);
+    list->setEditable(true);
+    plat::setBackColor(list, kLightYellow);
+    return list;
+}
+
+QString TwipsText(double v) { return QString::number(v, 'g', 15); }

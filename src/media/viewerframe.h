@@ -1,0 +1,18 @@
+#pragma once
+// The frame the PICTURES, VIDEO CLIPS and PDF Documents windows are built on: the window named
+// and captioned on cyan, an empty body as its central widget, the "&File" menu (mnufile) with
+// "&Back" (mnuback) first on the menu bar, and the editable light-yellow list of files.
+#include <QAction>
+#include <QComboBox>
+#include <QMainWindow>
+#include <tuple>
+#include <utility>
+
+// The body and mnuback, for the window to keep and to connect to its own mnuback_Click.
+std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& name, const QString& caption);
+
+// The list of files the window opens from, on its body.
+QComboBox* AddFileList(QWidget* body, const QString& name);
+
+// A size in twips as the windows keep it in their hidden boxes: no trailing zeros.
+QString TwipsText(double v);

@@ -1,0 +1,137 @@
+#include "screenshotkit.h"
+
+#include "lists/classtree.h"
+#include "lists/defaultlists.h"
+#include "lists/itemtext.h"
+#include "lists/listedit.h"
+#include "lists/listrecords.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/ui/desktop.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+#include "shell/fcomsav1.h"
+#include "suite/suiterecords.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QScreen>
+#include <QTimer>
+
+void StartScreenshot(const char* drivesRoot) {
+    plat::setDrivesRoot(QString::fromLocal8Bit(drivesRoot));
+    plat::installDesktopServices();
+    plat::services().popup = std::make_shared<PopupService>();
+    plat::services().dialogs = std::make_shared<YesDialogs>();
+}
+
+void FillScreen(QWidget* w) {
+    if (const QScreen* sc = QGuiApplication::primaryScreen()) w->setGeometry(sc->availableGeometry());
+}
+
+int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int fallback) {
+    const int seconds = argc > secondsArg ? QString::fromLocal8Bit(argv[secondsArg]).toInt() : fallback;
+    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
+    const int rc = app.exec();
+    plat::Forms::unloadAll();
+    return rc;
+}
+
+namespace {
+QString nameOf(const FileInfo& list, int row) {
+    plat::RecordFile f;
+    f.open(list.FullPath, 100);
+    return plat::trimField(SubjectListRecord::decode(f.read(row)).Name);
+}
+
+using Add = int16_t (*)(int16_t, int16_t, const BookPath&, const ListRowsView&);
+
+// Adds row `row` of `list` as its form would, then names the list below the new item.
+template <typename Below>
+SampleItem use(Add add, const BookPath& parent, const FileInfo& list, int16_t row, Below below) {
+    SampleRows rows;
+    SampleItem out;
+    out.name = rows.captions[size_t(row)] = nameOf(list, row);
+    add(row, 0, parent, rows);
+    out.item = IndexedItem(1, out.name, row);
+    out.below = list;
+    below(out);
+    return out;
+}
+} // namespace
+
+SampleItem UseSampleClass(int16_t row) {
+    QDir().mkpath(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\fat")));
+    SampleRows rows;
+    MakeDefaultClasses(rows);
+    MakeDefaultSubjects();
+    MakeDefaultLessons();
+    MakeDefaultMenu();
+    SampleItem out;
+    GetClassName(row, out.name);
+    AddClass(row, out.name, 0);
+    out.item = IndexedItem(1, out.name, row);
+    SubjectListFile(out.item, out.below);
+    QDir().mkpath(plat::hostPath(out.below.Folder));
+    CopyDefaultSubjects(out.below);
+    return out;
+}
+
+SampleItem UseSampleSubject(const BookPath& parent, const FileInfo& list, int16_t row) {
+    return use(AddSubject, parent, list, row, [](SampleItem& s) {
+        LessonListFile(s.item, s.below);
+        CopyDefaultLessons(s.below);
+    });
+}
+
+SampleItem UseSampleLesson(const BookPath& parent, const FileInfo& list, int16_t row) {
+    return use(AddLesson, parent, list, row, [](SampleItem& s) {
+        MenuListFile(s.item, s.below);
+        CopyDefaultMenu(s.below);
+    });
+}
+
+SampleItem UseSampleMenu(const BookPath& parent, const FileInfo& list, int16_t row) {
+    return use(AddMenu, parent, list, row, [](SampleItem& s) { QuestionIndexFile(s.item, s.below); });
+}
+
+SampleClass MakeSampleClass() {
+    const SampleItem cls = UseSampleClass(7);
+    const SampleItem sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
+    const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
+    const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
+    return {cls.item, sub.item, les.item, menu.item, menu.below};
+}
+
+namespace {
+void writeFile(const QString& windowsPath, const QByteArray& bytes) {
+    const QString h = plat::hostPath(windowsPath);
+    QDir().mkpath(QFileInfo(h).path());
+    QFile f(h);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Truncate)) f.write(bytes);
+}
+} // namespace
+
+void StoreSampleQuestions(const FileInfo& index, const std::vector<SampleQuestion>& questions) {
+    QByteArray file;
+    int16_t n = 0;
+    for (const SampleQuestion& q : questions) {
+        ++n;
+        QuestionTextRecord t;
+        t.QNo = n;
+        t.Heading = q.heading;
+        t.Question = q.question;
+        t.Answer = q.answer;
+        writeFile(QuestionTextPath(index, n), t.encode());
+        QuestionIndexRecord r;
+        r.QNo = n;
+        r.TotalLen = t.totalLength();
+        r.Count = int16_t(n == 1 ? questions.size() : 0);
+        r.InUse = 1;
+        if (!q.impMark.isEmpty()) r.ImpMark = q.impMark;
+        file += r.encode();
+    }
+    writeFile(index.FullPath, file);
+}
