@@ -4,18 +4,21 @@
 #   scripts/fuzz.sh --seconds 600   longer runs; new inputs stay in build-fuzz/found/
 #   scripts/fuzz.sh --merge         fold what the runs found into the corpora, minimised
 #   scripts/fuzz.sh --seed          write the first seeds into the corpora
-#   scripts/fuzz.sh --replay        run every corpus input once, nothing new (what CI runs)
+#   scripts/fuzz.sh --replay        run every corpus input once, nothing new
+#   scripts/fuzz.sh --smoke         replay, then at most 30 seconds of fuzzing from a fixed seed
+#                                   and a fixed number of runs, so it asks the same each time (CI)
 # Names after the options pick targets (fuzz_ListRecord ...); FUZZ_JOBS sets how many run at once
 # (default: one per core). Exits non-zero on any crash.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-seconds=30 merge=0 seedonly=0 replay=0 targets=()
+seconds=30 merge=0 seedonly=0 replay=0 smoke=0 targets=()
 while [ $# -gt 0 ]; do
   case "$1" in
     --seconds) seconds="$2"; shift 2 ;;
     --merge) merge=1; shift ;;
     --seed) seedonly=1; shift ;;
     --replay) replay=1; shift ;;
+    --smoke) smoke=1; shift ;;
     *) targets+=("$1"); shift ;;
   esac
 done
@@ -51,6 +54,15 @@ run_one() {
     rm -rf "fuzz/corpus/$t" && mv "$fresh" "fuzz/corpus/$t"
     echo "$t: corpus $(ls "fuzz/corpus/$t" | wc -l) files"
     return 0
+  fi
+  if [ "$smoke" = 1 ]; then
+    local scratch; scratch=$(mktemp -d)
+    if "$bin/$t" -runs=0 -max_len=$maxlen "fuzz/corpus/$t" >"$logs/$t.log" 2>&1 &&
+       "$bin/$t" -seed=1 -runs=20000 -max_total_time=30 -max_len=$maxlen "$scratch" "fuzz/corpus/$t" \
+         >>"$logs/$t.log" 2>&1; then
+      rm -rf "$scratch"; echo "$t: corpus replayed, smoke passed"; return 0
+    fi
+    rm -rf "$scratch"; echo "$t: FAILED, see $logs/$t.log"; tail -30 "$logs/$t.log"; return 1
   fi
   if [ "$replay" = 1 ]; then
     if "$bin/$t" -runs=0 -max_len=$maxlen "fuzz/corpus/$t" >"$logs/$t.log" 2>&1; then
