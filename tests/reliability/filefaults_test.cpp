@@ -5,9 +5,11 @@
 #include "books/booklists.h"
 #include "books/bookpages.h"
 #include "books/questionfiles.h"
+#include "dictionary/m0609lan.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
+#include "lists/defaultlists.h"
 #include "lists/listedit.h"
 #include "lists/classtree.h"
 #include "papers/headingfiles.h"
@@ -566,6 +568,13 @@ TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
              PaperRecord p;
              return WritePaperHeadings(p, kPaperHeadings, grid);
          }},
+        {"MakeDefaultExams", QString::fromLatin1(deflist::kExams), [] { return std::nullopt; },
+         [this] {
+             dialogs->answer(6);  // Yes: make the default file
+             return MakeDefaultExams();
+         }},
+        {"MakeDefaultLanguages", QString::fromLatin1(lang::kFile), [] { return std::nullopt; },
+         [] { return MakeDefaultLanguages(); }},
         {"WriteLessonTitle", lessonTitle,
          [this, lessonTitle] {
              EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("The Longer Old Title Of Lesson 1")), 0);
