@@ -33,6 +33,8 @@ double Val(const QString& text) {
                 const int d = QStringView(s).mid(i, 1).toInt(nullptr, base);
                 const bool digit = d != 0 || s[i] == u'0';
                 if (!digit) break;
+                // Past the widest integer the number is only "too big", which every field refuses.
+                if (v > (std::numeric_limits<qint64>::max() - d) / base) return static_cast<double>(std::numeric_limits<qint64>::max());
                 v = v * base + d;
             }
             return static_cast<double>(v);

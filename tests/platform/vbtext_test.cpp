@@ -18,7 +18,10 @@ TEST(Numbers, RoundingHalvesGoToTheEvenNeighbour) {
 TEST(Numbers, ValReadsTheLeadingNumber) {
     const struct { const char* in; double out; } cases[] = {
         {"", 0}, {"   ", 0}, {"abc", 0}, {"12", 12}, {"  12abc", 12}, {"1 2 3", 123}, {"-7.5x", -7.5},
-        {"3.", 3}, {".5", 0.5}, {"&H1F", 31}, {"&O17", 15}, {"1e3", 1000}, {"12e", 12}, {"+4", 4}, {"6000 bytes", 6000}};
+        {"3.", 3}, {".5", 0.5}, {"&H1F", 31}, {"&O17", 15}, {"1e3", 1000}, {"12e", 12}, {"+4", 4}, {"6000 bytes", 6000},
+        // Too many digits for any integer: the largest, not an overflow.
+        {"&H7FFFFFFFFFFFFFFF", 9223372036854775807.0}, {"&H100000000000000000", 9223372036854775807.0},
+        {"&O7777777777777777777777777", 9223372036854775807.0}};
     for (const auto& c : cases) EXPECT_DOUBLE_EQ(Val(QString::fromLatin1(c.in)), c.out) << c.in;
 }
 
