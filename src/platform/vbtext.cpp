@@ -34,7 +34,8 @@ double Val(const QString& text) {
                 const bool digit = d != 0 || s[i] == u'0';
                 if (!digit) break;
                 // Past the widest integer the number is only "too big", which every field refuses.
-                if (v > (std::numeric_limits<qint64>::max() - d) / base) return static_cast<double>(std::numeric_limits<qint64>::max());
+                constexpr qint64 widest = std::numeric_limits<qint64>::max();
+                if (v > (widest - d) / base) return static_cast<double>(widest);
                 v = v * base + d;
             }
             return static_cast<double>(v);
