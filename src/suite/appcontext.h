@@ -10,6 +10,8 @@
 #include "selectionmodel.h"
 
 #include <QObject>
+#include <cstdint>
+#include <map>
 
 class AppContext : public QObject {
     Q_OBJECT
@@ -67,8 +69,24 @@ public:
         emit revisionRequested(classItem, subjectItem);
     }
 
+    // Who opened a window, by form number as the form table keys them, so that closing it
+    // returns there instead of each window naming the windows it may go back to.
+    void setOpener(int32_t formNo, int32_t openerFormNo);
+    // 0 when nothing is recorded for the window.
+    int32_t opener(int32_t formNo) const;
+    // A window going back (its Back or its close): asks for its opener with returnRequested and
+    // forgets it; false when it had none.
+    bool requestReturn(int32_t formNo);
+
+    // The e-books form's page rows are to be emptied (another screen has taken over the page);
+    // the e-books form listens, nobody reaches into its boxes.
+    void requestBookRowsCleared() { emit bookRowsClearRequested(); }
+
 signals:
     void applicationRequested(AppContext::Application a);
+    // The window with this form number is to come back to the front (see requestReturn).
+    void returnRequested(int32_t formNo);
+    void bookRowsClearRequested();
     void userNameFormatRequested();
     void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
     void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
@@ -82,5 +100,6 @@ private:
     EBooksTable m_ebooksTable;
     FoldersTable m_folders;
     ReaderModel m_reader;
+    std::map<int32_t, int32_t> m_openers;
     AppContext* m_previous = nullptr;
 };

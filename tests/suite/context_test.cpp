@@ -111,3 +111,18 @@ TEST(ReaderModelTest, AnOpenerThatWritesMinutesRestartsTheCountdown) {
     EXPECT_EQ(seen, QStringList({"25+", "1+", "1-"}));
     EXPECT_FALSE(m.countdownOn());
 }
+
+TEST(AppContextTest, AWindowReturnsToWhoOpenedItOnce) {
+    AppContext ctx;
+    QList<int32_t> returned;
+    QObject::connect(&ctx, &AppContext::returnRequested, [&](int32_t f) { returned << f; });
+    EXPECT_FALSE(ctx.requestReturn(1206));  // opened by nobody recorded: stays quiet
+    ctx.setOpener(1206, 1205);
+    ctx.setOpener(1205, 1304);
+    EXPECT_EQ(ctx.opener(1206), 1205);
+    EXPECT_TRUE(ctx.requestReturn(1206));
+    EXPECT_FALSE(ctx.requestReturn(1206));  // forgotten once used
+    ctx.setOpener(1205, 0);                 // opened again from the home screen
+    EXPECT_FALSE(ctx.requestReturn(1205));
+    EXPECT_EQ(returned, QList<int32_t>{1205});
+}
