@@ -1,0 +1,41 @@
+// The DATA viewer's page files (a quoted text written by the viewer): any bytes at the page's
+// path load as a page or are refused, and a page it saves loads back as it was.
+#include "fuzzcheck.h"
+
+#include "dictionary/dataviewermodel.h"
+#include "dictionary/mdatapages.h"
+#include "platform/drivepaths.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+QString pageHostPath() {
+    static QTemporaryDir dir;
+    static bool set = false;
+    if (!set) {
+        plat::setDrivesRoot(dir.path());
+        set = true;
+    }
+    const plat::HostPath hp = plat::resolve(DataPagePath(1));
+    if (!hp.ok) fuzz::fail("no page path");
+    QDir().mkpath(QFileInfo(hp.path).absolutePath());
+    return hp.path;
+}
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    static const QString path = pageHostPath();
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fuzz::fail("page not written");
+    f.write(fuzz::bytesOf(data, size));
+    f.close();
+    DataViewerModel v;
+    if (LoadDataPage(v, 1) != 0) return 0;
+    const QString loaded = v.txtmsg;
+    if (SaveDataPage(v, 1) != 0) fuzz::fail("a loaded page not saved");
+    DataViewerModel back;
+    if (LoadDataPage(back, 1) != 0 || back.txtmsg != loaded) fuzz::fail("a saved page not loaded back");
+    return 0;
+}
