@@ -16,6 +16,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QScreen>
 
 using namespace Qt::StringLiterals;
 
@@ -44,6 +45,9 @@ QString titleOf(const QWidget* w) {
 
 void JourneyTest::SetUp() {
     SuiteTest::SetUp();
+    // The screen the windows are laid out for is the one they show on, as in the program.
+    if (const QScreen* sc = QGuiApplication::primaryScreen())
+        setScreenTwips(sc->geometry().width() * 15.0, sc->geometry().height() * 15.0);
     // The first-run step, as run.sh does it on a fresh drives root.
     const InstallReport made = InstallData();
     ASSERT_TRUE(made.ok) << made.problems.join(u'\n').toStdString();
