@@ -1,4 +1,5 @@
 #include "forms.h"
+#include "mdiaccessible.h"
 
 #include <QCoreApplication>
 #include <QMdiArea>
@@ -26,7 +27,10 @@ void prune() {
 }
 } // namespace
 
-void Forms::setMdiArea(QMdiArea* a) { area() = a; }
+void Forms::setMdiArea(QMdiArea* a) {
+    installWorkAreaAccessibility();
+    area() = a;
+}
 QMdiArea* Forms::mdiArea() { return area(); }
 
 QWidget* Forms::lookup(std::type_index t) {

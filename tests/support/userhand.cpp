@@ -1,0 +1,217 @@
+#include "userhand.h"
+
+#include "app/applications.h"
+#include "shell/startup.h"
+#include "suite/minstall.h"
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QTest>
+#include <QTextEdit>
+#include <QPlainTextEdit>
+#include <QScreen>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+QString plain(QString caption) { return caption.remove(u'&').trimmed(); }
+
+bool reallyShowing(const QWidget* w) {
+    if (!w->isVisible() || w->width() <= 0 || w->height() <= 0) return false;
+    // A control inside an MDI window shows only while that window does.
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return true;
+}
+
+QString captionOf(const QWidget* w) {
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return plain(b->text());
+    if (auto* l = qobject_cast<const QLabel*>(w)) return plain(l->text());
+    return {};
+}
+
+QString titleOf(const QWidget* w) {
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub->windowTitle();
+    return w->windowTitle();
+}
+} // namespace
+
+void JourneyTest::SetUp() {
+    SuiteTest::SetUp();
+    // The screen the windows are laid out for is the one they show on, as in the program.
+    if (const QScreen* sc = QGuiApplication::primaryScreen())
+        setScreenTwips(sc->geometry().width() * 15.0, sc->geometry().height() * 15.0);
+    // The first-run step, as run.sh does it on a fresh drives root.
+    const InstallReport made = InstallData();
+    ASSERT_TRUE(made.ok) << made.problems.join(u'\n').toStdString();
+    ConnectApplications(*context);
+    StartKolvatra();
+    processEvents();
+}
+
+QWidget* JourneyTest::activeWindow() const {
+    if (QWidget* popup = QApplication::activePopupWidget()) return popup;
+    if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+    return QApplication::activeWindow();
+}
+
+void JourneyTest::type(const QString& text) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr) << "nothing has focus to type " << text.toStdString() << " into";
+    QTest::keyClicks(w, text);
+    processEvents();
+}
+
+void JourneyTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) w = activeWindow();
+    ASSERT_NE(w, nullptr) << "no window to press a key in";
+    QTest::keyClick(w, key, modifiers);
+    processEvents();
+}
+
+QWidget* JourneyTest::findVisible(const QString& caption) const {
+    const QString want = plain(caption);
+    QList<QWidget*> found;
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        QList<QWidget*> all = top->findChildren<QWidget*>();
+        all.prepend(top);
+        for (QWidget* w : all) {
+            if (!reallyShowing(w)) continue;
+            if (captionOf(w) == want || (!w->accessibleName().isEmpty() && w->accessibleName() == want))
+                found << w;
+        }
+    }
+    if (found.size() != 1) {
+        ADD_FAILURE() << (found.isEmpty() ? "no visible control shows " : "more than one visible control shows ")
+                      << want.toStdString();
+        return nullptr;
+    }
+    return found.front();
+}
+
+void JourneyTest::click(const QString& caption) {
+    QWidget* w = findVisible(caption);
+    if (!w) return;
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+}
+
+void JourneyTest::doubleClick(const QString& caption) {
+    QWidget* w = findVisible(caption);
+    if (!w) return;
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+}
+
+void JourneyTest::menu(const QString& path) {
+    const QStringList steps = path.split(u'|');
+    for (int i = 0; i < steps.size(); ++i) {
+        const QString& step = steps[i];
+        const qsizetype amp = step.indexOf(u'&');
+        ASSERT_TRUE(amp >= 0 && amp + 1 < step.size()) << step.toStdString() << " has no marked letter";
+        const QChar letter = step[amp + 1].toUpper();
+        const auto key = Qt::Key(letter.unicode());
+        if (i == 0) {
+            QWidget* w = QApplication::activeWindow();
+            ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
+            QTest::keyClick(w, key, Qt::AltModifier);
+        } else {
+            QWidget* popup = QApplication::activePopupWidget();
+            ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "
+                                      << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+            QTest::keyClick(popup, key);
+            // Entries sharing a marked letter ("&On", "&Off") are stepped through by pressing it
+            // again, and the highlighted one is taken with Enter.
+            for (int tries = 0; tries < 8; ++tries) {
+                auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (open != popup || !open->activeAction()) break;
+                if (open->activeAction()->text() == step) {
+                    QTest::keyClick(open, Qt::Key_Return);
+                    break;
+                }
+                QTest::keyClick(open, key);
+            }
+        }
+        processEvents();
+    }
+}
+
+void JourneyTest::willAnswer(const QString& button) {
+    static const QMap<QString, int16_t> answers = {
+        {QStringLiteral("OK"), plat::vbOK}, {QStringLiteral("Yes"), plat::vbYes}, {QStringLiteral("No"), plat::vbNo},
+        {QStringLiteral("Cancel"), plat::vbCancel}};
+    ASSERT_TRUE(answers.contains(button)) << button.toStdString();
+    dialogs->answer(answers.value(button));
+}
+
+void JourneyTest::willType(const std::optional<QString>& text) { dialogs->type(text); }
+
+bool JourneyTest::windowShowing(const QString& title) const {
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        QList<QWidget*> all = top->findChildren<QWidget*>();
+        all.prepend(top);
+        for (QWidget* w : all)
+            if ((w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) && reallyShowing(w) &&
+                titleOf(w) == title)
+                return true;
+    }
+    return false;
+}
+
+QWidget* JourneyTest::bringToFront(const QString& title) {
+    QWidget* w = waitForWindow(title);
+    if (!w) return nullptr;
+    QWidget* top = w->window();
+    top->activateWindow();
+    if (!QTest::qWaitForWindowActive(top)) ADD_FAILURE() << title.toStdString() << " did not come to the front";
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->mdiArea()->setActiveSubWindow(sub);
+    processEvents();
+    return w;
+}
+
+QWidget* JourneyTest::waitForWindow(const QString& title, int milliseconds) {
+    QDeadlineTimer deadline(milliseconds);
+    do {
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible()) continue;
+            QList<QWidget*> all = top->findChildren<QWidget*>();
+            all.prepend(top);
+            for (QWidget* w : all)
+                if ((w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) && reallyShowing(w) &&
+                    titleOf(w) == title)
+                    return w;
+        }
+        QTest::qWait(20);
+    } while (!deadline.hasExpired());
+    QStringList shown;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible()) shown << top->objectName() + u':' + top->windowTitle();
+    for (QMdiSubWindow* sub : QApplication::activeWindow() ? QApplication::activeWindow()->findChildren<QMdiSubWindow*>()
+                                                           : QList<QMdiSubWindow*>{})
+        if (sub->isVisible()) shown << u"mdi:"_s + sub->windowTitle();
+    ADD_FAILURE() << "no window titled " << title.toStdString() << " came; showing: " << shown.join(u", ").toStdString();
+    return nullptr;
+}
+
+QString JourneyTest::readText(QWidget* window, const QString& name) const {
+    if (!window) return {};
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!reallyShowing(w) || (w->objectName() != name && w->accessibleName() != name)) continue;
+        if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text();
+        if (auto* e = qobject_cast<QTextEdit*>(w)) return e->toPlainText();
+        if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
+        if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
+        if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+    }
+    return {};
+}

@@ -1,0 +1,50 @@
+#pragma once
+// A user's hands on the whole suite: a journey test starts it as main() does and then acts only
+// as a person at the keyboard and mouse can. There is deliberately no way here to call a
+// handler, set a control's value or reach a widget the user cannot focus: keys go to the widget
+// that has focus, clicks land at the visible centre of a control found by what the screen shows,
+// menus open through their keyboard shortcuts, and message boxes are answered through the dialog
+// seam as a user would press their buttons.
+#include "fixture.h"
+
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+
+class JourneyTest : public SuiteTest {
+protected:
+    // A drives root made by the first-run step, the applications wired as main() wires them,
+    // the main window and the start screen shown.
+    void SetUp() override;
+
+    // Keys into whatever has focus, as typed; Enter, Tab and the like by key.
+    void type(const QString& text);
+    void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Clicks the visible control whose caption, text or accessible name is the given text
+    // (menu-marking '&' ignored), in the active window or any visible one; fails the test when
+    // none or more than one is visible.
+    void click(const QString& caption);
+    void doubleClick(const QString& caption);
+    // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
+    // window, as a keyboard user does.
+    void menu(const QString& path);
+    // The next message box is answered with this button ("Yes", "No", "OK").
+    void willAnswer(const QString& button);
+    // The next input box gets this text typed (nullopt: Cancel).
+    void willType(const std::optional<QString>& text);
+    // Waits until a visible top-level or MDI window has this title; the window, or a failed test.
+    QWidget* waitForWindow(const QString& title, int milliseconds = 5000);
+    bool windowShowing(const QString& title) const;
+    // Brings the top-level window holding this titled window to the front with the keyboard,
+    // as a click on its frame does; the window, or a failed test.
+    QWidget* bringToFront(const QString& title);
+    // What a user reads: the text of the visible control with this accessible name or object
+    // name in the window.
+    QString readText(QWidget* window, const QString& name) const;
+    // The window that has the keyboard now.
+    QWidget* activeWindow() const;
+
+private:
+    QWidget* findVisible(const QString& caption) const;
+};
