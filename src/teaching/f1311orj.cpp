@@ -1,6 +1,5 @@
 #include "f1311orj.h"
 
-#include "books/f1205bks.h"
 #include "listforms/f1214sub.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -325,7 +324,7 @@ void f1311orj::Form_Load() {
         lbl[25]->show();
         for (int k = 1; k <= 50; ++k) txt[9][size_t(k)]->show();
         LoadSlotClassCombo([this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
-        LoadTableClassCombo([this](const QString& item) {
+        LoadTableClassCombo(AppContext::current().fileAidTable(), [this](const QString& item) {
             cmbclass1->addItem(item);
             cmbclass1->setCurrentIndex(-1);
         });
@@ -369,7 +368,7 @@ void f1311orj::cmbclass1_Click() {
     cmbdno->setCurrentIndex(day - 1);
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(AppContext::current().fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbdno_Click() {
@@ -379,7 +378,7 @@ void f1311orj::cmbdno_Click() {
     cmbdno->setToolTip(QString::number(day));
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(AppContext::current().fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbclass_Click() {
@@ -413,7 +412,7 @@ void f1311orj::cmbsub_Click() {
         return;
     }
     cmbuno->setEnabled(true);
-    LoadLessonCombo(cmbclass->currentText(), cmbsub->currentText(), [this](const QString& item) {
+    LoadLessonCombo(AppContext::current().fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), [this](const QString& item) {
         selectors().addItem(SlotSelectors::Lesson, item);
     });
 }
@@ -425,18 +424,19 @@ void f1311orj::cmbuno_Click() {
     }
     if (isAddRemove(cmbuno->currentText())) return;
     cmbmenu->setEnabled(true);
-    LoadMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
+    LoadMenuCombo(AppContext::current().fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
                   [this](const QString& item) { selectors().addItem(SlotSelectors::Menu, item); });
 }
 
 void f1311orj::cmbmenu_Click() {
     cmbpno->clear();
     cmbpno->setEnabled(false);
-    ClearBookRows(Forms::get<f1205bks>());
+    // The page on the e-books form is no longer the one chosen here.
+    AppContext::current().requestBookRowsCleared();
     SelectionRecord s;
     GetTimeTableSelection(s, selectors());
     cmbpno->setEnabled(true);
-    LoadPageCombo(s, selectors(), [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
+    LoadPageCombo(AppContext::current().fileAidTable(), s, selectors(), [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
 }
 
 void f1311orj::cmbpno_Click() {
@@ -493,7 +493,7 @@ void f1311orj::mnupno_Click() {
         DayRecord d;
         d.DayNo = int16_t(day);
         if (ReadDayPage(fi, d) != 0) return 1;
-        ShowDayRecord(d, grid());
+        ShowDayRecord(AppContext::current().fileAidTable(), d, grid());
         return 0;
     });
 }
@@ -564,16 +564,6 @@ void f1311orj::vsc_Change() {
         layOut();
         return 0;
     });
-}
-
-int16_t ClearBookRows(QWidget* ebooks) {
-    if (!ebooks) return 1;
-    for (const char* name : {"txt1", "txt2", "txt3"}) {
-        for (int i = 0; i <= 2; ++i) {
-            if (auto* box = ebooks->findChild<QLineEdit*>(controlName(name, i))) box->clear();
-        }
-    }
-    return 0;
 }
 
 void InstallTimeTables(AppContext& ctx) {

@@ -104,8 +104,5 @@ private:
     std::unique_ptr<SlotSelectors> m_selectors;
 };
 
-// Empties the first three line rows (0..2) of txt1, txt2 and txt3 of the e-books form.
-int16_t ClearBookRows(QWidget* ebooks);
-
 // Shows the editor when the context asks for it.
 void InstallTimeTables(AppContext& ctx);

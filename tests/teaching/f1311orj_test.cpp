@@ -227,7 +227,12 @@ TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     dialogs->type(QStringLiteral("13:00PM"));
     QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
     EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
-    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 0 and 9 "));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 01 and 12"));
+    dialogs->answer(vbYes);
+    dialogs->type(QStringLiteral("25:99PM"));
+    QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
+    EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 01 and 12"));
 
     EXPECT_FALSE(f->mnucnp[2]->isEnabled());
     f->mnucnp[1]->trigger();
@@ -290,18 +295,18 @@ TEST_F(TimeTableFormTest, TodayIsPreselectedOnTheLeapYearCalendar) {
     EXPECT_EQ(f->txt[9][1]->maxLength(), 24);
 }
 
-TEST_F(TimeTableFormTest, ChoosingAMenuEmptiesTheFirstLineRowsOfTheBooks) {
-    QWidget books;
-    std::map<QString, QLineEdit*> boxes;
-    for (const char* name : {"txt1", "txt2", "txt3"}) {
-        for (int i = 0; i <= 3; ++i) {
-            auto* t = new QLineEdit(QStringLiteral("line"), &books);
-            t->setObjectName(controlName(name, i));
-            boxes[t->objectName()] = t;
-        }
-    }
-    EXPECT_EQ(ClearBookRows(&books), 0);
-    for (const auto& [name, box] : boxes)
-        EXPECT_EQ(box->text(), name.endsWith(QLatin1String("(3)")) ? QStringLiteral("line") : QString()) << name.toStdString();
-    EXPECT_EQ(ClearBookRows(nullptr), 1);
+TEST_F(TimeTableFormTest, ChoosingAMenuAsksTheBooksToEmptyTheirFirstLineRows) {
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    QSignalSpy cleared(context.get(), &AppContext::bookRowsClearRequested);
+    f->mnuupload->trigger();
+    choose(f->cmbclass, cls7);
+    choose(f->cmbsub, sub2);
+    choose(f->cmbuno, les4);
+    EXPECT_EQ(cleared.count(), 0);
+    choose(f->cmbmenu, menu2);
+    EXPECT_EQ(cleared.count(), 1);
+    // Nothing reaches into the e-books form: it is not even loaded for it.
+    for (QWidget* w : Forms::openForms()) EXPECT_NE(w->objectName(), QStringLiteral("f1205bks"));
 }
