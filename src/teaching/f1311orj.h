@@ -99,6 +99,7 @@ private:
     void Form_Load();
     void layOut();
     int dayNo() const;
+    AppContext& m_ctx;
     std::array<QString, 450> DayCopyBuffer;
     std::unique_ptr<TimeTableGrid> m_grid;
     std::unique_ptr<SlotSelectors> m_selectors;

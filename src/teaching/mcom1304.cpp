@@ -1,6 +1,7 @@
 #include "mcom1304.h"
 
 #include "books/questionfiles.h"
+#include "m1304orv.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -307,4 +308,27 @@ int16_t ClearTimeTableGrid(TimeTableGrid& grid) {
             for (int k = 1; k <= DayRecord::kPeriods; ++k) grid.setCell(c, k, QString());
         return 0;
     });
+}
+
+QString TimeOrderWarning(const DayGridView& grid) {
+    int latestRow = 0, latest = -1;
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+        TimeTableSlot s;
+        s.StartTime = trimBlanks(grid.cell(Time, k));
+        s.SlotStatus = trimBlanks(grid.cell(StaCell, k));
+        if (!SlotIsActive(s)) continue;
+        const int start = *StartMinute(s.StartTime);
+        if (start < latest)
+            return QStringLiteral("Period Times Out Of Order: Row %1 (%2) Starts Before Row %3 (%4). "
+                                  "Periods Are Presented In Time Order.")
+                .arg(k)
+                .arg(s.StartTime)
+                .arg(latestRow)
+                .arg(trimBlanks(grid.cell(Time, latestRow)));
+        if (start > latest) {
+            latest = start;
+            latestRow = k;
+        }
+    }
+    return {};
 }

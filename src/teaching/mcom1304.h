@@ -80,3 +80,6 @@ struct SlotNames {
 int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names);
 void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid);
 int16_t ClearTimeTableGrid(TimeTableGrid& grid);
+// The warning Save gives when an active row starts before a row above it (the day presents
+// periods in time order, not row order); empty when the rows are in order.
+QString TimeOrderWarning(const DayGridView& grid);
