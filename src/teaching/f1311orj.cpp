@@ -40,7 +40,7 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
     // In the window's own coordinates, at its right edge.
     l.vsc = {l.window.width - 1.5 * sm.ScrollBarWidth, 0, sm.ScrollBarWidth, l.window.top + sm.ScrollBarHeight};
     l.lbl[0] = {0, 0, 100 * wu, 6 * hu};
-    l.txttime = {0, 0, 25 * wu, 3 * hu};
+    l.txttime = {0, 0, 30 * wu, 3 * hu};  // the date and the time with seconds, read whole
     l.lbl[26] = {0, 0, 13 * hu, kClassLabelHeight};
     // A caption is as high as the box beside it, so that it reads on the box's line and does
     // not reach into the row below.

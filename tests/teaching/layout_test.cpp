@@ -125,7 +125,7 @@ TEST_F(TimeTableLayoutTest, ColumnsOfTheTwoBlocks) {
     EXPECT_EQ(l.lbl[0].width, 11182 - 3989);
     EXPECT_EQ(l.txttitle.left, l.lbl[0].left);
     EXPECT_EQ(l.txttitle.width, l.lbl[0].width);
-    EXPECT_EQ(l.txttime.left, 3989 + (7193 - 1925) / 2);
+    EXPECT_EQ(l.txttime.left, 6430);  // 3989 + (7193 - 2310) / 2 = 6430.5, halves to the even
 }
 
 TEST_F(TimeTableLayoutTest, ScrollingMovesEverythingButTheScrollBar) {
