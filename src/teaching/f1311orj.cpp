@@ -199,7 +199,8 @@ bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String
 // --- the window -------------------------------------------------------------------------
 
 f1311orj::f1311orj()
-    : m_ctx(AppContext::current()), m_grid(std::make_unique<GridOf>(*this)), m_selectors(std::make_unique<SelectorsOf>(*this)) {
+    : m_ctx(AppContext::current()), m_grid(std::make_unique<GridOf>(*this)),
+      m_selectors(std::make_unique<SelectorsOf>(*this)) {
     setObjectName(QStringLiteral("f1311orj"));
     setWindowTitle(QStringLiteral("TAVRIN TIME TABLE"));
     body = new QWidget(this);

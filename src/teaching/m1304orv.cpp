@@ -86,7 +86,8 @@ QString quietName(const std::optional<FileInfo>& list, int16_t row) {
     if (!list || row < 1 || FileMissing(list->FullPath)) return {};
     RecordFile f;
     QByteArray b;
-    if (!f.open(trimBlanks(list->FullPath), int(list->RecordLength), RecordFile::NoCreate) || !f.read(row, b)) return {};
+    if (!f.open(trimBlanks(list->FullPath), int(list->RecordLength), RecordFile::NoCreate) || !f.read(row, b))
+        return {};
     return trimField(SubjectListRecord::decode(b).Name);
 }
 

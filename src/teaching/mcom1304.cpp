@@ -96,8 +96,8 @@ int16_t LoadTeachClassCombo(const AddItem& add) {
 int16_t LoadSlotClassCombo(const AddItem& add) { return LoadTeachClassCombo(add); }
 
 int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add) {
-    return loadClasses(trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4), "ClassList1NotFound",
-                       add);
+    return loadClasses(trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
+                       "ClassList1NotFound", add);
 }
 
 int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
@@ -106,15 +106,16 @@ int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
 }
 
-int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const AddItem& add) {
+int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
     if (!list) return 0;
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
                     add);
 }
 
-int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      const AddItem& add) {
+int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem));
     if (!list) return 0;
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
@@ -145,13 +146,14 @@ int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
     return readEntry(list, list.RecordLength, row, name, nullptr);
 }
 
-int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row, QString& name) {
+int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
+                        QString& name) {
     return readEntry(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), aid.recordLength(6), row, name,
                      "LessonsNotFound");
 }
 
-int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
-                      QString& name) {
+int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, int16_t row, QString& name) {
     return readEntry(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), aid.recordLength(7), row,
                      name, "MenuNotResponding");
 }

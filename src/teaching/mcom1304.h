@@ -46,17 +46,19 @@ int16_t LoadSlotClassCombo(const AddItem& add);
 // The classes in use of the class list the configuration names (rows 0 and 4).
 int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add);
 int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add);
-int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const AddItem& add);
-int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      const AddItem& add);
+int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        const AddItem& add);
+int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, const AddItem& add);
 // The question numbers in use of the chosen menu set; s is filled from the selectors first.
 int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
 
 // The name of a row of a list; a missing list leaves the name as passed.
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name);
-int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row, QString& name);
-int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
-                      QString& name);
+int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
+                        QString& name);
+int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, int16_t row, QString& name);
 
 // The four selector texts; 1 after "Enter Class" when no class is chosen (the class written).
 int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel);
