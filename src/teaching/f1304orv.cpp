@@ -1,6 +1,5 @@
 #include "f1304orv.h"
 
-#include "books/f1205bks.h"
 #include "f1311orj.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -64,6 +63,7 @@ constexpr int32_t kGreen = 0x00C0FFC0, kNavy = 0x00800000, kWhite = 0x00FFFFFF, 
 const char* const kModes[] = {"Auto", "Custom"};
 const char* const kHaveAGoodDay = "Have A Good Day";
 const char* const kDemandPeriod = "Demand Period";
+constexpr int32_t kBooksFormNo = 1205;  // the e-books form
 
 constexpr double kClockPoints = 14.25;
 
@@ -78,21 +78,6 @@ void showWhole(QLineEdit* box, const QString& text) {
     box->setText(text);
     box->setCursorPosition(0);
 }
-
-class BoxesOf : public ClockBoxes {
-public:
-    explicit BoxesOf(f1304orv& f) : m_f(f) {}
-    void setCurrentTime(const QString& line) override { showWhole(m_f.txt[2], line); }
-    QString demandText() const override { return m_f.cmbatime->currentText(); }
-    void clearDemand() override {
-        m_f.cmbatime->clear();
-        m_f.cmbatime->setEditText(QString());
-        m_f.cmbatime->hide();
-    }
-
-private:
-    f1304orv& m_f;
-};
 
 QComboBox* combo(QWidget* parent, const char* name, bool editable, const QString& tip = {}) {
     auto* c = new QComboBox(parent);
@@ -117,14 +102,6 @@ QLineEdit* box(QWidget* parent, int index, const QString& text, int32_t fore, do
     t->setFont(f);
     setForeColor(t, fore);
     setBackColor(t, kWhite);
-    return t;
-}
-
-QLineEdit* hidden(QWidget* parent, const char* name) {
-    auto* t = new QLineEdit(QStringLiteral("0"), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMaxLength(3);
-    t->hide();
     return t;
 }
 
@@ -168,7 +145,7 @@ QPixmap builtInPicture() {
 }
 } // namespace
 
-f1304orv::f1304orv() : m_boxes(std::make_unique<BoxesOf>(*this)) {
+f1304orv::f1304orv() : m_ctx(AppContext::current()) {
     setObjectName(QStringLiteral("f1304orv"));
     setWindowTitle(QStringLiteral("TAVRIN"));
     setBackColor(this, kGreen);
@@ -207,8 +184,6 @@ f1304orv::f1304orv() : m_boxes(std::make_unique<BoxesOf>(*this)) {
     imgpic->setAlignment(Qt::AlignCenter);
     imgpic->setScaledContents(true);
     imgpic->setPixmap(builtInPicture());
-    txtcustom = hidden(body, "txtcustom");
-    txtslotno = hidden(body, "txtslotno");
 
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -297,7 +272,7 @@ void f1304orv::Form_Load() {
         });
         setWindowState(windowState() | Qt::WindowMaximized);
         showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
-        m_boxes->setCurrentTime(CurrentTimeLine(now()));
+        showCurrentTime();
         LoadTeachClassCombo([this](const QString& item) { cmbclass->addItem(item); });
         cmbclass->setCurrentIndex(-1);
         for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));
@@ -309,7 +284,7 @@ void f1304orv::Form_Load() {
             cmbdno->addItem(trimBlanks(date));
         }
         cmbdno->setCurrentIndex(-1);
-        cmbdno->setToolTip(QString::number(TodayDayNo()));
+        m_run.setDayNo(TodayDayNo());
         Timercolor->stop();
         Timer1->stop();
         cmbdno->setEnabled(false);
@@ -333,18 +308,24 @@ void f1304orv::placePicture(int16_t height, int16_t width) {
 void f1304orv::loadPicture() {
     TeachPicture p;
     if (ReadTeachPicture(p) != 0) return;
-    const QPixmap pm(hostPath(TeachPicturePath(p)));
+    const QPixmap pm(hostPath(TeachPicturePath(p, m_ctx.foldersTable(), m_ctx.fileAidTable())));
     if (pm.isNull()) return;
     if (p.height > 0 && p.width > 0) placePicture(p.height, p.width);
     imgpic->setPixmap(pm);
 }
 
-int f1304orv::dayNo() const { return roundToInt32(Val(cmbdno->toolTip())); }
+void f1304orv::showCurrentTime() { showWhole(txt[2], CurrentTimeLine(now())); }
+
+// The demand was used, or names no period: the box is emptied and hidden.
+void f1304orv::clearDemand() {
+    cmbatime->clear();
+    cmbatime->setEditText(QString());
+    cmbatime->hide();
+}
 
 void f1304orv::cmbclass_Click() {
     // Another class's day: the next tick loads it from its first period.
-    m_run = TeachRunState{};
-    txtslotno->setText(QStringLiteral("0"));
+    m_run.restart();
     cmbmode->setEnabled(true);
     Timercolor->stop();
     mnutime->setEnabled(false);
@@ -358,14 +339,13 @@ void f1304orv::cmbmode_Click() {
             return 0;
         }
         cmbdno->setEnabled(true);
-        const QString today = QString::number(TodayDayNo());
-        cmbdno->setToolTip(today);
-        txtcustom->setText(QStringLiteral("0"));
+        m_run.setDayNo(TodayDayNo());
         if (mode == u"Auto") {
+            m_run.setMode(TeachingRun::Mode::Auto);
             cmbdno->setCurrentIndex(TodayDayNo() - 1);
             cmbdno_Click();
         } else {
-            txtcustom->setText(QStringLiteral("1"));
+            m_run.setMode(TeachingRun::Mode::Custom);
         }
         return 0;
     });
@@ -376,7 +356,7 @@ void f1304orv::cmbdno_Click() {
         if (trimBlanks(cmbmode->currentText().left(4)) != u"Auto") {
             const int chosen = cmbdno->currentIndex() + 1;
             if (chosen < 1) return 0;
-            cmbdno->setToolTip(QString::number(chosen));
+            m_run.setDayNo(chosen);
             if (chosen != TodayDayNo() &&
                 !askYesNo(QStringLiteral("Today is not ") + trimBlanks(cmbdno->currentText()) + QStringLiteral(".") +
                           QStringLiteral(" Do you want to Continue?")))
@@ -389,8 +369,7 @@ void f1304orv::cmbdno_Click() {
 
 // A run starts afresh: the day chosen now is loaded by the next tick, from its first period.
 void f1304orv::startRun() {
-    m_run = TeachRunState{};
-    txtslotno->setText(QStringLiteral("0"));
+    m_run.restart();
     imgpic->setScaledContents(false);
     Timercolor->start();
     Timer1->start();
@@ -409,7 +388,7 @@ void f1304orv::cmbslots_Click() {
     cmbatime->clear();
     cmbatime->addItem(chosen);
     cmbatime->setCurrentIndex(0);
-    cmbatime->setToolTip(QString::number(cmbslots->currentIndex() + 1));
+    m_run.demand(cmbslots->currentIndex() + 1);
 }
 
 void f1304orv::mnutavrin_Click(int index) {
@@ -423,7 +402,7 @@ void f1304orv::mnutavrin_Click(int index) {
         case 1:
             if (a->isChecked() && !askYesNo(QStringLiteral("Do You Want To Restart?"))) return 0;
             a->setChecked(true);
-            if (txtcustom->text() == u"0") {
+            if (m_run.mode() == TeachingRun::Mode::Auto) {
                 cmbmode->setCurrentIndex(0);
                 cmbmode_Click();
             }
@@ -464,7 +443,7 @@ void f1304orv::mnustime_Click(int) {
     cmbatime->setVisible(show);
 }
 
-void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(index); }
+void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(m_ctx, index); }
 
 void f1304orv::txt_Click(int index) {
     if (index != 0) return;
@@ -494,74 +473,54 @@ void f1304orv::Timer1_Timer() {
             say(QStringLiteral("Enter Date"));
             return 0;
         }
-        if (m_run.DayLoaded == 0) {
-            m_run.DayLoaded = 1;
+        if (!m_run.loaded()) {
             cmbslots->clear();
-            m_day.DayNo = int16_t(dayNo());
-            if (OpenClassTimeTable(cmbclass->currentText(), m_day) == 0) {
-                cmbslots->clear();
-                for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(m_day.slot(k).StartTime));
+            DayRecord d;
+            d.DayNo = int16_t(m_run.dayNo());
+            if (OpenClassTimeTable(cmbclass->currentText(), d) == 0) {
+                for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(d.slot(k).StartTime));
                 cmbslots->addItem(QLatin1String(kHaveAGoodDay));
                 cmbslots->setCurrentIndex(-1);
-                m_run.PeriodRunning = 0;
                 mnutime->setEnabled(true);
             } else {
-                m_day = DayRecord{};
+                d = DayRecord{};
             }
+            m_run.load(d);
         }
-        if (m_run.PeriodRunning == 0) {
-            QString demand = trimBlanks(cmbatime->currentText());
-            const int demanded = roundToInt32(Val(cmbatime->toolTip()));
-            // Typed text names no period until one is chosen from the list.
-            if (!demand.isEmpty() && (demanded < 1 || demanded > kDayOver)) {
-                m_boxes->clearDemand();
-                demand.clear();
-            }
-            const int k = !demand.isEmpty() ? demanded
-                                             : NextPeriodToTest(roundToInt32(Val(txtslotno->text())), m_day, now().time());
-            m_run.PeriodNo = int16_t(k);
-            if (k >= kDayOver) {
-                dayOver = true;
-                return 0;
-            }
-            IsSlotTimeNow(m_run.PeriodNo, m_run, m_day, *m_boxes);
-            if (m_run.PeriodDue == 1) {
-                txt[5]->setText(cmbslots->itemText(k - 1));
-                if (!demand.isEmpty()) {
-                    txt[6]->setText(QLatin1String(kDemandPeriod));
-                } else {
-                    const int next = NextActivePeriod(k, m_day);
-                    txt[6]->setText(cmbslots->itemText(next - 1));
-                }
-                m_run.PeriodRunning = 1;
-            }
+        using Step = TeachingRun::Step;
+        const TeachingRun::Tick t = m_run.tick(now().time(), cmbatime->currentText());
+        if (t.step == Step::Waiting || t.step == Step::Present) showCurrentTime();
+        if (t.clearDemand) clearDemand();
+        if (t.step == Step::DayOver) {
+            dayOver = true;
+            return 0;
         }
-        if (m_run.PeriodDue == 1) {
-            m_run.PeriodDue = 0;
-            const TimeTableSlot& s = m_day.slot(m_run.PeriodNo);
-            QuestionIndexRecord q;
-            q.QNo = int16_t(s.QuestionNo);
-            // Shown or not, the period takes its turn: a missing item is reported once.
-            FindSlotQuestion(SlotSelection(cmbclass->currentText(), s), q, s.MenuRow, s.Minutes);
-            txtslotno->setText(QString::number(m_run.PeriodNo));
-            m_run.SecondsLeft = int32_t(s.Minutes) * 60;
-        }
-        m_run.SecondsLeft -= roundToInt32(Timer1->interval() / 1000.0);
-        if (m_run.SecondsLeft <= 0) m_run.PeriodRunning = 0;
+        if (t.step != Step::Present) return 0;
+        const DayRecord& d = m_run.day();
+        const TimeTableSlot& s = d.slot(t.period);
+        txt[5]->setText(trimBlanks(s.StartTime));
+        txt[6]->setText(t.demanded                          ? QLatin1String(kDemandPeriod)
+                        : t.next >= TeachingRun::kDayOver ? QLatin1String(kHaveAGoodDay)
+                                                            : trimBlanks(d.slot(t.next).StartTime));
+        QuestionIndexRecord q;
+        q.QNo = int16_t(s.QuestionNo);
+        const QString cls = cmbclass->currentText();
+        FindSlotQuestion(m_ctx, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes),
+                         [&] { return PeriodNote(t.period, d, cls); });
         return 0;
     });
     if (wasOn && !dayOver) Timer1->start();
 }
 
 void f1304orv::Timercolor_Timer() {
-    if (m_run.BlinkPhase <= 0) {
+    if (m_blinkPhase <= 0) {
         setBackColor(txt[0], kBlue);
         setForeColor(txt[0], kWhite);
-        ++m_run.BlinkPhase;
+        ++m_blinkPhase;
     } else {
         setBackColor(txt[0], kWhite);
         setForeColor(txt[0], kBlue);
-        m_run.BlinkPhase = 0;
+        m_blinkPhase = 0;
     }
 }
 
@@ -569,9 +528,9 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(); }
 
 void f1304orv::mnuopenbook_Click() {
     Timer1->stop();
-    f1205bks* books = Forms::show<f1205bks>();
-    // Its Back shows this screen again.
-    books->txtfrmno->setText(QStringLiteral("1304"));
+    // The e-books form's Back asks for its opener, which brings this screen back.
+    m_ctx.setOpener(kBooksFormNo, kFormNo);
+    m_ctx.request(AppContext::Application::Books);
     Forms::unload(this);
 }
 
@@ -594,7 +553,7 @@ void f1304orv::mnupicture_Click() {
             dialogs().inputBox(QStringLiteral("Enter Picture"), QStringLiteral("Tavrin"), QStringLiteral("xxxxxxxx.bmp"));
         const QString answer = typed ? trimBlanks(*typed) : QString();
         if (answer.isEmpty()) return 0;
-        const QString path = trimBlanks(AppContext::current().foldersTable().txt(9)) + answer;
+        const QString path = trimBlanks(m_ctx.foldersTable().txt(9)) + answer;
         // Only a picture of the pictures folder: a name that reaches elsewhere is not found.
         if (!isSafeName(answer) || FileMissing(path)) {
             say(QStringLiteral("Picture (") + path + QStringLiteral(") Not Found"));
@@ -615,5 +574,9 @@ void f1304orv::mnupicture_Click() {
 void InstallTeaching(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
         if (a == AppContext::Application::Teaching) Forms::show<f1304orv>();
+    });
+    // A window this screen opened goes back.
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
+        if (formNo == f1304orv::kFormNo) Forms::show<f1304orv>();
     });
 }

@@ -1,8 +1,9 @@
 #pragma once
 // TAVRIN: the timed-teaching screen. A class and a day are chosen; every 20 seconds the period
-// clock tests the day's next period and, when it is due, presents its item in the READER or a
-// viewer; the notice board shows a file or a message at any time.
+// clock (TeachingRun) is asked what is due and the screen presents that period's item in the
+// READER or a viewer; the notice board shows a file or a message at any time.
 #include "m1304orv.h"
+#include "teachingrun.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -16,7 +17,6 @@
 #include <QSizeF>
 #include <QTimer>
 #include <array>
-#include <memory>
 
 // Where the screen's controls go, in twips; C is the period box's height as its font makes it.
 struct TeachLayout {
@@ -30,7 +30,8 @@ class f1304orv : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    static constexpr int kTickMs = kTickSeconds * 1000;
+    static constexpr int kFormNo = 1304;
+    static constexpr int kTickMs = TeachingRun::kTickSeconds * 1000;
     f1304orv();
     ~f1304orv() override;
 
@@ -38,13 +39,11 @@ public:
     std::array<QLabel*, 3> lbl{};
     QComboBox* cmbclass;
     QComboBox* cmbmode;
-    QComboBox* cmbdno;    // its tool tip holds the chosen day number
+    QComboBox* cmbdno;
     QComboBox* cmbslots;  // the day's start times and "Have A Good Day"
-    QComboBox* cmbatime;  // the demand; its tool tip holds the demanded period
+    QComboBox* cmbatime;  // the demand
     std::array<QLineEdit*, 7> txt{};
     QLabel* imgpic;
-    QLineEdit* txtcustom;
-    QLineEdit* txtslotno;
     QTimer* Timer1;
     QTimer* Timercolor;
 
@@ -80,8 +79,8 @@ public:
     void Timer1_Timer();
     void Timercolor_Timer();
 
-    const TeachRunState& runState() const { return m_run; }
-    const DayRecord& day() const { return m_day; }
+    // The day's run: the chosen date, the demand, what was presented and what is running.
+    const TeachingRun& run() const { return m_run; }
     // Whether the picture is stretched to its box (a run shows it at its own size).
     bool pictureStretched() const;
 
@@ -94,10 +93,11 @@ private:
     void loadPicture();
     void placePicture(int16_t height, int16_t width);
     void startRun();
-    int dayNo() const;
-    TeachRunState m_run;
-    DayRecord m_day;
-    std::unique_ptr<ClockBoxes> m_boxes;
+    void showCurrentTime();
+    void clearDemand();
+    AppContext& m_ctx;
+    TeachingRun m_run;
+    int m_blinkPhase = 0;
 };
 
 // Shows the teaching screen when the context asks for it.

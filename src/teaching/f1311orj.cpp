@@ -1,6 +1,5 @@
 #include "f1311orj.h"
 
-#include "books/f1205bks.h"
 #include "listforms/f1214sub.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -38,13 +37,16 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
     TimeTableLayout l;
     const double hu = sm.HeightUnit, wu = sm.WidthUnit;
     l.window = {(screen.width() - sm.Width) / 2.0, (screen.height() - sm.Height) / 2.0, sm.Width, sm.Height};
-    l.vsc = {l.window.left + l.window.width - 1.5 * sm.ScrollBarWidth, 0, sm.ScrollBarWidth,
-             l.window.top + sm.ScrollBarHeight};
+    // In the window's own coordinates, at its right edge.
+    l.vsc = {l.window.width - 1.5 * sm.ScrollBarWidth, 0, sm.ScrollBarWidth, l.window.top + sm.ScrollBarHeight};
     l.lbl[0] = {0, 0, 100 * wu, 6 * hu};
-    l.txttime = {0, 0, 25 * wu, 3 * hu};
+    l.txttime = {0, 0, 30 * wu, 3 * hu};  // the date and the time with seconds, read whole
     l.lbl[26] = {0, 0, 13 * hu, kClassLabelHeight};
-    for (int i : {1, 3, 19, 20, 21}) l.lbl[size_t(i)] = {0, 0, 13 * hu, 5 * hu};
-    for (int i : {4, 2}) l.lbl[size_t(i)] = {0, 0, 10 * hu, 5 * hu};
+    // A caption is as high as the box beside it, so that it reads on the box's line and does
+    // not reach into the row below.
+    for (int i : {1, 3, 19, 20, 21}) l.lbl[size_t(i)] = {0, 0, 13 * hu, h.combo};
+    l.lbl[4] = {0, 0, 10 * hu, h.combo};
+    l.lbl[2] = {0, 0, 10 * hu, h.status};
     for (plat::TwipsRect* c : {&l.cmbclass1, &l.cmbclass, &l.cmbsub, &l.cmbuno, &l.cmbmenu, &l.cmbpno, &l.cmbdno})
         *c = {0, 0, 17 * hu, h.combo};
     l.cmbauto = {0, 0, 17 * hu, h.status};
@@ -63,7 +65,8 @@ void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll)
     auto& lbl = l.lbl;
     const double a = hu - scroll;
     for (plat::TwipsRect* r : {&lbl[26], &l.cmbclass1, &lbl[0], &lbl[1], &l.cmbclass}) r->top = a;
-    const double b = rnd(lbl[26].top + lbl[26].height + 0.5 * hu);
+    // The next row under the first row's boxes, however tall their font makes them.
+    const double b = rnd(qMax(lbl[26].height, l.cmbclass1.height) + lbl[26].top + 0.5 * hu);
     for (plat::TwipsRect* r : {&lbl[4], &l.cmbdno, &lbl[3], &l.cmbsub}) r->top = b;
     l.txttitle.top = lbl[0].top + lbl[0].height + hu;
     const double c = rnd(l.cmbdno.top + l.cmbdno.height + 0.5 * hu);
@@ -72,8 +75,9 @@ void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll)
     for (plat::TwipsRect* r : {&lbl[20], &l.cmbmenu}) r->top = d;
     const double e = rnd(l.cmbmenu.top + l.cmbmenu.height + 0.5 * hu);
     for (plat::TwipsRect* r : {&lbl[21], &l.cmbpno}) r->top = e;
-    l.txttime.top = e + hu;
-    const double yh = rnd(lbl[21].top + lbl[21].height + 1.5 * hu);
+    // The clock under the info box, the headings under whatever is lowest above them.
+    l.txttime.top = rnd(l.txttitle.top + l.txttitle.height + 0.5 * hu);
+    const double yh = rnd(qMax(l.cmbpno.top + l.cmbpno.height, l.txttime.top + l.txttime.height) + 1.5 * hu);
     for (int i = 5; i <= 18; ++i) lbl[size_t(i)].top = yh;
     for (int i = 22; i <= 25; ++i) lbl[size_t(i)].top = yh;
     const double n = rnd(l.txt[1][1].height), g = rnd(hu / 2);
@@ -84,19 +88,25 @@ void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll)
     }
 }
 
-void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QSizeF& screen) {
+void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QSizeF&) {
     const double wu = sm.WidthUnit;
     auto& lbl = l.lbl;
-    lbl[0].left = (screen.width() - lbl[0].width) / 2.1;
-    l.txttitle.left = lbl[0].left;
-    l.txttime.left = lbl[0].left + lbl[0].width / 2.8;
+    // Three blocks side by side: the table's class, date and status at the left; the slot
+    // selectors at the right, clear of the scroll bar; the title, the info box and the clock
+    // in the room between, never wider than designed.
     for (int i : {26, 4, 2}) lbl[size_t(i)].left = 4 * wu;
     const double leftCombos = rnd(lbl[26].left + lbl[26].width + wu);
     for (plat::TwipsRect* r : {&l.cmbclass1, &l.cmbdno, &l.cmbauto}) r->left = leftCombos;
-    const double rightLabels = rnd(lbl[0].left + lbl[0].width + 3 * wu);
-    for (int i : {1, 3, 19, 20, 21}) lbl[size_t(i)].left = rightLabels;
-    const double rightCombos = rnd(lbl[1].left + lbl[1].width + wu);
+    const double leftEnd = leftCombos + qMax(l.cmbclass1.width, l.cmbauto.width);
+    const double rightCombos = rnd(l.vsc.left - wu - l.cmbclass.width);
     for (plat::TwipsRect* r : {&l.cmbclass, &l.cmbsub, &l.cmbuno, &l.cmbmenu, &l.cmbpno}) r->left = rightCombos;
+    const double rightLabels = rnd(rightCombos - wu - lbl[1].width);
+    for (int i : {1, 3, 19, 20, 21}) lbl[size_t(i)].left = rightLabels;
+    const double roomLeft = leftEnd + 2 * wu, room = qMax(rightLabels - 2 * wu - roomLeft, 0.0);
+    lbl[0].width = l.txttitle.width = qMin(lbl[0].width, room);
+    lbl[0].left = l.txttitle.left = rnd(roomLeft + (room - lbl[0].width) / 2);
+    l.txttime.width = qMin(l.txttime.width, lbl[0].width);
+    l.txttime.left = rnd(lbl[0].left + (lbl[0].width - l.txttime.width) / 2);
     const int16_t g = int16_t(sm.WidthUnit);
     auto& t = l.txt;
     for (int k = 1; k <= 2 * kLines; ++k) {
@@ -115,6 +125,8 @@ void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QS
 // --- the views the routines see ---------------------------------------------------------
 
 namespace {
+constexpr int kCellMargin = 4;  // pixels a line box keeps free on either side of its text
+
 class GridOf : public TimeTableGrid {
 public:
     explicit GridOf(f1311orj& f) : m_f(f) {}
@@ -123,10 +135,14 @@ public:
     QString dayStatus() const override { return m_f.cmbauto->currentText(); }
     QString dateText() const override { return m_f.cmbdno->currentText(); }
     // A cell shows the start of its text, as the item's set number and name begin there.
+    // A text wider than its cell (an AC code always is) is read whole in its tool tip; a text
+    // that fits leaves none, so no tip outlives the text it was for.
     void setCell(int column, int period, const QString& text) override {
         QLineEdit* cell = m_f.txt.at(size_t(column)).at(size_t(period));
         cell->setText(text);
         cell->setCursorPosition(0);
+        const int room = cell->contentsRect().width() - 2 * kCellMargin;
+        cell->setToolTip(cell->fontMetrics().horizontalAdvance(cell->text()) > room ? cell->text() : QString());
     }
     void setCellTip(int column, int period, const QString& tip) override {
         m_f.txt.at(size_t(column)).at(size_t(period))->setToolTip(tip);
@@ -182,7 +198,9 @@ bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String
 
 // --- the window -------------------------------------------------------------------------
 
-f1311orj::f1311orj() : m_grid(std::make_unique<GridOf>(*this)), m_selectors(std::make_unique<SelectorsOf>(*this)) {
+f1311orj::f1311orj()
+    : m_ctx(AppContext::current()), m_grid(std::make_unique<GridOf>(*this)),
+      m_selectors(std::make_unique<SelectorsOf>(*this)) {
     setObjectName(QStringLiteral("f1311orj"));
     setWindowTitle(QStringLiteral("TAVRIN TIME TABLE"));
     body = new QWidget(this);
@@ -325,7 +343,7 @@ void f1311orj::Form_Load() {
         lbl[25]->show();
         for (int k = 1; k <= 50; ++k) txt[9][size_t(k)]->show();
         LoadSlotClassCombo([this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
-        LoadTableClassCombo([this](const QString& item) {
+        LoadTableClassCombo(m_ctx.fileAidTable(), [this](const QString& item) {
             cmbclass1->addItem(item);
             cmbclass1->setCurrentIndex(-1);
         });
@@ -369,7 +387,7 @@ void f1311orj::cmbclass1_Click() {
     cmbdno->setCurrentIndex(day - 1);
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(m_ctx.fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbdno_Click() {
@@ -379,7 +397,7 @@ void f1311orj::cmbdno_Click() {
     cmbdno->setToolTip(QString::number(day));
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(d, grid());
+    if (ReadDayPage(fi, d) == 0) ShowDayRecord(m_ctx.fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbclass_Click() {
@@ -413,9 +431,8 @@ void f1311orj::cmbsub_Click() {
         return;
     }
     cmbuno->setEnabled(true);
-    LoadLessonCombo(cmbclass->currentText(), cmbsub->currentText(), [this](const QString& item) {
-        selectors().addItem(SlotSelectors::Lesson, item);
-    });
+    LoadLessonCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
+                    [this](const QString& item) { selectors().addItem(SlotSelectors::Lesson, item); });
 }
 
 void f1311orj::cmbuno_Click() {
@@ -425,18 +442,20 @@ void f1311orj::cmbuno_Click() {
     }
     if (isAddRemove(cmbuno->currentText())) return;
     cmbmenu->setEnabled(true);
-    LoadMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
+    LoadMenuCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
                   [this](const QString& item) { selectors().addItem(SlotSelectors::Menu, item); });
 }
 
 void f1311orj::cmbmenu_Click() {
     cmbpno->clear();
     cmbpno->setEnabled(false);
-    ClearBookRows(Forms::get<f1205bks>());
+    // The page on the e-books form is no longer the one chosen here.
+    m_ctx.requestBookRowsCleared();
     SelectionRecord s;
     GetTimeTableSelection(s, selectors());
     cmbpno->setEnabled(true);
-    LoadPageCombo(s, selectors(), [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
+    LoadPageCombo(m_ctx.fileAidTable(), s, selectors(),
+                  [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
 }
 
 void f1311orj::cmbpno_Click() {
@@ -493,7 +512,7 @@ void f1311orj::mnupno_Click() {
         DayRecord d;
         d.DayNo = int16_t(day);
         if (ReadDayPage(fi, d) != 0) return 1;
-        ShowDayRecord(d, grid());
+        ShowDayRecord(m_ctx.fileAidTable(), d, grid());
         return 0;
     });
 }
@@ -517,6 +536,8 @@ void f1311orj::mnusave_Click() {
         DayRecord d;
         d.DayNo = int16_t(dayNo());
         if (SaveDayRecord(fi, d, grid()) != 0) return 1;
+        // Stored as entered; the teacher learns that the day will not run in row order.
+        if (const QString warning = TimeOrderWarning(grid()); !warning.isEmpty()) say(warning);
         notice("saved");
         return 0;
     });
@@ -541,7 +562,7 @@ void f1311orj::mnucnp_Click(int index) {
 void f1311orj::mnuback_Click() {
     Timernow->stop();
     Forms::unload(this);
-    AppContext::current().request(AppContext::Application::Teaching);
+    m_ctx.request(AppContext::Application::Teaching);
 }
 
 void f1311orj::mnuupload_Click() {
@@ -551,7 +572,7 @@ void f1311orj::mnuupload_Click() {
 
 void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }
 
-void f1311orj::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
+void f1311orj::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
 
 void f1311orj::Timernow_Timer() {
     const QDateTime t = now();
@@ -564,16 +585,6 @@ void f1311orj::vsc_Change() {
         layOut();
         return 0;
     });
-}
-
-int16_t ClearBookRows(QWidget* ebooks) {
-    if (!ebooks) return 1;
-    for (const char* name : {"txt1", "txt2", "txt3"}) {
-        for (int i = 0; i <= 2; ++i) {
-            if (auto* box = ebooks->findChild<QLineEdit*>(controlName(name, i))) box->clear();
-        }
-    }
-    return 0;
 }
 
 void InstallTimeTables(AppContext& ctx) {

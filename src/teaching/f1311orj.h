@@ -99,13 +99,11 @@ private:
     void Form_Load();
     void layOut();
     int dayNo() const;
+    AppContext& m_ctx;
     std::array<QString, 450> DayCopyBuffer;
     std::unique_ptr<TimeTableGrid> m_grid;
     std::unique_ptr<SlotSelectors> m_selectors;
 };
-
-// Empties the first three line rows (0..2) of txt1, txt2 and txt3 of the e-books form.
-int16_t ClearBookRows(QWidget* ebooks);
 
 // Shows the editor when the context asks for it.
 void InstallTimeTables(AppContext& ctx);

@@ -2,13 +2,16 @@
 
 #include "books/bookmedia.h"
 #include "books/questionfiles.h"
+#include "lists/bookpath.h"
 #include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "lists/listrecords.h"
 #include "mcom1304.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
+#include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
@@ -25,13 +28,6 @@ QString numberText(int n) { return QString::number(n); }
 
 // The hour of a clock on the 12-hour dial with its marker: 00:30 is "12" and "AM".
 QString twelveHourTime(const QTime& t) { return QLocale::c().toString(t, QStringLiteral("hh:mm:ss AP")); }
-
-int minuteOfDay(const QTime& t) { return t.hour() * 60 + t.minute(); }
-
-bool dueByClock(const TimeTableSlot& s, const QTime& now) {
-    const std::optional<int> start = StartMinute(s.StartTime);
-    return start && *start <= minuteOfDay(now);
-}
 
 // The viewer a media kind goes to; a document ending in "pdf" or "PDF" to the PDF window.
 std::optional<AppContext::Viewer> viewerFor(int16_t kind, const QString& path) {
@@ -53,10 +49,10 @@ bool isMediaKind(int16_t kind) {
     return isMedia == 1;
 }
 
-int16_t presentMedia(int16_t kind, const QString& path, int16_t minutes) {
+int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
-    AppContext::current().requestViewer(*v, path, numberText(minutes), true);
+    ctx.requestViewer(*v, path, numberText(minutes), true);
     return 0;
 }
 
@@ -64,6 +60,35 @@ void notFound(int number, const QString& textPath) {
     say(QStringLiteral("Question No.:") + numberText(number) + QStringLiteral(" Not Found"));
     AddToFileList(QStringLiteral("Question No:") + numberText(number) + QStringLiteral("Not Found(") + textPath +
                   QStringLiteral(")"));
+}
+
+// The question index of a selection, and the file looked for: the index, or where the chain
+// of lists down to it broke.
+std::optional<FileInfo> indexOf(const SelectionRecord& s, QString& lookedFor) {
+    const BookPath p = BookPath::from(s);
+    FileInfo classes;
+    classes.CatalogIndex = 0;
+    PopFileData(classes);
+    lookedFor = trimBlanks(classes.FullPath);
+    std::optional<FileInfo> list = SubjectListOf(ReadClassPlace(p.Class));
+    if (list) lookedFor = trimBlanks(list->FullPath);
+    if (list) list = LessonListOf(p.Subject, *list);
+    if (list) lookedFor = trimBlanks(list->FullPath);
+    if (list) list = MenuListOf(p.Lesson, *list);
+    if (list) lookedFor = trimBlanks(list->FullPath);
+    if (list) list = QuestionIndexOf(p.Menu, *list);
+    if (list) lookedFor = trimBlanks(list->FullPath);
+    return list;
+}
+
+// The name in row `row` of a list, read without a word when it cannot be.
+QString quietName(const std::optional<FileInfo>& list, int16_t row) {
+    if (!list || row < 1 || FileMissing(list->FullPath)) return {};
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(trimBlanks(list->FullPath), int(list->RecordLength), RecordFile::NoCreate) || !f.read(row, b))
+        return {};
+    return trimField(SubjectListRecord::decode(b).Name);
 }
 
 constexpr NoticeItem kNoticeItems[] = {
@@ -95,41 +120,6 @@ std::optional<int> StartMinute(const QString& startTime) {
 
 bool SlotIsActive(const TimeTableSlot& s) { return s.SlotStatus == u"Y" && StartMinute(s.StartTime).has_value(); }
 
-int NextActivePeriod(int k, const DayRecord& d) {
-    for (int n = k + 1; n <= DayRecord::kPeriods; ++n)
-        if (SlotIsActive(d.slot(n))) return n;
-    return kDayOver;
-}
-
-int NextPeriodToTest(int lastPresented, const DayRecord& d, const QTime& now) {
-    int k = NextActivePeriod(qMax(lastPresented, 0), d);
-    // A period whose successor is due already has been overtaken by the day.
-    for (int n = NextActivePeriod(k, d); n != kDayOver && dueByClock(d.slot(n), now); n = NextActivePeriod(k, d)) k = n;
-    return k;
-}
-
-int16_t IsSlotTimeNow(int16_t k, TeachRunState& st, const DayRecord& d, ClockBoxes& boxes) {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Error:Time");
-    Trapped(m, "1304:06", trap::message(0), [&]() -> int16_t {
-        const QDateTime t = now();
-        boxes.setCurrentTime(CurrentTimeLine(t));
-        if (k < 1 || k > DayRecord::kPeriods) fail();
-        const TimeTableSlot& s = d.slot(k);
-        if (!SlotIsActive(s)) return 0;
-        const int start = *StartMinute(s.StartTime);
-        const QString demand = trimBlanks(boxes.demandText());
-        if (!demand.isEmpty()) {
-            boxes.clearDemand();
-            if (StartMinute(demand) == start) st.PeriodDue = 1;
-        } else if (start <= minuteOfDay(t.time())) {
-            st.PeriodDue = 1;
-        }
-        return 0;
-    });
-    return 0;
-}
-
 int16_t OpenClassTimeTable(const QString& classItem, DayRecord& d) {
     FileInfo fi;
     TimeTableFile(classItem, fi);
@@ -144,6 +134,22 @@ int16_t OpenClassTimeTable(const QString& classItem, DayRecord& d) {
     return ReadDayPage(fi, d);
 }
 
+QString PeriodNote(int k, const DayRecord& d, const QString& classItem) {
+    const TimeTableSlot& s = d.slot(k);
+    QString cls = classItem;
+    DropLastTwo(cls);
+    const SelectionRecord sel = SlotSelection(classItem, s);
+    std::optional<FileInfo> lessons;
+    if (const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(BookPath::from(sel).Class)))
+        lessons = LessonListOf(BookPath::from(sel).Subject, *subjects);
+    const QString name = quietName(lessons, s.LessonRow);
+    const QString lesson = name.isEmpty() ? QStringLiteral("row %1 of set %2").arg(s.LessonRow).arg(s.LessonSet)
+                                          : numberText(s.LessonSet) + QStringLiteral(". ") + name;
+    return QStringLiteral("period %1 at %2, class %3, lesson %4")
+        .arg(k)
+        .arg(trimBlanks(s.StartTime), trimBlanks(cls), lesson);
+}
+
 SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) {
     auto text = [](int16_t set, const char* name, int16_t row) {
         return numberText(set) + QLatin1String(name) + numberText(row);
@@ -156,15 +162,18 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) 
     return sel;
 }
 
-int16_t FindSlotQuestion(const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind, int16_t minutes) {
+int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
+                         int16_t minutes, const std::function<QString()>& about) {
     MessageRecord m;
     m.MessageText = QStringLiteral("QuestionNotResponding");
     return Trapped(m, "sqd:01", trap::silent(1), [&]() -> int16_t {
         const int wanted = q.QNo;
-        const std::optional<FileInfo> index = QuestionIndexPath(s);
+        QString lookedFor;
+        const std::optional<FileInfo> index = indexOf(s, lookedFor);
         const QString indexPath = index ? trimBlanks(index->FullPath) : QString();
         if (indexPath.isEmpty() || FileMissing(indexPath)) {
-            say(QStringLiteral("Question Index Not Found( ") + indexPath + QStringLiteral(" )"));
+            say(QStringLiteral("Question Index Not Found( ") + lookedFor + QStringLiteral(" )") +
+                (about ? QStringLiteral(": ") + about() : QString()));
             return 1;
         }
         AddToFileList(indexPath);
@@ -195,13 +204,13 @@ int16_t FindSlotQuestion(const SelectionRecord& s, QuestionIndexRecord& q, int16
         if (q.TotalLen <= 0) fail();
         RecordFile t;
         if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate) || !t.read(1, b)) fail(t.error());
-        ShowSlotItem(s, q, QuestionTextRecord::decode(b), kind, minutes);
+        ShowSlotItem(ctx, s, q, QuestionTextRecord::decode(b), kind, minutes);
         return 0;
     });
 }
 
-int16_t ShowSlotItem(SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t, int16_t kind,
-                     int16_t minutes) {
+int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
+                     int16_t kind, int16_t minutes) {
     MessageRecord m;
     m.LocationCode = QStringLiteral("123123");
     m.MessageText = QStringLiteral("QuestionNotPopulating");
@@ -217,9 +226,8 @@ int16_t ShowSlotItem(SelectionRecord s, const QuestionIndexRecord& q, const Ques
                 say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
                 return 1;
             }
-            return presentMedia(kind, path, minutes);
+            return presentMedia(ctx, kind, path, minutes);
         }
-        AppContext& ctx = AppContext::current();
         ReaderModel& r = ctx.reader();
         const QString n = numberText(t.QNo);
         r.setLayout({12, 24, 39, false});
@@ -232,10 +240,9 @@ int16_t ShowSlotItem(SelectionRecord s, const QuestionIndexRecord& q, const Ques
     });
 }
 
-int16_t ShowNoticeItem(const QString& text, int16_t kind, int16_t minutes) {
+int16_t ShowNoticeItem(AppContext& ctx, const QString& text, int16_t kind, int16_t minutes) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
-        if (isMediaKind(kind)) return presentMedia(kind, trimBlanks(text), minutes);
-        AppContext& ctx = AppContext::current();
+        if (isMediaKind(kind)) return presentMedia(ctx, kind, trimBlanks(text), minutes);
         ReaderModel& r = ctx.reader();
         r.setLayout({12, 50, 0, true});
         r.setText(rtrimBlanks(text));
@@ -248,7 +255,7 @@ int16_t ShowNoticeItem(const QString& text, int16_t kind, int16_t minutes) {
 
 const NoticeItem& NoticeBoardItem(int index) { return kNoticeItems[qBound(1, index, 5) - 1]; }
 
-int16_t NoticeBoardClick(int index) {
+int16_t NoticeBoardClick(AppContext& ctx, int index) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
         if (index < 1 || index > 5) return 1;
         const NoticeItem& item = NoticeBoardItem(index);
@@ -257,14 +264,14 @@ int16_t NoticeBoardClick(int index) {
             trimBlanks(QLatin1String(item.proposed)));
         const QString answer = typed ? trimBlanks(*typed) : QString();
         if (answer.isEmpty()) return 0;
-        if (item.kind == kMessageKind) return ShowNoticeItem(answer, item.kind, kNoticeMinutes);
+        if (item.kind == kMessageKind) return ShowNoticeItem(ctx, answer, item.kind, kNoticeMinutes);
         const QString path = QLatin1String(item.folder) + answer;
         // Only a file of the folder may be shown: a name that would reach elsewhere is not there.
         if (!isSafeName(answer) || FileMissing(path)) {
             say(QStringLiteral("Notice Board File Not Found( ") + path + QStringLiteral(" )"));
             return 1;
         }
-        return ShowNoticeItem(path, item.kind, kNoticeMinutes);
+        return ShowNoticeItem(ctx, path, item.kind, kNoticeMinutes);
     });
 }
 
@@ -287,12 +294,11 @@ int16_t WriteTeachPicture(const TeachPicture& p) {
     return WriteFormatRecord(r);
 }
 
-QString TeachPicturePath(const TeachPicture& p) {
-    AppContext& ctx = AppContext::current();
+QString TeachPicturePath(const TeachPicture& p, const FoldersTable& folders, const FileAidTable& fileAid) {
     const QString name = trimBlanks(p.name);
     if (isSafeName(name)) {
-        const QString stored = trimBlanks(ctx.foldersTable().txt(9)) + name;
+        const QString stored = trimBlanks(folders.txt(9)) + name;
         if (!FileMissing(stored)) return stored;
     }
-    return trimBlanks(ctx.fileAidTable().txt(26));
+    return trimBlanks(fileAid.txt(26));
 }

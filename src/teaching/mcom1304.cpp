@@ -1,6 +1,7 @@
 #include "mcom1304.h"
 
 #include "books/questionfiles.h"
+#include "m1304orv.h"
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -10,7 +11,7 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
+#include "suite/mconfig.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -24,7 +25,6 @@ namespace {
 enum Column { Time = 1, ClassCell, SubjectCell, LessonCell, MenuCell, QNoCell, DurCell, StaCell, ACCell };
 constexpr int kCells = 9;
 
-int32_t configLength(int row) { return AppContext::current().fileAidTable().recordLength(row); }
 
 struct ListSource {
     QString path;
@@ -69,13 +69,14 @@ int16_t readEntry(const std::optional<FileInfo>& list, int32_t recordLength, int
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// "hh:nnAM" with an hour 01..12 and minutes 00..59, or "AVAILBL".
+// "hh:nnAM" with an hour 01..12 and minutes 00..59, or "AVAILBL". The messages name the range
+// checked (the digit messages above name the digits).
 QString timeProblem(const QString& t) {
     if (t.size() != 7 || !(t.endsWith(QLatin1String("AM")) || t.endsWith(QLatin1String("PM"))))
         return QStringLiteral("HH:MMAM/PM Is valid Format");
     const int hour = t.left(2).toInt(), minutes = t.mid(3, 2).toInt();
-    if (hour < 1 || hour > 12) return QStringLiteral("Enter Valid Hour(s):Between 0 and 9 ");
-    if (minutes > 59) return QStringLiteral("Enter Valid Minute(s):Between 0 and 9");
+    if (hour < 1 || hour > 12) return QStringLiteral("Enter Valid Hour(s):Between 01 and 12");
+    if (minutes > 59) return QStringLiteral("Enter Valid Minute(s):Between 00 and 59");
     return {};
 }
 
@@ -94,10 +95,9 @@ int16_t LoadTeachClassCombo(const AddItem& add) {
 
 int16_t LoadSlotClassCombo(const AddItem& add) { return LoadTeachClassCombo(add); }
 
-int16_t LoadTableClassCombo(const AddItem& add) {
-    const FileAidTable& t = AppContext::current().fileAidTable();
-    return loadClasses(trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(4)), t.recordLength(4), "ClassList1NotFound",
-                       add);
+int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add) {
+    return loadClasses(trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
+                       "ClassList1NotFound", add);
 }
 
 int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
@@ -106,22 +106,23 @@ int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
     return loadList({trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
 }
 
-int16_t LoadLessonCombo(const QString& classItem, const QString& subjectItem, const AddItem& add) {
+int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
     if (!list) return 0;
-    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(6), false, "LessonsListNotFound"},
+    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
                     add);
 }
 
-int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      const AddItem& add) {
+int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem));
     if (!list) return 0;
-    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, configLength(7), false, "MenuListNotResponding"},
+    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
                     add);
 }
 
-int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
+int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
     if (GetTimeTableSelection(s, sel) != 0) return 1;
     std::optional<FileInfo> index = QuestionIndexPath(s);
     if (!index || FileMissing(index->FullPath)) return 0;
@@ -129,7 +130,7 @@ int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddIte
         AddToFileList(*index);
         RecordFile f;
         QByteArray b;
-        if (!f.open(trimBlanks(index->FullPath), configLength(9), RecordFile::NoCreate) || !f.read(1, b))
+        if (!f.open(trimBlanks(index->FullPath), aid.recordLength(9), RecordFile::NoCreate) || !f.read(1, b))
             fail(f.error());
         const int count = QuestionIndexRecord::decode(b).Count;
         for (int q = 1; q <= count; ++q) {
@@ -145,14 +146,15 @@ int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
     return readEntry(list, list.RecordLength, row, name, nullptr);
 }
 
-int16_t ReadLessonEntry(const QString& classItem, const QString& subjectItem, int16_t row, QString& name) {
-    return readEntry(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), configLength(6), row, name,
+int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
+                        QString& name) {
+    return readEntry(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), aid.recordLength(6), row, name,
                      "LessonsNotFound");
 }
 
-int16_t ReadMenuEntry(const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
-                      QString& name) {
-    return readEntry(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), configLength(7), row,
+int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, int16_t row, QString& name) {
+    return readEntry(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), aid.recordLength(7), row,
                      name, "MenuNotResponding");
 }
 
@@ -239,7 +241,7 @@ void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeT
     grid.setCellTip(ACCell, row, trimBlanks(code));
 }
 
-int16_t GetSlotNames(int k, const DayRecord& d, SlotNames& names) {
+int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names) {
     return Trapped("sqd:01", trap::message(QStringLiteral("ClassInfoNotResponding")), [&]() -> int16_t {
         if (k < 1 || k > DayRecord::kPeriods) fail(QStringLiteral("No period %1").arg(k));
         const TimeTableSlot& s = d.slot(k);
@@ -254,17 +256,17 @@ int16_t GetSlotNames(int k, const DayRecord& d, SlotNames& names) {
         names.Subject = trimBlanks(name);
         const QString subjectText = itemOf(s.SubjectSet, names.Subject, s.SubjectRow);
         name.clear();
-        ReadLessonEntry(classText, subjectText, s.LessonRow, name);
+        ReadLessonEntry(aid, classText, subjectText, s.LessonRow, name);
         names.Lesson = trimBlanks(name);
         const QString lessonText = itemOf(s.LessonSet, names.Lesson, s.LessonRow);
         name.clear();
-        ReadMenuEntry(classText, subjectText, lessonText, s.MenuRow, name);
+        ReadMenuEntry(aid, classText, subjectText, lessonText, s.MenuRow, name);
         names.Menu = trimBlanks(name);
         return 0;
     });
 }
 
-void ShowDayRecord(const DayRecord& d, TimeTableGrid& grid) {
+void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid) {
     Trapped("1211:27", trap::message(), [&]() -> int16_t {
         grid.setInfo(QString(d.DayInfo).replace(QChar(0), u' '));
         for (int k = 1; k <= DayRecord::kPeriods; ++k) {
@@ -276,7 +278,7 @@ void ShowDayRecord(const DayRecord& d, TimeTableGrid& grid) {
             }
             grid.setCell(Time, k, QString(s.StartTime).replace(QChar(0), u' '));
             SlotNames names;
-            GetSlotNames(k, d, names);
+            GetSlotNames(aid, k, d, names);
             const struct {
                 int column;
                 QString text;
@@ -308,4 +310,27 @@ int16_t ClearTimeTableGrid(TimeTableGrid& grid) {
             for (int k = 1; k <= DayRecord::kPeriods; ++k) grid.setCell(c, k, QString());
         return 0;
     });
+}
+
+QString TimeOrderWarning(const DayGridView& grid) {
+    int latestRow = 0, latest = -1;
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+        TimeTableSlot s;
+        s.StartTime = trimBlanks(grid.cell(Time, k));
+        s.SlotStatus = trimBlanks(grid.cell(StaCell, k));
+        if (!SlotIsActive(s)) continue;
+        const int start = *StartMinute(s.StartTime);
+        if (start < latest)
+            return QStringLiteral("Period Times Out Of Order: Row %1 (%2) Starts Before Row %3 (%4). "
+                                  "Periods Are Presented In Time Order.")
+                .arg(k)
+                .arg(s.StartTime)
+                .arg(latestRow)
+                .arg(trimBlanks(grid.cell(Time, latestRow)));
+        if (start > latest) {
+            latest = start;
+            latestRow = k;
+        }
+    }
+    return {};
 }

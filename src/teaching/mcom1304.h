@@ -6,6 +6,7 @@
 // views below; nothing here knows a window.
 #include "dayrecord.h"
 #include "suite/selection.h"
+#include "suite/mconfig.h"
 #include "suite/types.h"
 
 #include <QString>
@@ -43,19 +44,21 @@ using AddItem = std::function<void(const QString&)>;
 int16_t LoadTeachClassCombo(const AddItem& add);
 int16_t LoadSlotClassCombo(const AddItem& add);
 // The classes in use of the class list the configuration names (rows 0 and 4).
-int16_t LoadTableClassCombo(const AddItem& add);
+int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add);
 int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add);
-int16_t LoadLessonCombo(const QString& classItem, const QString& subjectItem, const AddItem& add);
-int16_t LoadMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      const AddItem& add);
+int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        const AddItem& add);
+int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, const AddItem& add);
 // The question numbers in use of the chosen menu set; s is filled from the selectors first.
-int16_t LoadPageCombo(SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
+int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
 
 // The name of a row of a list; a missing list leaves the name as passed.
 int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name);
-int16_t ReadLessonEntry(const QString& classItem, const QString& subjectItem, int16_t row, QString& name);
-int16_t ReadMenuEntry(const QString& classItem, const QString& subjectItem, const QString& lessonItem, int16_t row,
-                      QString& name);
+int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
+                        QString& name);
+int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, int16_t row, QString& name);
 
 // The four selector texts; 1 after "Enter Class" when no class is chosen (the class written).
 int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel);
@@ -76,6 +79,9 @@ void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeT
 struct SlotNames {
     QString Class, Subject, Lesson, Menu;
 };
-int16_t GetSlotNames(int k, const DayRecord& d, SlotNames& names);
-void ShowDayRecord(const DayRecord& d, TimeTableGrid& grid);
+int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names);
+void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid);
 int16_t ClearTimeTableGrid(TimeTableGrid& grid);
+// The warning Save gives when an active row starts before a row above it (the day presents
+// periods in time order, not row order); empty when the rows are in order.
+QString TimeOrderWarning(const DayGridView& grid);

@@ -1,6 +1,5 @@
 // The teaching screen driven as a teacher drives it, its 20-second tick called directly with
 // the test clock set to the minute wanted.
-#include "books/f1205bks.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -14,6 +13,7 @@
 #include "teachsupport.h"
 #include "widgettools.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -47,6 +47,17 @@ protected:
     static void ticks(f1304orv* f, int n) {
         for (int i = 0; i < n; ++i) f->Timer1_Timer();
     }
+    // The period timer's tick, when it is running, as the timer would.
+    static void fire(f1304orv* f) {
+        if (f->Timer1->isActive()) f->Timer1_Timer();
+    }
+    // The clock goes on in the timer's steps up to t, the timer ticking at each.
+    void runUntil(f1304orv* f, const QTime& t) {
+        while (clock->t.time().addSecs(f1304orv::kTickMs / 1000) <= t) {
+            clock->t = clock->t.addMSecs(f1304orv::kTickMs);
+            fire(f);
+        }
+    }
     int readerShowings() const { return int(requested.count(AppContext::Application::Reader)); }
     static QString shown(const f1304orv* f, int i) { return f->txt[size_t(i)]->text(); }
 };
@@ -63,15 +74,19 @@ TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
     EXPECT_TRUE(f->cmbslots->isHidden());
     EXPECT_TRUE(f->cmbatime->isHidden());
     EXPECT_FALSE(f->mnutime->isEnabled());
-    EXPECT_EQ(f->txtslotno->text(), "0");
-    EXPECT_EQ(f->txtcustom->text(), "0");
+    EXPECT_EQ(f->run().lastPresented(), 0);
+    EXPECT_EQ(f->run().mode(), TeachingRun::Mode::Auto);
     EXPECT_EQ(shown(f, 5), "00:00AM");
     EXPECT_EQ(shown(f, 6), "00:00AM");
     EXPECT_EQ(shown(f, 1), "TodayStartingTime: 16-03-2023 09:00:00 AM");
     EXPECT_EQ(shown(f, 2), "CurrentTime: 09:00:00 AM   ");
     EXPECT_EQ(f->cmbdno->count(), 366);
     EXPECT_EQ(f->cmbdno->itemText(kToday - 1), "16-March");
-    EXPECT_EQ(f->cmbdno->toolTip(), "76");
+    EXPECT_EQ(f->run().dayNo(), 76);
+    EXPECT_EQ(f->cmbdno->toolTip(), "Date:DD-MM");
+    EXPECT_EQ(f->cmbatime->toolTip(), "Demand Period");
+    // No hidden boxes beside the seven: the run keeps the screen's state.
+    EXPECT_EQ(f->body->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 7);
     EXPECT_EQ(itemsOf(f->cmbmode), (QStringList{"Auto", "Custom"}));
     EXPECT_TRUE(itemsOf(f->cmbclass).contains(cls7));
     EXPECT_FALSE(f->mnuformat->menuAction()->isVisible());
@@ -135,7 +150,7 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     EXPECT_EQ(shown(f, 5), "09:05AM");
     EXPECT_EQ(shown(f, 6), "01:00PM");
     EXPECT_EQ(shown(f, 2), "CurrentTime: 09:05:10 AM   ");
-    EXPECT_EQ(f->txtslotno->text(), "1");
+    EXPECT_EQ(f->run().lastPresented(), 1);
 
     ticks(f, 2);  // the minute runs out
     at(9, 6);
@@ -157,24 +172,87 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
-TEST_F(TeachScreenTest, ALateStartShowsTheRunningPeriodAndPassesOverInactiveOnes) {
+TEST_F(TeachScreenTest, ALateStartShowsTheRunningPeriodForWhatIsLeftOfItAndPassesOverInactiveOnes) {
     storeDay(kToday, {period("09:05AM", 1, 25), period("09:10AM", 2, 1, 1, 1, "N"), period("10:00AM", 3, 1)});
     at(9, 20);
     f1304orv* f = running();
-    f->Timer1_Timer();
+    fire(f);
     ASSERT_EQ(readerShowings(), 1);
-    EXPECT_EQ(context->reader().countdownMinutes(), "25");
+    EXPECT_EQ(context->reader().countdownMinutes(), "10");  // until 09:30, not a fresh 25
+    EXPECT_EQ(shown(f, 5), "09:05AM");
     EXPECT_EQ(shown(f, 6), "10:00AM");
-    ticks(f, 74);  // 25 minutes are 75 ticks, the first included
+    runUntil(f, QTime(9, 59, 59));
     EXPECT_EQ(readerShowings(), 1);
-    at(9, 45);
-    f->Timer1_Timer();
-    EXPECT_EQ(readerShowings(), 1);
-    at(10, 0);
-    f->Timer1_Timer();
+    runUntil(f, QTime(10, 0));
     ASSERT_EQ(readerShowings(), 2);
     EXPECT_EQ(context->reader().title(), "Tenses");
-    EXPECT_EQ(f->txtslotno->text(), "3");
+    EXPECT_EQ(f->run().lastPresented(), 3);
+}
+
+TEST_F(TeachScreenTest, RowsOutOfTimeOrderAreAllPresentedEarliestFirst) {
+    // Row 1 at 01:12PM, row 2 at 01:00PM, the screen started at 01:13PM: both are due.
+    storeDay(kToday, {period("01:12PM", 1, 25), period("01:00PM", 2, 25)});
+    at(13, 13);
+    f1304orv* f = running();
+    fire(f);
+    ASSERT_EQ(readerShowings(), 1);
+    EXPECT_EQ(context->reader().title(), "Nouns");
+    EXPECT_EQ(context->reader().countdownMinutes(), "12");
+    EXPECT_EQ(shown(f, 5), "01:00PM");
+    EXPECT_EQ(shown(f, 6), "01:12PM");  // one is left: not "Have A Good Day"
+    runUntil(f, QTime(13, 24, 59));
+    EXPECT_EQ(readerShowings(), 1);
+    runUntil(f, QTime(13, 25));
+    ASSERT_EQ(readerShowings(), 2);
+    EXPECT_EQ(context->reader().title(), "Verbs");
+    EXPECT_EQ(context->reader().countdownMinutes(), "12");
+    EXPECT_EQ(shown(f, 5), "01:12PM");
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
+    runUntil(f, QTime(13, 40));
+    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_EQ(readerShowings(), 2);
+    EXPECT_TRUE(dialogs->asked.empty());
+}
+
+TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
+    // Started at 04:14PM: the 01:00PM period of 25 minutes ended hours ago.
+    const struct { QList<TimeTableSlot> periods; bool dayGoesOn; } cases[] = {
+        {{period("01:00PM", 1, 25)}, false},
+        {{period("01:00PM", 1, 25), period("04:30PM", 2, 5)}, true},
+    };
+    for (const auto& c : cases) {
+        storeDay(kToday, c.periods);
+        requested.clear();
+        at(16, 14);
+        f1304orv* f = running();
+        fire(f);
+        EXPECT_EQ(readerShowings(), 0);
+        EXPECT_EQ(shown(f, 5), "00:00AM");
+        EXPECT_EQ(f->run().lastPresented(), 0);
+        EXPECT_EQ(f->run().state(1), TeachingRun::PeriodState::PassedOver);
+        EXPECT_EQ(f->Timer1->isActive(), c.dayGoesOn);
+        if (c.dayGoesOn) {
+            runUntil(f, QTime(16, 30));
+            EXPECT_EQ(readerShowings(), 1);
+            EXPECT_EQ(context->reader().title(), "Nouns");
+            EXPECT_EQ(context->reader().countdownMinutes(), "5");
+        }
+        Forms::unload(f);
+        processEvents();
+    }
+}
+
+TEST_F(TeachScreenTest, AMissingIndexNamesThePeriodTheClassTheLessonAndThePath) {
+    storeDay(kToday, {period("09:05AM", 1, 1)});
+    QFile::remove(host(index1));
+    at(9, 5);
+    f1304orv* f = running();
+    fire(f);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Question Index Not Found( ") + index1 +
+                          QStringLiteral(" ): period 1 at 09:05AM, class 1. ") + className + QStringLiteral(", lesson 1. ") +
+                          lessonName});
+    EXPECT_EQ(readerShowings(), 0);
 }
 
 // Dialogs that note whether the period tick was running while a box waited for its answer.
@@ -200,7 +278,7 @@ TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:99 Not Found"});
     EXPECT_TRUE(context->fileList().items().contains("Question No:99Not Found()"));
-    EXPECT_EQ(f->txtslotno->text(), "1");
+    EXPECT_EQ(f->run().lastPresented(), 1);
     EXPECT_EQ(readerShowings(), 0);
     at(9, 6);
     ticks(f, 3);
@@ -218,7 +296,7 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     choose(f->cmbslots, "11:00AM");
     EXPECT_TRUE(f->cmbslots->isHidden());
     EXPECT_EQ(f->cmbatime->currentText(), "11:00AM");
-    EXPECT_EQ(f->cmbatime->toolTip(), "2");
+    EXPECT_EQ(f->run().demanded(), 2);
     f->Timer1_Timer();
     ASSERT_EQ(readerShowings(), 1);
     EXPECT_EQ(context->reader().title(), "Nouns");
@@ -232,8 +310,13 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     f->Timer1_Timer();
     EXPECT_EQ(readerShowings(), 1);
     // Text typed into the demand box names no period and is passed by.
-    f->cmbatime->setToolTip("Demand Period");
-    f->cmbatime->setEditText("09:05AM");
+    f->mnustime[1]->trigger();
+    QApplication::setActiveWindow(f);
+    QTest::mouseClick(f->cmbatime, Qt::LeftButton, {}, f->cmbatime->rect().center() - QPoint(10, 0));
+    ASSERT_EQ(QApplication::focusWidget(), f->cmbatime);
+    QTest::keyClicks(QApplication::focusWidget(), "09:05AM");
+    EXPECT_EQ(f->cmbatime->currentText(), "09:05AM");
+    EXPECT_FALSE(f->run().demanded());
     at(12, 0);
     f->Timer1_Timer();
     ASSERT_EQ(readerShowings(), 2);
@@ -243,14 +326,14 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     ticks(f, 2);
     f->mnustime[1]->trigger();
     choose(f->cmbslots, "Have A Good Day");
-    EXPECT_EQ(f->cmbatime->toolTip(), "51");
+    EXPECT_EQ(f->run().demanded(), 51);
     f->Timer1_Timer();
     EXPECT_FALSE(f->Timer1->isActive());
 }
 
 TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     storeDay(kToday, {period("09:05AM", 1, 1)});
-    storeDay(kToday + 1, {period("08:00AM", 3, 1)});
+    storeDay(kToday + 1, {period("09:00AM", 3, 25)});
     at(9, 5);
     f1304orv* f = running();
     f->Timer1_Timer();
@@ -259,15 +342,15 @@ TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     choose(f->cmbclass, cls7);
     f->cmbmode->setEnabled(true);
     choose(f->cmbmode, "Custom");
-    EXPECT_EQ(f->txtcustom->text(), "1");
+    EXPECT_EQ(f->run().mode(), TeachingRun::Mode::Custom);
     dialogs->answer(vbYes);
     choose(f->cmbdno, "17-March");
     EXPECT_EQ(dialogs->asked.back().text, "Today is not 17-March. Do you want to Continue?");
-    EXPECT_EQ(f->cmbdno->toolTip(), "77");
+    EXPECT_EQ(f->run().dayNo(), 77);
     f->Timer1_Timer();
     ASSERT_EQ(readerShowings(), 2);
     EXPECT_EQ(context->reader().title(), "Tenses");
-    EXPECT_EQ(f->txtslotno->text(), "1");
+    EXPECT_EQ(f->run().lastPresented(), 1);
 }
 
 TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {
@@ -389,15 +472,17 @@ TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
     EXPECT_FALSE(f->Timer1->isActive());
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1304orv>());
-    f1205bks* books = Forms::find<f1205bks>();
-    ASSERT_NE(books, nullptr);
-    EXPECT_EQ(books->txtfrmno->text(), "1304");
-    books->mnuback->trigger();
+    EXPECT_EQ(requested.last(), AppContext::Application::Books);
+    // The e-books form is told nothing: the context knows who opened it, and its Back asks
+    // for that window.
+    EXPECT_EQ(context->opener(1205), 1304);
+    EXPECT_TRUE(context->requestReturn(1205));
     processEvents();
     f = Forms::find<f1304orv>();
     ASSERT_NE(f, nullptr);
     EXPECT_TRUE(f->isVisible());
-    EXPECT_EQ(f->txtslotno->text(), "0");
+    EXPECT_EQ(f->run().lastPresented(), 0);
+    EXPECT_FALSE(f->run().loaded());
 
     f->mnuback->trigger();
     processEvents();

@@ -227,7 +227,12 @@ TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     dialogs->type(QStringLiteral("13:00PM"));
     QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
     EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
-    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 0 and 9 "));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 01 and 12"));
+    dialogs->answer(vbYes);
+    dialogs->type(QStringLiteral("25:99PM"));
+    QTest::mouseClick(f->txt[1][2], Qt::LeftButton);
+    EXPECT_EQ(f->txt[1][2]->text(), QStringLiteral("08:00AM"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Valid Hour(s):Between 01 and 12"));
 
     EXPECT_FALSE(f->mnucnp[2]->isEnabled());
     f->mnucnp[1]->trigger();
@@ -290,18 +295,67 @@ TEST_F(TimeTableFormTest, TodayIsPreselectedOnTheLeapYearCalendar) {
     EXPECT_EQ(f->txt[9][1]->maxLength(), 24);
 }
 
-TEST_F(TimeTableFormTest, ChoosingAMenuEmptiesTheFirstLineRowsOfTheBooks) {
-    QWidget books;
-    std::map<QString, QLineEdit*> boxes;
-    for (const char* name : {"txt1", "txt2", "txt3"}) {
-        for (int i = 0; i <= 3; ++i) {
-            auto* t = new QLineEdit(QStringLiteral("line"), &books);
-            t->setObjectName(controlName(name, i));
-            boxes[t->objectName()] = t;
-        }
+TEST_F(TimeTableFormTest, ChoosingAMenuAsksTheBooksToEmptyTheirFirstLineRows) {
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    QSignalSpy cleared(context.get(), &AppContext::bookRowsClearRequested);
+    f->mnuupload->trigger();
+    choose(f->cmbclass, cls7);
+    choose(f->cmbsub, sub2);
+    choose(f->cmbuno, les4);
+    EXPECT_EQ(cleared.count(), 0);
+    choose(f->cmbmenu, menu2);
+    EXPECT_EQ(cleared.count(), 1);
+    // Nothing reaches into the e-books form: it is not even loaded for it.
+    for (QWidget* w : Forms::openForms()) EXPECT_NE(w->objectName(), QStringLiteral("f1205bks"));
+}
+
+TEST_F(TimeTableFormTest, SaveWarnsWhenTheRowsTimesAreOutOfOrderAndStoresThemAsEntered) {
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    // Rows 1..4 start at 08:00AM; each case retimes row 4 and saves.
+    const QString before = QStringLiteral("Period Times Out Of Order: Row 4 (%1) Starts Before Row 1 (08:00AM). "
+                                          "Periods Are Presented In Time Order.");
+    const struct { const char* time; QString warning; } cases[] = {
+        {"09:00AM", {}},
+        {"07:30AM", before.arg("07:30AM")},
+        {"12:10AM", before.arg("12:10AM")},  // ten past midnight
+        {"12:10PM", {}},                     // ten past noon
+    };
+    for (const auto& c : cases) {
+        dialogs->asked.clear();
+        popup->shown.clear();
+        dialogs->answer(vbYes);
+        dialogs->type(QLatin1String(c.time));
+        QTest::mouseClick(f->txt[1][4], Qt::LeftButton);
+        ASSERT_EQ(f->txt[1][4]->text(), QLatin1String(c.time));
+        dialogs->asked.clear();
+        f->mnusave->trigger();
+        EXPECT_EQ(dialogs->messages(), c.warning.isEmpty() ? QStringList{} : QStringList{c.warning}) << c.time;
+        EXPECT_EQ(popup->shown, QStringList{"saved"}) << c.time;
+        // Stored as entered.
+        EXPECT_EQ(day(155).mid(93 + 3 * 7, 7), QByteArray(c.time)) << c.time;
+        EXPECT_EQ(day(155).mid(93, 3 * 7), QByteArray("08:00AM").repeated(3)) << c.time;
     }
-    EXPECT_EQ(ClearBookRows(&books), 0);
-    for (const auto& [name, box] : boxes)
-        EXPECT_EQ(box->text(), name.endsWith(QLatin1String("(3)")) ? QStringLiteral("line") : QString()) << name.toStdString();
-    EXPECT_EQ(ClearBookRows(nullptr), 1);
+}
+
+TEST_F(TimeTableFormTest, ACellNarrowerThanItsTextShowsItWholeInItsToolTip) {
+    storeDay(155);
+    f1311orj* f = open();
+    choose(f->cmbclass1, cls7);
+    QLineEdit* ac = f->txt[9][4];
+    ASSERT_EQ(ac->text(), QStringLiteral("0107:0102:0104:0250:4"));
+    EXPECT_LT(ac->width(), ac->fontMetrics().horizontalAdvance(ac->text()));
+    EXPECT_EQ(ac->toolTip(), ac->text());
+    EXPECT_TRUE(f->txt[7][4]->toolTip().isEmpty());  // "25" fits
+    EXPECT_EQ(f->txt[6][4]->toolTip(), QStringLiteral("4"));
+    // Another day whose row 4 is free: no tip of the day before is left behind ("NIL" itself
+    // is wider than the narrow AC cell).
+    choose(f->cmbdno, QStringLiteral("4-June"));
+    EXPECT_EQ(ac->text(), QStringLiteral("NIL"));
+    EXPECT_EQ(ac->toolTip(), QStringLiteral("NIL"));
+    EXPECT_EQ(f->txt[6][4]->text(), QStringLiteral("NIL"));
+    EXPECT_TRUE(f->txt[6][4]->toolTip().isEmpty());
 }

@@ -8,12 +8,64 @@ using plat::TwipsRect;
 
 class TimeTableLayoutTest : public SuiteTest {
 protected:
-    TimeTableLayout layout(int scroll = 0) {
+    TimeTableLayout layout(int scroll = 0, const TimeTableHeights& h = {}) {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
-        return LayoutTimeTableForm(sm, screen, TimeTableHeights{}, scroll);
+        return LayoutTimeTableForm(sm, screen, h, scroll);
     }
 };
+
+namespace {
+struct Named {
+    std::string name;
+    TwipsRect r;
+};
+
+bool overlap(const TwipsRect& a, const TwipsRect& b) {
+    return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height &&
+           b.top < a.top + a.height;
+}
+
+// Every control the editor shows, by name.
+std::vector<Named> shownControls(const TimeTableLayout& l) {
+    std::vector<Named> out;
+    for (int i = 0; i < 27; ++i) out.push_back({"lbl(" + std::to_string(i) + ")", l.lbl[size_t(i)]});
+    const std::pair<const char*, TwipsRect> named[] = {
+        {"txttitle", l.txttitle}, {"txttime", l.txttime}, {"vsc", l.vsc},       {"cmbclass1", l.cmbclass1},
+        {"cmbdno", l.cmbdno},     {"cmbauto", l.cmbauto}, {"cmbclass", l.cmbclass}, {"cmbsub", l.cmbsub},
+        {"cmbuno", l.cmbuno},     {"cmbmenu", l.cmbmenu}, {"cmbpno", l.cmbpno}};
+    for (const auto& [name, r] : named) out.push_back({name, r});
+    for (int c = 1; c <= 9; ++c)
+        for (int k = 1; k <= 50; ++k)
+            out.push_back({"txt" + std::to_string(c) + "(" + std::to_string(k) + ")", l.txt[size_t(c)][size_t(k)]});
+    return out;
+}
+} // namespace
+
+// The test screen and a larger one, with the boxes' heights as designed and as a desktop's
+// fonts make them: no two controls share a twip, and nothing lies beyond the window's width.
+TEST_F(TimeTableLayoutTest, NoTwoControlsOverlapAndAllLieInTheWindow) {
+    const struct { QSizeF screen; TimeTableHeights h; } cases[] = {
+        {{15360, 11520}, {}},
+        {{15360, 11520}, {390, 420}},
+        {{24000, 15000}, {390, 420}},
+        {{24000, 15000}, {300, 300}},
+        {{19200, 16200}, {450, 480}},
+    };
+    for (const auto& c : cases) {
+        setScreenTwips(c.screen.width(), c.screen.height());
+        const TimeTableLayout l = layout(0, c.h);
+        const std::vector<Named> all = shownControls(l);
+        const std::string where = std::to_string(int(c.screen.width())) + " x " + std::to_string(int(c.screen.height())) +
+                                  ", combos " + std::to_string(int(c.h.combo));
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_GE(all[i].r.left, 0) << all[i].name << " " << where;
+            EXPECT_LE(all[i].r.left + all[i].r.width, l.window.width) << all[i].name << " " << where;
+            for (size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(overlap(all[i].r, all[j].r)) << all[i].name << " and " << all[j].name << " " << where;
+        }
+    }
+}
 
 // A 1024 x 768 display: hu 115, wu 77, combos 345 twips high as designed.
 TEST_F(TimeTableLayoutTest, RowsOnATestScreen) {
@@ -24,19 +76,22 @@ TEST_F(TimeTableLayoutTest, RowsOnATestScreen) {
         {"C", {l.lbl[2], l.cmbauto, l.lbl[19], l.cmbuno, l.txttitle}, 920},
         {"D", {l.lbl[20], l.cmbmenu}, 1322},
         {"E", {l.lbl[21], l.cmbpno}, 1724},
-        {"clock", {l.txttime}, 1839},
-        {"headings", {l.lbl[5], l.lbl[11], l.lbl[12], l.lbl[18], l.lbl[22], l.lbl[25]}, 2472},
+        {"clock", {l.txttime}, 1840},  // under the info box, 920 + 862.5, and half a unit
+        {"headings", {l.lbl[5], l.lbl[11], l.lbl[12], l.lbl[18], l.lbl[22], l.lbl[25]}, 2358},
     };
     for (const auto& r : rows)
         for (const TwipsRect& c : r.controls) EXPECT_EQ(c.top, r.top) << r.row;
     for (int j = 1; j <= 25; ++j) {
         for (int c = 1; c <= 9; ++c) {
-            EXPECT_EQ(l.txt[size_t(c)][size_t(j)].top, 2472 + 518 * j) << c << " " << j;
-            EXPECT_EQ(l.txt[size_t(c)][size_t(j + 25)].top, 2472 + 518 * j) << c << " " << j;
+            EXPECT_EQ(l.txt[size_t(c)][size_t(j)].top, 2358 + 518 * j) << c << " " << j;
+            EXPECT_EQ(l.txt[size_t(c)][size_t(j + 25)].top, 2358 + 518 * j) << c << " " << j;
         }
     }
     EXPECT_EQ(l.txt[1][1].height, 460);
     EXPECT_EQ(l.lbl[26].height, 345);
+    // The captions are as high as their boxes: 345 and the Status box's 375.
+    EXPECT_EQ(l.lbl[21].height, 345);
+    EXPECT_EQ(l.lbl[2].height, 375);
     EXPECT_EQ(l.window, TwipsRect(7.5, 6, 15345, 11508));
 }
 
@@ -58,10 +113,19 @@ TEST_F(TimeTableLayoutTest, ColumnsOfTheTwoBlocks) {
     EXPECT_EQ(l.lbl[26].left, 308);
     EXPECT_EQ(l.cmbclass1.left, 308 + 1495 + 77);
     EXPECT_EQ(l.cmbdno.left, l.cmbclass1.left);
-    EXPECT_NEAR(l.lbl[0].left, (15360 - 7700) / 2.1, 1e-9);
-    EXPECT_EQ(l.lbl[1].left, 11579);
-    EXPECT_EQ(l.cmbpno.left, 11579 + 1495 + 77);
+    // The scroll bar 1.5 of its widths (270) from the right edge of the 15345-twip window;
+    // the selectors a width unit clear of it, their captions a unit before them.
+    EXPECT_EQ(l.vsc.left, 15345 - 405);
     EXPECT_EQ(l.cmbpno.width, 17 * 115);
+    EXPECT_EQ(l.cmbpno.left, 14940 - 77 - 1955);
+    EXPECT_EQ(l.lbl[1].left, 12908 - 77 - 1495);
+    // The title and the info box fill the room between 3835 + 154 and 11336 - 154, the clock
+    // centred under them.
+    EXPECT_EQ(l.lbl[0].left, 3989);
+    EXPECT_EQ(l.lbl[0].width, 11182 - 3989);
+    EXPECT_EQ(l.txttitle.left, l.lbl[0].left);
+    EXPECT_EQ(l.txttitle.width, l.lbl[0].width);
+    EXPECT_EQ(l.txttime.left, 6430);  // 3989 + (7193 - 2310) / 2 = 6430.5, halves to the even
 }
 
 TEST_F(TimeTableLayoutTest, ScrollingMovesEverythingButTheScrollBar) {

@@ -27,30 +27,6 @@ TEST(PeriodTimes, TheCurrentTimeLineKeepsTheTwelveHourDialAndThreeBlanks) {
     EXPECT_EQ(DateTimeField(QDateTime(QDate(2023, 3, 16), QTime(9, 5, 20))), "16-03-2023 09:05:20 AM   ");
 }
 
-TEST(PeriodTimes, InactiveAndOvertakenPeriodsArePassedOver) {
-    DayRecord d;
-    ClearDayRecord(d);
-    auto set = [&d](int k, const char* time, const char* status) {
-        d.slot(k).StartTime = QLatin1String(time);
-        d.slot(k).SlotStatus = QLatin1String(status);
-    };
-    set(1, "09:05AM", "Y");
-    set(2, "09:10AM", "N");
-    set(3, "09:15AM", "Y");
-    set(4, "AVAILBL", "Y");
-    set(5, "01:00PM", "Y");
-    const struct { int last; QTime now; int next; } cases[] = {
-        {0, QTime(8, 0), 1},     // nothing due yet: the first active period waits
-        {0, QTime(9, 12), 1},    // 09:15 is not due, so 09:05 is still to show
-        {0, QTime(9, 15), 3},    // 09:05 has been overtaken by 09:15
-        {1, QTime(9, 6), 3},     // the inactive 09:10 is passed over
-        {3, QTime(9, 20), 5},    // a period without a time is passed over
-        {0, QTime(14, 0), 5},    // a late start shows the latest due period
-        {5, QTime(14, 0), kDayOver},
-    };
-    for (const auto& c : cases) EXPECT_EQ(NextPeriodToTest(c.last, d, c.now), c.next) << c.last << " " << c.now.toString().toStdString();
-}
-
 class SlotItemTest : public TeachTest {
 protected:
     static QuestionIndexRecord wanted(int n) {
@@ -79,7 +55,7 @@ TEST_F(SlotItemTest, AQuestionGoesToTheReaderWithItsAnswerAndMinutes) {
     for (const auto& c : cases) {
         requested.clear();
         QuestionIndexRecord q = wanted(c.number);
-        ASSERT_EQ(FindSlotQuestion(questions(), q, 1, 25), 0) << c.number;
+        ASSERT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 0) << c.number;
         const ReaderModel& r = context->reader();
         EXPECT_EQ(r.title(), "Verbs");
         EXPECT_EQ(r.text(), QLatin1String(c.text));
@@ -105,7 +81,7 @@ TEST_F(SlotItemTest, WhatCannotBeFoundIsSaidOnceAndListed) {
         dialogs->asked.clear();
         context->fileList().clear();
         QuestionIndexRecord q = wanted(c.number);
-        EXPECT_EQ(FindSlotQuestion(questions(), q, 1, 25), 1);
+        EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 1);
         EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question No.:%1 Not Found").arg(c.number)});
         EXPECT_EQ(context->fileList().items().last(), c.listed);
     }
@@ -114,9 +90,41 @@ TEST_F(SlotItemTest, WhatCannotBeFoundIsSaidOnceAndListed) {
     dialogs->asked.clear();
     QFile::remove(host(index1));
     QuestionIndexRecord q = wanted(1);
-    EXPECT_EQ(FindSlotQuestion(questions(), q, 1, 25), 1);
+    EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 1);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("Question Index Not Found( ")) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(requested.isEmpty());
+}
+
+TEST_F(SlotItemTest, AMissingIndexIsNamedWithItsPeriodClassLessonAndThePathLookedFor) {
+    DayRecord d;
+    ClearDayRecord(d);
+    d.slot(2) = period("01:00PM", 1, 25);
+    writeQuestions(index1, {{1, 1, "H", "Q", "A"}});
+    FileInfo fi;
+    SubjectListFile(cls7, fi);
+    LessonListFile(sub2, fi);
+    const QString lessons = fi.FullPath;
+    MenuListFile(les4, fi);
+    const QString menus = fi.FullPath;
+    const QString cls = QStringLiteral("class 1. ") + className;
+    // Each file gone breaks the chain at itself; the ones removed before stay gone.
+    const struct { QString removed, lesson; } cases[] = {
+        {index1, QStringLiteral("1. ") + lessonName},
+        {menus, QStringLiteral("1. ") + lessonName},
+        {lessons, QStringLiteral("row 4 of set 1")},
+    };
+    for (const auto& c : cases) {
+        ASSERT_TRUE(QFile::remove(host(c.removed))) << c.removed.toStdString();
+        dialogs->asked.clear();
+        QuestionIndexRecord q = wanted(1);
+        EXPECT_EQ(FindSlotQuestion(*context, SlotSelection(cls7, d.slot(2)), q, 1, 25,
+                                   [&] { return PeriodNote(2, d, cls7); }),
+                  1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question Index Not Found( ") + c.removed +
+                                                   QStringLiteral(" ): period 2 at 01:00PM, ") + cls +
+                                                   QStringLiteral(", lesson ") + c.lesson});
+    }
     EXPECT_TRUE(requested.isEmpty());
 }
 
@@ -131,7 +139,7 @@ TEST_F(SlotItemTest, MediaGoToTheirViewersWithTheMinutes) {
         viewers.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        ASSERT_EQ(ShowSlotItem(questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
+        ASSERT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
         QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
         ASSERT_EQ(MediaFolderPath(int16_t(c.kind), cls, sub, les, folder), 0);
         EXPECT_EQ(viewers, QList{(ViewerAsk{c.viewer, folder + QLatin1String(c.name), "7", true})}) << c.name;
@@ -145,7 +153,7 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
         dialogs->asked.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        EXPECT_EQ(ShowSlotItem(questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
+        EXPECT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
         EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
         if (c.messages) {
             EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
@@ -157,7 +165,7 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
 TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
     const QByteArray before = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
     QuestionIndexRecord q = wanted(1);
-    ShowSlotItem(questions(), q, QuestionTextRecord{}, 1, 5);
+    ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, 1, 5);
     const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
     EXPECT_TRUE(after.contains("QuestionNotPopulating"));
     EXPECT_FALSE(before.contains("QuestionNotPopulating"));
@@ -166,7 +174,7 @@ TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
 TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDown) {
     // The message: the reader under "NOTICE BOARD", centred, with two minutes that do not run.
     dialogs->type(QStringLiteral("  School closes early  "));
-    EXPECT_EQ(NoticeBoardClick(3), 0);
+    EXPECT_EQ(NoticeBoardClick(*context, 3), 0);
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_EQ(dialogs->asked[0].text, "Enter Notice Board File:");
     EXPECT_EQ(dialogs->asked[0].title, "Notice Board");
@@ -195,7 +203,7 @@ TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDow
         dialogs->asked.clear();
         viewers.clear();
         dialogs->type(c.typed);
-        NoticeBoardClick(c.index);
+        NoticeBoardClick(*context, c.index);
         const QStringList said = dialogs->messages();
         EXPECT_EQ(said, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.index;
         EXPECT_EQ(viewers, c.shown) << c.index;

@@ -25,6 +25,9 @@ protected:
 TEST_F(SelectorsTest, ATypedTimeIsRepairedOrRefusedWithItsMessage) {
     const QString hour = QStringLiteral("Enter Valid Hour(s):Between 0 and 9 ");
     const QString minute = QStringLiteral("Enter Valid Minute(s):Between 0 and 9");
+    // A number out of its range is named with the range checked, not the digits.
+    const QString hours = QStringLiteral("Enter Valid Hour(s):Between 01 and 12");
+    const QString minutes = QStringLiteral("Enter Valid Minute(s):Between 00 and 59");
     const QString ap = QStringLiteral("Enter 'A' Or 'P'");
     const QString format = QStringLiteral("HH:MMAM/PM Is valid Format");
     const struct { const char* typed; int result; const char* time; QString message; } cases[] = {
@@ -39,13 +42,16 @@ TEST_F(SelectorsTest, ATypedTimeIsRepairedOrRefusedWithItsMessage) {
         {"09:15am", 1, "09:15am", ap},
         {"09:15AMX", 1, "09:15AMX", format},
         {"09:15A", 1, "09:15A", format},
-        {"13:00PM", 1, "13:00PM", hour},
-        {"00:10AM", 1, "00:10AM", hour},
-        {"09:60AM", 1, "09:60AM", minute},
+        {"13:00PM", 1, "13:00PM", hours},
+        {"00:10AM", 1, "00:10AM", hours},
+        {"25:99PM", 1, "25:99PM", hours},
+        {"12:59PM", 0, "12:59PM", {}},
+        {"01:00AM", 0, "01:00AM", {}},
+        {"09:60AM", 1, "09:60AM", minutes},
         {"AVAILBL (or) 09:00AM", 1, "AVAILBL (or) 09:00AM", hour},
         // Repairing the 7th character shortens the text: what lay after it is not read.
         {"09:15A  z", 0, "09:15AM", {}},
-        {"09:60A     \x01", 1, "09:60A     \x01", minute},
+        {"09:60A     \x01", 1, "09:60A     \x01", minutes},
     };
     for (const auto& c : cases) {
         dialogs->asked.clear();
@@ -139,10 +145,10 @@ TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     const QString cls7b = item(2, className, 7);
     QStringList classes, table, subjects, lessons, menus;
     EXPECT_EQ(LoadSlotClassCombo(into(classes)), 0);
-    EXPECT_EQ(LoadTableClassCombo(into(table)), 0);
+    EXPECT_EQ(LoadTableClassCombo(context->fileAidTable(), into(table)), 0);
     EXPECT_EQ(LoadSubjectCombo(cls7, into(subjects)), 0);
-    EXPECT_EQ(LoadLessonCombo(cls7, sub2, into(lessons)), 0);
-    EXPECT_EQ(LoadMenuCombo(cls7, sub2, les4, into(menus)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(lessons)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(menus)), 0);
     EXPECT_EQ(classes, (QStringList{cls7, cls7b}));
     EXPECT_EQ(table, classes);
     EXPECT_EQ(subjects, QStringList{sub2});
@@ -172,8 +178,8 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
     QStringList classes, subs, less, mens;
     EXPECT_EQ(LoadSlotClassCombo(into(classes)), 0);
     EXPECT_EQ(LoadSubjectCombo(cls7, into(subs)), 0);
-    EXPECT_EQ(LoadLessonCombo(cls7, sub2, into(less)), 0);
-    EXPECT_EQ(LoadMenuCombo(cls7, sub2, les4, into(mens)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(less)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(mens)), 0);
     EXPECT_EQ(classes, QStringList{cls7});
     EXPECT_EQ(subs, QStringList{sub2});
     EXPECT_TRUE(less.isEmpty());
@@ -182,9 +188,9 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
 
 TEST_F(SelectorsTest, AMissingListGivesAnEmptyBoxAndNoMessage) {
     QStringList items;
-    EXPECT_EQ(LoadLessonCombo(cls7, item(1, QStringLiteral("English"), 1), into(items)), 0);
-    EXPECT_EQ(LoadMenuCombo(cls7, sub2, item(1, QStringLiteral("Lesson 9"), 9), into(items)), 0);
-    EXPECT_EQ(LoadMenuCombo(cls7, QStringLiteral("Add/Remove"), les4, into(items)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), into(items)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, item(1, QStringLiteral("Lesson 9"), 9), into(items)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, QStringLiteral("Add/Remove"), les4, into(items)), 0);
     EXPECT_TRUE(items.isEmpty());
     EXPECT_TRUE(dialogs->asked.empty());
 
@@ -199,14 +205,14 @@ TEST_F(SelectorsTest, TheQuestionsInUseOfTheChosenMenuSet) {
     patch(questionIndex, 1, 82, 3);                         // ... cut to 3
     QStringList numbers;
     SelectionRecord s;
-    EXPECT_EQ(LoadPageCombo(s, sel, into(numbers)), 0);
+    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 0);
     EXPECT_EQ(numbers, (QStringList{"1", "3"}));
     EXPECT_EQ(s.Menu, menu2);
 
     // The menu's first set has no index: nothing listed and none made.
     sel.texts[SlotSelectors::Menu] = item(1, menuName, 50);
     numbers.clear();
-    EXPECT_EQ(LoadPageCombo(s, sel, into(numbers)), 0);
+    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 0);
     EXPECT_TRUE(numbers.isEmpty());
     FileInfo fi;
     QuestionIndexFile(sel.texts[SlotSelectors::Menu], fi);
@@ -215,7 +221,7 @@ TEST_F(SelectorsTest, TheQuestionsInUseOfTheChosenMenuSet) {
     // No class chosen: "Enter Class", and the class field alone is written.
     sel.texts[SlotSelectors::Class] = QStringLiteral("  ");
     s.Subject = QStringLiteral("kept");
-    EXPECT_EQ(LoadPageCombo(s, sel, into(numbers)), 1);
+    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 1);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Class"));
     EXPECT_EQ(s.Class, QStringLiteral("  "));
     EXPECT_EQ(s.Subject, QStringLiteral("kept"));
@@ -234,13 +240,13 @@ TEST_F(SelectorsTest, AStoredPeriodIsShownWithItsNamesFromTheLists) {
     d.slot(6) = s;
     d.slot(6).QuestionNo = 40000;
     SlotNames names;
-    EXPECT_EQ(GetSlotNames(5, d, names), 0);
+    EXPECT_EQ(GetSlotNames(context->fileAidTable(), 5, d, names), 0);
     EXPECT_EQ(names.Class, className);
     EXPECT_EQ(names.Subject, subjectName);
     EXPECT_EQ(names.Lesson, lessonName);
     EXPECT_EQ(names.Menu, menuName);
 
-    ShowDayRecord(d, grid);
+    ShowDayRecord(context->fileAidTable(), d, grid);
     EXPECT_EQ(grid.infoText, QStringLiteral("Sports day"));
     EXPECT_EQ(grid.status, QStringLiteral("Y"));
     const QString row[10] = {{},
@@ -270,12 +276,12 @@ TEST_F(SelectorsTest, AStoredPeriodIsShownWithItsNamesFromTheLists) {
 
 TEST_F(SelectorsTest, EntryReadersLeaveTheNameOfAMissingListAndSayTheirFailures) {
     QString name = QStringLiteral("kept");
-    EXPECT_EQ(ReadLessonEntry(cls7, item(1, QStringLiteral("English"), 1), 4, name), 0);
+    EXPECT_EQ(ReadLessonEntry(context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), 4, name), 0);
     EXPECT_EQ(name, QStringLiteral("kept"));
-    EXPECT_EQ(ReadLessonEntry(cls7, sub2, 0, name), 1);
-    EXPECT_EQ(ReadMenuEntry(cls7, sub2, les4, 0, name), 1);
+    EXPECT_EQ(ReadLessonEntry(context->fileAidTable(), cls7, sub2, 0, name), 1);
+    EXPECT_EQ(ReadMenuEntry(context->fileAidTable(), cls7, sub2, les4, 0, name), 1);
     EXPECT_EQ(name, QStringLiteral("kept"));
     EXPECT_EQ(dialogs->messages(), (QStringList{"LessonsNotFound", "MenuNotResponding"}));
-    EXPECT_EQ(ReadMenuEntry(cls7, sub2, les4, 50, name), 0);
+    EXPECT_EQ(ReadMenuEntry(context->fileAidTable(), cls7, sub2, les4, 50, name), 0);
     EXPECT_EQ(name, menuName);
 }

@@ -1,4 +1,4 @@
-// Shows the teaching screen running a day (teach_screenshot DRIVES_DIR day [SECONDS]) or the
+// Shows the teaching screen running a day (teach_screenshot DRIVES_DIR day [SECONDS [PNG]]) or the
 // start screen in the main window (teach_screenshot DRIVES_DIR start [SECONDS]), for a
 // screenshot on a real display (not a test). The day's first period began ten minutes ago.
 #include "app/applications.h"
@@ -15,6 +15,8 @@
 #include "teaching/f1304orv.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 void storeRunningDay(const SampleClass& tree) {
@@ -70,6 +72,14 @@ int main(int argc, char** argv) {
         f->Timer1_Timer();
         f->raise();
         f->activateWindow();
+    }
+    // A PNG of the whole screen, when asked for, half a second before the end.
+    if (argc > 4) {
+        const QString png = QString::fromLocal8Bit(argv[4]);
+        const int seconds = QString::fromLocal8Bit(argv[3]).toInt();
+        QTimer::singleShot(qMax(seconds * 1000 - 500, 200), &app, [png] {
+            if (QScreen* sc = QGuiApplication::primaryScreen()) sc->grabWindow(0).save(png);
+        });
     }
     return RunScreenshot(app, argc, argv, 3);
 }

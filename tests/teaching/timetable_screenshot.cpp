@@ -1,5 +1,5 @@
 // Shows the time-table editor with a filled day, for a screenshot on a real display (not a
-// test): timetable_screenshot DRIVES_DIR [SECONDS]. It puts a class, a subject, a lesson and a
+// test): timetable_screenshot DRIVES_DIR [SECONDS [PNG]]. It puts a class, a subject, a lesson and a
 // question menu into use on the drives root, with a question index, and stores the day.
 #include "app/applications.h"
 #include "lists/classtree.h"
@@ -12,6 +12,8 @@
 #include "teaching/f1311orj.h"
 
 #include <QApplication>
+#include <QScreen>
+#include <QTimer>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -48,5 +50,13 @@ int main(int argc, char** argv) {
     f->cmbclass1->setCurrentIndex(f->cmbclass1->findText(cls));
     f->cmbclass1_Click();
     f->mnuupload_Click();
+    // A PNG of the whole screen, when asked for, half a second before the end.
+    if (argc > 3) {
+        const QString png = QString::fromLocal8Bit(argv[3]);
+        const int seconds = QString::fromLocal8Bit(argv[2]).toInt();
+        QTimer::singleShot(qMax(seconds * 1000 - 500, 200), &app, [png] {
+            if (QScreen* sc = QGuiApplication::primaryScreen()) sc->grabWindow(0).save(png);
+        });
+    }
     return RunScreenshot(app, argc, argv, 2);
 }

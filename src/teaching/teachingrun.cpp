@@ -1,0 +1,123 @@
+#include "teachingrun.h"
+
+#include "m1304orv.h"
+#include "platform/vbtext.h"
+
+#include <algorithm>
+
+namespace {
+int minuteOfDay(const QTime& t) { return t.hour() * 60 + t.minute(); }
+} // namespace
+
+void TeachingRun::restart() {
+    m_loaded = false;
+    m_day = DayRecord{};
+    std::fill(m_states.begin(), m_states.end(), PeriodState::Inactive);
+    m_demand.reset();
+    m_lastPresented = 0;
+    m_running = false;
+    m_secondsLeft = 0;
+}
+
+void TeachingRun::load(const DayRecord& d) {
+    restart();
+    m_loaded = true;
+    m_day = d;
+    for (int k = 1; k <= DayRecord::kPeriods; ++k)
+        if (SlotIsActive(d.slot(k))) m_states[size_t(k)] = PeriodState::Waiting;
+}
+
+void TeachingRun::demand(int k) {
+    if (k >= 1 && k <= kDayOver) m_demand = k;
+}
+
+TeachingRun::PeriodState TeachingRun::state(int k) const {
+    return k >= 1 && k <= DayRecord::kPeriods ? m_states[size_t(k)] : PeriodState::Inactive;
+}
+
+std::vector<int> TeachingRun::timeOrder() const {
+    std::vector<int> order;
+    for (int k = 1; k <= DayRecord::kPeriods; ++k)
+        if (SlotIsActive(m_day.slot(k))) order.push_back(k);
+    std::stable_sort(order.begin(), order.end(), [this](int a, int b) {
+        return *StartMinute(m_day.slot(a).StartTime) < *StartMinute(m_day.slot(b).StartTime);
+    });
+    return order;
+}
+
+int TeachingRun::firstWaiting() const {
+    for (int k : timeOrder())
+        if (m_states[size_t(k)] == PeriodState::Waiting) return k;
+    return kDayOver;
+}
+
+void TeachingRun::countDown() {
+    m_secondsLeft -= kTickSeconds;
+    if (m_secondsLeft <= 0) m_running = false;
+}
+
+TeachingRun::Tick TeachingRun::present(int k, int minutes, bool demanded) {
+    // Whatever came before it in the day's order has had its turn.
+    for (int n : timeOrder()) {
+        if (n == k) break;
+        if (m_states[size_t(n)] == PeriodState::Waiting) m_states[size_t(n)] = PeriodState::PassedOver;
+    }
+    // Shown or not (a missing item is reported once), the period takes its turn.
+    m_states[size_t(k)] = PeriodState::Presented;
+    m_lastPresented = k;
+    m_running = true;
+    m_secondsLeft = minutes * 60;
+    countDown();
+    Tick t;
+    t.step = Step::Present;
+    t.period = k;
+    t.minutes = minutes;
+    t.next = firstWaiting();
+    t.demanded = demanded;
+    return t;
+}
+
+TeachingRun::Tick TeachingRun::tick(const QTime& now, const QString& demandText) {
+    if (m_running) {
+        countDown();
+        return {.step = Step::Running};
+    }
+    bool clearDemand = false;
+    const QString typed = plat::trimBlanks(demandText);
+    if (typed.isEmpty()) {
+        m_demand.reset();
+    } else if (!m_demand) {
+        // Typed text names no period until one is chosen from the list.
+        clearDemand = true;
+    } else if (*m_demand >= kDayOver) {
+        m_demand.reset();
+        return {.step = Step::DayOver, .clearDemand = true};
+    } else {
+        const int k = *m_demand;
+        const TimeTableSlot& s = m_day.slot(k);
+        // An inactive period is never due: the demand stays until another is chosen.
+        if (!SlotIsActive(s)) return {.step = Step::Waiting};
+        m_demand.reset();
+        if (StartMinute(typed) != StartMinute(s.StartTime)) return {.step = Step::Waiting, .clearDemand = true};
+        Tick t = present(k, qMax<int>(s.Minutes, 0), true);
+        t.clearDemand = true;
+        return t;
+    }
+
+    const int minute = minuteOfDay(now);
+    for (int k : timeOrder()) {
+        if (m_states[size_t(k)] != PeriodState::Waiting) continue;
+        const TimeTableSlot& s = m_day.slot(k);
+        const int start = *StartMinute(s.StartTime), end = start + qMax<int>(s.Minutes, 0);
+        if (start > minute) break;  // the earliest waiting period is not due yet
+        // Its own minutes are over (a period of no minutes has its start minute).
+        if (minute > start && minute >= end) {
+            m_states[size_t(k)] = PeriodState::PassedOver;
+            continue;
+        }
+        Tick t = present(k, end - minute, false);
+        t.clearDemand = clearDemand;
+        return t;
+    }
+    return {.step = firstWaiting() == kDayOver ? Step::DayOver : Step::Waiting, .clearDemand = clearDemand};
+}

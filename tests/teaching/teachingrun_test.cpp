@@ -1,0 +1,191 @@
+// The period clock's rules, without the screen: what a tick presents, for how long, what comes
+// next, and what the day passes over.
+#include "teaching/teachingrun.h"
+
+#include <QStringList>
+#include <gtest/gtest.h>
+
+namespace {
+using Step = TeachingRun::Step;
+using State = TeachingRun::PeriodState;
+constexpr int kOver = TeachingRun::kDayOver;
+
+struct Row {
+    const char* time;
+    int minutes;
+    const char* status = "Y";
+};
+
+DayRecord dayOf(std::initializer_list<Row> rows) {
+    DayRecord d;
+    ClearDayRecord(d);
+    int k = 0;
+    for (const Row& r : rows) {
+        TimeTableSlot& s = d.slot(++k);
+        s.StartTime = QLatin1String(r.time);
+        s.Minutes = int16_t(r.minutes);
+        s.SlotStatus = QLatin1String(r.status);
+        s.QuestionNo = k;
+    }
+    return d;
+}
+
+TeachingRun running(const DayRecord& d) {
+    TeachingRun run;
+    run.load(d);
+    return run;
+}
+
+// Ticks until the running period has run out; how many ticks that took.
+int runOut(TeachingRun& run, const QTime& now) {
+    int n = 0;
+    while (run.periodRunning()) {
+        EXPECT_EQ(run.tick(now).step, Step::Running);
+        ++n;
+    }
+    return n;
+}
+} // namespace
+
+TEST(TeachingRun, AFreshRunPresentsTheDuePeriodForTheMinutesItHasLeft) {
+    const DayRecord d = dayOf({{"09:05AM", 25}, {"09:10AM", 25, "N"}, {"09:40AM", 10}, {"AVAILBL", 25},
+                               {"01:00PM", 0}});
+    const struct { QTime now; Step step; int period, minutes, next; } cases[] = {
+        {QTime(8, 0), Step::Waiting, 0, 0, kOver},
+        {QTime(9, 5), Step::Present, 1, 25, 3},        // at its start: all its minutes
+        {QTime(9, 5, 59), Step::Present, 1, 25, 3},
+        {QTime(9, 20), Step::Present, 1, 10, 3},       // started late: the minutes left, not a fresh 25
+        {QTime(9, 29), Step::Present, 1, 1, 3},
+        {QTime(9, 30), Step::Waiting, 0, 0, kOver},    // 09:05 is over, 09:40 not yet due
+        {QTime(9, 45), Step::Present, 3, 5, 5},        // the inactive 09:10 and the free row are passed
+        {QTime(13, 0), Step::Present, 5, 0, kOver},    // a period of no minutes has its start minute
+        {QTime(13, 1), Step::DayOver, 0, 0, kOver},
+        {QTime(16, 14), Step::DayOver, 0, 0, kOver},   // hours after the last one ended: nothing
+    };
+    for (const auto& c : cases) {
+        TeachingRun run = running(d);
+        const TeachingRun::Tick t = run.tick(c.now);
+        const std::string at = c.now.toString().toStdString();
+        EXPECT_EQ(t.step, c.step) << at;
+        EXPECT_EQ(t.period, c.period) << at;
+        EXPECT_EQ(t.minutes, c.minutes) << at;
+        if (c.step == Step::Present) EXPECT_EQ(t.next, c.next) << at;
+        EXPECT_FALSE(t.demanded) << at;
+        EXPECT_FALSE(t.clearDemand) << at;
+    }
+}
+
+TEST(TeachingRun, WhatIsPassedOverIsNeverPresentedAfterwards) {
+    TeachingRun run = running(dayOf({{"09:05AM", 25}, {"09:40AM", 10}}));
+    EXPECT_EQ(run.tick(QTime(9, 35)).step, Step::Waiting);
+    EXPECT_EQ(run.state(1), State::PassedOver);
+    EXPECT_EQ(run.state(2), State::Waiting);
+    EXPECT_EQ(run.state(3), State::Inactive);
+    EXPECT_EQ(run.lastPresented(), 0);
+    const TeachingRun::Tick t = run.tick(QTime(9, 40));
+    EXPECT_EQ(t.period, 2);
+    EXPECT_EQ(t.next, kOver);
+    EXPECT_EQ(run.lastPresented(), 2);
+    EXPECT_EQ(run.state(2), State::Presented);
+}
+
+TEST(TeachingRun, RowsOutOfTimeOrderArePresentedEarliestFirstAndNoneIsDropped) {
+    // Row 1 starts after row 2; opened at 01:13PM, both are due.
+    TeachingRun run = running(dayOf({{"01:12PM", 25}, {"01:00PM", 25}, {"02:00PM", 5}}));
+    EXPECT_EQ(run.timeOrder(), (std::vector<int>{2, 1, 3}));
+    TeachingRun::Tick t = run.tick(QTime(13, 13));
+    EXPECT_EQ(t.step, Step::Present);
+    EXPECT_EQ(t.period, 2);
+    EXPECT_EQ(t.minutes, 12);  // until 01:25PM
+    EXPECT_EQ(t.next, 1);
+    EXPECT_EQ(runOut(run, QTime(13, 13)), 35);  // 12 minutes are 36 ticks, the first included
+    t = run.tick(QTime(13, 25));
+    EXPECT_EQ(t.period, 1);
+    EXPECT_EQ(t.minutes, 12);  // until 01:37PM
+    EXPECT_EQ(t.next, 3);
+    runOut(run, QTime(13, 25));
+    EXPECT_EQ(run.tick(QTime(13, 40)).step, Step::Waiting);
+    EXPECT_EQ(run.tick(QTime(14, 0)).period, 3);
+    runOut(run, QTime(14, 0));
+    EXPECT_EQ(run.tick(QTime(14, 5)).step, Step::DayOver);
+}
+
+TEST(TeachingRun, APeriodPresentedAtItsStartRunsThreeTicksAMinute) {
+    // n minutes due on tick t run through tick t + 3n - 1; tick t + 3n tests the next period.
+    for (int minutes : {0, 1, 25}) {
+        TeachingRun run = running(dayOf({{"09:05AM", minutes}, {"09:05AM", 5}}));
+        ASSERT_EQ(run.tick(QTime(9, 5)).period, 1) << minutes;
+        EXPECT_EQ(runOut(run, QTime(9, 5)), qMax(3 * minutes - 1, 0)) << minutes;
+        // The same start in a later row comes after it, for what is left of its minutes.
+        const TeachingRun::Tick t = run.tick(QTime(9, 5).addSecs(60 * minutes));
+        EXPECT_EQ(t.period, minutes < 5 ? 2 : 0) << minutes;
+    }
+}
+
+TEST(TeachingRun, ADemandedPeriodRunsWhateverTheClockSaysAndTheDayGoesOnAfterIt) {
+    const DayRecord d = dayOf({{"09:05AM", 1}, {"11:00AM", 10}, {"12:00PM", 1}, {"12:30PM", 1, "N"}});
+    TeachingRun run = running(d);
+    run.demand(2);
+    TeachingRun::Tick t = run.tick(QTime(9, 0), QStringLiteral("11:00AM"));
+    EXPECT_EQ(t.step, Step::Present);
+    EXPECT_EQ(t.period, 2);
+    EXPECT_EQ(t.minutes, 10);
+    EXPECT_TRUE(t.demanded);
+    EXPECT_TRUE(t.clearDemand);
+    EXPECT_FALSE(run.demanded());
+    // What came before it in the day has had its turn.
+    EXPECT_EQ(run.state(1), State::PassedOver);
+    runOut(run, QTime(9, 0));
+    EXPECT_EQ(run.tick(QTime(9, 30)).step, Step::Waiting);
+
+    // Each demand box text against the demanded period.
+    const struct { int demanded; const char* text; Step step; int period; bool clear; bool kept; } cases[] = {
+        {3, "12:00PM", Step::Present, 3, true, false},
+        {3, " 12:00PM ", Step::Present, 3, true, false},
+        {3, "11:00AM", Step::Waiting, 0, true, false},    // typed over: the demand is cancelled
+        {4, "12:30PM", Step::Waiting, 0, false, true},    // inactive: never due, the demand waits
+        {0, "12:00PM", Step::Waiting, 0, true, false},    // typed without a choice: names nothing
+        {kOver, "Have A Good Day", Step::DayOver, 0, true, false},
+        {3, "", Step::Waiting, 0, false, false},         // an emptied box drops the demand
+    };
+    for (const auto& c : cases) {
+        TeachingRun r = running(d);
+        r.demand(c.demanded);
+        t = r.tick(QTime(9, 0), QLatin1String(c.text));
+        EXPECT_EQ(t.step, c.step) << c.demanded << " " << c.text;
+        EXPECT_EQ(t.period, c.period) << c.demanded << " " << c.text;
+        EXPECT_EQ(t.clearDemand, c.clear) << c.demanded << " " << c.text;
+        EXPECT_EQ(r.demanded().has_value(), c.kept) << c.demanded << " " << c.text;
+    }
+}
+
+TEST(TeachingRun, ADemandWaitsForTheRunningPeriod) {
+    TeachingRun run = running(dayOf({{"09:05AM", 1}, {"11:00AM", 10}}));
+    ASSERT_EQ(run.tick(QTime(9, 5)).period, 1);
+    run.demand(2);
+    EXPECT_EQ(run.tick(QTime(9, 5), QStringLiteral("11:00AM")).step, Step::Running);
+    EXPECT_EQ(run.tick(QTime(9, 5), QStringLiteral("11:00AM")).step, Step::Running);
+    const TeachingRun::Tick t = run.tick(QTime(9, 6), QStringLiteral("11:00AM"));
+    EXPECT_EQ(t.period, 2);
+    EXPECT_TRUE(t.demanded);
+}
+
+TEST(TeachingRun, ADayThatCouldNotBeReadIsOverAndRestartForgetsTheDay) {
+    TeachingRun run;
+    EXPECT_FALSE(run.loaded());
+    run.load(DayRecord{});
+    EXPECT_TRUE(run.loaded());
+    EXPECT_EQ(run.tick(QTime(9, 0)).step, Step::DayOver);
+
+    run.load(dayOf({{"09:05AM", 25}}));
+    run.setMode(TeachingRun::Mode::Custom);
+    run.setDayNo(77);
+    ASSERT_EQ(run.tick(QTime(9, 5)).period, 1);
+    run.restart();
+    EXPECT_FALSE(run.loaded());
+    EXPECT_FALSE(run.periodRunning());
+    EXPECT_EQ(run.lastPresented(), 0);
+    // The teacher's choice of date is not the day's: it stays.
+    EXPECT_EQ(run.mode(), TeachingRun::Mode::Custom);
+    EXPECT_EQ(run.dayNo(), 77);
+}
