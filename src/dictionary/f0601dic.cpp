@@ -679,7 +679,7 @@ void f0601dic::mnufmt_Click(int index) {
 
 void f0601dic::mnuprint1_Click(int index) {
     if (index == 1) PrintDictPage();
-    if (index == 2) WordPageToDocument(m_model, cmbword->currentText());
+    if (index == 2) WordPageToDocument(m_model, cmbword->currentText(), AppContext::current().fileAidTable());
 }
 
 void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
@@ -723,9 +723,9 @@ void f0601dic::chkline_Click(int row) {
         QString path = RegionalMediaPath(m_model, row, *language);
         if (FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(path, minutes);
-        else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, true);
+        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
+        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
+        else PlayDictMedia(AppContext::current(), path, minutes, true);
         return 0;
     });
 }
@@ -747,9 +747,9 @@ void f0601dic::opt1_Click(int row) {
         if (row < 21) return 0;
         QString path = EnglishMediaPath(m_model, row);
         const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(path, minutes);
-        else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, false);
+        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
+        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
+        else PlayDictMedia(AppContext::current(), path, minutes, false);
         return 0;
     });
 }
