@@ -47,6 +47,22 @@ private:
     std::function<void(int)> m_keyUp;
 };
 
+// The search box. Leaving it with a typed word that its list holds makes the box activate that
+// entry too; only a pick from the opened list is the user's choice (and searches).
+class WordBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool picking() const { return m_picking; }
+    void hidePopup() override {
+        m_picking = true;  // a pick closes the list just before the box activates the entry
+        QComboBox::hidePopup();
+        QTimer::singleShot(0, this, [this] { m_picking = false; });
+    }
+
+private:
+    bool m_picking = false;
+};
+
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
@@ -138,12 +154,14 @@ void f0601dic::build() {
     txttwords->setReadOnly(true);
     txttwords->setFont(times(12));
 
-    cmbword = new QComboBox(body);
+    cmbword = new WordBox(body);
     cmbword->setObjectName(QStringLiteral("cmbword"));
     cmbword->setEditable(true);
     cmbword->setInsertPolicy(QComboBox::NoInsert);
     cmbword->setFont(times(12));
     cmbword->lineEdit()->setMaxLength(DictWordRecord::wRow);
+    // The list is the type-ahead's; an inline completion would change the word being typed.
+    cmbword->setCompleter(nullptr);
     lblsearch = new QLabel(QStringLiteral("Search"), body);
     lblsearch->setObjectName(QStringLiteral("lblsearch"));
     lblsearch->setAlignment(Qt::AlignCenter);
@@ -237,9 +255,12 @@ void f0601dic::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20000);
 
-    cmbword->lineEdit()->installEventFilter(new KeyUpFilter(this, [this](int key) { cmbword_KeyUp(key); }));
+    // The box's line edit has the box as its focus proxy: a user's keys reach the box, which hands
+    // them to its line edit directly, so only a filter on the box itself sees them.
+    cmbword->installEventFilter(new KeyUpFilter(this, [this](int key) { cmbword_KeyUp(key); }));
     connect(cmbword, &QComboBox::editTextChanged, this, [this](const QString& t) { m_model.cmbword = t; });
     connect(cmbword, &QComboBox::activated, this, [this](int index) {
+        if (!static_cast<WordBox*>(cmbword)->picking()) return;
         // A pick from the list: the picked word is the word searched for.
         const QString picked = cmbword->itemText(index);
         cmbword->setEditText(picked);
@@ -436,10 +457,13 @@ void f0601dic::showModel() {
         setText(txt2[size_t(i)], b.txt2);
         if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
         txt2[size_t(i)]->setVisible(b.txt2Visible);
-        setText(txt3[size_t(i)], b.txt3);
+        // A box whose text is as shown keeps its cursor: the user may be typing in it.
+        if (txt3[size_t(i)]->text() != b.txt3) {
+            setText(txt3[size_t(i)], b.txt3);
+            txt3[size_t(i)]->setCursorPosition(0);
+        }
         txt3[size_t(i)]->setToolTip(b.txt3Tip);
         txt3[size_t(i)]->setVisible(b.txt3Visible);
-        txt3[size_t(i)]->setCursorPosition(0);
         chkline[size_t(i)]->setVisible(b.chklineVisible);
         opt1[size_t(i)]->setVisible(b.opt1Visible);
         {
@@ -485,7 +509,9 @@ void f0601dic::showPictures() {
 void f0601dic::showWordList() {
     // The list changes under the typed text, which stays as typed.
     const QString typed = cmbword->currentText();
-    const int cursor = cmbword->lineEdit()->cursorPosition();
+    QLineEdit* edit = cmbword->lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int selStart = edit->selectionStart(), selLength = int(edit->selectedText().size());
     {
         const QSignalBlocker b(cmbword);
         cmbword->clear();
@@ -493,7 +519,11 @@ void f0601dic::showWordList() {
         cmbword->setCurrentIndex(-1);
         cmbword->setEditText(typed);
     }
-    cmbword->lineEdit()->setCursorPosition(cursor);
+    // A selection made with the keys (Shift+End) stays, its end where the cursor was.
+    if (selStart >= 0 && selLength > 0)
+        edit->setSelection(cursor == selStart ? selStart + selLength : selStart, cursor == selStart ? -selLength : selLength);
+    else
+        edit->setCursorPosition(cursor);
 }
 
 // --- search, save, auto-save ------------------------------------------------------------
@@ -531,7 +561,9 @@ void f0601dic::lblsearch_Click() {
     });
 }
 
-void f0601dic::mnusave_Click() {
+void f0601dic::mnusave_Click() { saveWord(true); }
+
+void f0601dic::saveWord(bool asked) {
     Trapped("601:05", trap::silent(), [&]() -> int16_t {
         const QString word = trimBlanks(cmbword->currentText());
         m_model.cmbword = cmbword->currentText();
@@ -544,7 +576,8 @@ void f0601dic::mnusave_Click() {
         } else if (yes == QLatin1String("Y")) {
             m_model.txtyesBackColor = kGreen;
         } else {
-            txtyes->setFocus();
+            // Only a Save the user asked for takes them to the mark; the timer never moves the focus.
+            if (asked) txtyes->setFocus();
             return 0;
         }
         m_model.txtyes = yes;
@@ -561,7 +594,7 @@ void f0601dic::mnusave_Click() {
 }
 
 void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) mnusave_Click();
+    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) saveWord(false);
 }
 
 void f0601dic::txt3_KeyUp(int row) {

@@ -103,6 +103,8 @@ private:
     void buildMenus();
     void layOut();
     void placeRows();
+    // Save, asked for by the user (mnusave) or by the Auto Save timer.
+    void saveWord(bool asked);
     void showModel();
     void showWordList();
     void showPictures();

@@ -115,10 +115,13 @@ int16_t InitDictWordRecord(DictWordRecord& r, const QString& searchText) {
         r.YesNoForeColor = 255;
         for (int i = 21; i <= 24; ++i) r.caption(i) = QString();
         const QString word = trimBlanks(searchText);
-        r.row(21) = word + QStringLiteral(".wav");
-        r.row(22) = word + QStringLiteral(".pdf");
-        r.row(23) = word + QStringLiteral(".jpg");
-        r.row(24) = word + QStringLiteral(".avi");
+        const char* const extensions[] = {".wav", ".pdf", ".jpg", ".avi"};
+        for (int k = 0; k < 4; ++k) {
+            // A word that can't be part of a file name ("and/or") gets blank media rows for the
+            // user to fill; the word itself is kept.
+            const QString name = word + QLatin1String(extensions[k]);
+            r.row(21 + k) = isSafeName(name) && !hasWildcards(name) ? name : QString();
+        }
         r.RowFlag.fill(0);
         r.AbbrCode.fill(0);
         r.RowLabel.fill(QString());

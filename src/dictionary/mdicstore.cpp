@@ -31,6 +31,20 @@ int16_t smallNumber(const QString& text) {
 }
 float minutesOf(const QString& piece) { return isNumeric(piece) ? float(Val(piece)) : 3.0f; }
 
+// A row as the screen names it: the caption beside it, or its place among the meanings.
+QString shownRowName(int row) {
+    switch (row) {
+    case 1: return QStringLiteral("Headword");
+    case 2: return QStringLiteral("Pronunciation");
+    case 3: return QStringLiteral("Part of speech/Etc");
+    case 21: return QStringLiteral("Audio");
+    case 22: return QStringLiteral("Document");
+    case 23: return QStringLiteral("Picture");
+    case 24: return QStringLiteral("Video");
+    default: return QStringLiteral("meaning row %1").arg(row - 3);
+    }
+}
+
 // A media row holds a bare file name, so that a path built from it stays in its folder.
 QString unsafeMediaName(const DictWordRecord& r) {
     for (int i = 21; i <= 24; ++i) {
@@ -263,9 +277,17 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
     const QString oldRecNo = form.txtrecno, oldCount = form.txttwords;
     const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
-        for (int i = 1; i <= DictWordRecord::kRows; ++i)
-            for (const QString* t : {&form.rows[i].txt3, &form.rows[i].txt2, &form.rows[i].txt1})
-                if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(*t))) return 1;
+        for (int i = 1; i <= DictWordRecord::kRows; ++i) {
+            const QString name = shownRowName(i);
+            const std::pair<const QString*, QString> boxes[] = {{&form.rows[i].txt3, name},
+                                                                {&form.rows[i].txt2, QStringLiteral("the caption of ") + name},
+                                                                {&form.rows[i].txt1, QStringLiteral("the label of ") + name}};
+            for (const auto& [text, where] : boxes) {
+                QString w = where;
+                w[0] = w[0].toUpper();
+                if (RefuseUnstorableText(w, trimBlanks(*text))) return 1;
+            }
+        }
         m.MessageText = QStringLiteral("Can Not Copy");
         r.KeyRow = 1;
         const int32_t oldNo = r.RecordNo;
