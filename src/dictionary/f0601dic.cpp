@@ -534,7 +534,7 @@ void f0601dic::cmbword_KeyUp(int keyCode) {
         m_model.cmbword = cmbword->currentText();
         m_model.cmbwordList.clear();
         if (keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) {
-            LookUpWord(m_model, 1);
+            LookUpWord(m_model, 1, &m_words);
         } else {
             showWordList();
         }
@@ -554,7 +554,7 @@ void f0601dic::lblsearch_Click() {
             b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
         }
         ResetDictEntry(m_model);
-        LookUpWord(m_model, 2);
+        LookUpWord(m_model, 2, &m_words);
         m_model.txtflag = QStringLiteral("0");
         showModel();
         return 0;
@@ -586,7 +586,7 @@ void f0601dic::saveWord(bool asked) {
         r.row(1) = word.toLower();
         r.KeyLength = int16_t(word.size());
         r.RecordNo = number(m_model.txtrecno);
-        if (SaveDictWord(m_model, r) == 0)
+        if (SaveDictWord(m_model, r, &m_words) == 0)
             if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
         showModel();
         return 0;

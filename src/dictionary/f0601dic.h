@@ -5,6 +5,7 @@
 #include "dictionary/diclayouts.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/dicarrows.h"
+#include "dictionary/mdiclookup.h"
 #include "platform/ui/clicklabel.h"
 #include "suite/appcontext.h"
 
@@ -114,6 +115,7 @@ private:
     double searchHeight() const;
 
     DictWordModel m_model;
+    DictWordIndex m_words;  // the letter files' headwords, for the type-ahead, search and save
     DictFormLayout m_layout;
     ScreenMetrics m_metrics;
     std::array<int, 25> m_slot{};

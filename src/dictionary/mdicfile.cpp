@@ -7,6 +7,7 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
 
 using namespace plat;
@@ -34,6 +35,17 @@ std::optional<QString> DictLetterFile(const QString& key) {
 bool sameHeadword(QByteArrayView row, QByteArrayView key) {
     if (key.size() > row.size() || row.first(key.size()) != key) return false;
     return trimmedBlanks(row) == trimmedBlanks(key);
+}
+
+QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize) {
+    const qint64 whole = fileSize / DictWordRecord::kLength;
+    if (count >= 0 && count <= whole) return {};
+    return QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(windowsPath).arg(whole).arg(count);
+}
+
+QString LetterFileDamage(const QString& windowsPath, int32_t count) {
+    const HostPath hp = resolve(windowsPath);
+    return LetterFileDamage(windowsPath, count, hp.ok ? QFileInfo(hp.path).size() : 0);
 }
 
 LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit) {
@@ -69,6 +81,13 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
         const char* rec = block.constData() + (n - first) * len;
         if (n == 1) {
             s.count = wordCountOf(rec);
+            // A count beyond the file would read past its end (or for ever).
+            if (const QString damage = LetterFileDamage(windowsPath, s.count, f.size()); !damage.isEmpty()) {
+                s.ok = false;
+                s.damage = damage;
+                s.count = 0;
+                return s;
+            }
             if (s.count <= 0) {
                 s.count = 0;
                 s.last = QByteArray(rec, len);
