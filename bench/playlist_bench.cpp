@@ -3,6 +3,7 @@
 // record in its letter file, and for each digit its entry in the symbols file and the record of
 // its spoken word. Warm: the files in the page cache.
 #include "dictionary/dictrecords.h"
+#include "dictionary/mdiclookup.h"
 #include "platform/drivepaths.h"
 #include "reader/readerwords.h"
 #include "suite/mediaindex.h"
@@ -143,6 +144,22 @@ void PlayList(benchmark::State& state) {
     state.counters["files"] = lists.combalst.size();
 }
 
+// As the READER builds it: its index of the letter files kept from one list to the next.
+void PlayListIndexed(benchmark::State& state) {
+    const Fixture& f = fixture();
+    ReaderLists lists;
+    DictWordIndex words;
+    PrepareReaderWords(lists, f.title, f.text, false);
+    BuildReaderAudioList(lists, 0, words);  // the index's first reading
+    for (auto _ : state) {
+        PrepareReaderWords(lists, f.title, f.text, false);
+        BuildReaderAudioList(lists, 0, words);
+    }
+    if (lists.combalst.size() != f.playCount || !lists.cmbmwords.isEmpty())
+        state.SkipWithError("the play list is not the page's");
+    state.counters["files"] = lists.combalst.size();
+}
+
 void DirectReads(benchmark::State& state) {
     const Fixture& f = fixture();
     QByteArray record(DictWordRecord::kLength, '\0');
@@ -165,6 +182,7 @@ void DirectReads(benchmark::State& state) {
 } // namespace
 
 BENCHMARK(PlayList)->Unit(benchmark::kMillisecond);
+BENCHMARK(PlayListIndexed)->Unit(benchmark::kMillisecond);
 BENCHMARK(DirectReads)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {

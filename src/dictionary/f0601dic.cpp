@@ -47,6 +47,22 @@ private:
     std::function<void(int)> m_keyUp;
 };
 
+// The search box. Leaving it with a typed word that its list holds makes the box activate that
+// entry too; only a pick from the opened list is the user's choice (and searches).
+class WordBox : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+    bool picking() const { return m_picking; }
+    void hidePopup() override {
+        m_picking = true;  // a pick closes the list just before the box activates the entry
+        QComboBox::hidePopup();
+        QTimer::singleShot(0, this, [this] { m_picking = false; });
+    }
+
+private:
+    bool m_picking = false;
+};
+
 QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
@@ -138,12 +154,14 @@ void f0601dic::build() {
     txttwords->setReadOnly(true);
     txttwords->setFont(times(12));
 
-    cmbword = new QComboBox(body);
+    cmbword = new WordBox(body);
     cmbword->setObjectName(QStringLiteral("cmbword"));
     cmbword->setEditable(true);
     cmbword->setInsertPolicy(QComboBox::NoInsert);
     cmbword->setFont(times(12));
     cmbword->lineEdit()->setMaxLength(DictWordRecord::wRow);
+    // The list is the type-ahead's; an inline completion would change the word being typed.
+    cmbword->setCompleter(nullptr);
     lblsearch = new QLabel(QStringLiteral("Search"), body);
     lblsearch->setObjectName(QStringLiteral("lblsearch"));
     lblsearch->setAlignment(Qt::AlignCenter);
@@ -237,9 +255,12 @@ void f0601dic::build() {
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20000);
 
-    cmbword->lineEdit()->installEventFilter(new KeyUpFilter(this, [this](int key) { cmbword_KeyUp(key); }));
+    // The box's line edit has the box as its focus proxy: a user's keys reach the box, which hands
+    // them to its line edit directly, so only a filter on the box itself sees them.
+    cmbword->installEventFilter(new KeyUpFilter(this, [this](int key) { cmbword_KeyUp(key); }));
     connect(cmbword, &QComboBox::editTextChanged, this, [this](const QString& t) { m_model.cmbword = t; });
     connect(cmbword, &QComboBox::activated, this, [this](int index) {
+        if (!static_cast<WordBox*>(cmbword)->picking()) return;
         // A pick from the list: the picked word is the word searched for.
         const QString picked = cmbword->itemText(index);
         cmbword->setEditText(picked);
@@ -436,10 +457,13 @@ void f0601dic::showModel() {
         setText(txt2[size_t(i)], b.txt2);
         if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
         txt2[size_t(i)]->setVisible(b.txt2Visible);
-        setText(txt3[size_t(i)], b.txt3);
+        // A box whose text is as shown keeps its cursor: the user may be typing in it.
+        if (txt3[size_t(i)]->text() != b.txt3) {
+            setText(txt3[size_t(i)], b.txt3);
+            txt3[size_t(i)]->setCursorPosition(0);
+        }
         txt3[size_t(i)]->setToolTip(b.txt3Tip);
         txt3[size_t(i)]->setVisible(b.txt3Visible);
-        txt3[size_t(i)]->setCursorPosition(0);
         chkline[size_t(i)]->setVisible(b.chklineVisible);
         opt1[size_t(i)]->setVisible(b.opt1Visible);
         {
@@ -485,7 +509,9 @@ void f0601dic::showPictures() {
 void f0601dic::showWordList() {
     // The list changes under the typed text, which stays as typed.
     const QString typed = cmbword->currentText();
-    const int cursor = cmbword->lineEdit()->cursorPosition();
+    QLineEdit* edit = cmbword->lineEdit();
+    const int cursor = edit->cursorPosition();
+    const int selStart = edit->selectionStart(), selLength = int(edit->selectedText().size());
     {
         const QSignalBlocker b(cmbword);
         cmbword->clear();
@@ -493,7 +519,11 @@ void f0601dic::showWordList() {
         cmbword->setCurrentIndex(-1);
         cmbword->setEditText(typed);
     }
-    cmbword->lineEdit()->setCursorPosition(cursor);
+    // A selection made with the keys (Shift+End) stays, its end where the cursor was.
+    if (selStart >= 0 && selLength > 0)
+        edit->setSelection(cursor == selStart ? selStart + selLength : selStart, cursor == selStart ? -selLength : selLength);
+    else
+        edit->setCursorPosition(cursor);
 }
 
 // --- search, save, auto-save ------------------------------------------------------------
@@ -504,7 +534,7 @@ void f0601dic::cmbword_KeyUp(int keyCode) {
         m_model.cmbword = cmbword->currentText();
         m_model.cmbwordList.clear();
         if (keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) {
-            LookUpWord(m_model, 1);
+            LookUpWord(m_model, 1, &m_words);
         } else {
             showWordList();
         }
@@ -524,14 +554,16 @@ void f0601dic::lblsearch_Click() {
             b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
         }
         ResetDictEntry(m_model);
-        LookUpWord(m_model, 2);
+        LookUpWord(m_model, 2, &m_words);
         m_model.txtflag = QStringLiteral("0");
         showModel();
         return 0;
     });
 }
 
-void f0601dic::mnusave_Click() {
+void f0601dic::mnusave_Click() { saveWord(true); }
+
+void f0601dic::saveWord(bool asked) {
     Trapped("601:05", trap::silent(), [&]() -> int16_t {
         const QString word = trimBlanks(cmbword->currentText());
         m_model.cmbword = cmbword->currentText();
@@ -544,7 +576,8 @@ void f0601dic::mnusave_Click() {
         } else if (yes == QLatin1String("Y")) {
             m_model.txtyesBackColor = kGreen;
         } else {
-            txtyes->setFocus();
+            // Only a Save the user asked for takes them to the mark; the timer never moves the focus.
+            if (asked) txtyes->setFocus();
             return 0;
         }
         m_model.txtyes = yes;
@@ -553,7 +586,7 @@ void f0601dic::mnusave_Click() {
         r.row(1) = word.toLower();
         r.KeyLength = int16_t(word.size());
         r.RecordNo = number(m_model.txtrecno);
-        if (SaveDictWord(m_model, r) == 0)
+        if (SaveDictWord(m_model, r, &m_words) == 0)
             if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
         showModel();
         return 0;
@@ -561,7 +594,7 @@ void f0601dic::mnusave_Click() {
 }
 
 void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) mnusave_Click();
+    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) saveWord(false);
 }
 
 void f0601dic::txt3_KeyUp(int row) {
@@ -679,7 +712,7 @@ void f0601dic::mnufmt_Click(int index) {
 
 void f0601dic::mnuprint1_Click(int index) {
     if (index == 1) PrintDictPage();
-    if (index == 2) WordPageToDocument(m_model, cmbword->currentText());
+    if (index == 2) WordPageToDocument(m_model, cmbword->currentText(), AppContext::current().fileAidTable());
 }
 
 void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
@@ -723,9 +756,9 @@ void f0601dic::chkline_Click(int row) {
         QString path = RegionalMediaPath(m_model, row, *language);
         if (FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(path, minutes);
-        else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, true);
+        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
+        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
+        else PlayDictMedia(AppContext::current(), path, minutes, true);
         return 0;
     });
 }
@@ -747,9 +780,9 @@ void f0601dic::opt1_Click(int row) {
         if (row < 21) return 0;
         QString path = EnglishMediaPath(m_model, row);
         const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(path, minutes);
-        else if (row == 22) OpenDictDocument(path, minutes);
-        else PlayDictMedia(path, minutes, false);
+        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
+        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
+        else PlayDictMedia(AppContext::current(), path, minutes, false);
         return 0;
     });
 }

@@ -5,6 +5,7 @@
 #include "dictionary/diclayouts.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/dicarrows.h"
+#include "dictionary/mdiclookup.h"
 #include "platform/ui/clicklabel.h"
 #include "suite/appcontext.h"
 
@@ -103,6 +104,8 @@ private:
     void buildMenus();
     void layOut();
     void placeRows();
+    // Save, asked for by the user (mnusave) or by the Auto Save timer.
+    void saveWord(bool asked);
     void showModel();
     void showWordList();
     void showPictures();
@@ -112,6 +115,7 @@ private:
     double searchHeight() const;
 
     DictWordModel m_model;
+    DictWordIndex m_words;  // the letter files' headwords, for the type-ahead, search and save
     DictFormLayout m_layout;
     ScreenMetrics m_metrics;
     std::array<int, 25> m_slot{};

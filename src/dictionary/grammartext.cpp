@@ -65,12 +65,12 @@ QString GrammarText() {
     return text;
 }
 
-void ShowGrammarText() {
-    ReaderModel& reader = AppContext::current().reader();
+void ShowGrammarText(AppContext& ctx) {
+    ReaderModel& reader = ctx.reader();
     // Trailing blanks go; the last line's CR LF stays.
     QString text = GrammarText();
     text.chop(2);
     reader.setTitle(kGrammarTitle);
     reader.setText(plat::rtrimBlanks(text) + QStringLiteral("\r\n"));
-    AppContext::current().request(AppContext::Application::Reader);
+    ctx.request(AppContext::Application::Reader);
 }

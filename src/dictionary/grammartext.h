@@ -4,8 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+class AppContext;
+
 inline const QString kGrammarTitle = QStringLiteral("Some Important Words of Grammar");
 QStringList GrammarLines();
 QString GrammarText();
-// Writes the title and text into the reader model and asks for the READER.
-void ShowGrammarText();
+// Writes the title and text into the context's reader model and asks it for the READER.
+void ShowGrammarText(AppContext& ctx);

@@ -28,11 +28,11 @@ void openLanguages(const char* opener) { Forms::show<f0609lan>()->txtform->setTe
 } // namespace
 
 void InstallDictionaryExtras(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [](DictWindow w, int row) {
+    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row) {
         switch (w) {
         case DictWindow::Abbreviations: openAbbreviations(row); break;
         case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
-        case DictWindow::Grammar: ShowGrammarText(); break;
+        case DictWindow::Grammar: ShowGrammarText(ctx); break;
         case DictWindow::Languages: openLanguages("1"); break;
         case DictWindow::ReaderLanguages: openLanguages("2"); break;
         case DictWindow::Pronunciation: Forms::show<f0608key>()->openAt(row); break;

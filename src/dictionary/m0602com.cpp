@@ -28,8 +28,8 @@ QString letterOf(const DictWordModel& form) { return leftStr(trimBlanks(form.txt
 QString fileName(const DictWordModel& form, int row) { return trimBlanks(form.rows[size_t(row)].txt3); }
 QString notFound(const QString& path) { return QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + trimBlanks(path) + QStringLiteral(" )"); }
 
-void ask(Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
-    AppContext::current().requestViewer(viewer, path, trimBlanks(minutes), keepCountdown);
+void ask(AppContext& ctx, Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
+    ctx.requestViewer(viewer, path, trimBlanks(minutes), keepCountdown);
 }
 } // namespace
 
@@ -60,7 +60,7 @@ QString LoadPronunciationPicture(const QString& code) {
     return FileMissing(path) != 0 ? PronunciationPicture(QStringLiteral("p58")) : path;
 }
 
-int16_t PlayDictMedia(const QString& path, const QString& minutes, bool keepCountdown) {
+int16_t PlayDictMedia(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
     const QString message = notFound(path);
     return Trapped("0602:01", trap::box(message), [&]() -> int16_t {
         const QString p = trimBlanks(path);
@@ -69,27 +69,27 @@ int16_t PlayDictMedia(const QString& path, const QString& minutes, bool keepCoun
             return 1;
         }
         if (FileMissing(p) != 0) say(message);
-        ask(Viewer::Video, p, minutes, keepCountdown);
+        ask(ctx, Viewer::Video, p, minutes, keepCountdown);
         return 0;
     });
 }
 
-int16_t OpenDictDocument(QString& path, const QString& minutes) {
+int16_t OpenDictDocument(AppContext& ctx, QString& path, const QString& minutes) {
     return Trapped("0602:02", trap::box(QStringLiteral("Document Not Opened")), [&]() -> int16_t {
         path = trimBlanks(path);
         const QString ext = rightStr(path, 3);
         const bool pdf = ext == QLatin1String("pdf") || ext == QLatin1String("PDF");
-        ask(pdf ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
+        ask(ctx, pdf ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
         return 0;
     });
 }
 
-int16_t OpenDictPicture(QString& path, const QString& minutes) {
+int16_t OpenDictPicture(AppContext& ctx, QString& path, const QString& minutes) {
     const QString message = notFound(path);
     return Trapped("0602:03", trap::silent(), [&]() -> int16_t {
         path = trimBlanks(path);
         if (FileMissing(path) != 0) say(message);
-        ask(Viewer::Pictures, path, minutes, false);
+        ask(ctx, Viewer::Pictures, path, minutes, false);
         return 0;
     });
 }
@@ -140,7 +140,7 @@ QStringList WordPageLines(const DictWordModel& form, const QString& word) {
     return out;
 }
 
-int16_t WordPageToDocument(const DictWordModel& form, const QString& typed) {
+int16_t WordPageToDocument(const DictWordModel& form, const QString& typed, const FileAidTable& fileAid) {
     const QString word = trimBlanks(typed);
     if (word.isEmpty()) {
         say(QStringLiteral("Enter Word to be printed:"));
@@ -151,7 +151,7 @@ int16_t WordPageToDocument(const DictWordModel& form, const QString& typed) {
         say(unsafeNameMessage(word));
         return 0;
     }
-    const QString path = trimBlanks(trimBlanks(AppContext::current().fileAidTable().txt(31)) + word + QStringLiteral(".dat"));
+    const QString path = trimBlanks(trimBlanks(fileAid.txt(31)) + word + QStringLiteral(".dat"));
     MessageRecord m;
     m.MessageText = path + QStringLiteral(" File Not Found");
     const int16_t failed = Trapped(m, "0602:05", trap::message(), [&]() -> int16_t {

@@ -31,11 +31,11 @@ QString RegionalMediaPath(const DictWordModel& form, int row, int language);
 // code's picture is missing.
 QString LoadPronunciationPicture(const QString& code);
 
-// The openers: each asks the context for its viewer. minutes go to the viewer's count-down;
+// The openers: each asks ctx for its viewer. minutes go to the viewer's count-down;
 // the video window keeps its count-down running when asked to (the others switch it off).
-int16_t PlayDictMedia(const QString& path, const QString& minutes = {}, bool keepCountdown = true);
-int16_t OpenDictDocument(QString& path, const QString& minutes = {});
-int16_t OpenDictPicture(QString& path, const QString& minutes = {});
+int16_t PlayDictMedia(AppContext& ctx, const QString& path, const QString& minutes = {}, bool keepCountdown = true);
+int16_t OpenDictDocument(AppContext& ctx, QString& path, const QString& minutes = {});
+int16_t OpenDictPicture(AppContext& ctx, QString& path, const QString& minutes = {});
 
 // Two input boxes, English then regional minutes; kind 1 skips them (result 1).
 int16_t AskReadingDurations(QString& english, QString& regional, int16_t kind);
@@ -46,6 +46,6 @@ QString RegionalMinutes(const QString& tip);
 
 // The lines of the word page of what the form shows, word as typed in the search box.
 QStringList WordPageLines(const DictWordModel& form, const QString& word);
-// Writes the word page into the export folder (FILE AID row 31) as <word>.dat, replacing an
-// older one. Only a plain word is taken; the file is written whole or not at all. Always 0.
-int16_t WordPageToDocument(const DictWordModel& form, const QString& word);
+// Writes the word page into the export folder (row 31 of the FILE AID table) as <word>.dat,
+// replacing an older one. Only a plain word is taken; the file is written whole or not at all. Always 0.
+int16_t WordPageToDocument(const DictWordModel& form, const QString& word, const FileAidTable& fileAid);

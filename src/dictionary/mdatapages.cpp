@@ -102,7 +102,8 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
                     }
                     return true;
                 });
-                if (!s.ok) fail();
+                if (!s.damage.isEmpty()) tell(s.damage);  // its words are passed over
+                else if (!s.ok) fail();
                 held = held && s.count > 0;
             }
             if (full) {
@@ -152,7 +153,12 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
                 }
                 return false;
             });
-            if (!s.ok) fail();
+            if (!s.damage.isEmpty()) {
+                tell(s.damage);
+                page.clear();
+            } else if (!s.ok) {
+                fail();
+            }
             words = s.count;
         }
         if (!s.exists || words == 0) {
@@ -175,7 +181,7 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
 void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter) {
     Trapped("1310:13", trap::message(), [&]() -> int16_t {
         txtwcnt[0].clear();
-        int32_t total = 0;
+        int64_t total = 0;  // 26 counts of up to 2^31 each
         bool counted = false;
         const int from = letter == 0 ? 1 : letter, to = letter == 0 ? 26 : letter;
         for (int L = from; L <= to; ++L) {
@@ -190,7 +196,7 @@ void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter) {
                 counted = true;
             }
         }
-        if (letter == 0 && counted) txtwcnt[0] = text(total);
+        if (letter == 0 && counted) txtwcnt[0] = QString::number(total);
         return 0;
     });
 }

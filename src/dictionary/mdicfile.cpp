@@ -7,6 +7,7 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <cstring>
 
 using namespace plat;
@@ -34,6 +35,17 @@ std::optional<QString> DictLetterFile(const QString& key) {
 bool sameHeadword(QByteArrayView row, QByteArrayView key) {
     if (key.size() > row.size() || row.first(key.size()) != key) return false;
     return trimmedBlanks(row) == trimmedBlanks(key);
+}
+
+QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize) {
+    const qint64 whole = fileSize / DictWordRecord::kLength;
+    if (count >= 0 && count <= whole) return {};
+    return QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(windowsPath).arg(whole).arg(count);
+}
+
+QString LetterFileDamage(const QString& windowsPath, int32_t count) {
+    const HostPath hp = resolve(windowsPath);
+    return LetterFileDamage(windowsPath, count, hp.ok ? QFileInfo(hp.path).size() : 0);
 }
 
 LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit) {
@@ -69,6 +81,13 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
         const char* rec = block.constData() + (n - first) * len;
         if (n == 1) {
             s.count = wordCountOf(rec);
+            // A count beyond the file would read past its end (or for ever).
+            if (const QString damage = LetterFileDamage(windowsPath, s.count, f.size()); !damage.isEmpty()) {
+                s.ok = false;
+                s.damage = damage;
+                s.count = 0;
+                return s;
+            }
             if (s.count <= 0) {
                 s.count = 0;
                 s.last = QByteArray(rec, len);
@@ -115,10 +134,13 @@ int16_t InitDictWordRecord(DictWordRecord& r, const QString& searchText) {
         r.YesNoForeColor = 255;
         for (int i = 21; i <= 24; ++i) r.caption(i) = QString();
         const QString word = trimBlanks(searchText);
-        r.row(21) = word + QStringLiteral(".wav");
-        r.row(22) = word + QStringLiteral(".pdf");
-        r.row(23) = word + QStringLiteral(".jpg");
-        r.row(24) = word + QStringLiteral(".avi");
+        const char* const extensions[] = {".wav", ".pdf", ".jpg", ".avi"};
+        for (int k = 0; k < 4; ++k) {
+            // A word that can't be part of a file name ("and/or") gets blank media rows for the
+            // user to fill; the word itself is kept.
+            const QString name = word + QLatin1String(extensions[k]);
+            r.row(21 + k) = isSafeName(name) && !hasWildcards(name) ? name : QString();
+        }
         r.RowFlag.fill(0);
         r.AbbrCode.fill(0);
         r.RowLabel.fill(QString());

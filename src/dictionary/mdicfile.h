@@ -16,13 +16,21 @@ std::optional<QString> DictLetterFile(const QString& key);
 // record to visit until it returns false. A missing file counts as empty.
 struct LetterScan {
     bool exists = false;
-    bool ok = true;          // false when the file could not be read
+    bool ok = true;          // false when the file could not be read or is damaged
+    QString damage;          // the damage found, as LetterFileDamage words it
     int32_t count = 0;       // record 1's word count
     int32_t stoppedAt = 0;   // the record visit stopped at, 0 when it ran through
     QByteArray last;         // the last record visited (or record 1)
 };
 using RecordVisitor = std::function<bool(int32_t recordNo, const char* record)>;
 LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit);
+
+// A letter file's record 1 count checked against the file's length: empty when the count is 0
+// to the number of whole records the file holds, else the message that names the damage. A file
+// cut inside a record it counts is damaged too.
+QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize);
+// The same, the length taken from the file itself.
+QString LetterFileDamage(const QString& windowsPath, int32_t count);
 
 // The key row's 200 bytes of a record.
 inline QByteArrayView rowBytes(const char* record, int row) {

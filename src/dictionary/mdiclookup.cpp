@@ -8,8 +8,13 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <algorithm>
+#include <vector>
 
 using namespace plat;
 
@@ -115,60 +120,200 @@ uint8_t FindDictWord(DictWordRecord& r) { return findWord(r, true); }
 uint8_t FindDictWordAny(DictWordRecord& r) { return findWord(r, false); }
 
 struct DictWordIndex::Letter {
-    bool named = false;       // the character names a letter file
+    QString windowsPath, hostPath;  // hostPath empty until the file is found
+    bool named = false;   // the character names a letter file
+    bool loaded = false;  // read since the file last changed
     bool exists = false;
-    bool ok = true;           // false: search this file the slow way, which reports it as before
-    int32_t count = 0;        // record 1's word count
-    QList<QByteArray> rows;   // row 1 of records 1 to count
-    QHash<QByteArray, QList<int32_t>> numbers;  // trimmed row 1 -> its records, in order
-    RecordFile file;
+    bool ok = true;       // false: unreadable or damaged
+    QString damage;
+    qint64 size = -1;     // the file as it was read
+    QDateTime modified, changed;
+    int32_t count = 0;    // record 1's word count
+    std::vector<QByteArray> rows;                // row 1 of record n at n - 1, trailing blanks off
+    QHash<QByteArray, QList<int32_t>> numbers;  // row 1 trimmed -> its records, in order
+    std::vector<int32_t> sorted;                 // record numbers in the order of their rows' bytes
+    QFile file;
+
+    // Row 1 of record n as stored: the trimmed blanks put back.
+    QByteArray row(int32_t n) const {
+        const QByteArray& r = rows[size_t(n - 1)];
+        return r + QByteArray(DictWordRecord::wRow - r.size(), ' ');
+    }
+    bool before(int32_t a, int32_t b) const { return rows[size_t(a - 1)] < rows[size_t(b - 1)]; }
+    void add(int32_t n, QByteArrayView row1) {
+        QByteArrayView r = row1;
+        while (!r.isEmpty() && r.back() == ' ') r.chop(1);
+        if (rows.size() < size_t(n)) rows.resize(size_t(n));
+        rows[size_t(n - 1)] = r.toByteArray();
+        numbers[trimmedBlanks(row1).toByteArray()] << n;
+        sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), n, [this](int32_t a, int32_t b) { return before(a, b); }), n);
+    }
+    void remove(int32_t n) {
+        QList<int32_t>& list = numbers[trimmedBlanks(row(n)).toByteArray()];
+        list.removeOne(n);
+        sorted.erase(std::find(sorted.begin(), sorted.end(), n));
+    }
+    void stamp() {
+        const QFileInfo fi(hostPath);
+        size = fi.size();
+        modified = fi.lastModified();
+        changed = fi.metadataChangeTime();
+    }
+    void read();
 };
+
+void DictWordIndex::Letter::read() {
+    loaded = true;
+    ok = true;
+    damage.clear();
+    count = 0;
+    rows.clear();
+    numbers.clear();
+    sorted.clear();
+    file.close();
+    stamp();  // before the reading, so that a change during it is seen next time
+    std::vector<QByteArray> read;
+    const LetterScan scan = ScanLetterFile(windowsPath, 1, [&read](int32_t, const char* rec) {
+        read.push_back(rowBytes(rec, 1).toByteArray());
+        return true;
+    });
+    exists = scan.exists;
+    ok = scan.ok;
+    damage = scan.damage;
+    if (!exists || !ok) return;
+    count = scan.count;
+    rows.reserve(read.size());
+    for (const QByteArray& r : read) {
+        QByteArrayView t = r;
+        while (!t.isEmpty() && t.back() == ' ') t.chop(1);
+        rows.push_back(t.toByteArray());
+    }
+    for (int32_t n = 1; n <= int32_t(read.size()); ++n) numbers[trimmedBlanks(read[size_t(n - 1)]).toByteArray()] << n;
+    sorted.resize(read.size());
+    for (size_t i = 0; i < sorted.size(); ++i) sorted[i] = int32_t(i + 1);
+    std::stable_sort(sorted.begin(), sorted.end(), [this](int32_t a, int32_t b) { return before(a, b); });
+    file.setFileName(hostPath);
+    ok = file.open(QIODevice::ReadOnly);
+}
 
 DictWordIndex::DictWordIndex() = default;
 DictWordIndex::~DictWordIndex() = default;
 
-// The letter file's path depends on the key's first character only; finding it tests its folder,
-// so that is done once too.
-DictWordIndex::Letter& DictWordIndex::letter(const QString& key) {
-    std::unique_ptr<Letter>& l = m_letters[key.at(0)];
-    if (l) return *l;
-    l = std::make_unique<Letter>();
-    Letter& made = *l;
-    const auto path = DictLetterFile(key);
-    made.named = path.has_value();
-    if (!path) return made;
-    const LetterScan scan = ScanLetterFile(*path, 1, [&made](int32_t n, const char* rec) {
-        const QByteArrayView row = rowBytes(rec, 1);
-        made.rows << row.toByteArray();
-        made.numbers[trimmedBlanks(row).toByteArray()] << n;
-        return true;
-    });
-    made.exists = scan.exists;
-    made.count = scan.count;
-    made.ok = scan.ok && (!scan.exists || made.file.open(*path, DictWordRecord::kLength, RecordFile::NoCreate));
-    return made;
+// The letter of a key, read again when its file has changed since; nullptr when the key names
+// no letter file. The path depends on the key's first character only.
+DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
+    if (key.isEmpty()) return nullptr;
+    std::unique_ptr<Letter>& slot = m_letters[key.at(0)];
+    if (!slot) {
+        slot = std::make_unique<Letter>();
+        const auto path = DictLetterFile(key);
+        slot->named = path.has_value();
+        if (path) slot->windowsPath = *path;
+    }
+    Letter& l = *slot;
+    if (!l.named) return nullptr;
+    if (l.hostPath.isEmpty()) {
+        const HostPath hp = resolve(l.windowsPath);
+        if (!hp.ok || !QFileInfo::exists(hp.path)) {
+            l.loaded = true;
+            l.exists = false;
+            return &l;
+        }
+        l.hostPath = hp.path;
+        l.loaded = false;
+    }
+    const QFileInfo fi(l.hostPath);
+    if (!fi.exists()) {  // gone: looked for again next time
+        l.hostPath.clear();
+        l.loaded = true;
+        l.exists = false;
+        l.file.close();
+        return &l;
+    }
+    // The status change time also moves when a copy tool puts the modification time back.
+    if (!l.loaded || fi.size() != l.size || fi.lastModified() != l.modified || fi.metadataChangeTime() != l.changed)
+        l.read();
+    return &l;
 }
 
-uint8_t DictWordIndex::find(DictWordRecord& r) {
+uint8_t DictWordIndex::find(DictWordRecord& r, Hit* hit) {
     if (r.KeyRow != 1 || r.SearchFlag != QLatin1String("S")) return FindDictWord(r);
     const QString key = leftStr(r.row(1), qMax<int>(0, r.KeyLength));
     if (key.isEmpty()) return 1;
-    Letter& l = letter(key);
-    if (!l.named || !l.exists) return 1;
-    if (!l.ok) return FindDictWord(r);
     const QByteArray keyBytes = toAnsi(key);
-    int32_t found = 0;
-    for (const int32_t n : l.numbers.value(trimmedBlanks(keyBytes).toByteArray())) {
-        if (sameHeadword(l.rows.at(n - 1), keyBytes)) {
-            found = n;
-            break;
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        Letter* l = current(key);
+        if (!l || !l->exists) return 1;
+        if (!l->ok) {
+            if (hit) hit->damage = l->damage;
+            return FindDictWord(r);  // fails as the scan does
         }
+        int32_t found = 0;
+        for (const int32_t n : l->numbers.value(trimmedBlanks(keyBytes).toByteArray())) {
+            if (sameHeadword(l->row(n), keyBytes)) {
+                found = n;
+                break;
+            }
+        }
+        // A miss leaves the last record in r, as the scan does.
+        const int32_t n = found ? found : qMax(1, l->count);
+        QByteArray rec(DictWordRecord::kLength, '\0');
+        if (!l->file.seek(qint64(n - 1) * DictWordRecord::kLength) || l->file.read(rec.data(), rec.size()) != rec.size())
+            return FindDictWord(r);
+        if (found && !sameHeadword(rowBytes(rec.constData(), 1), keyBytes)) {
+            l->loaded = false;  // changed behind the index's back: read it again
+            continue;
+        }
+        r = DictWordRecord::decode(rec);
+        if (hit) {
+            hit->recordNo = n;
+            hit->count = l->count;
+        }
+        return found ? 0 : 1;
     }
-    // A miss leaves the last record read in r, as the scan does.
-    QByteArray rec;
-    if (!l.file.read(found ? found : qMax(1, l.count), rec)) return FindDictWord(r);
-    r = DictWordRecord::decode(rec);
-    return found ? 0 : 1;
+    return FindDictWord(r);
+}
+
+DictWordIndex::Listing DictWordIndex::startingWith(const QString& key) {
+    Listing out;
+    Letter* l = current(key);
+    if (!l || !l->exists) return out;
+    out.exists = true;
+    if (!l->ok) {
+        out.ok = false;
+        out.damage = l->damage;
+        return out;
+    }
+    out.count = l->count;
+    const QByteArray keyBytes = toAnsi(key);
+    QByteArray head = keyBytes;
+    while (!head.isEmpty() && head.back() == ' ') head.chop(1);
+    auto it = std::lower_bound(l->sorted.begin(), l->sorted.end(), head,
+                               [l](int32_t n, const QByteArray& k) { return l->rows[size_t(n - 1)] < k; });
+    std::vector<int32_t> matches;
+    for (; it != l->sorted.end() && l->rows[size_t(*it - 1)].startsWith(head); ++it)
+        if (l->row(*it).startsWith(keyBytes)) matches.push_back(*it);
+    std::sort(matches.begin(), matches.end());
+    for (const int32_t n : matches) out.words << trimField(fromAnsi(l->row(n)));
+    return out;
+}
+
+void DictWordIndex::saved(const QString& key, int32_t recordNo, const QByteArray& row1, int32_t count) {
+    if (key.isEmpty()) return;
+    const auto it = m_letters.find(key.at(0));
+    if (it == m_letters.end()) return;
+    Letter& l = *it->second;
+    const bool appended = recordNo == count && count == l.count + 1;
+    const bool rewritten = recordNo >= 1 && recordNo <= l.count && count == l.count;
+    // Anything else (a file we had not read, another copy's words in between) is read again.
+    if (!l.loaded || !l.exists || !l.ok || l.hostPath.isEmpty() || !(appended || rewritten)) {
+        l.loaded = false;
+        return;
+    }
+    if (rewritten) l.remove(recordNo);
+    l.add(recordNo, row1.left(DictWordRecord::wRow));
+    l.count = count;
+    l.stamp();
 }
 
 int16_t GetWordAudio(const QString& word, QString& text) { return getWordMedia(kAudioKind, word, text); }

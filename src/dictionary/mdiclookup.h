@@ -4,6 +4,7 @@
 #include "dictrecords.h"
 
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -13,21 +14,46 @@ uint8_t FindDictWord(DictWordRecord& r);
 // The same scan, whatever the search flag.
 uint8_t FindDictWordAny(DictWordRecord& r);
 
-// For a run of look-ups by headword (a page's play list): each letter file is read once, its
-// headwords kept with their record numbers and the file left open, so each later look-up reads
-// its word's record directly instead of reading the file up to it. Answers as FindDictWord does
-// while nobody writes the letter files, so keep one only for such a run.
+// The headwords of the letter files, in memory, for the look-ups of one owner (the E-DICTIONARY
+// form, the READER): each letter file is read once on first use (its record 1 count and row 1 of
+// records 1 to the count), giving record numbers for exact look-ups and the headwords in sorted
+// order for the type-ahead. The owner's own saves keep it right (saved()); a file whose size or
+// modification time has changed since (another copy of the suite, the upload, a restore) is read
+// again. A look-up still reads and checks the record it lands on, so a file changed behind the
+// index's back never gives another word's record.
 class DictWordIndex {
 public:
     DictWordIndex();
     ~DictWordIndex();
     DictWordIndex(const DictWordIndex&) = delete;
     DictWordIndex& operator=(const DictWordIndex&) = delete;
-    uint8_t find(DictWordRecord& r);
+
+    // As FindDictWord; hit, when given, gets the record number, record 1's count, or the damage.
+    struct Hit {
+        int32_t recordNo = 0;
+        int32_t count = 0;
+        QString damage;
+    };
+    uint8_t find(DictWordRecord& r, Hit* hit = nullptr);
+
+    // The type-ahead of a key: the headwords of its letter file that begin with it, trimmed, in
+    // record order, and record 1's count.
+    struct Listing {
+        bool exists = false;   // the letter file is there
+        bool ok = true;        // false: unreadable or damaged (damage then says why)
+        int32_t count = 0;
+        QStringList words;
+        QString damage;
+    };
+    Listing startingWith(const QString& key);
+
+    // Our own save of headword row1 (its stored 200 bytes) at recordNo, record 1 then counting
+    // count, into the letter file of key.
+    void saved(const QString& key, int32_t recordNo, const QByteArray& row1, int32_t count);
 
 private:
     struct Letter;
-    Letter& letter(const QString& key);
+    Letter* current(const QString& key);
     std::map<QChar, std::unique_ptr<Letter>> m_letters;  // by the key's first character
 };
 

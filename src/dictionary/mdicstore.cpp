@@ -1,6 +1,7 @@
 #include "mdicstore.h"
 
 #include "mdicfile.h"
+#include "mdiclookup.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -30,6 +31,20 @@ int16_t smallNumber(const QString& text) {
     return *v;
 }
 float minutesOf(const QString& piece) { return isNumeric(piece) ? float(Val(piece)) : 3.0f; }
+
+// A row as the screen names it: the caption beside it, or its place among the meanings.
+QString shownRowName(int row) {
+    switch (row) {
+    case 1: return QStringLiteral("Headword");
+    case 2: return QStringLiteral("Pronunciation");
+    case 3: return QStringLiteral("Part of speech/Etc");
+    case 21: return QStringLiteral("Audio");
+    case 22: return QStringLiteral("Document");
+    case 23: return QStringLiteral("Picture");
+    case 24: return QStringLiteral("Video");
+    default: return QStringLiteral("meaning row %1").arg(row - 3);
+    }
+}
 
 // A media row holds a bare file name, so that a path built from it stays in its folder.
 QString unsafeMediaName(const DictWordRecord& r) {
@@ -198,7 +213,45 @@ int16_t CompactMeaningLines(DictWordModel& form, int16_t) {
     return result;
 }
 
-int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi) {
+namespace {
+constexpr int16_t kDamaged = 2;
+
+void tellDamage(const QString& damage) {
+    MessageRecord m;
+    m.MessageText = damage;
+    ShowMessage(m);
+}
+
+// The search through the index: the same answers as the scan below, from the index's records.
+int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key, DictWordIndex& words) {
+    if (r.SearchMode == 1) {
+        const DictWordIndex::Listing listing = words.startingWith(key);
+        if (!listing.ok) fail(listing.damage);
+        form.cmbwordList << listing.words;
+        if (listing.count > 0) form.txttwords = QString::number(listing.count);
+        return 1;
+    }
+    DictWordRecord q;
+    q.SearchFlag = QStringLiteral("S");
+    q.KeyRow = 1;
+    q.KeyLength = int16_t(key.size());
+    q.row(1) = key;
+    DictWordIndex::Hit hit;
+    const uint8_t result = words.find(q, &hit);
+    if (!hit.damage.isEmpty()) {
+        tellDamage(hit.damage);
+        return kDamaged;
+    }
+    if (hit.count > 0) form.txttwords = QString::number(hit.count);
+    if (hit.recordNo == 0) return 1;
+    r = q;
+    if (result != 0) return 1;
+    r.RecordNo = hit.recordNo;
+    return DictRecordToForm(form, r) == 0 ? 0 : 1;
+}
+} // namespace
+
+int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words) {
     const int16_t requestMode = r.SearchMode;
     const int16_t result = Trapped("0601:search", trap::silent(), [&]() -> int16_t {
         const int keyRow = r.KeyRow;
@@ -208,6 +261,7 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi) {
         if (!path) return 1;
         fi.FullPath = *path;
         fi.RecordLength = DictWordRecord::kLength;
+        if (words && keyRow == 1 && (mode == 1 || mode == 2)) return searchIndexed(form, r, key, *words);
         const QByteArray keyBytes = toAnsi(key);
         int16_t found = 1;
         bool counted = false;
@@ -231,7 +285,11 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi) {
             }
             return true;
         });
-        if (!s.ok) fail();
+        if (!s.damage.isEmpty() && mode == 2) {
+            tellDamage(s.damage);
+            return kDamaged;
+        }
+        if (!s.ok) fail(s.damage);
         if (!s.last.isEmpty()) {
             r = DictWordRecord::decode(s.last);
             if (found == 0) r.RecordNo = s.stoppedAt;
@@ -253,19 +311,32 @@ int16_t DictWordCount(DictWordRecord& r) {
         if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         QByteArray first;
         if (!f.read(1, first)) fail(f.error());
-        r = DictWordRecord::decode(first);
+        const DictWordRecord read = DictWordRecord::decode(first);
+        if (const QString damage = LetterFileDamage(*path, read.WordCount); !damage.isEmpty()) {
+            m.MessageText = damage;
+            fail();
+        }
+        r = read;
         return r.WordCount == 0 ? 1 : 0;
     });
 }
 
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
+int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words) {
     MessageRecord m;
     const QString oldRecNo = form.txtrecno, oldCount = form.txttwords;
     const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
-        for (int i = 1; i <= DictWordRecord::kRows; ++i)
-            for (const QString* t : {&form.rows[i].txt3, &form.rows[i].txt2, &form.rows[i].txt1})
-                if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(*t))) return 1;
+        for (int i = 1; i <= DictWordRecord::kRows; ++i) {
+            const QString name = shownRowName(i);
+            const std::pair<const QString*, QString> boxes[] = {{&form.rows[i].txt3, name},
+                                                                {&form.rows[i].txt2, QStringLiteral("the caption of ") + name},
+                                                                {&form.rows[i].txt1, QStringLiteral("the label of ") + name}};
+            for (const auto& [text, where] : boxes) {
+                QString w = where;
+                w[0] = w[0].toUpper();
+                if (RefuseUnstorableText(w, trimBlanks(*text))) return 1;
+            }
+        }
         m.MessageText = QStringLiteral("Can Not Copy");
         r.KeyRow = 1;
         const int32_t oldNo = r.RecordNo;
@@ -282,6 +353,10 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
             first = DictWordRecord::decode(bytes);
+            if (const QString damage = LetterFileDamage(*path, first.WordCount); !damage.isEmpty()) {
+                m.MessageText = damage;  // nothing is written into a damaged file
+                fail();
+            }
             count = qMax(0, first.WordCount);
         }
         int32_t target = 0;
@@ -324,6 +399,7 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
             putI32(bytes, DictWordRecord::oWordCount, target);
             if (!f.write(1, bytes)) fail(f.error());
         }
+        if (words) words->saved(word, target, toAnsi(r.row(1)), count == 0 ? 1 : append ? target : count);
         return 0;
     });
     if (result != 0) {  // nothing was written: the form shows what it showed
@@ -334,7 +410,7 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
     return result;
 }
 
-int16_t LookUpWord(DictWordModel& form, int16_t mode) {
+int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
     return Trapped("0601:lookup", trap::silent(), [&]() -> int16_t {
         const QString typed = trimBlanks(form.cmbword);
         const int length = int(typed.size());
@@ -347,7 +423,9 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode) {
         r.row(1) = leftStr(key, length);
         r.SearchMode = mode;
         FileInfo fi;
-        if (SearchDictWords(form, r, fi) == 0 || mode != 2) return 0;
+        const int16_t found = SearchDictWords(form, r, fi, words);
+        if (found == kDamaged) return 1;
+        if (found == 0 || mode != 2) return 0;
         if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) return 0;
         ResetDictEntry(form);
         InitDictWordRecord(r, form.cmbword);
@@ -355,7 +433,7 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode) {
         r.KeyRow = 1;
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
-        if (SaveDictWord(form, r) != 0) {
+        if (SaveDictWord(form, r, words) != 0) {
             say(QStringLiteral("Error:Word Not Saved"));
             return 1;
         }

@@ -7,12 +7,18 @@
 
 #include <cstdint>
 
-// mode 1: list the words that begin with the search text; 2: show the word equal to it.
-int16_t LookUpWord(DictWordModel& form, int16_t mode);
-int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi);
+class DictWordIndex;
+
+// mode 1: list the words that begin with the search text; 2: show the word equal to it. A
+// damaged letter file is reported (the search) and never offered a new word. words, when given,
+// is the owner's index of the letter files, used and kept right instead of reading a whole file.
+int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words = nullptr);
+// 0 found, 1 not found, 2 the letter file is damaged (a search has said so).
+int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words = nullptr);
 // Appends (SaveFlag "Y") or rewrites the word of row 1 at RecordNo; never another word's record.
-// A row whose text the record cannot keep byte for byte is refused, with nothing written.
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r);
+// A row whose text the record cannot keep byte for byte is refused, with nothing written; so is
+// a save into a letter file whose count does not fit its length.
+int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr);
 int16_t DictWordCount(DictWordRecord& r);
 int16_t ResetDictEntry(DictWordModel& form);
 

@@ -287,7 +287,7 @@ void f1208spk::mnuspk_Click() {
     mnuspk->setChecked(true);
     // Each Speak speaks what the boxes hold now, once.
     PrepareReaderWords(false);
-    if (trimBlanks(lists.txtlistready) == QLatin1String("Y")) BuildReaderAudioList(lists, 0);
+    if (trimBlanks(lists.txtlistready) == QLatin1String("Y")) BuildReaderAudioList(lists, 0, words);
     showMissedWords();
     speech.start();
 }

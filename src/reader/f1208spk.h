@@ -2,6 +2,7 @@
 // READER: a title and a text from the context's reader model, spoken word by word from the
 // dictionary's recorded audio, with the words' media, the regional language for them and the
 // period count-down.
+#include "dictionary/mdiclookup.h"
 #include "media/countdownbox.h"
 #include "reader/readerlayout.h"
 #include "reader/readerspeech.h"
@@ -35,6 +36,7 @@ public:
     std::array<QLineEdit*, 2> txtchrno{};  // hidden: lines and letters typed
     QString txtlfile = QStringLiteral("0");
 
+    DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
     ReaderLists lists;       // combaudlst, combalst, cmbmwords' texts, txtlistready
     ReaderSpeech speech;     // Timer1, txtrate, the player, the speaking state
     PeriodCountdown countdown{false};

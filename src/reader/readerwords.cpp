@@ -138,8 +138,12 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, D
 }
 
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
+    DictWordIndex words;
+    return BuildReaderAudioList(lists, language, words);
+}
+
+uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words) {
     Trapped("1208:29", trap::message(), [&]() -> int16_t {
-        DictWordIndex words;
         for (const QString& entry : QStringList(lists.combaudlst)) {
             const QString e = trimBlanks(entry);
             if (isMarker(e) || e.isEmpty()) continue;

@@ -47,11 +47,13 @@ int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text);
 // A word that has no audio of its own, cut at its symbols: each piece and symbol from the first
 // audio folder, the piece after the last symbol from the second. text: the whole word's failure
 // text in, the last look-up's answer out.
-int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text);
+int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, DictWordIndex* words = nullptr);
 
 // Appends the audio files of every word of the word list (markers skipped) to the play list and
-// the words without audio to the missed words. Each letter file is read once for the whole list.
+// the words without audio to the missed words, finding them through words (the owner's index,
+// kept from one list to the next); without one, each letter file is read once for the list.
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language);
+uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words);
 
 // The regional language the "&Regional?" item stands for: the number its caption begins with
 // (a full stop after one digit dropped) when it is ticked, else 0.

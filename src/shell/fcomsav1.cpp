@@ -11,10 +11,14 @@ SavePopupLayout LayoutSavePopup(const ScreenMetrics& sm, const QSizeF& screen) {
     return {plat::centredIn(screen, w, h), {(w - lw) / 2.0, (h - lh) / 2.0, lw, lh}};
 }
 
-fcomsav1::fcomsav1() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool | Qt::WindowStaysOnTopHint) {
+// The pop-up comes up while the user types (the auto-saves): it never takes the focus, and a
+// tool-tip window is one no platform activates.
+fcomsav1::fcomsav1()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus) {
     setObjectName(QStringLiteral("fcomsav1"));
     setWindowTitle(QStringLiteral("SAVE"));
     setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
     plat::setBackColor(this, QColor(0x00, 0x80, 0x00));
     lbl1 = new QLabel(QStringLiteral("     Saved "), this);
     lbl1->setObjectName(QStringLiteral("lbl1"));
@@ -42,14 +46,16 @@ void fcomsav1::Timer1_Timer() {
     plat::Forms::unload(this);
 }
 
-void PopupService::show(const QString& text) {
+namespace {
+// Shown on top without being activated (showForm would activate it).
+void showWithoutFocus(const QString& text) {
     fcomsav1* f = plat::Forms::get<fcomsav1>();
     f->lbl1->setText(text);
-    plat::Forms::showForm(f);
+    f->show();
+    f->raise();
 }
+} // namespace
 
-void ShowSavedNotice(const QString& caption) {
-    fcomsav1* f = plat::Forms::get<fcomsav1>();
-    f->lbl1->setText(caption);
-    plat::Forms::showForm(f);
-}
+void PopupService::show(const QString& text) { showWithoutFocus(text); }
+
+void ShowSavedNotice(const QString& caption) { showWithoutFocus(caption); }

@@ -1,5 +1,6 @@
 // Shows one of the E-DICTIONARY's side windows over the dictionary, for a screenshot on a real
-// display (not a test): dicextras_screenshot DRIVES_DIR abbr|total|lang|key [SECONDS].
+// display (not a test): dicextras_screenshot DRIVES_DIR abbr|total|lang|key|typeahead [SECONDS].
+// typeahead: "ap" typed into the search box over a few stored words, and its list opened.
 #include "app/applications.h"
 #include "dictionary/dictrecords.h"
 #include "dictionary/f0601dic.h"
@@ -15,6 +16,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
@@ -69,6 +71,30 @@ int main(int argc, char** argv) {
         plat::Forms::find<f0609lan>()->chk1[5]->click();
     } else if (which == QLatin1String("key")) {
         dic->p_Click(1);
+    } else if (which == QLatin1String("typeahead")) {
+        QByteArray bytes;
+        const char* words[] = {"apple", "axe", "apricot", "ant", "appoint", "apron"};
+        for (int i = 0; i < 6; ++i) {
+            DictWordRecord r;
+            r.row(1) = QLatin1String(words[i]);
+            r.RecordNo = i + 1;
+            r.WordCount = i == 0 ? 6 : i + 1;
+            r.SaveFlag = QStringLiteral("N");
+            r.KeyRow = 1;
+            bytes += r.encode();
+        }
+        QFile f(plat::hostPath(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\awords.dat")));
+        if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+        f.close();
+        dic->cmbword->setFocus(Qt::MouseFocusReason);
+        for (const char c : {'a', 'p'}) {  // keys as the keyboard sends them, to the box with the focus
+            const int key = Qt::Key_A + (c - 'a');
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(QLatin1Char(c)));
+            QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(QLatin1Char(c)));
+            QApplication::sendEvent(QApplication::focusWidget(), &press);
+            QApplication::sendEvent(QApplication::focusWidget(), &release);
+        }
+        dic->cmbword->showPopup();
     }
     });
     // Without a window manager the X server shows only the first window drawn; SHOT asks for
@@ -80,6 +106,8 @@ int main(int argc, char** argv) {
             QPainter painter(&screen);
             for (QWidget* w : plat::Forms::openForms())
                 if (w->isVisible()) painter.drawPixmap(w->geometry().topLeft(), w->grab());
+            for (QWidget* w : QApplication::topLevelWidgets())  // an opened list on top
+                if (w->isVisible() && w->windowType() == Qt::Popup) painter.drawPixmap(w->geometry().topLeft(), w->grab());
             painter.end();
             screen.save(qEnvironmentVariable("SHOT"));
         });

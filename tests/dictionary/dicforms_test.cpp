@@ -5,6 +5,7 @@
 #include "dictionary/mdatapages.h"
 #include "dictsupport.h"
 #include "formats/f0602fmt.h"
+#include "shell/fcomsav1.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
@@ -15,6 +16,8 @@
 #include "testrecorder.h"
 #include "widgettools.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -26,6 +29,20 @@ using DictWindow = AppContext::DictionaryWindow;
 namespace {
 QByteArray padded(const QByteArray& t, int width) { return t.leftJustified(width, ' ', true); }
 QByteArray le32(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
+
+// A click where a user clicks: at the control's visible centre, through the window, so that
+// whatever shows there takes it (and the focus) as from the mouse.
+void clickAtCentre(QWidget* control) {
+    QWidget* top = control->window();
+    QTest::mouseClick(top->windowHandle(), Qt::LeftButton, {}, control->mapTo(top, control->rect().center()));
+}
+
+// Keys as a user presses them: to the widget that has the focus.
+void typeKeys(const QString& text) {
+    QWidget* w = QApplication::focusWidget();
+    ASSERT_NE(w, nullptr);
+    QTest::keyClicks(w, text);
+}
 
 DictWordRecord withMeanings(const QString& word, const QList<std::pair<int16_t, QString>>& meanings) {
     DictWordRecord r = storedWord(word);
@@ -62,10 +79,19 @@ protected:
                          [this](DictWindow w, int row) { windows << std::make_pair(w, row); });
     }
     void writeWords(QChar letter, QList<DictWordRecord> words) { writeFile(letterFile(letter), letterFileBytes(std::move(words))); }
-    f0601dic* open() { return Forms::show<f0601dic>(); }
+    // The form as a user finds it: shown and the active window, so that clicks give focus.
+    f0601dic* open() {
+        f0601dic* f = Forms::show<f0601dic>();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(f));
+        return f;
+    }
+    // Into the search box, over what it held.
     void typeWord(f0601dic* f, const QString& word) {
-        f->cmbword->lineEdit()->clear();
-        QTest::keyClicks(f->cmbword->lineEdit(), word);
+        clickAtCentre(f->cmbword);
+        ASSERT_EQ(QApplication::focusWidget(), f->cmbword);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Home);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End, Qt::ShiftModifier);
+        typeKeys(word);
     }
     void search(f0601dic* f) { QTest::mouseClick(f->lblsearch, Qt::LeftButton); }
     void retype(QLineEdit* box, const QString& text) {
@@ -143,9 +169,125 @@ TEST_F(DictForms, TypeAheadListsMatchesAndKeepsTheTypedText) {
     typeWord(f, "ap");
     EXPECT_EQ(itemsOf(f->cmbword), (QStringList{"apple", "apricot"}));
     EXPECT_EQ(f->cmbword->currentText(), "ap");
-    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Space, Qt::Key_1, Qt::Key_Left}) QTest::keyClick(f->cmbword->lineEdit(), k);
+    for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Space, Qt::Key_1, Qt::Key_Left}) QTest::keyClick(QApplication::focusWidget(), k);
     EXPECT_EQ(f->cmbword->currentText(), "ap 1");
     EXPECT_EQ(f->model().txttwords, "3");
+}
+
+TEST_F(DictForms, TypedKeysFillTheListAndUntickAutoSave) {
+    writeWords(u'a', {withMeanings("apple", {{1, "a fruit"}})});
+    const QByteArray before = fileBytes(letterFile(u'a'));
+    f0601dic* f = open();
+    clickAtCentre(f->chkasave);
+    ASSERT_TRUE(f->chkasave->isChecked());
+    clickAtCentre(f->cmbword);
+    typeKeys("ap");
+    EXPECT_EQ(itemsOf(f->cmbword), QStringList{"apple"});
+    EXPECT_EQ(f->cmbword->currentText(), "ap");
+    EXPECT_FALSE(f->chkasave->isChecked());
+    EXPECT_EQ(f->txttwords->text(), "1");
+
+    // The next tick of Auto Save saves nothing over apple.
+    clock->t = clock->t.addSecs(20);
+    f->Timer1_Timer();
+    EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+    EXPECT_TRUE(popup->shown.isEmpty());
+}
+
+TEST_F(DictForms, AutoSaveWhileTypingKeepsEveryKeyAndTheFocus) {
+    plat::services().popup = std::make_shared<PopupService>();
+    DictWordRecord apple = withMeanings("apple", {{1, "a fruit"}});
+    apple.YesNo = "Y";
+    writeWords(u'a', {apple});
+    f0601dic* f = open();
+    typeWord(f, "apple");
+    search(f);
+    ASSERT_EQ(f->txt3[4]->text(), "a fruit");
+    clickAtCentre(f->chkasave);
+    ASSERT_TRUE(f->chkasave->isChecked());
+    clickAtCentre(f->txt3[4]);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[4]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+
+    const QString typed = QString(", round and red or green; it grows on trees in orchards and keeps for months in a cool dry store room over the winter").left(150);
+    const auto tick = [&] {
+        clock->t = clock->t.addSecs(20);
+        f->Timer1_Timer();
+    };
+    typeKeys(typed.left(60));
+    tick();  // saves, and the pop-up comes up while the user types on
+    fcomsav1* saved = Forms::find<fcomsav1>();
+    ASSERT_NE(saved, nullptr);
+    EXPECT_TRUE(saved->isVisible());
+    EXPECT_EQ(wordRecord(u'a', 1).mid(604, 200), padded(("a fruit" + typed.left(60)).toLatin1(), 200));
+    typeKeys(typed.mid(60, 50));
+    saved->Timer1_Timer();  // the pop-up goes
+    processEvents();
+    typeKeys(typed.mid(110));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt3[4]);
+    EXPECT_EQ(f->txt3[4]->text(), "a fruit" + typed);
+    tick();
+    EXPECT_EQ(wordRecord(u'a', 1).mid(604, 200), padded(("a fruit" + typed).toLatin1(), 200));
+    EXPECT_EQ(QApplication::focusWidget(), f->txt3[4]);
+}
+
+TEST_F(DictForms, APickFromTheListSearchesAndLeavingTheBoxDoesNot) {
+    writeWords(u'a', {withMeanings("apple", {{1, "a fruit"}}), withMeanings("apricot", {{1, "a stone fruit"}})});
+    f0601dic* f = open();
+    clickAtCentre(f->cmbword);
+    typeKeys("apr");
+    ASSERT_EQ(itemsOf(f->cmbword), QStringList{"apricot"});
+    // The list opens at a click on the box's arrow (any key would empty it); the pick is made
+    // with the keys in the list.
+    const QPoint arrow(f->cmbword->width() - 6, f->cmbword->height() / 2);
+    QTest::mouseClick(f->windowHandle(), Qt::LeftButton, {}, f->cmbword->mapTo(f, arrow));
+    ASSERT_TRUE(f->cmbword->view()->isVisible());
+    processEvents();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    processEvents();
+    EXPECT_EQ(f->cmbword->currentText(), "apricot");
+    EXPECT_EQ(f->txt3[4]->text(), "a stone fruit");
+
+    // "apple" typed in full matches an entry; going on to a meaning row is no pick.
+    typeWord(f, "apple");
+    search(f);
+    clickAtCentre(f->txt3[4]);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[4]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    typeKeys(", crisp");
+    EXPECT_EQ(f->txt3[4]->text(), "a fruit, crisp");
+    EXPECT_EQ(f->model().txtrecno, "1");
+}
+
+TEST_F(DictForms, AWordThatCannotNameAFileIsCreatedAndItsMediaNamesTypedLater) {
+    f0601dic* f = open();
+    typeWord(f, "and/or");
+    dialogs->answer(vbYes);
+    search(f);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Word not found.Do you want to Save?"});
+    EXPECT_EQ(wordRecord(u'a', 1).mid(4, 200), padded("and/or", 200));
+    for (int row = 21; row <= 24; ++row) EXPECT_EQ(wordRecord(u'a', 1).mid(4 + 200 * (row - 1), 200), padded("", 200)) << row;
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+}
+
+TEST_F(DictForms, UnstorableTextIsRefusedNamingTheMeaningRowAsShown) {
+    writeWords(u'a', {withMeanings("apple", {{1, "a fruit"}, {1, "a tree"}})});
+    f0601dic* f = open();
+    typeWord(f, "apple");
+    search(f);
+    const QByteArray before = fileBytes(letterFile(u'a'));
+    retype(f->txtyes, "Y");
+    clickAtCentre(f->txt3[5]);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[5]);
+    typeKeys(" ");
+    for (const QChar c : QStringLiteral("सेब"))  // as a keyboard of that script sends them
+        QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    dialogs->asked.clear();
+    f->mnusave->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored; use "
+                                                              "Latin letters, digits and keyboard signs. Nothing was saved.")});
+    EXPECT_EQ(fileBytes(letterFile(u'a')), before);
 }
 
 TEST_F(DictForms, TheArrowsAskForAbbreviationsAndFoldTheMediaRows) {

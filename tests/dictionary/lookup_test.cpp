@@ -3,6 +3,9 @@
 #include "dictsupport.h"
 #include "platform/vbtext.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -102,7 +105,7 @@ TEST_F(WordLookUps, AnIndexAnswersAsTheScanOfEachLetterFile) {
     // Record 1 counts one word: the second record is not the dictionary's.
     writeFile(letterFile(u'c'), letterFileBytes({storedWord(QStringLiteral("cat"))}) + storedWord(QStringLiteral("cow")).encode());
     writeFile(letterFile(u'd'), storedWord(QStringLiteral("dog")).encode());  // counts no words
-    // Cut inside its second record, whose missing bytes read as zeros.
+    // Cut inside its second record: damaged, found neither way.
     writeFile(letterFile(u'f'), letterFileBytes({storedWord(QStringLiteral("fig")), storedWord(QStringLiteral("fox"))})
                                     .left(DictWordRecord::kLength + 100));
     struct Case { const char* word; int keyLength; const char* flag; int keyRow; };
@@ -122,6 +125,76 @@ TEST_F(WordLookUps, AnIndexAnswersAsTheScanOfEachLetterFile) {
         const uint8_t result = FindDictWord(scanned);
         EXPECT_EQ(index.find(indexed), result) << c.word;
         EXPECT_EQ(indexed.encode(), scanned.encode()) << c.word;
+    }
+}
+
+// Changes another copy of the suite (or a restore) makes to a letter file the index has read:
+// each look-up afterwards gives the word's own record or none, never another word's.
+TEST_F(WordLookUps, AnIndexNeverGivesAnotherWordsRecordAfterTheFileChangedBehindItsBack) {
+    const QString path = letterFile(u'b');
+    const QByteArray three = letterFileBytes({storedWord("bat"), storedWord("bee"), storedWord("bun")});
+    struct Change {
+        const char* name;
+        QByteArray bytes;       // what the file holds afterwards
+        bool keepTime;          // its modification time put back, as a copy tool may
+        bool replace;           // a new file renamed over it (a restore) instead of written in place
+        QStringList found;      // the words then found, each checked against its own record
+        QStringList missing;
+    };
+    QByteArray swapped = letterFileBytes({storedWord("bat"), storedWord("boa"), storedWord("bun")});
+    const Change changes[] = {
+        {"another copy appends", letterFileBytes({storedWord("bat"), storedWord("bee"), storedWord("bun"), storedWord("bus")}),
+         false, false, {"bat", "bee", "bun", "bus"}, {"boa"}},
+        {"a word rewritten in place, same size and time", swapped, true, false, {"bat", "boa", "bun"}, {"bee"}},
+        {"a restore renamed over it, same size and time", letterFileBytes({storedWord("bun"), storedWord("bee"), storedWord("bat")}),
+         true, true, {"bun", "bee", "bat"}, {"bus"}},
+        {"cut inside a record", three.left(DictWordRecord::kLength + 10), false, false, {}, {"bat", "bee", "bun"}},
+        {"removed", {}, false, false, {}, {"bat"}},
+    };
+    for (const Change& c : changes) {
+        SCOPED_TRACE(c.name);
+        writeFile(path, three);
+        DictWordIndex index;
+        for (const char* w : {"bat", "bee", "bun"}) {
+            DictWordRecord r;
+            r.SearchFlag = "S", r.KeyRow = 1, r.KeyLength = 3, r.row(1) = QLatin1String(w);
+            ASSERT_EQ(index.find(r), 0) << w;
+        }
+        const QFileInfo before(host(path));
+        const QDateTime time = before.lastModified();
+        if (c.name == QLatin1String("removed")) {
+            QFile::remove(host(path));
+        } else if (c.replace) {
+            writeFile(path + ".new", c.bytes);
+            QFile::remove(host(path));
+            QFile::rename(host(path + ".new"), host(path));
+        } else {
+            QFile second(host(path));  // a second handle, as another process has
+            ASSERT_TRUE(second.open(QIODevice::ReadWrite));
+            second.resize(0);
+            second.write(c.bytes);
+            second.close();
+        }
+        if (c.keepTime) {
+            QFile f(host(path));
+            ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(f.setFileTime(time, QFileDevice::FileModificationTime));
+        }
+        // The words gone first: a stale index would land on the record another word now holds.
+        for (const QString& w : c.missing) {
+            DictWordRecord r;
+            r.SearchFlag = "S", r.KeyRow = 1, r.KeyLength = int16_t(w.size()), r.row(1) = w;
+            EXPECT_EQ(index.find(r), 1) << w.toStdString();
+        }
+        for (const QString& w : c.found) {
+            DictWordRecord r;
+            r.SearchFlag = "S", r.KeyRow = 1, r.KeyLength = int16_t(w.size()), r.row(1) = w;
+            DictWordIndex::Hit hit;
+            EXPECT_EQ(index.find(r, &hit), 0) << w.toStdString();
+            EXPECT_EQ(trimField(r.row(1)), w);
+            EXPECT_EQ(fileBytes(path).mid(DictWordRecord::kLength * (hit.recordNo - 1), DictWordRecord::kLength), r.encode());
+        }
+        EXPECT_EQ(index.startingWith("b").words, c.found);
     }
 }
 

@@ -189,19 +189,62 @@ TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
     EXPECT_EQ(field(recordOf(after, 2), 0, 4), le32(2));
 }
 
-TEST_F(WordStore, AMeaningTheRecordCannotKeepIsRefusedAndNothingIsWritten) {
+TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingIsWritten) {
     const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
     ASSERT_EQ(search(QStringLiteral("apple")), 0);
     const QString recno = form.txtrecno;
-    form.rows[4].txt3 = QStringLiteral("सेब");
-    DictWordRecord r = saveRequest(form);
-    dialogs->asked.clear();
-    EXPECT_EQ(SaveDictWord(form, r), 1);
-    EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("Row 4: \"सेब\" holds characters that can't be stored; use Latin letters, "
-                                         "digits and keyboard signs. Nothing was saved.")});
-    EXPECT_EQ(fileBytes(letterFile(u'a')), before);
-    EXPECT_EQ(form.txtrecno, recno);
+    struct Case { int row; QString DictRowBoxes::*box; QString shown; };
+    const Case cases[] = {
+        {4, &DictRowBoxes::txt3, QStringLiteral("Meaning row 1")},
+        {5, &DictRowBoxes::txt3, QStringLiteral("Meaning row 2")},
+        {20, &DictRowBoxes::txt3, QStringLiteral("Meaning row 17")},
+        {6, &DictRowBoxes::txt2, QStringLiteral("The caption of meaning row 3")},
+        {7, &DictRowBoxes::txt1, QStringLiteral("The label of meaning row 4")},
+        {3, &DictRowBoxes::txt3, QStringLiteral("Part of speech/Etc")},
+        {23, &DictRowBoxes::txt3, QStringLiteral("Picture")},
+    };
+    for (const Case& c : cases) {
+        DictWordModel shown;
+        shown.cmbword = form.cmbword;
+        shown.txtrecno = recno;
+        shown.rows[c.row].*c.box = QStringLiteral("सेब");
+        DictWordRecord r = saveRequest(shown);
+        dialogs->asked.clear();
+        EXPECT_EQ(SaveDictWord(shown, r), 1);
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored; use Latin letters, "
+                                                       "digits and keyboard signs. Nothing was saved.")});
+        EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+        EXPECT_EQ(shown.txtrecno, recno);
+    }
+}
+
+TEST_F(WordStore, AWordThatCannotNameAFileIsCreatedWithBlankMediaRows) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
+    struct Case { QString typed; QByteArray stored; QByteArray audio; };
+    const Case cases[] = {
+        {QStringLiteral("and/or"), "and/or", ""},
+        {QStringLiteral("a\\b"), "a\\b", ""},
+        {QStringLiteral("a*"), "a*", ""},
+        {QStringLiteral("a.."), "a..", "a...wav"},
+        {QStringLiteral("Ant"), "ant", "Ant.wav"},
+    };
+    int32_t count = 1;
+    for (const Case& c : cases) {
+        dialogs->answer(vbYes);
+        dialogs->asked.clear();
+        EXPECT_EQ(search(c.typed), 0) << c.typed.toStdString();
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+        const QByteArray file = fileBytes(letterFile(u'a'));
+        ASSERT_EQ(file.size(), 7200 * ++count);
+        const QByteArray added = recordOf(file, count);
+        EXPECT_EQ(field(added, 4, 200), text(c.stored, 200));
+        EXPECT_EQ(field(added, 4004, 200), text(c.audio, 200));
+        if (c.audio.isEmpty())
+            for (int row = 22; row <= 24; ++row) EXPECT_EQ(field(added, 4 + 200 * (row - 1), 200), text("", 200)) << row;
+        EXPECT_EQ(field(recordOf(file, 1), 6357, 4), le32(count));
+    }
+    EXPECT_EQ(recordOf(fileBytes(letterFile(u'a')), 1).mid(4, 200), recordOf(before, 1).mid(4, 200));
 }
 
 TEST_F(WordStore, SavingTheFirstWordKeepsTheCountOnDisk) {

@@ -61,13 +61,13 @@ TEST_F(WordMedia, APronunciationCodeWithoutAPictureShowsTheBlank) {
 
 TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     writeFile("C:\\quenbar\\b.wav", "RIFF");
-    EXPECT_EQ(PlayDictMedia("  "), 1);
-    EXPECT_EQ(PlayDictMedia(" C:\\quenbar\\b.wav ", "4", false), 0);
-    EXPECT_EQ(PlayDictMedia("C:\\a.wav"), 0);
+    EXPECT_EQ(PlayDictMedia(*context, "  "), 1);
+    EXPECT_EQ(PlayDictMedia(*context, " C:\\quenbar\\b.wav ", "4", false), 0);
+    EXPECT_EQ(PlayDictMedia(*context, "C:\\a.wav"), 0);
     QString pdf = "C:\\d\\x.PDF", pdfMixed = "C:\\d\\x.Pdf", picture = " C:\\p\\x.jpg ";
-    OpenDictDocument(pdf);
-    OpenDictDocument(pdfMixed, "2");
-    OpenDictPicture(picture, "7");
+    OpenDictDocument(*context, pdf);
+    OpenDictDocument(*context, pdfMixed, "2");
+    OpenDictPicture(*context, picture, "7");
     EXPECT_EQ(dialogs->messages(), (QStringList{"Enter File Name", "File Not Found: ( C:\\a.wav )", "File Not Found: ( C:\\p\\x.jpg )"}));
     using V = AppContext::Viewer;
     struct Want {
@@ -144,11 +144,11 @@ TEST_F(WordMedia, TheWordPageOfApple) {
 TEST_F(WordMedia, ExportWritesTheWordPageAndReplacesItTheNextTime) {
     makeDirs("C:\\quenbar\\2Docs\\Dictionary");
     const QString file = "C:\\quenbar\\2Docs\\Dictionary\\apple.dat";
-    EXPECT_EQ(WordPageToDocument(form, " apple "), 0);
+    EXPECT_EQ(WordPageToDocument(form, " apple ", context->fileAidTable()), 0);
     const QByteArray first = fileBytes(file);
     EXPECT_EQ(first, WordPageLines(form, "apple").join("\r\n").toLatin1() + "\r\n");
     form.rows[5].txt3.clear();
-    WordPageToDocument(form, "apple");
+    WordPageToDocument(form, "apple", context->fileAidTable());
     EXPECT_EQ(fileBytes(file), WordPageLines(form, "apple").join("\r\n").toLatin1() + "\r\n");
     EXPECT_LT(fileBytes(file).size(), first.size());
     EXPECT_EQ(dialogs->messages().last(), "apple is printed.Refer:C:\\quenbar\\2Docs\\Dictionary\\apple.dat");
@@ -158,17 +158,17 @@ TEST_F(WordMedia, ExportTakesOnlyAPlainWordAndAnExistingFolder) {
     writeSettingsFile(patternedSettings());
     makeDirs("C:\\quenbar\\2Docs\\Dictionary");
     for (const QString word : {"..\\..\\dba\\fat\\lumq1620", "a/b", "*"}) {
-        EXPECT_EQ(WordPageToDocument(form, word), 0);
+        EXPECT_EQ(WordPageToDocument(form, word, context->fileAidTable()), 0);
         EXPECT_TRUE(changedOffsets().isEmpty()) << word.toStdString();
     }
     EXPECT_EQ(dialogs->messages().size(), 3);
     EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("Enter Word to be printed:")));
 
-    WordPageToDocument(form, "  ");
+    WordPageToDocument(form, "  ", context->fileAidTable());
     EXPECT_EQ(dialogs->messages().last(), "Enter Word to be printed:");
 
     context->fileAidTable().setTxt(31, "C:\\nowhere\\");
-    WordPageToDocument(form, "apple");
+    WordPageToDocument(form, "apple", context->fileAidTable());
     EXPECT_EQ(popup->shown.last(), "C:\\nowhere\\apple.dat File Not Found");
     EXPECT_FALSE(QFile::exists(host("C:\\nowhere\\apple.dat")));
 }

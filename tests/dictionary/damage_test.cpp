@@ -1,0 +1,88 @@
+// Letter files whose record 1 count does not fit the file: every reader stops at the file's own
+// length, says which file is damaged, and nothing is written into it.
+#include "dictionary/mdatapages.h"
+#include "dictionary/mdiclookup.h"
+#include "dictionary/mdicstore.h"
+#include "dictsupport.h"
+#include "platform/recordfile.h"
+
+#include <QSignalSpy>
+#include <gtest/gtest.h>
+
+using namespace plat;
+
+class DamagedLetterFile : public DictTest {
+protected:
+    // dog, dove's neighbours: three words, then the damage.
+    QByteArray damaged(int32_t count, qint64 cutAt = -1) {
+        QByteArray bytes = letterFileBytes({storedWord("dog", {}, "an animal"), storedWord("door", {}, "a way in"),
+                                            storedWord("duck", {}, "a bird")});
+        putI32(bytes, DictWordRecord::oWordCount, count);
+        if (cutAt >= 0) bytes.truncate(cutAt);
+        writeFile(letterFile(u'd'), bytes);
+        return bytes;
+    }
+};
+
+TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten) {
+    writeWords(u'c', {storedWord("cat"), storedWord("cow")});
+    struct Case { const char* name; int32_t count; qint64 cutAt; int records; };
+    const Case cases[] = {
+        {"the largest count", 2147483647, -1, 3},
+        {"two million", 2000000, -1, 3},
+        {"a negative count", -5, -1, 3},
+        {"cut inside the third record", 3, 2 * DictWordRecord::kLength + 100, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QByteArray before = damaged(c.count, c.cutAt);
+        const QString message = QStringLiteral("damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds %1 records, its header says %2")
+                                    .arg(c.records)
+                                    .arg(c.count);
+        for (const bool indexed : {false, true}) {
+            DictWordIndex words;
+            DictWordIndex* index = indexed ? &words : nullptr;
+            // Search: the damage is told and no new word is offered.
+            DictWordModel form;
+            form.cmbword = "dove";
+            popup->shown.clear();
+            dialogs->asked.clear();
+            EXPECT_EQ(LookUpWord(form, 2, index), 1);
+            EXPECT_EQ(popup->shown, QStringList{message});
+            EXPECT_TRUE(dialogs->asked.empty());
+            // Type-ahead: nothing listed.
+            form.cmbword = "do";
+            EXPECT_EQ(LookUpWord(form, 1, index), 0);
+            EXPECT_TRUE(form.cmbwordList.isEmpty());
+            // Save over record 1 or as a new word: refused with the same message.
+            for (const char* flag : {"N", "Y"}) {
+                DictWordModel shown;
+                shown.cmbword = "dog";
+                shown.rows[1].txt3 = "dog";
+                shown.txtrecno = "1";
+                DictWordRecord r;
+                r.row(1) = "dog";
+                r.SaveFlag = QLatin1String(flag);
+                r.RecordNo = 1;
+                popup->shown.clear();
+                EXPECT_EQ(SaveDictWord(shown, r, index), 1) << flag;
+                EXPECT_EQ(popup->shown, QStringList{message}) << flag;
+            }
+            EXPECT_EQ(fileBytes(letterFile(u'd')), before);
+        }
+        // TOTAL WORDS counts the sound letters only, and says which file it passed over.
+        std::array<QString, 27> counts;
+        popup->shown.clear();
+        CountWordsByLetter(counts, 0);
+        EXPECT_EQ(counts[4], "0");
+        EXPECT_EQ(counts[3], "2");
+        EXPECT_EQ(counts[0], "2");
+        EXPECT_EQ(popup->shown, QStringList{message});
+        // The DATA viewer's words of d: no line at all.
+        DataViewerModel v;
+        v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "20";
+        ShowWordsPage(v, 4, 1);
+        EXPECT_EQ(v.txtmsg, kNoWords);
+        EXPECT_EQ(fileBytes(letterFile(u'd')), before);
+    }
+}
