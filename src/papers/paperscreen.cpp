@@ -137,6 +137,8 @@ void PaperScreen::resizeEvent(QResizeEvent* e) {
     if (!m_loaded || body->width() <= 0) return;
     m_fitWidth = body->width() * kTwipsPerPixel;
     layOut(false);
+    // From the layout's place each time, so a small first size does not keep the bar small.
+    placeTwips(vsc, layoutFor(vsc->value()).vsc);
     keepScrollBarInside();
 }
 

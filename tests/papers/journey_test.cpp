@@ -148,6 +148,8 @@ TEST_F(PapersJourneyTest, GeneratedPapersOpenFramedInTheWorkAreaAndScrollToTheir
         EXPECT_EQ(text.width(), s->txt1->viewport()->width());
         EXPECT_GT(text.height(), 0);
         EXPECT_EQ(visiblePart(s->vsc).size(), s->vsc->size());
+        EXPECT_GT(s->vsc->x(), s->body->width() * 9 / 10);  // at the window's right edge, tall
+        EXPECT_GT(s->vsc->height(), s->body->height() / 2);
     }
     // The wheel over the paper moves it up until its foot is in view.
     const int foot = [&] {
