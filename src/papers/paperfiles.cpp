@@ -78,6 +78,18 @@ bool heldByAnother(const PaperRecord& stored, const PaperRecord& r) {
     return true;
 }
 
+// Nothing stands at the path and what stands above it is a folder: a file not made yet, unlike
+// a folder in its place or a file where its folder should be.
+bool absentFile(const QString& path) {
+    QFileInfo at(hostPath(trimBlanks(path)));
+    if (at.exists()) return false;
+    for (QFileInfo up(at.absolutePath()); up.absoluteFilePath() != at.absoluteFilePath(); up = QFileInfo(up.absolutePath())) {
+        if (up.exists()) return up.isDir();
+        at = up;
+    }
+    return false;
+}
+
 class PaperBufferHolder : public QObject {
 public:
     PaperRecord record;
@@ -236,7 +248,7 @@ uint8_t ReadPaper(PaperRecord& r) {
         if (!file) fail();
         // A class whose file the first written paper has not made yet holds no paper: its
         // records read as the free records past the end of a file do.
-        if (FileMissing(*file)) {
+        if (absentFile(*file)) {
             r = PaperRecord::decode(blankRecord(PaperRecord::kLength));
             return 0;
         }

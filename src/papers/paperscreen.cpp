@@ -111,7 +111,6 @@ void PaperScreen::layOut(bool window) {
         placeWindow(l.window);
         placeTwips(vsc, l.vsc);
         vsc->setMaximum(l.vscMax);
-        keepScrollBarInside();
     }
     placeTwips(titleBox(), l.title);
     for (size_t i = 0; i < 4; ++i) placeTwips(chkprint[i], l.chkprint[i]);
