@@ -4,6 +4,7 @@
 #include "headingfiles.h"
 #include "lists/classtree.h"
 #include "menulayout.h"
+#include "menuplacing.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -314,12 +315,8 @@ void f0901hdr::mnusort_Click(int index) {
 void f0901hdr::chkok_Click() {
     const int n = valueOf(txtmisc->text());
     if (n != 0) {
-        if (f0904mnu* menu = Forms::find<f0904mnu>(); menu && n >= 1 && n <= PaperGrid::kPoColumns) {
-            PaperGrid& grid = menu->grid();
-            grid.setToolTip(PaperGrid::lbl(n), txtacode->text());
-            grid.setText(PaperGrid::ord(n), txtacode->text());
-            grid.setToolTip(PaperGrid::ord(n), trimBlanks(txthdg->toPlainText()));
-        }
+        if (f0904mnu* menu = Forms::find<f0904mnu>())
+            SetColumnHeading(menu->grid(), n, txtacode->text(), txthdg->toPlainText());
     } else {
         say(QStringLiteral("Select Question Heading"));
     }

@@ -19,6 +19,7 @@
 #include "suite/mtrap.h"
 
 #include <QEvent>
+#include <QSignalBlocker>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -29,6 +30,7 @@ namespace {
 constexpr int32_t kCyan = 0x00FFFF00, kLightYellow = 0x00C0FFFF, kWhite = 0x00FFFFFF, kBlue = 0x00FF0000,
                   kNavy = 0x00800000, kRed = 0x000000FF;
 constexpr int kMenuColumn = PaperGrid::kGridColumns;
+constexpr int32_t kHomeForm = 10013;
 
 class ChainOf : public PaperChainView {
 public:
@@ -456,15 +458,24 @@ void f0904mnu::cmbeset_Click() { cmbeno->setEnabled(true); }
 
 void f0904mnu::cmbeno_Click() {
     Trapped("904:02", trap::message(), [&]() -> int16_t {
+        if (!offerSave()) {
+            // The edits stay, and so does the paper they belong to.
+            const QSignalBlocker quiet(cmbeno);
+            cmbeno->setCurrentIndex(m_shown->listIndex(PaperChainView::cmbeno));
+            return 0;
+        }
         SelectionRecord s;
         PaperRecord paper;
         GetPaperSelection(s, paper, chain());
         m_shown = std::make_unique<FrozenChain>(&chain());
+        m_savedTexts.reset();
         ClearPaperGrid(m_grid);
-        OpenPaperSettings(s, paper, m_grid);
+        // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
+        if (OpenPaperSettings(s, paper, m_grid) != 0) return 0;
         PaperHeadingsRecord h;
         LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, m_grid);
         ShowPaper(m_grid, chain(), paper);
+        m_savedTexts = m_grid.savedTexts();
         for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(true);
         return 0;
     });
@@ -510,14 +521,18 @@ void f0904mnu::cmbmenu_Click() {
 void f0904mnu::cmbpno_Click() {
     MessageRecord m;
     Trapped(m, "904:11", trap::message(), [&]() -> int16_t {
-        const Placement p = PlaceRowAndColumn(m_grid, cmbuno->currentText(), cmbmenu->currentText());
+        const int16_t q = toInt16(roundHalfEven(Val(cmbpno->currentText()))).value_or(0);
+        const Placement p = PlaceRowAndColumn(m_grid, cmbuno->currentText(), cmbmenu->currentText(), q);
+        if (p.outcome == Placement::Refused) {
+            say(p.message);
+            return 0;
+        }
         if (p.outcome != Placement::Placed) {
             say(p.message);
             m.MessageText = p.message;
             ShowMessage(m);
             return 0;
         }
-        const int16_t q = toInt16(roundHalfEven(Val(cmbpno->currentText()))).value_or(0);
         AddQuestionToCell(m_grid, q, p.row, p.column);
         SetRowMenuNumber(m_grid, chain(), p.row, p.column);
         return 0;
@@ -595,13 +610,26 @@ void f0904mnu::mnucnp_Click(int index) {
     });
 }
 
-void f0904mnu::mnusave_Click() {
+void f0904mnu::mnusave_Click() { saveShown(); }
+
+bool f0904mnu::saveShown() {
+    bool saved = false;
     Trapped("904:07", trap::silent(), [&]() -> int16_t {
         PaperRecord paper;
         GetPaperSelection(m_saveSelection, paper, *m_shown);
-        if (UpdatePaperHeadings(m_saveSelection, paper, m_grid) == 0) say(QStringLiteral("Saved Successfully"));
+        if (UpdatePaperHeadings(m_saveSelection, paper, m_grid) != 0) return 0;
+        saved = true;
+        if (m_savedTexts) m_savedTexts = m_grid.savedTexts();
+        say(QStringLiteral("Saved Successfully"));
         return 0;
     });
+    return saved;
+}
+
+bool f0904mnu::offerSave() {
+    if (!m_savedTexts || *m_savedTexts == m_grid.savedTexts()) return true;
+    if (!askYesNo(QStringLiteral("Do You Want To Save?"))) return true;
+    return saveShown();
 }
 
 void f0904mnu::mnuupload_Click() {
@@ -643,7 +671,7 @@ void f0904mnu::mnupapers_Click() {
             w->setInstructions(rtrimBlanks(t.Texts[2]));
             w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
         }
-        OpenPaperSettings(s, paper, m_grid);
+        if (OpenPaperSettings(s, paper, m_grid) != 0) return 0;
         // Every generation starts from empty headings, so a paper without a headings file never
         // prints another's.
         PaperHeadingsRecord headings;
@@ -661,15 +689,14 @@ void f0904mnu::mnupapers_Click() {
 
 void f0904mnu::mnuboth_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
-        PaperWindowsView* w = PaperWindows();
-        if (!w) return 0;
-        ScreenMetrics sm;
-        GetScreenMetrics(sm);
-        const plat::TwipsRect cell = twipsOf(txt[6][1]);
-        const plat::TwipsRect question{cell.left, cell.top, sm.Width / 5.0, sm.Height / 4.0};
-        const plat::TwipsRect answer{question.left + question.width + question.width / 100, question.top, question.width,
-                                     question.height};
-        w->showPapers(question, answer);
+        // Not a fifth of the screen at a grid cell: a paper is to be read whole before it is
+        // printed.
+        if (PaperWindowsView* w = PaperWindows()) {
+            AppContext& ctx = AppContext::current();
+            ctx.setOpener(TitleBoxes::kQuestionPaper, TitleBoxes::kExamMenu);
+            ctx.setOpener(TitleBoxes::kAnswerPaper, TitleBoxes::kExamMenu);
+            w->showPapers();
+        }
         return 0;
     });
 }
@@ -701,11 +728,14 @@ void f0904mnu::vsc_Change() {
 }
 
 void f0904mnu::mnuback_Click() {
+    if (!offerSave()) return;
     Forms::unload<f0902sta>();
     Forms::unload(this);
+    AppContext::current().requestReturn(TitleBoxes::kExamMenu);
 }
 
 void f0904mnu::mnuexit_Click() {
+    if (!offerSave()) return;
     Forms::unloadAll();
     if (Forms::openForms().isEmpty()) endProgram(0);
 }
@@ -736,7 +766,14 @@ void f0904mnu::mnuapapers_Click() {
 void f0904mnu::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
 
 void InstallPapers(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Papers) Forms::show<f0904mnu>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a != AppContext::Application::Papers) return;
+        // The home screen's picture is what asks for the papers; Back returns there.
+        ctx.setOpener(TitleBoxes::kExamMenu, kHomeForm);
+        Forms::show<f0904mnu>();
+    });
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
+        if (formNo != TitleBoxes::kExamMenu) return;
+        if (f0904mnu* f = Forms::find<f0904mnu>()) Forms::showForm(f);
     });
 }

@@ -19,6 +19,7 @@
 #include <QScrollBar>
 #include <array>
 #include <memory>
+#include <optional>
 
 namespace fmtui {
 class WidgetTitleBox;
@@ -87,6 +88,11 @@ protected:
 private:
     void Form_Load();
     void layOut();
+    // Save into the shown paper; true when it was saved.
+    bool saveShown();
+    // Unsaved edits: "Do You Want To Save?"; false when a save was wanted and failed, so the
+    // user stays with the edits.
+    bool offerSave();
     QWidget* widgetOf(const QString& control) const;
     void showBox(const QString& control);
 
@@ -95,6 +101,8 @@ private:
     // The chain as it stood when the grid's paper was shown: Save writes into that paper.
     std::unique_ptr<PaperChainView> m_shown;
     SelectionRecord m_saveSelection;
+    // The grid as last shown or saved; none before a paper is shown.
+    std::optional<QStringList> m_savedTexts;
     std::unique_ptr<fmtui::WidgetTitleBox> m_title;
     QHash<QString, QWidget*> m_boxes;
 };

@@ -11,6 +11,7 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -70,9 +71,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
 }
 
 PaperLayout f0905qpa::layoutFor(int v) const {
-    ScreenMetrics sm;
-    GetScreenMetrics(sm);
-    return LayoutQuestionPaper(sm, screenTwips(), v);
+    return LayoutQuestionPaper(metrics(), screenTwips(), v);
 }
 
 void f0905qpa::placeOwn(const PaperLayout& l) { placeTwips(txthdr1[2], l.instructions); }
@@ -101,12 +100,14 @@ void f0905qpa::mnuptp_Click(int index) {
         printForm();
         return;
     }
+    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
     frmprint* f = Forms::show<frmprint>();
     f->txttlines->setText(txttlines->text());
     f->txtformno->setText(QStringLiteral("15"));
 }
 
 void f0905qpa::mnuptp1_Click() {
+    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
     frmprint* f = Forms::get<frmprint>();
     f->showMarginsOnly();
     Forms::showForm(f);

@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
 #include <QMenuBar>
@@ -43,9 +44,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
 }
 
 PaperLayout f0906apa::layoutFor(int v) const {
-    ScreenMetrics sm;
-    GetScreenMetrics(sm);
-    return LayoutAnswerPaper(sm, screenTwips(), v);
+    return LayoutAnswerPaper(metrics(), screenTwips(), v);
 }
 
 void f0906apa::placeOwn(const PaperLayout&) {}
@@ -53,6 +52,7 @@ void f0906apa::placeOwn(const PaperLayout&) {}
 void f0906apa::unloadOther() { Forms::unload<f0905qpa>(); }
 
 void f0906apa::mnuprint_Click() {
+    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);
     frmprint* f = Forms::show<frmprint>();
     f->txttlines->setText(txttlines->text());
     f->txtformno->setText(QStringLiteral("16"));

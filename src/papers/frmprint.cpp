@@ -11,6 +11,7 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -206,4 +207,8 @@ void frmprint::cmd_Click() {
     });
 }
 
-void frmprint::cmdclose_Click() { Forms::unload(this); }
+void frmprint::cmdclose_Click() {
+    Forms::unload(this);
+    // Back to the paper that opened it, never to whatever window the work area finds next.
+    AppContext::current().requestReturn(kFormNo);
+}

@@ -16,6 +16,8 @@ class frmprint : public QFrame {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
+    // The form number its openers record themselves under, so closing returns to them.
+    static constexpr int32_t kFormNo = 910;
     frmprint();
 
     std::array<QLabel*, 4> lbl{};

@@ -1,5 +1,6 @@
 #include "menuplacing.h"
 
+#include "papercodes.h"
 #include "paperrecords.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
@@ -10,6 +11,12 @@ namespace {
 const QString kAV = QString::fromLatin1(kAvailable);
 constexpr int kMenuColumn = PaperGrid::kGridColumns;  // txt18
 constexpr int kGroupWidth = 4;
+
+// Groups are counted from 0 here: group index g holds letter 'a' + g four times while free.
+QString placeholderOf(int g) { return QString(kGroupWidth, QChar(u'a' + g)); }
+bool isPlaceholder(const QString& group) {
+    return group.size() == kGroupWidth && group[0] >= u'a' && group[0] <= u'q' && group.count(group[0]) == kGroupWidth;
+}
 
 int16_t valueOf(const QString& text) { return toInt16(roundHalfEven(Val(trimBlanks(text)))).value_or(0); }
 } // namespace
@@ -37,7 +44,32 @@ QString MenuNameOf(const QString& menuItem) {
     return trimBlanks(midStr(leftStr(m, int(m.size()) - 2), 3));
 }
 
-Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem) {
+QString MenuGroupOf(const QString& menuItem) {
+    QString m = leftStr(menuItem, 2);
+    if (midStr(m, 2, 1) == u".") m = QStringLiteral("0") + leftStr(m, 1);
+    QString w = rightStr(menuItem, 2);
+    if (Val(w) <= 9) w = QStringLiteral("0") + trimBlanks(w);
+    return trimBlanks(m) + trimBlanks(w);
+}
+
+QString CellRefusal(int row, int poColumn, const QString& problem) {
+    return QStringLiteral("Row %1, PO column %2: %3.").arg(row).arg(poColumn).arg(problem);
+}
+
+void SetColumnHeading(PaperGrid& grid, int n, const QString& code, const QString& heading) {
+    if (n < 1 || n > PaperGrid::kPoColumns) return;
+    bool holdsQuestions = false;
+    for (int r = 1; r <= PaperGrid::kLessonRows && !holdsQuestions; ++r) {
+        const QString t = trimBlanks(grid.text(PaperGrid::cell(n + 1, r)));
+        holdsQuestions = !t.isEmpty() && t != kAV;
+    }
+    if (!holdsQuestions) grid.setToolTip(PaperGrid::lbl(n), code);
+    grid.setText(PaperGrid::ord(n), code);
+    grid.setToolTip(PaperGrid::ord(n), trimBlanks(heading));
+}
+
+Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem,
+                            std::optional<int16_t> number) {
     Placement p;
     const QString lesson = trimBlanks(lessonItem);
     QString set = leftStr(lesson, 2);
@@ -48,6 +80,7 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
     if (n <= 9) lessonText = QStringLiteral("0") + lessonText;
     const QString label = leftStr(lesson, int(lesson.size()) - 2);
 
+    bool newRow = false;
     for (int r = 1; r <= PaperGrid::kLessonRows && !p.row; ++r) {
         const QString t = trimBlanks(grid.text(PaperGrid::cell(1, r)));
         if (isNumeric(t) && valueOf(t) == n) p.row = int16_t(r);
@@ -55,33 +88,64 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
     for (int r = 1; r <= PaperGrid::kLessonRows && !p.row; ++r) {
         if (trimBlanks(grid.text(PaperGrid::cell(1, r))) != kAV) continue;
         p.row = int16_t(r);
-        grid.setText(PaperGrid::cell(1, r), QString::number(n));
-        grid.setText(PaperGrid::cell(1, 0), QString::number(int32_t(Val(grid.text(PaperGrid::cell(1, 0)))) + 1));
-        grid.setToolTip(PaperGrid::cell(1, r), label);
-        const QString numbers = set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1);
-        grid.setText(PaperGrid::cell(kMenuColumn, r), numbers);
-        grid.setToolTip(PaperGrid::cell(kMenuColumn, r), numbers);
+        newRow = true;
     }
     if (!p.row) {
         p.outcome = Placement::NoRow;
         p.message = QStringLiteral("Row Not Available For ") + trimBlanks(label);
         return p;
     }
+    const auto takeRow = [&] {
+        if (!newRow) return;
+        const int r = p.row;
+        grid.setText(PaperGrid::cell(1, r), QString::number(n));
+        grid.setText(PaperGrid::cell(1, 0), QString::number(int32_t(Val(grid.text(PaperGrid::cell(1, 0)))) + 1));
+        grid.setToolTip(PaperGrid::cell(1, r), label);
+        const QString numbers = set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1);
+        grid.setText(PaperGrid::cell(kMenuColumn, r), numbers);
+        grid.setToolTip(PaperGrid::cell(kMenuColumn, r), numbers);
+    };
 
     const QString name = MenuNameOf(menuItem);
     const QString code = leftStr(name, 10);
+    bool newColumn = false;
+    // The menu's questions of this lesson already stand in a column: a heading picked for it
+    // since (which changes its code) does not send the menu elsewhere.
+    if (!newRow) {
+        const QString groups = grid.text(PaperGrid::cell(kMenuColumn, p.row));
+        const QString group = MenuGroupOf(menuItem);
+        for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k)
+            if (groups.mid(kGroupWidth * k, kGroupWidth) == group) p.column = int16_t(k + 1);
+    }
     for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k)
         if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) == code) p.column = int16_t(k + 1);
     for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k) {
         if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) != kAV) continue;
+        p.column = int16_t(k + 1);
+        newColumn = true;
+    }
+    if (!p.column) {
+        takeRow();
+        p.outcome = Placement::NoColumn;
+        p.message = QStringLiteral("Column Not Available For ") + name;
+        return p;
+    }
+    if (number) {
+        QString list = grid.text(PaperGrid::cell(p.column, p.row));
+        AppendToList(*number, list);
+        const CellList cell = ReadCellList(list);
+        if (!cell.problem.isEmpty()) {
+            p.outcome = Placement::Refused;
+            p.message = CellRefusal(p.row, p.column - 1, cell.problem) + QStringLiteral(" Nothing was placed.");
+            return p;
+        }
+    }
+    takeRow();
+    if (newColumn) {
+        const int k = p.column - 1;
         grid.setText(PaperGrid::ord(k), code);
         grid.setToolTip(PaperGrid::ord(k), name);
         grid.setToolTip(PaperGrid::lbl(k), code);
-        p.column = int16_t(k + 1);
-    }
-    if (!p.column) {
-        p.outcome = Placement::NoColumn;
-        p.message = QStringLiteral("Column Not Available For ") + name;
     }
     return p;
 }
@@ -124,8 +188,9 @@ void ExchangePoColumns(PaperGrid& grid, int16_t n, int16_t m) {
         QString s = grid.text(box);
         if (s.size() < kGroupWidth * PaperRecord::kColumns) continue;  // a free row has no groups
         const QString ga = s.mid(a, kGroupWidth), gb = s.mid(b, kGroupWidth);
-        s.replace(a, kGroupWidth, gb);
-        s.replace(b, kGroupWidth, ga);
+        // A free group is free by its own letter ("ffff" in group 6 only): the place keeps it.
+        s.replace(a, kGroupWidth, isPlaceholder(gb) ? placeholderOf(n) : gb);
+        s.replace(b, kGroupWidth, isPlaceholder(ga) ? placeholderOf(m) : ga);
         const bool tipFollows = grid.toolTip(box) == grid.text(box);
         grid.setText(box, s);
         if (tipFollows) grid.setToolTip(box, s);

@@ -17,14 +17,30 @@ int16_t AddQuestionToCell(PaperGrid& grid, int16_t number, int16_t row, int16_t 
 // Where a number goes: the lesson's row (an existing one, or the first free one, taken with
 // its lesson number, label and menu-number string) and the menu's PO column.
 struct Placement {
-    enum Outcome { Placed, NoRow, NoColumn } outcome = Placed;
+    enum Outcome { Placed, NoRow, NoColumn, Refused } outcome = Placed;
     int16_t row = 0;
     int16_t column = 0;   // grid column, 2 to 17
-    QString message;      // "Row Not Available For ..." or "Column Not Available For ..."
+    // "Row Not Available For ...", "Column Not Available For ...", or why the cell would not
+    // keep the number.
+    QString message;
 };
-// The lesson and menu items as their lists hold them. The row is taken even when no column is
-// free, as the user sees it taken.
-Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem);
+// The lesson and menu items as their lists hold them. The menu's column is the one its
+// questions of this lesson already stand in (the row's menu-number groups), else the one whose
+// number label carries the menu's column code, else the first free one. The row is taken even
+// when no column is free, as the user sees it taken. With a number, a cell that could not be
+// saved with it (a number outside 1 to 90, an eleventh number) is refused before anything is
+// taken, with the message Save would give.
+Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem,
+                            std::optional<int16_t> number = std::nullopt);
+// The four characters a menu item puts into a row's menu-number group: its set number and its
+// row number, two digits each.
+QString MenuGroupOf(const QString& menuItem);
+// The headings form's Copy onto PO column n: the code box's text and its heading. A column
+// that holds questions keeps its number label's tip, the key of the menu placed there, so
+// later questions of that menu still find it; an empty column takes the code as its tip.
+void SetColumnHeading(PaperGrid& grid, int n, const QString& code, const QString& heading);
+// What Save (and placing) says of a cell that cannot be stored.
+QString CellRefusal(int row, int poColumn, const QString& problem);
 // The menu name of a menu item (its first and last two characters dropped, trimmed) and its
 // column code (the first 10 characters of that).
 QString MenuNameOf(const QString& menuItem);

@@ -14,6 +14,7 @@
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
 
+#include <QFileInfo>
 #include <QObject>
 
 using namespace plat;
@@ -24,6 +25,7 @@ QString numberPart(int n) { return n < 10 ? QStringLiteral("0") + QString::numbe
 const QString kAV = QString::fromLatin1(kAvailable);
 
 void readRecord1(const QString& path, int length, QByteArray& out) {
+    if (RefuseDamagedRecordFile(path, length, DamageRule::ShortRecord1)) fail(QStringLiteral("Damaged file"));
     RecordFile f;
     if (!f.open(path, length, RecordFile::NoCreate) || !f.read(1, out)) fail(f.error());
 }
@@ -74,6 +76,18 @@ bool heldByAnother(const PaperRecord& stored, const PaperRecord& r) {
                         .arg(stored.SubjectNo);
     ShowMessage(m);
     return true;
+}
+
+// Nothing stands at the path and what stands above it is a folder: a file not made yet, unlike
+// a folder in its place or a file where its folder should be.
+bool absentFile(const QString& path) {
+    QFileInfo at(hostPath(trimBlanks(path)));
+    if (at.exists()) return false;
+    for (QFileInfo up(at.absolutePath()); up.absoluteFilePath() != at.absoluteFilePath(); up = QFileInfo(up.absolutePath())) {
+        if (up.exists()) return up.isDir();
+        at = up;
+    }
+    return false;
 }
 
 class PaperBufferHolder : public QObject {
@@ -213,14 +227,36 @@ std::optional<QString> QuestionPapersFile(int16_t classNo) {
     return trimBlanks(fi.FullPath);
 }
 
+bool RefuseDamagedRecordFile(const QString& path, int recordLength, DamageRule rule) {
+    const QFileInfo info(hostPath(trimBlanks(path)));
+    if (!info.exists() || recordLength < 1) return false;
+    const qint64 bytes = info.size();
+    QString why;
+    if (rule == DamageRule::ShortRecord1 && bytes < recordLength)
+        why = QStringLiteral("Damaged: %1 holds %2 bytes, its record takes %3; nothing was read or saved.");
+    else if (rule == DamageRule::WholeRecords && bytes % recordLength != 0)
+        why = QStringLiteral("Damaged: %1 holds %2 bytes, not whole records of %3; nothing was read or saved.");
+    if (why.isEmpty()) return false;
+    say(why.arg(trimBlanks(path)).arg(bytes).arg(recordLength));
+    return true;
+}
+
 uint8_t ReadPaper(PaperRecord& r) {
     if (refusedPlace(r)) return 1;
     return uint8_t(Trapped("904:35", trap::message(), [&]() -> int16_t {
         const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
         if (!file) fail();
+        // A class whose file the first written paper has not made yet holds no paper: its
+        // records read as the free records past the end of a file do.
+        if (absentFile(*file)) {
+            r = PaperRecord::decode(blankRecord(PaperRecord::kLength));
+            return 0;
+        }
+        if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return 1;
         RecordFile f;
-        QByteArray b;
-        if (!f.open(*file, PaperRecord::kLength, RecordFile::NoCreate) || !f.read(r.PaperNo, b)) fail(f.error());
+        QByteArray b = blankRecord(PaperRecord::kLength);
+        if (!f.open(*file, PaperRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) fail(f.error());
         const PaperRecord stored = PaperRecord::decode(b);
         if (heldByAnother(stored, r)) return 1;
         r = stored;
@@ -233,9 +269,12 @@ uint8_t WritePaper(const PaperRecord& r) {
     return uint8_t(Trapped("904:36", trap::message(), [&]() -> int16_t {
         const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
         if (!file) fail();
+        if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return 1;
+        // The first paper written makes the class's file.
         RecordFile f;
-        QByteArray b;
-        if (!f.open(*file, PaperRecord::kLength) || !f.read(r.PaperNo, b)) fail(f.error());
+        QByteArray b = blankRecord(PaperRecord::kLength);
+        if (!f.open(*file, PaperRecord::kLength)) fail(f.error());
+        if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) fail(f.error());
         if (heldByAnother(PaperRecord::decode(b), r)) return 1;
         if (!f.write(r.PaperNo, r.encode())) fail(f.error());
         return 0;

@@ -39,10 +39,18 @@ int16_t GetPaperSelectionQpa(SelectionRecord& s, const PaperFormsView& forms);
 // SubjectNo and PaperNo from the question chain's subject and the exam chosen.
 uint8_t PaperNumberFromMenu(PaperRecord& r, const PaperChainView& menu);
 
+// A file that cannot hold what is read from it is damaged: ShortRecord1 a one-record file
+// shorter than its record, WholeRecords a file of records whose length is no whole number of
+// them. Says so, naming the file, and gives true; a missing file is not damaged.
+enum class DamageRule { ShortRecord1, WholeRecords };
+bool RefuseDamagedRecordFile(const QString& path, int recordLength, DamageRule rule);
+
 // The class's question-papers file (record length 6400) of class row classNo.
 std::optional<QString> QuestionPapersFile(int16_t classNo);
 // The record under PaperNo of the class ClassNo. A number that is no paper of the record's
-// subject, or whose place holds another subject's paper, is refused with a message.
+// subject, or whose place holds another subject's paper, is refused with a message. A class
+// without the file reads as free records; the first paper written makes it. A damaged file
+// is refused.
 uint8_t ReadPaper(PaperRecord& r);
 uint8_t WritePaper(const PaperRecord& r);
 

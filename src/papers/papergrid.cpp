@@ -64,6 +64,17 @@ QStringList PaperGrid::controls() const {
     return names;
 }
 
+QStringList PaperGrid::savedTexts() const {
+    QStringList t;
+    for (const char* name : {"cmbdte", "cmbdur", "cmbmar"}) t << text(QString::fromLatin1(name));
+    t << text(examName());
+    for (int k = 1; k <= kPoColumns; ++k) t << text(ord(k)) << toolTip(ord(k));
+    for (int c = 1; c <= kGridColumns; ++c)
+        for (int r = 1; r <= kLessonRows; ++r) t << text(cell(c, r));
+    t << text(cell(kGridColumns, 0));
+    return t;
+}
+
 void PaperGrid::addObserver(PaperGridObserver* o) {
     if (o && std::find(m_observers.begin(), m_observers.end(), o) == m_observers.end()) m_observers.push_back(o);
 }

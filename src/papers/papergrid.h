@@ -42,6 +42,9 @@ public:
     void setChecked(const QString& control, bool on);
     // Every control the grid holds.
     QStringList controls() const;
+    // What a save takes from the grid (date, exam name, duration, marks, PO codes and their
+    // headings, lessons, cells and menu numbers), to tell whether it changed since.
+    QStringList savedTexts() const;
 
     void addObserver(PaperGridObserver* o);
     void removeObserver(PaperGridObserver* o);

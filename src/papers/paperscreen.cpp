@@ -9,10 +9,13 @@
 #include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 #include <QMdiSubWindow>
+#include <QResizeEvent>
+#include <QWheelEvent>
 
 using namespace plat;
 
@@ -32,6 +35,7 @@ PaperScreen::PaperScreen(const QString& name, const QString& caption, int formNo
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
     setBackColor(body, kCyan);
+    body->installEventFilter(this);
 }
 
 QLineEdit* PaperScreen::hiddenBox(const QString& name, const QString& text) {
@@ -116,6 +120,49 @@ void PaperScreen::layOut(bool window) {
     vsc->raise();
 }
 
+void PaperScreen::keepScrollBarInside() {
+    const QRect area = body->rect();
+    if (area.isEmpty()) return;
+    QRect g = vsc->geometry();
+    if (g.right() > area.right()) g.moveRight(area.right());
+    if (g.bottom() > area.bottom()) g.setBottom(area.bottom());
+    if (g == vsc->geometry()) return;
+    vsc->setGeometry(g);
+    vsc->raise();
+}
+
+void PaperScreen::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    if (!m_loaded || body->width() <= 0) return;
+    m_fitWidth = body->width() * kTwipsPerPixel;
+    layOut(false);
+    // From the layout's place each time, so a small first size does not keep the bar small.
+    placeTwips(vsc, layoutFor(vsc->value()).vsc);
+    keepScrollBarInside();
+}
+
+ScreenMetrics PaperScreen::metrics() const {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    if (m_fitWidth > 0 && m_fitWidth < sm.Width) {
+        sm.Width = roundToInt32(m_fitWidth);
+        sm.WidthUnit = roundToInt32(sm.Width / 200.0);
+    }
+    return sm;
+}
+
+bool PaperScreen::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == body && e->type() == QEvent::Wheel) {
+        const int notches = static_cast<QWheelEvent*>(e)->angleDelta().y() / 120;
+        if (notches != 0) {
+            vsc->setValue(vsc->value() - notches * 3 * vsc->singleStep());
+            e->accept();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
 void PaperScreen::vsc_Change() {
     Trapped(m_formNo == TitleBoxes::kQuestionPaper ? "905:05" : "906:04", trap::message(), [&]() -> int16_t {
         layOut(false);
@@ -132,11 +179,17 @@ void PaperScreen::load(const char* locationCode) {
         for (QCheckBox* c : chkprint) c->setChecked(true);
         return 0;
     });
+    m_loaded = true;
 }
 
 void PaperScreen::mnuback_Click() {
     unloadOther();
     Forms::unload(this);
+    // Both go, so the one return is to the window that opened them.
+    AppContext& ctx = AppContext::current();
+    const int32_t other = m_formNo == TitleBoxes::kQuestionPaper ? TitleBoxes::kAnswerPaper : TitleBoxes::kQuestionPaper;
+    ctx.setOpener(other, 0);
+    ctx.requestReturn(m_formNo);
 }
 
 void PaperScreen::printForm() {

@@ -52,9 +52,19 @@ protected:
     void layOut(bool window);
     // Layout, title record, print choices ticked.
     void load(const char* locationCode);
+    // The scroll bar stays at the right edge of whatever size the window is given, so all of
+    // the paper can be scrolled to; the wheel anywhere on the window turns it.
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+    void keepScrollBarInside();
+    // The screen's metrics, narrowed to the window's own width once it is given one: a window
+    // inside the work area is narrower than the screen, and the paper is to show across it.
+    ScreenMetrics metrics() const;
     virtual PaperLayout layoutFor(int v) const = 0;
     virtual void placeOwn(const PaperLayout& l) = 0;
     virtual void unloadOther() = 0;
 
     int m_formNo;
+    bool m_loaded = false;
+    double m_fitWidth = 0;  // twips; 0 until the window has a size of its own
 };

@@ -3,12 +3,17 @@
 #include "f0905qpa.h"
 #include "f0906apa.h"
 #include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
+#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
+#include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScreen>
+#include <QStyle>
 #include <QPainter>
 
 using namespace plat;
@@ -49,13 +54,39 @@ QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906
 void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>()->txthdr1, text, true); }
 void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>()->txtpath->setText(text); }
 
-void PaperScreensView::showPapers(const TwipsRect& question, const TwipsRect& answer) {
-    const std::pair<PaperScreen*, TwipsRect> places[] = {{screenOf(QuestionPaper), question}, {screenOf(AnswerPaper), answer}};
-    for (const auto& [s, r] : places) {
+void PaperScreensView::showPapers() {
+    // Cascaded by one caption: each window nearly fills the work area, and the one behind
+    // shows its caption, where a click brings it in front.
+    PaperScreen* const order[] = {screenOf(AnswerPaper), screenOf(QuestionPaper)};
+    for (int i = 0; i < 2; ++i) {
+        PaperScreen* s = order[i];
         Forms::showForm(s);
-        frameOf(s)->showNormal();
-        placeTwips(frameOf(s), r);
+        QWidget* frame = frameOf(s);
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(frame)) {
+            sub->setWindowFlags(Qt::SubWindow | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint);
+            sub->showNormal();
+            const QSize area = sub->mdiArea() ? sub->mdiArea()->viewport()->size() : sub->size();
+            const int step = sub->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, sub);
+            sub->setGeometry(i * step, i * step, qMax(area.width() - step, 200), qMax(area.height() - step, 200));
+        } else {
+            frame->showNormal();
+            if (const QScreen* sc = frame->screen()) {
+                const QRect r = sc->availableGeometry();
+                const int step = frame->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, frame);
+                frame->setGeometry(r.x() + i * step, r.y() + i * step, r.width() - step, r.height() - step);
+            }
+        }
+        Forms::showForm(s);
     }
+}
+
+void PaperScreensView::bringBack(int32_t front) {
+    auto* question = Forms::find<f0905qpa>();
+    auto* answer = Forms::find<f0906apa>();
+    PaperScreen* order[2] = {answer, question};
+    if (front == TitleBoxes::kAnswerPaper) std::swap(order[0], order[1]);
+    for (PaperScreen* s : order)
+        if (s) Forms::showForm(s);
 }
 
 void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(QuestionPaper)); }
@@ -77,7 +108,12 @@ PaperScreensView& PaperScreens() {
     return view;
 }
 
-void InstallPaperWindows(AppContext&) { SetPaperWindows(&PaperScreens()); }
+void InstallPaperWindows(AppContext& ctx) {
+    SetPaperWindows(&PaperScreens());
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
+        if (formNo == TitleBoxes::kQuestionPaper || formNo == TitleBoxes::kAnswerPaper) PaperScreens().bringBack(formNo);
+    });
+}
 
 struct PrinterSheet::Impl {
     explicit Impl(QPrinter& p) : printer(p) {}

@@ -23,7 +23,8 @@ public:
     QString answerTitle() const override;
     void setAnswerTitle(const QString& text) override;
     void setExamPath(const QString& text) override;
-    void showPapers(const plat::TwipsRect& question, const plat::TwipsRect& answer) override;
+    void showPapers() override;
+    void bringBack(int32_t front) override;
     void showQuestionPaperMaximised() override;
     void showAnswerPaperMaximised() override;
     int16_t generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,

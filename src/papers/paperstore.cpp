@@ -1,5 +1,6 @@
 #include "paperstore.h"
 
+#include "menuplacing.h"
 #include "papercodes.h"
 #include "paperfiles.h"
 #include "paperlists.h"
@@ -34,7 +35,7 @@ bool refusedGrid(const PaperGrid& grid) {
             if (trimBlanks(t) == kAV) continue;
             const CellList cell = ReadCellList(t);
             if (cell.problem.isEmpty()) continue;
-            say(QStringLiteral("Row %1, PO column %2: %3. Nothing was saved.").arg(r).arg(c - 1).arg(cell.problem));
+            say(CellRefusal(r, c - 1, cell.problem) + QStringLiteral(" Nothing was saved."));
             return true;
         }
     QStringList fields{QStringLiteral("cmbdte"), QStringLiteral("cmbdur"), QStringLiteral("cmbmar"), PaperGrid::examName()};
@@ -195,6 +196,8 @@ int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& g
         s.HeadingsPath = files->headings;
         AddToFileList(files->paper);
         if (FileMissing(files->paper)) return 1;
+        // A damaged paper is never written over: what it still holds stays for repair.
+        if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;
         RecordFile f;
         QByteArray b;
         if (!f.open(files->paper, PaperRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
@@ -232,12 +235,7 @@ int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t ro
     return Trapped("904:42", trap::silent(), [&]() -> int16_t {
         if (row < 1 || row > PaperGrid::kLessonRows || column < 2 || column > kLastPoGridColumn) fail();
         const QString s = trimBlanks(grid.text(PaperGrid::cell(kMenuColumn, row)));
-        const QString item = menu.text(PaperChainView::cmbmenu);
-        QString m = leftStr(item, 2);
-        if (midStr(m, 2, 1) == u".") m = QStringLiteral("0") + leftStr(m, 1);
-        QString w = rightStr(item, 2);
-        if (Val(w) <= 9) w = QStringLiteral("0") + trimBlanks(w);
-        const QString code = trimBlanks(m) + trimBlanks(w);
+        const QString code = MenuGroupOf(menu.text(PaperChainView::cmbmenu));
         const QString next = column < kLastPoGridColumn
                                  ? trimBlanks(leftStr(s, 4 * (column - 1))) + code + trimBlanks(rightStr(s, 68 - 4 * column))
                                  : trimBlanks(leftStr(s, 64)) + code;

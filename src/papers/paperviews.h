@@ -60,9 +60,13 @@ public:
     virtual QString answerTitle() const = 0;                    // f0906apa txthdr1
     virtual void setAnswerTitle(const QString& text) = 0;
     virtual void setExamPath(const QString& text) = 0;          // f0905qpa txtpath
-    // Sizes and places both windows (twips, inside the main window), then shows the question
-    // paper and the answer paper.
-    virtual void showPapers(const plat::TwipsRect& question, const plat::TwipsRect& answer) = 0;
+    // Shows both windows where they can be read whole: each as large as the work area, framed
+    // so it can be moved, resized and brought in front of the other, the question paper in
+    // front with the answer paper's caption showing behind it.
+    virtual void showPapers() = 0;
+    // The windows back in front after a window they opened closed: `front` (the question
+    // paper's or the answer paper's form number) before the other. Nothing when not open.
+    virtual void bringBack(int32_t front) = 0;
     // The hidden "&OpenQuestionPaper" and "OpenAnswerPaper": one window maximised.
     virtual void showQuestionPaperMaximised() = 0;
     virtual void showAnswerPaperMaximised() = 0;

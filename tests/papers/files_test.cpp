@@ -1,8 +1,10 @@
 #include "papers/paperfiles.h"
 #include "papers/paperlists.h"
+#include "papers/paperstore.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -196,17 +198,92 @@ TEST_F(PaperFilesTest, APaperNumberThatIsNoPaperOfItsSubjectIsRefused) {
     }
 }
 
-TEST_F(PaperFilesTest, ReadingFromAClassWithoutAPapersFileMakesNone) {
+TEST_F(PaperFilesTest, AClassWithoutAPapersFileHoldsFreeRecordsUntilTheFirstWriteMakesIt) {
     subjectInUse();
     PaperRecord p;
     p.ClassNo = 6;
     p.SubjectNo = 1;
     p.PaperNo = 3;
-    p.ExamName = QStringLiteral("kept");
-    EXPECT_EQ(ReadPaper(p), 1);
+    p.ExamName = QStringLiteral("gone");
+    EXPECT_EQ(ReadPaper(p), 0);
     EXPECT_FALSE(exists(qpaFile()));
-    EXPECT_EQ(p.ExamName, QStringLiteral("kept"));
-    EXPECT_EQ(popup->shown, QStringList{QString()});
+    EXPECT_EQ(p.encode(), QByteArray(6400, '\0'));
+    EXPECT_TRUE(popup->shown.isEmpty());
+
+    // What the upload does with it: the page's numbers in, written; the file is made.
+    p.ClassNo = 6;
+    p.SubjectNo = 1;
+    p.PaperNo = 3;
+    p.ExamName = QStringLiteral("Week 3");
+    ASSERT_EQ(WritePaper(p), 0);
+    EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
+    EXPECT_EQ(record(qpaFile(), 6400, 3), p.encode());
+    EXPECT_EQ(record(qpaFile(), 6400, 1), QByteArray(6400, '\0'));
+    // A paper past the end of the file is free too.
+    PaperRecord later;
+    later.ClassNo = 6;
+    later.SubjectNo = 1;
+    later.PaperNo = 7;
+    EXPECT_EQ(ReadPaper(later), 0);
+    EXPECT_EQ(later.encode(), QByteArray(6400, '\0'));
+    EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
+}
+
+TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
+    subjectInUse();
+    // The class's papers file: not whole papers, whichever paper is asked for.
+    for (const int size : {100, 6400 + 100, 3 * 6400 - 1}) {
+        SCOPED_TRACE(size);
+        const QByteArray damaged(size, 'q');
+        writeFile(qpaFile(), damaged);
+        for (const int paperNo : {1, 3}) {
+            dialogs->asked.clear();
+            PaperRecord p;
+            p.ClassNo = 6;
+            p.SubjectNo = 1;
+            p.PaperNo = int16_t(paperNo);
+            EXPECT_EQ(ReadPaper(p), 1);
+            EXPECT_EQ(WritePaper(p), 1);
+            EXPECT_EQ(dialogs->messages(),
+                      QStringList(2, QStringLiteral("Damaged: %1 holds %2 bytes, not whole records of 6400; nothing was read or saved.")
+                                         .arg(qpaFile())
+                                         .arg(size)));
+            EXPECT_EQ(fileBytes(qpaFile()), damaged);
+        }
+    }
+
+    // One exam's paper, headings and title files shorter than their record.
+    choose(3);
+    SelectionRecord s = selected();
+    PaperRecord paper;
+    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    const QString paperFile = weekly() + QStringLiteral("\\01wte03.dat");
+    const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
+    const QString headings = weekly() + QStringLiteral("\\01wte03hdg.dat");
+    ASSERT_EQ(WritePaperHeadings(paper, headings, grid), 0);
+    const struct {
+        QString file;
+        int length;
+        std::function<int16_t()> use;
+    } files[] = {
+        {paperFile, 6400, [&] { PaperRecord r; return OpenPaperSettings(s, r, grid); }},
+        {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return UpdatePaperHeadings(s, r, grid); }},
+        {headings, int(paper.HeadingRecordLength), [&] { PaperHeadingsRecord h; return LoadPaperHeadings(paper.HeadingRecordLength, headings, h, grid); }},
+        {title, 4050, [&] { PaperTextRecord t; t.Texts[1] = QStringLiteral("T"); return SaveHeadingText(s, t, 1); }},
+        {title, 4050, [&] { PaperTextRecord t; return LoadHeadingText(s, t, 0); }},
+    };
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.file.toStdString());
+        const QByteArray damaged(f.length - 1, 'd');
+        writeFile(f.file, damaged);
+        dialogs->asked.clear();
+        EXPECT_EQ(f.use(), 1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Damaged: %1 holds %2 bytes, its record takes %3; nothing was read or saved.")
+                                                       .arg(f.file)
+                                                       .arg(f.length - 1)
+                                                       .arg(f.length)});
+        EXPECT_EQ(fileBytes(f.file), damaged);
+    }
 }
 
 TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {

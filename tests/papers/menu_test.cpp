@@ -1,5 +1,6 @@
 #include "formats/f0908fmt.h"
 #include "menusupport.h"
+#include "papers/f0901hdr.h"
 #include "papers/papercodes.h"
 #include "papers/menulayout.h"
 #include "papers/menuplacing.h"
@@ -8,6 +9,9 @@
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 
+#include <QApplication>
+#include <QFile>
+#include <QTest>
 #include <gtest/gtest.h>
 
 using plat::TwipsRect;
@@ -212,7 +216,7 @@ TEST_F(MenuTest, AMoveExchangesCellsHeadersAndGroups) {
     EXPECT_EQ(f->lbl[4]->text(), QStringLiteral("4"));
     const QString moved = g.text(PaperGrid::cell(18, 1));
     EXPECT_EQ(moved.mid(16, 4), groups.mid(4, 4));
-    EXPECT_EQ(moved.mid(4, 4), groups.mid(16, 4));
+    EXPECT_EQ(moved.mid(4, 4), QStringLiteral("bbbb"));  // PO 1 free again by its own letter
     EXPECT_EQ(moved.left(4), groups.left(4));
 
     // Answers that move nothing, one with a message.
@@ -337,8 +341,7 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_EQ(windows.instructions, QStringLiteral("Instructions:"));
     EXPECT_EQ(windows.path, exam);
     EXPECT_EQ(windows.headings.Headings[1], QStringLiteral("Heading one"));
-    EXPECT_EQ(windows.shownAt.width, 15345 / 5.0);
-    EXPECT_DOUBLE_EQ(windows.answerAt.left, windows.shownAt.left + windows.shownAt.width + windows.shownAt.width / 100);
+    EXPECT_EQ(windows.shows, 1);
     EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
 
     // Exam 2 was never saved: it gets no headings of exam 1.
@@ -365,4 +368,186 @@ TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {
     processEvents();
     EXPECT_TRUE(plat::Forms::openForms().isEmpty());
     EXPECT_EQ(endedWith, 0);
+}
+
+// --- what a user meets: headings, refused numbers, moves, unsaved edits, damaged papers ------
+
+namespace {
+void clickCentre(QWidget* w) {
+    ASSERT_TRUE(w && w->isVisible()) << (w ? qPrintable(w->objectName()) : "no widget");
+    QTest::mouseClick(w, Qt::LeftButton, {}, w->rect().center());
+}
+} // namespace
+
+class MenuUseTest : public MenuTest {
+protected:
+    // A number chosen as a user does: the question box focused, its leading digits typed.
+    void typeQuestion(f0904mnu* f, int n) {
+        f->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        f->cmbpno->setFocus(Qt::TabFocusReason);
+        ASSERT_EQ(QApplication::focusWidget(), f->cmbpno);
+        QTest::keyClicks(QApplication::focusWidget(), QString::number(n));
+    }
+    // The headings form opened from code box n, a default heading chosen, and "&Copy".
+    void pickHeading(f0904mnu* f, int n, const QString& line) {
+        clickCentre(f->txtord[size_t(n)]);
+        auto* h = plat::Forms::find<f0901hdr>();
+        ASSERT_TRUE(h);
+        const int i = h->cmb1[1]->findText(line);
+        ASSERT_GE(i, 0);
+        h->choose(h->cmb1[1], i);
+        clickCentre(h->chkok);
+        processEvents();
+        ASSERT_FALSE(plat::Forms::isLoaded<f0901hdr>());
+    }
+};
+
+TEST_F(MenuUseTest, APickedHeadingKeepsItsMenusQuestionsInOneColumn) {
+    questions({3, 5, 9});
+    f0904mnu* f = open();
+    chooseExam(f, 3);
+    place(f, {5});
+    ASSERT_EQ(f->txt[2][1]->text(), QStringLiteral("5"));
+    pickHeading(f, 1, QStringLiteral("Glossary    1"));
+    EXPECT_EQ(f->txtord[1]->text(), QStringLiteral("Glossary  "));
+    EXPECT_EQ(f->txtord[1]->toolTip(), QStringLiteral("Complete The following."));
+
+    typeQuestion(f, 9);
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("5,9"));
+    EXPECT_EQ(f->txt[3][1]->text(), QStringLiteral("AV"));
+    EXPECT_EQ(f->txtord[2]->text().trimmed(), QStringLiteral("AV"));
+
+    // Saved and chosen again, the column's code is the heading's: the lesson's questions of
+    // the menu still go where they stand.
+    f->mnusave->trigger();
+    ASSERT_EQ(dialogs->messages().last(), QStringLiteral("Saved Successfully"));
+    f->choose(f->cmbeno, 0);
+    f->choose(f->cmbeno, 2);
+    ASSERT_EQ(f->lbl[1]->toolTip(), QStringLiteral("Glossary  "));
+    place(f, {3});
+    EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("5,9,3"));
+    EXPECT_EQ(f->txt[3][1]->text(), QStringLiteral("AV"));
+    EXPECT_EQ(paper(3).Cell(0, 1), QStringLiteral("Glossary  "));
+}
+
+TEST_F(MenuUseTest, ANumberACellCannotKeepIsRefusedWhenPlacedAsSaveRefusesIt) {
+    questions({5, 91});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    place(f, {});
+    const QStringList before = f->grid().savedTexts();
+    typeQuestion(f, 91);
+    EXPECT_EQ(dialogs->messages().last(),
+              QStringLiteral("Row 1, PO column 1: 91 is not a question number from 1 to 90. Nothing was placed."));
+    EXPECT_EQ(f->grid().savedTexts(), before);  // no row, no column, no cell taken
+    EXPECT_EQ(f->lbl[1]->toolTip().trimmed(), QStringLiteral("AV"));
+
+    // Ten fives fill the cell; the eleventh is refused the same way (the same entry again is a
+    // pick from the list: typing it again would move nothing).
+    for (int i = 0; i < 10; ++i) pick(f, f->cmbpno, QStringLiteral("5"));
+    ASSERT_EQ(f->txt[2][1]->text(), QStringLiteral("5,5,5,5,5,5,5,5,5,5"));
+    pick(f, f->cmbpno, QStringLiteral("5"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row 1, PO column 1: a cell keeps at most 10 numbers. Nothing was placed."));
+    EXPECT_EQ(f->txt[2][0]->text(), QStringLiteral("10"));
+
+    // Save gives the same words for the same cell typed in.
+    clickCentre(f->txt[2][1]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(",5"));
+    const QByteArray file = fileBytes(paperFile(1));
+    f->mnusave->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row 1, PO column 1: a cell keeps at most 10 numbers. Nothing was saved."));
+    EXPECT_EQ(fileBytes(paperFile(1)), file);
+}
+
+TEST_F(MenuUseTest, AMoveKeepsEachFreeGroupsOwnLetter) {
+    questions({5});
+    f0904mnu* f = open();
+    chooseExam(f, 1);
+    place(f, {5});
+    const QString before = f->grid().text(PaperGrid::cell(18, 1));
+    ASSERT_EQ(before.mid(4, 4), QStringLiteral("0101"));
+    dialogs->type(QStringLiteral("4"));
+    clickCentre(f->lbl[1]);
+    const QString after = f->grid().text(PaperGrid::cell(18, 1));
+    EXPECT_EQ(after.mid(4, 4), QStringLiteral("bbbb"));  // PO 1 is free again, by its own letter
+    EXPECT_EQ(after.mid(16, 4), QStringLiteral("0101"));
+    EXPECT_EQ(after.left(4) + after.mid(8, 8) + after.mid(20), before.left(4) + before.mid(8, 8) + before.mid(20));
+    // And back: PO 4's group is free by its letter once more.
+    dialogs->type(QStringLiteral("1"));
+    clickCentre(f->lbl[4]);
+    EXPECT_EQ(f->grid().text(PaperGrid::cell(18, 1)), before);
+    f->mnusave->trigger();
+    EXPECT_EQ(paper(1).MenuNumbers[1], before.leftJustified(68));
+}
+
+TEST_F(MenuUseTest, LeavingWithUnsavedEditsAsksToSave) {
+    questions({5});
+    enum Leave { Back, Exit, OtherExam };
+    const struct {
+        Leave leave;
+        int16_t answer;
+        bool saved;
+    } cases[] = {{Back, plat::vbYes, true}, {Back, plat::vbNo, false}, {Exit, plat::vbYes, true},
+                 {Exit, plat::vbNo, false}, {OtherExam, plat::vbYes, true}, {OtherExam, plat::vbNo, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << int(c.leave) << " answer " << c.answer);
+        f0904mnu* f = open();
+        ASSERT_TRUE(f);
+        chooseExam(f, 1);
+        const QByteArray stored = fileBytes(paperFile(1));
+        place(f, {5});
+        dialogs->asked.clear();
+        dialogs->answer(c.answer);
+        if (c.leave == Back) f->mnuback->trigger();
+        else if (c.leave == Exit) f->mnuexit->trigger();
+        else f->choose(f->cmbeno, 1);
+        processEvents();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Do You Want To Save?"));
+        EXPECT_EQ(dialogs->messages().contains(QStringLiteral("Saved Successfully")), c.saved);
+        if (c.saved) {
+            EXPECT_EQ(paper(1).Cell(1, 2).trimmed(), ItemAlphabet().mid(4, 1));
+        } else {
+            EXPECT_EQ(fileBytes(paperFile(1)), stored);
+        }
+        EXPECT_EQ(plat::Forms::isLoaded<f0904mnu>(), c.leave == OtherExam);
+        if (c.leave == OtherExam) {
+            EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("AV"));  // exam 2 shown
+        }
+        plat::Forms::unloadAll();
+        processEvents();
+        // Next round starts from a new exam 1.
+        QFile::remove(host(paperFile(1)));
+        QFile::remove(host(weekly() + QStringLiteral("\\01wte01hdg.dat")));
+    }
+}
+
+TEST_F(MenuUseTest, NothingChangedMeansNoQuestion) {
+    f0904mnu* f = open();
+    f->mnuback->trigger();  // before any exam
+    f = open();
+    chooseExam(f, 1);
+    f->choose(f->cmbeno, 1);
+    f->mnuback->trigger();
+    processEvents();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(plat::Forms::isLoaded<f0904mnu>());
+}
+
+TEST_F(MenuUseTest, AShortPaperFileIsRefusedNamingItAndNeverRewritten) {
+    makeDirs(weekly());
+    const QByteArray damaged(100, 'x');
+    writeFile(paperFile(2), damaged);
+    f0904mnu* f = open();
+    chooseExam(f, 2);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Damaged: %1 holds 100 bytes, its record takes 6400; nothing was read or saved.")
+                                               .arg(paperFile(2)));
+    EXPECT_NE(f->txt[1][1]->text(), QStringLiteral("AV"));  // no empty paper shown in its place
+    f->mnusave->trigger();
+    EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("Saved Successfully")));
+    EXPECT_EQ(fileBytes(paperFile(2)), damaged);
+    EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte02hdg.dat")));
 }

@@ -28,11 +28,8 @@ public:
     QString answerTitle() const override { return answer; }
     void setAnswerTitle(const QString& t) override { answer = t; }
     void setExamPath(const QString& t) override { path = t; }
-    void showPapers(const plat::TwipsRect& q, const plat::TwipsRect& a) override {
-        shownAt = q;
-        answerAt = a;
-        ++shows;
-    }
+    void showPapers() override { ++shows; }
+    void bringBack(int32_t front) override { broughtBack << front; }
     void showQuestionPaperMaximised() override {}
     void showAnswerPaperMaximised() override {}
     int16_t generate(const PaperRecord& p, const PaperHeadingsRecord& h, const PaperGrid&, const PaperChainView&,
@@ -46,7 +43,7 @@ public:
 
     QStringList tmp;
     QString question, instructions, answer, path;
-    plat::TwipsRect shownAt, answerAt;
+    QList<int32_t> broughtBack;
     int unloads = 0, shows = 0, generations = 0;
     PaperRecord generated;
     PaperHeadingsRecord headings;

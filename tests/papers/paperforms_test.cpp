@@ -132,7 +132,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
 TEST_F(PaperFormsTest, CloseOnEitherPaperClosesBoth) {
     for (const char* closer : {"f0905qpa", "f0906apa"}) {
-        PaperScreens().showPapers({0, 0, 3000, 2000}, {3000, 0, 3000, 2000});
+        PaperScreens().showPapers();
         PaperScreen* s = closer == QLatin1String("f0905qpa") ? static_cast<PaperScreen*>(Forms::find<f0905qpa>())
                                                              : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         s->mnuback->trigger();
@@ -246,7 +246,7 @@ TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
     InstallPaperWindows(*context);
     PaperWindowsView* w = PaperWindows();
     ASSERT_NE(w, nullptr);
-    w->showPapers({0, 0, 3000, 2000}, {3030, 0, 3000, 2000});
+    w->showPapers();
     EXPECT_TRUE(Forms::find<f0905qpa>()->isVisible() && Forms::find<f0906apa>()->isVisible());
     w->setTxttmp(0, class6());
     EXPECT_EQ(w->txttmp(0), class6());
