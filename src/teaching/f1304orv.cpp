@@ -569,9 +569,9 @@ void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(); }
 
 void f1304orv::mnuopenbook_Click() {
     Timer1->stop();
-    f1205bks* books = Forms::show<f1205bks>();
+    Forms::show<f1205bks>();
     // Its Back shows this screen again.
-    books->txtfrmno->setText(QStringLiteral("1304"));
+    AppContext::current().setOpener(kBookFormNo, 1304);
     Forms::unload(this);
 }
 
@@ -615,5 +615,8 @@ void f1304orv::mnupicture_Click() {
 void InstallTeaching(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
         if (a == AppContext::Application::Teaching) Forms::show<f1304orv>();
+    });
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
+        if (formNo == 1304) Forms::show<f1304orv>();
     });
 }

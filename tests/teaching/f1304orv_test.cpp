@@ -391,7 +391,7 @@ TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
     EXPECT_FALSE(Forms::isLoaded<f1304orv>());
     f1205bks* books = Forms::find<f1205bks>();
     ASSERT_NE(books, nullptr);
-    EXPECT_EQ(books->txtfrmno->text(), "1304");
+    EXPECT_EQ(context->opener(kBookFormNo), 1304);
     books->mnuback->trigger();
     processEvents();
     f = Forms::find<f1304orv>();
