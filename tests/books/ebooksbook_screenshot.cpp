@@ -79,8 +79,8 @@ int main(int argc, char** argv) {
     pick(b->cmbuno, QStringLiteral("1"));
     pick(b->cmbpno, QStringLiteral("1"));
     pick(b->cmbpno, QStringLiteral("2"));
-    // KOLVATRA_SHOT names a PNG for the whole screen, taken a second in.
+    // KOLVATRA_SHOT names a PNG for the whole screen, taken once the pop-ups are gone.
     if (const QString shot = qEnvironmentVariable("KOLVATRA_SHOT"); !shot.isEmpty())
-        QTimer::singleShot(1000, &app, [shot] { QGuiApplication::primaryScreen()->grabWindow(0).save(shot); });
+        QTimer::singleShot(2500, &app, [shot] { QGuiApplication::primaryScreen()->grabWindow(0).save(shot); });
     return RunScreenshot(app, argc, argv, 2);
 }
