@@ -6,6 +6,7 @@
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 
+#include <QPointer>
 #include <QStringList>
 
 using namespace fmtui;
@@ -20,8 +21,7 @@ QWidget* control(QWidget* form, const QString& name) {
     return w;
 }
 
-QWidget* boundForm() {
-    auto* form = qobject_cast<QWidget*>(AppContext::current().forms().screen(kBookFormNo));
+QWidget* boundForm(QWidget* form) {
     if (!form) fail(QStringLiteral("no screen bound to form %1").arg(kBookFormNo));
     return form;
 }
@@ -55,15 +55,17 @@ void readRecord(FormatRecord& r, int16_t recNo) {
 
 void JoinBookFormats(QWidget* form, AppContext& ctx) {
     ctx.forms().bindScreen(kBookFormNo, form);
+    // The appliers reach the form while it lives; once gone they end as for a missing form.
+    const QPointer<QWidget> bound(form);
     FormatTarget t;
-    t.apply = [](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
-        if (r.RecNo == kLabelRecord) return ApplyLabelFormat(item, kind, sub, r);
-        if (r.RecNo == kTitleRecord) return ApplyMaterialFormat(item, kind, sub, r);
-        return ApplyRowFormat(item, kind, sub, r);
+    t.apply = [bound](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
+        if (r.RecNo == kLabelRecord) return ApplyLabelFormat(bound, item, kind, sub, r);
+        if (r.RecNo == kTitleRecord) return ApplyMaterialFormat(bound, item, kind, sub, r);
+        return ApplyRowFormat(bound, item, kind, sub, r);
     };
     t.accepts = [](int16_t recNo) { return recNo >= kLabelRecord && recNo <= kLastRowRecord; };
-    t.liveText = [](int16_t recNo) -> std::optional<QString> {
-        auto* form = qobject_cast<QWidget*>(AppContext::current().forms().screen(kBookFormNo));
+    t.liveText = [bound](int16_t recNo) -> std::optional<QString> {
+        QWidget* form = bound;
         if (!form || recNo == kLabelRecord) return std::nullopt;
         const QString name = recNo == kTitleRecord ? controlName("txtsol", 0) : controlName("txt3", recNo - kFirstRowRecord);
         QWidget* box = form->findChild<QWidget*>(name);
@@ -129,9 +131,9 @@ int16_t LoadRowFormats(QWidget* form) {
     return 0;
 }
 
-int16_t ApplyLabelFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyLabelFormat(QWidget* bound, int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     Trapped("1213:27", trap::message(0), [&]() -> int16_t {
-        QWidget* form = boundForm();
+        QWidget* form = boundForm(bound);
         switch (changeKind) {
         case fcFontName: setFontName(form, plat::trimBlanks(r.FontName)); break;
         case fcStyle: ToggleStyleInto(form, subKind, r); break;
@@ -153,9 +155,9 @@ int16_t ApplyLabelFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKin
     return 0;
 }
 
-int16_t ApplyMaterialFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyMaterialFormat(QWidget* bound, int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     Trapped("1205:ppr", trap::silent(0), [&]() -> int16_t {
-        QWidget* title = control(boundForm(), controlName("txtsol", 0));
+        QWidget* title = control(boundForm(bound), controlName("txtsol", 0));
         switch (changeKind) {
         case fcFontName: setFontName(title, r.FontName); break;
         case fcStyle: ToggleStyleInto(title, subKind, r); break;
@@ -171,9 +173,9 @@ int16_t ApplyMaterialFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& sub
     return 0;
 }
 
-int16_t ApplyRowFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyRowFormat(QWidget* bound, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     Trapped("1213:21", trap::message(0), [&]() -> int16_t {
-        const QList<QWidget*> row = rowControls(boundForm(), item);
+        const QList<QWidget*> row = rowControls(boundForm(bound), item);
         switch (changeKind) {
         case fcFontName:
             for (QWidget* w : row) setFontName(w, plat::trimBlanks(r.FontName));

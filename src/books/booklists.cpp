@@ -79,8 +79,8 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
 }
 } // namespace
 
-int16_t FillClassCombo(BookBox& cmbclass) {
-    AppContext::current().fileList().clear();
+int16_t FillClassCombo(BookBox& cmbclass, FileList& files) {
+    files.clear();
     return fillBox("bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [] {
         FileInfo fi;
         fi.CatalogIndex = 0;

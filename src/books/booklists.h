@@ -14,10 +14,13 @@
 #include <QStringList>
 #include <cstdint>
 
+class FileList;
+
 inline constexpr const char* kNewLessonTitle = "Enter Lesson Name";
 
 // The fillers only add; the caller empties the box first. A missing list adds nothing.
-int16_t FillClassCombo(BookBox& cmbclass);
+// Filling the class box starts a new list of opened files.
+int16_t FillClassCombo(BookBox& cmbclass, FileList& files);
 int16_t FillSubjectCombo(const QString& classItem, BookBox& cmbsub);
 int16_t FillLessonCombo(const QString& classItem, const QString& subjectItem, BookBox& cmbuno);
 int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,

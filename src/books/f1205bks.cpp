@@ -25,6 +25,7 @@
 #include <QCloseEvent>
 #include <QLocale>
 #include <QMenuBar>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
 
@@ -113,7 +114,7 @@ QString withoutRow(const QString& item) {
 }
 } // namespace
 
-f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
+f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection()) {
     // Marked first: anything the load reaches (the list of opened files) finds the form open.
     m_selection.setShown(true);
     setObjectName(QStringLiteral("f1205bks"));
@@ -155,8 +156,6 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
         connect(txtsol[i], &QLineEdit::textChanged, this, [this, i] { txtsol_Change(i); });
     }
     txtsol[1]->setText(QStringLiteral("  STUDY MATERIAL"));
-    txtsavehdg = hiddenBox(body, "txtsavehdg", QStringLiteral("0"));
-    txtpno = hiddenBox(body, "txtpno", QStringLiteral("pno"));
 
     const char* checks[] = {"Tavrin ", "QuestionPaper", " Weekly Tests", " Monthly Tests", "  Examinations", "IMP Q"};
     for (int i = 0; i < 6; ++i) {
@@ -181,9 +180,12 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
 
     connect(cmbclass, &QComboBox::activated, this, &f1205bks::cmbclass_Click);
     connect(cmbsub, &QComboBox::activated, this, &f1205bks::cmbsub_Click);
-    connect(cmbuno, &QComboBox::activated, this, [this] { m_bookMode ? PromptNewLesson() : cmbuno_Click(); });
+    // "Add/Remove" opens the lesson list in the book chain too.
+    connect(cmbuno, &QComboBox::activated, this, [this] {
+        m_model.bookMode && !isAddRemove(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click();
+    });
     connect(cmbmenu, &QComboBox::activated, this, &f1205bks::cmbmenu_Click);
-    connect(cmbpno, &QComboBox::activated, this, [this] { m_bookMode ? ChooseBookPage() : cmbpno_Click(); });
+    connect(cmbpno, &QComboBox::activated, this, [this] { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); });
     connect(chkasave, &QCheckBox::clicked, this, &f1205bks::chkasave_Click);
     connect(mnuopenb, &QAction::triggered, this, &f1205bks::mnuopenb_Click);
     connect(mnuopenu, &QAction::triggered, this, &f1205bks::mnuopenu_Click);
@@ -202,9 +204,9 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
         {mnupst, &f1205bks::mnupst_Click},     {mnutest, &f1205bks::mnutest_Click},
         {mnuback, &f1205bks::mnuback_Click},   {mnuexit, &f1205bks::mnuexit_Click}};
     for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
-    connect(mnuexplore, &QAction::triggered, this, [] { AppContext::current().requestViewer(AppContext::Viewer::Explorer); });
-    connect(mnuhlp, &QAction::triggered, this, [] { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); });
-    connect(mnuupload, &QAction::triggered, this, [] { AppContext::current().request(AppContext::Application::Upload); });
+    connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::Explorer); });
+    connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); });
+    connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(AppContext::Application::Upload); });
     // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
@@ -217,7 +219,7 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
     connect(optwtest, &QRadioButton::clicked, this, &f1205bks::optwtest_Click);
     connect(optmtest, &QRadioButton::clicked, this, &f1205bks::optmtest_Click);
     connect(optexam, &QRadioButton::clicked, this, &f1205bks::optexam_Click);
-    FileList& files = AppContext::current().fileList();
+    FileList& files = m_ctx.fileList();
     connect(&files, &FileList::changed, this, &f1205bks::showFileList);
     // The chosen entries are the selection model's; routines read them there.
     for (int level = 1; level <= 5; ++level) {
@@ -233,12 +235,22 @@ f1205bks::f1205bks() : m_selection(AppContext::current().selection()) {
         followEdits();
     });
     connect(&m_selection, &SelectionModel::autoSaveRequested, chkasave, [this] { chkasave->setChecked(true); });
+    // Another screen has taken over the page: its rows go.
+    connect(&m_ctx, &AppContext::bookRowsClearRequested, this, &f1205bks::clearRows);
+    // The page code is wider than its box: the whole code shows as its tool tip.
+    connect(txt2[0], &QLineEdit::textChanged, txt2[0], &QLineEdit::setToolTip);
+    // Every page row's look as shown, for the upload.
+    for (size_t i = 0; i < txt3.size(); ++i) txt3[i]->installEventFilter(this);
+    m_ctx.setEBooks(&m_model);
+    connect(&m_model, &EBooksModel::changed, this, &f1205bks::showTotals);
 
     setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
 
 f1205bks::~f1205bks() {
+    if (m_ctx.ebooks() == &m_model) m_ctx.setEBooks(nullptr);
+    for (QPlainTextEdit* row : txt3) row->removeEventFilter(this);
     disconnect(&m_selection, nullptr, this, nullptr);
     m_selection.setShown(false);
     m_selection.clear();
@@ -248,7 +260,7 @@ void f1205bks::closeEvent(QCloseEvent* e) {
     m_selection.setShown(false);
     m_selection.clear();
     // The list of opened files lives as long as the form that shows it.
-    AppContext::current().fileList().clear();
+    m_ctx.fileList().clear();
     QMainWindow::closeEvent(e);
 }
 
@@ -260,26 +272,27 @@ void f1205bks::Form_Load() {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        if (!FileMissing(fi.FullPath)) FillClassCombo(classBox());
+        if (!FileMissing(fi.FullPath)) FillClassCombo(classBox(), m_ctx.fileList());
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         txttpno->setEnabled(true);
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
         tmr_save->stop();
         mnucancel->setEnabled(false);
-        JoinBookFormats(this);
+        JoinBookFormats(this, m_ctx);
         LoadLabelFormats(this);
         LoadMaterialFormat(this);
         LoadRowFormats(this);
         ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
-        txtpno->setText(QStringLiteral("0"));
+        m_model.txtpno = QStringLiteral("0");
         optwtest->setChecked(false);
         showFileList();
         Timer1->start();
         Timer2->start();
         markShown();
+        for (size_t i = 0; i < txt3.size(); ++i) m_model.setRowLook(i, rowLook(i));
         return 0;
     });
 }
@@ -332,7 +345,7 @@ void f1205bks::placeRows() {
 }
 
 void f1205bks::showFileList() {
-    const QStringList items = AppContext::current().fileList().items();
+    const QStringList items = m_ctx.fileList().items();
     cmbllen->clear();
     cmbllen->addItems(items);
 }
@@ -409,7 +422,49 @@ void f1205bks::cmbmenu_Click() {
 }
 
 void f1205bks::txtsol_Change(int index) {
-    if (index == 0) txtsavehdg->setText(QStringLiteral("1"));
+    if (index == 0) m_model.txtsavehdg = QStringLiteral("1");
+}
+
+void f1205bks::leaveBookMode() {
+    if (!m_model.bookMode) return;
+    m_model.bookMode = false;
+    setPageReadOnly(false);
+    // The last page's looks stay with the book chain.
+    for (size_t i = 0; i < m_defaultLooks.size(); ++i) showRowLook(i, m_defaultLooks[i]);
+}
+
+bool f1205bks::eventFilter(QObject* watched, QEvent* e) {
+    if (e->type() == QEvent::FontChange || e->type() == QEvent::PaletteChange) {
+        for (size_t i = 0; i < txt3.size(); ++i)
+            if (watched == txt3[i]) m_model.setRowLook(i, rowLook(i));
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void f1205bks::setPageReadOnly(bool readOnly) {
+    for (size_t i = 0; i <= 24; ++i) {
+        txt1[i]->setReadOnly(readOnly);
+        txt2[i]->setReadOnly(readOnly);
+        txt3[i]->setReadOnly(readOnly);
+    }
+    txttpno->setReadOnly(readOnly);
+}
+
+void f1205bks::showTotals() {
+    txttpages->setText(m_model.txttpages);
+    txttclips->setText(m_model.txttclips);
+    txttpclips->setText(m_model.txttpclips);
+}
+
+void f1205bks::clearRows() {
+    // Emptied for the other screen, not edited: nothing is offered for saving.
+    const QScopedValueRollback<bool> showing(m_showing, true);
+    for (size_t i = 0; i <= 2; ++i) {
+        txt1[i]->clear();
+        txt2[i]->clear();
+        txt3[i]->clear();
+    }
+    markShown();
 }
 
 void f1205bks::mnudflow_Click() { cmbllen->setVisible(cmbllen->isHidden()); }
@@ -453,7 +508,7 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
     const QStringList values = testSlots(which);
     if (values.isEmpty()) return;
     if (values.contains(QStringLiteral("1"))) chk1[tickBox]->setChecked(true);
-    if (Val(txtpno->text()) == 0) return;
+    if (Val(m_model.txtpno) == 0) return;
     ListForm* form = nullptr;
     switch (which) {
     case TestSlots::Weekly: {
@@ -489,6 +544,10 @@ void InstallEBooks(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
         if (a == AppContext::Application::Books) Forms::show<f1205bks>();
     });
+    // A window the form opened goes back to it.
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
+        if (formNo == kBookFormNo) Forms::show<f1205bks>();
+    });
     QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
         if (!ctx.selection().isShown()) Forms::get<f1205bks>();
     });
@@ -511,29 +570,12 @@ void f1205bks::buildPage() {
         for (QLineEdit* t : {txt0[size_t(i)], txt1[size_t(i)], m_clipNo[size_t(i)]}) t->hide();
     }
     txttpno = box(body, QStringLiteral("txttpno"));
+    // The totals' boxes show the model's totals; the layout keeps them hidden.
     txttpages = hiddenBox(body, "txttpages", {});
     txttclips = hiddenBox(body, "txttclips", {});
     txttpclips = hiddenBox(body, "txttpclips", {});
     txtdte = box(body, QStringLiteral("txtdte"));
     txttoday = box(body, QStringLiteral("txttoday"));
-    txtuno = hiddenBox(body, "txtuno", QStringLiteral("uno"));
-    txtprevuno = hiddenBox(body, "txtprevuno", QStringLiteral("0"));
-    txtsubno = hiddenBox(body, "txtsubno", QStringLiteral("subno"));
-    txtcfolder = hiddenBox(body, "txtcfolder", QStringLiteral("c00"));
-    txtlstindx = hiddenBox(body, "txtlstindx", QStringLiteral("0"));
-    txtstatus = hiddenBox(body, "txtstatus", QStringLiteral("ACT"));
-    txttlines = hiddenBox(body, "txttlines", QStringLiteral("0"));
-    txttotdur = hiddenBox(body, "txttotdur", QStringLiteral("0"));
-    txtsave = hiddenBox(body, "txtsave", QStringLiteral("0"));
-    txtprevclips = hiddenBox(body, "txtprevclips", {});
-    txtfrmno = hiddenBox(body, "txtfrmno", QStringLiteral("1"));
-    txtprevpno = hiddenBox(body, "txtprevpno", {});
-    txttlno = hiddenBox(body, "txttlno", {});
-    txtflno = hiddenBox(body, "txtflno", {});
-    txtfsize = hiddenBox(body, "txtfsize", {});
-    txtpath = hiddenBox(body, "txtpath", {});
-    txtdrv = hiddenBox(body, "txtdrv", QStringLiteral("C:"));
-    txtsavemnuh = hiddenBox(body, "txtsavemnuh", {});
     cmblist = combo(body, "cmblist");
     cmblist->hide();
     QFrame** shapes[] = {&shp1, &shp2, &shp3};
@@ -664,7 +706,9 @@ int16_t f1205bks::ClearBookPage() {
             txt1[i]->setToolTip({});
             m_clipNo[i]->clear();
         }
-        for (QLineEdit* t : {txttpno, txttpclips, txtdte}) t->clear();
+        for (QLineEdit* t : {txttpno, txtdte}) t->clear();
+        m_model.txttpclips.clear();
+        m_model.tellChanged();
         for (size_t i = 0; i <= 24; ++i) {
             setForeColor(txt3[i], 0);
             setBackColor(txt3[i], 0xFFFFFF);
@@ -676,18 +720,18 @@ int16_t f1205bks::ClearBookPage() {
 void f1205bks::mnuopenb_Click() {
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
-        txtprevuno->setText(QStringLiteral("0"));
+        m_model.txtprevuno = QStringLiteral("0");
         // The page and clip totals' labels stay hidden with their boxes: a caption without its
         // number would stand over the test selectors.
         for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno}) w->setVisible(true);
         mnuopenu->setEnabled(true);
-        m_bookMode = true;
+        if (!m_model.bookMode) keepDefaultLooks();
+        m_model.bookMode = true;
+        setPageReadOnly(true);
         BookPageRecord r;
-        SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText());
-        txtcfolder->setText(trimField(r.ClassFolder));
-        txtsubno->setText(QString::number(r.SubjectNo));
-        const bool messages = r.SubjectNo == 13;
-        if (!messages && r.SubjectNo != 15 && OpenSubjectFile(r) != 0) {
+        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r);
+        const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
+        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile(r) != 0) {
             ShowMessageText(QStringLiteral("Book not Found."));
             return 0;
         }
@@ -705,8 +749,9 @@ void f1205bks::mnuopenb_Click() {
             numberBox().addItem(QStringLiteral("AllPages"));
         }
         if (ClearBookPage() != 0) return 0;
-        txttpages->setText(QString::number(r.TotalPages));
-        txttclips->setText(QString::number(r.TotalClips));
+        m_model.txttpages = QString::number(r.TotalPages);
+        m_model.txttclips = QString::number(r.TotalClips);
+        m_model.tellChanged();
         ShowMessageText(QStringLiteral("Book Opened"));
         return 0;
     });
@@ -715,13 +760,13 @@ void f1205bks::mnuopenb_Click() {
 void f1205bks::mnuopenu_Click() {
     MessageRecord m;
     Trapped(m, "1205:09", trap::message(), [&]() -> int16_t {
-        const QString sel = trimBlanks(txtuno->text());
+        const QString sel = trimBlanks(m_model.txtuno);
         if (sel == u"NewLesson") {
             numberBox().clear();
             numberBox().addItem(QStringLiteral("NewPage"));
             cmbpno->setCurrentIndex(0);
             ChooseBookPage();
-            txtpno->setText(QStringLiteral("NewPage"));
+            m_model.txtpno = QStringLiteral("NewPage");
             mnuopenp_Click();
             return 0;
         }
@@ -730,37 +775,26 @@ void f1205bks::mnuopenu_Click() {
             return 0;
         }
         BookPageRecord page;
-        SetBookSubject(page, cmbclass->currentText(), cmbsub->currentText());
-        txtcfolder->setText(trimField(page.ClassFolder));
-        txtsubno->setText(QString::number(page.SubjectNo));
-        if (txtprevuno->text() == sel) return 0;
-        const int32_t lesson = int32_t(Val(sel));
-        BookPageRecord book;
-        book.SubjectNo = page.SubjectNo;
-        book.ClassFolder = trimField(page.ClassFolder);
-        if (OpenSubjectFile(book) != 0) fail();
-        if (lesson > book.TotalLessons) {
+        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), page);
+        const EBooksModel::LessonChoice found = m_model.openLesson(sel);
+        switch (found.result) {
+        case EBooksModel::OpenLesson::AlreadyListed:
+        case EBooksModel::OpenLesson::NoPages: return 0;
+        case EBooksModel::OpenLesson::BookNotFound: fail();
+        case EBooksModel::OpenLesson::NoSuchLesson:
             ShowMessageText(QStringLiteral("Lesson No. Not Found"));
             return 0;
+        case EBooksModel::OpenLesson::Listed:
+        case EBooksModel::OpenLesson::LastReadFailed: break;
         }
-        bool listed = false;
-        for (int32_t p = 1; p <= book.TotalPages; ++p) {
-            BookPageRecord read;
-            read.SubjectNo = book.SubjectNo;
-            read.ClassFolder = book.ClassFolder;
-            read.PageNo = p;
-            if (ReadBookPage(read) != 0) fail();
-            if (read.LessonNo != lesson) continue;
-            if (!listed) {
-                numberBox().clear();
-                numberBox().addItem(QStringLiteral("NewPage"));
-                numberBox().addItem(QStringLiteral("AllPages"));
-                txtprevuno->setText(sel);
-                cmbpno->setEnabled(true);
-                listed = true;
-            }
-            numberBox().addItem(QString::number(p));
+        if (!found.pages.isEmpty()) {
+            numberBox().clear();
+            numberBox().addItem(QStringLiteral("NewPage"));
+            numberBox().addItem(QStringLiteral("AllPages"));
+            cmbpno->setEnabled(true);
+            for (int32_t p : found.pages) numberBox().addItem(QString::number(p));
         }
+        if (found.result == EBooksModel::OpenLesson::LastReadFailed) fail();
         return 0;
     });
 }
@@ -769,15 +803,13 @@ void f1205bks::mnuopenp_Click() {
     Trapped("1205:10", trap::message(), [&]() -> int16_t {
         tmr_save->stop();
         BookPageRecord r;
-        if (SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText()) != 0) {
+        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
             ShowMessageText(QStringLiteral("Enter Valid Number"));
             return 0;
         }
-        txtcfolder->setText(trimField(r.ClassFolder));
-        txtsubno->setText(QString::number(r.SubjectNo));
-        const QString choice = trimBlanks(txtpno->text());
+        const QString choice = trimBlanks(m_model.txtpno);
         if (choice == u"NewPage") {
-            AppContext::current().fileList().clear();
+            m_ctx.fileList().clear();
             mnucancel->setEnabled(true);
             return 0;
         }
@@ -815,7 +847,7 @@ void f1205bks::PromptNewLesson() {
             !askYesNo(QStringLiteral("Do You Want To Start New Lesson")))
             return 0;
         ClearBookPage();
-        txtuno->setText(cmbuno->currentText());
+        m_model.txtuno = cmbuno->currentText();
         mnuopenu_Click();
         return 0;
     });
@@ -823,11 +855,11 @@ void f1205bks::PromptNewLesson() {
 
 void f1205bks::ChooseBookPage() {
     Trapped("1205:12", trap::message(), [&]() -> int16_t {
-        txtuno->setText(cmbuno->currentText());
-        txtlstindx->setText(QString::number(cmbpno->currentIndex()));
-        txtpno->setText(cmbpno->currentText());
-        if (trimBlanks(txtuno->text()) != u"NewLesson") mnuopenp_Click();
-        else txtpno->setText(QStringLiteral("NewPage"));
+        m_model.txtuno = cmbuno->currentText();
+        m_model.txtlstindx = QString::number(cmbpno->currentIndex());
+        m_model.txtpno = cmbpno->currentText();
+        if (trimBlanks(m_model.txtuno) != u"NewLesson") mnuopenp_Click();
+        else m_model.txtpno = QStringLiteral("NewPage");
         return 0;
     });
 }
@@ -845,19 +877,18 @@ int16_t f1205bks::ConfirmPageSave() {
             return 1;
         }
         BookPageRecord r;
-        if (SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText()) != 0) return 1;
-        txtcfolder->setText(trimField(r.ClassFolder));
-        txtsubno->setText(QString::number(r.SubjectNo));
-        ClipCounts counts{txtprevclips->text(), txttpclips->text(), txttclips->text()};
+        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
+        ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
         if (UpdateClipTotal(cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
             ShowMessageText(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
-        txtprevclips->setText(counts.Previous);
-        txttclips->setText(counts.BookTotal);
+        m_model.txtprevclips = counts.Previous;
+        m_model.txttclips = counts.BookTotal;
+        m_model.tellChanged();
         EnableBookCombos();
         mnucancel->setEnabled(false);
-        JoinBookFormats(this);
+        JoinBookFormats(this, m_ctx);
         LoadLabelFormats(this);
         LoadMaterialFormat(this);
         LoadRowFormats(this);

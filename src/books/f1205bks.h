@@ -6,6 +6,7 @@
 #include "books/bookbox.h"
 #include "books/bookformlayout.h"
 #include "books/bookpages.h"
+#include "books/ebooksmodel.h"
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
 #include "platform/twips.h"
@@ -79,8 +80,6 @@ public:
     QComboBox* cmbmtest;
     QComboBox* cmbexm;
     std::array<QLineEdit*, 3> txtsol{};  // 0 is the lesson title
-    QLineEdit* txtsavehdg;  // "1" when the lesson title changed since it was saved
-    QLineEdit* txtpno;      // the number of the question on show
     std::array<QLabel*, 12> lbl{};
     std::array<QCheckBox*, 6> chk1{};
     QCheckBox* chkasave;
@@ -94,12 +93,8 @@ public:
     std::array<QLineEdit*, 25> txt2{};
     std::array<QPlainTextEdit*, 25> txt3{};
     QLineEdit* clipNumberBox(int slot) const { return m_clipNo.at(size_t(slot)); }
-    // The page and book boxes.
+    // The page and book boxes; the totals show the model's.
     QLineEdit *txttpno, *txttpages, *txttclips, *txttpclips, *txtdte, *txttoday;
-    // Working values of the book chain and of the page on show.
-    QLineEdit *txtuno, *txtprevuno, *txtsubno, *txtcfolder, *txtlstindx, *txtstatus, *txttlines, *txttotdur,
-        *txtsave, *txtprevclips, *txtfrmno, *txtprevpno, *txttlno, *txtflno, *txtfsize, *txtpath, *txtdrv,
-        *txtsavemnuh;
     QComboBox* cmblist;
     QFrame *shp1, *shp2, *shp3;
     QScrollBar* vsc;
@@ -181,7 +176,9 @@ public:
     int16_t StorePageFormats(BookPageRecord& r) const;
     // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
     // subject or menu is chosen.
-    bool bookMode() const { return m_bookMode; }
+    bool bookMode() const { return m_model.bookMode; }
+    // The working values of the book chain and of the page or question on show.
+    EBooksModel& model() { return m_model; }
 
     BookBox& classBox() const { return *m_views[0]; }
     BookBox& subjectBox() const { return *m_views[1]; }
@@ -192,6 +189,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();
@@ -199,7 +197,18 @@ private:
     void buildMenus();
     void layOut();
     void placeRows();
-    void leaveBookMode() { m_bookMode = false; }
+    void leaveBookMode();
+    void showTotals();
+    // In the book chain the page rows only show a page: the upload is the page writer.
+    void setPageReadOnly(bool readOnly);
+    void openViewer(AppContext::Viewer v, const QString& path);
+    // Rows 0 to 2 emptied for another screen that took over the page.
+    void clearRows();
+    // The page rows' looks before the book chain took them, which every page starts from and
+    // the question editor gets back.
+    void keepDefaultLooks();
+    RowFormat rowLook(size_t row) const;
+    void showRowLook(size_t row, const RowFormat& look);
     void showFileList();
     QComboBox* slotBox(TestSlots which) const;
     void showTestSlots(TestSlots which);
@@ -226,9 +235,11 @@ private:
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
     std::unique_ptr<ComboBoxView> m_bookLessons;
     std::array<QLineEdit*, 45> m_clipNo{};
-    bool m_bookMode = false;
+    std::array<RowFormat, BookPageRecord::kRows> m_defaultLooks{};
     BookFormPlaces m_places;
+    AppContext& m_ctx;
     SelectionModel& m_selection;
+    EBooksModel m_model;
 };
 
 // Lets the rest of the suite reach the e-books form through the context: the home screen's

@@ -42,7 +42,7 @@ bool printNotes(const QStringList& lines, const QFont& font, const QColor& colou
 // --- the reader -------------------------------------------------------------------------
 
 void f1205bks::mnureader_Click(int index) {
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = m_ctx;
     Trapped("1205:30", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
             SelectionRecord sel;
@@ -69,7 +69,7 @@ void f1205bks::mnureader_Click(int index) {
 }
 
 void f1205bks::readerTitle() {
-    ReaderModel& reader = AppContext::current().reader();
+    ReaderModel& reader = m_ctx.reader();
     reader.setTitleFont(txt3[0]->font().family());
     reader.setTitle(trimBlanks(txt3[0]->toPlainText()));
     reader.setTextFont(txt3[1]->font().family());
@@ -78,7 +78,7 @@ void f1205bks::readerTitle() {
 int16_t f1205bks::PageToReader() {
     return Trapped("1205:31", trap::message(), [&]() -> int16_t {
         readerTitle();
-        ReaderModel& reader = AppContext::current().reader();
+        ReaderModel& reader = m_ctx.reader();
         reader.setText({});
         reader.setText(PageReaderText({txt1[1]->text(), txt1[2]->text()},
                                       {txt3[1]->toPlainText(), txt3[2]->toPlainText()}));
@@ -89,7 +89,7 @@ int16_t f1205bks::PageToReader() {
 int16_t f1205bks::QuestionsToReader(int16_t first, int16_t last, const FileInfo& index) {
     return Trapped("1205:32", trap::message(), [&]() -> int16_t {
         readerTitle();
-        ReaderModel& reader = AppContext::current().reader();
+        ReaderModel& reader = m_ctx.reader();
         reader.setText({});
         reader.setText(QuestionsReaderText(numberBox().items(), first, last, index));
         return 0;
@@ -137,9 +137,17 @@ void f1205bks::mnuprint_Click() {
 
 // --- the media of the question on show --------------------------------------------------
 
+void f1205bks::openViewer(AppContext::Viewer v, const QString& path) {
+    // The picture and video windows come back here when they go back.
+    const std::pair<Viewer, int32_t> numbered[] = {{Viewer::Pictures, 1206}, {Viewer::Video, 1207}};
+    for (const auto& [viewer, formNo] : numbered)
+        if (viewer == v) m_ctx.setOpener(formNo, kBookFormNo);
+    m_ctx.requestViewer(v, path);
+}
+
 int16_t f1205bks::menuRow() {
-    txtlstindx->setText(rightStr(cmbmenu->currentText(), 2));
-    return int16_t(Val(txtlstindx->text()));
+    m_model.txtlstindx = rightStr(cmbmenu->currentText(), 2);
+    return int16_t(Val(m_model.txtlstindx));
 }
 
 std::optional<QString> f1205bks::mediaPath() const {
@@ -164,7 +172,7 @@ void f1205bks::mnuapic_Click() {
     if (!path) return;
     Trapped("1205:35", trap::box(QStringLiteral("Picture Not Found (") + *path), [&]() -> int16_t {
         if (FileMissing(*path)) say(QStringLiteral("Picture Not Found(") + *path + u')');
-        AppContext::current().requestViewer(Viewer::Pictures, *path);
+        openViewer(Viewer::Pictures, *path);
         return 0;
     });
 }
@@ -179,7 +187,7 @@ void f1205bks::mnuaudio_Click() {
     if (!path) return;
     if (FileMissing(*path))
         say((k == 48 ? QStringLiteral("Audio Not Found(") : QStringLiteral("Video Not Found(")) + *path + u')');
-    AppContext::current().requestViewer(Viewer::Video, *path);
+    openViewer(Viewer::Video, *path);
 }
 
 void f1205bks::mnuvideo_Click() {
@@ -190,7 +198,7 @@ void f1205bks::mnuvideo_Click() {
     const std::optional<QString> path = mediaPath();
     if (!path) return;
     if (FileMissing(*path)) say(QStringLiteral("Video Not Found(") + *path + u')');
-    AppContext::current().requestViewer(Viewer::Video, *path);
+    openViewer(Viewer::Video, *path);
 }
 
 void f1205bks::mnudocs1_Click() {
@@ -198,7 +206,7 @@ void f1205bks::mnudocs1_Click() {
     if (!path) return;
     const QString ending = rightStr(*path, 3);
     const bool pdf = ending == u"pdf" || ending == u"PDF";
-    AppContext::current().requestViewer(pdf ? Viewer::Pdf : Viewer::Documents, *path);
+    openViewer(pdf ? Viewer::Pdf : Viewer::Documents, *path);
 }
 
 void f1205bks::mnutbl_Click() {
@@ -214,7 +222,7 @@ void f1205bks::mnutbl_Click() {
         const std::optional<QString> path = mediaPath();
         if (!path) return 0;
         if (FileMissing(*path)) say(QStringLiteral("Table Not Found(") + *path + u')');
-        AppContext::current().requestViewer(Viewer::Tables, *path);
+        openViewer(Viewer::Tables, *path);
         return 0;
     });
 }
@@ -222,7 +230,7 @@ void f1205bks::mnutbl_Click() {
 // --- tools, Back and Exit ---------------------------------------------------------------
 
 void f1205bks::mnupst_Click() {
-    say(QStringLiteral("Time to be needed to speak the Page: ") + trimBlanks(txttotdur->text()));
+    say(QStringLiteral("Time to be needed to speak the Page: ") + trimBlanks(m_model.txttotdur));
 }
 
 void f1205bks::mnutest_Click() {
@@ -235,23 +243,23 @@ void f1205bks::mnutest_Click() {
             say(QStringLiteral("Enter Subject"));
             return 0;
         }
-        AppContext::current().requestRevision(cmbclass->currentText(), cmbsub->currentText());
+        m_ctx.requestRevision(cmbclass->currentText(), cmbsub->currentText());
         return 0;
     });
 }
 
 void f1205bks::offerSave() {
-    if (m_bookMode) return;
+    if (m_model.bookMode) return;
     followEdits();
-    if (Val(txtsave->text()) == 1 && askYesNo(QStringLiteral("Do You Want To Save?"))) mnusave_Click();
+    if (Val(m_model.txtsave) == 1 && askYesNo(QStringLiteral("Do You Want To Save?"))) mnusave_Click();
 }
 
 void f1205bks::mnuback_Click() {
     offerSave();
-    // Opened from the teaching screen, Back returns there.
-    const bool toTeaching = trimBlanks(txtfrmno->text()) == u"1304";
+    AppContext& ctx = m_ctx;
     Forms::unload(this);
-    if (toTeaching) AppContext::current().request(AppContext::Application::Teaching);
+    // Opened from another screen (the teaching screen), Back returns there.
+    ctx.requestReturn(kBookFormNo);
 }
 
 void f1205bks::mnuexit_Click() {

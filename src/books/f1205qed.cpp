@@ -7,6 +7,7 @@
 #include "books/questionfiles.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -53,7 +54,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
     const QScopedValueRollback<bool> showing(m_showing, true);
     const int16_t result = Trapped("1205:21", trap::silent(), [&]() -> int16_t {
         const QString choice = trimBlanks(t);
-        txtpno->setText(choice);
+        m_model.txtpno = choice;
         SelectionRecord sel;
         GetBookSelection(sel, m_selection);
         uint8_t isNew = 0;
@@ -64,7 +65,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             txtdte->setCursorPosition(0);
             int16_t back = 0;
             if (ReuseDeletedQuestion(sel, back) == 2) {
-                txtpno->setText(QString::number(back));
+                m_model.txtpno = QString::number(back);
                 numberBox().addItem(QString::number(back));
                 cmbpno->setCurrentIndex(cmbpno->count() - 1);
                 chkasave->setChecked(false);
@@ -81,13 +82,13 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
                 return 1;
             }
             number = *n;
-            txtpno->setText(QString::number(number));
+            m_model.txtpno = QString::number(number);
         }
         QuestionIndexRecord r;
         r.QNo = number;
         int16_t kind = 0;
         if (LoadQuestionRecord(sel, r, isNew, *this) == 0) {
-            txtpno->setText(QString::number(r.QNo));
+            m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         }
         QString name = trimField(r.MediaFile);
@@ -131,6 +132,12 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
                       {"The media file name", txt3[3]->toPlainText()}, {"The text book page", txttpno->text()}};
         for (const auto& s : stored)
             if (RefuseUnstorableText(QLatin1String(s.where), s.text)) return 1;
+        // The media name is opened later as a file of its folder: refused here as on opening.
+        const QString media = trimBlanks(txt3[3]->toPlainText());
+        if (!media.isEmpty() && !isSafeName(media)) {
+            say(unsafeNameMessage(media));
+            return 1;
+        }
         r.TextBookPage = leftStr(txttpno->text(), QuestionIndexRecord::wTextBookPage);
         r.ImpMark = chk1[5]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         r.TimedTeachingMark = chk1[0]->isChecked() ? 1 : 0;
@@ -152,7 +159,7 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
         r.AnswerLen = lengths[2];
         r.TotalLen = r.HeadingLen + r.QuestionLen + r.AnswerLen + QuestionTextRecord::kOverhead;
         r.InUse = 1;
-        r.ListIndex = int16_t(Val(txtlstindx->text()));
+        r.ListIndex = int16_t(Val(m_model.txtlstindx));
         r.CreatedAt = leftStr(txtdte->text(), QuestionIndexRecord::wCreatedAt);
         x.TextMarker = QuestionTextRecord::kMarker;
         x.QNo = r.QNo;
@@ -181,9 +188,9 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
             m_selection.setTestSlots(l.which, values);
             chk1[size_t(l.box)]->setChecked(values.contains(QStringLiteral("1")));
         }
-        txtpno->setText(cmbpno->currentText());
+        m_model.txtpno = cmbpno->currentText();
         txt3[3]->setPlainText(storedText(r.MediaFile));
-        txtlstindx->setText(QString::number(r.ListIndex));
+        m_model.txtlstindx = QString::number(r.ListIndex);
         txt1[0]->setText(storedText(r.Status));
         txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
         txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
@@ -200,16 +207,16 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
 
 void f1205bks::mnusave_Click() {
     // In the book chain the boxes hold a page, not a question: nothing is saved over it.
-    if (m_bookMode) return;
+    if (m_model.bookMode) return;
     SelectionRecord sel;
     if (GetBookSelection(sel, m_selection) != 0) return;
-    if (trimBlanks(txtsavehdg->text()) == QLatin1String("1")) {
+    if (trimBlanks(m_model.txtsavehdg) == QLatin1String("1")) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
-            txtsavehdg->setText(QStringLiteral("0"));
+            m_model.txtsavehdg = QStringLiteral("0");
     }
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
-    txtpno->setText(t);
+    m_model.txtpno = t;
     uint8_t isNew = 0;
     if (t == u"New") {
         isNew = 1;
@@ -287,10 +294,10 @@ QString f1205bks::editState() const {
 
 void f1205bks::markShown() {
     m_shownState = editState();
-    txtsave->setText(QStringLiteral("0"));
+    m_model.txtsave = QStringLiteral("0");
 }
 
 void f1205bks::followEdits() {
-    if (m_showing || m_bookMode) return;
-    txtsave->setText(editState() != m_shownState ? QStringLiteral("1") : QStringLiteral("0"));
+    if (m_showing || m_model.bookMode) return;
+    m_model.txtsave = editState() != m_shownState ? QStringLiteral("1") : QStringLiteral("0");
 }

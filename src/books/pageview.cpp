@@ -20,28 +20,45 @@ QString shown(const QString& field) {
     return t;
 }
 
-void applyRowFont(QWidget* w, const RowFormat& f) {
-    QFont font = w->font();
-    if (!f.FontName.isEmpty()) font.setFamily(f.FontName);
-    if (f.FontSize > 0) font.setPointSizeF(f.FontSize);
-    font.setBold(f.Bold);
-    font.setItalic(f.Italic);
-    font.setUnderline(f.Underline);
-    font.setStrikeOut(f.Strikethrough);
-    w->setFont(font);
-}
 } // namespace
+
+RowFormat f1205bks::rowLook(size_t row) const {
+    const QFont f = txt3[row]->font();
+    return RowFormat{f.family(), float(f.pointSizeF()), f.bold(), f.italic(), f.underline(), f.strikeOut(),
+                     foreColor(txt3[row]), backColor(txt3[row])};
+}
+
+void f1205bks::showRowLook(size_t row, const RowFormat& look) {
+    QWidget* w = txt3[row];
+    QFont font = w->font();
+    if (!look.FontName.isEmpty()) font.setFamily(look.FontName);
+    if (look.FontSize > 0) font.setPointSizeF(look.FontSize);
+    font.setBold(look.Bold);
+    font.setItalic(look.Italic);
+    font.setUnderline(look.Underline);
+    font.setStrikeOut(look.Strikethrough);
+    w->setFont(font);
+    setForeColor(w, look.ForeColor);
+    setBackColor(w, look.BackColor);
+}
+
+void f1205bks::keepDefaultLooks() {
+    for (size_t i = 0; i < m_defaultLooks.size(); ++i) m_defaultLooks[i] = rowLook(i);
+}
 
 int16_t f1205bks::ApplyPageFormats(const BookPageRecord& r) {
     return Trapped("1205:31", trap::message(), [&]() -> int16_t {
+        // Every page starts from the rows' looks before the book chain, never from the last page.
+        if (!m_model.bookMode) keepDefaultLooks();
         const PageFormats rows = FormatsOf(r);
         for (size_t i = 0; i < rows.size(); ++i) {
-            applyRowFont(txt3[i], rows[i]);
             // A row stored without a look (a page past the end reads as zeros) would be black on
             // black: it keeps the colours it has.
-            if (rows[i].ForeColor == rows[i].BackColor) continue;
-            setForeColor(txt3[i], rows[i].ForeColor);
-            setBackColor(txt3[i], rows[i].BackColor);
+            RowFormat byDefault = m_defaultLooks[i];
+            const RowFormat now = rowLook(i);
+            byDefault.ForeColor = now.ForeColor;
+            byDefault.BackColor = now.BackColor;
+            showRowLook(i, ShownRowLook(rows[i], byDefault));
         }
         return 0;
     });
@@ -49,11 +66,7 @@ int16_t f1205bks::ApplyPageFormats(const BookPageRecord& r) {
 
 int16_t f1205bks::StorePageFormats(BookPageRecord& r) const {
     PageFormats rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const QFont f = txt3[i]->font();
-        rows[i] = RowFormat{f.family(), float(f.pointSizeF()), f.bold(), f.italic(), f.underline(), f.strikeOut(),
-                            foreColor(txt3[i]), backColor(txt3[i])};
-    }
+    for (size_t i = 0; i < rows.size(); ++i) rows[i] = rowLook(i);
     return ::StorePageFormats(r, rows);
 }
 
@@ -61,7 +74,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
     return Trapped("1200:03", trap::message(), [&]() -> int16_t {
         txttpno->setText(QString::number(r.TextBookPageNo));
         ApplyPageFormats(r);
-        txttlines->setText(QString::number(r.LineCount));
+        m_model.txttlines = QString::number(r.LineCount);
         txt1[0]->setText(shown(r.TitleLabel));
         txt2[0]->setText(trimField(r.TitleCode));
         txt3[0]->setPlainText(rtrimBlanks(shown(r.Title)));
@@ -72,18 +85,17 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         }
         ShowPageClips(r);
         txtdte->setText(shown(r.CreationDate));
-        txtstatus->setText(shown(r.PageStatus));
-        txttpclips->setText(QString::number(r.PageClips));
-        txtprevclips->setText(QString::number(r.PageClips));
-        txttotdur->setText(shown(r.PageDuration));
-        if (SetBookSubject(r, cmbclass->currentText(), cmbsub->currentText()) == 0) {
-            txtcfolder->setText(trimField(r.ClassFolder));
-            txtsubno->setText(QString::number(r.SubjectNo));
+        m_model.txtstatus = shown(r.PageStatus);
+        m_model.txttpclips = QString::number(r.PageClips);
+        m_model.txtprevclips = QString::number(r.PageClips);
+        m_model.txttotdur = shown(r.PageDuration);
+        if (m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
             if (OpenSubjectFile(r) == 0) {
-                txttpages->setText(QString::number(r.TotalPages));
-                txttclips->setText(QString::number(r.TotalClips));
+                m_model.txttpages = QString::number(r.TotalPages);
+                m_model.txttclips = QString::number(r.TotalClips);
             }
         }
+        m_model.tellChanged();
         return 0;
     });
 }

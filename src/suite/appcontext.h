@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <map>
 
+class EBooksModel;
+
 class AppContext : public QObject {
     Q_OBJECT
 public:
@@ -82,6 +84,11 @@ public:
     // the e-books form listens, nobody reaches into its boxes.
     void requestBookRowsCleared() { emit bookRowsClearRequested(); }
 
+    // The e-books form's model while the form is loaded (null otherwise): the upload asks it for
+    // the page looks. The form sets it and clears it as it goes.
+    void setEBooks(EBooksModel* model) { m_ebooks = model; }
+    EBooksModel* ebooks() const { return m_ebooks; }
+
 signals:
     void applicationRequested(AppContext::Application a);
     // The window with this form number is to come back to the front (see requestReturn).
@@ -101,5 +108,6 @@ private:
     FoldersTable m_folders;
     ReaderModel m_reader;
     std::map<int32_t, int32_t> m_openers;
+    EBooksModel* m_ebooks = nullptr;
     AppContext* m_previous = nullptr;
 };

@@ -287,17 +287,9 @@ bool fuploadd::eventFilter(QObject* watched, QEvent* event) {
 }
 
 std::optional<PageFormats> EBooksPageFormats(AppContext& ctx) {
-    auto* form = qobject_cast<QWidget*>(ctx.forms().screen(kBookFormNo));
-    if (!form) return std::nullopt;
-    PageFormats rows;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        auto* box = form->findChild<QWidget*>(controlName("txt3", int(i)));
-        if (!box) return std::nullopt;
-        const QFont f = box->font();
-        rows[i] = RowFormat{f.family(), float(f.pointSizeF()), f.bold(), f.italic(), f.underline(), f.strikeOut(),
-                            foreColor(box), backColor(box)};
-    }
-    return rows;
+    const EBooksModel* books = ctx.ebooks();
+    if (!books) return std::nullopt;
+    return books->pageLooks();
 }
 
 void InstallUpload(AppContext& ctx) {

@@ -1,5 +1,6 @@
 #include "muploadd.h"
 
+#include "books/lessonpages.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -18,7 +19,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 const QString kTenDashes = QString(10, u'-');
 const QString kNewPages = QStringLiteral("NewPage(s)");
 const QString kNewLesson = QStringLiteral("NewLesson");
-constexpr int16_t kMessagesBook = 13, kTimeTableSubject = 15;
+constexpr int16_t kMessagesBook = int16_t(SubjectKind::Messages), kTimeTableSubject = int16_t(SubjectKind::TimeTable);
 
 void note(const QString& text) {
     MessageRecord m;
@@ -669,34 +670,24 @@ int16_t ChooseUploadLesson(UploadForm& f) {
             R r;
             GetUploadSubject(f, r);
             if (f.txtprevuno == f.txtuno) return 0;
-            const int32_t l = strictNumber(lesson);
-            R book;
-            book.SubjectNo = r.SubjectNo;
-            book.ClassFolder = trimBlanks(f.txtcfolder);
-            last = OpenSubjectFile(book);
-            if (last != 0) return 1;
-            if (l > book.TotalLessons) {
+            const LessonPages found = PagesOfLesson(r.SubjectNo, trimBlanks(f.txtcfolder), strictNumber(lesson));
+            if (found.result == LessonPagesResult::BookNotFound) {
+                last = 1;
+                return 1;
+            }
+            if (found.result == LessonPagesResult::NoSuchLesson) {
                 note(QStringLiteral("Lesson Number Not Found"));
                 return 0;
             }
-            bool first = true;
-            for (int32_t i = 1; i <= book.TotalPages; ++i) {
-                R page;
-                page.SubjectNo = r.SubjectNo;
-                page.ClassFolder = book.ClassFolder;
-                page.PageNo = i;
-                last = ReadBookPage(page);
-                if (last != 0 || page.LessonNo != l) continue;
-                if (first) {
-                    f.cmbpno.clear();
-                    f.cmbpno.addItem(kNewPages);
-                    f.cmbpno.addItem(QStringLiteral("Lesson"));
-                    f.cmbpno.addItem(QStringLiteral("AllPages"));
-                    f.txtprevuno = f.txtuno;
-                    first = false;
-                }
-                f.cmbpno.addItem(QString::number(i));
+            if (!found.pages.isEmpty()) {
+                f.cmbpno.clear();
+                f.cmbpno.addItem(kNewPages);
+                f.cmbpno.addItem(QStringLiteral("Lesson"));
+                f.cmbpno.addItem(QStringLiteral("AllPages"));
+                f.txtprevuno = f.txtuno;
             }
+            for (int32_t i : found.pages) f.cmbpno.addItem(QString::number(i));
+            if (found.result == LessonPagesResult::LastReadFailed) last = 1;
             return 0;
         }
         note(QStringLiteral("Lesson No. Not Found"));

@@ -1,5 +1,6 @@
 #include "paperdata.h"
 
+#include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "papers/paperlists.h"
 #include "platform/seams.h"
@@ -16,7 +17,7 @@ const QString kStart = QStringLiteral("/C/#Start:QPAData#");
 const QString kEnd = QStringLiteral("/C/#End:QPAData#");
 const QString kPageStart = QStringLiteral("/C/#Start:Page#");
 const QString kPageEnd = QStringLiteral("/C/#End:Page#");
-constexpr int16_t kMessagesSubject = 13;
+constexpr int16_t kMessagesSubject = int16_t(SubjectKind::Messages);
 // Subject 7's exams 1 to 13 have the numbers of the check lists of subjects 1 to 13, its own
 // check list among them: the number of its exam 7.
 constexpr int16_t kSharingSubject = 7;

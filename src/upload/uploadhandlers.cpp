@@ -7,6 +7,7 @@
 #include "timetable.h"
 #include "specialdata.h"
 
+#include "books/lessonpages.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -17,7 +18,7 @@ using namespace plat;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-constexpr int16_t kTimeTableSubject = 15, kPaperSubject = 16;
+constexpr int16_t kTimeTableSubject = int16_t(SubjectKind::TimeTable), kPaperSubject = int16_t(SubjectKind::Papers);
 
 void note(const QString& text) {
     MessageRecord m;

@@ -216,7 +216,7 @@ TEST_F(BookFormatsTest, LessonTitleSizeAndItsStoredText) {
     InitFormatRecord(r);
     r.RecNo = 92;
     r.FontSize = 0;
-    ApplyMaterialFormat(item, kind, sub, r);
+    ApplyMaterialFormat(form.get(), item, kind, sub, r);
     EXPECT_EQ(r.FontSize, 12.0f);
     EXPECT_EQ(c("txtsol(0)")->font().pointSizeF(), 12);
 }
@@ -235,14 +235,14 @@ TEST_F(BookFormatsTest, WithoutTheFormTheAppliersEndTheirOwnWay) {
     InitFormatRecord(r);
     int16_t item = 1, kind = fcSize, sub = 99;
     r.RecNo = 94;
-    ApplyRowFormat(item, kind, sub, r);
+    ApplyRowFormat(nullptr, item, kind, sub, r);
     EXPECT_EQ(popup->shown, QStringList({QString()}));
     r.RecNo = 91;
-    ApplyLabelFormat(item, kind, sub, r);
+    ApplyLabelFormat(nullptr, item, kind, sub, r);
     EXPECT_EQ(popup->shown.size(), 2);
     // The lesson title's applier ends without a report.
     r.RecNo = 92;
-    ApplyMaterialFormat(item, kind, sub, r);
+    ApplyMaterialFormat(nullptr, item, kind, sub, r);
     EXPECT_EQ(popup->shown.size(), 2);
 }
 

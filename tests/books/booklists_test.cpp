@@ -13,7 +13,7 @@ class BookListsTest : public ListOpsTest {};
 TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     makeClassList();
     FakeBox box(false);
-    EXPECT_EQ(FillClassCombo(box), 0);
+    EXPECT_EQ(FillClassCombo(box, context->fileList()), 0);
     EXPECT_TRUE(box.list.isEmpty());
     EXPECT_EQ(context->fileList().items(), QStringList{kClassList});
 
@@ -41,14 +41,14 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     }
     context->fileList().add("earlier");
     box.clear();
-    FillClassCombo(box);
+    FillClassCombo(box, context->fileList());
     EXPECT_EQ(box.list, (QStringList{item(1, "3rd Play Group", 3), item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
     EXPECT_EQ(context->fileList().items(), QStringList{kClassList});  // emptied first
 
     // A further set whose row's own record is out of use still shows.
     patch(kClassList, 3, 48, 0);
     box.clear();
-    FillClassCombo(box);
+    FillClassCombo(box, context->fileList());
     EXPECT_EQ(box.list, (QStringList{item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
 }
 

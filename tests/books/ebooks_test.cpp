@@ -25,7 +25,7 @@ TEST_F(EBooksTest, ABooksRequestOpensTheFormWithOnlyAddRemove) {
     EXPECT_EQ(b->cmbwtest->count(), 52);
     EXPECT_EQ(b->cmbmtest->count(), 48);
     EXPECT_EQ(b->cmbexm->count(), 52);
-    EXPECT_EQ(b->txtpno->text(), "0");
+    EXPECT_EQ(b->model().txtpno, "0");
 }
 
 // Where the layout's worked example puts them on the fixture's 15360 x 11520 twips screen.
@@ -79,7 +79,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 
     choose(b->cmbuno, lesson1);
     EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
-    EXPECT_EQ(b->txtsavehdg->text(), "1");
+    EXPECT_EQ(b->model().txtsavehdg, "1");
     QByteArray recl(12, '\0');
     putI16(recl, 0, 1);
     putI16(recl, 2, 17);
@@ -137,7 +137,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     choose(b->cmbuno, item(1, "Lesson 1", 1));
     b->txtsol[0]->setText("Our Village");
     b->mnusave->trigger();
-    EXPECT_EQ(b->txtsavehdg->text(), "0");
+    EXPECT_EQ(b->model().txtsavehdg, "0");
     EXPECT_EQ(getI16(fileBytes(lessonSet() + "\\les01recl.dat"), 2), 11);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 11), "Our Village");
     // Choosing the lesson again reads it back.
@@ -154,7 +154,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     EXPECT_EQ(dialogs->messages(),
               QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored; use "
                                          "Latin letters, digits and keyboard signs. Nothing was saved.")});
-    EXPECT_EQ(b->txtsavehdg->text(), "1");
+    EXPECT_EQ(b->model().txtsavehdg, "1");
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat"), hdg);
 }
@@ -204,7 +204,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     choose(b->cmbmenu, item(1, "Blanks", 6));
     // The menu shows its new question; with the number box emptied no question is on show.
     b->cmbpno->clear();
-    b->txtpno->setText("0");
+    b->model().txtpno = "0";
     dialogs->asked.clear();
     b->optwtest->click();
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Question Number"});
@@ -219,7 +219,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
     EXPECT_TRUE(b->chk1[2]->isChecked());
 
-    b->txtpno->setText("3");
+    b->model().txtpno = "3";
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);

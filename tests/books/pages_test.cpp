@@ -1,4 +1,5 @@
 #include "ebooksfixture.h"
+#include "userinput.h"
 
 #include "books/bookpages.h"
 #include "listforms/f1211cls.h"
@@ -10,10 +11,14 @@
 #include "platform/ui/twips.h"
 #include "suite/minstall.h"
 
+#include <QSignalSpy>
+#include <limits>
+
 using namespace plat;
 
 namespace {
 const QString kBook = "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat";
+const QString kOtherClassBook = "C:\\quenbar\\dba\\cls\\c02\\c02eng01.dat";
 
 struct Clip {
     const char* code;
@@ -104,6 +109,14 @@ protected:
              {{"25VI0100", "market.avi"}, {"26DO0100", "prices.doc"}, {"27TA0100", "prices.xls"}}},
         };
     }
+    // Changes what page n of a book holds, as another tool or a copied file left it.
+    void changePage(const QString& book, int32_t n, const std::function<void(BookPageRecord&)>& change) {
+        RecordFile f;
+        ASSERT_TRUE(f.open(book, BookPageRecord::kLength));
+        BookPageRecord page = BookPageRecord::decode(f.read(n));
+        change(page);
+        ASSERT_TRUE(f.write(n, page.encode()));
+    }
     static QStringList texts(const std::array<QLineEdit*, 45>& boxes, int from, int to) {
         QStringList out;
         for (int i = from; i <= to; ++i) out << boxes[size_t(i)]->text();
@@ -124,14 +137,17 @@ TEST_F(BookPagesFormTest, TheFormHoldsEveryPageBoxMenuAndTimer) {
         }
     }
     EXPECT_EQ(b->findChildren<QWidget*>("txt3(44)").size(), 1);
-    const std::pair<QLineEdit*, const char*> boxes[] = {
-        {b->txttpno, "Page No..."}, {b->txtuno, "uno"},   {b->txtprevuno, "0"}, {b->txtsubno, "subno"},
-        {b->txtcfolder, "c00"},     {b->txtlstindx, "0"}, {b->txtstatus, "ACT"}, {b->txttlines, "0"},
-        {b->txttotdur, "0"},        {b->txtsave, "0"},    {b->txtfrmno, "1"},   {b->txtdrv, "C:"},
-        {b->txttoday, "03-06-2024 02:05:09 PM"},
+    EXPECT_EQ(b->txttpno->text(), "Page No...");
+    EXPECT_EQ(b->txttoday->text(), "03-06-2024 02:05:09 PM");
+    const EBooksModel& m = b->model();
+    const std::pair<QString, const char*> values[] = {
+        {m.txtuno, "uno"},   {m.txtprevuno, "0"}, {m.txtsubno, "subno"}, {m.txtcfolder, "c00"}, {m.txtlstindx, "0"},
+        {m.txtstatus, "ACT"}, {m.txttlines, "0"}, {m.txttotdur, "0"},     {m.txtsave, "0"},     {m.txtpno, "0"},
     };
-    for (const auto& [box, text] : boxes) EXPECT_EQ(box->text(), text) << box->objectName().toStdString();
-    EXPECT_EQ(b->findChild<QWidget*>("txtlang"), nullptr);
+    for (const auto& [value, text] : values) EXPECT_EQ(value, text);
+    // The working values are no boxes of the form.
+    for (const char* name : {"txtlang", "txtuno", "txtpno", "txtcfolder", "txtsubno", "txtsave", "txtfrmno", "txtdrv"})
+        EXPECT_EQ(b->findChild<QWidget*>(name), nullptr) << name;
     EXPECT_TRUE(b->txt3[2]->isVisible());
     EXPECT_FALSE(b->txt3[3]->isVisible());
     EXPECT_FALSE(b->txt2[1]->isVisible());
@@ -181,9 +197,9 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(fileBytes(kBook).size(), 0);
     EXPECT_EQ(itemsOf(b->cmbuno).last(), "NewLesson");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->txttpages->text(), "0");
-    EXPECT_EQ(b->txtcfolder->text(), "c01");
-    EXPECT_EQ(b->txtsubno->text(), "1");
+    EXPECT_EQ(b->model().txttpages, "0");
+    EXPECT_EQ(b->model().txtcfolder, "c01");
+    EXPECT_EQ(b->model().txtsubno, "1");
     EXPECT_TRUE(b->mnuopenu->isEnabled());
 
     writeBook(threePages());
@@ -191,18 +207,18 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     b->mnuopenb->trigger();
     EXPECT_EQ(itemsOf(b->cmbuno), (before + QStringList{"NewLesson", "1", "2"}));  // not emptied
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->txttpages->text(), "3");
-    EXPECT_EQ(b->txttclips->text(), "6");  // 2 + 1 + 3
-    EXPECT_EQ(b->txtprevuno->text(), "0");
+    EXPECT_EQ(b->model().txttpages, "3");
+    EXPECT_EQ(b->model().txttclips, "6");  // 2 + 1 + 3
+    EXPECT_EQ(b->model().txtprevuno, "0");
 
     // Lesson 2: the book chain lists its page.
     choose(b->cmbuno, "2");
-    EXPECT_EQ(b->txtuno->text(), "2");
+    EXPECT_EQ(b->model().txtuno, "2");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "3"}));
-    EXPECT_EQ(b->txtprevuno->text(), "2");
+    EXPECT_EQ(b->model().txtprevuno, "2");
     choose(b->cmbpno, "3");
-    EXPECT_EQ(b->txtpno->text(), "3");
-    EXPECT_EQ(b->txtlstindx->text(), "2");
+    EXPECT_EQ(b->model().txtpno, "3");
+    EXPECT_EQ(b->model().txtlstindx, "2");
     EXPECT_EQ(b->txt3[0]->toPlainText(), "The Market");
     EXPECT_EQ(b->txt1[1]->text(), "ME");
     EXPECT_EQ(b->txt3[1]->toPlainText(), "stall: a small shop");
@@ -210,8 +226,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(texts(b->txt1, 25, 27), (QStringList{"market.avi", "prices.doc", "prices.xls"}));
     EXPECT_EQ(b->txt1[26]->toolTip(), "C:\\quenbar\\notes\\docs\\c01\\English\\prices.doc");
     EXPECT_EQ(b->clipNumberBox(44)->text(), "44");
-    EXPECT_EQ(b->txttpclips->text(), "3");
-    EXPECT_EQ(b->txtprevclips->text(), "3");
+    EXPECT_EQ(b->model().txttpclips, "3");
+    EXPECT_EQ(b->model().txtprevclips, "3");
     EXPECT_EQ(b->txttpno->text(), "13");
 
     // Lesson 1 and its first page: the title's own leading blanks, the prefix whole.
@@ -226,10 +242,10 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txt3[9]->toPlainText(), "Who lives in the village?");  // a hidden row filled all the same
     EXPECT_EQ(b->txt2[2]->text(), "02ZZ9999");
     EXPECT_EQ(b->txtdte->text(), "03-06-2024 09:00:00 ");
-    EXPECT_EQ(b->txtstatus->text(), "ACT");
-    EXPECT_EQ(b->txttotdur->text(), "2 min               ");
-    EXPECT_EQ(b->txttpclips->text(), "2");
-    EXPECT_EQ(b->txttclips->text(), "6");
+    EXPECT_EQ(b->model().txtstatus, "ACT");
+    EXPECT_EQ(b->model().txttotdur, "2 min               ");
+    EXPECT_EQ(b->model().txttpclips, "2");
+    EXPECT_EQ(b->model().txttclips, "6");
     EXPECT_EQ(b->txt1[25]->toolTip(), "C:\\quenbar\\books\\aud\\c01\\English\\c01eng001au1.wav");
     EXPECT_EQ(b->txt1[26]->toolTip(), "c01\\English\\notes1.txt");  // a free kind has no root
     EXPECT_EQ(b->txt1[27]->text(), "");  // the third page's clips are gone
@@ -241,7 +257,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     b->cmbpno->clear();
     choose(b->cmbuno, "1");
     EXPECT_EQ(b->cmbpno->count(), 0);
-    b->txtuno->setText("7");
+    b->model().txtuno = "7";
     b->mnuopenu->trigger();
     EXPECT_EQ(popup->shown.last(), "Lesson No. Not Found");
 
@@ -251,7 +267,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     choose(b->cmbuno, "NewLesson");
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Start New Lesson"});
     EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"NewPage"});
-    EXPECT_EQ(b->txtpno->text(), "NewPage");
+    EXPECT_EQ(b->model().txtpno, "NewPage");
     EXPECT_TRUE(b->mnucancel->isEnabled());
 
     // "&Cancel" empties the page shown, its slots and its boxes, and frees the boxes.
@@ -264,7 +280,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txt0[25]->text(), "");
     EXPECT_EQ(b->txt1[25]->text(), "");
     EXPECT_EQ(b->clipNumberBox(25)->text(), "");
-    EXPECT_EQ(b->txttpclips->text(), "");
+    EXPECT_EQ(b->model().txttpclips, "");
     EXPECT_EQ(b->txtdte->text(), "");
     EXPECT_TRUE(b->cmbsub->isEnabled());
     EXPECT_TRUE(b->cmbpno->isEnabled());
@@ -274,14 +290,14 @@ TEST_F(BookPagesFormTest, OpenPageChoices) {
     f1205bks* b = openWithEnglish();
     writeBook(threePages());
     b->mnuopenb->trigger();
-    b->txtpno->setText("AllPages");
+    b->model().txtpno = "AllPages";
     b->mnuopenp->trigger();
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "1", "2", "3"}));
     choose(b->cmbpno, "2");
     EXPECT_EQ(b->txt3[0]->toPlainText(), "Our Village, page two");
 
     // A question's "New" is no page; a page past the end shows empty.
-    b->txtpno->setText("New");
+    b->model().txtpno = "New";
     b->mnuopenp->trigger();
     EXPECT_EQ(popup->shown.last(), "Enter Valid Number");
     b->cmbpno->addItem("9");
@@ -339,17 +355,17 @@ TEST_F(BookPagesFormTest, TwoSavesKeepTheClipTotal) {
     choose(b->cmbpno, "3");
     // Record 1's stored total (the upload leaves it at 0) moves by the page's change: 3 to 5.
     ASSERT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 0);
-    b->txttpclips->setText("5");
+    b->model().txttpclips = "5";
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->txttclips->text(), "2");
-    EXPECT_EQ(b->txtprevclips->text(), "5");
+    EXPECT_EQ(b->model().txttclips, "2");
+    EXPECT_EQ(b->model().txtprevclips, "5");
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->txttclips->text(), "2");
+    EXPECT_EQ(b->model().txttclips, "2");
     EXPECT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 2);
     EXPECT_FALSE(b->mnucancel->isEnabled());
 
     // A page count emptied (as "&Cancel" empties it) is no number: nothing is written.
-    b->txttpclips->clear();
+    b->model().txttpclips.clear();
     EXPECT_EQ(b->ConfirmPageSave(), 1);
     EXPECT_EQ(popup->shown.last(), "Unable to write on subject File");
     b->cmbpno->clear();
@@ -372,7 +388,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
     b->Timer2_Timer();
     b->mnusave->trigger();
     EXPECT_EQ(fileBytes(titles), stored);
-    EXPECT_EQ(b->txtsavehdg->text(), "1");
+    EXPECT_EQ(b->model().txtsavehdg, "1");
 
     // Out of the book chain the same save writes the title.
     choose(b->cmbsub, item(1, "English", 1));
@@ -407,4 +423,180 @@ TEST_F(BookPagesFormTest, ATallScreenIsLaidOut) {
     f1205bks* b = Forms::show<f1205bks>();
     EXPECT_EQ(b->vsc->maximum(), 32767);
     EXPECT_GT(b->txt3[2]->height(), 0);
+}
+
+// The pages of a lesson come from the book of the class and subject chosen, whatever class
+// folder the pages themselves hold (blank after an old upload, another class's after a copy).
+TEST_F(BookPagesFormTest, OpenLessonListsTheChosenClasssPagesWhateverThePagesStore) {
+    f1205bks* b = openWithEnglish();
+    makeDirs("C:\\quenbar\\dba\\cls\\c02");
+    for (const char* lastPageHolds : {"", "c02"}) {
+        SCOPED_TRACE(lastPageHolds);
+        QFile::remove(host(kBook));
+        QFile::remove(host(kOtherClassBook));
+        writeBook(threePages());
+        changePage(kBook, 2, [](BookPageRecord& p) { p.ClassFolder = "c02"; });
+        changePage(kBook, 3, [&](BookPageRecord& p) { p.ClassFolder = QString::fromLatin1(lastPageHolds); });
+        // 2nd Class's English: its lesson 2 is its second page.
+        for (int32_t lesson : {0, 2}) {
+            BookPageRecord r;
+            r.SubjectNo = 1;
+            r.ClassFolder = "c02";
+            r.LessonNo = lesson;
+            r.NewPageFlag = "Y";
+            r.NewLessonFlag = "Y";
+            r.Mode = 6;
+            ASSERT_EQ(AppendBookPage(r), 0);
+        }
+        const QByteArray book = fileBytes(kBook), other = fileBytes(kOtherClassBook);
+
+        b->mnuopenb->trigger();
+        pick(b->cmbuno, "2");
+        EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "3"}));
+        pick(b->cmbpno, "3");
+        EXPECT_EQ(b->txt3[0]->toPlainText(), "The Market");
+        pick(b->cmbuno, "1");
+        EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "1", "2"}));
+        pick(b->cmbpno, "2");
+        EXPECT_EQ(b->txt3[0]->toPlainText(), "Our Village, page two");
+        EXPECT_EQ(b->model().txtcfolder, "c01");
+        EXPECT_FALSE(popup->shown.contains("Lesson No. Not Found"));
+        EXPECT_EQ(fileBytes(kBook), book);
+        EXPECT_EQ(fileBytes(kOtherClassBook), other);
+    }
+}
+
+// The upload writes the pages; rows the form could not save take no keys in the book chain.
+TEST_F(BookPagesFormTest, InTheBookChainThePageRowsTakeNoEdits) {
+    f1205bks* b = openWithEnglish();
+    writeBook(threePages());
+    const QByteArray book = fileBytes(kBook);
+    b->mnuopenb->trigger();
+    pick(b->cmbuno, "1");
+    pick(b->cmbpno, "1");
+    ASSERT_EQ(b->txt3[1]->toPlainText(), "Choose the right word.");
+    typeInto(b->txt3[1], "Pick ");
+    typeInto(b->txt3[0], "Old ");
+    typeInto(b->txttpno, "9");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "Choose the right word.");
+    EXPECT_EQ(b->txt3[0]->toPlainText(), "  Our Village");
+    EXPECT_EQ(b->txttpno->text(), "11");
+    b->mnusave->trigger();
+    EXPECT_EQ(fileBytes(kBook), book);
+
+    // Out of the book chain the rows are the question editor's again.
+    pick(b->cmbclass, item(1, "1st Class", 6));
+    EXPECT_FALSE(b->bookMode());
+    for (QWidget* w : std::initializer_list<QWidget*>{b->txt3[0], b->txt3[1], b->txt3[2], b->txt1[0], b->txttpno})
+        EXPECT_FALSE(w->property("readOnly").toBool()) << w->objectName().toStdString();
+}
+
+TEST_F(BookPagesFormTest, InTheBookChainTheLessonBoxsAddRemoveOpensTheLessonList) {
+    f1205bks* b = openWithEnglish();
+    writeBook(threePages());
+    b->mnuopenb->trigger();
+    popup->shown.clear();
+    pick(b->cmbuno, "Add/Remove");
+    EXPECT_TRUE(Forms::isLoaded<f1215les>());
+    EXPECT_FALSE(popup->shown.contains("Lesson No. Not Found"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// A stored size the format dialogs do not offer, or none, shows the rows' own look; no page's
+// look is left on the next page or on the question editor.
+TEST_F(BookPagesFormTest, PageFontsComeFromThePageOrTheFormNeverFromTheLastPage) {
+    f1205bks* b = openWithEnglish();
+    writeBook(threePages());
+    const float inf = std::numeric_limits<float>::infinity();
+    changePage(kBook, 2, [&](BookPageRecord& p) {
+        p.FontSize[0] = inf;
+        p.FontSize[1] = 1e9f;
+        p.FontSize[2] = 0;
+        for (size_t row = 0; row < 3; ++row) p.FontName[row] = QString(25, QChar(0));
+    });
+    const QByteArray book = fileBytes(kBook);
+    const QFont titleFont = b->txt3[0]->font(), rowFont = b->txt3[1]->font(), answerFont = b->txt3[2]->font();
+    const int32_t rowColour = foreColor(b->txt3[1]);
+
+    b->mnuopenb->trigger();
+    pick(b->cmbuno, "1");
+    pick(b->cmbpno, "1");
+    ASSERT_EQ(b->txt3[1]->font().family(), "Courier New");
+    ASSERT_EQ(b->txt3[1]->font().pointSizeF(), 16);
+    ASSERT_EQ(foreColor(b->txt3[1]), 0xFF);
+
+    pick(b->cmbpno, "2");
+    ASSERT_EQ(b->txt3[0]->toPlainText(), "Our Village, page two");
+    const struct {
+        int row;
+        QFont font;
+    } rows[] = {{0, titleFont}, {1, rowFont}, {2, answerFont}};
+    for (const auto& r : rows) {
+        const QFont shown = b->txt3[size_t(r.row)]->font();
+        EXPECT_EQ(shown.pointSizeF(), r.font.pointSizeF()) << r.row;
+        EXPECT_EQ(shown.family(), r.font.family()) << r.row;
+    }
+    EXPECT_TRUE(b->txt3[1]->font().bold());  // the page's own style
+    EXPECT_EQ(foreColor(b->txt3[1]), 0xFF);   // and its own colour
+    // What the upload writes a page with is what shows.
+    ASSERT_NE(context->ebooks(), nullptr);
+    EXPECT_EQ(context->ebooks()->pageLooks()[1].FontSize, float(rowFont.pointSizeF()));
+    EXPECT_EQ(context->ebooks()->pageLooks()[1].FontName, rowFont.family());
+
+    // Back in the question chain the rows look as they did before the book.
+    pick(b->cmbpno, "1");
+    ASSERT_EQ(b->txt3[1]->font().family(), "Courier New");
+    pick(b->cmbclass, item(1, "1st Class", 6));
+    EXPECT_EQ(b->txt3[1]->font(), rowFont);
+    EXPECT_EQ(foreColor(b->txt3[1]), rowColour);
+    EXPECT_EQ(b->txt3[0]->font(), titleFont);
+    EXPECT_EQ(fileBytes(kBook), book);
+}
+
+TEST_F(BookPagesFormTest, BackGoesToTheScreenThatOpenedTheForm) {
+    QSignalSpy returns(context.get(), &AppContext::returnRequested);
+    f1205bks* b = Forms::show<f1205bks>();
+    b->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+    EXPECT_TRUE(returns.isEmpty());
+
+    // Opened by the teaching screen, which says so on the context.
+    b = Forms::show<f1205bks>();
+    context->setOpener(kBookFormNo, 1304);
+    b->mnuback->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+    ASSERT_EQ(returns.size(), 1);
+    EXPECT_EQ(returns[0][0].toInt(), 1304);
+    EXPECT_EQ(context->opener(kBookFormNo), 0);
+
+    // A window the form opened comes back to it.
+    b = Forms::show<f1205bks>();
+    b->hide();
+    context->setOpener(1206, kBookFormNo);
+    EXPECT_TRUE(context->requestReturn(1206));
+    processEvents();
+    EXPECT_TRUE(b->isVisible());
+}
+
+TEST_F(BookPagesFormTest, AnotherScreenTakingThePageEmptiesTheFirstThreeRows) {
+    f1205bks* b = openWithEnglish();
+    writeBook(threePages());
+    b->mnuopenb->trigger();
+    pick(b->cmbuno, "1");
+    pick(b->cmbpno, "1");
+    ASSERT_EQ(b->txt3[2]->toPlainText(), "The well is ___ the tree.");
+    context->requestBookRowsCleared();
+    for (size_t i = 0; i <= 2; ++i) {
+        EXPECT_EQ(b->txt1[i]->text(), "") << i;
+        EXPECT_EQ(b->txt2[i]->text(), "") << i;
+        EXPECT_EQ(b->txt3[i]->toPlainText(), "") << i;
+    }
+    EXPECT_EQ(b->txt3[3]->toPlainText(), "near / far");
+    EXPECT_EQ(b->model().txtsave, "0");
+    // Closed, the form leaves nothing on the context.
+    Forms::unload(b);
+    processEvents();
+    EXPECT_EQ(context->ebooks(), nullptr);
 }

@@ -1,11 +1,13 @@
 // The question editor of the e-books form, its Reader, Clips and tool menus, as a user drives them.
 #include "listformsupport.h"
 #include "testprinter.h"
+#include "userinput.h"
 #include "widgettools.h"
 
 #include "books/f1205bks.h"
 #include "listforms/f1217wte.h"
 #include "lists/listedit.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 
@@ -50,7 +52,7 @@ TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
     b->Timer1_Timer();
     choose(b->cmbmenu, blanks());
     EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
-    EXPECT_EQ(b->txtpno->text(), "1");
+    EXPECT_EQ(b->model().txtpno, "1");
     EXPECT_EQ(b->txt1[0]->text(), "NotStudied");
     EXPECT_EQ(b->txt2[0]->text(), "Q.1 NotStudied");
     EXPECT_EQ(b->txt3[0]->toPlainText(), "1. Blanks");
@@ -142,13 +144,13 @@ TEST_F(QuestionEditorTest, WeeklyTestsHandedBackAreSavedByTheAutoSave) {
     w->mnuclose->trigger();
     processEvents();
     EXPECT_TRUE(b->chkasave->isChecked());
-    EXPECT_EQ(b->txtsave->text(), "1");
+    EXPECT_EQ(b->model().txtsave, "1");
     clock->t = clock->t.addSecs(20);
     b->Timer2_Timer();
     const QuestionIndexRecord r = indexRecord(1);
     EXPECT_EQ(r.WeeklySlots[2], 1);
     EXPECT_EQ(r.WeeklySlots.count('\1'), 1);
-    EXPECT_EQ(b->txtsave->text(), "0");
+    EXPECT_EQ(b->model().txtsave, "0");
 }
 
 TEST_F(QuestionEditorTest, BackAsksToSaveOnlyAfterAnEdit) {
@@ -268,7 +270,7 @@ TEST_F(QuestionEditorTest, ToolItemsAskForTheirWindows) {
     ASSERT_EQ(viewers.size(), 2);
     EXPECT_EQ(viewers[0][0].value<AppContext::Viewer>(), AppContext::Viewer::Explorer);
     EXPECT_EQ(viewers[1][0].value<AppContext::Viewer>(), AppContext::Viewer::FormatsHelp);
-    b->txttotdur->setText(" 3 Min ");
+    b->model().txttotdur = " 3 Min ";
     b->mnupst->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{"Time to be needed to speak the Page: 3 Min"});
 }
@@ -311,7 +313,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
         EXPECT_EQ(dialogs->messages(), QStringList{r.refusal}) << r.refusal;
     }
     EXPECT_EQ(viewers.size(), 0);
-    EXPECT_EQ(b->txtlstindx->text(), " 6");
+    EXPECT_EQ(b->model().txtlstindx, " 6");
 
     // Documents opens whatever the question names: "pdf" or "PDF" in the PDF window.
     const struct {
@@ -352,4 +354,58 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
     dialogs->asked.clear();
     b->mnutbl->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Table"});
+}
+
+// A media name that would leave its folder is refused on saving as on opening; nothing is written.
+TEST_F(QuestionEditorTest, AnUnsafeMediaNameIsRefusedAtSave) {
+    const QString pictures = lessonSet() + "\\01mnu50\\01mnu50.dat";
+    pick(b->cmbmenu, item(1, "Pictures", 50));
+    ASSERT_EQ(b->cmbpno->currentText(), "New");
+    typeInto(b->txt3[1], "Which way?", true);
+    const QByteArray before = fileBytes(pictures);
+    const struct {
+        const char* name;
+        bool refused;
+    } names[] = {{"../../secret.jpg", true}, {"..\\secret.jpg", true}, {"sub/secret.jpg", true},
+                 {"river.jpg", false}};
+    for (const auto& n : names) {
+        SCOPED_TRACE(n.name);
+        typeInto(b->txt3[3], QString::fromLatin1(n.name), true);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        b->mnusave->trigger();
+        if (!n.refused) break;
+        EXPECT_EQ(dialogs->messages(), QStringList{unsafeNameMessage(QString::fromLatin1(n.name))});
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(pictures), before);
+        // Opening it says the same.
+        dialogs->asked.clear();
+        b->mnuapic->trigger();
+        EXPECT_EQ(dialogs->messages(), QStringList{unsafeNameMessage(QString::fromLatin1(n.name))});
+    }
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+    EXPECT_EQ(fileBytes(pictures).mid(36, 30), QByteArray("river.jpg").leftJustified(30, ' '));
+}
+
+// The page code is longer than its box shows: the whole code is its tool tip.
+TEST_F(QuestionEditorTest, TheWholePageCodeShows) {
+    pick(b->cmbmenu, blanks());
+    typeInto(b->txt3[1], "What sat?", true);
+    b->mnusave->trigger();
+    ASSERT_EQ(b->txt2[0]->text(), "0106:0101:0101:0106:0001");
+    EXPECT_EQ(b->txt2[0]->toolTip(), "0106:0101:0101:0106:0001");
+    EXPECT_LT(b->txt2[0]->width(), b->txt2[0]->fontMetrics().horizontalAdvance(b->txt2[0]->text()));
+}
+
+// A viewer the form asks for knows where to go back.
+TEST_F(QuestionEditorTest, AViewerOpenedFromTheFormReturnsToIt) {
+    pick(b->cmbmenu, item(1, "Pictures", 50));
+    b->mnuapic->trigger();
+    EXPECT_EQ(context->opener(1206), kBookFormNo);
+    FakeRows rows;
+    rows.captions[52] = "Videos";
+    ASSERT_EQ(AddMenu(52, 0, path(), rows), 0);
+    pick(b->cmbmenu, item(1, "Videos", 52));
+    b->mnuvideo->trigger();
+    EXPECT_EQ(context->opener(1207), kBookFormNo);
 }

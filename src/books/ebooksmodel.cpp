@@ -1,0 +1,52 @@
+#include "ebooksmodel.h"
+
+#include "platform/vbtext.h"
+#include "suite/msettings.h"
+
+#include <cmath>
+
+using namespace plat;
+
+bool EBooksModel::nameBook(const QString& classItem, const QString& subjectItem, BookPageRecord& r) {
+    const bool named = SetBookSubject(r, classItem, subjectItem) == 0;
+    txtcfolder = trimField(r.ClassFolder);
+    txtsubno = QString::number(r.SubjectNo);
+    return named;
+}
+
+EBooksModel::LessonChoice EBooksModel::openLesson(const QString& lesson) {
+    LessonChoice out;
+    const QString sel = trimBlanks(lesson);
+    if (txtprevuno == sel) {
+        out.result = OpenLesson::AlreadyListed;
+        return out;
+    }
+    const LessonPages found = PagesOfLesson(int16_t(Val(txtsubno)), txtcfolder, int32_t(Val(sel)));
+    out.pages = found.pages;
+    switch (found.result) {
+    case LessonPagesResult::BookNotFound: out.result = OpenLesson::BookNotFound; return out;
+    case LessonPagesResult::NoSuchLesson: out.result = OpenLesson::NoSuchLesson; return out;
+    case LessonPagesResult::LastReadFailed: out.result = OpenLesson::LastReadFailed; break;
+    case LessonPagesResult::Listed: out.result = found.pages.isEmpty() ? OpenLesson::NoPages : OpenLesson::Listed; break;
+    }
+    if (!found.pages.isEmpty()) txtprevuno = sel;
+    return out;
+}
+
+void EBooksModel::setRowLook(size_t row, const RowFormat& look) {
+    if (row < m_looks.size()) m_looks[row] = look;
+}
+
+RowFormat ShownRowLook(const RowFormat& stored, const RowFormat& byDefault) {
+    RowFormat out = stored;
+    if (trimField(stored.FontName).isEmpty()) out.FontName = byDefault.FontName;
+    // A size the format dialogs would not keep as it is (0, NaN, inf, 1e9) is damage, not a look.
+    const float size = stored.FontSize;
+    const bool offered = std::isfinite(size) && size > 0 && ShownFontSize(size) == size;
+    out.FontSize = offered ? size : byDefault.FontSize;
+    if (stored.ForeColor == stored.BackColor) {
+        out.ForeColor = byDefault.ForeColor;
+        out.BackColor = byDefault.BackColor;
+    }
+    return out;
+}

@@ -1,0 +1,69 @@
+#pragma once
+// What the E-BOOKS form works with besides what its boxes show: the book chain's choices, the
+// subject and class folder of the last book named, the looks, totals and marks of the page or
+// question on show. Qt Core only: the form renders it and passes clicks on, routines and the
+// upload read it here, and its rules are tested without a widget.
+#include "bookpages.h"
+#include "lessonpages.h"
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <optional>
+
+// The e-books form's number, as the form table and the openers key it.
+inline constexpr int32_t kBookFormNo = 1205;
+
+class EBooksModel : public QObject {
+    Q_OBJECT
+public:
+    QString txtuno = QStringLiteral("uno");      // the lesson chosen for the book chain, or "NewLesson"
+    QString txtpno = QStringLiteral("pno");      // the question number, or the book chain's page choice
+    QString txtprevuno = QStringLiteral("0");    // the lesson whose pages the number box lists
+    QString txtsubno = QStringLiteral("subno");  // subject number of the last book named
+    QString txtcfolder = QStringLiteral("c00");  // class folder of the last book named
+    QString txtlstindx = QStringLiteral("0");    // position of the chosen number, or the menu's row
+    QString txtsavehdg = QStringLiteral("0");    // "1": the lesson title changed since it was saved
+    QString txtsave = QStringLiteral("0");       // "1": the question on show has unsaved edits
+    // The page on show.
+    QString txtstatus = QStringLiteral("ACT");
+    QString txttlines = QStringLiteral("0");
+    QString txttotdur = QStringLiteral("0");     // its speaking time
+    QString txtprevclips;                        // its clip count when shown
+    // The totals the page boxes show: pages and clips of the book, clips of the page.
+    QString txttpages, txttclips, txttpclips;
+    // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
+    // subject or menu is chosen.
+    bool bookMode = false;
+
+    // The book a page choice names: its subject and class folder are kept as the working
+    // selection. False when the class item names no class.
+    bool nameBook(const QString& classItem, const QString& subjectItem, BookPageRecord& r);
+
+    // "&Open Lesson" on a lesson number: the lesson's pages in the kept selection's book, or
+    // nothing when they are listed already (txtprevuno).
+    enum class OpenLesson { AlreadyListed, Listed, NoPages, BookNotFound, NoSuchLesson, LastReadFailed };
+    struct LessonChoice {
+        OpenLesson result = OpenLesson::NoPages;
+        QList<int32_t> pages;
+    };
+    LessonChoice openLesson(const QString& lesson);
+
+    // The looks of the page rows as shown: the upload writes a page with them.
+    const PageFormats& pageLooks() const { return m_looks; }
+    void setRowLook(size_t row, const RowFormat& look);
+
+    // Routines call this once they are done with the values.
+    void tellChanged() { emit changed(); }
+
+signals:
+    void changed();
+
+private:
+    PageFormats m_looks{};
+};
+
+// How a page's stored look is shown over the row's default look: a blank name, a size the
+// format dialogs do not offer (0, not a number, inf, 1e9) and colours that would hide the text
+// (fore and back the same) are the default's.
+RowFormat ShownRowLook(const RowFormat& stored, const RowFormat& byDefault);

@@ -1,0 +1,131 @@
+// The pages of a lesson and the e-books model's book chain, without a window.
+#include "listformsupport.h"
+
+#include "books/ebooksmodel.h"
+#include "books/lessonpages.h"
+#include "platform/recordfile.h"
+#include "suite/minstall.h"
+
+#include <cmath>
+#include <limits>
+
+using namespace plat;
+
+namespace {
+const QString kBook = "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat";
+const QString kOtherBook = "C:\\quenbar\\dba\\cls\\c02\\c02eng01.dat";
+
+struct Stored {
+    int32_t lesson;
+    const char* classFolder;  // what the page itself holds after the upload wrote it
+};
+} // namespace
+
+class LessonPagesTest : public ListOpsTest {
+protected:
+    void SetUp() override {
+        ListOpsTest::SetUp();
+        ASSERT_TRUE(InstallData().ok);
+        makeDirs("C:\\quenbar\\dba\\cls\\c01");
+        makeDirs("C:\\quenbar\\dba\\cls\\c02");
+    }
+    // Pages added as the upload adds them, then each page's own class folder as a copy left it.
+    void writeBook(const QString& classFolder, const QString& path, const std::vector<Stored>& pages) {
+        int32_t lessons = 0;
+        for (const Stored& p : pages) {
+            BookPageRecord r;
+            r.SubjectNo = 1;
+            r.ClassFolder = classFolder;
+            const bool newLesson = p.lesson > lessons;
+            lessons = std::max(lessons, p.lesson);
+            r.LessonNo = p.lesson;
+            r.NewPageFlag = "Y";
+            r.NewLessonFlag = newLesson ? "Y" : "N";
+            r.Mode = newLesson ? 6 : 7;
+            ASSERT_EQ(AppendBookPage(r), 0);
+            RecordFile f;
+            ASSERT_TRUE(f.open(path, BookPageRecord::kLength));
+            BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
+            page.ClassFolder = QString::fromLatin1(p.classFolder);
+            ASSERT_TRUE(f.write(r.PageNo, page.encode()));
+        }
+    }
+};
+
+// The last page names no class, the one before another class: the book is still the one asked for.
+TEST_F(LessonPagesTest, PagesAreReadFromTheBookAskedForWhateverThePagesStore) {
+    writeBook("c01", kBook, {{1, "c01"}, {1, "c01"}, {2, "c02"}, {3, "c01"}, {2, ""}});
+    writeBook("c02", kOtherBook, {{1, "c02"}, {2, "c02"}, {2, "c02"}});
+    const QByteArray before = fileBytes(kBook), other = fileBytes(kOtherBook);
+    const struct {
+        int32_t lesson;
+        LessonPagesResult result;
+        QList<int32_t> pages;
+    } cases[] = {
+        {1, LessonPagesResult::Listed, {1, 2}},
+        {2, LessonPagesResult::Listed, {3, 5}},
+        {3, LessonPagesResult::Listed, {4}},
+        {4, LessonPagesResult::NoSuchLesson, {}},
+    };
+    for (const auto& c : cases) {
+        const LessonPages found = PagesOfLesson(1, QStringLiteral("c01"), c.lesson);
+        EXPECT_EQ(found.result, c.result) << c.lesson;
+        EXPECT_EQ(found.pages, c.pages) << c.lesson;
+    }
+    // The class folder as a box or a field gives it, blank-padded.
+    EXPECT_EQ(PagesOfLesson(1, QStringLiteral("c02 "), 2).pages, (QList<int32_t>{2, 3}));
+    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(fileBytes(kOtherBook), other);
+}
+
+TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
+    writeBook("c01", kBook, {{1, "c01"}, {2, ""}, {2, "c02"}});
+    EBooksModel model;
+    model.txtsubno = QStringLiteral("1");
+    model.txtcfolder = QStringLiteral("c01");
+    model.txtprevuno = QStringLiteral("0");
+
+    const auto listed = model.openLesson(QStringLiteral("2"));
+    EXPECT_EQ(listed.result, EBooksModel::OpenLesson::Listed);
+    EXPECT_EQ(listed.pages, (QList<int32_t>{2, 3}));
+    EXPECT_EQ(model.txtprevuno, "2");
+    EXPECT_EQ(model.openLesson(QStringLiteral(" 2 ")).result, EBooksModel::OpenLesson::AlreadyListed);
+    EXPECT_EQ(model.openLesson(QStringLiteral("9")).result, EBooksModel::OpenLesson::NoSuchLesson);
+    EXPECT_EQ(model.txtprevuno, "2");
+
+    // A lesson without pages lists nothing and keeps the listed lesson.
+    writeBook("c01", kBook, {{3, "c01"}});
+    ASSERT_EQ(PagesOfLesson(1, QStringLiteral("c01"), 3).pages, QList<int32_t>{4});
+    RecordFile f;
+    ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
+    BookPageRecord fourth = BookPageRecord::decode(f.read(4));
+    fourth.LessonNo = 1;
+    ASSERT_TRUE(f.write(4, fourth.encode()));
+    EXPECT_EQ(model.openLesson(QStringLiteral("3")).result, EBooksModel::OpenLesson::NoPages);
+    EXPECT_EQ(model.txtprevuno, "2");
+}
+
+TEST(ShownRowLook, SizesTheFormatDialogsDoNotOfferAreTheDefaults) {
+    const RowFormat byDefault{QStringLiteral("Arial"), 14, false, false, false, false, 0x000000, 0xFFFFFF};
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    const struct {
+        float stored;
+        float shown;
+    } sizes[] = {{12, 12}, {1, 1}, {50, 50}, {16.5f, 16.5f}, {0, 14},    {-3, 14},
+                 {0.5f, 14}, {51, 14}, {1e9f, 14}, {inf, 14},    {-inf, 14}, {nan, 14}};
+    for (const auto& s : sizes) {
+        RowFormat stored{QStringLiteral("Courier New"), s.stored, true, false, false, false, 0xFF, 0xFFFFFF};
+        const RowFormat shown = ShownRowLook(stored, byDefault);
+        EXPECT_EQ(shown.FontSize, s.shown) << s.stored;
+        EXPECT_EQ(shown.FontName, "Courier New");
+        EXPECT_TRUE(shown.Bold);
+        EXPECT_EQ(shown.ForeColor, 0xFF);
+    }
+    // No name, or colours that hide the text: the default's.
+    const RowFormat blank{QString(), 12, false, true, false, false, 0x808080, 0x808080};
+    const RowFormat shown = ShownRowLook(blank, byDefault);
+    EXPECT_EQ(shown.FontName, "Arial");
+    EXPECT_TRUE(shown.Italic);
+    EXPECT_EQ(shown.ForeColor, 0x000000);
+    EXPECT_EQ(shown.BackColor, 0xFFFFFF);
+}
