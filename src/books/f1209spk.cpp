@@ -122,6 +122,7 @@ f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
     lblhdr = new QLabel(body);
     lblhdr->setObjectName(QStringLiteral("lblhdr"));
     lblhdr->setAlignment(Qt::AlignCenter);
+    lblhdr->setWordWrap(true);
     plat::setFontSize(lblhdr, 12);
     plat::setStyle(lblhdr, 1, true);
     for (int c = 1; c <= WordMediaGrid::kColumns; ++c) {
@@ -189,7 +190,11 @@ void f1209spk::Form_Load() {
 }
 
 void f1209spk::showGrid() {
-    lblhdr->setText(m_grid.lblhdr);
+    // A page with more words than cells must not lose the rest without a word.
+    QString header = m_grid.lblhdr;
+    if (const int n = m_grid.notListed; n > 0)
+        header += QStringLiteral(" (%1 %2 not listed)").arg(n).arg(n == 1 ? QStringLiteral("word") : QStringLiteral("words"));
+    lblhdr->setText(header);
     for (int i = 1; i <= WordMediaGrid::kCells; ++i) {
         txt[size_t(i)]->setText(m_grid.txt[size_t(i)].text);
         txt[size_t(i)]->setToolTip(m_grid.txt[size_t(i)].toolTip);

@@ -24,6 +24,7 @@ LookUp lookUpOf(int16_t kind) {
 int16_t ClearWordMediaList(WordMediaGrid& grid) {
     const int16_t result = Trapped("1209:28", trap::message(), [&]() -> int16_t {
         grid.combaudlst.clear();
+        grid.notListed = 0;
         for (int i = 1; i <= WordMediaGrid::kCells; ++i) grid.txt[i] = {};
         return 0;
     });
@@ -58,7 +59,11 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
                 base += WordMediaGrid::kColumns;
                 column = 1;
             }
-            if (base + column > WordMediaGrid::kCells) break;  // the grid is full
+            // The grid is full: the word is counted, so that the window can say so.
+            if (base + column > WordMediaGrid::kCells) {
+                ++grid.notListed;
+                continue;
+            }
             QString answer = QString::number(language);
             lookUp(word, answer);
             grid.txt[base + column] = {entry, trimBlanks(answer)};

@@ -24,6 +24,8 @@ public:
     QString txtlfile;
     QString txtfrow;
     QString lblhdr = QStringLiteral("WORDS WITH AUDIOS");
+    // Words of the list left out because every cell was taken.
+    int notListed = 0;
 
     void tellShowRequested() { emit showRequested(); }
     void tellChanged() { emit changed(); }

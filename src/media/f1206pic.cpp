@@ -1,6 +1,5 @@
 #include "f1206pic.h"
 
-#include "books/f1205bks.h"
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -228,6 +227,12 @@ void f1206pic::hsc_Change() {
 }
 
 void f1206pic::mnuback_Click() {
-    if (Val(txtformno) == 1205) Forms::show<f1205bks>();
+    if (m_context) m_context->requestReturn(kFormNo);
     Forms::unload(this);
+}
+
+void f1206pic::closeEvent(QCloseEvent* e) {
+    // Closed any other way, the window forgets its opener: the next opener records itself anew.
+    if (m_context) m_context->setOpener(kFormNo, 0);
+    QMainWindow::closeEvent(e);
 }

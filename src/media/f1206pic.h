@@ -3,12 +3,14 @@
 // timed steps, moved with two scroll bars, with the period count-down.
 #include "media/countdownbox.h"
 #include "media/viewerlayouts.h"
+#include "suite/appcontext.h"
 #include "suite/periodcountdown.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLabel>
 #include <QMainWindow>
+#include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
 #include <array>
@@ -17,6 +19,8 @@ class f1206pic : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Its number in the context's openers: Back returns to whoever recorded itself as the opener.
+    static constexpr int32_t kFormNo = 1206;
     f1206pic();
 
     QWidget* body;
@@ -33,9 +37,9 @@ public:
     std::array<QAction*, 8> mnuv{};  // 1 to 7
     PeriodCountdown countdown{true};
     CountdownBox cd;
-    // Hidden boxes: the opener's form number, the running view mode, the image's size in twips
-    // and the animation's restart flag.
-    QString txtformno = QStringLiteral("0"), txtindx = QStringLiteral("0");
+    // Hidden boxes: the running view mode, the image's size in twips and the animation's
+    // restart flag.
+    QString txtindx = QStringLiteral("0");
     QString txth = QStringLiteral("0"), txtw = QStringLiteral("0"), txtsize = QStringLiteral("0");
 
     // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays).
@@ -57,7 +61,12 @@ public:
     void hsc_Change();
     void Timer1_Timer();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    // The context it was opened in; it may end before the window does.
+    QPointer<AppContext> m_context{&AppContext::current()};
     void Form_Load();
     void placeImage(const plat::TwipsRect& r);
     QSizeF windowTwips() const;

@@ -1,6 +1,5 @@
 #include "f1207vid.h"
 
-#include "books/f1205bks.h"
 #include "media/viewerframe.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -116,8 +115,14 @@ void f1207vid::mnudsize_Click(int16_t index) {
 }
 
 void f1207vid::mnuback_Click() {
-    if (Val(txtformno) == 1205) Forms::show<f1205bks>();
+    if (m_context) m_context->requestReturn(kFormNo);
     Forms::unload(this);
+}
+
+void f1207vid::closeEvent(QCloseEvent* e) {
+    // Closed any other way, the window forgets its opener: the next opener records itself anew.
+    if (m_context) m_context->setOpener(kFormNo, 0);
+    QMainWindow::closeEvent(e);
 }
 
 void f1207vid::Timer1_Timer() {

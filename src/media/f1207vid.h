@@ -4,11 +4,13 @@
 #include "media/countdownbox.h"
 #include "media/viewerlayouts.h"
 #include "platform/mediaplayer.h"
+#include "suite/appcontext.h"
 #include "suite/periodcountdown.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QMainWindow>
+#include <QPointer>
 #include <QTimer>
 #include <array>
 #include <memory>
@@ -19,6 +21,8 @@ class f1207vid : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    // Its number in the context's openers: Back returns to whoever recorded itself as the opener.
+    static constexpr int32_t kFormNo = 1207;
     f1207vid();
     ~f1207vid() override;
 
@@ -36,10 +40,10 @@ public:
     std::array<QAction*, 21> mnuspd{};    // 1 to 20, no 4
     PeriodCountdown countdown{true};
     CountdownBox cd;
-    // Hidden boxes: the player's default rectangle (height, left, top, width), the opener's form
-    // number and the close request.
+    // Hidden boxes: the player's default rectangle (height, left, top, width) and the close
+    // request.
     std::array<QString, 4> txtssize{};
-    QString txtformno = QStringLiteral("0"), txtcnt = QStringLiteral("0");
+    QString txtcnt = QStringLiteral("0");
 
     // Hands the file to the player and plays it: 0 done, 1 failed. A missing file is said, and
     // handed over all the same.
@@ -55,7 +59,12 @@ public:
     void mnuback_Click();
     void Timer1_Timer();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    // The context it was opened in; it may end before the window does.
+    QPointer<AppContext> m_context{&AppContext::current()};
     void Form_Load();
     void placePlayer(const plat::TwipsRect& r);
 

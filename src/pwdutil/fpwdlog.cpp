@@ -156,8 +156,12 @@ void fpwdlog::mnupwd_Click() {
     // A field never written holds zero bytes, which are no characters of a password.
     QString shown = mr.AccessPassword();
     if (const qsizetype nul = shown.indexOf(QChar(0)); nul >= 0) shown.truncate(nul);
-    txtspwd->setText(shown);
-    txtpassw->setText(shown);
+    // The field's padding is no part of the password, and the box shows it from its start.
+    shown = trimBlanks(shown);
+    for (QLineEdit* box : {txtspwd, txtpassw}) {
+        box->setText(shown);
+        box->setCursorPosition(0);
+    }
 }
 
 void fpwdlog::mnurp_Click() {

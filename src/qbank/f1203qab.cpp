@@ -53,13 +53,6 @@ QComboBox* list(QWidget* parent, const QString& name, const QString& tip) {
     return c;
 }
 
-QLineEdit* holder(QWidget* parent, const QString& name, const QString& text) {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(name);
-    t->hide();
-    return t;
-}
-
 QAction* action(QObject* parent, const QString& caption, const QString& name) {
     auto* a = new QAction(caption, parent);
     a->setObjectName(name);
@@ -90,7 +83,6 @@ QString nameOf(const QString& item) {
     return trimBlanks(t);
 }
 
-int16_t value16(const QLineEdit* box) { return int16_t(roundToInt32(Val(box->text()))); }
 } // namespace
 
 f1203qab::f1203qab() {
@@ -175,8 +167,6 @@ f1203qab::f1203qab() {
     cmbqbindx->hide();
     cmbtmenu = list(body, QStringLiteral("cmbtmenu"), QString());
     cmbtmenu->hide();
-    cmbtmp = list(body, QStringLiteral("cmbtmp"), QString());
-    cmbtmp->hide();
     // The lists are narrow; their drop-downs open wide enough for a whole lesson or menu name.
     for (QComboBox* c : {cmbuno, cmbuno2, cmbmenu, cmbqno}) {
         c->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
@@ -220,14 +210,6 @@ f1203qab::f1203qab() {
         if (i < 2) txt[size_t(i)]->setToolTip(QStringLiteral("12345 or ABCDE or abcde"));
     }
 
-    txtclass = holder(body, QStringLiteral("txtclass"), QString());
-    txtsub = holder(body, QStringLiteral("txtsub"), QString());
-    txtunoindx = holder(body, QStringLiteral("txtunoindx"), QStringLiteral("0"));
-    txtmenuindx = holder(body, QStringLiteral("txtmenuindx"), QStringLiteral("2"));
-    txtprevindx = holder(body, QStringLiteral("txtprevindx"), QStringLiteral("-1"));
-    txtqbmenu = holder(body, QStringLiteral("txtqbmenu"), QStringLiteral("-1"));
-    txtqno = holder(body, QStringLiteral("txtqno"), QString());
-    txtcnt = holder(body, QStringLiteral("txtcnt"), QStringLiteral("0"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(9000);
@@ -339,8 +321,8 @@ void f1203qab::addToLesson(const QString& item) { cmbuno2->addItem(item); }
 void f1203qab::openFor(const QString& classItem, const QString& subjectItem) {
     cmbuno->clear();
     cmbuno2->clear();
-    txtclass->setText(classItem);
-    txtsub->setText(subjectItem);
+    m_state.classItem = classItem;
+    m_state.subjectItem = subjectItem;
     SelectionRecord s;
     s.Class = classItem;
     FileInfo lessons;
@@ -357,6 +339,11 @@ void InstallPreparation(AppContext& ctx) {
 
 // --- choosing ---------------------------------------------------------------------------
 
+void f1203qab::clearMenus() {
+    cmbmenu->clear();
+    m_state.place.menu = -1;
+}
+
 void f1203qab::choose(QComboBox* list, int index) {
     if (index < 0 || index >= list->count()) return;
     {
@@ -370,16 +357,16 @@ void f1203qab::choose(QComboBox* list, int index) {
 
 SelectionRecord f1203qab::lessonSelection(int lesson) const {
     SelectionRecord s;
-    s.Class = trimBlanks(txtclass->text());
-    s.Subject = trimBlanks(txtsub->text());
+    s.Class = trimBlanks(m_state.classItem);
+    s.Subject = trimBlanks(m_state.subjectItem);
     s.Lesson = lesson >= 0 && lesson < cmbuno->count() ? trimBlanks(cmbuno->itemText(lesson)) : QString();
     return s;
 }
 
 BankChoice f1203qab::bankChoice() const {
     BankChoice c;
-    c.Class = trimBlanks(txtclass->text());
-    c.Subject = trimBlanks(txtsub->text());
+    c.Class = trimBlanks(m_state.classItem);
+    c.Subject = trimBlanks(m_state.subjectItem);
     for (int i = 0; i < cmbuno->count(); ++i) c.Lessons << cmbuno->itemText(i);
     c.Imp = chkimp->isChecked() ? 1 : 0;
     return c;
@@ -387,8 +374,8 @@ BankChoice f1203qab::bankChoice() const {
 
 int16_t f1203qab::GetQabSelection(SelectionRecord& s) const {
     return Trapped("qab:01", trap::silent(), [&]() -> int16_t {
-        s.Class = trimBlanks(txtclass->text());
-        s.Subject = trimBlanks(txtsub->text());
+        s.Class = trimBlanks(m_state.classItem);
+        s.Subject = trimBlanks(m_state.subjectItem);
         s.Lesson = trimBlanks(cmbuno->currentText());
         s.Menu = trimBlanks(cmbmenu->currentText());
         return 0;
@@ -407,7 +394,7 @@ void f1203qab::ClearAnswerArea() {
 void f1203qab::cmbuno_Click() {
     Trapped("1310:10", trap::silent(), [&]() -> int16_t {
         cmbqno->clear();
-        cmbmenu->clear();
+        clearMenus();
         ClearAnswerArea();
         int16_t from = int16_t(cmbuno->currentIndex());
         if (from < 0) return 0;
@@ -435,7 +422,7 @@ void f1203qab::cmbuno_Click() {
         GetLessonHeading(lessonSelection(from), heading);
         txtmsg->setPlainText(trimBlanks(heading));
         txtcuruno->setText(nameOf(cmbuno->itemText(from)));
-        txtunoindx->setText(QString::number(from));
+        m_state.place.lesson = from;
         if (!imp) LoadLessonMenus(from, 0);
         else if (found == 2) say(QStringLiteral("All Lessons Completed.Thank You."));
         else if (found == 0) choose(cmbmenu, 0);
@@ -444,8 +431,8 @@ void f1203qab::cmbuno_Click() {
 }
 
 int16_t f1203qab::LoadLessonMenus(int16_t lesson, int16_t menu) {
-    const int16_t filter = value16(txtqbmenu);
-    cmbmenu->clear();
+    const int16_t filter = int16_t(m_state.menuFilter);
+    clearMenus();
     FileInfo menus;
     if (const int16_t r = GetMenuPath(lessonSelection(lesson), menus); r != 0) return r;
     QStringList items;
@@ -461,12 +448,12 @@ void f1203qab::cmbmenu_Click() {
         cmbqno->clear();
         const bool imp = chkimp->isChecked();
         txtcurmenu->setText(nameOf(cmbmenu->currentText()));
-        txtmenuindx->setText(QString::number(cmbmenu->currentIndex()));
+        m_state.place.menu = cmbmenu->currentIndex();
         SelectionRecord s;
         if (GetQabSelection(s) != 0) return 0;
         if (imp) LoadMenuImpQuestions(s, 1);
         else LoadMenuQuestions(s);
-        txtprevindx->setText(QStringLiteral("0"));
+        m_state.place.question = 0;
         return 0;
     });
 }
@@ -493,7 +480,7 @@ int16_t f1203qab::LoadMenuImpQuestions(const SelectionRecord& s, int16_t imp) { 
 void f1203qab::cmbqno_Click() {
     Trapped("1310:12", trap::silent(), [&]() -> int16_t {
         ClearAnswerArea();
-        txtprevindx->setText(QString::number(cmbqno->currentIndex()));
+        m_state.place.question = cmbqno->currentIndex();
         ShowQuestionNo(int16_t(roundToInt32(Val(cmbqno->currentText()))));
         return 0;
     });
@@ -512,7 +499,7 @@ int16_t f1203qab::ShowQuestionNo(int16_t number) {
     std::array<QString, 4> boxes;
     if (ShowQabQuestion(text, chkrevision->isChecked(), boxes) == 0)
         for (size_t i = 0; i < 4; ++i) txtmsg1[i]->setPlainText(boxes[i]);
-    txtqno->setText(QString::number(number));
+    m_state.questionNo = number;
     return 0;
 }
 
@@ -524,29 +511,27 @@ void f1203qab::lblnext_Click() {
         setForeColor(txtmsg1[2], QColor(Qt::black));
         txtdsp->hide();
         txtmsg1[3]->hide();
-        if (cmbmenu->currentIndex() < 0) return 0;
-        int n = value16(txtprevindx) + 1;
-        if (n > cmbqno->count() - 1) {
-            if (!askYesNo(trimBlanks(txtcurmenu->text()) + QStringLiteral(" Completed.Do You Want To Continue?")))
-                return 0;
-            const int m = value16(txtmenuindx) + 1;
-            if (m <= cmbmenu->count() - 1) {
-                choose(cmbmenu, m);
-            } else {
-                if (!askYesNo(QStringLiteral("Lesson Completed.Do You Want To Open Next Lesson?"))) return 0;
-                const int l = value16(txtunoindx) + 1;
-                if (l > cmbuno->count() - 1) {
-                    say(QStringLiteral("All Lessons Completed.Thank You."));
-                    return 0;
-                }
-                choose(cmbuno, l);
-                if (cmbmenu->count() == 0) return 0;
-                choose(cmbmenu, 0);
-            }
-            n = 0;
+        const RevisionStep step =
+            NextStep(m_state.place, {int(cmbqno->count()), int(cmbmenu->count()), int(cmbuno->count())});
+        if (step.to == StepTo::Nothing) return 0;
+        if (step.askMenuDone &&
+            !askYesNo(trimBlanks(txtcurmenu->text()) + QStringLiteral(" Completed.Do You Want To Continue?")))
+            return 0;
+        if (step.askLessonDone && !askYesNo(QStringLiteral("Lesson Completed.Do You Want To Open Next Lesson?")))
+            return 0;
+        switch (step.to) {
+        case StepTo::End: say(QStringLiteral("All Lessons Completed.Thank You.")); return 0;
+        case StepTo::Lesson:
+            choose(cmbuno, step.index);
+            if (cmbmenu->count() == 0) return 0;
+            choose(cmbmenu, 0);
+            break;
+        case StepTo::Menu: choose(cmbmenu, step.index); break;
+        default: break;
         }
-        txtprevindx->setText(QString::number(n));
-        choose(cmbqno, n);
+        const int question = step.to == StepTo::Question ? step.index : 0;
+        m_state.place.question = question;
+        choose(cmbqno, question);
         return 0;
     });
 }
@@ -557,28 +542,34 @@ void f1203qab::txttest_Click() {
         txtdsp->clear();
         picright->hide();
         QPlainTextEdit* answer = txtmsg1[2];
-        if (chkrevision->isChecked() && trimBlanks(answer->toPlainText()).isEmpty()) {
+        QStringList mismatches;
+        const AnswerVerdict verdict = JudgeTypedAnswer(txtmsg1[3]->toPlainText(), answer->toPlainText(), mismatches);
+        cmbans->clear();
+        cmbans->addItems(mismatches);
+        switch (verdict) {
+        case AnswerVerdict::NoKey:
+            // Without a key there is nothing to judge: no verdict, only how to be tested.
+            cmbans->hide();
+            txtdsp->setPlainText(QStringLiteral("Tick Test Me and choose the question again to be tested"));
+            txtdsp->show();
+            return 0;
+        case AnswerVerdict::NoAnswer:
+            cmbans->hide();
             txtdsp->setPlainText(QStringLiteral("Your Answer Not found"));
             txtdsp->show();
             answer->setPlainText(QStringLiteral("Write Your Answer Here..."));
             setBackColor(answer, kYellow);
             return 0;
-        }
-        QStringList words, mismatches;
-        int16_t r = MakeWordsList(txtmsg1[3]->toPlainText(), words);
-        cmbtmp->clear();
-        cmbtmp->addItems(words);
-        if (r == 0) r = CheckTypedAnswer(answer->toPlainText(), words, mismatches);
-        cmbans->clear();
-        cmbans->addItems(mismatches);
-        if (r != 0) {
+        case AnswerVerdict::LearnAgain:
             setForeColor(answer, QColor(Qt::red));
             txtdsp->setPlainText(QStringLiteral("Learn Again"));
             cmbans->show();
-        } else {
+            break;
+        case AnswerVerdict::Correct:
             picright->show();
             setForeColor(answer, QColor(0, 255, 0));
             txtdsp->setPlainText(QStringLiteral("Correct: Excellent Study"));
+            break;
         }
         txtdsp->show();
         txtmsg1[3]->show();
@@ -626,7 +617,7 @@ void f1203qab::chkmenuq_Click() {
 }
 
 void f1203qab::menuPicked(int row, const QString& lessonTip, const QString& caption) {
-    txtqbmenu->setText(QString::number(row));
+    m_state.menuFilter = row;
     txtcuruno->setText(trimBlanks(lessonTip));
     txtcurmenu->setText(trimBlanks(caption));
     if (cmbuno->count() == 0) return;
@@ -652,7 +643,7 @@ void f1203qab::mnuexit_Click() {
 
 void f1203qab::Timer1_Timer() {
     Trapped("1310:04", trap::message(), [&]() -> int16_t {
-        if (trimBlanks(txtcnt->text()) != QLatin1String("1")) return 0;
+        if (!m_state.closeRequested) return 0;
         Timer1->stop();
         Forms::unload(this);
         return 0;

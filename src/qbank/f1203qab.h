@@ -4,6 +4,7 @@
 #include "books/booklists.h"
 #include "qablayouts.h"
 #include "qbankcounts.h"
+#include "revisionstepper.h"
 #include "suite/appcontext.h"
 #include "suite/selection.h"
 
@@ -44,22 +45,12 @@ public:
     QComboBox* cmbqno;
     QComboBox* cmbqbindx;
     QComboBox* cmbtmenu;
-    QComboBox* cmbtmp;
     QLabel* picright;
     QLabel* lblles;
     QLineEdit* txtcuruno;
     QLabel* lblmenu;
     QLineEdit* txtcurmenu;
     std::array<QLineEdit*, 5> txt{};
-    // Hidden holders.
-    QLineEdit* txtclass;
-    QLineEdit* txtsub;
-    QLineEdit* txtunoindx;
-    QLineEdit* txtmenuindx;
-    QLineEdit* txtprevindx;
-    QLineEdit* txtqbmenu;
-    QLineEdit* txtqno;
-    QLineEdit* txtcnt;
     QTimer* Timer1;
     std::array<QAction*, 8> mnufs{};      // 1..7
     std::array<QAction*, 19> mnutest{};   // 1..18, without action
@@ -100,6 +91,10 @@ public:
     int16_t SetBankLessonLabels(f1201act& bank);
     void ClearAnswerArea();
 
+    // What is revised and where the pupil stands; another screen may set closeRequested.
+    RevisionState& state() { return m_state; }
+    const RevisionState& state() const { return m_state; }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
@@ -109,6 +104,10 @@ private:
     BankChoice bankChoice() const;
     SelectionRecord lessonSelection(int lesson) const;
     int16_t listQuestions(const SelectionRecord& s, bool impOnly, int16_t imp);
+    // Empties the menu list: no menu is chosen then.
+    void clearMenus();
+
+    RevisionState m_state;
 };
 
 // Serves the e-books form's revision requests with this window.

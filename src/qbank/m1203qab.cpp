@@ -223,20 +223,37 @@ int16_t CheckTypedAnswer(const QString& typed, const QStringList& words, QString
     return Trapped("1310:25", trap::silent(), [&]() -> int16_t {
         mismatches.clear();
         const QString answer = trimBlanks(typed);
-        if (answer.isEmpty()) return 1;
+        // Nothing typed, or nothing to compare with, is no pass.
+        if (answer.isEmpty() || words.isEmpty()) return 1;
         const qsizetype last = words.size() - 1;
         qsizetype j = 0;
         auto entry = [&](qsizetype i) { return i >= 0 && i <= last ? words[i] : QString(); };
+        auto isMarker = [](const QString& w) { return w.startsWith(QLatin1String("line-")); };
         for (const QString& word : AnswerWords(answer)) {
             if (j > last) continue;
             QString key = entry(j);
-            if (key.startsWith(QLatin1String("line-"))) key = entry(++j);
+            if (isMarker(key)) key = entry(++j);
             if (word != key) {
                 mismatches << key + QStringLiteral(" <Not Matched To> ") + word;
                 return 1;
             }
             ++j;
         }
+        // An answer that stops short is not right as far as it goes: the next key word is missing.
+        while (j <= last && isMarker(entry(j))) ++j;
+        if (j <= last) {
+            mismatches << entry(j) + QStringLiteral(" <Not Matched To> ");
+            return 1;
+        }
         return 0;
     });
+}
+
+AnswerVerdict JudgeTypedAnswer(const QString& key, const QString& typed, QStringList& mismatches) {
+    mismatches.clear();
+    QStringList words;
+    if (MakeWordsList(key, words) != 0) return AnswerVerdict::LearnAgain;
+    if (words.isEmpty()) return AnswerVerdict::NoKey;
+    if (AnswerWords(typed).isEmpty()) return AnswerVerdict::NoAnswer;
+    return CheckTypedAnswer(typed, words, mismatches) == 0 ? AnswerVerdict::Correct : AnswerVerdict::LearnAgain;
 }

@@ -61,9 +61,21 @@ int16_t CheckLessons(int lessonCount);
 // an empty key.
 int16_t MakeWordsList(const QString& key, QStringList& words);
 // Compares the typed words with the words list in order; at the first difference adds
-// "<key word> <Not Matched To> <typed word>" to mismatches and gives 1. 1 also for an empty
-// answer; 0 when every compared word matched.
+// "<key word> <Not Matched To> <typed word>" to mismatches and gives 1. An answer that stops
+// before the key ends differs at the next key word, against an empty typed side. 1 also for an
+// empty answer or an empty words list; 0 when the answer matched the whole key.
 int16_t CheckTypedAnswer(const QString& typed, const QStringList& words, QStringList& mismatches);
+
+// What TEST tells the pupil.
+enum class AnswerVerdict {
+    Correct,     // "Correct: Excellent Study"
+    LearnAgain,  // "Learn Again", with the first mismatch
+    NoAnswer,    // the typed answer has no word: "Your Answer Not found"
+    NoKey,       // the question was shown without "Test Me": nothing to test against
+};
+// The key box's words (MakeWordsList) against the typed answer (CheckTypedAnswer); mismatches
+// gets the mismatch line of LearnAgain and is empty otherwise.
+AnswerVerdict JudgeTypedAnswer(const QString& key, const QString& typed, QStringList& mismatches);
 // Words of a text as the check splits it: at blanks and line feeds, a carriage return before a
 // line feed dropped, empty pieces skipped.
 QStringList AnswerWords(const QString& text);

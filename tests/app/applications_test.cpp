@@ -69,8 +69,8 @@ TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
     f1203qab* prep = Forms::find<f1203qab>();
     ASSERT_NE(prep, nullptr);
     EXPECT_TRUE(prep->isVisible());
-    EXPECT_EQ(prep->txtclass->text(), "1. 1st Class 6");
-    EXPECT_EQ(prep->txtsub->text(), "1. English 1");
+    EXPECT_EQ(prep->state().classItem, "1. 1st Class 6");
+    EXPECT_EQ(prep->state().subjectItem, "1. English 1");
 }
 
 TEST_F(ApplicationsTest, TheHeadingsFormListsTheUploadsActivityCodes) {

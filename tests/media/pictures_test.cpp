@@ -1,7 +1,6 @@
 // PICTURES: the layout, the zoom steps, loading from the list and from an opener, Back.
 #include "viewersupport.h"
 
-#include "books/f1205bks.h"
 #include "media/f1206pic.h"
 #include "platform/ui/forms.h"
 
@@ -180,20 +179,38 @@ TEST_F(PicturesTest, ScrollBarsMoveThePicture) {
     EXPECT_EQ(w->imageRect().left, 770 - 3001);
 }
 
-TEST_F(PicturesTest, BackWith1205BringsTheEBooksFormElseOnlyCloses) {
+// Back asks the context for whoever recorded itself as the opener (the e-books form records
+// itself as 1205); without one it only closes.
+TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
+    QList<int32_t> returned;
+    QObject::connect(context.get(), &AppContext::returnRequested, context.get(), [&](int32_t f) { returned << f; });
     f1206pic* w = open();
     menuItem(w, "mnuback")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1206pic>());
-    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+    EXPECT_TRUE(returned.isEmpty());
 
     w = open();
-    w->txtformno = QStringLiteral("1205");
+    context->setOpener(f1206pic::kFormNo, 1205);
     menuItem(w, "mnuback")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1206pic>());
-    ASSERT_TRUE(Forms::isLoaded<f1205bks>());
-    EXPECT_TRUE(Forms::find<f1205bks>()->isVisible());
+    EXPECT_EQ(returned, QList<int32_t>{1205});
+    EXPECT_EQ(context->opener(f1206pic::kFormNo), 0);
+
+    // Closed by its count-down, it forgets the opener: the next window's Back only closes.
+    returned.clear();
+    w = Forms::show<f1206pic>();
+    context->setOpener(f1206pic::kFormNo, 1205);
+    w->cd.txtorv->clear();
+    QTest::keyClicks(w->cd.txtorv, "0.25");
+    w->countdown.Timerorv_Timer();
+    processEvents();
+    ASSERT_FALSE(Forms::isLoaded<f1206pic>());
+    w = open();
+    menuItem(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_TRUE(returned.isEmpty());
 }
 
 TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {

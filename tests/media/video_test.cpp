@@ -2,7 +2,6 @@
 // Back and the close request.
 #include "viewersupport.h"
 
-#include "books/f1205bks.h"
 #include "media/f1207vid.h"
 #include "platform/ui/forms.h"
 
@@ -108,16 +107,32 @@ TEST_F(VideoTest, ScreenSizesFollowTheWindowAndDefaultBringsBackTheLoadRectangle
     EXPECT_EQ(w->playerRect(), TwipsRect(1750, 469, 13820, 8978));
 }
 
-TEST_F(VideoTest, BackStopsThePlayingAndBringsTheEBooksFormWith1205) {
+TEST_F(VideoTest, BackStopsThePlayingAndReturnsToTheRecordedOpener) {
+    QList<int32_t> returned;
+    QObject::connect(context.get(), &AppContext::returnRequested, context.get(), [&](int32_t f) { returned << f; });
     f1207vid* w = open();
     w->PlayVideoFile("C:\\clips\\river.avi");
     std::shared_ptr<FakeMedia> played = media->made.back();
-    w->txtformno = QStringLiteral("1205");
+    context->setOpener(f1207vid::kFormNo, 1205);  // as the e-books form records itself
     menuItem(w, "mnuback")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1207vid>());
     EXPECT_EQ(played->state, FakeMedia::State::Idle);
-    EXPECT_TRUE(Forms::isLoaded<f1205bks>());
+    EXPECT_EQ(returned, QList<int32_t>{1205});
+
+    // Closed at a tick it forgets the opener; opened by nobody recorded, Back only closes.
+    returned.clear();
+    w = open();
+    context->setOpener(f1207vid::kFormNo, 1205);
+    w->txtcnt = QStringLiteral("1");
+    w->Timer1_Timer();
+    processEvents();
+    ASSERT_FALSE(Forms::isLoaded<f1207vid>());
+    w = open();
+    menuItem(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1207vid>());
+    EXPECT_TRUE(returned.isEmpty());
 }
 
 TEST_F(VideoTest, ACloseRequestClosesAtTheNextTick) {

@@ -6,6 +6,7 @@
 #include "suite/mcomdba.h"
 #include "suite/passwords.h"
 
+#include <QApplication>
 #include <QMenuBar>
 #include <QTest>
 
@@ -130,7 +131,7 @@ TEST_F(PwdLogTest, ShowPasswordShowsTheAccessPasswordOfRecord78) {
     writeSettings("teacher01");
     fpwdlog* w = open();
     w->mnupwd->trigger();
-    EXPECT_EQ(w->txtspwd->text(), "teacher01               ");
+    EXPECT_EQ(w->txtspwd->text(), "teacher01");
     EXPECT_TRUE(messages().isEmpty());
     EXPECT_TRUE(changedOffsets().isEmpty());
 
@@ -138,7 +139,34 @@ TEST_F(PwdLogTest, ShowPasswordShowsTheAccessPasswordOfRecord78) {
     w->mnurp->trigger();
     w->mnupwd->trigger();
     EXPECT_TRUE(inEntryState(w));
-    EXPECT_EQ(w->txtpassw->text(), "teacher01               ");
+    EXPECT_EQ(w->txtpassw->text(), "teacher01");
+}
+
+// Alt+S as a user opens the menu item; the box shows the password from its first character.
+TEST_F(PwdLogTest, ShowPasswordShowsThePasswordFromItsStartWithoutThePadding) {
+    const struct {
+        QByteArray stored;
+        QString shown;
+    } cases[] = {
+        {"Class-Room9", "Class-Room9"},
+        {"teacher01", "teacher01"},
+        {"ABCDEFGHIJKLMNOPQRSTUVWX", "ABCDEFGHIJKLMNOPQRSTUVWX"},  // the whole field, wider than the box
+    };
+    for (const auto& c : cases) {
+        writeSettings(c.stored);
+        fpwdlog* w = open();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_S, Qt::AltModifier);
+        processEvents();
+        const std::string what = c.stored.toStdString();
+        EXPECT_EQ(w->txtspwd->text(), c.shown) << what;
+        EXPECT_EQ(w->txtspwd->cursorPosition(), 0) << what;
+        // Not scrolled: the text cursor stands at the box's left edge, before the first character.
+        const QRect cursor = w->txtspwd->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+        EXPECT_LT(cursor.left(), 8) << what;
+        EXPECT_TRUE(messages().isEmpty()) << what;
+        Forms::unload(w);
+        processEvents();
+    }
 }
 
 TEST_F(PwdLogTest, ChangeRefusesAShortPasswordThenStoresATrimmedOneInRecord78Only) {

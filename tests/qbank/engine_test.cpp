@@ -194,13 +194,15 @@ TEST(TypedAnswer, WordsAreComparedInOrderUpToTheFirstMismatch) {
         {"The sun rises in the east", 0, {}},
         {"The sun rises in the east\r\n", 0, {}},
         {"The  sun\nrises in the east", 0, {}},
-        {"The sun", 0, {}},
+        // Stopping short misses the next key word.
+        {"The sun", 1, {"rises <Not Matched To> "}},
+        {"The sun rises in the", 1, {"east <Not Matched To> "}},
         {"A.3:The sun rises in the east", 1, {"The <Not Matched To> A.3:The"}},
         {"The Sun rises in the east", 1, {"sun <Not Matched To> Sun"}},
         {"The sun rises in the east.", 1, {"east <Not Matched To> east."}},
         {"The sun rises in the east today", 1, {" <Not Matched To> today"}},
         {"   ", 1, {}},
-        {"\n\n", 0, {}},
+        {"\n\n", 1, {"The <Not Matched To> "}},
     };
     for (const auto& c : cases) {
         QStringList mismatches{"old"};
@@ -208,7 +210,36 @@ TEST(TypedAnswer, WordsAreComparedInOrderUpToTheFirstMismatch) {
         EXPECT_EQ(mismatches, c.mismatch) << c.typed.toStdString();
     }
     QStringList mismatches;
-    EXPECT_EQ(CheckTypedAnswer("anything", {}, mismatches), 0);
-    // A key word that begins like the end marker is passed over.
+    // Nothing to compare with passes nothing.
+    EXPECT_EQ(CheckTypedAnswer("anything", {}, mismatches), 1);
+    // A key word that begins like the end marker is passed over, also where the answer stops.
     EXPECT_EQ(CheckTypedAnswer("a c", {"a", "line-x", "c", "line-0"}, mismatches), 0);
+    EXPECT_EQ(CheckTypedAnswer("a", {"a", "line-x", "c", "line-0"}, mismatches), 1);
+    EXPECT_EQ(mismatches, QStringList{"c <Not Matched To> "});
+}
+
+TEST(TypedAnswer, TheVerdictNeedsAKeyAndAWordAndTheWholeKey) {
+    const QString key = "A.3:The sun rises in the east";
+    const struct {
+        QString key, typed;
+        AnswerVerdict verdict;
+        QStringList mismatch;
+    } cases[] = {
+        {key, "The sun rises in the east", AnswerVerdict::Correct, {}},
+        {key, "The  sun\r\nrises in the east\n", AnswerVerdict::Correct, {}},
+        {key, "The sun", AnswerVerdict::LearnAgain, {"rises <Not Matched To> "}},
+        {key, "A noun", AnswerVerdict::LearnAgain, {"The <Not Matched To> A"}},
+        {key, "The sun rises in the east today", AnswerVerdict::LearnAgain, {" <Not Matched To> today"}},
+        {key, "", AnswerVerdict::NoAnswer, {}},
+        {key, "  \n\r\n \n", AnswerVerdict::NoAnswer, {}},
+        // Shown without "Test Me": the key box is empty (or holds only its label).
+        {"", "The sun rises in the east", AnswerVerdict::NoKey, {}},
+        {"A.3:", "anything", AnswerVerdict::NoKey, {}},
+        {"", "", AnswerVerdict::NoKey, {}},
+    };
+    for (const auto& c : cases) {
+        QStringList mismatches{"old"};
+        EXPECT_EQ(JudgeTypedAnswer(c.key, c.typed, mismatches), c.verdict) << c.typed.toStdString();
+        EXPECT_EQ(mismatches, c.mismatch) << c.typed.toStdString();
+    }
 }

@@ -11,6 +11,7 @@
 #include "qbank/m1203qab.h"
 #include "widgettools.h"
 
+#include <QApplication>
 #include <QTest>
 
 using namespace plat;
@@ -44,8 +45,8 @@ TEST_F(PrepFormTest, RevisionOpensTheWindowWithBothLessonListsAndNothingChosen) 
     EXPECT_EQ(itemsOf(form->cmbuno), (QStringList{l1(), l2()}));
     EXPECT_EQ(itemsOf(form->cmbuno2), (QStringList{l1(), l2()}));
     EXPECT_EQ(form->cmbuno->currentIndex(), -1);
-    EXPECT_EQ(form->txtclass->text(), class6());
-    EXPECT_EQ(form->txtsub->text(), english());
+    EXPECT_EQ(form->state().classItem, class6());
+    EXPECT_EQ(form->state().subjectItem, english());
     EXPECT_FALSE(form->txtdsp->isVisible());
     EXPECT_FALSE(form->txtmsg1[3]->isVisible());
     EXPECT_TRUE(form->txtmsg1[2]->isVisible());
@@ -73,8 +74,8 @@ TEST_F(PrepFormTest, ChoosingALessonShowsItsHeadingFirstMenuAndFirstQuestion) {
     EXPECT_EQ(where(), "0|0|1");
     EXPECT_EQ((std::array<QString, 4>{box(0), box(1), box(2), box(3)}),
               (std::array<QString, 4>{"Menu title", "Q.1:Question 1?", "A.1:The answer of question 1", ""}));
-    EXPECT_EQ(form->txtmenuindx->text(), "0");
-    EXPECT_EQ(form->txtprevindx->text(), "0");
+    EXPECT_EQ(form->state().place.menu, 0);
+    EXPECT_EQ(form->state().place.question, 0);
 
     choose(form->cmbuno, l2());
     EXPECT_EQ(form->txtmsg->toPlainText(), "Lesson Heading Not Found");
@@ -83,7 +84,7 @@ TEST_F(PrepFormTest, ChoosingALessonShowsItsHeadingFirstMenuAndFirstQuestion) {
     choose(form->cmbmenu, prepItem(2, menu3Name, 3));
     choose(form->cmbqno, "3");
     EXPECT_EQ(box(1), "Q.3:Set two third");
-    EXPECT_EQ(form->txtprevindx->text(), "2");
+    EXPECT_EQ(form->state().place.question, 2);
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
@@ -162,7 +163,7 @@ TEST_F(PrepFormTest, ImpQsListsTheImportantQuestionsAndMovesOnToALessonThatHasTh
     storeQuestions(lesson1(), menu1, ten);
     choose(form->cmbuno, l1());
     EXPECT_EQ(form->cmbuno->currentIndex(), 1);
-    EXPECT_EQ(form->txtunoindx->text(), "1");
+    EXPECT_EQ(form->state().place.lesson, 1);
     EXPECT_EQ(form->txtcuruno->text(), "1. Lesson 2");
     EXPECT_EQ(form->txtmsg->toPlainText(), "Lesson Heading Not Found");
     EXPECT_EQ(itemsOf(form->cmbmenu), QStringList{IndexedItem(2, menu3Name, 3, 10).trimmed()});
@@ -189,7 +190,7 @@ TEST_F(PrepFormTest, TestMeHidesTheAnswerAndTestComparesTheTypedOne) {
     } cases[] = {
         {"The answer of question 1", "Correct: Excellent Study", "", true, QColor(0, 255, 0)},
         {"The answer of question 2", "Learn Again", "1 <Not Matched To> 2", false, QColor(255, 0, 0)},
-        {"The answer", "Correct: Excellent Study", "", true, QColor(0, 255, 0)},
+        {"The answer", "Learn Again", "of <Not Matched To> ", false, QColor(255, 0, 0)},
         {"The answer of question 1 today", "Learn Again", " <Not Matched To> today", false, QColor(255, 0, 0)},
     };
     for (const Case& c : cases) {
@@ -220,6 +221,68 @@ TEST_F(PrepFormTest, TestMeHidesTheAnswerAndTestComparesTheTypedOne) {
     EXPECT_FALSE(form->txtdsp->isVisible());
     EXPECT_FALSE(form->picright->isVisible());
     EXPECT_EQ(box(3), "A.2:The answer of question 2");
+}
+
+// The pupil's way: a click in the answer box, keys to whatever has the focus, a click on TEST.
+TEST_F(PrepFormTest, TypedAnswersAreJudgedAgainstTheWholeKeyAndNeverWithoutOne) {
+    processEvents();  // the shown window becomes the active one
+    QTest::mouseClick(form->chkrevision, Qt::LeftButton);
+    ASSERT_TRUE(form->chkrevision->isChecked());
+    choose(form->cmbuno, l1());
+    choose(form->cmbqno, "2");
+    ASSERT_EQ(box(3), "A.2:The answer of question 2");
+    auto typeAnswer = [&](const QString& text) {
+        QTest::mouseClick(form->txtmsg1[2]->viewport(), Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, form->txtmsg1[2]);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        const QStringList lines = text.split('\n');
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (i > 0) QTest::keyClick(focus, Qt::Key_Return);
+            QTest::keyClicks(focus, lines[i]);
+        }
+    };
+    const struct {
+        QString typed, result, mismatch;
+        bool tick, keyShown;
+    } cases[] = {
+        {"The answer", "Learn Again", "of <Not Matched To> ", false, true},
+        {"The answer of question", "Learn Again", "2 <Not Matched To> ", false, true},
+        {"The answer of question 2", "Correct: Excellent Study", "", true, true},
+        {"The answer of question 2 now", "Learn Again", " <Not Matched To> now", false, true},
+        {"\n\n", "Your Answer Not found", "", false, false},
+    };
+    for (const auto& c : cases) {
+        next();  // back to white and black, the result hidden
+        choose(form->cmbqno, "2");
+        typeAnswer(c.typed);
+        test();
+        const std::string what = c.typed.toStdString();
+        EXPECT_EQ(form->txtdsp->toPlainText(), c.result) << what;
+        EXPECT_TRUE(form->txtdsp->isVisible()) << what;
+        EXPECT_EQ(form->picright->isVisible(), c.tick) << what;
+        EXPECT_EQ(form->cmbans->isVisible(), !c.mismatch.isEmpty()) << what;
+        EXPECT_EQ(form->cmbans->currentText(), c.mismatch) << what;
+        EXPECT_EQ(form->txtmsg1[3]->isVisible(), c.keyShown) << what;
+    }
+    EXPECT_EQ(box(2), "Write Your Answer Here...");
+
+    // Shown without "Test Me" the question has no key: TEST says how to be tested, and judges nothing.
+    QTest::mouseClick(form->chkrevision, Qt::LeftButton);
+    ASSERT_FALSE(form->chkrevision->isChecked());
+    next();
+    choose(form->cmbqno, "3");
+    EXPECT_EQ(box(2), "A.3:The answer of question 3");
+    typeAnswer("Any answer at all");
+    test();
+    EXPECT_EQ(form->txtdsp->toPlainText(), "Tick Test Me and choose the question again to be tested");
+    EXPECT_TRUE(form->txtdsp->isVisible());
+    EXPECT_FALSE(form->picright->isVisible());
+    EXPECT_FALSE(form->cmbans->isVisible());
+    EXPECT_FALSE(form->txtmsg1[3]->isVisible());
+    EXPECT_EQ(foreColor(form->txtmsg1[2]), colorValue(Qt::black));
+    EXPECT_EQ(box(2), "Any answer at all");
 }
 
 TEST_F(PrepFormTest, AQuestionWithoutItsTextFileIsNotFound) {
@@ -266,7 +329,7 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
     EXPECT_EQ(bank->txtselect->text(), "1");
     bank->chk1[3]->click();
     EXPECT_EQ(Forms::find<f1201act>(), nullptr);
-    EXPECT_EQ(form->txtqbmenu->text(), "3");
+    EXPECT_EQ(form->state().menuFilter, 3);
     EXPECT_EQ(form->cmbuno->currentIndex(), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{"3. " + menu3Name + " Menu Completed"});
     EXPECT_EQ(form->cmbmenu->count(), 0);
@@ -284,7 +347,7 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
     dialogs->answer(vbYes);
     bank->chk1[1]->click();
     EXPECT_EQ(dialogs->messages().first(), "Lessons Completed.Do You Want To Start Again?");
-    EXPECT_EQ(form->txtqbmenu->text(), "1");
+    EXPECT_EQ(form->state().menuFilter, 1);
     EXPECT_EQ(form->cmbuno->currentIndex(), 0);
     EXPECT_EQ(box(1), "Q.1:Question 1?");
 }
@@ -301,7 +364,7 @@ TEST_F(PrepFormTest, BackExitAndTheTimerClose) {
     form->Timer1_Timer();
     EXPECT_TRUE(Forms::isLoaded<f1203qab>());
     EXPECT_EQ(form->Timer1->interval(), 9000);
-    form->txtcnt->setText("1");
+    form->state().closeRequested = true;
     form->Timer1_Timer();
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 

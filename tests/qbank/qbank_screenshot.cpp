@@ -1,5 +1,6 @@
 // Shows PREPARATION FOR EXAMINATION with a question, a checked answer or the QUESTION BANK, for a
-// screenshot on a real display (not a test): qbank_screenshot DRIVES_DIR [SECONDS] [prep|test|bank].
+// screenshot on a real display (not a test): qbank_screenshot DRIVES_DIR [SECONDS] [prep|test|short|bank];
+// short: an answer that stops before the key ends.
 // It puts a class, a subject, three lessons and their question menus into use on the drives
 // root and stores questions in them.
 #include "app/applications.h"
@@ -49,10 +50,12 @@ int main(int argc, char** argv) {
     context.requestRevision(cls.item, sub.item);
     f1203qab* f = plat::Forms::find<f1203qab>();
     const QString mode = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QStringLiteral("prep");
-    if (mode == QLatin1String("test")) f->chkrevision->setChecked(true);
+    const bool tested = mode == QLatin1String("test") || mode == QLatin1String("short");
+    if (tested) f->chkrevision->setChecked(true);
     f->choose(f->cmbuno, 0);
-    if (mode == QLatin1String("test")) {
-        f->txtmsg1[2]->setPlainText(QStringLiteral("A noun is the name of a person, place, animal or thing."));
+    if (tested) {
+        f->txtmsg1[2]->setPlainText(mode == QLatin1String("short") ? QStringLiteral("A noun is the name")
+                                                                   : QStringLiteral("A noun is the name of a person, place, animal or thing."));
         f->txttest_Click();
     } else if (mode == QLatin1String("bank")) {
         f->mnuqbank_Click();

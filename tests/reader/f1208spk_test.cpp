@@ -176,6 +176,37 @@ TEST_F(ReaderForm, UnfoundedWordsShowsAndHidesTheMissedWords) {
     EXPECT_TRUE(w->cmbmwords->isHidden());
 }
 
+// A page with more words than the grid's 500 cells: the header says how many were left out.
+TEST_F(ReaderForm, AFullGridSaysHowManyWordsItDidNotList) {
+    const struct {
+        int lines, lastLineWords;
+        QString header;
+    } cases[] = {
+        {27, 20, "Documents (40 words not listed)"},
+        {26, 1, "Documents (1 word not listed)"},  // one past full
+        {3, 5, "Documents"},
+    };
+    for (const auto& c : cases) {
+        QStringList lines;
+        for (int l = 1; l <= c.lines; ++l) {
+            QStringList words;
+            for (int i = 1; i <= (l == c.lines ? c.lastLineWords : 20); ++i) words << (i % 2 ? "pear" : "good");
+            lines << words.join(' ');
+        }
+        f1208spk* w = open(QString(), lines.join("\r\n"));
+        if (w->mnudocs->isChecked()) trigger(w->mnudocs);
+        trigger(w->mnudocs);
+        f1209spk* grid = Forms::find<f1209spk>();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->lblhdr->text(), c.header) << c.lines;
+        const int listed = std::min(500, (c.lines - 1) * 20 + c.lastLineWords);
+        EXPECT_EQ(grid->txt[size_t(listed)]->text().isEmpty(), false) << c.lines;
+        if (listed < 500) {
+            EXPECT_TRUE(grid->txt[size_t(listed + 1)]->text().isEmpty()) << c.lines;
+        }
+    }
+}
+
 TEST_F(ReaderForm, WordMediaFillTheGridUnderTheirHeading) {
     f1208spk* w = open(QString(), QStringLiteral("Good\r\npear"));
     trigger(w->mnudocs);
