@@ -92,6 +92,12 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!ok) m_error = m_file.errorString();
     else ok = writeBytes(m_file, rec, m_error);
     if (ok && !m_file.flush()) { m_error = m_file.errorString(); ok = false; }
+    if (!ok) {
+        // Bytes the disk refused stay in the file's write buffer, and the next write or the
+        // close would send them out at that write's place: the file is opened afresh to drop them.
+        m_file.close();
+        if (!m_file.open(QIODevice::ReadWrite)) return false;
+    }
     // A record that did not go in whole leaves no gap or stub behind it: the file keeps its length.
     if (!ok && m_file.size() > before) m_file.resize(before);
     return ok;
