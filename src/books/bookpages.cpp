@@ -345,7 +345,7 @@ BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int co
         openBook(f, fi);
         header = readRecord(f, 1);
         for (int i = 0; i < count; ++i) {
-            R advanced = header, page;
+            R advanced = header, page = header;
             if (!next(advanced, page, i)) {
                 out.result = BookAppend::Result::Refused;
                 break;

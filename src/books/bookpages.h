@@ -103,7 +103,8 @@ int16_t AppendBookPage(BookPageRecord& r);
 
 // Adds pages to the end of a book with the file open once (an upload of many new pages). For
 // page i (from 0), `next` gets the book's header (record 1) as the pages before left it and
-// advances its counts, and fills `page` (PageNo its record number); false refuses the page,
+// advances its counts, and fills `page` (a copy of the header as it was, PageNo its record
+// number); false refuses the page,
 // after its own message. Each page is written as it comes; record 1 is written once, after
 // them, so it never counts a page that is not on disk: after a refusal or a failure at page i
 // it counts the pages before i and nothing of i. An empty book's first page is record 1 itself

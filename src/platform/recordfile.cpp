@@ -277,8 +277,12 @@ QString getText(const QByteArray& rec, int offset, int width) {
 
 void putText(QByteArray& rec, int offset, int width, const QString& text) {
     ensure(rec, offset + width);
-    const QByteArray b = toAnsi(fixedWidth(text, width));
-    std::memcpy(rec.data() + offset, b.constData(), static_cast<size_t>(width));
+    if (width <= 0) return;
+    // As toAnsi(fixedWidth(text, width)), straight into the record: a page has hundreds of fields.
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    char* out = rec.data() + offset;
+    toAnsi(QStringView(text).first(n), out);
+    std::memset(out + n, ' ', static_cast<size_t>(width - n));
 }
 
 QByteArray blankRecord(int length) { return QByteArray(length, '\0'); }

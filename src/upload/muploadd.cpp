@@ -100,7 +100,7 @@ bool typeMatches(const QString& code, const QString& filter) {
 }
 
 // A fresh work record: every text field the page text fills is blank.
-R blankPage() {
+R makeBlankPage() {
     R w;
     w.Title = blanks(R::wTitle);
     w.TitleLabel = blanks(R::wTitleLabel);
@@ -112,6 +112,12 @@ R blankPage() {
     w.ClipFile.fill(blanks(R::wClipFile));
     return w;
 }
+// Copies share the one blank record's texts, so an upload of many pages does not make each anew.
+const R& blankRecord() {
+    static const R blank = makeBlankPage();
+    return blank;
+}
+R blankPage() { return blankRecord(); }
 
 bool hasClipLines(const R& w) {
     for (int s = 0; s < R::kClips; ++s)
@@ -169,8 +175,7 @@ bool overfills(PageCheck* check, const QString& what, const QString& text, int w
     return true;
 }
 
-int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
-    const int16_t kind = f.kind();
+int16_t fillLine(UploadForm& f, int16_t kind, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
     QString l = line;
     if (kind == 4 && k <= 24) {
         if (k == 0) {
@@ -267,7 +272,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             return 1;
         }
         check.lineNo = lineNo;
-        if (fillLine(f, r, l.text, k, &check, lineNo) != 0) {
+        if (fillLine(f, kind, r, l.text, k, &check, lineNo) != 0) {
             if (!check.refusal.isEmpty()) {
                 failure = check.refusal;
                 return 1;
@@ -296,6 +301,8 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
     const QString& t = f.txtmsg;
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
+    // Every page but a last one without its end line has a "#": room for them all at once.
+    pages.reserve(allPages ? t.count(u'#') + 1 : wanted);
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
         if (blankText(t, pos)) {
             if (wanted < 0) break;
@@ -321,7 +328,7 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                 return 1;
             }
         }
-        pages << w;
+        pages << std::move(w);
         if (pageLines) *pageLines << (check.codeLineNo > 0 ? check.codeLineNo : lineNo);
     }
     endPos = pos;
@@ -564,7 +571,7 @@ int16_t ParsePageCode(UploadForm& f, QString& line, QString& pageType) {
 
 int16_t FillPageLine(UploadForm& f, BookPageRecord& r, const QString& line, int16_t k) {
     MessageRecord m;
-    return Trapped(m, "01::30", trap::silent(), [&]() -> int16_t { return fillLine(f, r, line, k, nullptr, 0); });
+    return Trapped(m, "01::30", trap::silent(), [&]() -> int16_t { return fillLine(f, f.kind(), r, line, k, nullptr, 0); });
 }
 
 int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind) {
@@ -940,7 +947,7 @@ void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, co
     page.LessonNo = lesson;
     if (page.LessonNo < 1 || page.LessonNo > R::kLessons) fail();
     page.LessonPageNo = header.LessonPages[size_t(page.LessonNo - 1)];
-    const R blank = blankPage();
+    const R& blank = blankRecord();
     page.Title = blank.Title;
     page.TitleLabel = blank.TitleLabel;
     page.TitleCode = blank.TitleCode;
@@ -976,7 +983,7 @@ bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
 // The checked new pages in one batch, the book open once; then the lists show them as a
 // page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
 int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) {
-    const QList<R> texts = f.checkedPages;
+    QList<R> texts = std::move(f.checkedPages);
     f.checkedPages.clear();
     const int16_t subject = int16_t(valueOf(f.txtsubno));
     const QString folder = trimBlanks(f.txtcfolder);
@@ -997,8 +1004,7 @@ int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) 
         numberNewPage(page, h, opens || empty ? h.TotalLessons : lesson, subject, folder);
         f.txtpno = QString::number(page.PageNo);
         f.txtuno = QString::number(page.LessonNo);
-        R w = texts.at(i);
-        takeText(f, page, w, kind, true, rows);
+        takeText(f, page, texts[i], kind, true, rows);
         if (opens) openedLesson = f.txtuno;
         // The pages after the first go into the lesson it went into.
         opens = false;
@@ -1237,13 +1243,14 @@ int16_t MakeClipFileNames(UploadForm& f, BookPageRecord& r) {
         };
         static const Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
                                      {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
+        // The boxes do not change while the slots are named: the stem is built once.
+        const QString subject = f.cmbsub.text();
+        const int length = int(trimBlanks(subject).size()) - 4;
+        if (length < 0) fail();
+        const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
+                             leftStr(PadThree(valueOf(f.txtpno)), 3);
         int p = 1;
         for (int i = 25; i <= 44; ++i) {
-            const QString subject = f.cmbsub.text();
-            const int length = int(trimBlanks(subject).size()) - 4;
-            if (length < 0) fail();
-            const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
-                                 leftStr(PadThree(valueOf(f.txtpno)), 3);
             const Kind& k = kinds[(i - 25) / 4];
             const QString file =
                 trimBlanks(trimBlanks(stem) + QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext));
