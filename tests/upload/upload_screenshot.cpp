@@ -1,6 +1,7 @@
 // Shows the UPLOAD DATA window for a screenshot on a real display (not a test):
-// upload_screenshot DRIVES_DIR classes|page|paper [SECONDS]. "classes" opens the class names block;
-// "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's Hindi.
+// upload_screenshot DRIVES_DIR classes|page|paper|refusal [SECONDS]. "classes" opens the class names
+// block; "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's
+// Hindi; "refusal" uploads the class block with a Devanagari name on line 4 and shows its refusal.
 #include "app/applications.h"
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
@@ -9,6 +10,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/vbtext.h"
 #include "screenshotkit.h"
 #include "suite/appcontext.h"
@@ -19,6 +21,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 
 namespace {
 void nameClasses() {
@@ -106,6 +109,14 @@ int main(int argc, char** argv) {
     emit w->cmbclass->activated(5);
     if (mode == u"classes") {
         w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+    } else if (mode == u"refusal") {
+        // The refusal shows in the program's own message box, over the window.
+        plat::services().dialogs = std::make_shared<plat::QtDialogs>();
+        w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+        QStringList lines = w->txtmsg->toPlainText().split(u'\n');
+        lines[3] = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b#");
+        w->txtmsg->setPlainText(lines.join(u'\n'));
+        QTimer::singleShot(300, w, [w] { w->items.value(QStringLiteral("mnusft1(2)"))->trigger(); });
     } else if (mode == u"paper") {
         makePaper();
         emit w->cmbsub->activated(2);
