@@ -21,6 +21,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -117,6 +120,21 @@ int main(int argc, char** argv) {
         lines[3] = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b#");
         w->txtmsg->setPlainText(lines.join(u'\n'));
         QTimer::singleShot(300, w, [w] { w->items.value(QStringLiteral("mnusft1(2)"))->trigger(); });
+        // Without a window manager only the first window shows: SHOT asks for the window with the
+        // message box drawn where it stands; the box is then closed.
+        QTimer::singleShot(2500, w, [w] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (qEnvironmentVariableIsSet("SHOT")) {
+                QImage screen(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+                screen.fill(Qt::black);
+                QPainter painter(&screen);
+                painter.drawPixmap(w->geometry().topLeft(), w->grab());
+                if (box) painter.drawPixmap(box->geometry().topLeft(), box->grab());
+                painter.end();
+                screen.save(qEnvironmentVariable("SHOT"));
+            }
+            if (box) box->close();
+        });
     } else if (mode == u"paper") {
         makePaper();
         emit w->cmbsub->activated(2);
