@@ -325,6 +325,51 @@ int16_t AppendBookPage(BookPageRecord& r) {
     });
 }
 
+BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
+                           const std::function<bool(BookPageRecord& header, BookPageRecord& page, int index)>& next) {
+    BookAppend out;
+    R book;
+    book.SubjectNo = subjectNo;
+    book.ClassFolder = classFolder;
+    FileInfo fi;
+    if (!resolveBook(book, fi)) {
+        out.result = BookAppend::Result::Failed;
+        out.error = QStringLiteral("no book file for subject %1 of %2").arg(subjectNo).arg(classFolder);
+        return out;
+    }
+    RecordFile f;
+    R header;
+    bool counted = false;  // record 1 in memory differs from the file
+    try {
+        // The book's lock belongs here, held to the end of this block.
+        openBook(f, fi);
+        header = readRecord(f, 1);
+        for (int i = 0; i < count; ++i) {
+            R advanced = header, page = header;
+            if (!next(advanced, page, i)) {
+                out.result = BookAppend::Result::Refused;
+                break;
+            }
+            if (page.PageNo < 1) fail(QStringLiteral("page %1 has no record number").arg(i + 1));
+            writeRecord(f, page.PageNo, page);
+            header = page.PageNo == 1 ? page : advanced;
+            counted = true;
+            ++out.written;
+        }
+    } catch (const std::exception& e) {
+        out.result = BookAppend::Result::Failed;
+        out.error = QString::fromStdString(e.what());
+        if (out.error.isEmpty()) out.error = f.error();
+    }
+    if (counted && f.isOpen() && !f.write(1, header.encode())) {
+        // Record 1 as it was counts none of them: the pages written lie past the book's end.
+        out.result = BookAppend::Result::Failed;
+        out.error = QStringLiteral("record 1 could not be written: %1").arg(f.error());
+        out.written = 0;
+    }
+    return out;
+}
+
 int16_t StorePageFormats(BookPageRecord& r, const PageFormats& rows) {
     for (size_t i = 0; i < rows.size(); ++i) {
         const RowFormat& f = rows[i];

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct BookPageRecord {
     static constexpr int kLength = 6000;
@@ -99,6 +100,25 @@ int16_t AddBookPage(BookPageRecord& r);
 // CreationDate; on return it is the new page as written. Record 1 is untouched on failure
 // of the count ("Book Updation error").
 int16_t AppendBookPage(BookPageRecord& r);
+
+// Adds pages to the end of a book with the file open once (an upload of many new pages). For
+// page i (from 0), `next` gets the book's header (record 1) as the pages before left it and
+// advances its counts, and fills `page` (a copy of the header as it was, PageNo its record
+// number); false refuses the page,
+// after its own message. Each page is written as it comes; record 1 is written once, after
+// them, so it never counts a page that is not on disk: after a refusal or a failure at page i
+// it counts the pages before i and nothing of i. An empty book's first page is record 1 itself
+// and goes on as the header.
+// The whole batch runs under the book's lock, taken here once: other writers must not count
+// pages between the read of record 1 and its write.
+struct BookAppend {
+    enum class Result { Done, Refused, Failed };
+    Result result = Result::Done;
+    int written = 0;  // pages written and counted in record 1
+    QString error;    // why the batch failed, for Failed
+};
+BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
+                           const std::function<bool(BookPageRecord& header, BookPageRecord& page, int index)>& next);
 
 // One row's look as the line formats keep it.
 struct RowFormat {

@@ -92,6 +92,12 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!ok) m_error = m_file.errorString();
     else ok = writeBytes(m_file, rec, m_error);
     if (ok && !m_file.flush()) { m_error = m_file.errorString(); ok = false; }
+    if (!ok) {
+        // Bytes the disk refused stay in the file's write buffer, and the next write or the
+        // close would send them out at that write's place: the file is opened afresh to drop them.
+        m_file.close();
+        if (!m_file.open(QIODevice::ReadWrite)) return false;
+    }
     // A record that did not go in whole leaves no gap or stub behind it: the file keeps its length.
     if (!ok && m_file.size() > before) m_file.resize(before);
     return ok;
@@ -271,8 +277,12 @@ QString getText(const QByteArray& rec, int offset, int width) {
 
 void putText(QByteArray& rec, int offset, int width, const QString& text) {
     ensure(rec, offset + width);
-    const QByteArray b = toAnsi(fixedWidth(text, width));
-    std::memcpy(rec.data() + offset, b.constData(), static_cast<size_t>(width));
+    if (width <= 0) return;
+    // As toAnsi(fixedWidth(text, width)), straight into the record: a page has hundreds of fields.
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    char* out = rec.data() + offset;
+    toAnsi(QStringView(text).first(n), out);
+    std::memset(out + n, ' ', static_cast<size_t>(width - n));
 }
 
 QByteArray blankRecord(int length) { return QByteArray(length, '\0'); }

@@ -31,12 +31,21 @@ QString fromAnsi(const QByteArray& bytes) {
     return s;
 }
 
-bool fitsAnsi(const QString& text) { return fromAnsi(toAnsi(text)) == text; }
+bool fitsAnsi(const QString& text) {
+    // A character comes back from its byte unless it has none ('?' stands for it then).
+    for (const QChar c : text)
+        if (encodeOne(c.unicode()) == '?' && c != u'?') return false;
+    return true;
+}
 
 QByteArray toAnsi(const QString& text) {
     QByteArray b;
     b.resize(text.size());
-    for (qsizetype i = 0; i < text.size(); ++i) b[i] = encodeOne(text[i].unicode());
+    toAnsi(QStringView(text), b.data());
     return b;
+}
+
+void toAnsi(QStringView text, char* out) {
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = encodeOne(text[i].unicode());
 }
 } // namespace plat

@@ -169,13 +169,15 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     }
     connect(txtlno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtlno = t; });
     connect(txtchrno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtchrno = t; });
+    // Typing only marks the text as changed; it is taken in when a handler needs it.
     connect(txtmsg, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_syncing) pullEditor();
+        if (!m_syncing) m_typed = true;
     });
     connect(Timer1, &QTimer::timeout, this, &fuploadd::Timer1_Timer);
     connect(m_form.get(), &UploadForm::changed, this, &fuploadd::sync);
 
     m_form->pageFormats = [] { return EBooksPageFormats(AppContext::current()); };
+    m_form->takeEdits = [this] { pullEditor(); };
     Form_Load();
 }
 
@@ -203,11 +205,33 @@ template <class F> void fuploadd::run(F&& f) {
 }
 
 void fuploadd::pullEditor() {
-    const QString shown = txtmsg->toPlainText();
-    if (shown != m_shownText) {
-        m_form->txtmsg = fromEditor(shown);
-        m_shownText = shown;
+    if (!m_typed) return;
+    m_form->txtmsg = fromEditor(txtmsg->toPlainText());
+    m_agreed = m_form->txtmsg;
+    m_typed = false;
+}
+
+void fuploadd::showEditor() {
+    const QString& now = m_form->txtmsg;
+    // Untouched since the editor last agreed with it: the same shared text, or equal text.
+    if (now.constData() == m_agreed.constData() && now.size() == m_agreed.size()) return;
+    if (now == m_agreed) {
+        m_agreed = now;
+        return;
     }
+    if (!m_agreed.isEmpty() && now.startsWith(m_agreed) && !m_typed) {
+        // Text added at the end (a new page's template) is typed on: only the new part goes in.
+        QTextCursor end(txtmsg->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(toEditor(now.mid(m_agreed.size())));
+        txtmsg->setTextCursor(end);
+    } else {
+        // Other text is read from its top.
+        txtmsg->setPlainText(toEditor(now));
+        txtmsg->moveCursor(QTextCursor::Start);
+    }
+    m_agreed = now;
+    m_typed = false;
 }
 
 void fuploadd::Form_Load() {
@@ -251,15 +275,7 @@ void fuploadd::sync() {
     txtlno->setText(f.txtlno);
     txtchrno->setText(f.txtchrno);
     for (QLineEdit* w : txtwait) w->setVisible(f.waitShown);
-    const QString shown = toEditor(f.txtmsg);
-    const QString before = txtmsg->toPlainText();
-    if (shown != before) {
-        txtmsg->setPlainText(shown);
-        // Text added at the end (a new page's template) is typed on; other text is read from its top.
-        const bool appended = !before.isEmpty() && shown.startsWith(before);
-        txtmsg->moveCursor(appended ? QTextCursor::End : QTextCursor::Start);
-    }
-    m_shownText = shown;
+    showEditor();
     for (auto it = items.cbegin(); it != items.cend(); ++it) it.value()->setChecked(f.marked(it.key()));
     m_syncing = false;
 }
@@ -278,7 +294,7 @@ bool fuploadd::eventFilter(QObject* watched, QEvent* event) {
         else if (key->key() == Qt::Key_Backspace) ascii = 8;
         else if (!key->text().isEmpty() && key->text().at(0).isPrint()) ascii = key->text().at(0).unicode();
         if (ascii < 0) return false;
-        pullEditor();
+        // The text itself is not taken in here: the key handler asks for it when it needs it.
         const bool used = m_handlers->txtmsg_KeyPress(ascii);
         sync();
         return used;

@@ -50,9 +50,13 @@ private:
     // Runs a handler on the model with the editor's text taken in first, then shows the model.
     template <class F> void run(F&& f);
     void pullEditor();
+    void showEditor();
     std::unique_ptr<UploadForm> m_form;
     std::unique_ptr<UploadHandlers> m_handlers;
-    QString m_shownText;
+    // The model's text as the editor last showed it, or as it was last taken from the editor
+    // (shared, not copied); the editor shows it, with the typing since then when m_typed.
+    QString m_agreed;
+    bool m_typed = false;
     bool m_syncing = false;
 };
 

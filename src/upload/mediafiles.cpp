@@ -1,6 +1,7 @@
 #include "mediafiles.h"
 
 #include "muploadd.h"
+#include "specialdata.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -168,22 +169,27 @@ int16_t BackupMediaFile(UploadForm& f) {
                     QString::fromLatin1(clips ? kClipsBackup : kSymbolsBackup), false);
 }
 
-int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const QStringList& entries) {
+int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
     const bool clips = kind == 7;
+    const QStringList& entries = block.entries;
     const int old = roundToInt32(Val(f.txttopage));
+    const qsizetype kept = std::min<qsizetype>(old, entries.size());
     int added = 0;
     for (int k = old + 1; k <= entries.size(); ++k) {
         const QString& e = entries.at(k - 1);
         if (midStr(e, 3, 2) == u"XX") continue;
         if (trimBlanks(e).size() < 2) {
-            say(QStringLiteral("Entry %1 is too short to be added: nothing was written").arg(k));
+            say(QStringLiteral("Line %1: entry %2 is too short to be added: nothing was written")
+                    .arg(block.lines.value(k - 1))
+                    .arg(k));
             return 1;
         }
-        ++added;
-    }
-    if (std::min<qsizetype>(old, entries.size()) + added > kMaxMediaEntries) {
-        say(QStringLiteral("More than %1 entries: nothing was written").arg(kMaxMediaEntries));
-        return 1;
+        if (kept + ++added > kMaxMediaEntries) {
+            say(QStringLiteral("Line %1: more than %2 entries: nothing was written")
+                    .arg(block.lines.value(k - 1))
+                    .arg(kMaxMediaEntries));
+            return 1;
+        }
     }
     for (int k = 1; k <= entries.size(); ++k) {
         MediaIndexRecord r;

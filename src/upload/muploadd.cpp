@@ -4,6 +4,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
@@ -100,7 +101,7 @@ bool typeMatches(const QString& code, const QString& filter) {
 }
 
 // A fresh work record: every text field the page text fills is blank.
-R blankPage() {
+R makeBlankPage() {
     R w;
     w.Title = blanks(R::wTitle);
     w.TitleLabel = blanks(R::wTitleLabel);
@@ -112,6 +113,12 @@ R blankPage() {
     w.ClipFile.fill(blanks(R::wClipFile));
     return w;
 }
+// Copies share the one blank record's texts, so an upload of many pages does not make each anew.
+const R& blankRecord() {
+    static const R blank = makeBlankPage();
+    return blank;
+}
+R blankPage() { return blankRecord(); }
 
 bool hasClipLines(const R& w) {
     for (int s = 0; s < R::kClips; ++s)
@@ -156,12 +163,20 @@ void splitRow(const QString& line, QString& label, QString& text) {
 
 struct PageCheck {
     QString why;       // a reason beyond the line, for a refused line
+    QString refusal;   // a whole message of its own, for a field the line overfills
     QString codeLine;  // the page code line as read (after a kind-4 code)
     int codeLineNo = 0;
+    int lineNo = 0;    // the editor line being filled in
 };
 
-int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
-    const int16_t kind = f.kind();
+// A field of the page that a line would overfill: refused, since cutting it would lose text.
+bool overfills(PageCheck* check, const QString& what, const QString& text, int width) {
+    if (!check || text.size() <= width) return false;
+    check->refusal = LongLineRefusal(check->lineNo, what, text, width);
+    return true;
+}
+
+int16_t fillLine(UploadForm& f, int16_t kind, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
     QString l = line;
     if (kind == 4 && k <= 24) {
         if (k == 0) {
@@ -182,6 +197,7 @@ int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck*
             check->codeLineNo = lineNo;
         }
         if (ParsePageCode(f, title, type) != 0) return 1;
+        if (overfills(check, QStringLiteral("the title"), rtrimBlanks(title), R::wTitle)) return 1;
         r.TitleLabel = cut(type, R::wTitleLabel);
         r.Title = cut(rtrimBlanks(title), R::wTitle);
         return 0;
@@ -196,6 +212,7 @@ int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck*
             if (check) check->why = unsafeNameMessage(file);
             return 1;
         }
+        if (overfills(check, QStringLiteral("the clip file name"), rtrimBlanks(l.mid(9)), R::wClipFile)) return 1;
         r.ClipCode[size_t(slot - 1)] = cut(l.left(8), R::wClipCode);
         r.ClipFile[size_t(slot - 1)] = cut(rtrimBlanks(l.mid(9)), R::wClipFile);
         return 0;
@@ -203,9 +220,21 @@ int16_t fillLine(UploadForm& f, R& r, const QString& line, int16_t k, PageCheck*
     if (k < 1 || k > R::kLines) return 1;
     QString label, text;
     splitRow(l, label, text);
+    if (overfills(check, QStringLiteral("the row text"), rtrimBlanks(text), R::wLineText)) return 1;
     r.LineLabel[size_t(k - 1)] = cut(label, R::wLineLabel);
     r.LineText[size_t(k - 1)] = cut(rtrimBlanks(text), R::wLineText);
     return 0;
+}
+
+// A refused page line: the editor's line number, the line, and its place in the page.
+QString refusedLine(int lineNo, const QString& text, int k, const QString& why) {
+    const QString shown = trimBlanks(text);
+    QString out = QStringLiteral("Line %1: %2;Line No:%3")
+                      .arg(lineNo)
+                      .arg(shown.isEmpty() ? QStringLiteral("(empty line)") : shown)
+                      .arg(k);
+    if (!why.isEmpty()) out += QStringLiteral(" (") + why + u')';
+    return out;
 }
 
 // Reads one page of t from pos into r; pos moves past the page. A refused line gives its
@@ -232,16 +261,27 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             // A clips marker that is no separator, heading a page of a kind with 25 lines, would
             // end the page before anything was read, and the next page would start on it again.
             if (pos == start) {
-                failure = trimBlanks(l.text) + QStringLiteral(";Line No:") + QString::number(k) +
-                          QStringLiteral(" (no line of this page can follow it)");
+                failure = refusedLine(lineNo, l.text, k, QStringLiteral("no line of this page can follow it"));
                 return 1;
             }
             --lineNo;
             return 0;
         }
-        if (fillLine(f, r, l.text, k, &check, lineNo) != 0) {
-            failure = trimBlanks(l.text) + QStringLiteral(";Line No:") + QString::number(k);
-            if (!check.why.isEmpty()) failure += QStringLiteral(" (") + check.why + u')';
+        // A one-byte field would keep such text as question marks.
+        if (!fitsAnsi(l.text)) {
+            failure = UnstorableLineRefusal(lineNo, l.text);
+            return 1;
+        }
+        check.lineNo = lineNo;
+        if (fillLine(f, kind, r, l.text, k, &check, lineNo) != 0) {
+            if (!check.refusal.isEmpty()) {
+                failure = check.refusal;
+                return 1;
+            }
+            QString why = check.why;
+            if (why.isEmpty() && k == 0 && !l.text.startsWith(u'/'))
+                why = QStringLiteral("a page begins with its page code line, as /001/01/READ/Title");
+            failure = refusedLine(lineNo, l.text, k, why);
             return 1;
         }
         ++k;
@@ -257,14 +297,19 @@ QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 // one page per expected number (all pages of the text when none are expected). A page code
 // line that names another page than the one the boxes give it, a chosen page missing from the
 // text, or any refused line ends the check with a message naming the line.
-int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, QList<R>& pages, int& endPos) {
-    const QString t = f.txtmsg;
+int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, QList<R>& pages, int& endPos,
+                   QList<int>* pageLines = nullptr) {
+    const QString& t = f.txtmsg;
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
+    // Every page but a last one without its end line has a "#": room for them all at once.
+    pages.reserve(allPages ? t.count(u'#') + 1 : wanted);
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
         if (blankText(t, pos)) {
             if (wanted < 0) break;
-            say(QStringLiteral("Page %1 is not in the text: nothing was written").arg(expected.at(i)));
+            say(QStringLiteral("Page %1 is not in the text: nothing was written (the text ends at line %2)")
+                    .arg(expected.at(i))
+                    .arg(lineNo));
             return 1;
         }
         R w = blankPage();
@@ -284,7 +329,8 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                 return 1;
             }
         }
-        pages << w;
+        pages << std::move(w);
+        if (pageLines) *pageLines << (check.codeLineNo > 0 ? check.codeLineNo : lineNo);
     }
     endPos = pos;
     return 0;
@@ -302,6 +348,23 @@ QString PadThree(int32_t n) {
     if (t.size() == 1) return QStringLiteral("00") + t;
     if (t.size() == 2) return QStringLiteral("0") + t;
     return t;
+}
+
+QString UnstorableLineRefusal(int lineNo, const QString& text) {
+    return QStringLiteral("Line %1: \"%2\" holds characters that can't be stored; use Latin letters, digits and "
+                          "keyboard signs. Nothing was written.")
+        .arg(lineNo)
+        .arg(trimBlanks(text));
+}
+
+QString LongLineRefusal(int lineNo, const QString& what, const QString& text, int width) {
+    const QString shown = text.size() > 60 ? text.left(60) + QStringLiteral("...") : text;
+    return QStringLiteral("Line %1: %2 holds %3 characters, more than the %4 it keeps: nothing was written\r\n%5")
+        .arg(lineNo)
+        .arg(what)
+        .arg(text.size())
+        .arg(width)
+        .arg(shown);
 }
 
 QStringList UploadLines(const QString& text) {
@@ -509,7 +572,7 @@ int16_t ParsePageCode(UploadForm& f, QString& line, QString& pageType) {
 
 int16_t FillPageLine(UploadForm& f, BookPageRecord& r, const QString& line, int16_t k) {
     MessageRecord m;
-    return Trapped(m, "01::30", trap::silent(), [&]() -> int16_t { return fillLine(f, r, line, k, nullptr, 0); });
+    return Trapped(m, "01::30", trap::silent(), [&]() -> int16_t { return fillLine(f, f.kind(), r, line, k, nullptr, 0); });
 }
 
 int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind) {
@@ -838,6 +901,132 @@ int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& p
 
 namespace {
 int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
+
+// What a page takes from its checked text w, by kind; the rows' look from the e-books form.
+void takeText(UploadForm& f, R& rec, R& w, int16_t kind, bool newPage, const std::optional<PageFormats>& rows) {
+    if (rows) StorePageFormats(rec, *rows);
+    // Only the codes' text carries a title code: the other kinds keep the stored one.
+    if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
+    rec.TitleLabel = w.TitleLabel;
+    rec.Title = w.Title;
+    for (size_t i = 0; i < size_t(R::kLines); ++i) {
+        if (kind == 4) rec.PageLineCode[i] = w.PageLineCode[i];
+        if (kind != 3) {
+            rec.LineLabel[i] = w.LineLabel[i];
+            rec.LineText[i] = w.LineText[i];
+        }
+    }
+    rec.LineCount = 0;
+    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
+    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
+    rec.TextBookPageNo = 0;
+    // A new page without clip lines gets the default clip names of its number.
+    if (newPage && !hasClipLines(w)) {
+        MakeClipFileNames(f, w);
+        rec.ClipCode = w.ClipCode;
+        rec.ClipFile = w.ClipFile;
+    } else if (kind != 1) {
+        rec.ClipCode = w.ClipCode;
+        rec.ClipFile = w.ClipFile;
+    }
+}
+
+// The page the header's last count made: record 1 as it stands, numbered, without page 1's text.
+void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, const QString& folder) {
+    page = header;
+    page.PageNo = header.TotalPages;
+    page.LessonNo = lesson;
+    if (page.LessonNo < 1 || page.LessonNo > R::kLessons) fail();
+    page.LessonPageNo = header.LessonPages[size_t(page.LessonNo - 1)];
+    const R& blank = blankRecord();
+    page.Title = blank.Title;
+    page.TitleLabel = blank.TitleLabel;
+    page.TitleCode = blank.TitleCode;
+    page.PageLineCode = blank.PageLineCode;
+    page.LineLabel = blank.LineLabel;
+    page.LineText = blank.LineText;
+    page.ClipCode = blank.ClipCode;
+    page.ClipFile = blank.ClipFile;
+    page.PageClips = 0;
+    page.SubjectNo = subject;
+    page.ClassFolder = folder;
+}
+
+// Advances the book's header by one new page, as UpdateBookHeader does; false after its message.
+bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
+    const bool empty = h.PageNo <= 0;
+    if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
+        note(QStringLiteral("Lesson Number Not Found"));
+        return false;
+    }
+    if ((empty ? InitBookHeader(h) : AddBookPage(h)) != 0) {
+        note(QStringLiteral("Book Updation error"));
+        return false;
+    }
+    // A page added to an earlier lesson counts in that lesson, not in the book's last.
+    if (!empty && !opensLesson && lesson != h.TotalLessons) {
+        h.LessonPages[size_t(h.TotalLessons - 1)] -= 1;
+        h.LessonPages[size_t(lesson - 1)] += 1;
+    }
+    return true;
+}
+
+// The checked new pages in one batch, the book open once; then the lists show them as a
+// page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
+int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) {
+    QList<R> texts = std::move(f.checkedPages);
+    f.checkedPages.clear();
+    const int16_t subject = int16_t(valueOf(f.txtsubno));
+    const QString folder = trimBlanks(f.txtcfolder);
+    bool opens = leftStr(f.txtuno, 9) == kNewLesson;
+    int32_t lesson = opens ? 0 : strictNumber(f.txtuno);
+    const QString date = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
+    const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
+    f.txtsubno = QString::number(subject);
+    QString openedLesson;
+    QStringList numbers;
+    const BookAppend done = AppendBookPages(subject, folder, int(texts.size()), [&](R& h, R& page, int i) {
+        h.NewPageFlag = QStringLiteral("Y");
+        h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
+        h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
+        h.CreationDate = date;
+        const bool empty = h.PageNo <= 0;
+        if (!countNewPage(h, opens, lesson)) return false;
+        numberNewPage(page, h, opens || empty ? h.TotalLessons : lesson, subject, folder);
+        f.txtpno = QString::number(page.PageNo);
+        f.txtuno = QString::number(page.LessonNo);
+        takeText(f, page, texts[i], kind, true, rows);
+        if (opens) openedLesson = f.txtuno;
+        // The pages after the first go into the lesson it went into.
+        opens = false;
+        lesson = page.LessonNo;
+        numbers << f.txtpno;
+        return true;
+    });
+    numbers = numbers.mid(0, done.written);
+    if (done.written > 0) {
+        if (!openedLesson.isEmpty()) {
+            f.cmbuno.addItem(openedLesson);
+            f.cmbpno.clear();
+            f.cmbpno.addItem(kNewPages);
+            f.cmbpno.addItem(QStringLiteral("Lesson"));
+            f.cmbpno.addItem(QStringLiteral("AllPages"));
+            f.cmbuno.choose(f.cmbuno.count() - 1);
+        }
+        for (const QString& n : numbers)
+            if (!f.cmbpno.items.contains(n)) f.cmbpno.addItem(n);
+        f.cmbpno.choose(int(f.cmbpno.items.indexOf(numbers.last())));
+    }
+    if (done.result == BookAppend::Result::Done) return 0;
+    const int line = pageLines.value(done.written);
+    QString why = done.result == BookAppend::Result::Failed
+                      ? QStringLiteral("Line %1: the page there could not be written (%2)").arg(line).arg(done.error)
+                      : QStringLiteral("Line %1: the page there was not written").arg(line);
+    why += done.written > 0 ? QStringLiteral("; pages %1 to %2 before it are in the book").arg(numbers.first(), numbers.last())
+                            : QStringLiteral("; nothing was written");
+    say(why);
+    return 1;
+}
 }
 
 int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
@@ -866,7 +1055,8 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         // The whole text first: a refused page leaves the editor as typed and writes nothing.
         const QString typed = f.txtmsg;
         int endPos = 0;
-        if (checkPages(f, pages, newPages, f.checkedPages, endPos) != 0) {
+        QList<int> pageLines;
+        if (checkPages(f, pages, newPages, f.checkedPages, endPos, &pageLines) != 0) {
             f.checkedPages.clear();
             f.txtmsg = typed;
             return 1;
@@ -876,6 +1066,8 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
             return 1;
         }
         f.checkedKind = kind;
+        // The messages book is rewritten in place, never added to.
+        if (newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook) return appendChecked(f, pageLines, kind);
         return writeChecked(f, rec, pages, newPages, v, endPos, kind);
     });
 }
@@ -1017,32 +1209,7 @@ int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPag
         } else if (ParseNotesClips(f, w, kind) != 0) {
             return 1;
         }
-        if (f.pageFormats)
-            if (const std::optional<PageFormats> rows = f.pageFormats()) StorePageFormats(rec, *rows);
-        // Only the codes' text carries a title code: the other kinds keep the stored one.
-        if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
-        rec.TitleLabel = w.TitleLabel;
-        rec.Title = w.Title;
-        for (size_t i = 0; i < size_t(R::kLines); ++i) {
-            if (kind == 4) rec.PageLineCode[i] = w.PageLineCode[i];
-            if (kind != 3) {
-                rec.LineLabel[i] = w.LineLabel[i];
-                rec.LineText[i] = w.LineText[i];
-            }
-        }
-        rec.LineCount = 0;
-        rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
-        rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
-        rec.TextBookPageNo = 0;
-        // A new page without clip lines gets the default clip names of its number.
-        if (newPage && !hasClipLines(w)) {
-            MakeClipFileNames(f, w);
-            rec.ClipCode = w.ClipCode;
-            rec.ClipFile = w.ClipFile;
-        } else if (kind != 1) {
-            rec.ClipCode = w.ClipCode;
-            rec.ClipFile = w.ClipFile;
-        }
+        takeText(f, rec, w, kind, newPage, f.pageFormats ? f.pageFormats() : std::nullopt);
         return 0;
     });
 }
@@ -1067,13 +1234,14 @@ int16_t MakeClipFileNames(UploadForm& f, BookPageRecord& r) {
         };
         static const Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
                                      {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
+        // The boxes do not change while the slots are named: the stem is built once.
+        const QString subject = f.cmbsub.text();
+        const int length = int(trimBlanks(subject).size()) - 4;
+        if (length < 0) fail();
+        const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
+                             leftStr(PadThree(valueOf(f.txtpno)), 3);
         int p = 1;
         for (int i = 25; i <= 44; ++i) {
-            const QString subject = f.cmbsub.text();
-            const int length = int(trimBlanks(subject).size()) - 4;
-            if (length < 0) fail();
-            const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
-                                 leftStr(PadThree(valueOf(f.txtpno)), 3);
             const Kind& k = kinds[(i - 25) / 4];
             const QString file =
                 trimBlanks(trimBlanks(stem) + QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext));

@@ -16,6 +16,11 @@ QString PadThree(int32_t n);
 // without a line feed is a line too.
 QStringList UploadLines(const QString& text);
 
+// Refusals of an editor line whose text a record can't keep: characters outside the files'
+// one-byte set, or more characters than the field (`what`, as "the row text") holds.
+QString UnstorableLineRefusal(int lineNo, const QString& text);
+QString LongLineRefusal(int lineNo, const QString& what, const QString& text, int width);
+
 // The two-letter type a question-bank item selects ("" for 0, "&Pagewise").
 QString FilterCode(int16_t item);
 

@@ -1,8 +1,10 @@
 #include "specialdata.h"
 
 #include "mediafiles.h"
+#include "muploadd.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
@@ -165,7 +167,12 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
         }
         if (line.endsWith(u'#')) line.chop(1);
         line = rtrimBlanks(line);
-        if (kind != skClasses && kind != skSubjects && line.size() > entryWidth(kind)) {
+        if (!fitsAnsi(line)) {
+            refusal = UnstorableLineRefusal(lineNo, line);
+            return 1;
+        }
+        // A name cut to its slot would be stored as another name.
+        if (line.size() > entryWidth(kind)) {
             refusal = QStringLiteral("Line %1 is longer than %2 characters: nothing was written\r\n%3")
                           .arg(lineNo).arg(entryWidth(kind)).arg(line);
             return 1;
@@ -174,9 +181,12 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
             refusal = QStringLiteral("Line %1 is one entry more than %2: nothing was written").arg(lineNo).arg(entryLimit(kind));
             return 1;
         }
-        block.entries << leftStr(line, entryWidth(kind));
+        block.entries << line;
+        block.lines << lineNo;
     }
-    refusal = QStringLiteral("The %1 block has no end line: nothing was written").arg(kindName(kind));
+    refusal = QStringLiteral("The %1 block has no end line: nothing was written (the text ends at line %2)")
+                  .arg(kindName(kind))
+                  .arg(lineNo);
     return 1;
 }
 
@@ -203,7 +213,10 @@ int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
             // A subject's name names its clips' folder.
             for (int k = 0; k < names.size(); ++k)
                 if (!trimBlanks(names.at(k)).isEmpty() && !isSafeName(trimBlanks(names.at(k)))) {
-                    say(QStringLiteral("Subject %1 is no folder name: nothing was written\r\n%2").arg(k + 1).arg(names.at(k)));
+                    say(QStringLiteral("Line %1: subject %2 is no folder name: nothing was written\r\n%3")
+                            .arg(block.lines.at(k))
+                            .arg(k + 1)
+                            .arg(names.at(k)));
                     return 1;
                 }
             while (names.size() < kSubjects) names << QString();
@@ -211,7 +224,7 @@ int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
                 say(QStringLiteral("Classes Could no be saved"));
                 return 1;
             }
-        } else if (WriteMediaBlock(f, kind, block.entries) != 0) {
+        } else if (WriteMediaBlock(f, kind, block) != 0) {
             return 1;
         }
         f.setEditor(f.txtmsg.mid(block.length));

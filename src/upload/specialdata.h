@@ -28,10 +28,12 @@ QString SpecialEndLine(int16_t kind);
 // kept off too) and how many characters of the editor it used.
 struct SpecialBlock {
     QStringList entries;
+    QList<int> lines;  // the editor line of each entry, from 1
     int length = 0;
 };
-// Reads the block of the editor's kind whole. A block of another kind, a bad line or a missing
-// end line is refused with a message naming the line; nothing is written then.
+// Reads the block of the editor's kind whole. A block of another kind, a bad line (one longer
+// than its entry, or with characters the files can't keep) or a missing end line is refused
+// with a message naming the line; nothing is written then.
 int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block, QString& refusal);
 
 // Writes the block of the kind in txtnotesclips (5 to 8) back; 0 only after a write.

@@ -39,13 +39,19 @@ struct UploadList {
 class UploadForm : public QObject {
     Q_OBJECT
 public:
+    // What the routines that fill the editor from files put in at most; they say so when they
+    // stop short. Text the user typed or pasted is never cut to it.
     static constexpr int kEditorLimit = 60000;
 
     UploadForm();
 
-    // The editor. Text beyond the box's limit is cut off, as the box does.
+    // The editor. It keeps whatever it is given: cutting would drop the user's text unseen.
     QString txtmsg;
-    void setEditor(const QString& text) { txtmsg = text.left(kEditorLimit); }
+    void setEditor(const QString& text) { txtmsg = text; }
+    // Brings the window's typing into txtmsg. The window takes the editor's text in before a
+    // menu or list handler runs, not on every key (copying a large text per key would make
+    // typing crawl), so a key handler that reads txtmsg calls this first.
+    std::function<void()> takeEdits;
 
     // The hidden parameter boxes, at their design texts.
     QString txtnotesclips = QStringLiteral("1");

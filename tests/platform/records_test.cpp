@@ -1,6 +1,9 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
 
+#include <csignal>
+#include <sys/resource.h>
+
 using namespace plat;
 
 class RecordFileTest : public SuiteTest {};
@@ -83,6 +86,28 @@ TEST_F(RecordFileTest, AFullDiskLeavesTheFileAsItWasBeyondTheRecordBeingWritten)
         EXPECT_EQ(fileBytes("C:\\data\\r.dat").mid(8), "cccc");
         setFreeDiskBytes(-1);
     }
+}
+
+// A write the system refuses (the file would pass its size limit) is not sent out later, by the
+// next write or the close, at another record's place.
+TEST_F(RecordFileTest, ARefusedWriteLeavesNothingForTheNextWrite) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\r.dat", "aaaabbbbcccc");
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limit = old;
+    limit.rlim_cur = 12;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    const bool refused = !f.write(4, QByteArray("dddd"));
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+    EXPECT_TRUE(refused);
+    EXPECT_TRUE(f.write(1, QByteArray("AAAA")));
+    f.close();
+    EXPECT_EQ(fileBytes("C:\\data\\r.dat"), "AAAAbbbbcccc");
 }
 
 TEST_F(RecordFileTest, AWholeFileRewriteReplacesTheFileOnlyWhenComplete) {

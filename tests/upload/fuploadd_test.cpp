@@ -73,14 +73,14 @@ TEST_F(UploadWindowTest, EnterOnTheTwentySeventhLineAppendsOneTemplate) {
     w->model().txtlno = "26";
     QTest::keyClicks(w->txtmsg, "Rivers");
     EXPECT_EQ(w->txtchrno->text(), "6");
-    const int before = int(UploadLines(w->model().txtmsg).size());
+    const int before = int(UploadLines(editor(w)).size());
     QTest::keyClick(w->txtmsg, Qt::Key_Return);
     EXPECT_EQ(w->txtlno->text(), "27");
     EXPECT_EQ(w->txtchrno->text(), "0");
     QTest::keyClicks(w->txtmsg, "Lakes");
     // The 27th line's Enter: the page ends and the next page's header follows.
     QTest::keyClick(w->txtmsg, Qt::Key_Return);
-    const QStringList lines = UploadLines(w->model().txtmsg);
+    const QStringList lines = UploadLines(editor(w));
     ASSERT_EQ(lines.size(), before + 5);
     EXPECT_EQ(lines.at(before - 1), "Rivers");
     EXPECT_EQ(lines.at(before), "Lakes");
@@ -91,7 +91,7 @@ TEST_F(UploadWindowTest, EnterOnTheTwentySeventhLineAppendsOneTemplate) {
     QTest::keyClicks(w->txtmsg, "ab");
     QTest::keyClick(w->txtmsg, Qt::Key_Return);
     EXPECT_EQ(w->txtlno->text(), "4");
-    EXPECT_EQ(UploadLines(w->model().txtmsg).size(), before + 6);
+    EXPECT_EQ(UploadLines(editor(w)).size(), before + 6);
 }
 
 TEST_F(UploadWindowTest, ClickingTheCharacterCounterCountsTheSelection) {

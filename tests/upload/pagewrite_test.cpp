@@ -180,7 +180,7 @@ TEST_F(PageWriteTest, AChosenPageMissingFromTheTextWritesNothing) {
     form->txtmsg = lines.join("\r\n") + "\r\n";
     handlers->mnunotes_Click(2);
     EXPECT_EQ(fileBytes(kBook), before);
-    EXPECT_EQ(dialogs->messages().last(), "Page 3 is not in the text: nothing was written");
+    EXPECT_EQ(dialogs->messages().last(), "Page 3 is not in the text: nothing was written (the text ends at line 56)");
 }
 
 TEST_F(PageWriteTest, ARefusedLessonNumberLeavesTheEditorAsTyped) {
@@ -208,7 +208,7 @@ TEST_F(PageWriteTest, ARowWithClipsAtTheMarkerPlaceIsRefusedNotReadForever) {
     EXPECT_EQ(fileBytes(kBook), before);
     EXPECT_EQ(form->txtmsg, typed);
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages().first().startsWith("Some notes, CLIPS here;Line No:25"))
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Line 4: Some notes, CLIPS here;Line No:25"))
         << dialogs->messages().first().toStdString();
     EXPECT_FALSE(popup->shown.contains("     Saved "));
 }

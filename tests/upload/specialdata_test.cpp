@@ -53,14 +53,14 @@ TEST_F(SpecialDataTest, OpenThenUploadClassesRewritesTheSameNames) {
     EXPECT_FALSE(form->marked("mnusft1(1)"));
 }
 
-TEST_F(SpecialDataTest, NamesAreCutToFifteenAndMissingOnesStayBlank) {
+TEST_F(SpecialDataTest, NamesLoseLeadingBlanksAndMissingOnesStayBlank) {
     putClassNames(classes());
     handlers->mnusft1_Click(1);
     QStringList lines = UploadLines(form->txtmsg);
     lines.removeAt(22);
     lines.removeAt(22);
     lines.removeAt(22);
-    lines[2] = "   " + QString(45, u'n') + "#";
+    lines[2] = "   " + QString(15, u'n') + "#";
     form->txtmsg = lines.join("\r\n") + "\r\n";
     handlers->mnusft1_Click(2);
     const QString stored = QString::fromLatin1(names(97) + names(98));
@@ -78,7 +78,9 @@ TEST_F(SpecialDataTest, ABadBlockWritesNothingAndSaysWhichLine) {
         const char* says;
     } cases[] = {{5, "", "Line 6 is empty: nothing was written"},
                  {25, "/---no end---/", "The Classes block has no end line: nothing was written"},
-                 {1, "/---Subjects(Max.15 Characters)---/", "Line 2 is not the caption of the Classes block"}};
+                 {1, "/---Subjects(Max.15 Characters)---/", "Line 2 is not the caption of the Classes block"},
+                 // A name cut to its slot would be stored as another name.
+                 {2, "   nnnnnnnnnnnnnnnn#", "Line 3 is longer than 15 characters: nothing was written"}};
     for (const auto& c : cases) {
         handlers->mnusft1_Click(1);
         QStringList lines = UploadLines(form->txtmsg);

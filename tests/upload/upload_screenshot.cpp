@@ -1,6 +1,7 @@
 // Shows the UPLOAD DATA window for a screenshot on a real display (not a test):
-// upload_screenshot DRIVES_DIR classes|page|paper [SECONDS]. "classes" opens the class names block;
-// "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's Hindi.
+// upload_screenshot DRIVES_DIR classes|page|paper|refusal [SECONDS]. "classes" opens the class names
+// block; "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's
+// Hindi; "refusal" uploads the class block with a Devanagari name on line 4 and shows its refusal.
 #include "app/applications.h"
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
@@ -9,6 +10,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/vbtext.h"
 #include "screenshotkit.h"
 #include "suite/appcontext.h"
@@ -19,6 +21,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
 
 namespace {
 void nameClasses() {
@@ -106,6 +112,29 @@ int main(int argc, char** argv) {
     emit w->cmbclass->activated(5);
     if (mode == u"classes") {
         w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+    } else if (mode == u"refusal") {
+        // The refusal shows in the program's own message box, over the window.
+        plat::services().dialogs = std::make_shared<plat::QtDialogs>();
+        w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+        QStringList lines = w->txtmsg->toPlainText().split(u'\n');
+        lines[3] = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b#");
+        w->txtmsg->setPlainText(lines.join(u'\n'));
+        QTimer::singleShot(300, w, [w] { w->items.value(QStringLiteral("mnusft1(2)"))->trigger(); });
+        // Without a window manager only the first window shows: SHOT asks for the window with the
+        // message box drawn where it stands; the box is then closed.
+        QTimer::singleShot(2500, w, [w] {
+            QWidget* box = QApplication::activeModalWidget();
+            if (qEnvironmentVariableIsSet("SHOT")) {
+                QImage screen(QGuiApplication::primaryScreen()->size(), QImage::Format_RGB32);
+                screen.fill(Qt::black);
+                QPainter painter(&screen);
+                painter.drawPixmap(w->geometry().topLeft(), w->grab());
+                if (box) painter.drawPixmap(box->geometry().topLeft(), box->grab());
+                painter.end();
+                screen.save(qEnvironmentVariable("SHOT"));
+            }
+            if (box) box->close();
+        });
     } else if (mode == u"paper") {
         makePaper();
         emit w->cmbsub->activated(2);
