@@ -305,7 +305,14 @@ int16_t AppendBookPage(BookPageRecord& r) {
         if (!resolveBook(r, fi)) fail();
         RecordFile f;
         openBook(f, fi);
+        // Held from reading the page count to raising it: another copy adding a page waits.
+        if (!f.lock()) {
+            m.MessageText = f.error();
+            fail();
+        }
         r = readRecord(f, 1);
+        // A count the file cannot hold (a damaged record 1) would send the page far past the end.
+        if (r.PageNo > 0 && !checkedCount(f, r.TotalPages, &m.MessageText)) fail();
         r.NewPageFlag = newPage;
         r.NewLessonFlag = newLesson;
         r.Mode = mode;
@@ -314,13 +321,25 @@ int16_t AppendBookPage(BookPageRecord& r) {
             m.MessageText = QStringLiteral("Book Updation error");
             fail();
         }
-        writeRecord(f, 1, r);
+        const R header = r;
         r.PageNo = r.TotalPages;
         r.LessonNo = trimField(newLesson) == u"Y" ? r.TotalLessons : lesson;
         if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
         r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
         r.CreationDate = date;
-        writeRecord(f, r.PageNo, r);
+        // The page goes in before record 1 counts it; a header that can't follow takes the page
+        // back, so a failed add leaves the book as it was.
+        const int64_t length = f.size();
+        QByteArray old;
+        if (!f.readHeld(r.PageNo, old) || !f.write(r.PageNo, r.encode())) {
+            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
+            fail();
+        }
+        if (r.PageNo != 1 && !f.write(1, header.encode())) {
+            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
+            f.restore(length, r.PageNo, old);
+            fail();
+        }
         return 0;
     });
 }
