@@ -279,7 +279,10 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
         int32_t count = 0;
         if (!missing) {
             // Held from reading the count to raising it: another copy saving a word waits.
-            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
+            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate) || !f.lock()) {
+                m.MessageText += QStringLiteral(": ") + f.error();
+                fail();
+            }
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
             first = DictWordRecord::decode(bytes);
@@ -317,7 +320,10 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r) {
             fail();
         }
         r.SaveFlag = QStringLiteral("N");
-        if (!f.isOpen() && (!f.open(*path, DictWordRecord::kLength) || !f.lock())) fail(f.error());
+        if (!f.isOpen() && (!f.open(*path, DictWordRecord::kLength) || !f.lock())) {
+            m.MessageText += QStringLiteral(": ") + f.error();
+            fail();
+        }
         if (missing && f.size() > 0) {  // another copy made the file meanwhile: its first word stays
             m.MessageText = QStringLiteral("Can Not Copy: %1 was just made by another copy; search again").arg(*path);
             fail();

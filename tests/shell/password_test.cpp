@@ -314,6 +314,7 @@ TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
 TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
+    const QString settings = host(kSettings);  // once a link leads out, the path is refused
     const struct { const char* name; bool immutable; QString message; } rows[] = {
         {"immutable", true, {}},
         {"link out of the drive", false,
@@ -325,15 +326,14 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
         const QByteArray before = fileBytes(kSettings);
         std::unique_ptr<ImmutableFile> lock;
         if (r.immutable) {
-            lock = std::make_unique<ImmutableFile>(host(kSettings));
+            lock = std::make_unique<ImmutableFile>(settings);
             if (!lock->on()) {
                 std::cout << "this file system can't make a file immutable: row skipped\n";
                 continue;
             }
         } else {
-            QFile moved(host(kSettings));
-            ASSERT_TRUE(moved.rename(outside.filePath("settings.dat")));
-            ASSERT_TRUE(QFile::link(outside.filePath("settings.dat"), host(kSettings)));
+            ASSERT_TRUE(QFile::rename(settings, outside.filePath("settings.dat")));
+            ASSERT_TRUE(QFile::link(outside.filePath("settings.dat"), settings));
         }
         dialogs->asked.clear();
         f10012log* w = openLog(start(), 1);
@@ -348,8 +348,8 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
         EXPECT_EQ(home() != nullptr, r.immutable);
         lock.reset();
         if (!r.immutable) {
-            QFile::remove(host(kSettings));
-            ASSERT_TRUE(QFile::rename(outside.filePath("settings.dat"), host(kSettings)));
+            QFile::remove(settings);
+            ASSERT_TRUE(QFile::rename(outside.filePath("settings.dat"), settings));
         }
         EXPECT_EQ(fileBytes(kSettings), before);
         Forms::unloadAll();
