@@ -259,7 +259,17 @@ int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno) {
     return Trapped("1205:44", trap::message(), [&]() -> int16_t {
         cmbpno.addItem(QStringLiteral("NewPage"));
         cmbpno.addItem(QStringLiteral("AllPages"));
-        for (int32_t p = 1; p <= r.TotalPages; ++p) cmbpno.addItem(QString::number(p));
+        // A count the book cannot hold (a damaged record 1) lists the pages it holds, once said.
+        int64_t pages = r.TotalPages;
+        FileInfo fi;
+        RecordFile f;
+        QString damaged;
+        if (resolveBook(r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
+            !checkedCount(f, pages, &damaged)) {
+            say(damaged);
+            pages = f.recordCount();
+        }
+        for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
     });
 }

@@ -121,6 +121,7 @@ bool RecordFile::openHost(const QString& hostPath, int recordLength, Create crea
 
 void RecordFile::close() {
     if (m_file.isOpen()) m_file.close();
+    m_touched = false;
     m_lock.unlock();
     m_writable = false;
 }
@@ -141,8 +142,14 @@ bool RecordFile::writable() {
 
 bool RecordFile::lock() {
     if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
+    if (!g_locking) return true;
     if (!m_lock.lock(m_file.fileName())) { m_error = m_lock.error(); return false; }
-    // Opened afresh: no bytes read before the lock, and the file that stands there now.
+    // Opened afresh when it must be: bytes read before the lock may be stale, and a whole-file
+    // rewrite may have put another file in its place meanwhile.
+    struct stat held {}, mine {};
+    if (!m_touched && ::fstat(m_lock.handle(), &held) == 0 && ::fstat(m_file.handle(), &mine) == 0 &&
+        held.st_ino == mine.st_ino && held.st_dev == mine.st_dev)
+        return true;
     m_file.close();
     if (!m_file.open(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
         m_error = QStringLiteral("%1 can't be opened: %2").arg(m_file.fileName(), m_file.errorString());
@@ -154,6 +161,7 @@ bool RecordFile::lock() {
 
 bool RecordFile::readHeld(int64_t n, QByteArray& out) {
     out = QByteArray(m_len, '\0');
+    m_touched = true;
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     const int64_t pos = (n - 1) * m_len;
     if (pos >= m_file.size()) return true;
@@ -183,6 +191,7 @@ QByteArray RecordFile::read(int64_t n) {
 bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     if (!writable()) return false;
+    m_touched = true;
     const QByteArray rec = fitted(record, m_len);
     const int64_t pos = (n - 1) * m_len;
     const int64_t before = m_file.size();

@@ -27,6 +27,7 @@ public:
     bool lock(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
+    int handle() const { return m_fd; }
     QString error() const { return m_error; }
 
 private:
@@ -85,6 +86,7 @@ private:
     FileLock m_lock;
     int m_len = 0;
     bool m_writable = false;
+    bool m_touched = false;  // read or written since it was opened
     QString m_error;
     QString m_name;
 };

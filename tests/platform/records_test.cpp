@@ -2,8 +2,10 @@
 #include "immutablefile.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/ui/printer.h"
 
 #include <QDir>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <atomic>
 #include <thread>
@@ -386,4 +388,48 @@ TEST_F(RecordFileTest, AFileWrittenBesideReplacesItsTargetOnlyWhenFinished) {
     // Nothing left beside them.
     EXPECT_EQ(QDir(host("C:\\out")).entryList(QDir::Files | QDir::Hidden),
               QStringList({"empty.pdf", "kept.pdf", "link.pdf", "new.pdf", "old.pdf"}));
+}
+
+// The "PDF file" printer writes beside the file named and puts it in place only when the job
+// ends well: a cancelled job leaves an existing PDF whole, and a link there is replaced.
+TEST_F(RecordFileTest, ThePdfFilePrinterReplacesAFileOnlyWhenTheJobEndsWell) {
+    makeDirs("C:\\quenbar\\11Papers");
+    makeDirs("C:\\other");
+    writeFile("C:\\other\\theirs.pdf", "theirs");
+    const QString folder = host("C:\\quenbar\\11Papers");
+    ASSERT_TRUE(QFile::link(host("C:\\other\\theirs.pdf"), folder + "/linked.pdf"));
+    writeFile("C:\\quenbar\\11Papers\\kept.pdf", "old");
+    writeFile("C:\\quenbar\\11Papers\\done.pdf", "old");
+    DialogPrinter printers;
+    const int pdf = int(printers.names().indexOf(QString::fromLatin1(kPdfPrinterName)));
+    ASSERT_GE(pdf, 0);
+    const struct { const char* name; bool cancel; bool replaced; } rows[] = {
+        {"kept", true, false}, {"done", false, true}, {"linked", false, true}, {"new", false, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString file = folder + u'/' + QString::fromLatin1(r.name) + ".pdf";
+        const QByteArray before = QFileInfo::exists(file) ? fileBytes(QStringLiteral("C:\\quenbar\\11Papers\\%1.pdf").arg(r.name)) : QByteArray();
+        dialogs->type(QString::fromLatin1(r.name));
+        {
+            std::unique_ptr<QPrinter> p = printers.open(pdf, "Paper");
+            ASSERT_NE(p, nullptr);
+            QPainter painter;
+            ASSERT_TRUE(painter.begin(p.get()));
+            painter.drawText(100, 100, "page one");
+            if (r.cancel) {
+                p->abort();
+            }
+            painter.end();
+        }
+        const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\11Papers\\%1.pdf").arg(r.name));
+        if (r.replaced) {
+            EXPECT_TRUE(after.startsWith("%PDF")) << after.left(20).toStdString();
+            EXPECT_FALSE(QFileInfo(file).isSymLink());
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+    EXPECT_EQ(fileBytes("C:\\other\\theirs.pdf"), QByteArray("theirs"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"done.pdf", "kept.pdf", "linked.pdf", "new.pdf"}));
 }

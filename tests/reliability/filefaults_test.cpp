@@ -892,3 +892,23 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
         }
     }
 }
+
+// A book whose record 1 counts far more pages than it holds: the page list shows the pages it
+// holds and says it is damaged, instead of listing two thousand million numbers.
+TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
+    for (const int32_t total : {INT32_MAX, 2000000, 4}) {
+        SCOPED_TRACE(total);
+        QByteArray all = patternedRecords(BookPageRecord::kLength, 3);
+        putI32(all, BookPageRecord::oTotalPages, total);
+        writeFile(kBook, all);
+        forget();
+        BookPageRecord r = page(1);
+        r.TotalPages = total;
+        FakeBox numbers(false);
+        EXPECT_EQ(ListBookPages(r, numbers), 0);
+        EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages", "1", "2", "3"}));
+        EXPECT_EQ(dialogs->messages().mid(m_boxes),
+                  QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});
+        EXPECT_EQ(fileBytes(kBook), all);
+    }
+}
