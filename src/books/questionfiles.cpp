@@ -94,18 +94,19 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         QByteArray b;
         if (!f.open(path, kIndexLength) || !f.lock() || !f.read(1, b)) fail(f.error());
         QuestionIndexRecord first = QuestionIndexRecord::decode(b);
+        QuestionIndexRecord r;
+        int16_t n = number;
+        // A full index says so first, whatever else it holds.
+        QString digits;
+        if (isNew == 1 && QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits) != 0) return 1;
         // A count the index cannot hold (a damaged record 1) would put the question far past its end.
         QString damaged;
         if (!checkedCount(f, first.Count, &damaged)) {
             say(damaged);
             fail(damaged);
         }
-        QuestionIndexRecord r;
-        int16_t n = number;
         if (isNew == 1) {
             const int next = first.Count + 1;
-            QString digits;
-            if (QuestionNoText(int16_t(qMin(next, int(INT16_MAX))), digits) != 0) return 1;
             n = int16_t(next);
             // A new record starts as a copy of record 1, with the count it is created at.
             r = first;

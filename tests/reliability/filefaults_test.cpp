@@ -804,7 +804,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
         {"book, negative count", kBook, bookOf(-5), appendPage, 3, -5},
         {"class list, largest size", classList, classListOf(INT16_MAX), addClassSet, std::max<int64_t>(classRecords, 52), INT16_MAX},
-        {"question index, largest count", questionIndex(), indexOf(INT16_MAX), newQuestion, 3, INT16_MAX},
+        {"question index, count past its end", questionIndex(), indexOf(500), newQuestion, 3, 500},
         {"question index, negative count", questionIndex(), indexOf(-5), newQuestion, 3, -5},
     };
     for (const auto& r : rows) {
