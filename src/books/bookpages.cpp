@@ -259,7 +259,17 @@ int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno) {
     return Trapped("1205:44", trap::message(), [&]() -> int16_t {
         cmbpno.addItem(QStringLiteral("NewPage"));
         cmbpno.addItem(QStringLiteral("AllPages"));
-        for (int32_t p = 1; p <= r.TotalPages; ++p) cmbpno.addItem(QString::number(p));
+        // A count the book cannot hold (a damaged record 1) lists the pages it holds, once said.
+        int64_t pages = r.TotalPages;
+        FileInfo fi;
+        RecordFile f;
+        QString damaged;
+        if (resolveBook(r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
+            !checkedCount(f, pages, &damaged)) {
+            say(damaged);
+            pages = f.recordCount();
+        }
+        for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
     });
 }
@@ -305,7 +315,14 @@ int16_t AppendBookPage(BookPageRecord& r) {
         if (!resolveBook(r, fi)) fail();
         RecordFile f;
         openBook(f, fi);
+        // Held from reading the page count to raising it: another copy adding a page waits.
+        if (!f.lock()) {
+            m.MessageText = f.error();
+            fail();
+        }
         r = readRecord(f, 1);
+        // A count the file cannot hold (a damaged record 1) would send the page far past the end.
+        if (r.PageNo > 0 && !checkedCount(f, r.TotalPages, &m.MessageText)) fail();
         r.NewPageFlag = newPage;
         r.NewLessonFlag = newLesson;
         r.Mode = mode;
@@ -314,13 +331,25 @@ int16_t AppendBookPage(BookPageRecord& r) {
             m.MessageText = QStringLiteral("Book Updation error");
             fail();
         }
-        writeRecord(f, 1, r);
+        const R header = r;
         r.PageNo = r.TotalPages;
         r.LessonNo = trimField(newLesson) == u"Y" ? r.TotalLessons : lesson;
         if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
         r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
         r.CreationDate = date;
-        writeRecord(f, r.PageNo, r);
+        // The page goes in before record 1 counts it; a header that can't follow takes the page
+        // back, so a failed add leaves the book as it was.
+        const int64_t length = f.size();
+        QByteArray old;
+        if (!f.readHeld(r.PageNo, old) || !f.write(r.PageNo, r.encode())) {
+            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
+            fail();
+        }
+        if (r.PageNo != 1 && !f.write(1, header.encode())) {
+            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
+            f.restore(length, r.PageNo, old);
+            fail();
+        }
         return 0;
     });
 }

@@ -17,15 +17,6 @@ using namespace plat;
 namespace {
 constexpr int kIndexLength = QuestionIndexRecord::kLength;
 
-// Record n of an index that may be missing: a missing file reads as zeros and is not made.
-QuestionIndexRecord readIndexRecord(const QString& path, int64_t n) {
-    if (FileMissing(path)) return QuestionIndexRecord::decode(blankRecord(kIndexLength));
-    RecordFile f;
-    QByteArray b;
-    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(n, b)) fail(f.error());
-    return QuestionIndexRecord::decode(b);
-}
-
 // A question text file is one record as long as the index says; it may pass the record
 // files' limit, so it is read whole.
 QuestionTextRecord readTextFile(const QString& path, int32_t totalLen) {
@@ -98,13 +89,24 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         if (!index) fail();
         fi = *index;
         const QString path = trimBlanks(fi.FullPath);
-        QuestionIndexRecord first = readIndexRecord(path, 1);
+        // Held from reading the count to raising it: another copy adding a question waits.
+        RecordFile f;
+        QByteArray b;
+        if (!f.open(path, kIndexLength) || !f.lock() || !f.read(1, b)) fail(f.error());
+        QuestionIndexRecord first = QuestionIndexRecord::decode(b);
         QuestionIndexRecord r;
         int16_t n = number;
+        // A full index says so first, whatever else it holds.
+        QString digits;
+        if (isNew == 1 && QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits) != 0) return 1;
+        // A count the index cannot hold (a damaged record 1) would put the question far past its end.
+        QString damaged;
+        if (!checkedCount(f, first.Count, &damaged)) {
+            say(damaged);
+            fail(damaged);
+        }
         if (isNew == 1) {
             const int next = first.Count + 1;
-            QString digits;
-            if (QuestionNoText(int16_t(qMin(next, int(INT16_MAX))), digits) != 0) return 1;
             n = int16_t(next);
             // A new record starts as a copy of record 1, with the count it is created at.
             r = first;
@@ -112,7 +114,8 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         } else {
             // Only a question the index holds is rewritten; nothing is added past its count.
             if (n < 1 || n > first.Count) fail(QStringLiteral("No such question"));
-            r = readIndexRecord(path, n);
+            if (!f.read(n, b)) fail(f.error());
+            r = QuestionIndexRecord::decode(b);
         }
         r.QNo = n;
         QuestionTextRecord x;
@@ -121,20 +124,25 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         // and last the count: a record that cannot be written leaves the old text in place.
         QString error;
         PendingFile text;
-        if (!text.write(QuestionTextPath(fi, n), x.encode(), &error)) fail(error);
-        RecordFile f;
+        const QString textPath = QuestionTextPath(fi, n);
+        if (!text.write(textPath, x.encode(), &error)) fail(error);
+        const int64_t length = f.size();
         QByteArray old;
-        if (!f.open(path, kIndexLength) || !f.read(n, old) || !f.write(n, r.encode())) fail(f.error());
+        if (!f.readHeld(n, old) || !f.write(n, r.encode())) fail(f.error());
         if (!text.commit(&error)) {
-            if (isNew != 1) f.write(n, old);  // the old record goes with the old text
+            f.restore(length, n, old);  // the old record goes with the old text
             fail(error);
         }
         if (isNew == 1 && n > 1) {
-            QByteArray b;
-            if (!f.read(1, b)) fail(f.error());
-            first = QuestionIndexRecord::decode(b);
             first.Count = n;
-            if (!f.write(1, first.encode())) fail(f.error());
+            if (!f.write(1, first.encode())) {
+                // Not counted: the question and its text are taken back.
+                error = f.error();
+                f.restore(length, n, old);
+                QFile::remove(hostPath(textPath));
+                say(QStringLiteral("Question Not Saved: %1").arg(error));
+                fail(error);
+            }
         }
         number = n;
         return 0;

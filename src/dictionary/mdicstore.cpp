@@ -349,7 +349,11 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
         DictWordRecord first;
         int32_t count = 0;
         if (!missing) {
-            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+            // Held from reading the count to raising it: another copy saving a word waits.
+            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate) || !f.lock()) {
+                m.MessageText += QStringLiteral(": ") + f.error();
+                fail();
+            }
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
             first = DictWordRecord::decode(bytes);
@@ -391,7 +395,14 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
             fail();
         }
         r.SaveFlag = QStringLiteral("N");
-        if (!f.isOpen() && !f.open(*path, DictWordRecord::kLength)) fail(f.error());
+        if (!f.isOpen() && (!f.open(*path, DictWordRecord::kLength) || !f.lock())) {
+            m.MessageText += QStringLiteral(": ") + f.error();
+            fail();
+        }
+        if (missing && f.size() > 0) {  // another copy made the file meanwhile: its first word stays
+            m.MessageText = QStringLiteral("Can Not Copy: %1 was just made by another copy; search again").arg(*path);
+            fail();
+        }
         if (!f.write(target, r.encode())) fail(f.error());
         if (append && count > 0) {  // the count grows only once its word is on disk
             QByteArray bytes;

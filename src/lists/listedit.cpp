@@ -38,6 +38,11 @@ public:
     void write(int64_t n, const R& r) {
         if (n < 1 || !m_f.write(n, r.encode())) fail(m_f.error());
     }
+    // Held until the file closes: another copy adding to the list waits.
+    void lock() {
+        if (!m_f.lock()) fail(m_f.error());
+    }
+    RecordFile& file() { return m_f; }
     // The last record worth examining: records beyond the file's end read as zeros.
     int64_t lastOf(int64_t count) const { return std::min<int64_t>(count, m_f.recordCount()); }
     int64_t records() const { return m_f.recordCount(); }
@@ -191,7 +196,14 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
             using R = typename decltype(layout)::type;
             ListFile<R> f(t.list->FullPath);
             if (mode == 1) {
+                f.lock();
                 R first = f.read(1);
+                // A size the file cannot hold (a damaged record 1) would put the entry far past its end.
+                QString damaged;
+                if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &damaged)) {
+                    say(damaged);
+                    return 1;
+                }
                 const int64_t end = std::max<int64_t>({first.ListSize, f.records(), kDefaultRows});
                 if (end >= 32767) fail(QStringLiteral("List full"));
                 // The next number after the highest set the row ever had, so no two sets share one.
@@ -204,16 +216,28 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 if (RefuseSetAbove99(k)) return 1;
                 const int16_t c = int16_t(end + 1);
                 first.ListSize = c;
-                f.write(1, first);
                 R own = f.read(r);
+                const QByteArray ownBefore = own.encode();
+                if (r == 1) own.ListSize = c;  // record 1 is the row itself: it carries the new size
                 own.NumSets = int16_t(k);
-                f.write(r, own);
-                own.Row = c;
-                own.ParentRow = r;
-                own.SetNo = int16_t(k);
-                own.Selected = 1;
-                f.write(c, own);
-                out = own;
+                R added = own;
+                added.Row = c;
+                added.ParentRow = r;
+                added.SetNo = int16_t(k);
+                added.Selected = 1;
+                // The new record first, then its row's count, then the list's size: a write
+                // that fails takes back what went before it, so the list is as it was.
+                RecordFile& rf = f.file();
+                const int64_t length = rf.size();
+                const auto undo = [&](bool ownWritten) {
+                    say(QStringLiteral("List Not Saved: %1").arg(rf.error()));
+                    rf.restore(length, ownWritten ? r : 0, ownBefore);
+                    fail();
+                };
+                if (!rf.write(c, added.encode())) undo(false);
+                if (!rf.write(r, own.encode())) undo(false);
+                if (r != 1 && !rf.write(1, first.encode())) undo(true);
+                out = added;
             } else {
                 R own = f.read(r);
                 own.Selected = 1;

@@ -3,10 +3,12 @@
 #include "vbtext.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <filesystem>
 
 namespace plat {
 namespace {
@@ -39,6 +41,38 @@ QString windowsWildcard(const QString& pattern) {
     }
     if (anyExtension) re += QLatin1String("(\\..*)?");
     return QRegularExpression::anchoredPattern(re);
+}
+
+namespace fs = std::filesystem;
+
+// Where a path really lands, links resolved, including a link that names a file not made yet
+// (opening it would make that file); the parts that do not exist are taken as written.
+fs::path realLocation(const fs::path& p, int depth = 0) {
+    std::error_code ec;
+    fs::path real = fs::canonical(p, ec);
+    if (!ec) return real;
+    const fs::path parent = p.parent_path(), name = p.filename();
+    if (parent == p || name.empty()) return p.lexically_normal();
+    const fs::path at = realLocation(parent, depth);
+    if (name == "..") return at.parent_path();
+    if (name == ".") return at;
+    const fs::path candidate = at / name;
+    if (depth < 40 && fs::is_symlink(fs::symlink_status(candidate, ec))) {
+        const fs::path target = fs::read_symlink(candidate, ec);
+        if (!ec) return realLocation(target.is_absolute() ? target : at / target, depth + 1);
+    }
+    return candidate;
+}
+
+// The host path stays inside its drive's folder once every link on the way is followed (the
+// drive's folder may itself be a link to another disk).
+bool staysInDrive(const QString& driveFolder, const QString& hostPath) {
+    const fs::path drive = realLocation(fs::path(QFile::encodeName(driveFolder).toStdString()));
+    const fs::path real = realLocation(fs::path(QFile::encodeName(hostPath).toStdString()));
+    auto d = drive.begin(), r = real.begin();
+    for (; d != drive.end(); ++d, ++r)
+        if (r == real.end() || *r != *d) return false;
+    return true;
 }
 } // namespace
 
@@ -125,16 +159,20 @@ HostPath resolve(const QString& windowsPath) {
     const bool wildLast = !parts.isEmpty() && hasWildcards(parts.last());
     const QString wild = wildLast ? parts.takeLast() : QString();
     parts.removeAll(QStringLiteral("."));
-    r.ok = true;
     // A path that exists as written is its own match: one test instead of one per part.
     const QString root = drivesRoot() + u'/' + drive.left(1).toLower();
     const QString exact = parts.isEmpty() ? root : root + u'/' + parts.join(u'/');
-    if (QFileInfo::exists(exact)) {
-        r.path = wildLast ? exact + u'/' + wild : exact;
+    QString driveFolder = root, host = exact;
+    if (!QFileInfo::exists(exact)) {
+        driveFolder = host = drivesRoot() + u'/' + matchEntry(drivesRoot(), drive.left(1).toLower());
+        for (const QString& part : parts) host += u'/' + matchEntry(host, part);
+    }
+    // A link inside the drive that leads out of it would let a read or a save reach any file.
+    if (!staysInDrive(driveFolder, host)) {
+        r.error = QStringLiteral("The path leads outside its drive: %1").arg(windowsPath);
         return r;
     }
-    QString host = drivesRoot() + u'/' + matchEntry(drivesRoot(), drive.left(1).toLower());
-    for (const QString& part : parts) host += u'/' + matchEntry(host, part);
+    r.ok = true;
     r.path = wildLast ? host + u'/' + wild : host;
     return r;
 }

@@ -8,8 +8,9 @@ namespace plat {
 class SoundRecorder {
 public:
     virtual ~SoundRecorder() = default;
-    // Starts recording into the host file (replaced when it exists); false, with error(), when
-    // it cannot.
+    // Starts recording for the host file, which the recording replaces once it has ended well
+    // (an existing file stays until then, and for good when it fails); false, with error(),
+    // when it cannot start.
     virtual bool start(const QString& hostFile) = 0;
     virtual void stop() = 0;
     virtual bool isRecording() const = 0;

@@ -4,16 +4,24 @@
 #include "textcodec.h"
 #include "vbtext.h"
 
+#include <QDeadlineTimer>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTemporaryFile>
+#include <QThread>
 #include <filesystem>
 #include <QtEndian>
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace plat {
 namespace {
 int64_t g_freeBytes = -1;
+bool g_locking = true;
 
 // A write the disk-space seam may cut short, as a full disk would.
 bool writeBytes(QFileDevice& f, const QByteArray& bytes, QString& error) {
@@ -33,16 +41,65 @@ bool writeBytes(QFileDevice& f, const QByteArray& bytes, QString& error) {
 } // namespace
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
+void setRecordLocking(bool on) { g_locking = on; }
+
+bool FileLock::lock(const QString& hostPath) {
+    unlock();
+    m_error.clear();
+    if (!g_locking) return true;
+    const QByteArray path = QFile::encodeName(hostPath);
+    const QDeadlineTimer deadline(10000);
+    for (;;) {
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            m_error = QStringLiteral("%1: %2").arg(hostPath, QString::fromLocal8Bit(std::strerror(errno)));
+            return false;
+        }
+        unsigned long wait = 1;
+        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno == EINTR) continue;
+            if (errno != EWOULDBLOCK || deadline.hasExpired()) {
+                m_error = errno == EWOULDBLOCK
+                              ? QStringLiteral("%1 is in use by another copy of the program").arg(hostPath)
+                              : QStringLiteral("%1: %2").arg(hostPath, QString::fromLocal8Bit(std::strerror(errno)));
+                ::close(fd);
+                return false;
+            }
+            QThread::usleep(wait);
+            wait = qMin(wait * 2, 2000UL);
+        }
+        // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.
+        struct stat held {}, now {};
+        if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &now) == 0 && held.st_ino == now.st_ino &&
+            held.st_dev == now.st_dev) {
+            m_fd = fd;
+            return true;
+        }
+        ::close(fd);
+        if (deadline.hasExpired()) {
+            m_error = QStringLiteral("%1 is in use by another copy of the program").arg(hostPath);
+            return false;
+        }
+    }
+}
+
+void FileLock::unlock() {
+    if (m_fd >= 0) ::close(m_fd);  // closing the only handle of the lock releases it
+    m_fd = -1;
+}
 
 bool RecordFile::open(const QString& windowsPath, int recordLength, Create create) {
     const HostPath hp = resolve(windowsPath);
     if (!hp.ok) { m_error = hp.error; return false; }
-    return openHost(hp.path, recordLength, create);
+    const bool ok = openHost(hp.path, recordLength, create);
+    m_name = windowsPath;
+    return ok;
 }
 
 bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
     close();
     m_error.clear();
+    m_name = hostPath;
     // A length typed into a table box can be anything; records are at most 32767 bytes long.
     if (recordLength <= 0 || recordLength > kMaxRecordLength) {
         m_error = QStringLiteral("Bad record length: %1").arg(recordLength);
@@ -53,17 +110,58 @@ bool RecordFile::openHost(const QString& hostPath, int recordLength, Create crea
     m_file.setFileName(hostPath);
     const bool existed = m_file.exists();
     if (!existed && create == NoCreate) { m_error = QStringLiteral("File not found: %1").arg(hostPath); return false; }
-    if (!m_file.open(QIODevice::ReadWrite)) { m_error = m_file.errorString(); return false; }
+    m_writable = !existed;
+    if (!m_file.open(existed ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
+        m_error = QStringLiteral("%1 can't be opened: %2").arg(hostPath, m_file.errorString());
+        return false;
+    }
     if (!existed && create == OwnerOnly) m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     return true;
 }
 
 void RecordFile::close() {
     if (m_file.isOpen()) m_file.close();
+    m_touched = false;
+    m_lock.unlock();
+    m_writable = false;
 }
 
-bool RecordFile::read(int64_t n, QByteArray& out) {
+bool RecordFile::writable() {
+    if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
+    if (m_writable) return true;
+    m_file.close();
+    if (m_file.open(QIODevice::ReadWrite)) {
+        m_writable = true;
+        return true;
+    }
+    m_error = QStringLiteral("%1 can't be opened for writing: %2").arg(m_file.fileName(), m_file.errorString());
+    // Still readable as it was.
+    if (!m_file.open(QIODevice::ReadOnly)) m_error += QStringLiteral("; nor read any more");
+    return false;
+}
+
+bool RecordFile::lock() {
+    if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
+    if (!g_locking) return true;
+    if (!m_lock.lock(m_file.fileName())) { m_error = m_lock.error(); return false; }
+    // Opened afresh when it must be: bytes read before the lock may be stale, and a whole-file
+    // rewrite may have put another file in its place meanwhile.
+    struct stat held {}, mine {};
+    if (!m_touched && ::fstat(m_lock.handle(), &held) == 0 && ::fstat(m_file.handle(), &mine) == 0 &&
+        held.st_ino == mine.st_ino && held.st_dev == mine.st_dev)
+        return true;
+    m_file.close();
+    if (!m_file.open(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
+        m_error = QStringLiteral("%1 can't be opened: %2").arg(m_file.fileName(), m_file.errorString());
+        m_lock.unlock();
+        return false;
+    }
+    return true;
+}
+
+bool RecordFile::readHeld(int64_t n, QByteArray& out) {
     out = QByteArray(m_len, '\0');
+    m_touched = true;
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     const int64_t pos = (n - 1) * m_len;
     if (pos >= m_file.size()) return true;
@@ -71,6 +169,16 @@ bool RecordFile::read(int64_t n, QByteArray& out) {
     const QByteArray got = m_file.read(m_len);
     if (got.isNull() && m_file.error() != QFileDevice::NoError) { m_error = m_file.errorString(); return false; }
     std::memcpy(out.data(), got.constData(), static_cast<size_t>(got.size()));
+    return true;
+}
+
+bool RecordFile::read(int64_t n, QByteArray& out) {
+    if (!readHeld(n, out)) return false;
+    const int64_t size = m_file.size(), pos = (n - 1) * m_len;
+    if (pos < size && pos + m_len > size) {
+        m_error = QStringLiteral("damaged: %1 ends inside record %2").arg(m_name).arg(n);
+        return false;
+    }
     return true;
 }
 
@@ -82,11 +190,19 @@ QByteArray RecordFile::read(int64_t n) {
 
 bool RecordFile::write(int64_t n, const QByteArray& record) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
+    if (!writable()) return false;
+    m_touched = true;
     const QByteArray rec = fitted(record, m_len);
     const int64_t pos = (n - 1) * m_len;
     const int64_t before = m_file.size();
     if (pos > before) {
         if (!m_file.resize(pos)) { m_error = m_file.errorString(); return false; }
+    }
+    // What the write covers of the file as it stands, put back if the write fails part way.
+    QByteArray was;
+    if (pos < before && (!m_file.seek(pos) || (was = m_file.read(qMin<int64_t>(m_len, before - pos))).size() != qMin<int64_t>(m_len, before - pos))) {
+        m_error = m_file.errorString();
+        return false;
     }
     bool ok = m_file.seek(pos);
     if (!ok) m_error = m_file.errorString();
@@ -97,15 +213,47 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
         // close would send them out at that write's place: the file is opened afresh to drop them.
         m_file.close();
         if (!m_file.open(QIODevice::ReadWrite)) return false;
+        // A record that did not go in whole leaves no gap or stub behind it: the file keeps its
+        // length and the bytes it had.
+        if (!was.isEmpty() && m_file.seek(pos)) {
+            m_file.write(was);
+            if (!m_file.flush()) {
+                m_file.close();
+                if (!m_file.open(QIODevice::ReadWrite)) return false;
+            }
+        }
+        if (m_file.size() > before) m_file.resize(before);
     }
-    // A record that did not go in whole leaves no gap or stub behind it: the file keeps its length.
-    if (!ok && m_file.size() > before) m_file.resize(before);
     return ok;
 }
 
+bool RecordFile::restore(int64_t length, int64_t n, const QByteArray& old) {
+    if (!writable()) return false;
+    bool ok = true;
+    if (n >= 1 && !old.isEmpty() && (n - 1) * m_len < length) {
+        ok = m_file.seek((n - 1) * m_len) && m_file.write(old) == old.size() && m_file.flush();
+    }
+    if (m_file.size() != length) ok = m_file.resize(length) && ok;
+    if (!ok) m_error = m_file.errorString();
+    return ok;
+}
+
+int64_t RecordFile::size() const { return m_file.isOpen() ? m_file.size() : 0; }
+
 bool RecordFile::clear() {
-    if (!m_file.isOpen() || !m_file.resize(0)) { m_error = m_file.isOpen() ? m_file.errorString() : QStringLiteral("Not open"); return false; }
+    if (!writable()) return false;
+    if (!m_file.resize(0)) { m_error = m_file.errorString(); return false; }
     return true;
+}
+
+std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why) {
+    if (stated >= 0 && stated <= held) return stated;
+    if (why) *why = QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(file).arg(held).arg(stated);
+    return std::nullopt;
+}
+
+std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why, int64_t before) {
+    return checkedCount(f.name(), stated, qMax<int64_t>(0, f.recordCount() - before), why);
 }
 
 namespace {
@@ -120,7 +268,8 @@ std::unique_ptr<QTemporaryFile> besideFile(const QString& hostPath, const QByteA
     // A temporary file is the owner's only; a shared file is readable as a new one would be.
     if (create == RecordFile::Shared)
         tmp->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    if (!writeBytes(*tmp, bytes, why) || !tmp->flush()) {
+    // On the disk before the rename, so a crash leaves the old file or the whole new one.
+    if (!writeBytes(*tmp, bytes, why) || !tmp->flush() || ::fsync(tmp->handle()) != 0) {
         if (why.isEmpty()) why = tmp->errorString();
         return nullptr;
     }
@@ -147,6 +296,44 @@ bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why,
 }
 } // namespace
 
+BesideFile::BesideFile(const QString& hostTarget) : m_target(hostTarget) {
+    const QFileInfo fi(hostTarget);
+    const QString suffix = fi.suffix().isEmpty() ? QString() : u'.' + fi.suffix();
+    QTemporaryFile reserve(fi.absolutePath() + QStringLiteral("/.kvwrite-XXXXXX") + suffix);
+    reserve.setAutoRemove(false);
+    if (!reserve.open()) return;
+    reserve.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
+    m_path = reserve.fileName();
+}
+
+BesideFile::~BesideFile() { cancel(); }
+
+void BesideFile::cancel() {
+    if (!m_path.isEmpty()) QFile::remove(m_path);
+    m_path.clear();
+}
+
+bool BesideFile::finish(QString* error) {
+    QString why;
+    if (m_path.isEmpty()) why = QStringLiteral("Nothing was written for %1").arg(m_target);
+    else if (QFileInfo(m_path).size() <= 0) why = QStringLiteral("Nothing was written for %1").arg(m_target);
+    else if (QFileInfo(m_target).isDir()) why = QStringLiteral("A folder stands at %1").arg(m_target);
+    else {
+        QFile written(m_path);
+        if (written.open(QIODevice::ReadWrite)) ::fsync(written.handle());
+        std::error_code ec;
+        std::filesystem::rename(QFile::encodeName(m_path).toStdString(), QFile::encodeName(m_target).toStdString(), ec);
+        if (!ec) {
+            m_path.clear();
+            return true;
+        }
+        why = QString::fromStdString(ec.message());
+    }
+    cancel();
+    if (error) *error = why;
+    return false;
+}
+
 PendingFile::~PendingFile() = default;
 
 bool PendingFile::write(const QString& windowsPath, const QByteArray& bytes, QString* error) {
@@ -169,7 +356,17 @@ bool PendingFile::commit(QString* error) {
     return ok;
 }
 
-bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+namespace {
+// Locks an existing file for a whole rewrite: another copy adding a record to it waits until
+// the new file stands in its place.
+bool lockForRewrite(FileLock& lock, const QString& hostPath, QString* error) {
+    if (!QFileInfo(hostPath).isFile() || lock.lock(hostPath)) return true;
+    if (error) *error = lock.error();
+    return false;
+}
+
+// The whole-file write under a lock its caller holds.
+bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     QString why;
     const bool existed = QFileInfo::exists(hostPath);
     if (QFileInfo(hostPath).isSymLink() && create != RecordFile::NoCreate) {
@@ -193,6 +390,12 @@ bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QStrin
     if (error) *error = why;
     return false;
 }
+} // namespace
+
+bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+    FileLock lock;
+    return lockForRewrite(lock, hostPath, error) && writeWholeLocked(hostPath, bytes, error, create);
+}
 
 bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     const HostPath hp = resolve(windowsPath);
@@ -213,10 +416,17 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
     QByteArray all;
     all.reserve(qsizetype(recordLength) * records.size());
     for (const QByteArray& r : records) all += fitted(r, recordLength);
+    const HostPath hp = resolve(windowsPath);
+    if (!hp.ok) {
+        if (error) *error = hp.error;
+        return false;
+    }
+    // What lies after the records is read under the same lock as the rewrite.
+    FileLock lock;
+    if (!lockForRewrite(lock, hp.path, error)) return false;
     if (keepRest) {
-        const HostPath hp = resolve(windowsPath);
-        QFile old(hp.ok ? hp.path : QString());
-        if (hp.ok && old.exists()) {
+        QFile old(hp.path);
+        if (old.exists()) {
             if (!old.open(QIODevice::ReadOnly)) {
                 if (error) *error = old.errorString();
                 return false;
@@ -224,7 +434,7 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
             all += old.readAll().mid(all.size());
         }
     }
-    return writeWholeFile(windowsPath, all, error);
+    return writeWholeLocked(hp.path, all, error, RecordFile::Shared);
 }
 } // namespace
 

@@ -8,10 +8,32 @@
 #include <QTemporaryFile>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 
 
 namespace plat {
+
+// An exclusive advisory lock on one file against other copies of the program (and other
+// handles in this one), for an update that reads a count, writes a record and raises the count,
+// or rewrites the whole file. A file replaced while the lock was awaited is locked afresh.
+class FileLock {
+public:
+    FileLock() = default;
+    ~FileLock() { unlock(); }
+    FileLock(const FileLock&) = delete;
+    FileLock& operator=(const FileLock&) = delete;
+    // Waits for the lock on the existing file (ten seconds at most, then fails as in use).
+    bool lock(const QString& hostPath);
+    void unlock();
+    bool isLocked() const { return m_fd >= 0; }
+    int handle() const { return m_fd; }
+    QString error() const { return m_error; }
+
+private:
+    int m_fd = -1;
+    QString m_error;
+};
 
 class RecordFile {
 public:
@@ -21,7 +43,9 @@ public:
     RecordFile(const RecordFile&) = delete;
     RecordFile& operator=(const RecordFile&) = delete;
 
-    // Opens a Windows path (a missing file is created empty; its folder must exist).
+    // Opens a Windows path (a missing file is created empty; its folder must exist). An existing
+    // file is opened for reading only and for writing at its first write, so a file that can be
+    // read but not written (read-only, immutable) still reads.
     // OwnerOnly: a file this call creates is readable and writable by its owner only.
     // NoCreate: a missing file is an error (readers that must not leave an empty file behind).
     enum Create { Shared, OwnerOnly, NoCreate };
@@ -29,24 +53,53 @@ public:
     bool openHost(const QString& hostPath, int recordLength, Create create = Shared);
     void close();
     bool isOpen() const { return m_file.isOpen(); }
+    // Takes the file's lock (FileLock) until close: what is read after it is the file as it is
+    // now, and no other copy writes it meanwhile. An update re-reads its count after this.
+    bool lock();
 
-    // Record n; bytes beyond the end of the file read as zeros. Fails for n < 1.
+    // Record n (n >= 1). A record the file holds only in part is damage: the call fails with an
+    // error naming the file, and `out` holds the bytes held, zeros after. A record wholly past
+    // the end is an empty record: zeros, and success (a list or report not yet that long).
     bool read(int64_t n, QByteArray& out);
     QByteArray read(int64_t n);  // empty on failure
+    // Record n as far as the file holds it, zeros after, for a record whose tail a shorter file
+    // may lack by design (the settings record). Fails only when the file cannot be read.
+    bool readHeld(int64_t n, QByteArray& out);
     // Writes record n (padded with zeros or cut to the record length); the gap before it fills with zeros.
     bool write(int64_t n, const QByteArray& record);
     // Number of whole or partial records in the file.
     int64_t recordCount() const;
+    int64_t size() const;
     // Empties the file (a damaged file that starts again).
     bool clear();
+    // Takes an add back: the file cut to the length it had before (bytes), or record n's old
+    // bytes written back, without the disk-space seam (they need no new room).
+    bool restore(int64_t length, int64_t n = 0, const QByteArray& old = {});
     int recordLength() const { return m_len; }
     QString error() const { return m_error; }
+    // The path as opened, for messages.
+    QString name() const { return m_name; }
 
 private:
+    bool writable();
     QFile m_file;
+    FileLock m_lock;
     int m_len = 0;
+    bool m_writable = false;
+    bool m_touched = false;  // read or written since it was opened
     QString m_error;
+    QString m_name;
 };
+
+// A count, serial, total or record number read from a file, checked against what the file
+// holds before anything uses it: it must lie in 0..held. Otherwise nothing, and `why` (when
+// given) says "damaged: FILE holds N records, its header says M".
+std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why = nullptr);
+// The same against the records an open file holds, less `before` records that are not counted.
+std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why = nullptr, int64_t before = 0);
+
+// Benchmark seam: updates take no lock, to measure what the lock costs. On by default.
+void setRecordLocking(bool on);
 
 // A whole file written at once (a default list, a new table, an export): the bytes go to a
 // temporary file beside it, which replaces the file only once complete, so a failed or
@@ -77,6 +130,29 @@ public:
 private:
     std::unique_ptr<QTemporaryFile> m_tmp;
     QString m_target;
+};
+
+// A file another writer makes (a printed PDF, a recorded sound) beside its target and moved
+// into place only once complete: a failed or cancelled job leaves the target as it was, and a
+// link at the target is replaced, never written through. Unfinished, it leaves nothing behind.
+class BesideFile {
+public:
+    explicit BesideFile(const QString& hostTarget);
+    ~BesideFile();
+    BesideFile(const BesideFile&) = delete;
+    BesideFile& operator=(const BesideFile&) = delete;
+    // Where the writer writes: a hidden file in the target's folder with the target's extension;
+    // empty when the folder can't take one.
+    QString path() const { return m_path; }
+    QString target() const { return m_target; }
+    // Moves the written file into place; false (the target as it was) when nothing or an empty
+    // file was written or the move failed.
+    bool finish(QString* error = nullptr);
+    // Drops what was written.
+    void cancel();
+
+private:
+    QString m_target, m_path;
 };
 
 // Test seam: the disk fills after this many more bytes written through the two above

@@ -158,8 +158,11 @@ void f10011sta::mnustart_Click() {
         // What Start leads to follows the settings file, so a moved mark cannot skip the password.
         const ProtectionState st = ReadProtectionState();
         ShowProtectionState(st);
+        // A settings file that is there but can't be read asks for the password: failing open
+        // would let anyone past it by making the file unreadable.
+        if (st.unreadable) say(st.error + QStringLiteral(" The password is asked for."));
         f10014sav* splash = Forms::get<f10014sav>();
-        if (st.on) {
+        if (st.on || st.unreadable) {
             splash->lbl1->setText(QStringLiteral("Password On."));
             splash->setBackColor(0x000000FF);
             splash->txtpwd->setText(QStringLiteral("1"));

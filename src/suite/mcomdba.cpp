@@ -53,7 +53,8 @@ int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
     RecordFile f;
     fi.FileNumber = 1;
     QByteArray rec;
-    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.read(MasterRecord::kRecordNumber, rec)) return 1;
+    // A settings file that ends inside record 78 lacks only the fields past its end: zeros.
+    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return 1;
     mr.bytes = rec;
     return 0;
 }
@@ -62,7 +63,7 @@ int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector)
     RecordFile f;
     fi.FileNumber = 1;
     QByteArray rec;
-    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.read(MasterRecord::kRecordNumber, rec)) return 1;
+    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return 1;
     MasterRecord local;
     local.bytes = rec;
     if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());

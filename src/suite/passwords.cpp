@@ -1,6 +1,7 @@
 #include "passwords.h"
 
 #include "mcomdba.h"
+#include "platform/drivepaths.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 
@@ -10,10 +11,21 @@ ProtectionState ReadProtectionState() {
     ProtectionState s;
     FileInfo fi;
     fi.CatalogIndex = 1;
-    if (PopFileData(fi) != 0) return s;
+    if (PopFileData(fi) != 0) {
+        // Something the path rule refuses (a link out of its drive) is there, yet can't be read.
+        if (!fi.FullPath.isEmpty() && !resolve(fi.FullPath).ok) {
+            s.fileFound = s.unreadable = true;
+            s.error = QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
+        }
+        return s;
+    }
     s.fileFound = true;
     MasterRecord mr;
-    if (ReadMasterRecord(fi, mr) != 0) return s;
+    if (ReadMasterRecord(fi, mr) != 0) {
+        s.unreadable = true;
+        s.error = QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
+        return s;
+    }
     s.recordRead = true;
     s.on = Val(mr.ProtectionFlag()) == 1;
     return s;

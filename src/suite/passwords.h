@@ -7,6 +7,10 @@ struct ProtectionState {
     bool fileFound = false;   // the settings file exists
     bool recordRead = false;  // its record 78 could be read
     bool on = false;          // and its protection flag reads as 1
+    // It exists but could not be read (a folder in its place, no read access): protection is
+    // taken as on, so the password is asked rather than the home screen shown.
+    bool unreadable = false;
+    QString error;  // why, naming the file
 };
 // Reads record 78 afresh; creates nothing.
 ProtectionState ReadProtectionState();

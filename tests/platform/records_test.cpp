@@ -1,5 +1,14 @@
 #include "fixture.h"
+#include "immutablefile.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/ui/printer.h"
+
+#include <QDir>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <atomic>
+#include <thread>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -185,4 +194,266 @@ TEST_F(RecordFileTest, AWholeFileWriteRefusesAFolderAndAMissingFolderAndKeepsOwn
     ASSERT_TRUE(writeWholeFile("C:\\data\\own.dat", "secret", &why, RecordFile::OwnerOnly));
     EXPECT_EQ(QFileInfo(host("C:\\data\\own.dat")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
+}
+
+// A file that can be read but not written still reads; its write fails with a message and
+// leaves it whole.
+TEST_F(RecordFileTest, AnImmutableFileReadsAndRefusesOnlyTheWrite) {
+    makeDirs("C:\\data");
+    const QByteArray bytes = patternedBytes(30);
+    writeFile("C:\\data\\locked.dat", bytes);
+    const ImmutableFile lock(host("C:\\data\\locked.dat"));
+    if (!lock.on()) GTEST_SKIP() << "this file system can't make a file immutable";
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\locked.dat", 10, RecordFile::NoCreate)) << qPrintable(f.error());
+    EXPECT_EQ(f.read(2), bytes.mid(10, 10));
+    EXPECT_FALSE(f.write(2, "new"));
+    EXPECT_TRUE(f.error().contains("can't be opened for writing")) << qPrintable(f.error());
+    EXPECT_EQ(f.read(3), bytes.mid(20, 10)) << "still readable after the refused write";
+    EXPECT_FALSE(f.clear());
+    f.close();
+    EXPECT_EQ(fileBytes("C:\\data\\locked.dat"), bytes);
+}
+
+// A record the file holds only in part is damage, reported with the file's name; one wholly
+// past the end is an empty record.
+TEST_F(RecordFileTest, ARecordCutShortIsDamageAndOnePastTheEndIsEmpty) {
+    makeDirs("C:\\data");
+    const QByteArray bytes = patternedBytes(25);  // records 1 and 2 whole, 5 bytes of record 3
+    writeFile("C:\\data\\cut.dat", bytes);
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
+    const struct { int n; bool ok; QByteArray want; } rows[] = {
+        {1, true, bytes.left(10)},
+        {2, true, bytes.mid(10, 10)},
+        {3, false, bytes.mid(20) + QByteArray(5, '\0')},
+        {4, true, QByteArray(10, '\0')},
+        {400, true, QByteArray(10, '\0')},
+        {0, false, QByteArray(10, '\0')},
+    };
+    for (const auto& r : rows) {
+        QByteArray got;
+        EXPECT_EQ(f.read(r.n, got), r.ok) << r.n;
+        EXPECT_EQ(got, r.want) << r.n;
+        if (!r.ok && r.n > 0) {
+            EXPECT_TRUE(f.error().contains("damaged: C:\\data\\cut.dat")) << qPrintable(f.error());
+        }
+    }
+    QByteArray held;
+    EXPECT_TRUE(f.readHeld(3, held));
+    EXPECT_EQ(held, bytes.mid(20) + QByteArray(5, '\0'));
+    EXPECT_EQ(fileBytes("C:\\data\\cut.dat"), bytes);
+}
+
+// A path whose real place, links followed, leaves its drive is refused for reading and writing
+// with a message naming it, and nothing outside changes; links that stay inside are followed,
+// and a drive folder that is itself a link to another disk is that drive.
+TEST_F(RecordFileTest, APathWhoseLinksLeadOutOfItsDriveIsRefused) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath("victim.dat");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("outside");
+    }
+    makeDirs("C:\\data");
+    makeDirs("C:\\other");
+    writeFile("C:\\other\\inside.dat", "inside");
+    const QString data = host("C:\\data");
+    ASSERT_TRUE(QFile::link(victim, data + "/out.dat"));
+    ASSERT_TRUE(QFile::link(outside.filePath("new.dat"), data + "/dangling.dat"));
+    ASSERT_TRUE(QFile::link(outside.path(), data + "/outdir"));
+    ASSERT_TRUE(QFile::link("../other/inside.dat", data + "/in.dat"));
+    ASSERT_TRUE(QFile::link(host("C:\\other"), data + "/indir"));
+    ASSERT_TRUE(QFile::link("../../d", data + "/updrive"));  // into drive D's folder
+    ASSERT_TRUE(QDir().mkpath(QDir(drivesRoot()).filePath("d")));
+
+    const struct { const char* path; bool inside; } rows[] = {
+        {"C:\\data\\out.dat", false},        {"C:\\data\\dangling.dat", false}, {"C:\\data\\outdir\\victim.dat", false},
+        {"C:\\data\\outdir\\made.dat", false}, {"C:\\data\\updrive\\x.dat", false}, {"C:\\data\\in.dat", true},
+        {"C:\\data\\indir\\inside.dat", true}, {"C:\\data\\indir\\made.dat", true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.path);
+        const QString path = QString::fromLatin1(r.path);
+        const HostPath hp = resolve(path);
+        EXPECT_EQ(hp.ok, r.inside);
+        RecordFile f;
+        EXPECT_EQ(f.open(path, 4), r.inside);
+        QString why;
+        EXPECT_EQ(writeWholeFile(path, "ours", &why), r.inside);
+        if (!r.inside) {
+            EXPECT_EQ(hp.error, QStringLiteral("The path leads outside its drive: %1").arg(path));
+            EXPECT_EQ(f.error(), hp.error);
+            EXPECT_EQ(why, hp.error);
+        }
+    }
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), QByteArray("outside"));
+    EXPECT_EQ(QDir(outside.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"victim.dat"});
+    EXPECT_EQ(fileBytes("C:\\other\\inside.dat"), QByteArray("ours"));
+
+    // Drive E's folder is a link to another place: its files are its own.
+    QTemporaryDir disk;
+    ASSERT_TRUE(QFile::link(disk.path(), QDir(drivesRoot()).filePath("e")));
+    EXPECT_TRUE(writeWholeFile("E:\\on-e.dat", "e"));
+    RecordFile e;
+    EXPECT_TRUE(e.open("E:\\on-e.dat", 1, RecordFile::NoCreate));
+    EXPECT_TRUE(QFileInfo::exists(QDir(disk.path()).filePath("on-e.dat")));
+}
+
+TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
+    const struct { int64_t stated, held; bool ok; } rows[] = {
+        {0, 0, true}, {3, 3, true}, {2, 3, true}, {4, 3, false}, {-5, 3, false},
+        {2147483647, 10, false}, {-2147483648LL, 10, false}, {2000000, 1999999, false},
+    };
+    for (const auto& r : rows) {
+        QString why;
+        const std::optional<int64_t> got = checkedCount(QStringLiteral("C:\\f.dat"), r.stated, r.held, &why);
+        EXPECT_EQ(got.has_value(), r.ok) << r.stated;
+        if (r.ok) {
+            EXPECT_EQ(*got, r.stated);
+            EXPECT_TRUE(why.isEmpty());
+        } else {
+            EXPECT_EQ(why, QStringLiteral("damaged: C:\\f.dat holds %1 records, its header says %2").arg(r.held).arg(r.stated));
+        }
+    }
+}
+
+namespace {
+// One update as the adds make it: the count in record 1 read under the lock, the record
+// written, the count raised.
+bool addCounted(const QString& path, int32_t tag) {
+    RecordFile f;
+    QByteArray first;
+    if (!f.open(path, 8) || !f.lock() || !f.read(1, first)) return false;
+    const int32_t count = getI32(first, 0);
+    QByteArray rec(8, '\0');
+    putI32(rec, 0, count + 1);
+    putI32(rec, 4, tag);
+    if (!f.write(count + 2, rec)) return false;
+    putI32(first, 0, count + 1);
+    return f.write(1, first);
+}
+} // namespace
+
+// Two writers with their own handles, each adding 300 records: all 600 are there and counted,
+// also while a third rewrites the whole file now and then.
+TEST_F(RecordFileTest, TwoWritersAddingUnderTheLockLoseNoRecord) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\count.dat", QByteArray(8, '\0'));
+    const QString path = "C:\\data\\count.dat";
+    std::atomic<int> failures = 0;
+    const auto adder = [&](int32_t tag) {
+        for (int i = 0; i < 300; ++i)
+            if (!addCounted(path, tag)) ++failures;
+    };
+    std::thread a(adder, 1), b(adder, 2);
+    std::thread c([&] {
+        for (int i = 0; i < 20; ++i) {
+            QString why;
+            if (!writeLeadingRecords(path, 8, {}, &why)) ++failures;  // the same bytes, a new file
+        }
+    });
+    a.join();
+    b.join();
+    c.join();
+    EXPECT_EQ(failures, 0);
+    const QByteArray all = fileBytes(path);
+    ASSERT_EQ(all.size(), 601 * 8);
+    EXPECT_EQ(getI32(all, 0), 600);
+    int byTag[3] = {};
+    for (int n = 2; n <= 601; ++n) {
+        EXPECT_EQ(getI32(all.mid((n - 1) * 8, 8), 0), n - 1);
+        ++byTag[getI32(all.mid((n - 1) * 8, 8), 4)];
+    }
+    EXPECT_EQ(byTag[1], 300);
+    EXPECT_EQ(byTag[2], 300);
+}
+
+// A job that writes beside its target: the target changes only when the job ends well, and a
+// link there is replaced, never written through.
+TEST_F(RecordFileTest, AFileWrittenBesideReplacesItsTargetOnlyWhenFinished) {
+    makeDirs("C:\\out");
+    makeDirs("C:\\other");
+    writeFile("C:\\other\\theirs.pdf", "theirs");
+    const struct { const char* target; const char* old; bool link; QByteArray written; bool finish; bool moved; } rows[] = {
+        {"C:\\out\\new.pdf", nullptr, false, "pdf", true, true},
+        {"C:\\out\\old.pdf", "old", false, "pdf", true, true},
+        {"C:\\out\\kept.pdf", "old", false, "pdf", false, false},
+        {"C:\\out\\empty.pdf", "old", false, "", true, false},
+        {"C:\\out\\link.pdf", nullptr, true, "pdf", true, true},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.target);
+        const QString target = host(QString::fromLatin1(r.target));
+        if (r.old) writeFile(QString::fromLatin1(r.target), r.old);
+        if (r.link) {
+            ASSERT_TRUE(QFile::link(host("C:\\other\\theirs.pdf"), target));
+        }
+        {
+            BesideFile b(target);
+            ASSERT_FALSE(b.path().isEmpty());
+            EXPECT_EQ(QFileInfo(b.path()).dir(), QFileInfo(target).dir());
+            EXPECT_TRUE(b.path().endsWith(".pdf"));
+            QFile w(b.path());
+            ASSERT_TRUE(w.open(QIODevice::WriteOnly));
+            w.write(r.written);
+            w.close();
+            if (r.finish) {
+                EXPECT_EQ(b.finish(), r.moved);
+            }
+        }
+        EXPECT_FALSE(QFileInfo(target).isSymLink());
+        EXPECT_EQ(fileBytes(QString::fromLatin1(r.target)), r.moved ? r.written : QByteArray(r.old));
+    }
+    EXPECT_EQ(fileBytes("C:\\other\\theirs.pdf"), QByteArray("theirs"));
+    // Nothing left beside them.
+    EXPECT_EQ(QDir(host("C:\\out")).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"empty.pdf", "kept.pdf", "link.pdf", "new.pdf", "old.pdf"}));
+}
+
+// The "PDF file" printer writes beside the file named and puts it in place when the job ends:
+// an existing PDF is replaced whole, and a link there is replaced, never written through.
+TEST_F(RecordFileTest, ThePdfFilePrinterReplacesAFileOnlyWhenTheJobEndsWell) {
+    makeDirs("C:\\quenbar\\11Papers");
+    makeDirs("C:\\other");
+    writeFile("C:\\other\\theirs.pdf", "theirs");
+    const QString folder = host("C:\\quenbar\\11Papers");
+    ASSERT_TRUE(QFile::link(host("C:\\other\\theirs.pdf"), folder + "/linked.pdf"));
+    writeFile("C:\\quenbar\\11Papers\\done.pdf", "old");
+    DialogPrinter printers;
+    const int pdf = int(printers.names().indexOf(QString::fromLatin1(kPdfPrinterName)));
+    ASSERT_GE(pdf, 0);
+    const struct { const char* name; bool cancel; bool replaced; } rows[] = {
+        {"done", false, true}, {"linked", false, true}, {"new", false, true}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString file = folder + u'/' + QString::fromLatin1(r.name) + ".pdf";
+        const QByteArray before = QFileInfo::exists(file) ? fileBytes(QStringLiteral("C:\\quenbar\\11Papers\\%1.pdf").arg(r.name)) : QByteArray();
+        dialogs->type(QString::fromLatin1(r.name));
+        {
+            std::unique_ptr<QPrinter> p = printers.open(pdf, "Paper");
+            ASSERT_NE(p, nullptr);
+            QPainter painter;
+            ASSERT_TRUE(painter.begin(p.get()));
+            painter.drawText(100, 100, "page one");
+            if (r.cancel) {
+                p->abort();
+            }
+            painter.end();
+        }
+        const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\11Papers\\%1.pdf").arg(r.name));
+        if (r.replaced) {
+            EXPECT_TRUE(after.startsWith("%PDF")) << after.left(20).toStdString();
+            EXPECT_FALSE(QFileInfo(file).isSymLink());
+        } else {
+            EXPECT_EQ(after, before);
+        }
+    }
+    EXPECT_EQ(fileBytes("C:\\other\\theirs.pdf"), QByteArray("theirs"));
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({"done.pdf", "linked.pdf", "new.pdf"}));
 }

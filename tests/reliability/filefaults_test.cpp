@@ -14,14 +14,22 @@
 #include "lists/classtree.h"
 #include "papers/headingfiles.h"
 #include "papers/paperfiles.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 #include "suite/minstall.h"
 #include "suite/suiterecords.h"
 #include "teaching/dayrecord.h"
 
+#include "dictionary/dictwordmodel.h"
+#include "lists/listrecords.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QMap>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
 #include <functional>
 #include <optional>
 
@@ -616,5 +624,291 @@ TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
         put(old);
         ASSERT_EQ(r.call(), 0);
         EXPECT_EQ(fileBytes(r.file), made);
+    }
+}
+
+namespace {
+// Two copies of the program at once: this test program started again, with one child test,
+// on the same drives root.
+constexpr const char* kCopyRoot = "KOLVATRA_TEST_COPY_ROOT";
+constexpr const char* kCopyJob = "KOLVATRA_TEST_COPY_JOB";
+constexpr int kWordsEach = 300, kPagesEach = 200;
+const QString kCopyLetters = kLetters + QStringLiteral("\\ewords.dat");
+
+// The n-th new word of a copy: "e", the copy's letter and three letters of n.
+QString copyWord(QChar copy, int n) {
+    QString w = QStringLiteral("e") + copy;
+    for (int k = 0; k < 3; ++k, n /= 26) w += QChar(u'a' + n % 26);
+    return w;
+}
+} // namespace
+
+// One of the two copies: searches its new words and answers Yes to saving each, or adds its
+// pages to the book.
+TEST_F(FileFaultsTest, DISABLED_OneOfTwoCopiesAdds) {
+    const QString root = qEnvironmentVariable(kCopyRoot), job = qEnvironmentVariable(kCopyJob);
+    if (root.isEmpty()) GTEST_SKIP() << "started by TwoCopiesAddingAtOnceLoseNothing";
+    setDrivesRoot(root);
+    if (job.startsWith(u"words")) {
+        const QChar copy = job.back();
+        for (int n = 0; n < kWordsEach; ++n) {
+            DictWordModel form;
+            form.cmbword = copyWord(copy, n);
+            ResetDictEntry(form);
+            dialogs->answer(6);  // Yes: save the word not found
+            ASSERT_EQ(LookUpWord(form, 2), 0) << n;
+            ASSERT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("     Saved ")) << n;
+        }
+    } else {
+        for (int n = 0; n < kPagesEach; ++n) {
+            BookPageRecord r = page(0);
+            r.LessonNo = 1;
+            r.NewLessonFlag = QStringLiteral("N");
+            r.CreationDate = QStringLiteral("%1 %2").arg(job).arg(n);  // the new page's own field
+            ASSERT_EQ(AppendBookPage(r), 0) << n;
+        }
+    }
+    EXPECT_TRUE(dialogs->messages().size() == (job.startsWith(u"words") ? kWordsEach : 0));
+}
+
+// Two copies adding to one file at once: every word and every page is there and counted.
+TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
+    const struct {
+        const char* job;
+        QString file;
+        int length, each;
+        QByteArray before;
+    } rows[] = {
+        {"words", kCopyLetters, DictWordRecord::kLength, kWordsEach, {}},
+        {"pages", kBook, BookPageRecord::kLength, kPagesEach, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.job);
+        QFile::remove(host(r.file));
+        writeFile(r.file, r.before);
+        std::vector<std::unique_ptr<QProcess>> copies;
+        for (const char copy : {'a', 'b'}) {
+            auto p = std::make_unique<QProcess>();
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert(QString::fromLatin1(kCopyRoot), drivesRoot());
+            env.insert(QString::fromLatin1(kCopyJob), QString::fromLatin1(r.job) + QLatin1Char(copy));
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::MergedChannels);
+            p->start(QCoreApplication::applicationFilePath(),
+                     {"--gtest_also_run_disabled_tests", "--gtest_filter=FileFaultsTest.DISABLED_OneOfTwoCopiesAdds"});
+            copies.push_back(std::move(p));
+        }
+        for (auto& p : copies) {
+            ASSERT_TRUE(p->waitForFinished(-1));
+            EXPECT_EQ(p->exitCode(), 0) << p->readAll().right(3000).toStdString();
+        }
+        const QByteArray all = fileBytes(r.file);
+        ASSERT_EQ(all.size(), qsizetype(2) * r.each * r.length);
+        QSet<QString> seen;
+        if (QByteArray(r.job) == "words") {
+            EXPECT_EQ(DictWordRecord::decode(all.left(r.length)).WordCount, 2 * r.each);
+            for (int n = 0; n < 2 * r.each; ++n) seen << trimField(DictWordRecord::decode(all.mid(n * r.length, r.length)).row(1));
+            for (const QChar copy : {u'a', u'b'})
+                for (int n = 0; n < r.each; ++n) EXPECT_TRUE(seen.contains(copyWord(copy, n))) << copyWord(copy, n).toStdString();
+        } else {
+            const BookPageRecord first = BookPageRecord::decode(all.left(r.length));
+            EXPECT_EQ(first.TotalPages, 2 * r.each);
+            EXPECT_EQ(first.LessonPages[0], 2 * r.each);
+            for (int n = 1; n <= 2 * r.each; ++n) {
+                const BookPageRecord p = BookPageRecord::decode(all.mid((n - 1) * r.length, r.length));
+                EXPECT_EQ(p.PageNo, n);
+                seen << trimField(p.CreationDate);
+            }
+        }
+        EXPECT_EQ(seen.size(), 2 * r.each);
+    }
+}
+
+// A letter file that is a link to a file outside the drives root: the save is refused with a
+// message naming the path, and the outside file is as it was.
+TEST_F(FileFaultsTest, ASaveThroughALinkOutOfTheDrivesRootIsRefused) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath("victim.dat");
+    const QByteArray theirs = patternedBytes(1000);
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(theirs);
+    }
+    const QString link = host(kCopyLetters);  // once the link leads out, the path is refused
+    QFile::remove(link);
+    ASSERT_TRUE(QFile::link(victim, link));
+    DictWordModel form;
+    form.cmbword = QStringLiteral("egg");
+    ResetDictEntry(form);
+    dialogs->answer(6);  // Yes: save the word not found
+    EXPECT_NE(LookUpWord(form, 2), 0);
+    const QString refused = QStringLiteral("The path leads outside its drive: %1").arg(kCopyLetters);
+    EXPECT_TRUE(popup->shown.join(u'|').contains(refused)) << popup->shown.join(u'|').toStdString();
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), theirs);
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
+// A count in a file's header that the file cannot hold (far too large, or negative): the add
+// is refused with a message naming the file, and no file grows or changes.
+TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
+    const QString classList = QString::fromLatin1(kClassList);
+    const auto bookOf = [](int32_t total) {
+        QByteArray all = patternedRecords(BookPageRecord::kLength, 3);
+        BookPageRecord h = BookPageRecord::decode(all.left(BookPageRecord::kLength));
+        h.PageNo = 1;
+        h.TotalPages = total;
+        h.TotalLessons = 1;
+        h.LessonPages[0] = 3;
+        all.replace(0, BookPageRecord::kLength, h.encode());
+        return all;
+    };
+    const auto classListOf = [this, classList](int16_t size) {
+        QByteArray all = fileBytes(classList);
+        putI16(all, ListRecord::oListSize, size);
+        return all;
+    };
+    const auto indexOf = [this](int16_t count) {
+        QByteArray all = questions(3);
+        putI16(all, QuestionIndexRecord::oCount, count);
+        return all;
+    };
+    const auto appendPage = [] {
+        BookPageRecord r = page(0);
+        r.LessonNo = 1;
+        r.NewLessonFlag = QStringLiteral("N");
+        return AppendBookPage(r);
+    };
+    const auto addClassSet = [this] {
+        dialogs->answer(6);  // Yes: one more set
+        return AddClass(6, QStringLiteral("1st Class"), 0);
+    };
+    const auto newQuestion = [this] {
+        FileInfo fi;
+        int16_t number = 0;
+        return SaveQuestionRecord(menu, fi, number, 1, editor);
+    };
+    const QByteArray classes = fileBytes(classList);
+    const int64_t classRecords = classes.size() / ListRecord::kLength;
+    const struct {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        std::function<int16_t()> add;
+        int64_t held, stated;
+    } rows[] = {
+        {"book, largest count", kBook, bookOf(INT32_MAX), appendPage, 3, INT32_MAX},
+        {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
+        {"book, negative count", kBook, bookOf(-5), appendPage, 3, -5},
+        {"class list, largest size", classList, classListOf(INT16_MAX), addClassSet, std::max<int64_t>(classRecords, 52), INT16_MAX},
+        {"question index, count past its end", questionIndex(), indexOf(500), newQuestion, 3, 500},
+        {"question index, negative count", questionIndex(), indexOf(-5), newQuestion, 3, -5},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeFile(r.file, r.bytes);
+        const QMap<QString, QByteArray> beside = filesBeside(r.file);
+        forget();
+        const int16_t result = r.add();
+        if (r.file != classList) {  // an add to a list says how it went only through its messages
+            EXPECT_NE(result, 0);
+        }
+        const QString damaged =
+            QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
+        QStringList told = popup->shown;
+        told += dialogs->messages().mid(m_boxes);
+        EXPECT_TRUE(told.contains(damaged)) << told.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(r.file), r.bytes);
+        EXPECT_EQ(filesBeside(r.file), beside);
+    }
+}
+
+// The disk fills after the new record but before the count that names it: the add is reported
+// with its own message and the file is byte for byte as it was.
+TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
+    const QString classList = QString::fromLatin1(kClassList);
+    const auto appendPage = [] {
+        BookPageRecord r = page(0);
+        r.LessonNo = 1;
+        r.NewLessonFlag = QStringLiteral("N");
+        return AppendBookPage(r);
+    };
+    const struct {
+        const char* name;
+        QString file;
+        int length;
+        std::function<QByteArray()> contents;
+        std::function<int16_t()> add;
+        const char* message;
+    } rows[] = {
+        {"AppendBookPage", kBook, BookPageRecord::kLength,
+         [&] {
+             QFile::remove(host(kBook));
+             for (int n = 0; n < 3; ++n) EXPECT_EQ(appendPage(), 0);
+             return fileBytes(kBook);
+         },
+         appendPage, "Page Not Saved: No space left on device"},
+        {"AddClass", classList, ListRecord::kLength, [&] { return fileBytes(classList); },
+         [this] {
+             dialogs->answer(6);  // Yes: one more set
+             return AddClass(6, QStringLiteral("1st Class"), 0);
+         },
+         "List Not Saved: No space left on device"},
+        {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, [this] { return questions(3); },
+         [this] {
+             FileInfo fi;
+             int16_t number = 0;
+             return SaveQuestionRecord(menu, fi, number, 1, editor);
+         },
+         "Question Not Saved: No space left on device"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QByteArray before = r.contents();
+        const QMap<QString, QByteArray> beside = filesBeside(r.file);
+        // Room for the record (and, for a question, its text) and a part of the count's record.
+        const int64_t text = QByteArray(r.name) == "SaveQuestionRecord" ? questionTextLength() : 0;
+        for (const int64_t extra : {int64_t(0), int64_t(1), int64_t(r.length / 2), int64_t(r.length - 1)}) {
+            SCOPED_TRACE(extra);
+            writeFile(r.file, before);
+            forget();
+            setFreeDiskBytes(text + r.length + extra);
+            const int16_t result = r.add();
+            setFreeDiskBytes(-1);
+            if (r.file != classList) {  // an add to a list says how it went only through its messages
+                EXPECT_NE(result, 0);
+            }
+            QStringList told = popup->shown;
+            told += dialogs->messages().mid(m_boxes);
+            // The failed save first; the error report may then say that it could not note it.
+            const qsizetype own = told.indexOf(QString::fromLatin1(r.message));
+            const qsizetype report = told.indexOf(QStringLiteral("ErrorReportNotResponding"));
+            EXPECT_TRUE(own >= 0 && (report < 0 || report > own)) << told.join(u'|').toStdString();
+            EXPECT_EQ(fileBytes(r.file), before);
+            EXPECT_EQ(filesBeside(r.file), beside);
+        }
+    }
+}
+
+// A book whose record 1 counts far more pages than it holds: the page list shows the pages it
+// holds and says it is damaged, instead of listing two thousand million numbers.
+TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
+    for (const int32_t total : {INT32_MAX, 2000000, 4}) {
+        SCOPED_TRACE(total);
+        QByteArray all = patternedRecords(BookPageRecord::kLength, 3);
+        putI32(all, BookPageRecord::oTotalPages, total);
+        writeFile(kBook, all);
+        forget();
+        BookPageRecord r = page(1);
+        r.TotalPages = total;
+        FakeBox numbers(false);
+        EXPECT_EQ(ListBookPages(r, numbers), 0);
+        EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages", "1", "2", "3"}));
+        EXPECT_EQ(dialogs->messages().mid(m_boxes),
+                  QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});
+        EXPECT_EQ(fileBytes(kBook), all);
     }
 }

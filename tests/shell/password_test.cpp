@@ -1,6 +1,10 @@
 #include "shell/mshell.h"
 #include "shellfixture.h"
 #include "suite/mcommod1.h"
+#include "immutablefile.h"
+
+#include <QTemporaryDir>
+#include <iostream>
 
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -302,4 +306,53 @@ TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
     w->cmdupwd->click();
     EXPECT_EQ(popup->shown, QStringList{"Master Password File Not Found"});
     EXPECT_FALSE(settingsExist());
+}
+
+// A settings file with protection on that can be read but not written (immutable, as `chattr +i`
+// makes it) still asks for the password; one that is there but can't be read at all (a link
+// out of its drive) says so and asks too: never the home screen without the password.
+TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString settings = host(kSettings);  // once a link leads out, the path is refused
+    const struct { const char* name; bool immutable; QString message; } rows[] = {
+        {"immutable", true, {}},
+        {"link out of the drive", false,
+         QStringLiteral("The settings file %1 can't be read. The password is asked for.").arg(kSettings)},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeSettings("secret", '1');
+        const QByteArray before = fileBytes(kSettings);
+        std::unique_ptr<ImmutableFile> lock;
+        if (r.immutable) {
+            lock = std::make_unique<ImmutableFile>(settings);
+            if (!lock->on()) {
+                std::cout << "this file system can't make a file immutable: row skipped\n";
+                continue;
+            }
+        } else {
+            ASSERT_TRUE(QFile::rename(settings, outside.filePath("settings.dat")));
+            ASSERT_TRUE(QFile::link(outside.filePath("settings.dat"), settings));
+        }
+        dialogs->asked.clear();
+        f10012log* w = openLog(start(), 1);
+        EXPECT_EQ(dialogs->messages(), r.message.isEmpty() ? QStringList() : QStringList{r.message});
+        ASSERT_NE(w, nullptr);
+        EXPECT_EQ(w->txtcnt->text(), "1");
+        EXPECT_EQ(home(), nullptr);
+        type(w->txtpassw, "secret");
+        w->cmdok->click();
+        processEvents();
+        // The password that reads is the way in; a file that can't be read lets no one in.
+        EXPECT_EQ(home() != nullptr, r.immutable);
+        lock.reset();
+        if (!r.immutable) {
+            QFile::remove(settings);
+            ASSERT_TRUE(QFile::rename(outside.filePath("settings.dat"), settings));
+        }
+        EXPECT_EQ(fileBytes(kSettings), before);
+        Forms::unloadAll();
+        processEvents();
+    }
 }

@@ -1,6 +1,7 @@
 #include "printer.h"
 
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/twips.h"
 #include "platform/vbtext.h"
@@ -17,6 +18,25 @@ namespace {
 class NoPrinter : public Printer {
 public:
     std::unique_ptr<QPrinter> choose(const QString&) override { return nullptr; }
+};
+
+// The "PDF file" printer: the pages go to a file beside the one named, which takes its place
+// only once the job has ended well; a cancelled or failed job leaves an existing PDF whole.
+class PdfFilePrinter : public QPrinter {
+public:
+    explicit PdfFilePrinter(const QString& target) : QPrinter(QPrinter::HighResolution), m_file(target) {
+        setOutputFormat(QPrinter::PdfFormat);
+        setOutputFileName(m_file.path());
+    }
+    ~PdfFilePrinter() override {
+        if (printerState() == QPrinter::Error || printerState() == QPrinter::Aborted || m_file.path().isEmpty()) return;
+        QString why;
+        // Nothing printed (the job never began) leaves nothing to tell.
+        if (QFileInfo(m_file.path()).size() > 0 && !m_file.finish(&why)) say(why);
+    }
+
+private:
+    BesideFile m_file;
 };
 
 std::shared_ptr<Printer>& current() {
@@ -58,10 +78,8 @@ std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName)
     if (folder.isEmpty() || !QDir().mkpath(folder)) return nullptr;
     QString file = trimBlanks(*name);
     if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-    auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    auto p = std::make_unique<PdfFilePrinter>(QDir(folder).filePath(file));
     p->setDocName(jobName);
-    p->setOutputFormat(QPrinter::PdfFormat);
-    p->setOutputFileName(QDir(folder).filePath(file));
     return p;
 }
 
