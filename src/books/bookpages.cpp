@@ -370,9 +370,12 @@ BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int co
     R header;
     bool counted = false;  // record 1 in memory differs from the file
     try {
-        // The book's lock belongs here, held to the end of this block.
         openBook(f, fi);
+        // Held from reading the page count to writing it: another copy adding pages waits.
+        if (!f.lock()) fail(f.error());
         header = readRecord(f, 1);
+        // A count the file cannot hold (a damaged record 1) would send the pages far past the end.
+        if (QString why; header.PageNo > 0 && !checkedCount(f, header.TotalPages, &why)) fail(why);
         for (int i = 0; i < count; ++i) {
             R advanced = header, page = header;
             if (!next(advanced, page, i)) {
