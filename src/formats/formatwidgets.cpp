@@ -125,18 +125,21 @@ void setBorderStyle(QWidget* w, int16_t style) {
 }
 
 void InstallFontFaces() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Qt keeps the substitutions for the program's life; a name that has them was done by an
+    // earlier call, so a second call changes nothing and no flag is needed.
     static const Faces kFaces[] = {
         {"Times New Roman", kSerif}, {"MS Serif", kSerif},     {"Times", kSerif},          {"Georgia", kSerif},
         {"Arial", kSans},            {"MS Sans Serif", kSans}, {"Microsoft Sans Serif", kSans},
         {"Tahoma", kSans},           {"Verdana", kSans},       {"Courier New", kMono},     {"Courier", kMono},
     };
+    QStringList todo;
+    for (const Faces& f : kFaces)
+        if (QFont::substitutes(QString::fromLatin1(f.name)).isEmpty()) todo << QString::fromLatin1(f.name);
+    if (todo.isEmpty()) return;
     const QStringList have = QFontDatabase::families();
     for (const Faces& f : kFaces) {
         const QString name = QString::fromLatin1(f.name);
-        if (have.contains(name, Qt::CaseInsensitive)) continue;
+        if (!todo.contains(name) || have.contains(name, Qt::CaseInsensitive)) continue;
         QStringList present;
         for (const QString& s : f.similar)
             if (have.contains(s, Qt::CaseInsensitive)) present << s;

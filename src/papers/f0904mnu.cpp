@@ -580,14 +580,14 @@ void f0904mnu::txtord_Click(int n) {
 void f0904mnu::mnucnp_Click(int index) {
     Trapped("904:001", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
-            if (StorePaper(m_grid, PaperBuffer()) != 0) return 0;
+            if (StorePaper(m_grid, PaperBuffer(AppContext::current())) != 0) return 0;
             mnucnp[1]->setEnabled(false);
             mnucnp[2]->setEnabled(true);
         } else if (index == 2) {
             if (mnucnp[1]->isEnabled()) return 0;
             if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
             ClearPaperGrid(m_grid);
-            if (ShowPaper(m_grid, chain(), PaperBuffer()) != 0) return 0;
+            if (ShowPaper(m_grid, chain(), PaperBuffer(AppContext::current())) != 0) return 0;
             mnucnp[2]->setEnabled(false);
             mnucnp[1]->setEnabled(true);
         }
@@ -613,7 +613,7 @@ void f0904mnu::mnuupload_Click() {
 
 void f0904mnu::mnupapers_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
-        PaperWindowsView* w = PaperWindows();
+        PaperWindowsView* w = PaperWindows(AppContext::current());
         if (w) UnloadPaperForms(*w);
         if (examNameOf(cmbeno).isEmpty() || !cmbeno->isEnabled()) {
             say(QStringLiteral("Enter Exam Name"));
@@ -661,7 +661,7 @@ void f0904mnu::mnupapers_Click() {
 
 void f0904mnu::mnuboth_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
-        PaperWindowsView* w = PaperWindows();
+        PaperWindowsView* w = PaperWindows(AppContext::current());
         if (!w) return 0;
         ScreenMetrics sm;
         GetScreenMetrics(sm);
@@ -723,12 +723,12 @@ void f0904mnu::mnuopen_Click() {
 }
 
 void f0904mnu::mnuqpapers_Click() {
-    if (PaperWindowsView* w = PaperWindows()) w->showQuestionPaperMaximised();
+    if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showQuestionPaperMaximised();
 }
 
 void f0904mnu::mnuapapers_Click() {
     Trapped("904:04", trap::message(), [&]() -> int16_t {
-        if (PaperWindowsView* w = PaperWindows()) w->showAnswerPaperMaximised();
+        if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showAnswerPaperMaximised();
         return 0;
     });
 }

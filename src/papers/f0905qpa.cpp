@@ -85,7 +85,8 @@ void f0905qpa::mnusave_Click(int index) {
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
-        if (GetPaperSelectionQpa(s, PaperScreens()) != 0) return 0;
+        PaperScreensView screens;
+        if (GetPaperSelectionQpa(s, screens) != 0) return 0;
         if (!namesAnExam(s)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;

@@ -72,12 +72,7 @@ void PaperScreensView::setInfo(PaperTextsView::Paper p, int i, const QString& te
     screenOf(p)->txthdr.at(size_t(i))->setText(text);
 }
 
-PaperScreensView& PaperScreens() {
-    static PaperScreensView view;
-    return view;
-}
-
-void InstallPaperWindows(AppContext&) { SetPaperWindows(&PaperScreens()); }
+void InstallPaperWindows(AppContext& ctx) { SetPaperWindows(ctx, std::make_shared<PaperScreensView>()); }
 
 struct PrinterSheet::Impl {
     explicit Impl(QPrinter& p) : printer(p) {}
