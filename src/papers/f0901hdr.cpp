@@ -1,5 +1,6 @@
 #include "f0901hdr.h"
 
+#include "activitycodefile.h"
 #include "f0904mnu.h"
 #include "headingfiles.h"
 #include "lists/classtree.h"
@@ -21,11 +22,6 @@ namespace {
 constexpr int32_t kCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
 constexpr int kFirstList = 1, kLastShownList = 7;
 const QString kNew = QString::fromLatin1(kNewHeadingItem);
-
-f0901hdr::ActivityCodes& activityCodes() {
-    static f0901hdr::ActivityCodes loader;
-    return loader;
-}
 
 // A sorted list keeps its lines in text order; adding selects nothing.
 void addSorted(QComboBox* c, const QString& item) {
@@ -67,8 +63,6 @@ void fitCaption(QLabel* l) {
     l->setFont(f);
 }
 } // namespace
-
-void f0901hdr::setActivityCodes(ActivityCodes loader) { activityCodes() = std::move(loader); }
 
 f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
@@ -194,7 +188,9 @@ void f0901hdr::Form_Load() {
             return 0;
         });
         setWindowState(windowState() | Qt::WindowMaximized);
-        if (const ActivityCodes& load = activityCodes()) load([this](const QString& code) { addSorted(cmb1[8], code); });
+        QStringList codes;
+        LoadActivityCodes(codes);
+        for (const QString& code : codes) addSorted(cmb1[8], code);
         for (const QString& family : fontFamilies()) {
             const QString name = trimBlanks(family);
             if (!name.isEmpty() && !name.startsWith(u'@')) addSorted(cmb1[0], name);
