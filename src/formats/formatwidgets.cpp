@@ -3,7 +3,6 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <QFontDatabase>
@@ -147,9 +146,13 @@ void InstallFontFaces() {
     }
 }
 
-WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { AppContext::current().forms().bindTitle(formNo, this); }
+WidgetTitleBox::WidgetTitleBox(FormTable& forms, int32_t formNo, QWidget* box) : QObject(box), m_box(box), m_forms(&forms) {
+    forms.bindTitle(formNo, this);
+}
 
-WidgetTitleBox::~WidgetTitleBox() { AppContext::current().forms().unbindTitle(this); }
+WidgetTitleBox::~WidgetTitleBox() {
+    if (m_forms) m_forms->unbindTitle(this);
+}
 
 QString controlText(const QWidget* w) {
     need(w);

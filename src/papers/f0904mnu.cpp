@@ -79,7 +79,7 @@ private:
 // The exam name box is the grid's txthdr(0): the title routines read and write its text there.
 class MenuTitleBox : public fmtui::WidgetTitleBox {
 public:
-    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(TitleBoxes::kExamMenu, box), m_grid(grid) {}
+    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kExamMenu, box), m_grid(grid) {}
     QString text() const override { return m_grid.text(PaperGrid::examName()); }
     void setText(const QString& s) override { m_grid.setText(PaperGrid::examName(), s); }
 
@@ -380,7 +380,7 @@ void f0904mnu::Form_Load() {
         cmbmar->setEditText(QString());
         cmbdte->addItem(formatDate(plat::now().date()));
         cmbdte->setEditText(QString());
-        LoadMenuTitle();
+        LoadMenuTitle(AppContext::current().forms());
         cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
         cmbetype->setCurrentIndex(-1);
         mnucnp[2]->setEnabled(false);

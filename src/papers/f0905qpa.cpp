@@ -44,7 +44,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     setBackColor(txt1, QColor(Qt::white));
     for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
     txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
-    new fmtui::WidgetTitleBox(TitleBoxes::kQuestionPaper, txthdr1[1]);
+    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kQuestionPaper, txthdr1[1]);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

@@ -28,7 +28,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     setForeColor(txthdr1, QColor(Qt::white));
     txthdr1->setAlignment(Qt::AlignCenter);
     txt1->setReadOnly(true);
-    new fmtui::WidgetTitleBox(TitleBoxes::kAnswerPaper, txthdr1);
+    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kAnswerPaper, txthdr1);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

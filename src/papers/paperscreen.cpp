@@ -128,7 +128,7 @@ void PaperScreen::load(const char* locationCode) {
         layOut(true);
         FormatRecord r;
         int32_t formNo = m_formNo;
-        LoadTitle(formNo, r);
+        LoadTitle(AppContext::current().forms(), formNo, r);
         for (QCheckBox* c : chkprint) c->setChecked(true);
         return 0;
     });
