@@ -6,6 +6,7 @@
 #include "lists/classtree.h"
 #include "menulayout.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -45,13 +46,6 @@ public:
 private:
     f0901hdr& m_f;
 };
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    e->hide();
-    return e;
-}
 
 int valueOf(const QString& s) { return int(Val(s)); }
 
@@ -134,11 +128,11 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     chkok->setFont(labelFont);
     connect(chkok, &QCheckBox::clicked, this, &f0901hdr::chkok_Click);
 
-    txtcfolder = hiddenBox(body, "txtcfolder");
-    txtfileno = hiddenBox(body, "txtfileno", QStringLiteral("0"));
-    txtrecno = hiddenBox(body, "txtrecno", QStringLiteral("0"));
-    txtmisc = hiddenBox(body, "txtmisc", QStringLiteral("0"));
-    txtpath = hiddenBox(body, "txtpath");
+    txtcfolder = hiddenBox(body, QStringLiteral("txtcfolder"));
+    txtfileno = hiddenBox(body, QStringLiteral("txtfileno"), QStringLiteral("0"));
+    txtrecno = hiddenBox(body, QStringLiteral("txtrecno"), QStringLiteral("0"));
+    txtmisc = hiddenBox(body, QStringLiteral("txtmisc"), QStringLiteral("0"));
+    txtpath = hiddenBox(body, QStringLiteral("txtpath"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

@@ -10,6 +10,7 @@
 #include "paperlists.h"
 #include "paperstore.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -95,16 +96,12 @@ QFont face(const char* family, double points, bool bold = false) {
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setToolTip(tip);
-    return l;
+    return makeLabel(parent, name, caption, nullptr, tip);
 }
 
+// The menu's lists: yellow to choose from, white with navy text to type into.
 QComboBox* combo(QWidget* parent, const char* name, bool editable = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
+    QComboBox* c = makeCombo(parent, QLatin1String(name), editable ? ComboKind::Editable : ComboKind::List);
     c->setFont(face("Times New Roman", 9.75));
     setBackColor(c, editable ? kWhite : kLightYellow);
     if (editable) setForeColor(c, kNavy);
