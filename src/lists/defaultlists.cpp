@@ -9,6 +9,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
+#include "suite/appcontext.h"
 
 using namespace plat;
 
@@ -216,13 +217,13 @@ int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r) {
                         Taken::BeforeSecondCode, QStringLiteral("WeeklyTestsNotCopied"));
 }
 
-int16_t GetDefaultMonthlyTest(const FileAidTable& t, int16_t row, SubjectListRecord& r) {
-    return readTemplate("lst:32", path(deflist::kMonthlyTests), t.recordLength(5), row, r,
+int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:32", path(deflist::kMonthlyTests), AppContext::current().fileAidTable().recordLength(5), row, r,
                         Taken::BeforeSecondCode, QStringLiteral("MonthlyTestsNotCopied"));
 }
 
-int16_t GetDefaultExam(const FileAidTable& t, int16_t row, SubjectListRecord& r) {
-    return readTemplate("lst:33", path(deflist::kExams), t.recordLength(5), row, r,
+int16_t GetDefaultExam(int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:33", path(deflist::kExams), AppContext::current().fileAidTable().recordLength(5), row, r,
                         Taken::BeforeSecondCode, QStringLiteral("ExamsNotCopied"));
 }
 

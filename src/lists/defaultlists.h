@@ -5,7 +5,6 @@
 // abbreviations, whose rows 53 to 60 the user names.
 #include "listrecords.h"
 #include "listviews.h"
-#include "suite/mconfig.h"
 #include "suite/types.h"
 
 #include <cstdint>
@@ -41,9 +40,8 @@ int16_t MakeDefaultMenu();
 // Copy one template row into the caller's record (bytes 0 to 77; the menu reader 0 to 97).
 int16_t GetDefaultLesson(int16_t row, SubjectListRecord& r);
 int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r);
-// These two read their records at the length of the FILE AID table's row 5.
-int16_t GetDefaultMonthlyTest(const FileAidTable& t, int16_t row, SubjectListRecord& r);
-int16_t GetDefaultExam(const FileAidTable& t, int16_t row, SubjectListRecord& r);
+int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r);
+int16_t GetDefaultExam(int16_t row, SubjectListRecord& r);
 int16_t GetDefaultMenuItem(int16_t row, SubjectListRecord& r);
 
 // Copy a template into the list that fi names (a path builder filled it).

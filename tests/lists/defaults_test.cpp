@@ -273,7 +273,7 @@ TEST_F(DefaultListsTest, TemplateReadersCopyTheFirstFieldsOnly) {
 
     // A missing template is reported, left missing, and the record keeps what it had.
     r = SubjectListRecord::decode(QByteArray(100, 'q'));
-    EXPECT_EQ(GetDefaultExam(context->fileAidTable(), 3, r), 0);
+    EXPECT_EQ(GetDefaultExam(3, r), 0);
     EXPECT_EQ(r.encode(), QByteArray(100, 'q'));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("ExamsNotCopied")});
     EXPECT_FALSE(exists(kExams));
@@ -284,7 +284,7 @@ TEST_F(DefaultListsTest, MonthlyAndExamReadersUseTheRecordLengthOfFileAidRow5) {
     MakeDefaultMonthlyTests();
     AppContext::current().fileAidTable().setTxtrecl(5, QStringLiteral("50"));
     SubjectListRecord r;
-    GetDefaultMonthlyTest(context->fileAidTable(), 2, r);
+    GetDefaultMonthlyTest(2, r);
     // With 50-byte records, "record 2" is the second half of the template's first record.
     EXPECT_EQ(r.encode().left(50), rec(kMonthly, 1).mid(50, 50));
 }
