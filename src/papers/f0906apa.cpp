@@ -8,6 +8,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
 #include <QMenuBar>
@@ -39,7 +40,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuprint, &QAction::triggered, this, &f0906apa::mnuprint_Click);
     connect(mnuback, &QAction::triggered, this, &f0906apa::mnuback_Click);
-    load("906:01");
+    load("906:01", AppContext::current().forms());
 }
 
 PaperLayout f0906apa::layoutFor(int v) const {

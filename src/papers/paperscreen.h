@@ -13,6 +13,8 @@
 #include <QTextEdit>
 #include <array>
 
+class FormTable;
+
 class PaperScreen : public QMainWindow {
     Q_OBJECT
 public:
@@ -51,7 +53,7 @@ protected:
     // Places every control for the scroll value; the window only at load.
     void layOut(bool window);
     // Layout, title record, print choices ticked.
-    void load(const char* locationCode);
+    void load(const char* locationCode, const FormTable& forms);
     virtual PaperLayout layoutFor(int v) const = 0;
     virtual void placeOwn(const PaperLayout& l) = 0;
     virtual void unloadOther() = 0;
