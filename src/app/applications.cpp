@@ -8,7 +8,6 @@
 #include "formats/installformats.h"
 #include "media/installviewers.h"
 #include "media/installdocviewers.h"
-#include "papers/f0901hdr.h"
 #include "papers/f0904mnu.h"
 #include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
@@ -20,7 +19,6 @@
 #include "suite/appcontext.h"
 #include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
-#include "upload/activitycodes.h"
 #include "upload/fuploadd.h"
 
 namespace {
@@ -63,11 +61,4 @@ void ConnectApplications(AppContext& ctx) {
     InstallPapers(ctx);
     InstallUpload(ctx);
     InstallPaperWindows(ctx);
-    // The headings form lists the activity codes the upload keeps.
-    f0901hdr::setActivityCodes([](const std::function<void(const QString&)>& add) -> int16_t {
-        QStringList codes;
-        const int16_t result = LoadActivityCodes(codes);
-        for (const QString& code : codes) add(code);
-        return result;
-    });
 }

@@ -1,6 +1,7 @@
 // kolvatra-setup: prepares the installed data under the drives root (first run, or again).
 #include "dictionary/pronpictures.h"
 #include "platform/commandline.h"
+#include "suite/appcontext.h"
 #include "suite/minstall.h"
 
 #include <QGuiApplication>
@@ -13,6 +14,8 @@ int main(int argc, char** argv) {
     if (const auto status = plat::applyCommandLine(
             app.arguments(), QStringLiteral("Prepares the installed data under the drives root; adds only what is missing.")))
         return *status;
+    // Its own context, as every program of the suite makes one; none is made on demand.
+    AppContext context;
     InstallReport r = InstallData();
     if (r.ok) {
         const PictureReport pictures = InstallPronunciationPictures();

@@ -6,10 +6,12 @@
 #include "dictionary/mdatapages.h"
 #include "lists/defaultlists.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -36,15 +38,10 @@ void tell(const char* code, const char* text) {
     ShowMessage(m);
 }
 
-QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text) {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(QLatin1String(name));
-    t->hide();
-    return t;
-}
 } // namespace
 
-f0607gra::f0607gra() : ListForm("f0607gra", ListLayoutKind::Abbreviation, QColor(0xC0, 0xFF, 0xFF)) {
+f0607gra::f0607gra()
+    : ListForm(AppContext::current().selection(), "f0607gra", ListLayoutKind::Abbreviation, QColor(0xC0, 0xFF, 0xFF)) {
     // The user's own rows show "A" until the list is read.
     for (int i = deflist::kFirstUserAbbreviation; i <= m_boxes; ++i) chk1[size_t(i)]->setText(QStringLiteral("A"));
     opt1.assign(size_t(m_boxes + 1), nullptr);
@@ -56,8 +53,8 @@ f0607gra::f0607gra() : ListForm("f0607gra", ListLayoutKind::Abbreviation, QColor
         connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
         opt1[size_t(i)] = o;
     }
-    txtcnt = hiddenBox(body, "txtcnt", QStringLiteral("1"));
-    txtpos = hiddenBox(body, "txtpos", QStringLiteral("1"));
+    txtcnt = hiddenBox(body, QStringLiteral("txtcnt"), QStringLiteral("1"));
+    txtpos = hiddenBox(body, QStringLiteral("txtpos"), QStringLiteral("1"));
     cmbfullmenu = new QComboBox(body);
     cmbfullmenu->setObjectName(QStringLiteral("cmbfullmenu"));
     cmbfullmenu->hide();

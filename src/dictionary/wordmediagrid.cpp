@@ -3,10 +3,9 @@
 #include "suite/appcontext.h"
 
 WordMediaGrid& wordMediaGrid(AppContext& ctx) {
-    const QString name = QStringLiteral("wordMediaGrid");
-    if (auto* g = ctx.findChild<WordMediaGrid*>(name, Qt::FindDirectChildrenOnly)) return *g;
-    auto* g = new WordMediaGrid;
-    g->setObjectName(name);
-    g->setParent(&ctx);
-    return *g;
+    return ctx.wordMediaGridSlot().getOrMake([] {
+        auto g = std::make_shared<WordMediaGrid>();
+        g->setObjectName(QStringLiteral("wordMediaGrid"));
+        return g;
+    });
 }

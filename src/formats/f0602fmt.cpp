@@ -1,6 +1,8 @@
 #include "f0602fmt.h"
 
-f0602fmt::f0602fmt() : FormatDialog(FormatDialogKind::f0602fmt, QStringLiteral("f0602fmt"), QStringLiteral("FORMAT "),
+#include "suite/appcontext.h"
+
+f0602fmt::f0602fmt() : FormatDialog(AppContext::current().forms(), FormatDialogKind::f0602fmt, QStringLiteral("f0602fmt"), QStringLiteral("FORMAT "),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("999")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

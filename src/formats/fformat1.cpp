@@ -1,10 +1,11 @@
 #include "fformat1.h"
 
 #include "platform/ui/forms.h"
+#include "suite/appcontext.h"
 
 using namespace plat;
 
-fformat1::fformat1() : FormatDialog(FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
+fformat1::fformat1() : FormatDialog(AppContext::current().forms(), FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("999")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

@@ -4,7 +4,6 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <cmath>
@@ -53,8 +52,9 @@ FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
     return out;
 }
 
-FormatDialog::FormatDialog(FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts)
-    : QWidget(nullptr, Qt::Window), m_kind(kind) {
+FormatDialog::FormatDialog(FormTable& forms, FormatDialogKind kind, const QString& name, const QString& caption,
+                           const QStringList& boxTexts)
+    : QWidget(nullptr, Qt::Window), m_kind(kind), m_forms(&forms) {
     setObjectName(name);
     setWindowTitle(caption);
     menu = new QMenuBar(this);
@@ -184,7 +184,7 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
         default: return 0;
         }
 
-        const std::optional<FormatTarget> target = AppContext::current().forms().format(formNo);
+        const std::optional<FormatTarget> target = m_forms ? m_forms->format(formNo) : std::nullopt;
         const bool serves = target && target->apply && (!target->accepts || target->accepts(recNo));
         if (how.dispatch == Dispatch::AsTheScreenSays) {
             if (!serves) return 0;

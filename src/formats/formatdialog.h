@@ -4,12 +4,14 @@
 // fills with its form number, item and record number, and the "&Back" menu.
 #include "formats/formatlists.h"
 #include "platform/ui/twips.h"
+#include "suite/formtable.h"
 #include "suite/msettings.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPointer>
 #include <QSizeF>
 #include <QWidget>
 #include <array>
@@ -41,7 +43,8 @@ public:
     FormatDialogKind kind() const { return m_kind; }
 
 protected:
-    FormatDialog(FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
+    // forms: the table whose appliers the dialog's choices go to.
+    FormatDialog(FormTable& forms, FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
     virtual void pick(int16_t list) = 0;
     // The display's font names as this dialog lists them.
     void fillLists();
@@ -83,6 +86,7 @@ protected:
 
 private:
     FormatDialogKind m_kind;
+    QPointer<FormTable> m_forms;
 };
 
 // 1 when the name, trimmed, is in the font list of the dialog that load() gives (loading it

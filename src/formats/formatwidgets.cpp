@@ -3,7 +3,6 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <QFontDatabase>
@@ -125,18 +124,21 @@ void setBorderStyle(QWidget* w, int16_t style) {
 }
 
 void InstallFontFaces() {
-    static bool done = false;
-    if (done) return;
-    done = true;
+    // Qt keeps the substitutions for the program's life; a name that has them was done by an
+    // earlier call, so a second call changes nothing and no flag is needed.
     static const Faces kFaces[] = {
         {"Times New Roman", kSerif}, {"MS Serif", kSerif},     {"Times", kSerif},          {"Georgia", kSerif},
         {"Arial", kSans},            {"MS Sans Serif", kSans}, {"Microsoft Sans Serif", kSans},
         {"Tahoma", kSans},           {"Verdana", kSans},       {"Courier New", kMono},     {"Courier", kMono},
     };
+    QStringList todo;
+    for (const Faces& f : kFaces)
+        if (QFont::substitutes(QString::fromLatin1(f.name)).isEmpty()) todo << QString::fromLatin1(f.name);
+    if (todo.isEmpty()) return;
     const QStringList have = QFontDatabase::families();
     for (const Faces& f : kFaces) {
         const QString name = QString::fromLatin1(f.name);
-        if (have.contains(name, Qt::CaseInsensitive)) continue;
+        if (!todo.contains(name) || have.contains(name, Qt::CaseInsensitive)) continue;
         QStringList present;
         for (const QString& s : f.similar)
             if (have.contains(s, Qt::CaseInsensitive)) present << s;
@@ -144,9 +146,13 @@ void InstallFontFaces() {
     }
 }
 
-WidgetTitleBox::WidgetTitleBox(int32_t formNo, QWidget* box) : QObject(box), m_box(box) { AppContext::current().forms().bindTitle(formNo, this); }
+WidgetTitleBox::WidgetTitleBox(FormTable& forms, int32_t formNo, QWidget* box) : QObject(box), m_box(box), m_forms(&forms) {
+    forms.bindTitle(formNo, this);
+}
 
-WidgetTitleBox::~WidgetTitleBox() { AppContext::current().forms().unbindTitle(this); }
+WidgetTitleBox::~WidgetTitleBox() {
+    if (m_forms) m_forms->unbindTitle(this);
+}
 
 QString controlText(const QWidget* w) {
     need(w);

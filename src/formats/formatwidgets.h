@@ -43,11 +43,11 @@ void setControlText(QWidget* w, const QString& s);
 // "MS Sans Serif", ...) where the system lacks them. Safe to call more than once.
 void InstallFontFaces();
 
-// A heading box on a paper screen, bound under its form number while the widget lives.
-// Works on line edits, text edits and labels.
+// A heading box on a paper screen, bound under its form number in the given table while the
+// widget lives. Works on line edits, text edits and labels.
 class WidgetTitleBox : public QObject, public TitleBox {
 public:
-    WidgetTitleBox(int32_t formNo, QWidget* box);
+    WidgetTitleBox(FormTable& forms, int32_t formNo, QWidget* box);
     ~WidgetTitleBox() override;
     QString text() const override;
     void setText(const QString& s) override;
@@ -69,5 +69,6 @@ public:
 private:
     QWidget* box() const;
     QPointer<QWidget> m_box;
+    QPointer<FormTable> m_forms;
 };
 }

@@ -2,29 +2,33 @@
 
 #include "formats/formatwidgets.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 using namespace fmtui;
 
 namespace m1301fmt {
 namespace {
-QWidget* screenOf(int32_t formNo) {
-    auto* s = qobject_cast<QWidget*>(AppContext::current().forms().screen(formNo));
+QWidget* screenOf(const FormTable& forms, int32_t formNo) {
+    auto* s = qobject_cast<QWidget*>(forms.screen(formNo));
     if (!s) fail(QStringLiteral("no screen bound to form %1").arg(formNo));
     return s;
 }
 } // namespace
 
-void RegisterAppliers() {
+void RegisterAppliers(FormTable& forms) {
+    // The appliers live in the table they find their screens in.
+    FormTable* table = &forms;
     FormatTarget solution;
-    solution.apply = [](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
-        return (r.RecNo >= 84 && r.RecNo <= 86) ? ApplySolutionFormat(item, kind, sub, r) : ApplyTableFormat(item, kind, sub, r);
+    solution.apply = [table](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
+        return (r.RecNo >= 84 && r.RecNo <= 86) ? ApplySolutionFormat(*table, item, kind, sub, r)
+                                                : ApplyTableFormat(*table, item, kind, sub, r);
     };
-    AppContext::current().forms().setFormat(kSolutionScreen, solution);
+    forms.setFormat(kSolutionScreen, solution);
     FormatTarget title;
-    title.apply = ApplyTitleFormat;
-    AppContext::current().forms().setFormat(kTitleScreen, title);
+    title.apply = [table](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) {
+        return ApplyTitleFormat(*table, item, kind, sub, r);
+    };
+    forms.setFormat(kTitleScreen, title);
 }
 } // namespace m1301fmt
 
@@ -61,9 +65,9 @@ void applyToControl(QWidget* w, int16_t kind, int16_t subKind, FormatRecord& r) 
 }
 } // namespace
 
-int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplySolutionFormat(const FormTable& forms, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     return Trapped("1314:21", trap::message(0), [&]() -> int16_t {
-        QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
+        QWidget* screen = m1301fmt::screenOf(forms, m1301fmt::kSolutionScreen);
         if (changeKind == fcColour && item == 99) {
             applyColour(screen, subKind, r);
             for (int i = 0; i <= 9; ++i) applyColour(control(screen, plat::controlName("lbl", i)), subKind, r);
@@ -76,9 +80,9 @@ int16_t ApplySolutionFormat(int16_t& item, int16_t& changeKind, int16_t& subKind
     });
 }
 
-int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyTableFormat(const FormTable& forms, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     return Trapped("1314:22", trap::message(0), [&]() -> int16_t {
-        QWidget* screen = m1301fmt::screenOf(m1301fmt::kSolutionScreen);
+        QWidget* screen = m1301fmt::screenOf(forms, m1301fmt::kSolutionScreen);
         if (changeKind == fcBorder) flipBorders(screen);
         else if (changeKind >= fcFontName && changeKind <= fcColour)
             applyToControl(control(screen, plat::controlName("txt3", item)), changeKind, subKind, r);
@@ -86,9 +90,9 @@ int16_t ApplyTableFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, F
     });
 }
 
-int16_t ApplyTitleFormat(int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyTitleFormat(const FormTable& forms, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     return Trapped("1314:23", trap::message(0), [&]() -> int16_t {
-        QWidget* screen = m1301fmt::screenOf(m1301fmt::kTitleScreen);
+        QWidget* screen = m1301fmt::screenOf(forms, m1301fmt::kTitleScreen);
         switch (changeKind) {
         case fcFontName:
         case fcSize:

@@ -1,24 +1,22 @@
 #include "mtitles.h"
 
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 using namespace plat;
 
-
 namespace {
-TitleBox& boxOf(int32_t formNo) {
-    TitleBox* b = AppContext::current().forms().title(formNo);
+TitleBox& boxOf(const FormTable& forms, int32_t formNo) {
+    TitleBox* b = forms.title(formNo);
     if (!b) fail(QStringLiteral("no heading box for form %1").arg(formNo));
     return *b;
 }
 
 // The box's heading into the record; every other field keeps what the record holds.
-int16_t titleFromForm(const char* code, int32_t formNo, FormatRecord& r) {
+int16_t titleFromForm(const FormTable& forms, const char* code, int32_t formNo, FormatRecord& r) {
     return Trapped(code, trap::message(0), [&]() -> int16_t {
-        TitleBox& b = boxOf(formNo);
+        TitleBox& b = boxOf(forms, formNo);
         r.Text = fixedWidth(b.text(), FormatRecord::kTextWidth);
         r.FontName = fixedWidth(b.fontName(), FormatRecord::kFontNameWidth);
         r.FontSize = b.fontSize();
@@ -32,8 +30,8 @@ int16_t titleFromForm(const char* code, int32_t formNo, FormatRecord& r) {
 }
 
 // The paper headings take the font name as stored, trailing blanks and all.
-void putPaperTitle(int32_t formNo, const FormatRecord& r) {
-    TitleBox& b = boxOf(formNo);
+void putPaperTitle(const FormTable& forms, int32_t formNo, const FormatRecord& r) {
+    TitleBox& b = boxOf(forms, formNo);
     b.setText(rtrimBlanks(r.Text));
     b.setFontName(r.FontName);
     b.setFontSize(ShownFontSize(r.FontSize));
@@ -54,7 +52,7 @@ int16_t TitleRecordOf(int32_t formNo) {
     }
 }
 
-int16_t LoadMenuTitle() {
+int16_t LoadMenuTitle(const FormTable& forms) {
     MessageRecord m;
     return Trapped(m, "1213:26", trap::message(0), [&]() -> int16_t {
         FormatRecord r;
@@ -63,7 +61,7 @@ int16_t LoadMenuTitle() {
             m.Result = ShowMessage(m);
             return 0;
         }
-        TitleBox& b = boxOf(TitleBoxes::kExamMenu);
+        TitleBox& b = boxOf(forms, TitleBoxes::kExamMenu);
         b.setText(rtrimBlanks(r.Text));
         b.setFontName(trimBlanks(r.FontName));
         b.setItalic(r.Italic != 0);
@@ -109,15 +107,15 @@ bool readTitleRecord(MessageRecord& m, int32_t formNo, FormatRecord& r) {
 }
 } // namespace
 
-int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
+int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
         if (!readTitleRecord(m, formNo, r)) return 0;
         // A copy that fails part way has reported itself; what it copied is written all the same.
         switch (formNo) {
-        case TitleBoxes::kExamMenu: MenuTitleFromForm(r); break;
-        case TitleBoxes::kQuestionPaper: PaperTitleFromForm(r); break;
-        case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(r); break;
+        case TitleBoxes::kExamMenu: MenuTitleFromForm(forms, r); break;
+        case TitleBoxes::kQuestionPaper: PaperTitleFromForm(forms, r); break;
+        case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(forms, r); break;
         default: break;
         }
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
@@ -129,27 +127,27 @@ int16_t SaveTitle(int32_t& formNo, FormatRecord& r) {
     });
 }
 
-int16_t LoadTitle(int32_t& formNo, FormatRecord& r) {
+int16_t LoadTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
         if (!readTitleRecord(m, formNo, r)) return 0;
         switch (formNo) {
-        case TitleBoxes::kExamMenu: ApplyMenuTitle(r); break;
-        case TitleBoxes::kQuestionPaper: ApplyPaperTitle(r); break;
-        case TitleBoxes::kAnswerPaper: ApplyAnswerTitle(r); break;
+        case TitleBoxes::kExamMenu: ApplyMenuTitle(forms, r); break;
+        case TitleBoxes::kQuestionPaper: ApplyPaperTitle(forms, r); break;
+        case TitleBoxes::kAnswerPaper: ApplyAnswerTitle(forms, r); break;
         default: break;
         }
         return 0;
     });
 }
 
-int16_t MenuTitleFromForm(FormatRecord& r) { return titleFromForm("901:37", TitleBoxes::kExamMenu, r); }
-int16_t PaperTitleFromForm(FormatRecord& r) { return titleFromForm("901:38", TitleBoxes::kQuestionPaper, r); }
-int16_t AnswerTitleFromForm(FormatRecord& r) { return titleFromForm("901:39", TitleBoxes::kAnswerPaper, r); }
+int16_t MenuTitleFromForm(const FormTable& forms, FormatRecord& r) { return titleFromForm(forms, "901:37", TitleBoxes::kExamMenu, r); }
+int16_t PaperTitleFromForm(const FormTable& forms, FormatRecord& r) { return titleFromForm(forms, "901:38", TitleBoxes::kQuestionPaper, r); }
+int16_t AnswerTitleFromForm(const FormTable& forms, FormatRecord& r) { return titleFromForm(forms, "901:39", TitleBoxes::kAnswerPaper, r); }
 
-int16_t ApplyMenuTitle(FormatRecord& r) {
+int16_t ApplyMenuTitle(const FormTable& forms, FormatRecord& r) {
     return Trapped("901:33", trap::message(QStringLiteral("Menu Title Not Found"), 0), [&]() -> int16_t {
-        TitleBox& b = boxOf(TitleBoxes::kExamMenu);
+        TitleBox& b = boxOf(forms, TitleBoxes::kExamMenu);
         b.setFontName(r.FontName);
         b.setFontSize(ShownFontSize(r.FontSize));
         b.setItalic(r.Italic != 0);
@@ -161,16 +159,16 @@ int16_t ApplyMenuTitle(FormatRecord& r) {
     });
 }
 
-int16_t ApplyPaperTitle(FormatRecord& r) {
+int16_t ApplyPaperTitle(const FormTable& forms, FormatRecord& r) {
     return Trapped("901:34", trap::silent(0), [&]() -> int16_t {
-        putPaperTitle(TitleBoxes::kQuestionPaper, r);
+        putPaperTitle(forms, TitleBoxes::kQuestionPaper, r);
         return 0;
     });
 }
 
-int16_t ApplyAnswerTitle(FormatRecord& r) {
+int16_t ApplyAnswerTitle(const FormTable& forms, FormatRecord& r) {
     return Trapped("901:34", trap::silent(0), [&]() -> int16_t {
-        putPaperTitle(TitleBoxes::kAnswerPaper, r);
+        putPaperTitle(forms, TitleBoxes::kAnswerPaper, r);
         return 0;
     });
 }

@@ -17,15 +17,15 @@ constexpr int32_t kExamMenu = 904, kQuestionPaper = 905, kAnswerPaper = 906;
 // Form number to title record: 904 gives 121, 905 gives 122, 906 gives 123; 0 for any other.
 int16_t TitleRecordOf(int32_t formNo);
 
-int16_t LoadMenuTitle();
+int16_t LoadMenuTitle(const FormTable& forms);
 // A heading the record's text field cannot keep byte for byte is refused with a message and
 // nothing written (1).
 int16_t SaveMenuTitle(FormatRecord& r);
-int16_t SaveTitle(int32_t& formNo, FormatRecord& r);
-int16_t LoadTitle(int32_t& formNo, FormatRecord& r);
-int16_t MenuTitleFromForm(FormatRecord& r);
-int16_t PaperTitleFromForm(FormatRecord& r);
-int16_t AnswerTitleFromForm(FormatRecord& r);
-int16_t ApplyMenuTitle(FormatRecord& r);
-int16_t ApplyPaperTitle(FormatRecord& r);
-int16_t ApplyAnswerTitle(FormatRecord& r);
+int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r);
+int16_t LoadTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r);
+int16_t MenuTitleFromForm(const FormTable& forms, FormatRecord& r);
+int16_t PaperTitleFromForm(const FormTable& forms, FormatRecord& r);
+int16_t AnswerTitleFromForm(const FormTable& forms, FormatRecord& r);
+int16_t ApplyMenuTitle(const FormTable& forms, FormatRecord& r);
+int16_t ApplyPaperTitle(const FormTable& forms, FormatRecord& r);
+int16_t ApplyAnswerTitle(const FormTable& forms, FormatRecord& r);

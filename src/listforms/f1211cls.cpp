@@ -6,12 +6,12 @@
 #include "platform/seams.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
-#include "suite/appcontext.h"
 
-f1211cls::f1211cls() : NameListForm("f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
+f1211cls::f1211cls() : NameListForm(AppContext::current().selection(), "f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"), Drives::Menus);
     connect(mnulist, &QAction::triggered, this, &f1211cls::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1211cls::mnusavelist_Click);

@@ -7,6 +7,7 @@
 #include "lists/listedit.h"
 #include "m1201act.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -18,14 +19,6 @@
 using namespace plat;
 
 namespace {
-QLineEdit* hiddenBox(QWidget* parent, const char* name, int maxLength) {
-    auto* t = new QLineEdit(QStringLiteral("0"), parent);
-    t->setObjectName(QLatin1String(name));
-    t->setMaxLength(maxLength);
-    t->hide();
-    return t;
-}
-
 int16_t valueOf(const QLineEdit* box) {
     const auto v = toInt16(Val(box->text()));
     if (!v) throw std::runtime_error("not a 16-bit number");
@@ -52,9 +45,9 @@ f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
     f.setBold(true);
     setFont(f);
 
-    txtindx = hiddenBox(this, "txtindx", 3);
-    txtformno = hiddenBox(this, "txtformno", 3);
-    txtdata = hiddenBox(this, "txtdata", 1000);
+    txtindx = hiddenBox(this, QStringLiteral("txtindx"), QStringLiteral("0"), 3);
+    txtformno = hiddenBox(this, QStringLiteral("txtformno"), QStringLiteral("0"), 3);
+    txtdata = hiddenBox(this, QStringLiteral("txtdata"), QStringLiteral("0"), 1000);
 
     const char* captions[] = {"Add", "Remove", "Cancel"};
     for (int i = 0; i < 3; ++i) {

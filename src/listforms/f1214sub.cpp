@@ -6,17 +6,17 @@
 #include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
-#include "suite/appcontext.h"
 
 #include <QMenuBar>
 
 using namespace plat;
 
-f1214sub::f1214sub() : NameListForm("f1214sub", ListLayoutKind::Subject, QColor(128, 128, 255)) {
+f1214sub::f1214sub() : NameListForm(AppContext::current().selection(), "f1214sub", ListLayoutKind::Subject, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenSubjects"), QStringLiteral("&SaveSubjects"), QStringLiteral("&Close"));
     connect(mnulist, &QAction::triggered, this, &f1214sub::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1214sub::mnusavelist_Click);

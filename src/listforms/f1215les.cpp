@@ -6,13 +6,14 @@
 #include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 using namespace plat;
 
-f1215les::f1215les() : NameListForm("f1215les", ListLayoutKind::Lesson, QColor(128, 128, 255)) {
+f1215les::f1215les() : NameListForm(AppContext::current().selection(), "f1215les", ListLayoutKind::Lesson, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenLessons"), QStringLiteral("&SaveLessons"), QStringLiteral("&Back"));
     connect(mnulist, &QAction::triggered, this, &f1215les::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1215les::mnusavelist_Click);

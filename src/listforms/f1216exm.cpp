@@ -2,6 +2,7 @@
 
 #include "lists/defaultlists.h"
 #include "lists/listio.h"
+#include "suite/appcontext.h"
 
 namespace {
 const TestListForm::Kind kExams{
@@ -11,4 +12,4 @@ const TestListForm::Kind kExams{
     LoadExamList, " Examinations", SaveExamList, true, true, "Error"};
 } // namespace
 
-f1216exm::f1216exm() : TestListForm(kExams) { Form_Load(); }
+f1216exm::f1216exm() : TestListForm(AppContext::current().selection(), kExams) { Form_Load(); }

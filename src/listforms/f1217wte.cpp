@@ -3,6 +3,7 @@
 #include "lists/defaultlists.h"
 #include "lists/listio.h"
 #include "platform/ui/twips.h"
+#include "suite/appcontext.h"
 
 namespace {
 std::optional<FileInfo> weeklyPath(const BookItem& subject, const FileInfo& subjects) {
@@ -23,7 +24,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name) {
 }
 } // namespace
 
-f1217wte::f1217wte() : TestListForm(kWeekly) {
+f1217wte::f1217wte() : TestListForm(AppContext::current().selection(), kWeekly) {
     txtclass = displayBox(body, "txtclass");
     txtsub = displayBox(body, "txtsub");
     Form_Load();

@@ -2,6 +2,7 @@
 
 #include "lists/defaultlists.h"
 #include "lists/listio.h"
+#include "suite/appcontext.h"
 
 namespace {
 const TestListForm::Kind kMonthly{
@@ -11,4 +12,4 @@ const TestListForm::Kind kMonthly{
     " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
 } // namespace
 
-f1218mte::f1218mte() : TestListForm(kMonthly) { Form_Load(); }
+f1218mte::f1218mte() : TestListForm(AppContext::current().selection(), kMonthly) { Form_Load(); }

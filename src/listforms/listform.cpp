@@ -1,7 +1,6 @@
 #include "listform.h"
 
 #include "f1213add.h"
-#include "suite/appcontext.h"
 
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -53,8 +52,8 @@ void NameEdit::setText(const QString& text) {
     setCursorPosition(0);
 }
 
-ListForm::ListForm(const char* name, ListLayoutKind kind, QColor windowColour)
-    : QMainWindow(nullptr), m_kind(kind), m_colour(windowColour) {
+ListForm::ListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor windowColour)
+    : QMainWindow(nullptr), m_kind(kind), m_colour(windowColour), m_books(&books) {
     setObjectName(QLatin1String(name));
     setWindowTitle(QLatin1String(ListFormCaption(kind)));
     const ListFormDesign d = DesignOf(kind);
@@ -147,7 +146,7 @@ void ListForm::chk1_Click(int) {}
 
 void ListForm::takeSelection() {
     m_sel = SelectionRecord{};
-    GetBookSelection(m_sel, AppContext::current().selection());
+    if (m_books) GetBookSelection(m_sel, *m_books);
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {

@@ -6,6 +6,7 @@
 #include "lists/classtree.h"
 #include "lists/listviews.h"
 #include "m1201act.h"
+#include "suite/selectionmodel.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -15,6 +16,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 #include <array>
 #include <vector>
 
@@ -71,7 +73,8 @@ public:
     virtual void chk1_Click(int index);
 
 protected:
-    ListForm(const char* name, ListLayoutKind kind, QColor windowColour);
+    // books: the e-books selection the form reads its path from and tells of what it saves.
+    ListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).
     void layOut();
     // Controls only some forms have, placed with the rest.
@@ -92,5 +95,6 @@ protected:
     int m_boxes = 52;
     ListFormLayout m_layout;
     SelectionRecord m_sel;
+    QPointer<SelectionModel> m_books;
     std::vector<bool> m_tipGiven;  // [1..boxes]: the row's tool tip came from its list
 };

@@ -2,7 +2,8 @@
 
 #include "platform/seams.h"
 
-NameListForm::NameListForm(const char* name, ListLayoutKind kind, QColor colour) : ListForm(name, kind, colour) {}
+NameListForm::NameListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor colour)
+    : ListForm(books, name, kind, colour) {}
 
 void NameListForm::buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives) {
     mnulist = addMenuItem(mnufile, "mnulist", open);

@@ -4,7 +4,6 @@
 #include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -13,7 +12,8 @@ using namespace plat;
 namespace {
 }
 
-TestListForm::TestListForm(const Kind& kind) : ListForm(kind.name, kind.layout, kind.colour), m_test(kind) {
+TestListForm::TestListForm(SelectionModel& books, const Kind& kind)
+    : ListForm(books, kind.name, kind.layout, kind.colour), m_test(kind) {
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
     mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&Save"));
     mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));
@@ -94,8 +94,8 @@ void TestListForm::mnusavelist_Click() {
 }
 
 void TestListForm::fillSlots() {
-    SelectionModel& sel = AppContext::current().selection();
-    if (!sel.isShown()) return;
+    if (!m_books || !m_books->isShown()) return;
+    SelectionModel& sel = *m_books;
     QStringList values;
     for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) ? QStringLiteral("1") : QStringLiteral("0"));
     sel.setTestSlots(m_test.slotList, values);
@@ -103,6 +103,6 @@ void TestListForm::fillSlots() {
 
 void TestListForm::mnuclose_Click() {
     fillSlots();
-    AppContext::current().selection().requestAutoSave();
+    if (m_books) m_books->requestAutoSave();
     closeForm();
 }

@@ -39,7 +39,7 @@ public:
     };
 
 protected:
-    TestListForm(const Kind& kind);
+    TestListForm(SelectionModel& books, const Kind& kind);
     void Form_Load();
     // The subject's test list for "&Rename" and "&Save"; nothing when there is none to act on.
     // subjectsThere: the class's subject list was there to look in.

@@ -1,11 +1,13 @@
 #include "f0901hdr.h"
 
+#include "activitycodefile.h"
 #include "f0904mnu.h"
 #include "headingfiles.h"
 #include "lists/classtree.h"
 #include "menulayout.h"
 #include "menuplacing.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -22,11 +24,6 @@ namespace {
 constexpr int32_t kCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
 constexpr int kFirstList = 1, kLastShownList = 7;
 const QString kNew = QString::fromLatin1(kNewHeadingItem);
-
-f0901hdr::ActivityCodes& activityCodes() {
-    static f0901hdr::ActivityCodes loader;
-    return loader;
-}
 
 // A sorted list keeps its lines in text order; adding selects nothing.
 void addSorted(QComboBox* c, const QString& item) {
@@ -51,13 +48,6 @@ private:
     f0901hdr& m_f;
 };
 
-QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text = {}) {
-    auto* e = new QLineEdit(text, parent);
-    e->setObjectName(QLatin1String(name));
-    e->hide();
-    return e;
-}
-
 int valueOf(const QString& s) { return int(Val(s)); }
 
 // A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
@@ -68,8 +58,6 @@ void fitCaption(QLabel* l) {
     l->setFont(f);
 }
 } // namespace
-
-void f0901hdr::setActivityCodes(ActivityCodes loader) { activityCodes() = std::move(loader); }
 
 f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
@@ -141,11 +129,11 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     chkok->setFont(labelFont);
     connect(chkok, &QCheckBox::clicked, this, &f0901hdr::chkok_Click);
 
-    txtcfolder = hiddenBox(body, "txtcfolder");
-    txtfileno = hiddenBox(body, "txtfileno", QStringLiteral("0"));
-    txtrecno = hiddenBox(body, "txtrecno", QStringLiteral("0"));
-    txtmisc = hiddenBox(body, "txtmisc", QStringLiteral("0"));
-    txtpath = hiddenBox(body, "txtpath");
+    txtcfolder = hiddenBox(body, QStringLiteral("txtcfolder"));
+    txtfileno = hiddenBox(body, QStringLiteral("txtfileno"), QStringLiteral("0"));
+    txtrecno = hiddenBox(body, QStringLiteral("txtrecno"), QStringLiteral("0"));
+    txtmisc = hiddenBox(body, QStringLiteral("txtmisc"), QStringLiteral("0"));
+    txtpath = hiddenBox(body, QStringLiteral("txtpath"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -195,7 +183,9 @@ void f0901hdr::Form_Load() {
             return 0;
         });
         setWindowState(windowState() | Qt::WindowMaximized);
-        if (const ActivityCodes& load = activityCodes()) load([this](const QString& code) { addSorted(cmb1[8], code); });
+        QStringList codes;
+        LoadActivityCodes(codes);
+        for (const QString& code : codes) addSorted(cmb1[8], code);
         for (const QString& family : fontFamilies()) {
             const QString name = trimBlanks(family);
             if (!name.isEmpty() && !name.startsWith(u'@')) addSorted(cmb1[0], name);

@@ -45,11 +45,6 @@ public:
     // Chooses an entry as a user would, raising the list's Click.
     void choose(QComboBox* box, int index);
 
-    // What fills the hidden list cmb1(8) with the activity codes when the form loads; nothing
-    // until the upload's codes are installed.
-    using ActivityCodes = std::function<int16_t(const std::function<void(const QString&)>& add)>;
-    static void setActivityCodes(ActivityCodes loader);
-
 private:
     void Form_Load();
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);

@@ -11,6 +11,7 @@
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 #include "suite/passwords.h"
 
 using namespace plat;
@@ -36,11 +37,6 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption, c
     return b;
 }
 
-void message(const QString& text) {
-    MessageRecord m;
-    m.MessageText = text;
-    ShowMessage(m);
-}
 } // namespace
 
 TwipsRect LayoutPapersPassword(const ScreenMetrics& sm, const QSizeF& screen) {
@@ -96,7 +92,7 @@ bool f0903log::readMaster(FileInfo& fi, MasterRecord& mr) {
 }
 
 void f0903log::refuse(const QString& text) {
-    message(text);
+    PopUpMessage(text);
     txtPwd->setFocus();
 }
 
@@ -150,13 +146,13 @@ void f0903log::cmdupwd_Click() {
         }
         const QString problem = NewPasswordProblem(txtnpwd->text());
         if (!problem.isEmpty()) {
-            message(problem);
+            PopUpMessage(problem);
             txtnpwd->setFocus();
             return 0;
         }
         mr.setAccessPassword(txtnpwd->text());
         if (WriteMasterField(fi, mr, 0) != 0) {
-            message(QStringLiteral("Unable to Write New Password"));
+            PopUpMessage(QStringLiteral("Unable to Write New Password"));
             return 0;
         }
         txtcnt->setText(QStringLiteral("1"));

@@ -10,6 +10,7 @@
 #include "paperlists.h"
 #include "paperstore.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -81,7 +82,7 @@ private:
 // The exam name box is the grid's txthdr(0): the title routines read and write its text there.
 class MenuTitleBox : public fmtui::WidgetTitleBox {
 public:
-    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(TitleBoxes::kExamMenu, box), m_grid(grid) {}
+    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kExamMenu, box), m_grid(grid) {}
     QString text() const override { return m_grid.text(PaperGrid::examName()); }
     void setText(const QString& s) override { m_grid.setText(PaperGrid::examName(), s); }
 
@@ -97,16 +98,12 @@ QFont face(const char* family, double points, bool bold = false) {
 }
 
 QLabel* label(QWidget* parent, const QString& name, const QString& caption, const QString& tip = {}) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(name);
-    l->setToolTip(tip);
-    return l;
+    return makeLabel(parent, name, caption, nullptr, tip);
 }
 
+// The menu's lists: yellow to choose from, white with navy text to type into.
 QComboBox* combo(QWidget* parent, const char* name, bool editable = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
+    QComboBox* c = makeCombo(parent, QLatin1String(name), editable ? ComboKind::Editable : ComboKind::List);
     c->setFont(face("Times New Roman", 9.75));
     setBackColor(c, editable ? kWhite : kLightYellow);
     if (editable) setForeColor(c, kNavy);
@@ -382,7 +379,7 @@ void f0904mnu::Form_Load() {
         cmbmar->setEditText(QString());
         cmbdte->addItem(formatDate(plat::now().date()));
         cmbdte->setEditText(QString());
-        LoadMenuTitle();
+        LoadMenuTitle(AppContext::current().forms());
         cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
         cmbetype->setCurrentIndex(-1);
         mnucnp[2]->setEnabled(false);
@@ -595,14 +592,14 @@ void f0904mnu::txtord_Click(int n) {
 void f0904mnu::mnucnp_Click(int index) {
     Trapped("904:001", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
-            if (StorePaper(m_grid, PaperBuffer()) != 0) return 0;
+            if (StorePaper(m_grid, PaperBuffer(AppContext::current())) != 0) return 0;
             mnucnp[1]->setEnabled(false);
             mnucnp[2]->setEnabled(true);
         } else if (index == 2) {
             if (mnucnp[1]->isEnabled()) return 0;
             if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
             ClearPaperGrid(m_grid);
-            if (ShowPaper(m_grid, chain(), PaperBuffer()) != 0) return 0;
+            if (ShowPaper(m_grid, chain(), PaperBuffer(AppContext::current())) != 0) return 0;
             mnucnp[2]->setEnabled(false);
             mnucnp[1]->setEnabled(true);
         }
@@ -641,7 +638,7 @@ void f0904mnu::mnuupload_Click() {
 
 void f0904mnu::mnupapers_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
-        PaperWindowsView* w = PaperWindows();
+        PaperWindowsView* w = PaperWindows(AppContext::current());
         if (w) UnloadPaperForms(*w);
         if (examNameOf(cmbeno).isEmpty() || !cmbeno->isEnabled()) {
             say(QStringLiteral("Enter Exam Name"));
@@ -691,8 +688,8 @@ void f0904mnu::mnuboth_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
         // Not a fifth of the screen at a grid cell: a paper is to be read whole before it is
         // printed.
-        if (PaperWindowsView* w = PaperWindows()) {
-            AppContext& ctx = AppContext::current();
+        AppContext& ctx = AppContext::current();
+        if (PaperWindowsView* w = PaperWindows(ctx)) {
             ctx.setOpener(TitleBoxes::kQuestionPaper, TitleBoxes::kExamMenu);
             ctx.setOpener(TitleBoxes::kAnswerPaper, TitleBoxes::kExamMenu);
             w->showPapers();
@@ -753,12 +750,12 @@ void f0904mnu::mnuopen_Click() {
 }
 
 void f0904mnu::mnuqpapers_Click() {
-    if (PaperWindowsView* w = PaperWindows()) w->showQuestionPaperMaximised();
+    if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showQuestionPaperMaximised();
 }
 
 void f0904mnu::mnuapapers_Click() {
     Trapped("904:04", trap::message(), [&]() -> int16_t {
-        if (PaperWindowsView* w = PaperWindows()) w->showAnswerPaperMaximised();
+        if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showAnswerPaperMaximised();
         return 0;
     });
 }

@@ -45,7 +45,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     setBackColor(txt1, QColor(Qt::white));
     for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
     txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
-    new fmtui::WidgetTitleBox(TitleBoxes::kQuestionPaper, txthdr1[1]);
+    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kQuestionPaper, txthdr1[1]);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -67,7 +67,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     }
     connect(mnuptp1, &QAction::triggered, this, &f0905qpa::mnuptp1_Click);
     connect(mnuback, &QAction::triggered, this, &f0905qpa::mnuback_Click);
-    load("905:01");
+    load("905:01", AppContext::current().forms());
 }
 
 PaperLayout f0905qpa::layoutFor(int v) const {
@@ -84,7 +84,8 @@ void f0905qpa::mnusave_Click(int index) {
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
-        if (GetPaperSelectionQpa(s, PaperScreens()) != 0) return 0;
+        PaperScreensView screens;
+        if (GetPaperSelectionQpa(s, screens) != 0) return 0;
         if (!namesAnExam(s)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;

@@ -29,7 +29,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     setForeColor(txthdr1, QColor(Qt::white));
     txthdr1->setAlignment(Qt::AlignCenter);
     txt1->setReadOnly(true);
-    new fmtui::WidgetTitleBox(TitleBoxes::kAnswerPaper, txthdr1);
+    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kAnswerPaper, txthdr1);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -40,7 +40,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuprint, &QAction::triggered, this, &f0906apa::mnuprint_Click);
     connect(mnuback, &QAction::triggered, this, &f0906apa::mnuback_Click);
-    load("906:01");
+    load("906:01", AppContext::current().forms());
 }
 
 PaperLayout f0906apa::layoutFor(int v) const {

@@ -168,7 +168,8 @@ void frmprint::cmd_Click() {
         margins.RightMargin = marginOf(cmb[6]);
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (Val(txtptp->text()) == 1) {
-            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), PaperScreens());
+            PaperScreensView screens;
+            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), screens);
             cmdclose_Click();
             return 0;
         }

@@ -89,11 +89,6 @@ bool absentFile(const QString& path) {
     }
     return false;
 }
-
-class PaperBufferHolder : public QObject {
-public:
-    PaperRecord record;
-};
 } // namespace
 
 QString TestTypeFolder(int16_t testType) {
@@ -310,13 +305,8 @@ int16_t UnloadPaperForms(PaperFormsView& forms) {
     });
 }
 
-PaperRecord& PaperBuffer() {
-    AppContext& context = AppContext::current();
-    for (QObject* child : context.children())
-        if (auto* holder = dynamic_cast<PaperBufferHolder*>(child)) return holder->record;
-    auto* holder = new PaperBufferHolder;
-    holder->setParent(&context);
-    return holder->record;
+PaperRecord& PaperBuffer(AppContext& ctx) {
+    return ctx.paperBufferSlot().getOrMake([] { return std::make_shared<PaperRecord>(); });
 }
 
 int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid) {

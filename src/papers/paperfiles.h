@@ -59,9 +59,8 @@ int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int1
 // Unloads the question-paper and answer-paper windows; stops at the first failure.
 int16_t UnloadPaperForms(PaperFormsView& forms);
 
-// The run-long record of Copy and Paste and of the upload's listing; it lives as long as the
-// application context.
-PaperRecord& PaperBuffer();
+// The run-long record of Copy and Paste and of the upload's listing, held in the context's slot.
+PaperRecord& PaperBuffer(AppContext& ctx);
 
 // The headings file of the paper: headings 1 to 16 from the tool tips of txtord(1..16), 17 to
 // 19 "DummyHeading17" to "DummyHeading19". The record's HeadingLength and HeadingRecordLength

@@ -103,15 +103,11 @@ void PaperScreensView::setInfo(PaperTextsView::Paper p, int i, const QString& te
     screenOf(p)->txthdr.at(size_t(i))->setText(text);
 }
 
-PaperScreensView& PaperScreens() {
-    static PaperScreensView view;
-    return view;
-}
-
 void InstallPaperWindows(AppContext& ctx) {
-    SetPaperWindows(&PaperScreens());
-    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
-        if (formNo == TitleBoxes::kQuestionPaper || formNo == TitleBoxes::kAnswerPaper) PaperScreens().bringBack(formNo);
+    auto view = std::make_shared<PaperScreensView>();
+    SetPaperWindows(ctx, view);
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [view](int32_t formNo) {
+        if (formNo == TitleBoxes::kQuestionPaper || formNo == TitleBoxes::kAnswerPaper) view->bringBack(formNo);
     });
 }
 

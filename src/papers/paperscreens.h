@@ -10,7 +10,7 @@
 class AppContext;
 
 // The QUESTION PAPER and ANSWER PAPER windows as the menu and generation reach them; each
-// window is loaded at its first use.
+// window is loaded at its first use. It keeps no state of its own: whoever needs one holds one.
 class PaperScreensView : public PaperWindowsView, public PaperTextsView {
 public:
     QString txttmp(int i) const override;
@@ -33,8 +33,7 @@ public:
     void setPaperText(PaperTextsView::Paper p, const QString& text) override;
     void setInfo(PaperTextsView::Paper p, int i, const QString& text) override;
 };
-PaperScreensView& PaperScreens();
-// The windows go behind PaperWindows() of the context, for the exam paper menu.
+// The windows go behind PaperWindows(ctx), for the exam paper menu.
 void InstallPaperWindows(AppContext& ctx);
 
 // PaperSheet on a QPrinter: the 80 by 80 grid mapped onto the printable area. The page is

@@ -5,6 +5,9 @@
 
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+class AppContext;
 
 // The exam paper menu's two chains of lists. The paper chain chooses the paper (class,
 // subject, test type, set, exam); the question chain the questions to place (its own class
@@ -77,6 +80,6 @@ public:
     virtual int16_t generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
                              const PaperChainView& menu, QString& missed) = 0;
 };
-// The paper windows as installed on the application context; null until some are.
-void SetPaperWindows(PaperWindowsView* windows);
-PaperWindowsView* PaperWindows();
+// The paper windows as installed in the context's slot; null until some are.
+void SetPaperWindows(AppContext& ctx, std::shared_ptr<PaperWindowsView> windows);
+PaperWindowsView* PaperWindows(AppContext& ctx);

@@ -33,6 +33,11 @@ Services& current() {
     static Services s = defaults();
     return s;
 }
+
+QObject*& contextSlot() {
+    static QObject* c = nullptr;
+    return c;
+}
 } // namespace
 
 Services& services() { return current(); }
@@ -58,4 +63,6 @@ QDateTime now() { return current().clock->now(); }
 void endProgram(int code) { current().endProgram(code); }
 QSizeF screenTwips() { return current().screenTwips(); }
 QStringList fontFamilies() { return current().fontFamilies(); }
+QObject* installedContext() { return contextSlot(); }
+void setInstalledContext(QObject* context) { contextSlot() = context; }
 } // namespace plat

@@ -68,4 +68,10 @@ QDateTime now();
 void endProgram(int code = 0);
 QSizeF screenTwips();
 QStringList fontFamilies();
+
+// The suite's application context while one lives (null otherwise). It is held here, beside the
+// other installed services, so that no layer above the platform keeps a static of its own; only
+// the context's constructor and destructor set it.
+QObject* installedContext();
+void setInstalledContext(QObject* context);
 } // namespace plat

@@ -2,6 +2,7 @@
 
 #include "mpwdlog.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -30,19 +31,6 @@ QPushButton* makeButton(QWidget* parent, const QString& name, const QString& cap
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
-}
-
-QLabel* makeLabel(QWidget* parent, int index, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(controlName("lblLabels", index));
-    l->setBuddy(buddy);
-    return l;
-}
-
-QAction* makeAction(QObject* parent, const QString& name, const QString& caption) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(name);
-    return a;
 }
 
 // The path the utility's messages name: catalog slot 1 without blanks at its ends.
@@ -83,8 +71,8 @@ fpwdlog::fpwdlog() {
     // The new password never leaves the box for other programs.
     txtpassw->setContextMenuPolicy(Qt::NoContextMenu);
     txtpassw->setInputMethodHints(Qt::ImhHiddenText | Qt::ImhSensitiveData | Qt::ImhNoPredictiveText);
-    lblLabels[0] = makeLabel(client, 0, QStringLiteral("&Password:"), txtspwd);
-    lblLabels[1] = makeLabel(client, 1, QString(), txtpassw);
+    lblLabels[0] = makeLabel(client, controlName("lblLabels", 0), QStringLiteral("&Password:"), txtspwd);
+    lblLabels[1] = makeLabel(client, controlName("lblLabels", 1), QString(), txtpassw);
     lblLabels[1]->hide();
     cmdok = makeButton(client, QStringLiteral("cmdok"), QStringLiteral("&OK"));
     cmdcancel = makeButton(client, QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));

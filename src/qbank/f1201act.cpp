@@ -1,6 +1,7 @@
 #include "f1201act.h"
 
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -28,12 +29,6 @@ public:
 private:
     f1201act& m_f;
 };
-
-QAction* action(QObject* parent, const QString& caption, const QString& name) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(name);
-    return a;
-}
 
 QLineEdit* countBox(QWidget* parent, const QString& name) {
     auto* t = new QLineEdit(parent);
@@ -85,11 +80,11 @@ f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
 
-    mnufile = action(this, QStringLiteral("&File"), QStringLiteral("mnufile"));
-    mnustotals = action(this, QStringLiteral("&SelectedTotals"), QStringLiteral("mnustotals"));
-    mnuallw = action(this, QStringLiteral("All Totals"), QStringLiteral("mnuallw"));
-    mnuclose = action(this, QStringLiteral("&Close"), QStringLiteral("mnuclose"));
-    mnuclr = action(this, QStringLiteral("&ClearSelections"), QStringLiteral("mnuclr"));
+    mnufile = makeAction(this, QStringLiteral("mnufile"), QStringLiteral("&File"));
+    mnustotals = makeAction(this, QStringLiteral("mnustotals"), QStringLiteral("&SelectedTotals"));
+    mnuallw = makeAction(this, QStringLiteral("mnuallw"), QStringLiteral("All Totals"));
+    mnuclose = makeAction(this, QStringLiteral("mnuclose"), QStringLiteral("&Close"));
+    mnuclr = makeAction(this, QStringLiteral("mnuclr"), QStringLiteral("&ClearSelections"));
     QMenu* file = menuBar()->addMenu(mnufile->text());
     mnufile->setMenu(file);
     file->addActions({mnustotals, mnuallw, mnuclose});

@@ -4,6 +4,7 @@
 #include "dictionary/wordmediagrid.h"
 #include "formats/fformat1.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -27,13 +28,6 @@ QPlainTextEdit* textBox(const QString& name, QWidget* body) {
     setFontName(t, QStringLiteral("Times New Roman"));
     setFontSize(t, 12);
     setBackColor(t, kWhite);
-    return t;
-}
-
-QLineEdit* hiddenBox(const QString& name, const QString& text, QWidget* body) {
-    auto* t = new QLineEdit(text, body);
-    t->setObjectName(name);
-    t->hide();
     return t;
 }
 
@@ -87,14 +81,14 @@ f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().rea
     txtans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     limit(txtans, kTextMax);
     txtans->hide();
-    txtqa = hiddenBox(QStringLiteral("txtqa"), {}, body);
+    txtqa = hiddenBox(body, QStringLiteral("txtqa"));
     cmbmwords = new QComboBox(body);
     cmbmwords->setObjectName(QStringLiteral("cmbmwords"));
     cmbmwords->setToolTip(QStringLiteral("Missed Words"));
     cmbmwords->hide();
-    txtchrno[0] = hiddenBox(controlName("txtchrno", 0), QStringLiteral("0"), body);
+    txtchrno[0] = hiddenBox(body, controlName("txtchrno", 0), QStringLiteral("0"));
     txtchrno[0]->setToolTip(QStringLiteral("Total Lines "));
-    txtchrno[1] = hiddenBox(controlName("txtchrno", 1), QStringLiteral("0"), body);
+    txtchrno[1] = hiddenBox(body, controlName("txtchrno", 1), QStringLiteral("0"));
     txtchrno[1]->setToolTip(QStringLiteral(" Total Letters"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File   "));

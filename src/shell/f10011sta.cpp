@@ -7,6 +7,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -191,7 +192,7 @@ void f10011sta::mnuexit_Click() {
 }
 
 void f10011sta::mnudrv_Click(int index) {
-    ShowFileAid(trimBlanks(mnudrv[index]->text()));
+    ShowFileAid(AppContext::current().fileAidTable(), trimBlanks(mnudrv[index]->text()));
 }
 
 void f10011sta::drv11_Change() {

@@ -5,6 +5,7 @@
 #include "f10014sav.h"
 #include "mshell.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
@@ -18,10 +19,9 @@
 using namespace plat;
 
 namespace {
-QLabel* makeLabel(QWidget* parent, int index, const QString& caption, QWidget* buddy) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(controlName("lblLabels", index));
-    l->setBuddy(buddy);
+// The captions are white on the window's ground.
+QLabel* whiteLabel(QWidget* parent, int index, const QString& caption, QWidget* buddy) {
+    QLabel* l = plat::makeLabel(parent, controlName("lblLabels", index), caption, buddy);
     plat::setForeColor(l, 0x00FFFFFF);
     return l;
 }
@@ -75,8 +75,8 @@ f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("
     txtpassw = makeBox(client(), QStringLiteral("txtpassw"));
     txtnpwd = makeBox(client(), QStringLiteral("txtnpwd"));
     txtnpwd->hide();
-    lblLabels[1] = makeLabel(client(), 1, QStringLiteral("&Enter Password:"), txtpassw);
-    lblLabels[0] = makeLabel(client(), 0, QStringLiteral("&Enter New Password:"), txtnpwd);
+    lblLabels[1] = whiteLabel(client(), 1, QStringLiteral("&Enter Password:"), txtpassw);
+    lblLabels[0] = whiteLabel(client(), 0, QStringLiteral("&Enter New Password:"), txtnpwd);
     lblLabels[0]->hide();
     txtcnt = new QLineEdit(QStringLiteral("1"), client());
     txtcnt->setObjectName(QStringLiteral("txtcnt"));

@@ -105,19 +105,19 @@ void fcomdba::showTable() {
     tables::showText(txtnewdrv, t.txtnewdrv());
 }
 
-void fcomdba::mnumdpf_Click() { MakeDefaultPathFile(); }
+void fcomdba::mnumdpf_Click() { MakeDefaultPathFile(AppContext::current().fileAidTable()); }
 
 void fcomdba::mnuopenpf_Click() {
-    if (OpenPathFile() == 0) mnucd->setEnabled(true);
+    if (OpenPathFile(AppContext::current().fileAidTable()) == 0) mnucd->setEnabled(true);
     showTable();
 }
 
 void fcomdba::mnusavepf_Click() {
-    if (SavePathFile() == 0) mnucd->setEnabled(false);
+    if (SavePathFile(AppContext::current().fileAidTable()) == 0) mnucd->setEnabled(false);
 }
 
 void fcomdba::mnucd_Click() {
-    ChangePathFileDrive();
+    ChangePathFileDrive(AppContext::current().fileAidTable());
     showTable();
 }
 

@@ -87,15 +87,15 @@ void fcomdba2::showTable() {
     }
 }
 
-void fcomdba2::mnumdpf_Click() { MakeDefaultDriveFile(); }
+void fcomdba2::mnumdpf_Click() { MakeDefaultDriveFile(AppContext::current().foldersTable()); }
 
 void fcomdba2::mnuopenpf_Click() {
-    if (OpenDriveFile() == 0) mnucd->setEnabled(true);
+    if (OpenDriveFile(AppContext::current().foldersTable()) == 0) mnucd->setEnabled(true);
     showTable();
 }
 
 void fcomdba2::mnusavepf_Click() {
-    if (SaveDriveFile() == 0) mnucd->setEnabled(false);
+    if (SaveDriveFile(AppContext::current().foldersTable()) == 0) mnucd->setEnabled(false);
 }
 
 void fcomdba2::mnucd_Click() {

@@ -1,25 +1,19 @@
 #include "appcontext.h"
 
-#include <memory>
+#include "platform/seams.h"
 
-namespace {
-AppContext*& installed() {
-    static AppContext* c = nullptr;
-    return c;
-}
-} // namespace
-
-AppContext::AppContext() : m_previous(installed()) { installed() = this; }
+AppContext::AppContext() : m_previous(static_cast<AppContext*>(plat::installedContext())) { plat::setInstalledContext(this); }
 
 AppContext::~AppContext() {
-    if (installed() == this) installed() = m_previous;
+    if (plat::installedContext() == this) plat::setInstalledContext(m_previous);
 }
 
 AppContext& AppContext::current() {
-    if (AppContext* c = installed()) return *c;
-    static std::unique_ptr<AppContext> fallback;
-    if (!fallback) fallback = std::make_unique<AppContext>();
-    return *fallback;
+    // A program or test that builds windows makes its context first; none is made on demand,
+    // so that state is never silently shared between two users of the suite.
+    auto* c = static_cast<AppContext*>(plat::installedContext());
+    if (!c) qFatal("No application context: the program or test makes one before building a window");
+    return *c;
 }
 
 void AppContext::setOpener(int32_t formNo, int32_t openerFormNo) {

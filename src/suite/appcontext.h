@@ -12,6 +12,32 @@
 #include <QObject>
 #include <cstdint>
 #include <map>
+#include <memory>
+
+// State that a library above the suite owns for the context's life; each has a slot below.
+struct PaperRecord;
+class PaperWindowsView;
+class WordMediaGrid;
+
+// One typed slot of the context for state a library above the suite owns. The context names the
+// type only by its declaration; the owning library makes the object (at install, or on first
+// use through its own accessor, which takes the context) and the slot ends it with the context.
+// Nothing else is hung on the context, so no one searches its children for state.
+template <class T>
+class ContextSlot {
+public:
+    T* get() const { return m_held.get(); }
+    void set(std::shared_ptr<T> held) { m_held = std::move(held); }
+    // The held object; make() gives it when the slot is empty.
+    template <class Make>
+    T& getOrMake(Make make) {
+        if (!m_held) m_held = make();
+        return *m_held;
+    }
+
+private:
+    std::shared_ptr<T> m_held;
+};
 
 class EBooksModel;
 
@@ -23,7 +49,9 @@ public:
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    // The context in force. Tools that make none (the set-up program) get a quiet one of their own.
+    // The context in force, for the windows and the composition root only: routines below the
+    // windows are handed the model or table they use. There is always one while a window lives;
+    // asking with none is a programming error and stops the program.
     static AppContext& current();
 
     SelectionModel& selection() { return m_selection; }
@@ -36,6 +64,16 @@ public:
     FoldersTable& foldersTable() { return m_folders; }
     // What the READER shows; openers write it, then request Application::Reader.
     ReaderModel& reader() { return m_reader; }
+
+    // The slots of state owned above the suite (see ContextSlot); each is reached through its
+    // owner's accessor: PaperBuffer(ctx) and PaperWindows(ctx) of the papers, wordMediaGrid(ctx)
+    // of the dictionary.
+    // The exam paper menu's copy of the paper on show, which the upload also reads.
+    ContextSlot<PaperRecord>& paperBufferSlot() { return m_paperBuffer; }
+    // The QUESTION PAPER and ANSWER PAPER windows as the exam paper menu reaches them.
+    ContextSlot<PaperWindowsView>& paperWindowsSlot() { return m_paperWindows; }
+    // The AUDIO FILES OF WORDS grid the dictionary and the reader fill.
+    ContextSlot<WordMediaGrid>& wordMediaGridSlot() { return m_wordMediaGrid; }
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
@@ -107,6 +145,9 @@ private:
     EBooksTable m_ebooksTable;
     FoldersTable m_folders;
     ReaderModel m_reader;
+    ContextSlot<PaperRecord> m_paperBuffer;
+    ContextSlot<PaperWindowsView> m_paperWindows;
+    ContextSlot<WordMediaGrid> m_wordMediaGrid;
     std::map<int32_t, int32_t> m_openers;
     EBooksModel* m_ebooks = nullptr;
     AppContext* m_previous = nullptr;

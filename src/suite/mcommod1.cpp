@@ -8,6 +8,7 @@
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "popupmessage.h"
 #include "suiterecords.h"
 
 #include <QDir>
@@ -25,6 +26,12 @@ int16_t ShowMessage(MessageRecord& m) {
     }
     LogMessage(m);
     return 0;
+}
+
+void PopUpMessage(const QString& text) {
+    MessageRecord m;
+    m.MessageText = text;
+    ShowMessage(m);
 }
 
 int16_t LogMessage(MessageRecord& m) {

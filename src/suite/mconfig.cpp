@@ -1,7 +1,5 @@
 #include "mconfig.h"
 
-#include "appcontext.h"
-
 #include "platform/vbtext.h"
 
 namespace {
@@ -187,11 +185,4 @@ void FoldersTable::takeLoadCopy() {
         m_copy.folder << plat::trimBlanks(m_txt[r]);
         m_copy.recl << plat::trimBlanks(m_recl[r]);
     }
-}
-
-void ResetConfigTables() {
-    AppContext& ctx = AppContext::current();
-    ctx.fileAidTable().reset();
-    ctx.ebooksTable().reset();
-    ctx.foldersTable().reset();
 }

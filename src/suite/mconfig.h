@@ -84,7 +84,3 @@ private:
     QStringList m_txt, m_recl;
     Copy m_copy;
 };
-
-// Every table of the current context back to its defaults (used when all windows are unloaded,
-// and by tests).
-void ResetConfigTables();

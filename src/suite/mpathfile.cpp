@@ -1,6 +1,5 @@
 #include "mpathfile.h"
 
-#include "appcontext.h"
 #include "mcommod1.h"
 #include "mconfig.h"
 #include "mtrap.h"
@@ -37,9 +36,9 @@ bool usablePath(const QString& path) {
 QString notFound(const QString& path) { return path + QStringLiteral(" Drive File Not Found.Make Default Drive File"); }
 
 // The path file as the boxes name it; false (after saying why) when it is unusable or missing.
-bool existingPathFile(QString& path, int32_t& len) {
-    path = PathFilePath();
-    len = PathFileRecordLength();
+bool existingPathFile(const FileAidTable& t, QString& path, int32_t& len) {
+    path = PathFilePath(t);
+    len = PathFileRecordLength(t);
     if (!usablePath(path)) return false;
     if (FileMissing(path) == 1) {
         say(notFound(path));
@@ -106,17 +105,16 @@ QString LengthAsDecimal(const QString& lengthText) {
     return QString::number(v, 'g', 15);
 }
 
-QString PathFilePath() {
-    const FileAidTable& t = AppContext::current().fileAidTable();
+QString PathFilePath(const FileAidTable& t) {
     return trimBlanks(t.txt(0)) + trimBlanks(t.txtfilename(3));
 }
 
-int32_t PathFileRecordLength() { return AppContext::current().fileAidTable().recordLength(3); }
+int32_t PathFileRecordLength(const FileAidTable& t) { return t.recordLength(3); }
 
-int16_t MakeDefaultPathFile() {
+int16_t MakeDefaultPathFile(const FileAidTable& t) {
     return Trapped("comdba:02", trap::silent(), [&]() -> int16_t {
-        const QString path = PathFilePath();
-        const int32_t len = PathFileRecordLength();
+        const QString path = PathFilePath(t);
+        const int32_t len = PathFileRecordLength(t);
         say(QStringLiteral("path:") + path);
         say(QStringLiteral("reclen:") + QString::number(len));
         if (!usablePath(path)) return 1;
@@ -126,7 +124,7 @@ int16_t MakeDefaultPathFile() {
             !askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Make Again?")))
             return 1;
         // The copy taken at load: the built-in texts, whatever the boxes hold now.
-        const FileAidTable::Copy copy = AppContext::current().fileAidTable().loadCopy();
+        const FileAidTable::Copy copy = t.loadCopy();
         if (copy.folder.size() != kPathRows) fail(QStringLiteral("No load-time copy"));
         QList<QByteArray> records;
         for (int r = 1; r <= kPathRows; ++r) {
@@ -145,18 +143,17 @@ int16_t MakeDefaultPathFile() {
     });
 }
 
-int16_t OpenPathFile() {
+int16_t OpenPathFile(FileAidTable& t) {
     return Trapped("comdba:03", trap::silent(), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
-        if (!existingPathFile(path, len)) return 1;
+        if (!existingPathFile(t, path, len)) return 1;
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         // A short file brings in the rows it holds; the others keep their texts (among them
         // row 3, which names the file's own record length).
         const QList<PathRecord> recs = readRecords(f, kPathRows);
         const int rows = static_cast<int>(recs.size());
-        FileAidTable& t = AppContext::current().fileAidTable();
         if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
         for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, recs[r - 1].FolderText);
@@ -167,12 +164,11 @@ int16_t OpenPathFile() {
     });
 }
 
-int16_t SavePathFile() {
+int16_t SavePathFile(const FileAidTable& t) {
     return Trapped("comdba:04", trap::silent(), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
-        if (!existingPathFile(path, len)) return 1;
-        const FileAidTable& t = AppContext::current().fileAidTable();
+        if (!existingPathFile(t, path, len)) return 1;
         // Every text must fit its one-byte field before any record is written.
         if (RefuseUnstorableText(QStringLiteral("txtcurdrv"), t.txtcurdrv())) return 1;
         for (int r = 0; r < kPathRows; ++r) {
@@ -196,13 +192,12 @@ int16_t SavePathFile() {
     });
 }
 
-int16_t ChangePathFileDrive() {
+int16_t ChangePathFileDrive(FileAidTable& t) {
     return Trapped("comdba:05", trap::silent(), [&]() -> int16_t {
         if (!askYesNo(QStringLiteral(" Do You Want To Change?"))) return 1;
         QString path;
         int32_t len = 0;
-        if (!existingPathFile(path, len)) return 1;
-        FileAidTable& t = AppContext::current().fileAidTable();
+        if (!existingPathFile(t, path, len)) return 1;
         const QString drive = trimBlanks(t.txtnewdrv());
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
@@ -234,13 +229,13 @@ bool existingDriveFile() {
 }
 } // namespace
 
-int16_t MakeDefaultDriveFile() {
+int16_t MakeDefaultDriveFile(const FoldersTable& t) {
     return Trapped("com2:02", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         // Yes makes the file anew; No writes over its first records and keeps any after them.
         const bool anew =
             FileMissing(path) != 0 || askYesNo(path + QStringLiteral(" Drive File Already Exist.Do You To Delete It?"));
-        const FoldersTable::Copy copy = AppContext::current().foldersTable().loadCopy();
+        const FoldersTable::Copy copy = t.loadCopy();
         if (copy.folder.size() != kDriveRows) fail(QStringLiteral("No load-time copy"));
         QList<QByteArray> records;
         for (int r = 1; r <= kDriveRows; ++r) records << driveRecord(copy.folder[r - 1], copy.recl[r - 1]).encode();
@@ -254,7 +249,7 @@ int16_t MakeDefaultDriveFile() {
     });
 }
 
-int16_t OpenDriveFile() {
+int16_t OpenDriveFile(FoldersTable& t) {
     return Trapped("com2:03", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
@@ -262,7 +257,6 @@ int16_t OpenDriveFile() {
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
         const QList<PathRecord> recs = readRecords(f, kDriveRows);
         const int rows = static_cast<int>(recs.size());
-        FoldersTable& t = AppContext::current().foldersTable();
         for (int r = 1; r <= rows; ++r) {
             t.setTxt(r - 1, trimField(recs[r - 1].FolderText));
             t.setTxtrecl(r - 1, LengthAsDecimal(recs[r - 1].LengthText));
@@ -271,11 +265,10 @@ int16_t OpenDriveFile() {
     });
 }
 
-int16_t SaveDriveFile() {
+int16_t SaveDriveFile(const FoldersTable& t) {
     return Trapped("com2:04", trap::silent(), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
-        const FoldersTable& t = AppContext::current().foldersTable();
         for (int r = 0; r < kDriveRows; ++r) {
             if (RefuseUnstorableText(controlName("txt", r), t.txt(r)) ||
                 RefuseUnstorableText(controlName("txtrecl", r), t.txtrecl(r)))

@@ -3,6 +3,8 @@
 // the drive file spdrv228.dat of the FOLDERS window (rows 0 to 26): one table row a record.
 // These are the routines behind the two windows' file menus; the windows only switch their
 // "&ChangeDrive" menu by the results.
+#include "mconfig.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
@@ -36,18 +38,19 @@ QString LengthAsDecimal(const QString& lengthText);
 
 // FILE AID: the path file is the trimmed folder of row 0 followed by the trimmed file name of
 // row 3, with the record length of row 3, as the boxes stand.
-QString PathFilePath();
-int32_t PathFileRecordLength();
+QString PathFilePath(const FileAidTable& t);
+int32_t PathFileRecordLength(const FileAidTable& t);
 
 // Each returns 0 when the menu ran to its end, 1 when it stopped (a message told why, or a
 // file could not be opened, read or written).
-int16_t MakeDefaultPathFile();
-int16_t OpenPathFile();
-int16_t SavePathFile();
-int16_t ChangePathFileDrive();
+// Each works on the table its window shows; the default files come from the table's load-time copy.
+int16_t MakeDefaultPathFile(const FileAidTable& t);
+int16_t OpenPathFile(FileAidTable& t);
+int16_t SavePathFile(const FileAidTable& t);
+int16_t ChangePathFileDrive(FileAidTable& t);
 
 // FOLDERS: the drive file, always at this path, records of 228 bytes.
 inline constexpr const char* kDriveFilePath = "C:\\quenbar\\e-dba\\fat\\spdrv228.dat";
-int16_t MakeDefaultDriveFile();
-int16_t OpenDriveFile();
-int16_t SaveDriveFile();
+int16_t MakeDefaultDriveFile(const FoldersTable& t);
+int16_t OpenDriveFile(FoldersTable& t);
+int16_t SaveDriveFile(const FoldersTable& t);

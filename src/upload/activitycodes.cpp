@@ -5,7 +5,6 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -15,152 +14,21 @@ using namespace plat;
 
 namespace {
 using A = ActivityCodeRecord;
-constexpr int kCatalogEntry = 15;
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString activityPath() {
-    FileInfo fi;
-    fi.CatalogIndex = kCatalogEntry;
-    PopFileData(fi);
-    return trimBlanks(fi.FullPath);
-}
-
-A readCode(RecordFile& file, int32_t n) {
-    QByteArray b;
-    if (n < 1 || n > 32767 || !file.read(n, b)) fail(file.error());
-    return A::decode(b);
-}
-
-void writeCode(RecordFile& file, int32_t n, const A& r) {
-    if (n < 1 || n > 32767 || !file.write(n, r.encode())) fail(file.error());
-}
-
-// A new file holds the built-in codes, so the headings form finds what it listed.
-void makeFile(const QString& path) {
-    QList<QByteArray> records;
-    const QStringList& table = ActivityCodeTable();
-    for (int n = 1; n <= table.size(); ++n) {
-        A r;
-        r.RecNo = n;
-        r.Count = n == 1 ? int32_t(table.size()) : 0;
-        r.Code = table.at(n - 1).left(2);
-        r.CodeText = trimBlanks(table.at(n - 1));
-        records << r.encode();
-    }
-    QString error;
-    if (!writeRecordsWhole(path, A::kLength, records, &error)) fail(error);
-}
 } // namespace
-
-ActivityCodeRecord ActivityCodeRecord::decode(const QByteArray& bytes) {
-    const QByteArray b = bytes.leftJustified(kLength, '\0', true);
-    A r;
-    r.RecNo = getI32(b, oRecNo);
-    r.Count = getI32(b, oCount);
-    r.Code = getText(b, oCode, wCode);
-    r.CodeText = getText(b, oCodeText, wCodeText);
-    r.Spare = b.mid(oSpare, wSpare);
-    return r;
-}
-
-QByteArray ActivityCodeRecord::encode() const {
-    QByteArray b(kLength, '\0');
-    putI32(b, oRecNo, RecNo);
-    putI32(b, oCount, Count);
-    putText(b, oCode, wCode, Code);
-    putText(b, oCodeText, wCodeText, CodeText);
-    b.replace(oSpare, wSpare, Spare.leftJustified(wSpare, '\0', true));
-    return b;
-}
-
-const QStringList& ActivityCodeTable() {
-    static const QStringList table = [] {
-        const char* const rows[] = {
-            "AD:Add", "DI:Divide", "SU:Subtract", "MU:Multiply", "AN:Antonym", "AU:Audio", "AV:Active voice",
-            "BL:Blank", "CP:Copy", "DS:Direct Speech", "IP:Important Point", "MF:Male or Female", "LA:Long Answer",
-            "LQ:Long Question", "LE:Lesson", "MA:Matching", "MC:Multiple Choice", "ME:Meanings",
-            "MI:Missing Letters", "MS:Message", "NI:Nil", "OS:Out of syllabus", "PA:Para", "PG:Page",
-            "PI:Picture", "PM:Picture Message", "PS:Singular or Plural", "RE:Read", "SA:Short Answer",
-            "SE:Sentence", "SL:Spell", "SP:Speak Page", "SP:Speak Words", "SQ:Short Question", "SU:Subject",
-            "SY:Synonym", "TF:True or False", "TR:Trace", "VI:Video", "VM:Video Message", "WD:Word Power",
-            "WR:Write", "YO:Your Own", "XX:Dummy/Skip ", "DO:Document ", "TA:Tables ", "NC:NewCode "};
-        QStringList out;
-        for (const char* r : rows) out << fixedWidth(QString::fromLatin1(r), 30);
-        return out;
-    }();
-    return table;
-}
-
-int16_t CheckActivityFile() {
-    if (FileMissing(activityPath()) != 0) {
-        say(QStringLiteral("ActivityCodes File Not Found"));
-        return 1;
-    }
-    return 0;
-}
 
 int16_t ListActivityCodes(UploadForm& f) {
     MessageRecord m;
     return Trapped(m, "1204:01", trap::message(), [&]() -> int16_t {
-        const QString path = activityPath();
+        const QString path = ActivityCodesPath();
         if (FileMissing(path) != 0) fail();
         RecordFile file;
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
         // A damaged count reads no further than the file's records.
-        const int32_t count = int32_t(std::min<int64_t>(readCode(file, 1).Count, file.recordCount()));
+        const int32_t count = int32_t(std::min<int64_t>(ReadActivityCodeAt(file, 1).Count, file.recordCount()));
         f.txttopage = QString::number(count);
         for (int32_t n = 1; n <= count; ++n)
-            f.setEditor(f.txtmsg + rtrimBlanks(trimField(readCode(file, n).CodeText)) + u'#' + kCrLf);
-        return 0;
-    });
-}
-
-int16_t LoadActivityCodes(QStringList& items) {
-    MessageRecord m;
-    return Trapped(m, "1204:02", trap::silent(), [&]() -> int16_t {
-        const QString path = activityPath();
-        if (FileMissing(path) != 0) {
-            for (const QString& row : ActivityCodeTable()) items << trimBlanks(row);
-            return 0;
-        }
-        RecordFile file;
-        if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        // A damaged count reads no further than the file's records.
-        const int32_t count = int32_t(std::min<int64_t>(readCode(file, 1).Count, file.recordCount()));
-        for (int32_t n = 1; n <= count; ++n) items << trimBlanks(trimField(readCode(file, n).CodeText));
-        return 0;
-    });
-}
-
-int16_t SaveActivityCode(ActivityCodeRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1204:03", trap::message(), [&]() -> int16_t {
-        const QString path = activityPath();
-        if (FileMissing(path) != 0) makeFile(path);
-        RecordFile file;
-        if (!file.open(path, A::kLength)) fail(file.error());
-        const int32_t n = r.RecNo;
-        writeCode(file, n, r);
-        r = readCode(file, 1);
-        r.Count = n;
-        writeCode(file, 1, r);
-        return 0;
-    });
-}
-
-int16_t ReadActivityCode(ActivityCodeRecord& r) {
-    const QString path = activityPath();
-    if (FileMissing(path) != 0) {
-        MessageRecord m;
-        m.MessageText = QStringLiteral("Activity Codes File(") + path + QStringLiteral(")Not Found");
-        ShowMessage(m);
-        return 1;
-    }
-    MessageRecord m;
-    return Trapped(m, "1204:04", trap::message(), [&]() -> int16_t {
-        RecordFile file;
-        if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        r = readCode(file, r.RecNo);
+            f.setEditor(f.txtmsg + rtrimBlanks(trimField(ReadActivityCodeAt(file, n).CodeText)) + u'#' + kCrLf);
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 #include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "papers/paperlists.h"
+#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -174,7 +175,7 @@ int16_t DownloadPapers(UploadForm& f) {
         const int to = std::min(kExamPages, std::max(from, roundToInt32(Val(f.txttopage))));
         QString text = kStart + kCrLf;
         const QString end = kEnd + kCrLf;
-        PaperRecord& buffer = PaperBuffer();
+        PaperRecord& buffer = PaperBuffer(AppContext::current());
         int stopped = 0;
         for (int page = from; page <= to; ++page) {
             f.txtpno = QString::number(page);

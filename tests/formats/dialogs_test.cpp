@@ -311,7 +311,7 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
 namespace {
 // A paper screen's heading box for f0908fmt.
 struct HeadingScreen {
-    HeadingScreen(int32_t formNo) : box(new QLineEdit(&window)), title(formNo, box) {
+    HeadingScreen(int32_t formNo) : box(new QLineEdit(&window)), title(AppContext::current().forms(), formNo, box) {
         box->setText(QStringLiteral("NAME OF THE EXAM"));
         fmtui::setFontName(box, QStringLiteral("Times New Roman"));
         fmtui::setFontSize(box, 12);

@@ -74,12 +74,13 @@ TEST(FormatLists, StyleSizeBorderAndVisibilityEntries) {
 }
 
 TEST(FormatAppliersTable, AScreenJoinsUnderItsFormNumberAndLeaves) {
-    EXPECT_FALSE(AppContext::current().forms().format(4711));
+    AppContext context;
+    EXPECT_FALSE(context.forms().format(4711));
     int calls = 0;
     FormatTarget t;
     t.apply = [&](int16_t&, int16_t&, int16_t&, FormatRecord&) -> int16_t { return int16_t(++calls); };
-    AppContext::current().forms().setFormat(4711, t);
-    std::optional<FormatTarget> found = AppContext::current().forms().format(4711);
+    context.forms().setFormat(4711, t);
+    std::optional<FormatTarget> found = context.forms().format(4711);
     ASSERT_TRUE(found);
     int16_t a = 0, b = 0, c = 0;
     FormatRecord r;
@@ -88,8 +89,8 @@ TEST(FormatAppliersTable, AScreenJoinsUnderItsFormNumberAndLeaves) {
     // A screen that joins again replaces its entry.
     FormatTarget t2;
     t2.store = false;
-    AppContext::current().forms().setFormat(4711, t2);
-    EXPECT_FALSE(AppContext::current().forms().format(4711)->store);
-    AppContext::current().forms().removeFormat(4711);
-    EXPECT_FALSE(AppContext::current().forms().format(4711));
+    context.forms().setFormat(4711, t2);
+    EXPECT_FALSE(context.forms().format(4711)->store);
+    context.forms().removeFormat(4711);
+    EXPECT_FALSE(context.forms().format(4711));
 }

@@ -64,7 +64,7 @@ Change colour(int16_t item, int16_t sub, int32_t value) {
 
 TEST_F(TimedTeachingFormatsTest, ColourForTheWholeScreenAlsoFlipsTheRowBorders) {
     Change ch = colour(99, 1, 0x000000FF);
-    ApplySolutionFormat(ch.item, ch.kind, ch.sub, ch.r);
+    ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
     EXPECT_EQ(foreColor(screen.get()), 0x000000FF);
     for (int i = 0; i <= 9; ++i) EXPECT_EQ(foreColor(c(n("lbl", i))), 0x000000FF) << i;
     EXPECT_NE(foreColor(c(n("txtsol", 1))), 0x000000FF);
@@ -81,7 +81,7 @@ TEST_F(TimedTeachingFormatsTest, TwoBorderChangesBringTheRowsBackWhateverTheDial
     for (int k = 0; k < 2; ++k) {
         Change ch{5, fcBorder, 99, {}};
         ch.r.Border = 1;  // not read
-        ApplyTableFormat(ch.item, ch.kind, ch.sub, ch.r);
+        ApplyTableFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
         const int16_t expected = k == 0 ? 1 : 0;
         EXPECT_EQ(border("txt3", 0), expected);
         EXPECT_EQ(border("txt2", 24), expected);
@@ -107,9 +107,9 @@ TEST_F(TimedTeachingFormatsTest, EachApplierPutsAChangeOnItsItemsControl) {
         ch.r.FontSize = 33;
         ch.r.BackColor = 0x0000FF00;
         const std::string what = std::string(k.applier) + " " + k.control;
-        if (k.applier == std::string("solution")) ApplySolutionFormat(ch.item, ch.kind, ch.sub, ch.r);
-        else if (k.applier == std::string("table")) ApplyTableFormat(ch.item, ch.kind, ch.sub, ch.r);
-        else ApplyTitleFormat(ch.item, ch.kind, ch.sub, ch.r);
+        if (k.applier == std::string("solution")) ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
+        else if (k.applier == std::string("table")) ApplyTableFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
+        else ApplyTitleFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
         QWidget* w = c(QString::fromLatin1(k.control));
         switch (k.kind) {
         case fcSize: EXPECT_EQ(w->font().pointSizeF(), 33.0) << what; break;
@@ -130,9 +130,9 @@ TEST_F(TimedTeachingFormatsTest, TitleStyleAndColourWithAnotherItemChangeNothing
     const QFont titleFont = c("txttitle")->font(), matFont = c("txtmat")->font();
     const int32_t titleBack = backColor(c("txttitle")), matBack = backColor(c("txtmat"));
     Change style{3, fcStyle, 1, {}};
-    ApplyTitleFormat(style.item, style.kind, style.sub, style.r);
+    ApplyTitleFormat(context->forms(), style.item, style.kind, style.sub, style.r);
     Change col = colour(3, 2, 0x00FF0000);
-    ApplyTitleFormat(col.item, col.kind, col.sub, col.r);
+    ApplyTitleFormat(context->forms(), col.item, col.kind, col.sub, col.r);
     EXPECT_EQ(c("txttitle")->font(), titleFont);
     EXPECT_EQ(c("txtmat")->font(), matFont);
     EXPECT_EQ(backColor(c("txttitle")), titleBack);
@@ -143,7 +143,7 @@ TEST_F(TimedTeachingFormatsTest, TitleStyleAndColourWithAnotherItemChangeNothing
 TEST_F(TimedTeachingFormatsTest, AMissingControlEndsTheApplierWithItsReport) {
     delete c(n("lbl", 5));
     Change ch = colour(99, 2, 0x0000FFFF);
-    EXPECT_EQ(ApplySolutionFormat(ch.item, ch.kind, ch.sub, ch.r), 0);
+    EXPECT_EQ(ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r), 0);
     EXPECT_EQ(popup->shown, QStringList({QString()}));
     EXPECT_EQ(backColor(c(n("lbl", 4))), 0x0000FFFF);
     EXPECT_NE(backColor(c(n("lbl", 6))), 0x0000FFFF);  // what follows the failure is not applied
@@ -155,9 +155,9 @@ TEST_F(TimedTeachingFormatsTest, WithoutABoundScreenEveryApplierReports) {
     context->forms().bindScreen(1309, nullptr);
     Change ch{1, fcSize, 99, {}};
     ch.r.FontSize = 14;
-    ApplySolutionFormat(ch.item, ch.kind, ch.sub, ch.r);
-    ApplyTableFormat(ch.item, ch.kind, ch.sub, ch.r);
-    ApplyTitleFormat(ch.item, ch.kind, ch.sub, ch.r);
+    ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
+    ApplyTableFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
+    ApplyTitleFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
     EXPECT_EQ(popup->shown, QStringList({QString(), QString(), QString()}));
 }
 

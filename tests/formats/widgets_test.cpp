@@ -114,9 +114,10 @@ TEST(FormatWidgets, StoredFontNamesAreKeptAndDrawnWithASimilarFace) {
 }
 
 TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
+    AppContext context;
     auto edit = std::make_unique<QLineEdit>();
-    auto* box = new WidgetTitleBox(905, edit.get());
-    EXPECT_EQ(AppContext::current().forms().title(905), box);
+    auto* box = new WidgetTitleBox(context.forms(), 905, edit.get());
+    EXPECT_EQ(context.forms().title(905), box);
     box->setText(QStringLiteral("Question Paper: "));
     box->setBold(true);
     box->setForeColor(0x000000FF);
@@ -124,10 +125,10 @@ TEST(FormatWidgets, AHeadingBoxIsBoundWhileItsWidgetLives) {
     EXPECT_TRUE(edit->font().bold());
     EXPECT_EQ(box->foreColor(), 0x000000FF);
     edit.reset();
-    EXPECT_EQ(AppContext::current().forms().title(905), nullptr);
+    EXPECT_EQ(context.forms().title(905), nullptr);
 
     QTextEdit answer;
-    WidgetTitleBox answerBox(906, &answer);
+    WidgetTitleBox answerBox(context.forms(), 906, &answer);
     answerBox.setText(QStringLiteral("line one\nline two"));
     EXPECT_EQ(answerBox.text(), "line one\nline two");
 }

@@ -321,9 +321,9 @@ TEST_F(PaperFilesTest, ThePaperWindowsAreUnloadedUntilOneWillNotClose) {
 }
 
 TEST_F(PaperFilesTest, TheCopyBufferLivesAsLongAsTheContext) {
-    EXPECT_EQ(PaperBuffer().PaperNo, 0);
-    PaperBuffer().PaperNo = 12;
-    EXPECT_EQ(PaperBuffer().PaperNo, 12);
+    EXPECT_EQ(PaperBuffer(*context).PaperNo, 0);
+    PaperBuffer(*context).PaperNo = 12;
+    EXPECT_EQ(PaperBuffer(*context).PaperNo, 12);
 }
 
 TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {

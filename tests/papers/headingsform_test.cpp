@@ -33,7 +33,7 @@ TEST_F(HeadingsFormTest, ADefaultHeadingIsCopiedOntoTheColumn) {
         EXPECT_EQ(h->cmb1[size_t(list)]->count(), 53) << list;
         EXPECT_EQ(h->cmb1[size_t(list)]->itemText(0), QStringLiteral("#New"));
     }
-    EXPECT_EQ(h->cmb1[8]->count(), 0);
+    EXPECT_EQ(h->cmb1[8]->count(), 47);  // no codes file: the built-in codes
     EXPECT_EQ(h->cmb1[0]->count(), 2);  // the font seam's
     EXPECT_EQ(h->cmbfsize->itemText(4), QStringLiteral("12"));
     EXPECT_TRUE(h->mnusort[1]->isChecked());

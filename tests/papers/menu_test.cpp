@@ -322,8 +322,9 @@ TEST_F(MenuTest, TheExamNameReachesRecord121ByNoAndByTheFormatDialog) {
 }
 
 TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows) {
-    FakePaperWindows windows;
-    SetPaperWindows(&windows);
+    auto held = std::make_shared<FakePaperWindows>();
+    FakePaperWindows& windows = *held;
+    SetPaperWindows(*context, held);
     f0904mnu* f = open();
     f->mnupapers->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Exam Name")});
@@ -356,7 +357,6 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     f->mnumissed->trigger();
     EXPECT_FALSE(f->txtmqas->isVisible());
     EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
-    SetPaperWindows(nullptr);
 }
 
 TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {

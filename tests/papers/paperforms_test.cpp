@@ -18,10 +18,11 @@ using namespace plat;
 
 class PaperFormsTest : public GenerationTest {
 protected:
+    PaperScreensView screens;
     void SetUp() override {
         GenerationTest::SetUp();
         ASSERT_TRUE(InstallData().ok);
-        target = &PaperScreens();
+        target = &screens;
         pdfs = std::make_shared<PdfPrinter>(m_dir->path());
         printerScope = std::make_unique<PrinterScope>(pdfs);
         write(threeAndSeven);
@@ -35,7 +36,7 @@ protected:
     // What "&GeneratdAzirad" leaves in the question paper besides the texts.
     void generateForExam() {
         generate();
-        PaperScreensView& w = PaperScreens();
+        PaperScreensView& w = screens;
         const QString identity[5] = {class6(), english(), "0", "1", "3"};
         for (int i = 0; i < 5; ++i) w.setTxttmp(i, identity[i]);
         w.setQuestionTitle(QStringLiteral("Week 3: Question Paper: English"));
@@ -94,7 +95,7 @@ TEST_F(PaperFormsTest, GenerationFillsTheWindowsAndTheirTextsReadBackWithLineBre
     EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
     EXPECT_EQ(Forms::find<f0906apa>()->txthdr[5]->text(), "1st Class");
     EXPECT_EQ(Forms::find<f0905qpa>()->txthdr[9]->text().endsWith(" 9:00 AM"), true);
-    PaperScreens().setPaperText(PaperTextsView::QuestionPaper, QString(60000, u'q'));
+    screens.setPaperText(PaperTextsView::QuestionPaper, QString(60000, u'q'));
     EXPECT_EQ(questionPaper().size(), kPaperTextLength);
 }
 
@@ -110,7 +111,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
     generateForExam();
     SelectionRecord s;
-    ASSERT_EQ(GetPaperSelectionQpa(s, PaperScreens()), 0);
+    ASSERT_EQ(GetPaperSelectionQpa(s, screens), 0);
     PaperTextRecord stored;
     ASSERT_EQ(LoadHeadingText(s, stored, 0), 0);  // the title file as the menu makes it
     const QString instructions = stored.Texts[2];
@@ -132,7 +133,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
 TEST_F(PaperFormsTest, CloseOnEitherPaperClosesBoth) {
     for (const char* closer : {"f0905qpa", "f0906apa"}) {
-        PaperScreens().showPapers();
+        screens.showPapers();
         PaperScreen* s = closer == QLatin1String("f0905qpa") ? static_cast<PaperScreen*>(Forms::find<f0905qpa>())
                                                              : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         s->mnuback->trigger();
@@ -176,7 +177,7 @@ TEST_F(PaperFormsTest, PrintingWithTheDefaultsGivesPagesOfNineAndTwentyFiveLines
     generateForExam();
     QString text;
     for (int i = 1; i <= 30; ++i) text += QStringLiteral("Line %1 of the paper\r\n").arg(i);
-    PaperScreens().setPaperText(PaperTextsView::QuestionPaper, text);
+    screens.setPaperText(PaperTextsView::QuestionPaper, text);
     frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
     ::choose(f->cmb[1], QStringLiteral("2"));
     f->cmd->click();
@@ -242,9 +243,9 @@ TEST_F(PaperFormsTest, AnEmptyPaperClosesThePrintWindowWithoutAWord) {
 }
 
 TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
-    EXPECT_EQ(PaperWindows(), nullptr);
+    EXPECT_EQ(PaperWindows(*context), nullptr);
     InstallPaperWindows(*context);
-    PaperWindowsView* w = PaperWindows();
+    PaperWindowsView* w = PaperWindows(*context);
     ASSERT_NE(w, nullptr);
     w->showPapers();
     EXPECT_TRUE(Forms::find<f0905qpa>()->isVisible() && Forms::find<f0906apa>()->isVisible());

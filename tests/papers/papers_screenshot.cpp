@@ -70,8 +70,9 @@ int main(int argc, char** argv) {
     main->showMaximized();
 
     const QString mode = QString::fromLocal8Bit(argv[2]);
+    PaperScreensView screens;
     QTimer::singleShot(0, &context, [&] {
-        PaperScreensView& w = PaperScreens();
+        PaperScreensView& w = screens;
         const QString values[20] = {"", "", "", "", "", "1st Class", "English", "50", "2 Hours", "03-06-2024 9:00 AM",
                                     "", "", "", "", "", "", "", "Unit Test 3", "", ""};
         for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper}) {

@@ -34,7 +34,7 @@ protected:
         makeDirs("C:\\quenbar\\e-dba\\fat");
     }
     fcomdba* openFileAid() {
-        ShowFileAid(QString());
+        ShowFileAid(context->fileAidTable(), QString());
         return Forms::find<fcomdba>();
     }
     template <class T> QLineEdit* edit(T* w, const QString& name) {
@@ -146,7 +146,7 @@ TEST_F(FileAidTest, TypedValuesHoldUntilTheWindowIsUnloaded) {
 }
 
 TEST_F(FileAidTest, DriveMenuPutsTheDriveIntoTheNewDriveBox) {
-    ShowFileAid(" D: ");
+    ShowFileAid(context->fileAidTable(), " D: ");
     fcomdba* w = Forms::find<fcomdba>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -259,7 +259,7 @@ TEST_F(FileAidTest, OpenPathFileWithoutAFileChangesNothing) {
 }
 
 TEST_F(FileAidTest, ChangeDriveRecordsTheNewDriveOnly) {
-    ShowFileAid("D:");
+    ShowFileAid(context->fileAidTable(), "D:");
     fcomdba* w = Forms::find<fcomdba>();
     action(w, "mnumdpf")->trigger();
     EXPECT_FALSE(action(w, "mnucd")->isEnabled());

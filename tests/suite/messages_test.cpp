@@ -2,6 +2,7 @@
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 using namespace plat;
 
@@ -58,6 +59,13 @@ TEST_F(MessagesTest, EmptyTextShowsAnEmptyPopupAndLogsABlankLine) {
     say("");
     EXPECT_EQ(popup->shown, QStringList{""});
     EXPECT_EQ(fileBytes(kReport).mid(24, 126), QByteArray(126, ' '));
+}
+
+// The windows' one-line notes take the same way as a message record: pop-up, then report.
+TEST_F(MessagesTest, APoppedUpTextIsShownTrimmedAndReported) {
+    PopUpMessage(QStringLiteral("  Unable to Write New Password  "));
+    EXPECT_EQ(popup->shown, QStringList{"Unable to Write New Password"});
+    EXPECT_EQ(fileBytes(kReport).mid(24, 100), QByteArray("Unable to Write New Password").leftJustified(100, ' '));
 }
 
 TEST_F(MessagesTest, SerialsGoOnPastTheFirstLabelWidth) {

@@ -4,6 +4,7 @@
 #include "lists/itemtext.h"
 #include "lists/listviews.h"
 #include "suite/mconfig.h"
+#include "suite/mconfig.h"
 
 #include <QByteArray>
 #include <QString>
@@ -37,9 +38,10 @@ protected:
         SuiteTest::SetUp();
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));
     }
-    // The item text of set `set` of row `row` with the configured 70 blanks.
+    // The item text of set `set` of row `row` with the configured 70 blanks (a fresh table's,
+    // so that fixtures may name items before their context is made).
     static QString item(int set, const QString& name, int row) {
-        return IndexedItem(int16_t(set), name, int16_t(row));
+        return IndexedItem(int16_t(set), name, int16_t(row), FileAidTable().recordLength(34));
     }
     bool exists(const QString& windowsPath) const;
     bool isDir(const QString& windowsPath) const;

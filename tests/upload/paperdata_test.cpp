@@ -90,7 +90,7 @@ TEST_F(PaperUploadTest, TheExamPagesNameTheirPapersByTheNumberRule) {
         EXPECT_EQ(lines.at(3), QStringLiteral("/C/     NAME OF THE EXAM:<Paper %1>         #").arg(c.number)) << c.page;
         EXPECT_EQ(dialogs->messages(), QStringList{"pno:" + QString(c.page).section('.', 0, 0)});
     }
-    EXPECT_EQ(PaperBuffer().PaperNo, 50);  // the last page shown stays in the copy buffer
+    EXPECT_EQ(PaperBuffer(*context).PaperNo, 50);  // the last page shown stays in the copy buffer
 
     const QStringList pages = itemsOf(w->cmbpno);
     ASSERT_EQ(pages.size(), 51);

@@ -1,0 +1,40 @@
+#pragma once
+// The activity codes file actc0001.dat (catalog entry 15): two-letter codes with their
+// meanings, record n code n, record 1 also the count; and the built-in table that stands in
+// for a missing file. The headings form lists them and the upload writes them. Qt Core only.
+#include "platform/recordfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+
+struct ActivityCodeRecord {
+    static constexpr int kLength = 100;
+    static constexpr int oRecNo = 0, oCount = 4, oCode = 8, oCodeText = 10, oSpare = 90;
+    static constexpr int wCode = 2, wCodeText = 80, wSpare = 10;
+    int32_t RecNo = 0;
+    int32_t Count = 0;
+    QString Code = QString(wCode, QChar(0));
+    QString CodeText = QString(wCodeText, QChar(0));
+    QByteArray Spare = QByteArray(wSpare, '\0');
+
+    static ActivityCodeRecord decode(const QByteArray& bytes);
+    QByteArray encode() const;
+};
+
+// The 47 built-in codes, each a 30-character text ("AD:Add" padded).
+const QStringList& ActivityCodeTable();
+
+// The file's path as the catalog gives it, trimmed.
+QString ActivityCodesPath();
+// Record n (1 to 32767) of the open file; RoutineFailure when it cannot be read.
+ActivityCodeRecord ReadActivityCodeAt(plat::RecordFile& file, int32_t n);
+
+int16_t CheckActivityFile();
+// The codes for the headings form's list: the file's, or the built-in table's when it is missing.
+int16_t LoadActivityCodes(QStringList& items);
+// Writes the record at its number and sets record 1's count to that number; on return the
+// record holds record 1. A missing file is first made with the built-in codes.
+int16_t SaveActivityCode(ActivityCodeRecord& r);
+int16_t ReadActivityCode(ActivityCodeRecord& r);

@@ -1,0 +1,32 @@
+#include "controls.h"
+
+namespace plat {
+QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text, int maxLength) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    if (maxLength > 0) t->setMaxLength(maxLength);
+    t->hide();
+    return t;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind) {
+    auto* c = new QComboBox(parent);
+    c->setObjectName(name);
+    c->setEditable(kind == ComboKind::Editable);
+    return c;
+}
+
+QAction* makeAction(QObject* parent, const QString& name, const QString& caption) {
+    auto* a = new QAction(caption, parent);
+    a->setObjectName(name);
+    return a;
+}
+
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy, const QString& tip) {
+    auto* l = new QLabel(caption, parent);
+    l->setObjectName(name);
+    if (buddy) l->setBuddy(buddy);
+    if (!tip.isEmpty()) l->setToolTip(tip);
+    return l;
+}
+} // namespace plat

@@ -1,0 +1,28 @@
+#pragma once
+// The controls the windows build by hand, made one way: each gets its control name as its
+// objectName (tests and the format appliers find it by that name) and nothing else a window
+// did not ask for, so a window that switches to these looks as before. Looks beyond these
+// (fonts, colours) stay with the window, through look.h.
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QString>
+#include <QWidget>
+
+namespace plat {
+// A text box that is never shown: a value a window's handlers and the routines it calls share
+// under the box's given name. maxLength 0 leaves the box's own limit.
+QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text = {}, int maxLength = 0);
+
+enum class ComboKind { List, Editable };
+QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind = ComboKind::List);
+
+// A menu or tool action with its caption ('&' marks the shortcut letter); the caller adds it
+// to its menu.
+QAction* makeAction(QObject* parent, const QString& name, const QString& caption);
+
+// A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
+QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
+                  const QString& tip = {});
+} // namespace plat

@@ -1,0 +1,71 @@
+#include "platform/ui/controls.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+using namespace plat;
+
+// A hidden box keeps its value out of sight whatever its window does, and keeps no more
+// characters than its limit allows, as the windows' boxes did that hold a row or a form number.
+TEST(Controls, AHiddenBoxStaysHiddenAndKeepsItsLimit) {
+    struct Case {
+        const char* text;
+        int maxLength;
+        const char* kept;
+    } cases[] = {
+        {"0", 3, "0"},
+        {"12345", 3, "123"},
+        {"12345", 0, "12345"},  // no limit asked: the box's own
+        {"", 0, ""},
+    };
+    for (const Case& c : cases) {
+        QWidget window;
+        QLineEdit* box = hiddenBox(&window, QStringLiteral("txtindx"), QString::fromLatin1(c.text), c.maxLength);
+        window.show();
+        EXPECT_EQ(box->parent(), &window);
+        EXPECT_EQ(box->objectName(), QStringLiteral("txtindx"));
+        EXPECT_FALSE(box->isVisible()) << c.text;
+        EXPECT_EQ(box->text(), QString::fromLatin1(c.kept)) << c.text << " " << c.maxLength;
+        EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txtindx")), box);
+    }
+}
+
+TEST(Controls, AComboIsAListUnlessAskedToBeTypedInto) {
+    QWidget window;
+    QComboBox* list = makeCombo(&window, QStringLiteral("cmbclass"));
+    QComboBox* typed = makeCombo(&window, QStringLiteral("cmbdte"), ComboKind::Editable);
+    EXPECT_FALSE(list->isEditable());
+    EXPECT_TRUE(typed->isEditable());
+    EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("cmbdte")), typed);
+}
+
+// The caption's '&' letter with Alt moves the focus to the label's box, as on the password windows.
+TEST(Controls, ALabelsLetterTakesTheFocusToItsBox) {
+    QWidget window;
+    auto* other = new QLineEdit(&window);
+    auto* box = new QLineEdit(&window);
+    other->move(0, 0);
+    box->move(0, 40);
+    QLabel* l = makeLabel(&window, QStringLiteral("lblLabels(0)"), QStringLiteral("&Password:"), box);
+    l->move(0, 80);
+    window.show();
+    QApplication::setActiveWindow(&window);
+    other->setFocus();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_P, Qt::AltModifier);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_TRUE(l->toolTip().isEmpty());
+
+    QLabel* tipped = makeLabel(&window, QStringLiteral("lbl(0)"), QStringLiteral("PO"), nullptr, QStringLiteral("Printing Order"));
+    EXPECT_EQ(tipped->toolTip(), QStringLiteral("Printing Order"));
+    EXPECT_EQ(tipped->buddy(), nullptr);
+}
+
+TEST(Controls, AnActionCarriesItsCaptionAndName) {
+    QWidget window;
+    QAction* a = makeAction(&window, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
+    EXPECT_EQ(a->text(), QStringLiteral("&Exit"));
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuexit")), a);
+}
