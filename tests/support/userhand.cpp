@@ -5,6 +5,8 @@
 #include "suite/minstall.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -110,6 +112,37 @@ void JourneyTest::doubleClick(const QString& caption) {
     if (!w) return;
     QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
     processEvents();
+}
+
+void JourneyTest::choose(const QString& listName, const QString& entry) {
+    QWidget* w = findVisible(listName);
+    if (!w) return;
+    ASSERT_TRUE(w->isEnabled()) << listName.toStdString() << " cannot be opened";
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << listName.toStdString() << " did not open";
+    auto* view = popup->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const auto shows = [&entry](const QString& text) {
+        return text == entry || (text.startsWith(entry) && text.mid(entry.size()).startsWith(u"  "));
+    };
+    QStringList seen;
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int step = 0; step <= view->model()->rowCount(); ++step) {
+        const QString text = view->currentIndex().data().toString();
+        if (shows(text)) {
+            QTest::keyClick(view, Qt::Key_Return);
+            processEvents();
+            return;
+        }
+        seen << text.trimmed();
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    processEvents();
+    ADD_FAILURE() << listName.toStdString() << " has no entry " << entry.toStdString() << "; it shows "
+                  << seen.join(u" | ").toStdString();
 }
 
 void JourneyTest::menu(const QString& path) {

@@ -26,6 +26,10 @@ protected:
     // none or more than one is visible.
     void click(const QString& caption);
     void doubleClick(const QString& caption);
+    // Opens the visible drop-down list with this accessible name by a click, steps to the entry
+    // that shows this text (or starts with it, the rest pushed out of sight by blanks) with the
+    // arrow keys and takes it with Enter.
+    void choose(const QString& listName, const QString& entry);
     // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
     // window, as a keyboard user does.
     void menu(const QString& path);
