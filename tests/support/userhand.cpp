@@ -145,6 +145,24 @@ void JourneyTest::choose(const QString& listName, const QString& entry) {
                   << seen.join(u" | ").toStdString();
 }
 
+QStringList JourneyTest::entries(const QString& listName) {
+    QWidget* w = findVisible(listName);
+    if (!w) return {};
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+    if (!view) {
+        ADD_FAILURE() << listName.toStdString() << " did not open";
+        return {};
+    }
+    QStringList out;
+    for (int r = 0; r < view->model()->rowCount(); ++r) out << view->model()->index(r, 0).data().toString();
+    QTest::keyClick(view, Qt::Key_Escape);
+    processEvents();
+    return out;
+}
+
 void JourneyTest::menu(const QString& path) {
     const QStringList steps = path.split(u'|');
     for (int i = 0; i < steps.size(); ++i) {
@@ -245,6 +263,7 @@ QString JourneyTest::readText(QWidget* window, const QString& name) const {
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
         if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     }
     return {};
 }
