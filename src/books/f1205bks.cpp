@@ -143,6 +143,12 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     cmbmtest = combo(body, "cmbmtest");
     cmbexm = combo(body, "cmbexm");
     for (QComboBox* c : {cmbwtest, cmbmtest, cmbexm}) c->hide();
+    // Their captions are separate labels; a screen reader names them by these.
+    cmbclass->setAccessibleName(QStringLiteral("Class"));
+    cmbsub->setAccessibleName(QStringLiteral("Subject"));
+    cmbuno->setAccessibleName(QStringLiteral("Lesson"));
+    cmbmenu->setAccessibleName(QStringLiteral("Menu"));
+    cmbpno->setAccessibleName(QStringLiteral("Question No."));
     m_views[0] = std::make_unique<ComboBoxView>(cmbclass, true);
     m_views[1] = std::make_unique<ComboBoxView>(cmbsub, true);
     m_views[2] = std::make_unique<ComboBoxView>(cmbuno, true);
@@ -569,6 +575,8 @@ void f1205bks::buildPage() {
         m_clipNo[size_t(i)] = box(body, controlName("txt3", i));
         for (QLineEdit* t : {txt0[size_t(i)], txt1[size_t(i)], m_clipNo[size_t(i)]}) t->hide();
     }
+    txt3[1]->setAccessibleName(QStringLiteral("Question text"));
+    txt3[2]->setAccessibleName(QStringLiteral("Answer text"));
     txttpno = box(body, QStringLiteral("txttpno"));
     // The totals' boxes show the model's totals; the layout keeps them hidden.
     txttpages = hiddenBox(body, "txttpages", {});

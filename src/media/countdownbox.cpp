@@ -27,6 +27,7 @@ void CountdownBox::build(QMainWindow* window, QWidget* body, PeriodCountdown& cd
     lblmin = redLabel(QStringLiteral("lblmin"), QStringLiteral("MIN."), QStringLiteral("Minutes"), body);
     txtorv = new QLineEdit(cd.txtorv(), body);
     txtorv->setObjectName(QStringLiteral("txtorv"));
+    txtorv->setAccessibleName(QStringLiteral("Period minutes"));
     txtorv->setMaxLength(20);
 
     BindCountdown(window, txtorv, cd, mnucdown);

@@ -85,6 +85,7 @@ f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().rea
     cmbmwords = new QComboBox(body);
     cmbmwords->setObjectName(QStringLiteral("cmbmwords"));
     cmbmwords->setToolTip(QStringLiteral("Missed Words"));
+    cmbmwords->setAccessibleName(QStringLiteral("Missed Words"));
     cmbmwords->hide();
     txtchrno[0] = hiddenBox(body, controlName("txtchrno", 0), QStringLiteral("0"));
     txtchrno[0]->setToolTip(QStringLiteral("Total Lines "));

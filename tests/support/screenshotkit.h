@@ -1,6 +1,7 @@
 #pragma once
 // What the screenshot programs (not tests) share: their start and end, dialogs that answer Yes,
-// and sample class data put on the drives root the way the list forms put it there.
+// and sample class data put on the drives root the way the list forms put it there (the journeys
+// use that data too, for what no screen of their story makes).
 #include "lists/bookpath.h"
 #include "lists/listviews.h"
 #include "platform/seams.h"

@@ -5,6 +5,8 @@
 #include "suite/minstall.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QComboBox>
 #include <QAccessible>
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -112,6 +114,55 @@ void JourneyTest::doubleClick(const QString& caption) {
     processEvents();
 }
 
+void JourneyTest::choose(const QString& listName, const QString& entry) {
+    QWidget* w = findVisible(listName);
+    if (!w) return;
+    ASSERT_TRUE(w->isEnabled()) << listName.toStdString() << " cannot be opened";
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    ASSERT_NE(popup, nullptr) << listName.toStdString() << " did not open";
+    auto* view = popup->findChild<QAbstractItemView*>();
+    ASSERT_NE(view, nullptr);
+    const auto shows = [&entry](const QString& text) {
+        return text == entry || (text.startsWith(entry) && text.mid(entry.size()).startsWith(u"  "));
+    };
+    QStringList seen;
+    QTest::keyClick(view, Qt::Key_Home);
+    for (int step = 0; step <= view->model()->rowCount(); ++step) {
+        const QString text = view->currentIndex().data().toString();
+        if (shows(text)) {
+            QTest::keyClick(view, Qt::Key_Return);
+            processEvents();
+            return;
+        }
+        seen << text.trimmed();
+        QTest::keyClick(view, Qt::Key_Down);
+    }
+    QTest::keyClick(view, Qt::Key_Escape);
+    processEvents();
+    ADD_FAILURE() << listName.toStdString() << " has no entry " << entry.toStdString() << "; it shows "
+                  << seen.join(u" | ").toStdString();
+}
+
+QStringList JourneyTest::entries(const QString& listName) {
+    QWidget* w = findVisible(listName);
+    if (!w) return {};
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    processEvents();
+    QWidget* popup = QApplication::activePopupWidget();
+    auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
+    if (!view) {
+        ADD_FAILURE() << listName.toStdString() << " did not open";
+        return {};
+    }
+    QStringList out;
+    for (int r = 0; r < view->model()->rowCount(); ++r) out << view->model()->index(r, 0).data().toString();
+    QTest::keyClick(view, Qt::Key_Escape);
+    processEvents();
+    return out;
+}
+
 void JourneyTest::menu(const QString& path) {
     const QStringList steps = path.split(u'|');
     for (int i = 0; i < steps.size(); ++i) {
@@ -212,6 +263,7 @@ QString JourneyTest::readText(QWidget* window, const QString& name) const {
         if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return e->toPlainText();
         if (auto* l = qobject_cast<QLabel*>(w)) return l->text();
         if (auto* b = qobject_cast<QAbstractButton*>(w)) return b->text();
+        if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     }
     return {};
 }

@@ -26,6 +26,13 @@ protected:
     // none or more than one is visible.
     void click(const QString& caption);
     void doubleClick(const QString& caption);
+    // Opens the visible drop-down list with this accessible name by a click, steps to the entry
+    // that shows this text (or starts with it, the rest pushed out of sight by blanks) with the
+    // arrow keys and takes it with Enter.
+    void choose(const QString& listName, const QString& entry);
+    // What a user reads in the visible drop-down list with this accessible name by opening it
+    // with a click; it is closed again with Escape.
+    QStringList entries(const QString& listName);
     // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
     // window, as a keyboard user does.
     void menu(const QString& path);
@@ -40,7 +47,7 @@ protected:
     // as a click on its frame does; the window, or a failed test.
     QWidget* bringToFront(const QString& title);
     // What a user reads: the text of the visible control with this accessible name or object
-    // name in the window.
+    // name in the window (of a drop-down list, the entry it shows).
     QString readText(QWidget* window, const QString& name) const;
     // The window that has the keyboard now.
     QWidget* activeWindow() const;

@@ -1,0 +1,70 @@
+// A stored question spoken by the READER: the word the dictionary has an audio file for is
+// played, the one it lacks is listed as unfounded, and the count-down typed in closes the window.
+#include "dictionary/dictsupport.h"
+#include "fakemedia.h"
+#include "screenshotkit.h"
+#include "userhand.h"
+
+#include <QTest>
+
+namespace {
+const QString kGoodAudio = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\gwords\\good.wav");
+
+class ReaderJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // What no screen of this story makes: a class in use with one question, and a word
+        // recorded in the dictionary.
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Good"), QStringLiteral("good zqx"), QStringLiteral("yes")}});
+        writeFile(letterFile(u'g'), letterFileBytes({storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")}, QStringLiteral("fine"))}));
+        writeFile(kGoodAudio, "RIFF");
+    }
+    // The player that has played anything: the READER's.
+    const FakeMedia* speaking() const {
+        for (const auto& m : media->made)
+            if (!m->played.isEmpty()) return m.get();
+        return nullptr;
+    }
+    SampleClass sample;
+};
+} // namespace
+
+TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    click(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    choose(QStringLiteral("Question No."), QStringLiteral("1"));
+    menu(QStringLiteral("&Reader|&Questions Only"));
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    bringToFront(QStringLiteral("READER"));
+
+    menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
+    QDeadlineTimer deadline(5000);
+    while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
+    ASSERT_NE(speaking(), nullptr) << "nothing was played";
+    EXPECT_EQ(speaking()->played, QStringList{kGoodAudio});
+
+    menu(QStringLiteral("&UnfoundedWords"));
+    const QStringList missed = entries(QStringLiteral("Missed Words"));
+    EXPECT_TRUE(missed.contains(QStringLiteral("zqx:Word NotFound"))) << missed.join(u'|').toStdString();
+    for (const QString& m : missed) EXPECT_FALSE(m.startsWith(QStringLiteral("good"), Qt::CaseInsensitive)) << m.toStdString();
+
+    // A third of a minute typed as the period: the count-down's first tick ends it.
+    click(QStringLiteral("Period minutes"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("0.3"));
+    menu(QStringLiteral("&CountDown|&On"));
+    EXPECT_TRUE(windowShowing(QStringLiteral("READER")));
+    QDeadlineTimer period(25000);
+    while (windowShowing(QStringLiteral("READER")) && !period.hasExpired()) QTest::qWait(200);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+}
