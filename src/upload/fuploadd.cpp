@@ -14,6 +14,8 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QSignalBlocker>
+#include <QTextCursor>
+#include <QTextDocument>
 
 using namespace plat;
 
@@ -178,6 +180,19 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
 
     m_form->pageFormats = [] { return EBooksPageFormats(AppContext::current()); };
     m_form->takeEdits = [this] { pullEditor(); };
+    m_form->editorEnd.empty = [this] { return txtmsg->document()->isEmpty(); };
+    m_form->editorEnd.endsWithLineFeed = [this] {
+        // Each line break of the editor ends a block; an ended last line leaves an empty block.
+        const QTextDocument* d = txtmsg->document();
+        return d->characterCount() >= 2 && d->characterAt(d->characterCount() - 2) == QChar::ParagraphSeparator;
+    };
+    m_form->editorEnd.append = [this](const QString& text) {
+        QTextCursor end(txtmsg->document());
+        end.movePosition(QTextCursor::End);
+        end.insertText(toEditor(text));
+        txtmsg->setTextCursor(end);
+        m_typed = true;
+    };
     Form_Load();
 }
 

@@ -469,8 +469,11 @@ int16_t ShowNewPageHeader(UploadForm& f, const BookPageRecord& page, int16_t kin
 }
 
 int16_t InsertPageTemplate(UploadForm& f) {
-    const QString t = f.txtmsg;
-    if (t.isEmpty()) return 0;
+    // A window's editor is asked about its end and typed on there: a large text is not copied
+    // for every new page.
+    const UploadForm::EditorEnd& editor = f.editorEnd;
+    const bool inWindow = editor.empty && editor.endsWithLineFeed && editor.append;
+    if (inWindow ? editor.empty() : f.txtmsg.isEmpty()) return 0;
     MessageRecord m;
     m.MessageText = QStringLiteral("Unable to Bring NewLesson/Page Number");
     return Trapped(m, "01:37", trap::message(), [&]() -> int16_t {
@@ -485,10 +488,12 @@ int16_t InsertPageTemplate(UploadForm& f) {
         const int32_t lesson = lessonText == kNewLesson ? book.TotalLessons + 1 : strictNumber(lessonText);
         const int32_t page = pageText == kNewPages ? book.TotalPages + 1 : strictNumber(pageText);
         // The page end stands on a line of its own, not glued to the last row's text.
-        const QString end = t.endsWith(u'\n') ? QStringLiteral("#") : kCrLf + u'#';
-        f.setEditor(t + end + kCrLf + QString(30, u'-') + kCrLf + u'/' + pageDigits(page) + u'/' +
-                    leftStr(PadTwo(lesson), 2) + QStringLiteral("/READ/NewPage Tittle ") + kCrLf + QString(30, u'-') +
-                    kCrLf);
+        const bool ended = inWindow ? editor.endsWithLineFeed() : f.txtmsg.endsWith(u'\n');
+        const QString added = (ended ? QStringLiteral("#") : kCrLf + u'#') + kCrLf + QString(30, u'-') + kCrLf + u'/' +
+                              pageDigits(page) + u'/' + leftStr(PadTwo(lesson), 2) +
+                              QStringLiteral("/READ/NewPage Tittle ") + kCrLf + QString(30, u'-') + kCrLf;
+        if (inWindow) editor.append(added);
+        else f.setEditor(f.txtmsg + added);
         return 0;
     });
 }

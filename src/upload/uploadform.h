@@ -52,6 +52,13 @@ public:
     // menu or list handler runs, not on every key (copying a large text per key would make
     // typing crawl), so a key handler that reads txtmsg calls this first.
     std::function<void()> takeEdits;
+    // A window's editor as it stands, without copying its text: whether it holds nothing, whether
+    // its last line is ended, and text typed on at its end. Unset: txtmsg is the editor.
+    struct EditorEnd {
+        std::function<bool()> empty;
+        std::function<bool()> endsWithLineFeed;
+        std::function<void(const QString&)> append;
+    } editorEnd;
 
     // The hidden parameter boxes, at their design texts.
     QString txtnotesclips = QStringLiteral("1");

@@ -228,8 +228,9 @@ bool UploadHandlers::txtmsg_KeyPress(int keyAscii) {
             if (lines == 27) {
                 // The template ends with its own line break; the new page has its three
                 // header lines, so 24 rows later the next Enter adds the next template.
-                if (f.takeEdits) f.takeEdits();
-                if (InsertPageTemplate(f) == 0 && !f.txtmsg.isEmpty()) {
+                const bool inWindow = bool(f.editorEnd.empty);
+                if (!inWindow && f.takeEdits) f.takeEdits();
+                if (InsertPageTemplate(f) == 0 && !(inWindow ? f.editorEnd.empty() : f.txtmsg.isEmpty())) {
                     f.txtlno = QStringLiteral("3");
                     used = true;
                 }
