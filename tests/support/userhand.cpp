@@ -206,7 +206,9 @@ void JourneyTest::willAnswer(const QString& button) {
 
 void JourneyTest::willType(const std::optional<QString>& text) { dialogs->type(text); }
 
-bool JourneyTest::windowShowing(const QString& title) const {
+namespace {
+// The window showing under this title, top-level or inside the work area.
+QWidget* shownWindow(const QString& title) {
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
         QList<QWidget*> all = top->findChildren<QWidget*>();
@@ -214,10 +216,13 @@ bool JourneyTest::windowShowing(const QString& title) const {
         for (QWidget* w : all)
             if ((w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) && reallyShowing(w) &&
                 titleOf(w) == title)
-                return true;
+                return w;
     }
-    return false;
+    return nullptr;
 }
+} // namespace
+
+bool JourneyTest::windowShowing(const QString& title) const { return shownWindow(title) != nullptr; }
 
 QWidget* JourneyTest::bringToFront(const QString& title) {
     QWidget* w = waitForWindow(title);
@@ -233,15 +238,7 @@ QWidget* JourneyTest::bringToFront(const QString& title) {
 QWidget* JourneyTest::waitForWindow(const QString& title, int milliseconds) {
     QDeadlineTimer deadline(milliseconds);
     do {
-        for (QWidget* top : QApplication::topLevelWidgets()) {
-            if (!top->isVisible()) continue;
-            QList<QWidget*> all = top->findChildren<QWidget*>();
-            all.prepend(top);
-            for (QWidget* w : all)
-                if ((w->isWindow() || qobject_cast<QMdiSubWindow*>(w->parentWidget())) && reallyShowing(w) &&
-                    titleOf(w) == title)
-                    return w;
-        }
+        if (QWidget* w = shownWindow(title)) return w;
         QTest::qWait(20);
     } while (!deadline.hasExpired());
     QStringList shown;
