@@ -20,6 +20,7 @@
 #include "widgettools.h"
 
 #include <QDir>
+#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -46,9 +47,18 @@ protected:
         QObject::connect(context.get(), &AppContext::applicationRequested, context.get(),
                          [this](AppContext::Application a) { asked << a; });
     }
+    // Clicked into and typed in as a user does: keys reach whatever the click focused.
+    static void typeInto(QWidget* box, const QString& text) {
+        // A click on a window brings it to the front first.
+        box->window()->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(box->window()));
+        QTest::mouseClick(box, Qt::LeftButton, Qt::NoModifier, box->rect().center());
+        ASSERT_EQ(QApplication::focusWidget(), box);
+        QTest::keyClicks(QApplication::focusWidget(), text);
+    }
     f0601dic* dictionaryWithWord(const QString& word) {
         f0601dic* f = Forms::show<f0601dic>();
-        QTest::keyClicks(f->cmbword->lineEdit(), word);
+        typeInto(f->cmbword, word);
         dialogs->answer(vbYes);
         QTest::mouseClick(f->lblsearch, Qt::LeftButton);
         return f;
@@ -324,7 +334,7 @@ TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
 TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {"apple.wav"})}));
     f0601dic* dic = Forms::show<f0601dic>();
-    QTest::keyClicks(dic->cmbword->lineEdit(), "apple");
+    typeInto(dic->cmbword, "apple");
     QTest::mouseClick(dic->lblsearch, Qt::LeftButton);
     ASSERT_EQ(dic->txt3[21]->text(), "apple.wav");
     dic->mnuregi[21]->trigger();

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 
@@ -176,8 +177,12 @@ TEST_F(DocumentsTest, MissingFileIsNamedAndWhatWasShownStays) {
 }
 
 TEST_F(DocumentsTest, TypingAPathOpensNothing) {
-    w->cmbdoc->lineEdit()->setText(QStringLiteral("C:\\docs\\sample.rtf"));
-    QTest::keyClick(w->cmbdoc->lineEdit(), Qt::Key_Return);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w->window()));
+    QTest::mouseClick(w->cmbdoc, Qt::LeftButton, Qt::NoModifier, w->cmbdoc->rect().center());
+    ASSERT_EQ(QApplication::focusWidget(), w->cmbdoc);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("C:\\docs\\sample.rtf"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
     EXPECT_TRUE(shown().isEmpty());
     EXPECT_EQ(w->cmbdoc->count(), 0);
 }
