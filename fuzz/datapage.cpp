@@ -8,16 +8,10 @@
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 namespace {
 QString pageHostPath() {
-    static QTemporaryDir dir;
-    static bool set = false;
-    if (!set) {
-        plat::setDrivesRoot(dir.path());
-        set = true;
-    }
+    fuzz::ownDrives();
     const plat::HostPath hp = plat::resolve(DataPagePath(1));
     if (!hp.ok) fuzz::fail("no page path");
     QDir().mkpath(QFileInfo(hp.path).absolutePath());

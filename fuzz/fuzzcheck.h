@@ -1,7 +1,11 @@
 #pragma once
 // What every fuzz target checks: no crash (the sanitizers watch), and for record layouts that a
 // record read and written back is the bytes it was read from.
+#include "platform/drivepaths.h"
+
 #include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
 
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +16,17 @@ namespace fuzz {
 
 inline QByteArray bytesOf(const uint8_t* data, size_t size) {
     return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// A drives root of the run's own, made on first use: what a target writes or logs stays there.
+inline QString ownDrives() {
+    static QTemporaryDir dir;
+    static bool set = false;
+    if (!set) {
+        plat::setDrivesRoot(dir.path());
+        set = true;
+    }
+    return dir.path();
 }
 
 [[noreturn]] inline void fail(const char* what) {

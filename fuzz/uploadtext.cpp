@@ -3,36 +3,20 @@
 // KV_FUZZ_UPLOAD. The first byte picks the kind, the rest is the editor's text.
 #include "fuzzcheck.h"
 
-#include "platform/drivepaths.h"
 #include "platform/textcodec.h"
 #include "upload/muploadd.h"
 #include "upload/specialdata.h"
 
-#include <QTemporaryDir>
 
 #define KV_PAGE_TEXT 1
 #define KV_SPECIAL_BLOCK 2
-
-namespace {
-#if KV_FUZZ_UPLOAD == KV_PAGE_TEXT
-// Messages are logged under a drives root of the run's own.
-void ownDrives() {
-    static QTemporaryDir dir;
-    static bool set = false;
-    if (!set) {
-        plat::setDrivesRoot(dir.path());
-        set = true;
-    }
-}
-#endif
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 1) return 0;
     const int kind = data[0] % 10;
     const QString text = plat::fromAnsi(fuzz::bytesOf(data + 1, size - 1));
 #if KV_FUZZ_UPLOAD == KV_PAGE_TEXT
-    ownDrives();
+    fuzz::ownDrives();  // messages are logged there
     UploadForm f;
     f.txtnotesclips = QString::number(kind % 5);
     f.cmbuno.items = {QStringLiteral("1")};
