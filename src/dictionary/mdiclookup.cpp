@@ -13,7 +13,13 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <algorithm>
+#include <cerrno>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <vector>
 
 using namespace plat;
@@ -58,24 +64,31 @@ struct MediaKind {
     QString fileMissingEnd;  // put after it
 };
 
-// FindDictWord, or the index's answer when a run of look-ups keeps one.
-uint8_t findHeadword(DictWordRecord& r, DictWordIndex* index) { return index ? index->find(r) : FindDictWord(r); }
+// Row `row` of the word's record: FindDictWord's, or the index's when a run of look-ups keeps one.
+uint8_t findHeadwordRow(const QString& key, int row, QString& value, DictWordIndex* index) {
+    if (index) return index->findRow(key, row, value);
+    DictWordRecord r = headwordRequest(key);
+    const uint8_t result = FindDictWord(r);
+    if (result == 0) value = r.row(row);
+    return result;
+}
 
-int16_t getWordMedia(const MediaKind& kind, const QString& word, QString& text, DictWordIndex* index = nullptr) {
+int16_t getWordMedia(const MediaKind& kind, const QString& word, QString& text, DictWordIndex* index = nullptr,
+                     DictMediaFiles* files = nullptr) {
     return Trapped(kind.location, trap::silent(), [&]() -> int16_t {
         const int language = isNumeric(text) ? int(Val(text)) : 0;
         const QString folder = DictMediaFolder(QString::fromLatin1(kind.root), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
-        DictWordRecord r = headwordRequest(key);
-        if (findHeadword(r, index) != 0) {
+        QString row;
+        if (findHeadwordRow(key, kind.row, row, index) != 0) {
             text = kind.wordMissing + trimBlanks(word) + QStringLiteral(" : Word Not Found");
             return 1;
         }
-        const QString name = trimField(r.row(kind.row));
+        const QString name = trimField(row);
         const QString path = folder + key.at(0) + QStringLiteral("words\\") + name;
         text = path;
-        if (!plainFileName(name) || FileMissing(path) != 0) {
+        if (!plainFileName(name) || !(files ? files->exists(path) : FileMissing(path) == 0)) {
             text = kind.fileMissing + path + kind.fileMissingEnd;
             return 1;
         }
@@ -94,12 +107,12 @@ int16_t getWordSound(const QString& word, QString& text, DictWordIndex* index) {
         const QString folder = DictMediaFolder(QStringLiteral("3Audios"), language);
         const QString key = trimBlanks(word).toLower();
         if (key.isEmpty()) return 0;
-        DictWordRecord r = headwordRequest(key);
-        if (findHeadword(r, index) != 0) {
+        QString row;
+        if (findHeadwordRow(key, 21, row, index) != 0) {
             text = trimBlanks(word) + QStringLiteral(":Word NotFound");
             return 1;
         }
-        const QString name = trimField(r.row(21));
+        const QString name = trimField(row);
         if (!plainFileName(name)) {
             text = trimBlanks(word) + QStringLiteral(":AudioNotFound");
             return 1;
@@ -123,6 +136,7 @@ struct DictWordIndex::Letter {
     QString windowsPath, hostPath;  // hostPath empty until the file is found
     bool named = false;   // the character names a letter file
     bool loaded = false;  // read since the file last changed
+    uint32_t checkedRun = 0;  // the run in which the file was last checked for changes
     bool exists = false;
     bool ok = true;       // false: unreadable or damaged
     QString damage;
@@ -212,6 +226,14 @@ DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
     }
     Letter& l = *slot;
     if (!l.named) return nullptr;
+    if (m_runs > 0 && l.checkedRun == m_runNo && l.loaded) return &l;
+    l.checkedRun = m_runNo;
+    // In a run, a letter file its folder holds under no case of its name costs no resolving.
+    if (l.hostPath.isEmpty() && m_runFiles && m_runFiles->absent(l.windowsPath)) {
+        l.loaded = true;
+        l.exists = false;
+        return &l;
+    }
     if (l.hostPath.isEmpty()) {
         const HostPath hp = resolve(l.windowsPath);
         if (!hp.ok || !QFileInfo::exists(hp.path)) {
@@ -236,17 +258,43 @@ DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
     return &l;
 }
 
+DictWordIndex::Run::Run(DictWordIndex& index) : m_index(index) {
+    if (m_index.m_runs++ != 0) return;
+    ++m_index.m_runNo;
+    m_index.m_runFiles = std::make_unique<DictMediaFiles>();
+}
+DictWordIndex::Run::~Run() {
+    if (--m_index.m_runs == 0) m_index.m_runFiles.reset();
+}
+
 uint8_t DictWordIndex::find(DictWordRecord& r, Hit* hit) {
     if (r.KeyRow != 1 || r.SearchFlag != QLatin1String("S")) return FindDictWord(r);
-    const QString key = leftStr(r.row(1), qMax<int>(0, r.KeyLength));
+    return lookUp(leftStr(r.row(1), qMax<int>(0, r.KeyLength)), hit, 0, &r, nullptr);
+}
+
+uint8_t DictWordIndex::findRow(const QString& key, int row, QString& value) {
+    if (row < 1 || row > DictWordRecord::kRows) return 1;
+    return lookUp(key.left(DictWordRecord::wRow), nullptr, row, nullptr, &value);
+}
+
+// find (onlyRow 0, r given) or findRow (value given).
+uint8_t DictWordIndex::lookUp(const QString& key, Hit* hit, int onlyRow, DictWordRecord* r, QString* value) {
     if (key.isEmpty()) return 1;
+    // The scan, when the index cannot answer: for findRow, of a request of its own.
+    const auto scan = [&]() -> uint8_t {
+        if (r) return FindDictWord(*r);
+        DictWordRecord request = headwordRequest(key);
+        const uint8_t result = FindDictWord(request);
+        if (result == 0) *value = request.row(onlyRow);
+        return result;
+    };
     const QByteArray keyBytes = toAnsi(key);
     for (int attempt = 0; attempt < 2; ++attempt) {
         Letter* l = current(key);
         if (!l || !l->exists) return 1;
         if (!l->ok) {
             if (hit) hit->damage = l->damage;
-            return FindDictWord(r);  // fails as the scan does
+            return scan();  // fails as the scan does
         }
         int32_t found = 0;
         for (const int32_t n : l->numbers.value(trimmedBlanks(keyBytes).toByteArray())) {
@@ -255,23 +303,30 @@ uint8_t DictWordIndex::find(DictWordRecord& r, Hit* hit) {
                 break;
             }
         }
+        if (onlyRow && !found) return 1;
         // A miss leaves the last record in r, as the scan does.
         const int32_t n = found ? found : qMax(1, l->count);
-        QByteArray rec(DictWordRecord::kLength, '\0');
-        if (!l->file.seek(qint64(n - 1) * DictWordRecord::kLength) || l->file.read(rec.data(), rec.size()) != rec.size())
-            return FindDictWord(r);
+        // One row wanted: the record up to that row (row 1 is checked), not the whole of it.
+        QByteArray rec(onlyRow ? DictWordRecord::oRows + DictWordRecord::wRow * onlyRow : DictWordRecord::kLength, '\0');
+        if (::pread(l->file.handle(), rec.data(), size_t(rec.size()), off_t(n - 1) * DictWordRecord::kLength) != rec.size())
+            return scan();
         if (found && !sameHeadword(rowBytes(rec.constData(), 1), keyBytes)) {
             l->loaded = false;  // changed behind the index's back: read it again
             continue;
         }
-        r = DictWordRecord::decode(rec);
+        if (onlyRow) {
+            const QByteArrayView row = rowBytes(rec.constData(), onlyRow);
+            *value = fromAnsi(QByteArray(row.data(), row.size()));
+            return 0;
+        }
+        *r = DictWordRecord::decode(rec);
         if (hit) {
             hit->recordNo = n;
             hit->count = l->count;
         }
         return found ? 0 : 1;
     }
-    return FindDictWord(r);
+    return scan();
 }
 
 DictWordIndex::Listing DictWordIndex::startingWith(const QString& key) {
@@ -316,9 +371,87 @@ void DictWordIndex::saved(const QString& key, int32_t recordNo, const QByteArray
     l.stamp();
 }
 
+struct DictMediaFiles::Folder {
+    bool resolved = false;
+    QString hostPrefix;  // the folder's host path and "/"
+    int fd = -1;         // the folder, for one-part look-ups in it
+    bool gone = false;   // not there (or not a folder): it holds nothing
+    bool listed = false;
+    bool listUsable = false;  // the folder was read
+    QSet<QString> folded;     // its entries' names, case-folded
+
+    ~Folder() {
+        if (fd >= 0) ::close(fd);
+    }
+    // Read on the first name not there as written, to know whether it is there in another case.
+    void list() {
+        listed = true;
+        DIR* d = opendir(QFile::encodeName(hostPrefix).constData());
+        if (!d) return;
+        while (const dirent* e = readdir(d)) {
+            const QByteArray n(e->d_name);
+            if (n == "." || n == "..") continue;
+            folded.insert(QFile::decodeName(n).toCaseFolded());
+        }
+        closedir(d);
+        listUsable = true;
+    }
+};
+
+DictMediaFiles::DictMediaFiles() = default;
+DictMediaFiles::~DictMediaFiles() = default;
+
+DictMediaFiles::Folder& DictMediaFiles::folder(const QString& windowsFolder) {
+    std::unique_ptr<Folder>& slot = m_folders[windowsFolder];
+    if (!slot) {
+        slot = std::make_unique<Folder>();
+        Folder& f = *slot;
+        const HostPath hp = resolve(windowsFolder);
+        f.resolved = hp.ok;
+        f.hostPrefix = hp.path + u'/';
+        if (f.resolved) {
+            f.fd = ::open(QFile::encodeName(hp.path).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+            f.gone = f.fd < 0 && (errno == ENOENT || errno == ENOTDIR);
+        }
+    }
+    return *slot;
+}
+
+DictMediaFiles::Answer DictMediaFiles::look(const QString& windowsPath) {
+    const qsizetype cut = windowsPath.lastIndexOf(u'\\');
+    if (cut < 0) return Answer::Unsure;
+    const QString name = windowsPath.mid(cut + 1);
+    // Only a plain, visible name, the path as FileMissing would take it.
+    if (!isSafeName(name) || hasWildcards(name) || name.startsWith(u'.') || trimBlanks(windowsPath) != windowsPath)
+        return Answer::Unsure;
+    Folder& f = folder(windowsPath.left(cut + 1));
+    if (!f.resolved) return Answer::Unsure;
+    if (f.gone) return Answer::Absent;
+    if (f.fd < 0) return Answer::Unsure;
+    // The folder lies inside its drive (resolve saw to it), so a plain file in it does too.
+    struct stat st {};
+    if (::fstatat(f.fd, QFile::encodeName(name).constData(), &st, AT_SYMLINK_NOFOLLOW) == 0)
+        return S_ISREG(st.st_mode) ? Answer::File : Answer::Unsure;
+    if (errno != ENOENT && errno != ENOTDIR) return Answer::Unsure;
+    if (!f.listed) f.list();
+    if (!f.listUsable || f.folded.contains(name.toCaseFolded())) return Answer::Unsure;
+    return Answer::Absent;
+}
+
+bool DictMediaFiles::exists(const QString& windowsPath) {
+    switch (look(windowsPath)) {
+    case Answer::File: return true;
+    case Answer::Absent: return false;
+    case Answer::Unsure: break;
+    }
+    return FileMissing(windowsPath) == 0;
+}
+
+bool DictMediaFiles::absent(const QString& windowsPath) { return look(windowsPath) == Answer::Absent; }
+
 int16_t GetWordAudio(const QString& word, QString& text) { return getWordMedia(kAudioKind, word, text); }
-int16_t GetWordAudio(const QString& word, QString& text, DictWordIndex& index) {
-    return getWordMedia(kAudioKind, word, text, &index);
+int16_t GetWordAudio(const QString& word, QString& text, DictWordIndex& index, DictMediaFiles* files) {
+    return getWordMedia(kAudioKind, word, text, &index, files);
 }
 int16_t GetWordDoc(const QString& word, QString& text) {
     return getWordMedia({"1209:32", "2Docs", 22, kUpdate, kUpdateBlank, QStringLiteral(" : Doc Not Found")}, word, text);

@@ -14,6 +14,8 @@ uint8_t FindDictWord(DictWordRecord& r);
 // The same scan, whatever the search flag.
 uint8_t FindDictWordAny(DictWordRecord& r);
 
+class DictMediaFiles;
+
 // The headwords of the letter files, in memory, for the look-ups of one owner (the E-DICTIONARY
 // form, the READER): each letter file is read once on first use (its record 1 count and row 1 of
 // records 1 to the count), giving record numbers for exact look-ups and the headwords in sorted
@@ -35,6 +37,24 @@ public:
         QString damage;
     };
     uint8_t find(DictWordRecord& r, Hit* hit = nullptr);
+    // As find for a headword request of key (search flag "S", key row 1), for a look-up that
+    // needs one row (1 to 24) of the word's record: on a hit value gets that row as stored, and
+    // only the record's first rows are read.
+    uint8_t findRow(const QString& key, int row, QString& value);
+
+    // While a Run lives, each letter file is checked for changes at its first use only, not at
+    // every look-up: for the look-ups that make one answer together (a play list). A hit is
+    // still checked against the record it lands on.
+    class Run {
+    public:
+        explicit Run(DictWordIndex& index);
+        ~Run();
+        Run(const Run&) = delete;
+        Run& operator=(const Run&) = delete;
+
+    private:
+        DictWordIndex& m_index;
+    };
 
     // The type-ahead of a key: the headwords of its letter file that begin with it, trimmed, in
     // record order, and record 1's count.
@@ -54,7 +74,37 @@ public:
 private:
     struct Letter;
     Letter* current(const QString& key);
+    uint8_t lookUp(const QString& key, Hit* hit, int onlyRow, DictWordRecord* r, QString* value);
     std::map<QChar, std::unique_ptr<Letter>> m_letters;  // by the key's first character
+    int m_runs = 0;        // Runs alive
+    uint32_t m_runNo = 0;  // the current run, counted from 1
+    std::unique_ptr<DictMediaFiles> m_runFiles;  // the letter files' folders, while a run lives
+};
+
+// Which media files exist, for the look-ups that make one answer together (one play list):
+// each folder is resolved once (its case and links, as FileMissing resolves them), then a file
+// is one test of its name there. A plain file of that exact name is there; a name the folder
+// holds in no case is not; anything else (a link, a name there only in another case, a hidden
+// or unsafe name, a folder that cannot be read) is looked for as FileMissing does. Nothing is
+// kept from one such object to the next: make one for each answer.
+class DictMediaFiles {
+public:
+    DictMediaFiles();
+    ~DictMediaFiles();
+    DictMediaFiles(const DictMediaFiles&) = delete;
+    DictMediaFiles& operator=(const DictMediaFiles&) = delete;
+
+    // As FileMissing(windowsPath) == 0.
+    bool exists(const QString& windowsPath);
+    // Surely nothing of that name, in any case, where the path leads.
+    bool absent(const QString& windowsPath);
+
+private:
+    enum class Answer { File, Absent, Unsure };
+    Answer look(const QString& windowsPath);
+    struct Folder;
+    Folder& folder(const QString& windowsFolder);
+    std::map<QString, std::unique_ptr<Folder>> m_folders;  // by the Windows folder path
 };
 
 // text carries the language number in (0 English, n regional language n) and the answer out.
@@ -63,8 +113,8 @@ int16_t GetWordDoc(const QString& word, QString& text);
 int16_t GetWordPicture(const QString& word, QString& text);
 int16_t GetWordVideo(const QString& word, QString& text);
 int16_t GetWordSound(const QString& word, QString& text);
-// The same, finding the word through index.
-int16_t GetWordAudio(const QString& word, QString& text, DictWordIndex& index);
+// The same, finding the word through index (and the audio file through files when given).
+int16_t GetWordAudio(const QString& word, QString& text, DictWordIndex& index, DictMediaFiles* files = nullptr);
 int16_t GetWordSound(const QString& word, QString& text, DictWordIndex& index);
 int16_t CheckDictWord(const QString& word, QString& text);
 

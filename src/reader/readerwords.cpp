@@ -16,6 +16,20 @@ bool isMarker(const QString& entry) { return entry.startsWith(kMarker); }
 
 // Each look-up of a split word's pieces is in English, whatever the whole word was looked up in.
 QString english() { return QStringLiteral("0"); }
+
+// What one play list's look-ups share: each letter file checked for changes and each audio
+// folder resolved once, the symbols file read once.
+struct PlayListLookups {
+    explicit PlayListLookups(DictWordIndex& w) : words(w), wordsRun(w) {}
+    DictWordIndex& words;
+    DictWordIndex::Run wordsRun;
+    DictMediaFiles files;
+    SymbolWords symbols;
+};
+
+uint8_t classifySymbol(int16_t& flag, QString& character, QString& word, SymbolWords* symbols);
+int16_t findLineAudios(ReaderLists& lists, const QString& word, QString& text, DictWordIndex& words,
+                       PlayListLookups* run);
 } // namespace
 
 bool IsReaderSeparator(QChar c) {
@@ -76,6 +90,11 @@ void PrepareReaderWords(ReaderLists& lists, const QString& title, const QString&
 }
 
 uint8_t ClassifySymbol(int16_t& flag, QString& character, QString& word) {
+    return classifySymbol(flag, character, word, nullptr);
+}
+
+namespace {
+uint8_t classifySymbol(int16_t& flag, QString& character, QString& word, SymbolWords* symbols) {
     uint8_t result = 0;
     Trapped("1208:33", trap::message(), [&]() -> int16_t {
         QString c = trimBlanks(character);
@@ -89,11 +108,12 @@ uint8_t ClassifySymbol(int16_t& flag, QString& character, QString& word) {
             QStringLiteral("="), QStringLiteral("+"), QStringLiteral("{[(<"), QStringLiteral("}])>")};
         for (uint8_t k = 1; k < std::size(kClasses); ++k)
             if (kClasses[k].contains(c.at(0))) result = k;
-        if (result != 0) flag = FindSymbolWord(c, word);
+        if (result != 0) flag = symbols ? symbols->find(c, word) : FindSymbolWord(c, word);
         return 0;
     });
     return result;
 }
+} // namespace
 
 int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text) {
     return Trapped("1208:31", trap::message(), [&]() -> int16_t {
@@ -107,14 +127,20 @@ int16_t AddMissingWord(ReaderLists& lists, const QString& word, QString& text) {
 }
 
 int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, DictWordIndex* index) {
+    DictWordIndex own;
+    return findLineAudios(lists, word, text, index ? *index : own, nullptr);
+}
+
+namespace {
+int16_t findLineAudios(ReaderLists& lists, const QString& word, QString& text, DictWordIndex& words,
+                       PlayListLookups* run) {
     return Trapped("1208:30", trap::message(), [&]() -> int16_t {
-        DictWordIndex own;
-        DictWordIndex& words = index ? *index : own;
         const QString s = trimBlanks(word);
         const auto lookUp = [&](const QString& item, bool wholeFile) {
             if (item.isEmpty()) return;
             text = english();
-            const int16_t r = wholeFile ? GetWordAudio(item, text, words) : GetWordSound(item, text, words);
+            const int16_t r = wholeFile ? GetWordAudio(item, text, words, run ? &run->files : nullptr)
+                                        : GetWordSound(item, text, words);
             if (r == 0) lists.combalst << trimBlanks(text);
             else AddMissingWord(lists, item, text);
         };
@@ -123,7 +149,7 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, D
             ++m;
             int16_t flag = 1;
             QString c = s.mid(i, 1), symbolWord;
-            if (ClassifySymbol(flag, c, symbolWord) == 0) continue;
+            if (classifySymbol(flag, c, symbolWord, run ? &run->symbols : nullptr) == 0) continue;
             // A symbol without a spoken word (or with an empty one) is looked up as itself.
             const QString spoken = trimBlanks(symbolWord);
             const QString item = flag == 0 && !spoken.isEmpty() ? spoken : c;
@@ -136,6 +162,7 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, D
         return 0;
     });
 }
+} // namespace
 
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
     DictWordIndex words;
@@ -144,13 +171,14 @@ uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
 
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words) {
     Trapped("1208:29", trap::message(), [&]() -> int16_t {
+        PlayListLookups run(words);
         for (const QString& entry : QStringList(lists.combaudlst)) {
             const QString e = trimBlanks(entry);
             if (isMarker(e) || e.isEmpty()) continue;
             const QString w = e.toLower();
             QString t = QString::number(language);
-            if (GetWordAudio(w, t, words) == 0) lists.combalst << trimBlanks(t);
-            else FindLineAudios(lists, w, t, &words);
+            if (GetWordAudio(w, t, words, &run.files) == 0) lists.combalst << trimBlanks(t);
+            else findLineAudios(lists, w, t, words, &run);
         }
         return 0;
     });

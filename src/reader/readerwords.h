@@ -52,6 +52,8 @@ int16_t FindLineAudios(ReaderLists& lists, const QString& word, QString& text, D
 // Appends the audio files of every word of the word list (markers skipped) to the play list and
 // the words without audio to the missed words, finding them through words (the owner's index,
 // kept from one list to the next); without one, each letter file is read once for the list.
+// Each letter file is checked for changes and each audio folder resolved once a list, and the
+// symbols file read once.
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language);
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words);
 

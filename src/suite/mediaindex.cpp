@@ -5,6 +5,8 @@
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 
+#include <algorithm>
+
 using namespace plat;
 
 MediaIndexRecord MediaIndexRecord::decode(const QByteArray& bytes) {
@@ -30,6 +32,15 @@ QByteArray MediaIndexRecord::encode() const {
     return b;
 }
 
+namespace {
+// The spoken word of an entry's name: from its fourth character, a leading "-" and blanks off.
+QString spokenWord(const QString& name) {
+    QString rest = trimBlanks(name.mid(3));
+    if (rest.startsWith(u'-')) rest = trimBlanks(rest.mid(1));
+    return rest;
+}
+} // namespace
+
 int16_t FindSymbolWord(QString& symbol, QString& word) {
     return Trapped("1208:32", trap::silent(), [&]() -> int16_t {
         symbol = trimBlanks(symbol);
@@ -37,14 +48,52 @@ int16_t FindSymbolWord(QString& symbol, QString& word) {
         RecordFile f;
         if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const int32_t count = MediaIndexRecord::decode(f.read(1)).EntryTotal;
-        for (int32_t n = 1; n <= count; ++n) {
+        // Records past the end read as empty names that match nothing: a damaged count is
+        // read no further than the file.
+        const int64_t last = std::min<int64_t>(count, f.recordCount());
+        for (int64_t n = 1; n <= last; ++n) {
             QByteArray bytes;
             if (!f.read(n, bytes)) fail(f.error());
             const QString name = trimField(MediaIndexRecord::decode(bytes).EntryName);
             if (name.size() < 3 || name.at(2) != symbol.at(0)) continue;
-            QString rest = trimBlanks(name.mid(3));
-            if (rest.startsWith(u'-')) rest = trimBlanks(rest.mid(1));
-            word = rest;
+            word = spokenWord(name);
+            return 0;
+        }
+        return 1;
+    });
+}
+
+void SymbolWords::read() {
+    m_state = State::Unreadable;
+    m_entries.clear();
+    if (FileMissing(QLatin1String(kSymbolsFile)) != 0) {
+        m_state = State::Missing;
+        return;
+    }
+    RecordFile f;
+    if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) return;
+    const int32_t count = MediaIndexRecord::decode(f.read(1)).EntryTotal;
+    // Records past the end read as empty names, which match nothing: a count larger than the
+    // file is read no further than the file.
+    const int64_t last = std::min<int64_t>(count, f.recordCount());
+    for (int64_t n = 1; n <= last; ++n) {
+        QByteArray bytes;
+        if (!f.read(n, bytes)) return;
+        const QString name = trimField(getText(bytes, MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName));
+        if (name.size() >= 3) m_entries.push_back({name.at(2), spokenWord(name)});
+    }
+    m_state = State::Read;
+}
+
+int16_t SymbolWords::find(QString& symbol, QString& word) {
+    if (m_state == State::Unread) read();
+    if (m_state == State::Unreadable) return FindSymbolWord(symbol, word);
+    return Trapped("1208:32", trap::silent(), [&]() -> int16_t {
+        symbol = trimBlanks(symbol);
+        if (m_state == State::Missing || symbol.isEmpty()) return 1;
+        for (const Entry& e : m_entries) {
+            if (e.symbol != symbol.at(0)) continue;
+            word = e.word;
             return 0;
         }
         return 1;

@@ -4,6 +4,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <vector>
 
 struct MediaIndexRecord {
     static constexpr int kLength = 100;
@@ -28,3 +29,21 @@ inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.
 // The word is the name from its fourth character with a leading "-" and blanks taken off, so
 // "01.-dot" gives "dot".
 int16_t FindSymbolWord(QString& symbol, QString& word);
+
+// The symbols file read once for a run of look-ups that make one answer together (a play list):
+// find answers as FindSymbolWord does. A file that cannot be read whole is left to
+// FindSymbolWord itself at each look-up, so each gives and reports what it does.
+class SymbolWords {
+public:
+    int16_t find(QString& symbol, QString& word);
+
+private:
+    enum class State { Unread, Missing, Read, Unreadable };
+    State m_state = State::Unread;
+    struct Entry {
+        QChar symbol;  // the name's third character
+        QString word;
+    };
+    std::vector<Entry> m_entries;  // in record order, names shorter than three left out
+    void read();
+};

@@ -2,11 +2,14 @@
 #include "dictionary/mwordmedia.h"
 #include "dictsupport.h"
 #include "platform/vbtext.h"
+#include "suite/mcommod1.h"
 
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QSignalSpy>
+#include <QTemporaryDir>
+#include <cstring>
 #include <gtest/gtest.h>
 
 using plat::trimField;
@@ -247,4 +250,73 @@ TEST_F(WordMediaFill, ALongLineWrapsAndAFullGridStops) {
     ShowWordMedia(grid, words, 4, 0);
     EXPECT_EQ(grid.txt[500].text, QStringLiteral("w500"));
     EXPECT_EQ(grid.txtfrow, QStringLiteral("1"));
+}
+
+// The row look-up the READER's play list makes gives the row the scan's record holds, or fails
+// as the scan does.
+TEST_F(WordLookUps, AnIndexsRowLookUpAnswersAsTheScan) {
+    writeWords(u'b', {storedWord(QStringLiteral(" bee"), {QStringLiteral("bee.wav")}), storedWord(QStringLiteral("bat"))});
+    writeFile(letterFile(u'f'), letterFileBytes({storedWord(QStringLiteral("fig")), storedWord(QStringLiteral("fox"))})
+                                    .left(DictWordRecord::kLength + 100));
+    DictWordIndex index;
+    for (const char* word : {"apple", "aster", "atlas", "app", "axe", "bee", "bat", "fig", "fox", "eel", "7up", "%x", ""}) {
+        for (const int row : {1, 4, 21, 24}) {
+            DictWordRecord scanned;
+            scanned.SearchFlag = QStringLiteral("S");
+            scanned.KeyRow = 1;
+            scanned.KeyLength = int16_t(strlen(word));
+            scanned.row(1) = QLatin1String(word);
+            const uint8_t result = FindDictWord(scanned);
+            QString value = QStringLiteral("untouched");
+            EXPECT_EQ(index.findRow(QLatin1String(word), row, value), result) << word << " row " << row;
+            EXPECT_EQ(value, result == 0 ? scanned.row(row) : QStringLiteral("untouched")) << word << " row " << row;
+        }
+    }
+}
+
+// The play list's test of each audio file gives what FileMissing gives, whatever lies there.
+TEST_F(WordLookUps, MediaFilesAnswerAsFileMissing) {
+    const QString folder = kAudio + QStringLiteral("English\\bwords\\");
+    writeFile(folder + QStringLiteral("plain.wav"), "RIFF");
+    writeFile(folder + QStringLiteral("Upper.WAV"), "RIFF");
+    writeFile(folder + QStringLiteral(".hidden.wav"), "RIFF");
+    writeFile(folder + QStringLiteral("[x].wav"), "RIFF");
+    makeDirs(folder + QStringLiteral("folder.wav"));
+    makeDirs(kAudio + QStringLiteral("English\\Cwords"));
+    writeFile(kAudio + QStringLiteral("English\\Cwords\\cat.wav"), "RIFF");
+    writeFile(QStringLiteral("C:\\quenbar\\elsewhere.wav"), "RIFF");
+    const QString b = host(folder);
+    ASSERT_TRUE(QFile::link(host(QStringLiteral("C:\\quenbar\\elsewhere.wav")), b + QStringLiteral("/inside.wav")));
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile(outside.filePath(QStringLiteral("out.wav"))).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile::link(outside.filePath(QStringLiteral("out.wav")), b + QStringLiteral("/outside.wav")));
+    ASSERT_TRUE(QFile::link(b + QStringLiteral("/nothing.wav"), b + QStringLiteral("/dangling.wav")));
+
+    struct Case {
+        QString path;
+        bool exists;
+    };
+    const QString regional = kAudio + QStringLiteral("Regional9\\bwords\\");
+    const Case cases[] = {
+        {folder + "plain.wav", true},         {folder + "PLAIN.wav", true},        {folder + "upper.wav", true},
+        {folder + "none.wav", false},         {folder + ".hidden.wav", false},     {folder + "[x].wav", true},
+        {folder + "folder.wav", false},       {folder + "inside.wav", true},       {folder + "outside.wav", false},
+        {folder + "dangling.wav", false},     {folder + "p*.wav", true},           {folder + "..", false},
+        {folder + " plain.wav", false},       {folder + "plain.wav ", true},       {regional + "plain.wav", false},
+        {kAudio + "english\\CWORDS\\cat.wav", true}, {kAudio + "English\\cwords\\Cat.wav", true},
+        {kAudio + "English\\..\\English\\bwords\\plain.wav", false},           {QStringLiteral("plain.wav"), false},
+    };
+    DictMediaFiles files;
+    for (int pass = 0; pass < 2; ++pass) {  // the second from what the first learnt of each folder
+        for (const Case& c : cases) {
+            EXPECT_EQ(FileMissing(c.path) == 0, c.exists) << c.path.toStdString();
+            EXPECT_EQ(files.exists(c.path), c.exists) << c.path.toStdString() << " pass " << pass;
+            if (c.exists) {
+                EXPECT_FALSE(files.absent(c.path)) << c.path.toStdString();
+            }
+        }
+    }
+    EXPECT_TRUE(files.absent(folder + "none.wav"));
+    EXPECT_TRUE(files.absent(regional + "plain.wav"));
+    EXPECT_FALSE(files.absent(folder + "folder.wav"));  // something is there, if no file
 }

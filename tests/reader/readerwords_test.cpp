@@ -1,9 +1,13 @@
 // The READER's word list, play list and missed words, and the symbols file they read.
 #include "dictionary/dictsupport.h"
+#include "dictionary/mdiclookup.h"
 
 #include "platform/recordfile.h"
 #include "reader/readerwords.h"
 #include "suite/mediaindex.h"
+
+#include <QFile>
+#include <functional>
 
 namespace {
 const QString kFirst = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\");
@@ -209,4 +213,102 @@ TEST_F(ReaderAudio, EachPlayListReadsTheDictionaryAsItIsThen) {
     l = build({"sun", "moon", "line-1"});
     EXPECT_EQ(l.combalst, QStringList({kFirst + "swords\\sun2.wav", kFirst + "mwords\\moon.wav"}));
     EXPECT_TRUE(l.missedWords.isEmpty());
+}
+
+// The READER keeps its index from one play list to the next; what changed on disk in between
+// (audio files, letter files, the symbols file) shows in the next list exactly as in a list
+// made afresh.
+TEST_F(ReaderAudio, AKeptIndexGivesThePlayListAFreshOneGivesAfterEachChange) {
+    symbols();
+    const QString sun = kFirst + QStringLiteral("swords\\sun.wav");
+    const QString a = kFirst + QStringLiteral("awords\\a.wav");
+    const QStringList words = {"sun", "rises", "a", "2", "line-1", "b", "line-2"};
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        QStringList played;
+        QStringList missed;
+    };
+    const auto remove = [this](const QString& path) { ASSERT_TRUE(QFile::remove(host(path))); };
+    const Step steps[] = {
+        {"as set up", [] {},
+         {sun, kFirst + "rwords\\rises.wav", a, kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav"}, {}},
+        {"an audio file removed", [&] { remove(sun); },
+         {kSecond + "swords\\sun.wav", kFirst + "rwords\\rises.wav", a, kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav"}, {}},
+        {"put back", [&] { writeFile(sun, "RIFF"); },
+         {sun, kFirst + "rwords\\rises.wav", a, kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav"}, {}},
+        {"an audio file added", [&] { writeFile(kFirst + "bwords\\b.wav", "RIFF"); },
+         {sun, kFirst + "rwords\\rises.wav", a, kFirst + "twords\\two.wav", kFirst + "bwords\\b.wav"}, {}},
+        {"renamed to another case", [&] {
+             ASSERT_TRUE(QFile::rename(host(kFirst + "rwords\\rises.wav"), host(kFirst + "rwords") + "/RISES.WAV"));
+         },
+         {sun, kFirst + "rwords\\rises.wav", a, kFirst + "twords\\two.wav", kFirst + "bwords\\b.wav"}, {}},
+        {"a folder in a file's place", [&] {
+             remove(a);
+             makeDirs(a);
+         },
+         {sun, kFirst + "rwords\\rises.wav", kSecond + "awords\\a.wav", kFirst + "twords\\two.wav", kFirst + "bwords\\b.wav"}, {}},
+        {"a word's audio renamed in its letter file",
+         [&] { writeWords(u's', {storedWord(QStringLiteral("sun"), {QStringLiteral("sol.wav")})}); },
+         {kSecond + "swords\\sol.wav", kFirst + "rwords\\rises.wav", kSecond + "awords\\a.wav", kFirst + "twords\\two.wav",
+          kFirst + "bwords\\b.wav"}, {}},
+        {"a word removed from its letter file", [&] { writeWords(u'r', {storedWord(QStringLiteral("rose"))}); },
+         {kSecond + "swords\\sol.wav", kSecond + "awords\\a.wav", kFirst + "twords\\two.wav", kFirst + "bwords\\b.wav"},
+         {"rises"}},
+        {"the symbols file changed", [&] {
+             writeFile(QLatin1String(kSymbolsFile), symbolRecord(1, 2, "01.-dot") + symbolRecord(2, 2, "022-three"));
+         },
+         {kSecond + "swords\\sol.wav", kSecond + "awords\\a.wav", kFirst + "twords\\three.wav", kFirst + "bwords\\b.wav"},
+         {"rises"}},
+        {"a letter file for the digit", [&] {
+             writeFile(letterFile(u'2'), letterFileBytes({storedWord(QStringLiteral("2"), {QStringLiteral("2.wav")})}));
+             writeFile(kFirst + "2words\\2.wav", "RIFF");
+         },
+         {kSecond + "swords\\sol.wav", kSecond + "awords\\a.wav", kFirst + "2words\\2.wav", kFirst + "bwords\\b.wav"},
+         {"rises"}},
+        {"the symbols file removed", [&] { remove(QLatin1String(kSymbolsFile)); },
+         {kSecond + "swords\\sol.wav", kSecond + "awords\\a.wav", kFirst + "2words\\2.wav", kFirst + "bwords\\b.wav"},
+         {"rises"}},
+    };
+    DictWordIndex kept;
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        s.change();
+        ReaderLists lists;
+        lists.combaudlst = words;
+        EXPECT_EQ(BuildReaderAudioList(lists, 0, kept), 0);
+        EXPECT_EQ(lists.combalst, s.played);
+        EXPECT_EQ(lists.missedWords, s.missed);
+        const ReaderLists fresh = build(words);
+        EXPECT_EQ(lists.combalst, fresh.combalst);
+        EXPECT_EQ(lists.cmbmwords, fresh.cmbmwords);
+    }
+}
+
+// The symbols file read once for a play list answers as each look-up of its own, and a count
+// larger than the file reads no further than the file.
+TEST_F(ReaderAudio, SymbolWordsReadOnceAnswerAsTheFile) {
+    const QStringList symbolsIn = {".", " 3 ", "+", "x", "", "2"};
+    const QByteArray records[] = {
+        symbolRecord(1, 4, "01.-dot") + symbolRecord(2, 4, "023-three") + symbolRecord(3, 4, "03.  period") +
+            symbolRecord(4, 4, "04+- plus "),
+        symbolRecord(1, 1, "01.-dot") + symbolRecord(2, 1, "023-three"),
+        symbolRecord(1, 0x7fffffff, "01.-dot") + symbolRecord(2, 2, "023-three"),
+        symbolRecord(1, 3, "01.-dot") + symbolRecord(2, 3, "023-three").left(50),  // cut: damaged
+        QByteArray(),
+    };
+    for (const QByteArray& bytes : records) {
+        writeFile(QLatin1String(kSymbolsFile), bytes);
+        SymbolWords once;
+        for (const QString& in : symbolsIn) {
+            QString s1 = in, s2 = in, w1, w2;
+            EXPECT_EQ(once.find(s1, w1), FindSymbolWord(s2, w2)) << in.toStdString();
+            EXPECT_EQ(w1, w2) << in.toStdString();
+            EXPECT_EQ(s1, s2);
+        }
+    }
+    QString symbol = QStringLiteral("3"), word;
+    writeFile(QLatin1String(kSymbolsFile), records[2]);
+    EXPECT_EQ(FindSymbolWord(symbol, word), 0);
+    EXPECT_EQ(word, "three");
 }
