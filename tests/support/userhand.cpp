@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
@@ -209,6 +210,17 @@ void JourneyTest::menu(const QString& path) {
             QWidget* w = QApplication::activeWindow();
             ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
             QTest::keyClick(w, key, Qt::AltModifier);
+            // Menus sharing a marked letter ("&Reader", "&Revision"): the first one opened, a
+            // keyboard user closes it and presses the letter in the menu bar until the one wanted
+            // is highlighted, and takes it with Enter.
+            for (QMenuBar* bar : w->findChildren<QMenuBar*>()) {
+                if (!bar->activeAction() || bar->activeAction()->text() == step) continue;
+                if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
+                for (int tries = 0; tries < 8 && bar->activeAction() && bar->activeAction()->text() != step; ++tries)
+                    QTest::keyClick(bar, key);
+                if (bar->activeAction() && bar->activeAction()->text() == step) QTest::keyClick(bar, Qt::Key_Return);
+                break;
+            }
         } else {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "
