@@ -230,6 +230,8 @@ private:
     std::optional<QString> mediaPath() const;
     bool m_mediaBox = false;
     bool m_showing = false;
+    // Off while a delete starts a new question: the question just deleted is not offered back.
+    bool m_offerDeleted = true;
     QString m_shownState;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.

@@ -64,7 +64,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             txtdte->setText(txttoday->text());
             txtdte->setCursorPosition(0);
             int16_t back = 0;
-            if (ReuseDeletedQuestion(sel, back) == 2) {
+            if (m_offerDeleted && ReuseDeletedQuestion(sel, back) == 2) {
                 m_model.txtpno = QString::number(back);
                 numberBox().addItem(QString::number(back));
                 cmbpno->setCurrentIndex(cmbpno->count() - 1);
@@ -262,11 +262,17 @@ void f1205bks::chkdel_Click() {
                 break;
             }
         }
-        if (cmbpno->count() > 0) {
-            cmbpno->setCurrentIndex(0);
+        // The first question left shows; with none left, a new one, without offering back the
+        // question just deleted or asking for a number 1 that may be gone ("Enter Valid Number").
+        const QStringList left = numberBox().items();
+        qsizetype show = 0;
+        while (show < left.size() && !isNumeric(trimBlanks(left[show]))) ++show;
+        const QScopedValueRollback<bool> noOffer(m_offerDeleted, show < left.size());
+        if (show == left.size()) show = left.indexOf(QStringLiteral("New"));
+        if (show >= 0) {
+            cmbpno->setCurrentIndex(int(show));
             cmbpno_Click();
         }
-        ShowQuestion(QStringLiteral("1"));
         return 0;
     });
 }

@@ -242,6 +242,15 @@ void f0601dic::build() {
         opt1[size_t(i)]->setToolTip(QString::fromLatin1(MediaRow(i).englishFolder));
         chkline[size_t(i)]->setToolTip(QString::fromLatin1(MediaRow(i).regionalFolder));
     }
+    // What a screen reader names the boxes and arrows that show no caption of their own.
+    cmbword->setAccessibleName(QStringLiteral("Headword"));
+    txtyes->setAccessibleName(QStringLiteral("Learned Y/N"));
+    picrarrow->setAccessibleName(QStringLiteral("Show Parts Of Speech"));
+    picdarrow->setAccessibleName(QStringLiteral("Show Media"));
+    txt3[3]->setAccessibleName(QStringLiteral("Part of speech"));
+    for (int i = 4; i <= 20; ++i) txt3[size_t(i)]->setAccessibleName(QStringLiteral("Meaning row %1").arg(i - 3));
+    const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
+    for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
     for (int k = 1; k <= 30; ++k) {
         p[size_t(k)] = new ClickLabel(body);
         name(p[size_t(k)], "p", k);

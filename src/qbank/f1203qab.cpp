@@ -210,6 +210,14 @@ f1203qab::f1203qab() {
         if (i < 2) txt[size_t(i)]->setToolTip(QStringLiteral("12345 or ABCDE or abcde"));
     }
 
+    // What a screen reader names the lists and boxes that show no caption of their own.
+    const std::pair<QWidget*, const char*> spoken[] = {
+        {cmbuno, "From Lesson"},          {cmbuno2, "To Lesson"},       {cmbmenu, "Lesson Menu"},
+        {cmbqno, "Question Numbers"},     {cmbans, "Mistakes"},         {txtmsg1[1], "Question"},
+        {txtmsg1[2], "Student Answer"},   {txtmsg1[3], "Answer"},       {txtdsp, "Messages"},
+        {txttest, "TEST"}};
+    for (const auto& [w, spokenName] : spoken) w->setAccessibleName(QString::fromLatin1(spokenName));
+
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(9000);

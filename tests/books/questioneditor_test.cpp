@@ -124,6 +124,40 @@ TEST_F(QuestionEditorTest, DeletingAndTakingBackAQuestion) {
     EXPECT_EQ(fileBytes(indexPath()), before);
 }
 
+TEST_F(QuestionEditorTest, DeletingTheFirstOrOnlyQuestionShowsWhatIsLeftWithoutAskingMore) {
+    choose(b->cmbmenu, blanks());
+    for (const char* q : {"one", "two"}) addQuestion(q, "a");
+    choose(b->cmbmenu, blanks());
+    dialogs->asked.clear();
+
+    // Question 1 gone: question 2 shows, and no number 1 is asked for.
+    choose(b->cmbpno, "1");
+    dialogs->answer(vbYes);
+    b->chkdel->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You want to Delete : Q No. 1?"});
+    EXPECT_EQ(b->cmbpno->currentText(), "2");
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "two");
+
+    // The last one gone: a new question, the one just deleted not offered back.
+    dialogs->asked.clear();
+    const QByteArray before = fileBytes(indexPath());
+    dialogs->answer(vbYes);
+    b->chkdel->click();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You want to Delete : Q No. 2?"});
+    EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "Question...");
+    QByteArray expected = before;
+    putI16(expected, 300 + 268, 0);
+    EXPECT_EQ(fileBytes(indexPath()), expected);
+
+    // Asked for by choosing New, the deleted questions are offered as before.
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    dialogs->answer(vbNo);
+    choose(b->cmbpno, "New");
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Do You Want To Add The Deleted Q.No:1?", "Do You Want To Add The Deleted Q.No:2?"}));
+}
+
 TEST_F(QuestionEditorTest, DeleteWithNewChosenDoesNothing) {
     choose(b->cmbmenu, blanks());
     b->chkdel->click();

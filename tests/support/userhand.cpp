@@ -1,6 +1,7 @@
 #include "userhand.h"
 
 #include "app/applications.h"
+#include "platform/ui/forms.h"
 #include "shell/startup.h"
 #include "suite/minstall.h"
 
@@ -15,10 +16,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 using namespace Qt::StringLiterals;
 
@@ -37,6 +41,24 @@ QString captionOf(const QWidget* w) {
     if (auto* b = qobject_cast<const QAbstractButton*>(w)) return plain(b->text());
     if (auto* l = qobject_cast<const QLabel*>(w)) return plain(l->text());
     return {};
+}
+
+// Where a user clicks to open a drop-down list: anywhere on a plain one, on the arrow of one
+// that takes typing (a click on its text only places the cursor).
+QPoint opensAt(const QWidget* w) {
+    auto* c = qobject_cast<const QComboBox*>(w);
+    if (!c || !c->isEditable()) return w->rect().center();
+    QStyleOptionComboBox opt;
+    opt.initFrom(c);
+    opt.editable = true;
+    opt.subControls = QStyle::SC_All;
+    return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c).center();
+}
+
+// A drop-down list with no entries does not open at all.
+std::string emptyNote(const QWidget* w) {
+    auto* c = qobject_cast<const QComboBox*>(w);
+    return c && c->count() == 0 ? std::string(": it has no entries") : std::string();
 }
 
 QString titleOf(const QWidget* w) {
@@ -62,6 +84,19 @@ QWidget* JourneyTest::activeWindow() const {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
     return QApplication::activeWindow();
+}
+
+void JourneyTest::startAgain() {
+    ASSERT_NE(endedWith, -1000) << "the program was not ended before it was started again";
+    // What the end of main() does, then main() once more.
+    plat::Forms::unloadAll();
+    processEvents();
+    context.reset();
+    context = std::make_unique<AppContext>();
+    endedWith = -1000;
+    ConnectApplications(*context);
+    StartKolvatra();
+    processEvents();
 }
 
 void JourneyTest::type(const QString& text) {
@@ -118,10 +153,10 @@ void JourneyTest::choose(const QString& listName, const QString& entry) {
     QWidget* w = findVisible(listName);
     if (!w) return;
     ASSERT_TRUE(w->isEnabled()) << listName.toStdString() << " cannot be opened";
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, opensAt(w));
     processEvents();
     QWidget* popup = QApplication::activePopupWidget();
-    ASSERT_NE(popup, nullptr) << listName.toStdString() << " did not open";
+    ASSERT_NE(popup, nullptr) << listName.toStdString() << " did not open" << emptyNote(w);
     auto* view = popup->findChild<QAbstractItemView*>();
     ASSERT_NE(view, nullptr);
     const auto shows = [&entry](const QString& text) {
@@ -148,12 +183,12 @@ void JourneyTest::choose(const QString& listName, const QString& entry) {
 QStringList JourneyTest::entries(const QString& listName) {
     QWidget* w = findVisible(listName);
     if (!w) return {};
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, opensAt(w));
     processEvents();
     QWidget* popup = QApplication::activePopupWidget();
     auto* view = popup ? popup->findChild<QAbstractItemView*>() : nullptr;
     if (!view) {
-        ADD_FAILURE() << listName.toStdString() << " did not open";
+        ADD_FAILURE() << listName.toStdString() << " did not open" << emptyNote(w);
         return {};
     }
     QStringList out;
@@ -175,6 +210,17 @@ void JourneyTest::menu(const QString& path) {
             QWidget* w = QApplication::activeWindow();
             ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
             QTest::keyClick(w, key, Qt::AltModifier);
+            // Menus sharing a marked letter ("&Reader", "&Revision"): the first one opened, a
+            // keyboard user closes it and presses the letter in the menu bar until the one wanted
+            // is highlighted, and takes it with Enter.
+            for (QMenuBar* bar : w->findChildren<QMenuBar*>()) {
+                if (!bar->activeAction() || bar->activeAction()->text() == step) continue;
+                if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
+                for (int tries = 0; tries < 8 && bar->activeAction() && bar->activeAction()->text() != step; ++tries)
+                    QTest::keyClick(bar, key);
+                if (bar->activeAction() && bar->activeAction()->text() == step) QTest::keyClick(bar, Qt::Key_Return);
+                break;
+            }
         } else {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "

@@ -12,6 +12,9 @@
 
 class QWidget;
 
+// A text in a failed check reads as the text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
+
 class JourneyTest : public SuiteTest {
 protected:
     // A drives root made by the first-run step, the applications wired as main() wires them,
@@ -26,7 +29,8 @@ protected:
     // none or more than one is visible.
     void click(const QString& caption);
     void doubleClick(const QString& caption);
-    // Opens the visible drop-down list with this accessible name by a click, steps to the entry
+    // Opens the visible drop-down list with this accessible name by a click (on its arrow, in a
+    // box one can type into), steps to the entry
     // that shows this text (or starts with it, the rest pushed out of sight by blanks) with the
     // arrow keys and takes it with Enter.
     void choose(const QString& listName, const QString& entry);
@@ -51,6 +55,9 @@ protected:
     QString readText(QWidget* window, const QString& name) const;
     // The window that has the keyboard now.
     QWidget* activeWindow() const;
+    // After the user ended the program: started again as main() starts it, on the same drives
+    // root, with nothing carried over in memory from the run before.
+    void startAgain();
 
 private:
     QWidget* findVisible(const QString& caption) const;
