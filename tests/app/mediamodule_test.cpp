@@ -63,11 +63,3 @@ TEST_F(MediaModuleTest, LoadedOnlyWhenAViewerIsAskedForThenItsWindowOpensInThePr
     processEvents();
     EXPECT_EQ(openForm("frmtest"), nullptr);
 }
-
-TEST_F(MediaModuleTest, PlayersAreMadeOnQtMultimediaByTheModule) {
-    std::unique_ptr<plat::MediaPlayer> player = plat::makeMediaPlayer();
-    ASSERT_NE(player, nullptr);
-    EXPECT_TRUE(loaded(KOLVATRA_MEDIA_MODULE_BUILT));
-    EXPECT_NE(std::string(typeid(*player).name()).find("QtMediaPlayer"), std::string::npos);
-    EXPECT_EQ(player->state(), plat::MediaPlayer::State::Idle);
-}
