@@ -4,6 +4,7 @@
 // outside against bare_mdi, the same frame with nothing in it:
 //   kolvatra-setup --drives DIR; start_bench --drives DIR; bare_mdi
 #include "app/applications.h"
+#include "app/mediamodule.h"
 #include "platform/commandline.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
@@ -21,6 +22,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     if (const auto status = plat::applyCommandLine(app.arguments(), QStringLiteral("Start-up benchmark.")))
         return *status;
+    InstallModuleMedia();
     AppContext context;
     ConnectApplications(context);
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));

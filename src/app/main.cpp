@@ -1,6 +1,5 @@
 #include "app/applications.h"
-#include "platform/media/qtmediaplayer.h"
-#include "platform/media/qtrecorder.h"
+#include "app/mediamodule.h"
 #include "shell/startup.h"
 #include "suite/appcontext.h"
 
@@ -10,8 +9,7 @@
 int main(int argc, char** argv) {
     if (const auto status = KolvatraHelpOrVersion(argc, argv)) return *status;
     QApplication app(argc, argv);
-    plat::installQtMediaPlayers();
-    plat::installSoundRecorder(std::make_shared<plat::QtSoundRecorder>());
+    InstallModuleMedia();
     AppContext context;
     ConnectApplications(context);
     // The face and size the windows were laid out for; drawn with a similar installed face.

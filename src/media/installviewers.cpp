@@ -51,14 +51,16 @@ void openPdf(const QString& path, const QString& minutes, bool keepCountdown) {
 }
 } // namespace
 
+void OpenPictureViewer(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+    switch (v) {
+    case AppContext::Viewer::Pictures: openPicture(path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Video: openVideo(path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Pdf: openPdf(path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
+    default: break;  // the documents and help windows have their own
+    }
+}
+
 void InstallPictureViewers(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, [](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
-        switch (v) {
-        case AppContext::Viewer::Pictures: openPicture(path, minutes, keepCountdown); break;
-        case AppContext::Viewer::Video: openVideo(path, minutes, keepCountdown); break;
-        case AppContext::Viewer::Pdf: openPdf(path, minutes, keepCountdown); break;
-        case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
-        default: break;  // the documents and help windows have their own
-        }
-    });
+    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, OpenPictureViewer);
 }
