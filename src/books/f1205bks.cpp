@@ -14,6 +14,7 @@
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -21,6 +22,7 @@
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 #include <QCloseEvent>
 #include <QLocale>
@@ -70,38 +72,6 @@ void ComboBoxView::setEnabled(bool enabled) { m_box->setEnabled(enabled); }
 // --- f1205bks ---------------------------------------------------------------------------
 
 namespace {
-QComboBox* combo(QWidget* parent, const char* name) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
-}
-
-QLineEdit* hiddenBox(QWidget* parent, const char* name, const QString& text) {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(QLatin1String(name));
-    t->hide();
-    return t;
-}
-
-QLineEdit* box(QWidget* parent, const QString& name) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
-    return t;
-}
-
-QAction* item(QMenu* menu, const char* caption, const QString& name) {
-    QAction* a = menu->addAction(QLatin1String(caption));
-    a->setObjectName(name);
-    return a;
-}
-
-// A message through the one-second pop-up, logged like every routine's.
-void ShowMessageText(const QString& text) {
-    MessageRecord m;
-    m.MessageText = text;
-    m.Result = ShowMessage(m);
-}
-
 QString trimmedText(const QComboBox* c) { return trimBlanks(c->currentText()); }
 
 bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String(kAddRemove); }
@@ -127,21 +97,19 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
                               "Lesson:",      "T.Clips:",         "Menu:",       "CreationDate:",
                               "TodayDate :",  "P.T Clips:    ",   "Question:",   "Q List:    "};
     for (int i = 0; i < 12; ++i) {
-        lbl[i] = new QLabel(QLatin1String(captions[i]), body);
-        lbl[i]->setObjectName(controlName("lbl", i));
+        lbl[i] = makeLabel(body, controlName("lbl", i), QLatin1String(captions[i]));
         lbl[i]->hide();
     }
-    cmbclass = combo(body, "cmbclass");
-    cmbsub = combo(body, "cmbsub");
-    cmbuno = combo(body, "cmbuno");
-    cmbmenu = combo(body, "cmbmenu");
-    cmbpno = combo(body, "cmbpno");
-    cmbllen = combo(body, "cmbllen");
-    cmbllen->setEditable(true);
+    cmbclass = makeCombo(body, QStringLiteral("cmbclass"));
+    cmbsub = makeCombo(body, QStringLiteral("cmbsub"));
+    cmbuno = makeCombo(body, QStringLiteral("cmbuno"));
+    cmbmenu = makeCombo(body, QStringLiteral("cmbmenu"));
+    cmbpno = makeCombo(body, QStringLiteral("cmbpno"));
+    cmbllen = makeCombo(body, QStringLiteral("cmbllen"), ComboKind::Editable);
     cmbllen->hide();
-    cmbwtest = combo(body, "cmbwtest");
-    cmbmtest = combo(body, "cmbmtest");
-    cmbexm = combo(body, "cmbexm");
+    cmbwtest = makeCombo(body, QStringLiteral("cmbwtest"));
+    cmbmtest = makeCombo(body, QStringLiteral("cmbmtest"));
+    cmbexm = makeCombo(body, QStringLiteral("cmbexm"));
     for (QComboBox* c : {cmbwtest, cmbmtest, cmbexm}) c->hide();
     // Their captions are separate labels; a screen reader names them by these.
     cmbclass->setAccessibleName(QStringLiteral("Class"));
@@ -156,8 +124,7 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     m_views[4] = std::make_unique<ComboBoxView>(cmbpno, false);
 
     for (int i = 0; i < 3; ++i) {
-        txtsol[i] = new QLineEdit(body);
-        txtsol[i]->setObjectName(controlName("txtsol", i));
+        txtsol[i] = textBox(body, controlName("txtsol", i));
         txtsol[i]->setVisible(i == 0);
         connect(txtsol[i], &QLineEdit::textChanged, this, [this, i] { txtsol_Change(i); });
     }
@@ -483,12 +450,8 @@ QComboBox* f1205bks::slotBox(TestSlots which) const {
     }
 }
 
-QStringList f1205bks::testSlots(TestSlots which) const {
-    QStringList out;
-    QComboBox* c = slotBox(which);
-    for (int i = 0; i < c->count(); ++i) out << c->itemText(i);
-    return out;
-}
+// The selection holds the slots; the hidden combos only show them.
+QStringList f1205bks::testSlots(TestSlots which) const { return m_selection.testSlots(which); }
 
 void f1205bks::showTestSlots(TestSlots which) {
     QComboBox* c = slotBox(which);
@@ -563,28 +526,28 @@ void InstallEBooks(AppContext& ctx) {
 
 void f1205bks::buildPage() {
     for (int i = 0; i <= 24; ++i) {
-        txt1[size_t(i)] = box(body, controlName("txt1", i));
-        txt2[size_t(i)] = box(body, controlName("txt2", i));
+        txt1[size_t(i)] = textBox(body, controlName("txt1", i));
+        txt2[size_t(i)] = textBox(body, controlName("txt2", i));
         auto* text = new QPlainTextEdit(body);
         text->setObjectName(controlName("txt3", i));
         txt3[size_t(i)] = text;
     }
     for (int i = 25; i <= 44; ++i) {
-        txt0[size_t(i)] = box(body, controlName("txt0", i));
-        txt1[size_t(i)] = box(body, controlName("txt1", i));
-        m_clipNo[size_t(i)] = box(body, controlName("txt3", i));
+        txt0[size_t(i)] = textBox(body, controlName("txt0", i));
+        txt1[size_t(i)] = textBox(body, controlName("txt1", i));
+        m_clipNo[size_t(i)] = textBox(body, controlName("txt3", i));
         for (QLineEdit* t : {txt0[size_t(i)], txt1[size_t(i)], m_clipNo[size_t(i)]}) t->hide();
     }
     txt3[1]->setAccessibleName(QStringLiteral("Question text"));
     txt3[2]->setAccessibleName(QStringLiteral("Answer text"));
-    txttpno = box(body, QStringLiteral("txttpno"));
+    txttpno = textBox(body, QStringLiteral("txttpno"));
     // The totals' boxes show the model's totals; the layout keeps them hidden.
-    txttpages = hiddenBox(body, "txttpages", {});
-    txttclips = hiddenBox(body, "txttclips", {});
-    txttpclips = hiddenBox(body, "txttpclips", {});
-    txtdte = box(body, QStringLiteral("txtdte"));
-    txttoday = box(body, QStringLiteral("txttoday"));
-    cmblist = combo(body, "cmblist");
+    txttpages = hiddenBox(body, QStringLiteral("txttpages"));
+    txttclips = hiddenBox(body, QStringLiteral("txttclips"));
+    txttpclips = hiddenBox(body, QStringLiteral("txttpclips"));
+    txtdte = textBox(body, QStringLiteral("txtdte"));
+    txttoday = textBox(body, QStringLiteral("txttoday"));
+    cmblist = makeCombo(body, QStringLiteral("cmblist"));
     cmblist->hide();
     QFrame** shapes[] = {&shp1, &shp2, &shp3};
     for (int i = 0; i < 3; ++i) {
@@ -615,45 +578,45 @@ void f1205bks::buildMenus() {
     QMenuBar* bar = menuBar();
     mnubooks = bar->addMenu(QStringLiteral("&Books"));
     mnubooks->setObjectName(QStringLiteral("mnubooks"));
-    mnuopenb = item(mnubooks, "&Open Book", QStringLiteral("mnuopenb"));
-    mnuopenu = item(mnubooks, "&Open Lesson", QStringLiteral("mnuopenu"));
-    mnuopenp = item(mnubooks, "&Open Page", QStringLiteral("mnuopenp"));
-    mnusave = item(mnubooks, "&Save", QStringLiteral("mnusave"));
-    mnudelete = item(mnubooks, "&Delete", QStringLiteral("mnudelete"));
-    mnurcode = item(mnubooks, "&ResetCodes", QStringLiteral("mnurcode"));
-    mnucancel = item(mnubooks, "&Cancel", QStringLiteral("mnucancel"));
-    mnuback = item(mnubooks, "&Back", QStringLiteral("mnuback"));
-    mnuexit = item(mnubooks, "&Exit", QStringLiteral("mnuexit"));
+    mnuopenb = menuAction(mnubooks, QStringLiteral("mnuopenb"), QStringLiteral("&Open Book"));
+    mnuopenu = menuAction(mnubooks, QStringLiteral("mnuopenu"), QStringLiteral("&Open Lesson"));
+    mnuopenp = menuAction(mnubooks, QStringLiteral("mnuopenp"), QStringLiteral("&Open Page"));
+    mnusave = menuAction(mnubooks, QStringLiteral("mnusave"), QStringLiteral("&Save"));
+    mnudelete = menuAction(mnubooks, QStringLiteral("mnudelete"), QStringLiteral("&Delete"));
+    mnurcode = menuAction(mnubooks, QStringLiteral("mnurcode"), QStringLiteral("&ResetCodes"));
+    mnucancel = menuAction(mnubooks, QStringLiteral("mnucancel"), QStringLiteral("&Cancel"));
+    mnuback = menuAction(mnubooks, QStringLiteral("mnuback"), QStringLiteral("&Back"));
+    mnuexit = menuAction(mnubooks, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
 
     mnuformat = bar->addMenu(QStringLiteral("&Format"));
     mnuformat->setObjectName(QStringLiteral("mnuformat"));
     const char* formats[] = {"&Form", "&Lesson Title", "&Menu Title", "&Question", "&Answer"};
-    for (int i = 1; i <= 5; ++i) mnuf[size_t(i)] = item(mnuformat, formats[i - 1], controlName("mnuf", i));
+    for (int i = 1; i <= 5; ++i)
+        mnuf[size_t(i)] = menuAction(mnuformat, controlName("mnuf", i), QLatin1String(formats[i - 1]));
 
     mnureaders = bar->addMenu(QStringLiteral("&Reader"));
     mnureaders->setObjectName(QStringLiteral("mnureaders"));
-    mnureader[1] = item(mnureaders, "&Questions Only", controlName("mnureader", 1));
-    mnureader[2] = item(mnureaders, "&Question And Answer", controlName("mnureader", 2));
+    mnureader[1] = menuAction(mnureaders, controlName("mnureader", 1), QStringLiteral("&Questions Only"));
+    mnureader[2] = menuAction(mnureaders, controlName("mnureader", 2), QStringLiteral("&Question And Answer"));
 
     mnuclips = bar->addMenu(QStringLiteral("&Clips"));
     mnuclips->setObjectName(QStringLiteral("mnuclips"));
-    mnuaclips = item(mnuclips, "&AddClips", QStringLiteral("mnuaclips"));
-    mnushowclips = item(mnuclips, "&ShowClips", QStringLiteral("mnushowclips"));
-    mnuaudio = item(mnuclips, "&Audios", QStringLiteral("mnuaudio"));
-    mnudocs1 = item(mnuclips, "&Documents", QStringLiteral("mnudocs1"));
-    mnuapic = item(mnuclips, "&Pictures", QStringLiteral("mnuapic"));
-    mnutbl = item(mnuclips, "&Tables", QStringLiteral("mnutbl"));
-    mnuvideo = item(mnuclips, "&Videos", QStringLiteral("mnuvideo"));
+    mnuaclips = menuAction(mnuclips, QStringLiteral("mnuaclips"), QStringLiteral("&AddClips"));
+    mnushowclips = menuAction(mnuclips, QStringLiteral("mnushowclips"), QStringLiteral("&ShowClips"));
+    mnuaudio = menuAction(mnuclips, QStringLiteral("mnuaudio"), QStringLiteral("&Audios"));
+    mnudocs1 = menuAction(mnuclips, QStringLiteral("mnudocs1"), QStringLiteral("&Documents"));
+    mnuapic = menuAction(mnuclips, QStringLiteral("mnuapic"), QStringLiteral("&Pictures"));
+    mnutbl = menuAction(mnuclips, QStringLiteral("mnutbl"), QStringLiteral("&Tables"));
+    mnuvideo = menuAction(mnuclips, QStringLiteral("mnuvideo"), QStringLiteral("&Videos"));
 
     mnuview = bar->addMenu(QStringLiteral("&View"));
     mnuview->setObjectName(QStringLiteral("mnuview"));
     const char* sizes[] = {"&12", "&16", "&22"};
-    for (int i = 1; i <= 3; ++i) mnufs[size_t(i)] = item(mnuview, sizes[i - 1], controlName("mnufs", i));
+    for (int i = 1; i <= 3; ++i)
+        mnufs[size_t(i)] = menuAction(mnuview, controlName("mnufs", i), QLatin1String(sizes[i - 1]));
 
     auto top = [bar](const char* caption, const char* name) {
-        QAction* a = bar->addAction(QLatin1String(caption));
-        a->setObjectName(QLatin1String(name));
-        return a;
+        return menuAction(bar, QLatin1String(name), QLatin1String(caption));
     };
     mnuprint = top("&Print", "mnuprint");
     mnupst = top("&PageSpeakingTime", "mnupst");
@@ -740,7 +703,7 @@ void f1205bks::mnuopenb_Click() {
         m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
         if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile(r) != 0) {
-            ShowMessageText(QStringLiteral("Book not Found."));
+            PopUpMessage(QStringLiteral("Book not Found."));
             return 0;
         }
         if (messages) {
@@ -760,7 +723,7 @@ void f1205bks::mnuopenb_Click() {
         m_model.txttpages = QString::number(r.TotalPages);
         m_model.txttclips = QString::number(r.TotalClips);
         m_model.tellChanged();
-        ShowMessageText(QStringLiteral("Book Opened"));
+        PopUpMessage(QStringLiteral("Book Opened"));
         return 0;
     });
 }
@@ -779,7 +742,7 @@ void f1205bks::mnuopenu_Click() {
             return 0;
         }
         if (!isNumeric(sel)) {
-            ShowMessageText(QStringLiteral("Lesson No. Not Found"));
+            PopUpMessage(QStringLiteral("Lesson No. Not Found"));
             return 0;
         }
         BookPageRecord page;
@@ -790,7 +753,7 @@ void f1205bks::mnuopenu_Click() {
         case EBooksModel::OpenLesson::NoPages: return 0;
         case EBooksModel::OpenLesson::BookNotFound: fail();
         case EBooksModel::OpenLesson::NoSuchLesson:
-            ShowMessageText(QStringLiteral("Lesson No. Not Found"));
+            PopUpMessage(QStringLiteral("Lesson No. Not Found"));
             return 0;
         case EBooksModel::OpenLesson::Listed:
         case EBooksModel::OpenLesson::LastReadFailed: break;
@@ -812,7 +775,7 @@ void f1205bks::mnuopenp_Click() {
         tmr_save->stop();
         BookPageRecord r;
         if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
-            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }
         const QString choice = trimBlanks(m_model.txtpno);
@@ -823,7 +786,7 @@ void f1205bks::mnuopenp_Click() {
         }
         if (choice == u"AllPages") {
             if (OpenSubjectFile(r) != 0) {
-                ShowMessageText(QStringLiteral("Book not Found"));
+                PopUpMessage(QStringLiteral("Book not Found"));
                 return 0;
             }
             numberBox().clear();
@@ -833,12 +796,12 @@ void f1205bks::mnuopenp_Click() {
         }
         // A page number; a question's "New" or "0" is none.
         if (!isNumeric(choice) || Val(choice) < 1) {
-            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }
         const std::optional<int32_t> page = toInt32(Val(cmbpno->currentText()));
         if (!page || *page < 1) {
-            ShowMessageText(QStringLiteral("Enter Valid Number"));
+            PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }
         r.PageNo = *page;
@@ -881,14 +844,14 @@ void f1205bks::mnucancel_Click() {
 int16_t f1205bks::ConfirmPageSave() {
     return Trapped("1205:13", trap::message(), [&]() -> int16_t {
         if (trimBlanks(cmbpno->currentText()).isEmpty()) {
-            ShowMessageText(QStringLiteral("Enter Page Number"));
+            PopUpMessage(QStringLiteral("Enter Page Number"));
             return 1;
         }
         BookPageRecord r;
         if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
         ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
         if (UpdateClipTotal(cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
-            ShowMessageText(QStringLiteral("Unable to write on subject File"));
+            PopUpMessage(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
         m_model.txtprevclips = counts.Previous;

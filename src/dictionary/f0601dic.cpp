@@ -10,6 +10,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recorder.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/printer.h"
@@ -62,12 +63,6 @@ public:
 private:
     bool m_picking = false;
 };
-
-QLineEdit* box(QWidget* parent, const QString& name, const QString& text = {}) {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(name);
-    return t;
-}
 
 template <class W> void name(W* w, const char* base, int i) { w->setObjectName(controlName(base, i)); }
 
@@ -131,7 +126,7 @@ void f0601dic::build() {
     setCentralWidget(body);
     setBackColor(this, kCyan);
 
-    txtexe = box(body, QStringLiteral("txtexe"), QStringLiteral("Record"));
+    txtexe = textBox(body, QStringLiteral("txtexe"), QStringLiteral("Record"));
     txtexe->setReadOnly(true);
     txtexe->setAlignment(Qt::AlignCenter);
     txtexe->setFont(times(12, true));
@@ -140,7 +135,7 @@ void f0601dic::build() {
     olesnd->setToolTip(QStringLiteral("Record the word's sound"));
     olesnd->setText(QStringLiteral("\u25CF"));
     olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-size: 16pt; }"));
-    txtalp = box(body, QStringLiteral("txtalp"), QStringLiteral("?"));
+    txtalp = textBox(body, QStringLiteral("txtalp"), QStringLiteral("?"));
     txtalp->setToolTip(QStringLiteral("Title"));
     txtalp->setMaxLength(1);
     txtalp->setAlignment(Qt::AlignCenter);
@@ -150,7 +145,7 @@ void f0601dic::build() {
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setFont(times(11, true));
     lbl1->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    txttwords = box(body, QStringLiteral("txttwords"));
+    txttwords = textBox(body, QStringLiteral("txttwords"));
     txttwords->setReadOnly(true);
     txttwords->setFont(times(12));
 
@@ -171,7 +166,7 @@ void f0601dic::build() {
     setBackColor(lblsearch, 0x00C0C0);  // olive-yellow button face
     lblsearch->setFrameShape(QFrame::Panel);
     lblsearch->setFrameShadow(QFrame::Raised);
-    txtyes = box(body, QStringLiteral("txtyes"));
+    txtyes = textBox(body, QStringLiteral("txtyes"));
     txtyes->setToolTip(QStringLiteral("Did You Learn(YES/NO)?"));
     txtyes->setMaxLength(1);
     txtyes->setAlignment(Qt::AlignCenter);
@@ -208,16 +203,16 @@ void f0601dic::build() {
     vsc->setPageStep(2000);
     vsc->setValue(1);
 
-    txtlno = box(body, QStringLiteral("txtlno"), QStringLiteral("1"));
+    txtlno = textBox(body, QStringLiteral("txtlno"), QStringLiteral("1"));
     txtlno->hide();
 
     const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
                                 "", "", "", "", "", "", "", "Audio :", "Document:", "Picture :", "Video :"};
     for (int i = 1; i <= 24; ++i) {
-        txt0[size_t(i)] = box(body, controlName("txt0", i));
-        txt1[size_t(i)] = box(body, controlName("txt1", i));
-        txt2[size_t(i)] = box(body, controlName("txt2", i), QLatin1String(captions[i]));
-        txt3[size_t(i)] = box(body, controlName("txt3", i));
+        txt0[size_t(i)] = textBox(body, controlName("txt0", i));
+        txt1[size_t(i)] = textBox(body, controlName("txt1", i));
+        txt2[size_t(i)] = textBox(body, controlName("txt2", i), QLatin1String(captions[i]));
+        txt3[size_t(i)] = textBox(body, controlName("txt3", i));
         txt1[size_t(i)]->setReadOnly(true);
         txt2[size_t(i)]->setReadOnly(true);
         txt1[size_t(i)]->setFont(times(11, true));

@@ -4,6 +4,7 @@
 #include "dictionary/f1310dsp.h"
 #include "dictionary/mdatapages.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -63,10 +64,7 @@ f0603sel::f0603sel() {
     chkall = new QCheckBox(QStringLiteral("All Totals"), body);
     chkall->setObjectName(QStringLiteral("chkall"));
     connect(chkall, &QCheckBox::clicked, this, &f0603sel::chkall_Click);
-    txtbypass = new QLineEdit(QStringLiteral("1"), body);
-    txtbypass->setObjectName(QStringLiteral("txtbypass"));
-    txtbypass->setMaxLength(1);
-    txtbypass->hide();
+    txtbypass = plat::hiddenBox(body, QStringLiteral("txtbypass"), QStringLiteral("1"), 1);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

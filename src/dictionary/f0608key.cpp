@@ -5,6 +5,7 @@
 #include "dictionary/m0605sit.h"
 #include "dictionary/mdicstore.h"
 #include "platform/drivepaths.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -37,9 +38,7 @@ f0608key::f0608key() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Q
         connect(key, &ClickLabel::clicked, this, [this, k] { p_Click(k); });
         p[size_t(k)] = key;
     }
-    txt[1] = new QLineEdit(QStringLiteral("1"), body);
-    txt[1]->setObjectName(controlName("txt", 1));
-    txt[1]->hide();
+    txt[1] = plat::hiddenBox(body, controlName("txt", 1), QStringLiteral("1"));
     Form_Load();
 }
 

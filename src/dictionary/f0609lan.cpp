@@ -6,6 +6,7 @@
 #include "dictionary/m0609lan.h"
 #include "listforms/listform.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -52,9 +53,7 @@ f0609lan::f0609lan() {
         t->hide();
         txtwcnt[size_t(i)] = t;
     }
-    txtform = new QLineEdit(QStringLiteral("1"), body);
-    txtform->setObjectName(QStringLiteral("txtform"));
-    txtform->hide();
+    txtform = plat::hiddenBox(body, QStringLiteral("txtform"), QStringLiteral("1"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

@@ -5,6 +5,7 @@
 #include "dictionary/f0609lan.h"
 #include "dictionary/m0609lan.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -33,15 +34,9 @@ f0610add::f0610add() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Q
         connect(l, &ClickLabel::clicked, this, [this, k] { lbl1_Click(k); });
         lbl1[size_t(k)] = l;
     }
-    auto hidden = [this](const char* name) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QLatin1String(name));
-        t->hide();
-        return t;
-    };
-    txtindx = hidden("txtindx");
-    txtformno = hidden("txtformno");
-    txtdata = hidden("txtdata");
+    txtindx = plat::hiddenBox(this, QStringLiteral("txtindx"));
+    txtformno = plat::hiddenBox(this, QStringLiteral("txtformno"));
+    txtdata = plat::hiddenBox(this, QStringLiteral("txtdata"));
     Form_Load();
 }
 

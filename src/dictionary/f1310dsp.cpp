@@ -2,6 +2,7 @@
 
 #include "dictionary/mdatapages.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -57,9 +58,7 @@ f1310dsp::f1310dsp() {
     picdarrow->setObjectName(QStringLiteral("picdarrow"));
     picdarrow->setToolTip(QStringLiteral("Next"));
     for (ClickLabel* a : {picuarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
-    txtorv = new QLineEdit(body);
-    txtorv->setObjectName(QStringLiteral("txtorv"));
-    txtorv->hide();
+    txtorv = plat::hiddenBox(body, QStringLiteral("txtorv"));
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
     menu->setObjectName(QStringLiteral("mnumenu"));

@@ -2,6 +2,7 @@
 
 #include "lists/defaultlists.h"
 #include "lists/listio.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/twips.h"
 #include "suite/appcontext.h"
 
@@ -17,8 +18,7 @@ const TestListForm::Kind kWeekly{
     LoadWeeklyTestList, " Weekly Tests", SaveWeeklyTestList, false, false, ""};
 
 QLineEdit* displayBox(QWidget* parent, const char* name) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(QLatin1String(name));
+    QLineEdit* t = plat::textBox(parent, QLatin1String(name));
     t->setReadOnly(true);
     return t;
 }

@@ -2,6 +2,7 @@
 
 #include "mformatlists.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -97,10 +98,8 @@ f1212hlp::f1212hlp() {
     lblremove->installEventFilter(this);
 
     for (int i = 1; i <= 23; ++i) {
-        txtlang[size_t(i)] = new QLineEdit(body);
-        txtlang[size_t(i)]->setObjectName(controlName("txtlang", i));
-        if (i <= 13) txtlang[size_t(i)]->setText(QLatin1String(kLanguages[i]));
-        txtlang[size_t(i)]->hide();
+        txtlang[size_t(i)] =
+            plat::hiddenBox(body, controlName("txtlang", i), i <= 13 ? QString::fromLatin1(kLanguages[i]) : QString());
     }
     cmbcom = new QComboBox(body);
     cmbcom->setObjectName(QStringLiteral("cmbcom"));

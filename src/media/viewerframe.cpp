@@ -1,5 +1,6 @@
 #include "viewerframe.h"
 
+#include "platform/ui/controls.h"
 #include "platform/ui/look.h"
 
 #include <QMenuBar>
@@ -24,9 +25,7 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
 }
 
 QComboBox* AddFileList(QWidget* body, const QString& name) {
-    auto* list = new QComboBox(body);
-    list->setObjectName(name);
-    list->setEditable(true);
+    QComboBox* list = plat::makeCombo(body, name, plat::ComboKind::Editable);
     plat::setBackColor(list, kLightYellow);
     return list;
 }

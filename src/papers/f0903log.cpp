@@ -4,6 +4,7 @@
 #include "f0904mnu.h"
 #include "paperstore.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -66,9 +67,7 @@ f0903log::f0903log() {
     cmdupwd->setDefault(true);
     cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {1785, 1050, 825, 390});
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {2760, 1050, 825, 390});
-    txtcnt = new QLineEdit(QStringLiteral("1"), this);
-    txtcnt->setObjectName(QStringLiteral("txtcnt"));
-    txtcnt->hide();
+    txtcnt = hiddenBox(this, QStringLiteral("txtcnt"), QStringLiteral("1"));
     connect(cmdupwd, &QPushButton::clicked, this, &f0903log::cmdupwd_Click);
     connect(cmdOK, &QPushButton::clicked, this, &f0903log::cmdok_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &f0903log::cmdCancel_Click);

@@ -21,8 +21,7 @@ constexpr int kMinimumLength = 8;
 constexpr int kMaxTyped = 200;
 
 QLineEdit* makeBox(QWidget* parent, const QString& name) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
+    QLineEdit* t = plat::textBox(parent, name);
     t->setMaxLength(kMaxTyped);
     return t;
 }

@@ -31,8 +31,7 @@ private:
 };
 
 QLineEdit* countBox(QWidget* parent, const QString& name) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
+    QLineEdit* t = textBox(parent, name);
     t->setMaxLength(15);
     t->setAlignment(Qt::AlignCenter);
     t->setFrame(false);
@@ -74,9 +73,7 @@ f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
         for (int r = 0; r <= 52; ++r)
             txt[size_t(c)][size_t(r)] = countBox(body, controlName(QStringLiteral("txt%1").arg(c).toLatin1(), r));
     txtgtot = countBox(body, QStringLiteral("txtgtot"));
-    txtselect = new QLineEdit(QStringLiteral("0"), body);
-    txtselect->setObjectName(QStringLiteral("txtselect"));
-    txtselect->hide();
+    txtselect = hiddenBox(body, QStringLiteral("txtselect"), QStringLiteral("0"));
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
 

@@ -5,6 +5,7 @@
 #include "lists/itemtext.h"
 #include "m1203qab.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -44,19 +45,6 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QFont& font
     setBackColor(t, back);
     setForeColor(t, fore);
     return t;
-}
-
-QComboBox* list(QWidget* parent, const QString& name, const QString& tip) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    c->setToolTip(tip);
-    return c;
-}
-
-QAction* action(QObject* parent, const QString& caption, const QString& name) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(name);
-    return a;
 }
 
 // The tick shown for a correct typed answer: a green check mark, 76 x 61 pixels.
@@ -112,7 +100,7 @@ f1203qab::f1203qab() {
                       QColor(Qt::red), QStringLiteral("Message(s) "));
     txtdsp->setReadOnly(true);
     txtdsp->hide();
-    cmbans = list(body, QStringLiteral("cmbans"), QStringLiteral("Mistakes"));
+    cmbans = makeCombo(body, QStringLiteral("cmbans"), ComboKind::List, QStringLiteral("Mistakes"));
     cmbans->setFont(timesFont(12));
     cmbans->hide();
 
@@ -133,8 +121,7 @@ f1203qab::f1203qab() {
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid red; border-radius: 12px; }"));
     Shape1->hide();
-    txttest = new QLineEdit(QStringLiteral("TEST"), body);
-    txttest->setObjectName(QStringLiteral("txttest"));
+    txttest = textBox(body, QStringLiteral("txttest"), QStringLiteral("TEST"));
     txttest->setReadOnly(true);
     txttest->setMaxLength(8);
     txttest->setFocusPolicy(Qt::NoFocus);
@@ -146,26 +133,24 @@ f1203qab::f1203qab() {
     setBackColor(txttest, kCyan);
     setForeColor(txttest, QColor(Qt::red));
     txttest->hide();
-    lblnext = new QLabel(QStringLiteral("NEXT"), body);
-    lblnext->setObjectName(QStringLiteral("lblnext"));
-    lblnext->setToolTip(QStringLiteral("Click"));
+    lblnext = makeLabel(body, QStringLiteral("lblnext"), QStringLiteral("NEXT"), nullptr, QStringLiteral("Click"));
     lblnext->setFont(timesFont(14.25, true));
     lblnext->setAlignment(Qt::AlignCenter);
     lblnext->setCursor(Qt::PointingHandCursor);
     setForeColor(lblnext, QColor(Qt::blue));
 
-    cmbuno = list(body, QStringLiteral("cmbuno"), QStringLiteral("From Lesson"));
-    cmbuno2 = list(body, QStringLiteral("cmbuno2"), QStringLiteral("To Lesson"));
+    cmbuno = makeCombo(body, QStringLiteral("cmbuno"), ComboKind::List, QStringLiteral("From Lesson"));
+    cmbuno2 = makeCombo(body, QStringLiteral("cmbuno2"), ComboKind::List, QStringLiteral("To Lesson"));
     for (QComboBox* c : {cmbuno, cmbuno2}) {
         c->setFont(timesFont(9.75));
         setBackColor(c, kCream);
     }
-    cmbmenu = list(body, QStringLiteral("cmbmenu"), QStringLiteral("Lesson Menu"));
-    cmbqno = list(body, QStringLiteral("cmbqno"), QStringLiteral("Question Numbers"));
+    cmbmenu = makeCombo(body, QStringLiteral("cmbmenu"), ComboKind::List, QStringLiteral("Lesson Menu"));
+    cmbqno = makeCombo(body, QStringLiteral("cmbqno"), ComboKind::List, QStringLiteral("Question Numbers"));
     cmbqno->hide();
-    cmbqbindx = list(body, QStringLiteral("cmbqbindx"), QStringLiteral("Show "));
+    cmbqbindx = makeCombo(body, QStringLiteral("cmbqbindx"), ComboKind::List, QStringLiteral("Show "));
     cmbqbindx->hide();
-    cmbtmenu = list(body, QStringLiteral("cmbtmenu"), QString());
+    cmbtmenu = makeCombo(body, QStringLiteral("cmbtmenu"));
     cmbtmenu->hide();
     // The lists are narrow; their drop-downs open wide enough for a whole lesson or menu name.
     for (QComboBox* c : {cmbuno, cmbuno2, cmbmenu, cmbqno}) {
@@ -180,15 +165,13 @@ f1203qab::f1203qab() {
     picright->hide();
 
     auto title = [this](const char* name, const char* text, const QColor& fore) {
-        auto* l = new QLabel(QString::fromLatin1(text), body);
-        l->setObjectName(QString::fromLatin1(name));
+        QLabel* l = makeLabel(body, QString::fromLatin1(name), QString::fromLatin1(text));
         l->setFont(timesFont(14.25, true, true));
         setForeColor(l, fore);
         return l;
     };
     auto nameBox = [this](const char* name, const char* text) {
-        auto* t = new QLineEdit(QString::fromLatin1(text), body);
-        t->setObjectName(QString::fromLatin1(name));
+        QLineEdit* t = textBox(body, QString::fromLatin1(name), QString::fromLatin1(text));
         t->setMaxLength(20);
         t->setFocusPolicy(Qt::NoFocus);
         t->setReadOnly(true);
@@ -203,8 +186,7 @@ f1203qab::f1203qab() {
     lblmenu = title("lblmenu", "Menu:", QColor(Qt::red));
     txtcurmenu = nameBox("txtcurmenu", "Menu Name");
     for (int i = 0; i < 5; ++i) {
-        txt[size_t(i)] = new QLineEdit(body);
-        txt[size_t(i)]->setObjectName(controlName("txt", i));
+        txt[size_t(i)] = textBox(body, controlName("txt", i));
         txt[size_t(i)]->setMaxLength(200);
         txt[size_t(i)]->setFont(timesFont(12));
         if (i < 2) txt[size_t(i)]->setToolTip(QStringLiteral("12345 or ABCDE or abcde"));
@@ -230,26 +212,26 @@ f1203qab::f1203qab() {
     sizes->setObjectName(QStringLiteral("mnufont"));
     const char* sizeCaptions[8] = {"", "&12", "&16", "&18", "&20", "&30", "&40", "&50"};
     for (int i = 1; i <= 7; ++i) {
-        mnufs[size_t(i)] = action(this, QString::fromLatin1(sizeCaptions[i]), controlName("mnufs", i));
+        mnufs[size_t(i)] = makeAction(this, controlName("mnufs", i), QString::fromLatin1(sizeCaptions[i]));
         sizes->addAction(mnufs[size_t(i)]);
         connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
     }
-    mnuqbank = action(this, QStringLiteral("&QuestionBank"), QStringLiteral("mnuqbank"));
-    mnuclose = action(this, QStringLiteral("&Back"), QStringLiteral("mnuclose"));
-    mnuexit = action(this, QStringLiteral("&Exit"), QStringLiteral("mnuexit"));
+    mnuqbank = makeAction(this, QStringLiteral("mnuqbank"), QStringLiteral("&QuestionBank"));
+    mnuclose = makeAction(this, QStringLiteral("mnuclose"), QStringLiteral("&Back"));
+    mnuexit = makeAction(this, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
     menu->addActions({mnuqbank, mnuclose, mnuexit});
     const char* kinds[19] = {"",    "&ME", "&SQ", "&LQ", "&BL", "&TF", "&YN", "&MC", "&MA", "&PA",
                              "&AN", "&SY", "&WP", "&DS", "&IS", "&AS", "&AV", "&PV", "&CS"};
     for (int i = 1; i <= 18; ++i) {
-        mnutest[size_t(i)] = action(this, QString::fromLatin1(kinds[i]), controlName("mnutest", i));
+        mnutest[size_t(i)] = makeAction(this, controlName("mnutest", i), QString::fromLatin1(kinds[i]));
         menuBar()->addAction(mnutest[size_t(i)]);
     }
-    mnuqb1 = action(this, QStringLiteral("&QuestionBank"), QStringLiteral("mnuqb1"));
+    mnuqb1 = makeAction(this, QStringLiteral("mnuqb1"), QStringLiteral("&QuestionBank"));
     QMenu* qb = menuBar()->addMenu(mnuqb1->text());
     mnuqb1->setMenu(qb);
     const char* qbCaptions[4] = {"", "&Lessons", "&Lesson/Book Menu", "&ShowTittles"};
     for (int i = 1; i <= 3; ++i) {
-        mnuqb[size_t(i)] = action(this, QString::fromLatin1(qbCaptions[i]), controlName("mnuqb", i));
+        mnuqb[size_t(i)] = makeAction(this, controlName("mnuqb", i), QString::fromLatin1(qbCaptions[i]));
         qb->addAction(mnuqb[size_t(i)]);
     }
 
@@ -397,6 +379,7 @@ void f1203qab::ClearAnswerArea() {
     txtmsg1[3]->hide();
     cmbans->hide();
     for (QPlainTextEdit* t : txtmsg1) t->clear();
+    m_state.answerKey.clear();
 }
 
 void f1203qab::cmbuno_Click() {
@@ -505,8 +488,11 @@ int16_t f1203qab::ShowQuestionNo(int16_t number) {
         return 0;
     }
     std::array<QString, 4> boxes;
-    if (ShowQabQuestion(text, chkrevision->isChecked(), boxes) == 0)
+    if (ShowQabQuestion(text, chkrevision->isChecked(), boxes) == 0) {
         for (size_t i = 0; i < 4; ++i) txtmsg1[i]->setPlainText(boxes[i]);
+        // As the key box holds it (its line breaks), for TEST.
+        m_state.answerKey = txtmsg1[3]->toPlainText();
+    }
     m_state.questionNo = number;
     return 0;
 }
@@ -551,7 +537,7 @@ void f1203qab::txttest_Click() {
         picright->hide();
         QPlainTextEdit* answer = txtmsg1[2];
         QStringList mismatches;
-        const AnswerVerdict verdict = JudgeTypedAnswer(txtmsg1[3]->toPlainText(), answer->toPlainText(), mismatches);
+        const AnswerVerdict verdict = JudgeTypedAnswer(m_state.answerKey, answer->toPlainText(), mismatches);
         cmbans->clear();
         cmbans->addItems(mismatches);
         switch (verdict) {

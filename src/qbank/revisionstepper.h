@@ -47,6 +47,9 @@ struct RevisionState {
     int menuFilter = -1;
     // The number of the question shown, 0 before the first.
     int questionNo = 0;
+    // Under "Test Me", the shown question's answer, which TEST judges the typed one by; the key
+    // box shows it only after TEST. Empty when the answer is shown at once.
+    QString answerKey;
     // Another screen asks the window to close at its next tick.
     bool closeRequested = false;
 };

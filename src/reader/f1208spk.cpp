@@ -32,8 +32,7 @@ QPlainTextEdit* textBox(const QString& name, QWidget* body) {
 }
 
 QAction* item(QMenu* menu, const char* name, const QString& caption, bool tickable = false) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
+    QAction* a = menuAction(menu, QLatin1String(name), caption);
     a->setCheckable(tickable);
     return a;
 }

@@ -40,8 +40,7 @@ void fitCaptions(const std::array<QLabel*, 2>& labels, int room) {
 }
 
 QLineEdit* makeBox(QWidget* parent, const QString& name) {
-    auto* t = new QLineEdit(parent);
-    t->setObjectName(name);
+    QLineEdit* t = plat::textBox(parent, name);
     t->setEchoMode(QLineEdit::Password);
     // The box never hands its text to other programs.
     t->setContextMenuPolicy(Qt::NoContextMenu);
@@ -78,9 +77,7 @@ f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("
     lblLabels[1] = whiteLabel(client(), 1, QStringLiteral("&Enter Password:"), txtpassw);
     lblLabels[0] = whiteLabel(client(), 0, QStringLiteral("&Enter New Password:"), txtnpwd);
     lblLabels[0]->hide();
-    txtcnt = new QLineEdit(QStringLiteral("1"), client());
-    txtcnt->setObjectName(QStringLiteral("txtcnt"));
-    txtcnt->hide();
+    txtcnt = plat::hiddenBox(client(), QStringLiteral("txtcnt"), QStringLiteral("1"));
     cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"));
     cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"));
     cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));

@@ -3,6 +3,7 @@
 #include "f10012log.h"
 #include "f10013hom.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
@@ -27,9 +28,7 @@ f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("
     f.setPointSize(12);
     f.setBold(true);
     lbl1->setFont(f);
-    txtpwd = new QLineEdit(QStringLiteral("0"), client());
-    txtpwd->setObjectName(QStringLiteral("txtpwd"));
-    txtpwd->hide();
+    txtpwd = plat::hiddenBox(client(), QStringLiteral("txtpwd"), QStringLiteral("0"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);

@@ -1,5 +1,7 @@
 #include "ftables.h"
 
+#include "platform/ui/controls.h"
+
 namespace tables {
 using plat::TwipsRect;
 
@@ -26,8 +28,7 @@ std::vector<std::vector<TwipsRect>> rowBoxes(const ScreenMetrics& sm, const std:
 }
 
 QLineEdit* box(QWidget* parent, const QString& name, int maxLength) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
+    QLineEdit* e = plat::textBox(parent, name);
     e->setMaxLength(maxLength);
     return e;
 }

@@ -3,6 +3,7 @@
 #include "f1311orj.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -79,20 +80,16 @@ void showWhole(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-QComboBox* combo(QWidget* parent, const char* name, bool editable, const QString& tip = {}) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
+QComboBox* combo(QWidget* parent, const char* name, ComboKind kind, const QString& tip = {}) {
+    QComboBox* c = makeCombo(parent, QLatin1String(name), kind, tip);
     c->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     setBackColor(c, kWhite);
     setForeColor(c, kNavy);
-    if (!tip.isEmpty()) c->setToolTip(tip);
     return c;
 }
 
 QLineEdit* box(QWidget* parent, int index, const QString& text, int32_t fore, double points, bool italic = false) {
-    auto* t = new QLineEdit(text, parent);
-    t->setObjectName(controlName("txt", index));
+    QLineEdit* t = textBox(parent, controlName("txt", index), text);
     t->setReadOnly(true);
     t->setAlignment(Qt::AlignCenter);
     QFont f(QStringLiteral("Times New Roman"));
@@ -103,12 +100,6 @@ QLineEdit* box(QWidget* parent, int index, const QString& text, int32_t fore, do
     setForeColor(t, fore);
     setBackColor(t, kWhite);
     return t;
-}
-
-QAction* item(QMenu* menu, const QString& caption, const QString& name) {
-    QAction* a = menu->addAction(caption);
-    a->setObjectName(name);
-    return a;
 }
 
 // The screen's own picture until a configured one is loaded: a clock face over the day's band.
@@ -155,17 +146,16 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
 
     const char* captions[] = {"Enter  Tavrin   Class :", "Select Mode of Date   :", "Enter Tavrin Date     :"};
     for (int i = 0; i < 3; ++i) {
-        auto* l = new QLabel(QLatin1String(captions[i]), body);
-        l->setObjectName(controlName("lbl", i));
+        QLabel* l = makeLabel(body, controlName("lbl", i), QLatin1String(captions[i]));
         l->setFont(QFont(QStringLiteral("Times New Roman"), 12));
         setForeColor(l, kNavy);
         lbl[size_t(i)] = l;
     }
-    cmbclass = combo(body, "cmbclass", false);
-    cmbmode = combo(body, "cmbmode", false);
-    cmbdno = combo(body, "cmbdno", false, QStringLiteral("Date:DD-MM"));
-    cmbslots = combo(body, "cmbslots", false, QStringLiteral("Time Table"));
-    cmbatime = combo(body, "cmbatime", true, QString::fromLatin1(kDemandPeriod));
+    cmbclass = combo(body, "cmbclass", ComboKind::List);
+    cmbmode = combo(body, "cmbmode", ComboKind::List);
+    cmbdno = combo(body, "cmbdno", ComboKind::List, QStringLiteral("Date:DD-MM"));
+    cmbslots = combo(body, "cmbslots", ComboKind::List, QStringLiteral("Time Table"));
+    cmbatime = combo(body, "cmbatime", ComboKind::Editable, QString::fromLatin1(kDemandPeriod));
 
     txt[0] = box(body, 0, QStringLiteral(" TAVRIN"), kRed, 20.25);
     setBackColor(txt[0], kCyan);
@@ -194,19 +184,19 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
 
     mnufile = menuBar()->addMenu(QStringLiteral("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
-    mnuopen = item(mnufile, QStringLiteral("&Open Tavrin File"), QStringLiteral("mnuopen"));
-    mnuopenbook = item(mnufile, QStringLiteral("&OpenBook"), QStringLiteral("mnuopenbook"));
-    mnuback = item(mnufile, QStringLiteral("&Back"), QStringLiteral("mnuback"));
-    mnuexit = item(mnufile, QStringLiteral("&Exit"), QStringLiteral("mnuexit"));
+    mnuopen = menuAction(mnufile, QStringLiteral("mnuopen"), QStringLiteral("&Open Tavrin File"));
+    mnuopenbook = menuAction(mnufile, QStringLiteral("mnuopenbook"), QStringLiteral("&OpenBook"));
+    mnuback = menuAction(mnufile, QStringLiteral("mnuback"), QStringLiteral("&Back"));
+    mnuexit = menuAction(mnufile, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
     mnuformat = menuBar()->addMenu(QStringLiteral("&Format"));
     mnuformat->setObjectName(QStringLiteral("mnuformat"));
     mnuformat->menuAction()->setVisible(false);
-    mnupicture = item(mnuformat, QStringLiteral("&Picture"), QStringLiteral("mnupicture"));
+    mnupicture = menuAction(mnuformat, QStringLiteral("mnupicture"), QStringLiteral("&Picture"));
     mnutavrin1 = menuBar()->addMenu(QStringLiteral("&Tavrin"));
     mnutavrin1->setObjectName(QStringLiteral("mnutavrin1"));
     const char* runItems[] = {"&Start", "&Pause", "&Stop"};
     for (int i = 1; i <= 3; ++i) {
-        mnutavrin[size_t(i)] = item(mnutavrin1, QLatin1String(runItems[i - 1]), controlName("mnutavrin", i));
+        mnutavrin[size_t(i)] = menuAction(mnutavrin1, controlName("mnutavrin", i), QLatin1String(runItems[i - 1]));
         mnutavrin[size_t(i)]->setCheckable(true);
         // The check marks are the handler's to set, not the click's.
         connect(mnutavrin[size_t(i)], &QAction::triggered, this, [this, i](bool checked) {
@@ -216,19 +206,18 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
     }
     mnutime = menuBar()->addMenu(QStringLiteral("&Demand"));
     mnutime->setObjectName(QStringLiteral("mnutime"));
-    mnustime[1] = item(mnutime, QStringLiteral("&Set Period Time"), controlName("mnustime", 1));
+    mnustime[1] = menuAction(mnutime, controlName("mnustime", 1), QStringLiteral("&Set Period Time"));
     connect(mnustime[1], &QAction::triggered, this, [this] { mnustime_Click(1); });
     mnunoticeb1 = menuBar()->addMenu(QStringLiteral("&NoticeBoard"));
     mnunoticeb1->setObjectName(QStringLiteral("mnunoticeb1"));
     for (int i = 1; i <= 5; ++i) {
-        mnunoticeb[size_t(i)] = item(mnunoticeb1, QLatin1String(NoticeBoardItem(i).caption), controlName("mnunoticeb", i));
+        mnunoticeb[size_t(i)] =
+            menuAction(mnunoticeb1, controlName("mnunoticeb", i), QLatin1String(NoticeBoardItem(i).caption));
         connect(mnunoticeb[size_t(i)], &QAction::triggered, this, [this, i] { mnunoticeb_Click(i); });
     }
-    mnuwebsites = menuBar()->addAction(QStringLiteral("&Websites"));
-    mnuwebsites->setObjectName(QStringLiteral("mnuwebsites"));
+    mnuwebsites = menuAction(menuBar(), QStringLiteral("mnuwebsites"), QStringLiteral("&Websites"));
     mnuwebsites->setVisible(false);
-    mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
-    mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
+    mnuhelp = menuAction(menuBar(), QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
     mnuhelp->setVisible(false);
 
     connect(cmbclass, &QComboBox::activated, this, &f1304orv::cmbclass_Click);

@@ -4,6 +4,7 @@
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -179,18 +180,10 @@ private:
     f1311orj& m_f;
 };
 
-QComboBox* combo(QWidget* parent, const char* name, bool editable = false) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
+QComboBox* combo(QWidget* parent, const char* name, ComboKind kind = ComboKind::List) {
+    QComboBox* c = makeCombo(parent, QLatin1String(name), kind);
     c->setFont(QFont(QStringLiteral("Times New Roman"), 10));
     return c;
-}
-
-QAction* action(QObject* parent, const QString& caption, const QString& name) {
-    auto* a = new QAction(caption, parent);
-    a->setObjectName(name);
-    return a;
 }
 
 bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String("Add/Remove"); }
@@ -212,8 +205,7 @@ f1311orj::f1311orj()
         "Lesson", "Menu", "Q.No", "Dur", "Time", "Class", "Subject", "Lesson", "Menu", "Q.No", "Dur",
         "Lessons:", "Menu:", "Questions:", "Sta", "Sta", "AC", "AC", "Class:"};
     for (int i = 0; i < 27; ++i) {
-        lbl[size_t(i)] = new QLabel(captions[i], body);
-        lbl[size_t(i)]->setObjectName(controlName("lbl", i));
+        lbl[size_t(i)] = makeLabel(body, controlName("lbl", i), captions[i]);
     }
     lbl[0]->setAlignment(Qt::AlignCenter);
     QFont title = lbl[0]->font();
@@ -227,33 +219,27 @@ f1311orj::f1311orj()
     }
 
     cmbclass1 = combo(body, "cmbclass1");
-    cmbdno = combo(body, "cmbdno", true);
-    cmbauto = combo(body, "cmbauto", true);
+    cmbdno = combo(body, "cmbdno", ComboKind::Editable);
+    cmbauto = combo(body, "cmbauto", ComboKind::Editable);
     cmbauto->setFont(QFont(QStringLiteral("Times New Roman"), 11));
     cmbclass = combo(body, "cmbclass");
     cmbsub = combo(body, "cmbsub");
     cmbuno = combo(body, "cmbuno");
     cmbmenu = combo(body, "cmbmenu");
     cmbpno = combo(body, "cmbpno");
-    txttitle = new QLineEdit(QStringLiteral("Additional Info:"), body);
-    txttitle->setObjectName(QStringLiteral("txttitle"));
-    txttime = new QLineEdit(QStringLiteral("00:00"), body);
-    txttime->setObjectName(QStringLiteral("txttime"));
+    txttitle = textBox(body, QStringLiteral("txttitle"), QStringLiteral("Additional Info:"));
+    txttime = textBox(body, QStringLiteral("txttime"), QStringLiteral("00:00"));
     txttime->setAlignment(Qt::AlignCenter);
     QFont clockFont = txttime->font();
     clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
     txttime->setFont(clockFont);
-    txtindx = new QLineEdit(QStringLiteral("1"), body);
-    txtindx->setObjectName(QStringLiteral("txtindx"));
-    txtindx->hide();
     // The cells are narrow: a smaller face shows more of a class or subject name.
     QFont cellFont = font();
     cellFont.setPointSizeF(cellFont.pointSizeF() * 0.85);
     for (int c = 1; c <= 9; ++c) {
         for (int k = 1; k <= 50; ++k) {
-            auto* t = new QLineEdit(body);
+            QLineEdit* t = textBox(body, controlName(qPrintable(QStringLiteral("txt%1").arg(c)), k));
             t->setFont(cellFont);
-            t->setObjectName(controlName(qPrintable(QStringLiteral("txt%1").arg(c)), k));
             txt[size_t(c)][size_t(k)] = t;
         }
     }
@@ -269,19 +255,14 @@ f1311orj::f1311orj()
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
-    mnupno = file->addAction(QStringLiteral("&Open Page"));
-    mnupno->setObjectName(QStringLiteral("mnupno"));
-    mnusave = file->addAction(QStringLiteral("&Save"));
-    mnusave->setObjectName(QStringLiteral("mnusave"));
-    mnucnp[1] = file->addAction(QStringLiteral("&Copy"));
-    mnucnp[1]->setObjectName(controlName("mnucnp", 1));
-    mnucnp[2] = file->addAction(QStringLiteral("&Paste"));
-    mnucnp[2]->setObjectName(controlName("mnucnp", 2));
-    mnuback = file->addAction(QStringLiteral("&Back"));
-    mnuback->setObjectName(QStringLiteral("mnuback"));
-    mnuupload = action(this, QStringLiteral("&NewData"), QStringLiteral("mnuupload"));
-    mnutime = action(this, QStringLiteral("&Time"), QStringLiteral("mnutime"));
-    mnuhelp = action(this, QStringLiteral("&Help"), QStringLiteral("mnuhelp"));
+    mnupno = menuAction(file, QStringLiteral("mnupno"), QStringLiteral("&Open Page"));
+    mnusave = menuAction(file, QStringLiteral("mnusave"), QStringLiteral("&Save"));
+    mnucnp[1] = menuAction(file, controlName("mnucnp", 1), QStringLiteral("&Copy"));
+    mnucnp[2] = menuAction(file, controlName("mnucnp", 2), QStringLiteral("&Paste"));
+    mnuback = menuAction(file, QStringLiteral("mnuback"), QStringLiteral("&Back"));
+    mnuupload = makeAction(this, QStringLiteral("mnuupload"), QStringLiteral("&NewData"));
+    mnutime = makeAction(this, QStringLiteral("mnutime"), QStringLiteral("&Time"));
+    mnuhelp = makeAction(this, QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
     for (QAction* a : {mnuupload, mnutime, mnuhelp}) menuBar()->addAction(a);
 
     connect(cmbclass1, &QComboBox::activated, this, &f1311orj::cmbclass1_Click);
@@ -349,13 +330,13 @@ void f1311orj::Form_Load() {
         });
         cmbauto->addItems({QStringLiteral("Y"), QStringLiteral("N")});
         cmbauto->setEditText(QString());
-        cmbdno->setToolTip(QStringLiteral("1"));
+        setDayNo(1);
         const int today = TodayDayNo();
         for (int day = 1; day <= DayRecord::kDays; ++day) {
             QString date;
             DayToDate(day, date);
             cmbdno->addItem(trimBlanks(date));
-            if (day == today) cmbdno->setToolTip(QString::number(day));
+            if (day == today) setDayNo(day);
         }
         cmbdno->setEditText(QString());
         mnucnp[2]->setEnabled(false);
@@ -367,13 +348,17 @@ void f1311orj::Form_Load() {
     });
 }
 
-int f1311orj::dayNo() const { return roundToInt32(Val(cmbdno->toolTip())); }
+// The day the editor works on; the date box's tool tip shows its number.
+void f1311orj::setDayNo(int day) {
+    m_dayNo = day;
+    cmbdno->setToolTip(QString::number(day));
+}
 
 void f1311orj::cmbclass1_Click() {
     cmbdno->setEnabled(true);
     cmbauto->setEnabled(true);
     cmbauto->setEditText(QString());
-    int day = dayNo();
+    int day = m_dayNo;
     FileInfo fi;
     TimeTableFile(cmbclass1->currentText(), fi);
     if (trimBlanks(fi.FullPath).isEmpty()) return;  // no class record to name a file by
@@ -394,7 +379,7 @@ void f1311orj::cmbdno_Click() {
     FileInfo fi;
     if (TimeTableFile(cmbclass1->currentText(), fi) != 0 || FileMissing(fi.FullPath)) return;
     const int day = cmbdno->currentIndex() + 1;
-    cmbdno->setToolTip(QString::number(day));
+    setDayNo(day);
     DayRecord d;
     d.DayNo = int16_t(day);
     if (ReadDayPage(fi, d) == 0) ShowDayRecord(m_ctx.fileAidTable(), d, grid());
@@ -409,7 +394,7 @@ void f1311orj::cmbclass_Click() {
         say(QStringLiteral("Classes Are Different"));
         return;
     }
-    const int n = roundToInt32(Val(txtindx->text()));
+    const int n = m_classRow;
     if (n >= 1 && n <= 50) {
         QString cls = cmbclass->currentText();
         DropLastTwo(cls);
@@ -508,7 +493,7 @@ void f1311orj::mnupno_Click() {
         const int day = cmbdno->currentIndex() + 1;
         if (day < 1) return 1;
         // The day shown is the day Save writes.
-        cmbdno->setToolTip(QString::number(day));
+        setDayNo(day);
         DayRecord d;
         d.DayNo = int16_t(day);
         if (ReadDayPage(fi, d) != 0) return 1;
@@ -534,7 +519,7 @@ void f1311orj::mnusave_Click() {
         FileInfo fi;
         if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
         DayRecord d;
-        d.DayNo = int16_t(dayNo());
+        d.DayNo = int16_t(m_dayNo);
         if (SaveDayRecord(fi, d, grid()) != 0) return 1;
         // Stored as entered; the teacher learns that the day will not run in row order.
         if (const QString warning = TimeOrderWarning(grid()); !warning.isEmpty()) say(warning);

@@ -50,7 +50,7 @@ public:
     QWidget* body;
     std::array<QLabel*, 27> lbl{};
     QComboBox* cmbclass1;
-    QComboBox* cmbdno;   // its tool tip holds the day number
+    QComboBox* cmbdno;   // its tool tip shows the day number
     QComboBox* cmbauto;
     QLineEdit* txttitle;
     QComboBox* cmbclass;
@@ -59,7 +59,6 @@ public:
     QComboBox* cmbmenu;
     QComboBox* cmbpno;
     std::array<std::array<QLineEdit*, 51>, 10> txt{};  // txt[column][period], txt1(k) is txt[1][k]
-    QLineEdit* txtindx;
     QLineEdit* txttime;
     QTimer* Timernow;
     QScrollBar* vsc;
@@ -98,11 +97,15 @@ protected:
 private:
     void Form_Load();
     void layOut();
-    int dayNo() const;
+    void setDayNo(int day);
     AppContext& m_ctx;
     std::array<QString, 450> DayCopyBuffer;
     std::unique_ptr<TimeTableGrid> m_grid;
     std::unique_ptr<SlotSelectors> m_selectors;
+    // The day shown, which Save writes.
+    int m_dayNo = 0;
+    // The row whose Class cell takes the class chosen for a slot; nothing changes it.
+    int m_classRow = 1;
 };
 
 // Shows the editor when the context asks for it.

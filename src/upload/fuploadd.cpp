@@ -1,6 +1,7 @@
 #include "fuploadd.h"
 
 #include "books/bookformats.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/seams.h"
@@ -32,11 +33,8 @@ QString fromEditor(const QString& shown) {
 }
 
 QComboBox* list(QWidget* parent, const char* name, const QString& tip) {
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(false);
+    QComboBox* c = makeCombo(parent, QLatin1String(name), ComboKind::List, tip);
     c->setFont(QFont(QStringLiteral("Times New Roman"), 10));
-    c->setToolTip(tip);
     setBackColor(c, QColor(255, 255, 192));
     return c;
 }
@@ -70,11 +68,9 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     cmbpno = list(body, "cmbpno", QStringLiteral("FromPageNumber"));
     cmbtopage = list(body, "cmbtopage", QStringLiteral("To Page"));
     cmberrpno = list(body, "cmberrpno", QStringLiteral("Checked Page-Lesson Numbers"));
-    txtlno = new QLineEdit(QStringLiteral("0"), body);
-    txtlno->setObjectName(QStringLiteral("txtlno"));
+    txtlno = textBox(body, QStringLiteral("txtlno"), QStringLiteral("0"));
     txtlno->setToolTip(QStringLiteral("LineNumber"));
-    txtchrno = new QLineEdit(QStringLiteral("0"), body);
-    txtchrno->setObjectName(QStringLiteral("txtchrno"));
+    txtchrno = textBox(body, QStringLiteral("txtchrno"), QStringLiteral("0"));
     txtchrno->setToolTip(QStringLiteral("Click To Know LetterNumber"));
     txtchrno->installEventFilter(this);
     txtmsg = new QPlainTextEdit(body);
@@ -88,8 +84,7 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     setBackColor(txtmsg, QColor(Qt::white));
     txtmsg->installEventFilter(this);
     for (int i = 0; i < 2; ++i) {
-        auto* w = new QLineEdit(QStringLiteral("WAIT"), body);
-        w->setObjectName(controlName("txtwait", i));
+        QLineEdit* w = textBox(body, controlName("txtwait", i), QStringLiteral("WAIT"));
         w->setAlignment(Qt::AlignCenter);
         w->setReadOnly(true);
         w->setFont(QFont(QStringLiteral("Arial"), 8, QFont::Bold));
@@ -104,8 +99,7 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
     menu->setObjectName(QStringLiteral("mnumenu"));
-    QAction* close = menu->addAction(QStringLiteral("&Close"));
-    close->setObjectName(QStringLiteral("mnuclose"));
+    QAction* close = menuAction(menu, QStringLiteral("mnuclose"), QStringLiteral("&Close"));
     items.insert(close->objectName(), close);
     connect(close, &QAction::triggered, this, [this] { Forms::unload(this); });
 
@@ -141,8 +135,7 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
                  &UploadHandlers::mnusft4_Click);
     addMenuItems(sub(QStringLiteral("&ActivityCodes"), controlName("mnusft", 5)), "mnusft5",
                  {"&Open ActivityCodes", "&Upload ActivityCodes"}, 1, &UploadHandlers::mnusft5_Click);
-    QAction* extensions = special->addAction(QStringLiteral("&File Extensions"));
-    extensions->setObjectName(controlName("mnusft", 6));
+    QAction* extensions = menuAction(special, controlName("mnusft", 6), QStringLiteral("&File Extensions"));
     extensions->setVisible(false);
     extensions->setEnabled(false);
     addMenuItems(head(QStringLiteral("&TavrinData"), "mnuorv1"), "mnuorv", {"&ShowTavrin", "&UpLoadTavrin"}, 1,
@@ -202,8 +195,7 @@ void fuploadd::addMenuItems(QMenu* menu, const char* name, const QStringList& ca
                             void (UploadHandlers::*handler)(int)) {
     for (int i = 0; i < captions.size(); ++i) {
         const int index = first + i;
-        QAction* a = menu->addAction(captions.at(i));
-        a->setObjectName(controlName(name, index));
+        QAction* a = menuAction(menu, controlName(name, index), captions.at(i));
         a->setCheckable(true);
         items.insert(a->objectName(), a);
         connect(a, &QAction::triggered, this, [this, handler, index] {

@@ -10,6 +10,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 using namespace plat;
 
@@ -21,12 +22,6 @@ const QString kTenDashes = QString(10, u'-');
 const QString kNewPages = QStringLiteral("NewPage(s)");
 const QString kNewLesson = QStringLiteral("NewLesson");
 constexpr int16_t kMessagesBook = int16_t(SubjectKind::Messages), kTimeTableSubject = int16_t(SubjectKind::TimeTable);
-
-void note(const QString& text) {
-    MessageRecord m;
-    m.MessageText = text;
-    ShowMessage(m);
-}
 
 // The strict conversion of a text that must be a whole number.
 int32_t strictNumber(const QString& text) {
@@ -605,7 +600,7 @@ int16_t CheckUploadText(UploadForm& f) {
         f.cmberrpno.clear();
         const QString t = rtrimBlanks(f.txtmsg);
         if (t.isEmpty()) {
-            note(QStringLiteral("Please Enter Data"));
+            PopUpMessage(QStringLiteral("Please Enter Data"));
             return 1;
         }
         QString rebuilt;
@@ -630,7 +625,7 @@ int16_t CheckUploadText(UploadForm& f) {
                 QString title = l.text, type;
                 if (ParsePageCode(f, title, type) != 0) {
                     f.txtmsg = t;
-                    note(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(l.text)));
+                    PopUpMessage(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(l.text)));
                     return 1;
                 }
                 rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text) + kCrLf;
@@ -649,12 +644,12 @@ int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "01::22", trap::message(), [&]() -> int16_t {
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
-            note(QStringLiteral("Enter Class"));
+            PopUpMessage(QStringLiteral("Enter Class"));
             return 1;
         }
         const QString digits = leftStr(f.cmbsub.text(), 2);
         if (!isNumeric(digits)) {
-            note(QStringLiteral("Enter Subject"));
+            PopUpMessage(QStringLiteral("Enter Subject"));
             return 1;
         }
         r.SubjectNo = int16_t(valueOf(digits));
@@ -679,7 +674,7 @@ void LoadBookLessons(UploadForm& f) {
         R r;
         GetUploadSubject(f, r);
         if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(r) != 0) {
-            note(QStringLiteral("Book not Found."));
+            PopUpMessage(QStringLiteral("Book not Found."));
             return 0;
         }
         if (r.SubjectNo == kMessagesBook) {
@@ -744,7 +739,7 @@ int16_t ChooseUploadLesson(UploadForm& f) {
                 return 1;
             }
             if (found.result == LessonPagesResult::NoSuchLesson) {
-                note(QStringLiteral("Lesson Number Not Found"));
+                PopUpMessage(QStringLiteral("Lesson Number Not Found"));
                 return 0;
             }
             if (!found.pages.isEmpty()) {
@@ -758,10 +753,10 @@ int16_t ChooseUploadLesson(UploadForm& f) {
             if (found.result == LessonPagesResult::LastReadFailed) last = 1;
             return 0;
         }
-        note(QStringLiteral("Lesson No. Not Found"));
+        PopUpMessage(QStringLiteral("Lesson No. Not Found"));
         return 0;
     });
-    if (last != 0) note(QString());
+    if (last != 0) PopUpMessage(QString());
     return result;
 }
 
@@ -961,11 +956,11 @@ void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, co
 bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
     const bool empty = h.PageNo <= 0;
     if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
-        note(QStringLiteral("Lesson Number Not Found"));
+        PopUpMessage(QStringLiteral("Lesson Number Not Found"));
         return false;
     }
     if ((empty ? InitBookHeader(h) : AddBookPage(h)) != 0) {
-        note(QStringLiteral("Book Updation error"));
+        PopUpMessage(QStringLiteral("Book Updation error"));
         return false;
     }
     // A page added to an earlier lesson counts in that lesson, not in the book's last.
@@ -1067,7 +1062,7 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
             return 1;
         }
         if (f.checkedPages.isEmpty()) {
-            note(QStringLiteral("Please Enter Data"));
+            PopUpMessage(QStringLiteral("Please Enter Data"));
             return 1;
         }
         f.checkedKind = kind;
@@ -1164,13 +1159,13 @@ uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
         const bool empty = r.PageNo <= 0;
         if (!empty && !opensLesson && (lesson < 1 || lesson > r.TotalLessons)) {
             file.close();
-            note(QStringLiteral("Lesson Number Not Found"));
+            PopUpMessage(QStringLiteral("Lesson Number Not Found"));
             return 1;
         }
         const int16_t counted = empty ? InitBookHeader(r) : AddBookPage(r);
         if (counted != 0) {
             file.close();
-            note(QStringLiteral("Book Updation error"));
+            PopUpMessage(QStringLiteral("Book Updation error"));
             return 1;
         }
         // A page added to an earlier lesson counts in that lesson, not in the book's last.
@@ -1269,7 +1264,7 @@ template <class Rule> int16_t renumber(UploadForm& f, Rule rule) {
         f.cmberrpno.clear();
         const QString t = rtrimBlanks(f.txtmsg);
         if (t.isEmpty()) {
-            note(QStringLiteral("Please Enter Data"));
+            PopUpMessage(QStringLiteral("Please Enter Data"));
             return 1;
         }
         QString out;

@@ -9,6 +9,7 @@
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 using namespace plat;
 
@@ -17,11 +18,6 @@ constexpr int kNameWidth = 15;
 constexpr int kSubjectRecord = 96, kClassRecord1 = 97, kClassRecord2 = 98;
 constexpr int kSubjects = 13, kClasses = 23, kClassesInFirst = 13;
 const QString kCrLf = QStringLiteral("\r\n");
-
-void emptyMessage() {
-    MessageRecord m;
-    ShowMessage(m);
-}
 
 // The 15-character slots of a record's text; false after a failed read.
 bool slotsOf(int16_t recNo, int count, QStringList& out) {
@@ -40,7 +36,7 @@ int16_t listInto(UploadForm& f, int16_t target, int16_t boxTarget, int16_t edito
         else if (target == editorTarget) f.setEditor(f.txtmsg + n + u'#' + kCrLf);
     }
     if (!ok) {
-        emptyMessage();
+        PopUpMessage({});
         return 1;
     }
     return 0;

@@ -13,18 +13,13 @@
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 using namespace plat;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 constexpr int16_t kTimeTableSubject = int16_t(SubjectKind::TimeTable), kPaperSubject = int16_t(SubjectKind::Papers);
-
-void note(const QString& text) {
-    MessageRecord m;
-    m.MessageText = text;
-    ShowMessage(m);
-}
 
 void popup(const QString& text) {
     if (auto& p = services().popup) p->show(text);
@@ -150,7 +145,7 @@ bool UploadHandlers::Timer1_Timer() { return roundToInt32(Val(f.txtcnt)) == 1; }
 void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard,
                                  const QString& failText, const QString& savedText) {
     if (guard && index != 1 && rtrimBlanks(f.txtmsg).isEmpty()) {
-        note(QStringLiteral("Enter Data"));
+        PopUpMessage(QStringLiteral("Enter Data"));
         return;
     }
     MessageRecord m;

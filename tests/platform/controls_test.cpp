@@ -1,6 +1,8 @@
 #include "platform/ui/controls.h"
 
 #include <QApplication>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <memory>
@@ -32,6 +34,20 @@ TEST(Controls, AHiddenBoxStaysHiddenAndKeepsItsLimit) {
     }
 }
 
+// A visible box shows with its window and takes what a user types, as the page rows do.
+TEST(Controls, ATextBoxShowsAndTakesTyping) {
+    QWidget window;
+    QLineEdit* box = textBox(&window, QStringLiteral("txttpno"), QStringLiteral("Page"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_TRUE(box->isVisible());
+    EXPECT_EQ(window.findChild<QLineEdit*>(QStringLiteral("txttpno")), box);
+    QTest::mouseClick(box, Qt::LeftButton);
+    QTest::keyClick(box, Qt::Key_End);
+    QTest::keyClicks(box, QStringLiteral(" 12"));
+    EXPECT_EQ(box->text(), QStringLiteral("Page 12"));
+}
+
 TEST(Controls, AComboIsAListUnlessAskedToBeTypedInto) {
     QWidget window;
     QComboBox* list = makeCombo(&window, QStringLiteral("cmbclass"));
@@ -39,6 +55,9 @@ TEST(Controls, AComboIsAListUnlessAskedToBeTypedInto) {
     EXPECT_FALSE(list->isEditable());
     EXPECT_TRUE(typed->isEditable());
     EXPECT_EQ(window.findChild<QComboBox*>(QStringLiteral("cmbdte")), typed);
+    EXPECT_TRUE(list->toolTip().isEmpty());
+    QComboBox* tipped = makeCombo(&window, QStringLiteral("cmbslots"), ComboKind::List, QStringLiteral("Time Table"));
+    EXPECT_EQ(tipped->toolTip(), QStringLiteral("Time Table"));
 }
 
 // The caption's '&' letter with Alt moves the focus to the label's box, as on the password windows.
@@ -61,6 +80,28 @@ TEST(Controls, ALabelsLetterTakesTheFocusToItsBox) {
     QLabel* tipped = makeLabel(&window, QStringLiteral("lbl(0)"), QStringLiteral("PO"), nullptr, QStringLiteral("Printing Order"));
     EXPECT_EQ(tipped->toolTip(), QStringLiteral("Printing Order"));
     EXPECT_EQ(tipped->buddy(), nullptr);
+}
+
+// An item put on a menu or straight on the menu bar is there in order, owned by it, and a
+// click on it reaches whoever listens.
+TEST(Controls, AMenuActionStandsOnItsMenuOrBar) {
+    QMainWindow window;
+    QMenu* file = window.menuBar()->addMenu(QStringLiteral("&File"));
+    QAction* open = menuAction(file, QStringLiteral("mnuopen"), QStringLiteral("&Open"));
+    QAction* back = menuAction(file, QStringLiteral("mnuback"), QStringLiteral("&Back"));
+    QAction* help = menuAction(window.menuBar(), QStringLiteral("mnuhelp"), QStringLiteral("&Help"));
+    EXPECT_EQ(file->actions(), (QList<QAction*>{open, back}));
+    EXPECT_EQ(open->parent(), file);
+    EXPECT_EQ(help->parent(), window.menuBar());
+    EXPECT_EQ(window.menuBar()->actions().last(), help);
+    EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuback")), back);
+    EXPECT_EQ(back->text(), QStringLiteral("&Back"));
+    int clicks = 0;
+    QObject::connect(help, &QAction::triggered, [&] { ++clicks; });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::mouseClick(window.menuBar(), Qt::LeftButton, {}, window.menuBar()->actionGeometry(help).center());
+    EXPECT_EQ(clicks, 1);
 }
 
 TEST(Controls, AnActionCarriesItsCaptionAndName) {

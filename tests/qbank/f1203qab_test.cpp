@@ -285,6 +285,40 @@ TEST_F(PrepFormTest, TypedAnswersAreJudgedAgainstTheWholeKeyAndNeverWithoutOne) 
     EXPECT_EQ(box(2), "Any answer at all");
 }
 
+// The key TEST judges by is the question's own: typing over the key once TEST shows it does not
+// turn a wrong answer right.
+TEST_F(PrepFormTest, TypingOverTheShownKeyDoesNotChangeWhatTestJudgesBy) {
+    processEvents();
+    QTest::mouseClick(form->chkrevision, Qt::LeftButton);
+    ASSERT_TRUE(form->chkrevision->isChecked());
+    choose(form->cmbuno, l1());
+    choose(form->cmbqno, "2");
+    auto typeInto = [&](QPlainTextEdit* box, const QString& text) {
+        QTest::mouseClick(box->viewport(), Qt::LeftButton);
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_EQ(focus, box);
+        QTest::keyClick(focus, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(focus, Qt::Key_Delete);
+        QTest::keyClicks(focus, text);
+    };
+    typeInto(form->txtmsg1[2], "Something else");
+    test();
+    ASSERT_EQ(form->txtdsp->toPlainText(), "Learn Again");
+    ASSERT_TRUE(form->txtmsg1[3]->isVisible());
+    typeInto(form->txtmsg1[3], "Something else");
+    test();
+    EXPECT_EQ(form->txtdsp->toPlainText(), "Learn Again");
+    EXPECT_FALSE(form->picright->isVisible());
+    EXPECT_EQ(form->state().answerKey, "A.2:The answer of question 2");
+
+    // The next question brings its own key.
+    next();
+    EXPECT_EQ(form->state().answerKey, "A.3:The answer of question 3");
+    typeInto(form->txtmsg1[2], "The answer of question 3");
+    test();
+    EXPECT_EQ(form->txtdsp->toPlainText(), "Correct: Excellent Study");
+}
+
 TEST_F(PrepFormTest, AQuestionWithoutItsTextFileIsNotFound) {
     choose(form->cmbuno, l1());
     QFile::remove(host(QuestionTextPath(questionIndex(lesson1(), menu1), 3)));

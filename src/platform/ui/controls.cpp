@@ -9,16 +9,29 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text, 
     return t;
 }
 
-QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind) {
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text) {
+    auto* t = new QLineEdit(text, parent);
+    t->setObjectName(name);
+    return t;
+}
+
+QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind, const QString& tip) {
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(kind == ComboKind::Editable);
+    if (!tip.isEmpty()) c->setToolTip(tip);
     return c;
 }
 
 QAction* makeAction(QObject* parent, const QString& name, const QString& caption) {
     auto* a = new QAction(caption, parent);
     a->setObjectName(name);
+    return a;
+}
+
+QAction* menuAction(QWidget* menuOrBar, const QString& name, const QString& caption) {
+    QAction* a = makeAction(menuOrBar, name, caption);
+    menuOrBar->addAction(a);
     return a;
 }
 

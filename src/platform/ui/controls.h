@@ -15,12 +15,18 @@ namespace plat {
 // under the box's given name. maxLength 0 leaves the box's own limit.
 QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text = {}, int maxLength = 0);
 
+// A text box that shows: the page rows, dates and counts a window lays out itself.
+QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = {});
+
 enum class ComboKind { List, Editable };
-QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind = ComboKind::List);
+// An empty tip sets none.
+QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind = ComboKind::List, const QString& tip = {});
 
 // A menu or tool action with its caption ('&' marks the shortcut letter); the caller adds it
 // to its menu.
 QAction* makeAction(QObject* parent, const QString& name, const QString& caption);
+// The same, added to a menu or straight to the menu bar, which owns it.
+QAction* menuAction(QWidget* menuOrBar, const QString& name, const QString& caption);
 
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
