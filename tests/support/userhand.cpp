@@ -15,10 +15,14 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
+#include <QTimer>
+#include <QTimerEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -91,6 +95,13 @@ QWidget* JourneyTest::findVisible(const QString& caption) const {
             if (captionOf(w) == want || (!w->accessibleName().isEmpty() && w->accessibleName() == want))
                 found << w;
         }
+    }
+    if (found.size() > 1) {
+        // The same caption in two windows: the one the user is working in.
+        QList<QWidget*> inFront;
+        for (QWidget* w : found)
+            if (w->window() == QApplication::activeWindow()) inFront << w;
+        if (inFront.size() == 1) found = inFront;
     }
     if (found.size() != 1) {
         ADD_FAILURE() << (found.isEmpty() ? "no visible control shows " : "more than one visible control shows ")
@@ -174,7 +185,29 @@ void JourneyTest::menu(const QString& path) {
         if (i == 0) {
             QWidget* w = QApplication::activeWindow();
             ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
-            QTest::keyClick(w, key, Qt::AltModifier);
+            // Alt and a letter that two entries of the bar share reaches whichever comes first
+            // and the other on the next press; the user clicks the one meant instead.
+            QMenuBar* bar = nullptr;
+            QAction* meant = nullptr;
+            int sharing = 0;
+            for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
+                if (!reallyShowing(b)) continue;
+                for (QAction* a : b->actions()) {
+                    if (!a->isVisible()) continue;
+                    const qsizetype mark = a->text().indexOf(u'&');
+                    if (mark < 0 || mark + 1 >= a->text().size() || a->text()[mark + 1].toUpper() != letter) continue;
+                    ++sharing;
+                    if (a->text() == step) {
+                        bar = b;
+                        meant = a;
+                    }
+                }
+            }
+            if (sharing > 1 && meant) {
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, bar->actionGeometry(meant).center());
+            } else {
+                QTest::keyClick(w, key, Qt::AltModifier);
+            }
         } else {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "
@@ -263,4 +296,20 @@ QString JourneyTest::readText(QWidget* window, const QString& name) const {
         if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     }
     return {};
+}
+
+void JourneyTest::letTimePass(int seconds) {
+    clock->t = clock->t.addSecs(seconds);
+    QList<QPointer<QTimer>> due;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QTimer* t : top->findChildren<QTimer*>())
+            if (t->isActive() && t->remainingTime() <= seconds * 1000) due << t;
+    for (const QPointer<QTimer>& t : due) {
+        // A timer stopped or deleted by one that fired before it does not come.
+        if (!t || !t->isActive()) continue;
+        // What the event loop sends a timer whose time has come.
+        QTimerEvent event(t->timerId());
+        QCoreApplication::sendEvent(t, &event);
+        processEvents();
+    }
 }
