@@ -303,7 +303,9 @@ void JourneyTest::letTimePass(int seconds) {
     QList<QPointer<QTimer>> due;
     for (QWidget* top : QApplication::topLevelWidgets())
         for (QTimer* t : top->findChildren<QTimer*>())
-            if (t->isActive() && t->remainingTime() <= seconds * 1000) due << t;
+            // A coarse timer may come up to a twentieth of its interval late, so its remaining
+            // time can read above the interval.
+            if (t->isActive() && (t->interval() <= seconds * 1000 || t->remainingTime() <= seconds * 1000)) due << t;
     for (const QPointer<QTimer>& t : due) {
         // A timer stopped or deleted by one that fired before it does not come.
         if (!t || !t->isActive()) continue;
