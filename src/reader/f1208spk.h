@@ -39,7 +39,7 @@ public:
     DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
     ReaderLists lists;       // combaudlst, combalst, cmbmwords' texts, txtlistready
     ReaderSpeech speech;     // Timer1, txtrate, the player, the speaking state
-    PeriodCountdown countdown{false};
+    PeriodCountdown countdown{false, this};
     CountdownBox cd;
 
     QAction* mnuback;

@@ -4,6 +4,8 @@
 #include "platform/vbtext.h"
 
 PeriodCountdown::PeriodCountdown(bool running, QObject* parent) : QObject(parent) {
+    // In the owner's object tree, where whoever looks at the window's timers finds it.
+    Timerorv.setParent(this);
     Timerorv.setInterval(kIntervalMs);
     connect(&Timerorv, &QTimer::timeout, this, &PeriodCountdown::Timerorv_Timer);
     if (running) Timerorv.start();

@@ -156,6 +156,12 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
     cmbdno = combo(body, "cmbdno", ComboKind::List, QStringLiteral("Date:DD-MM"));
     cmbslots = combo(body, "cmbslots", ComboKind::List, QStringLiteral("Time Table"));
     cmbatime = combo(body, "cmbatime", ComboKind::Editable, QString::fromLatin1(kDemandPeriod));
+    // What a screen reader says for the lists beside their labels.
+    cmbclass->setAccessibleName(QStringLiteral("Tavrin Class"));
+    cmbmode->setAccessibleName(QStringLiteral("Mode of Date"));
+    cmbdno->setAccessibleName(QStringLiteral("Tavrin Date"));
+    cmbslots->setAccessibleName(QStringLiteral("Time Table"));
+    cmbatime->setAccessibleName(QString::fromLatin1(kDemandPeriod));
 
     txt[0] = box(body, 0, QStringLiteral(" TAVRIN"), kRed, 20.25);
     setBackColor(txt[0], kCyan);

@@ -244,6 +244,16 @@ f1311orj::f1311orj()
         }
     }
     for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->installEventFilter(this);
+    // What a screen reader says for the lists and cells, which have no caption of their own.
+    const std::pair<QComboBox*, const char*> lists[] = {
+        {cmbclass1, "Table class"},    {cmbdno, "Date"},               {cmbauto, "Status"},
+        {cmbclass, "Question class"}, {cmbsub, "Question subject"},   {cmbuno, "Question lesson"},
+        {cmbmenu, "Question menu"},   {cmbpno, "Question number"}};
+    for (const auto& [c, name] : lists) c->setAccessibleName(QLatin1String(name));
+    const char* const columns[] = {"", "Time", "Class", "Subject", "Lesson", "Menu", "Q.No", "Dur", "Sta", "AC"};
+    for (int c = 1; c <= 9; ++c)
+        for (int k = 1; k <= 50; ++k)
+            txt[size_t(c)][size_t(k)]->setAccessibleName(QStringLiteral("Period %1 %2").arg(k).arg(QLatin1String(columns[c])));
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     vsc->setRange(0, 32000);

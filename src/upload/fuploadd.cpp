@@ -93,6 +93,12 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
         w->hide();
         txtwait[size_t(i)] = w;
     }
+    // What a screen reader says for the controls that have no caption of their own.
+    const std::pair<QWidget*, const char*> names[] = {
+        {cmbclass, "Class"},          {cmbsub, "Subject"},      {cmbuno, "Lesson No"},
+        {cmbpno, "From page"},        {cmbtopage, "To page"},   {cmberrpno, "Checked pages"},
+        {txtlno, "Line number"},      {txtchrno, "Letter number"}, {txtmsg, "Upload text"}};
+    for (const auto& [w, name] : names) w->setAccessibleName(QLatin1String(name));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(9000);

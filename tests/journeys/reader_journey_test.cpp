@@ -64,7 +64,6 @@ TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
     type(QStringLiteral("0.3"));
     menu(QStringLiteral("&CountDown|&On"));
     EXPECT_TRUE(windowShowing(QStringLiteral("READER")));
-    QDeadlineTimer period(25000);
-    while (windowShowing(QStringLiteral("READER")) && !period.hasExpired()) QTest::qWait(200);
+    letTimePass(20);
     EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
 }

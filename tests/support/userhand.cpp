@@ -20,9 +20,12 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QStyle>
 #include <QStyleOptionComboBox>
+#include <QTimer>
+#include <QTimerEvent>
 
 using namespace Qt::StringLiterals;
 
@@ -126,6 +129,13 @@ QWidget* JourneyTest::findVisible(const QString& caption) const {
             if (captionOf(w) == want || (!w->accessibleName().isEmpty() && w->accessibleName() == want))
                 found << w;
         }
+    }
+    if (found.size() > 1) {
+        // The same caption in two windows: the one the user is working in.
+        QList<QWidget*> inFront;
+        for (QWidget* w : found)
+            if (w->window() == QApplication::activeWindow()) inFront << w;
+        if (inFront.size() == 1) found = inFront;
     }
     if (found.size() != 1) {
         ADD_FAILURE() << (found.isEmpty() ? "no visible control shows " : "more than one visible control shows ")
@@ -309,4 +319,22 @@ QString JourneyTest::readText(QWidget* window, const QString& name) const {
         if (auto* c = qobject_cast<QComboBox*>(w)) return c->currentText();
     }
     return {};
+}
+
+void JourneyTest::letTimePass(int seconds) {
+    clock->t = clock->t.addSecs(seconds);
+    QList<QPointer<QTimer>> due;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QTimer* t : top->findChildren<QTimer*>())
+            // A coarse timer may come up to a twentieth of its interval late, so its remaining
+            // time can read above the interval.
+            if (t->isActive() && (t->interval() <= seconds * 1000 || t->remainingTime() <= seconds * 1000)) due << t;
+    for (const QPointer<QTimer>& t : due) {
+        // A timer stopped or deleted by one that fired before it does not come.
+        if (!t || !t->isActive()) continue;
+        // What the event loop sends a timer whose time has come.
+        QTimerEvent event(t->timerId());
+        QCoreApplication::sendEvent(t, &event);
+        processEvents();
+    }
 }

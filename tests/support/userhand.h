@@ -38,7 +38,8 @@ protected:
     // with a click; it is closed again with Escape.
     QStringList entries(const QString& listName);
     // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
-    // window, as a keyboard user does.
+    // window, as a keyboard user does; a bar entry whose marked letter another entry shares is
+    // clicked at its centre instead.
     void menu(const QString& path);
     // The next message box is answered with this button ("Yes", "No", "OK").
     void willAnswer(const QString& button);
@@ -58,6 +59,10 @@ protected:
     // After the user ended the program: started again as main() starts it, on the same drives
     // root, with nothing carried over in memory from the run before.
     void startAgain();
+    // This much time passes on the test clock while the user waits; every running timer of the
+    // windows that comes due meanwhile fires once, as after a busy spell of the event loop (a
+    // timer due twice in that time still fires once). No timer's real period is slept away.
+    void letTimePass(int seconds);
 
 private:
     QWidget* findVisible(const QString& caption) const;

@@ -1,0 +1,129 @@
+// A day of the class's time table made with two periods in TAVRIN TIME TABLE; TIMED TEACHING
+// then presents each period's question in the READER when the clock reaches its time.
+#include "platform/recordfile.h"
+#include "screenshotkit.h"
+#include "userhand.h"
+
+using namespace plat;
+
+namespace {
+// 3 June of the leap-year calendar.
+constexpr int kDay = 155;
+constexpr int kDayLength = 2000;
+// Offsets in a day record; period k's field is the (k - 1)th of its array.
+constexpr int kDayNo = 0, kStartTime = 93, kClassRow = 543, kSubjectRow = 743, kLessonRow = 943, kMenuRow = 1143,
+              kQuestionNo = 1243, kSlotStatus = 1443, kMinutes = 1493;
+
+class TeachingJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // What no screen of this story makes: a class in use with two questions in a menu.
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")},
+                                                    {QStringLiteral("Nouns"), QStringLiteral("What is a noun?"), QStringLiteral("A naming word.")}});
+    }
+    void at(int h, int m) { clock->t = QDateTime(QDate(2024, 6, 3), QTime(h, m)); }
+    // The period's time cell clicked, the change agreed to and the time typed.
+    void retime(int period, const QString& time) {
+        willAnswer(QStringLiteral("Yes"));
+        willType(time);
+        click(QStringLiteral("Period %1 Time").arg(period));
+    }
+    // The question placed into the first free period, its menu chosen from the top.
+    void place(const QString& question) {
+        choose(QStringLiteral("Question class"), sample.cls);
+        choose(QStringLiteral("Question subject"), sample.sub);
+        choose(QStringLiteral("Question lesson"), sample.les);
+        choose(QStringLiteral("Question menu"), sample.menu);
+        choose(QStringLiteral("Question number"), question);
+    }
+    SampleClass sample;
+};
+} // namespace
+
+TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
+    at(8, 40);
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    click(QStringLiteral("TIMED TEACHING"));
+    ASSERT_NE(bringToFront(QStringLiteral("TAVRIN")), nullptr);
+
+    // The class's table made, today's day shown with every period free.
+    menu(QStringLiteral("&File|&Open Tavrin File"));
+    QWidget* table = bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
+    ASSERT_NE(table, nullptr);
+    willAnswer(QStringLiteral("OK"));
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("Table class"), sample.cls);
+    const QString file = QStringLiteral("C:\\quenbar\\dba\\cls\\c02\\01c02\\01c02orj.dat");
+    const QString where = QStringLiteral("( ") + file + QStringLiteral(" )");
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("TavrinTimeTableNotFound") + where,
+                                                QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where,
+                                                QStringLiteral("New Table Is Ready")}));
+    EXPECT_EQ(fileBytes(file).size(), 366 * kDayLength);
+    EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("3-June"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("AVAILBL"));
+
+    // Two questions into the first two periods, at 9:00 and 9:30.
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    place(QStringLiteral("2"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Q.No")), QStringLiteral("1"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 2 Q.No")), QStringLiteral("2"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 2 Dur")), QStringLiteral("25"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 2 Time")), QStringLiteral("09:30AM"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 3 Time")), QStringLiteral("AVAILBL"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("saved")) << popup->shown.join(u'|').toStdString();
+
+    const QByteArray day = record(file, kDayLength, kDay);
+    ASSERT_EQ(day.size(), kDayLength) << file.toStdString();
+    EXPECT_EQ(getI16(day, kDayNo), kDay);
+    EXPECT_EQ(day.mid(kStartTime, 7), "09:00AM");
+    EXPECT_EQ(day.mid(kStartTime + 7, 7), "09:30AM");
+    EXPECT_EQ(day.mid(kStartTime + 14, 7), "AVAILBL");
+    for (int k : {0, 1}) {
+        EXPECT_EQ(getI16(day, kClassRow + 2 * k), 7) << k;
+        EXPECT_EQ(getI16(day, kSubjectRow + 2 * k), 2) << k;
+        EXPECT_EQ(getI16(day, kLessonRow + 2 * k), 4) << k;
+        EXPECT_EQ(getI16(day, kMenuRow + 2 * k), 1) << k;
+        EXPECT_EQ(getI32(day, kQuestionNo + 4 * k), k + 1) << k;
+        EXPECT_EQ(day[kSlotStatus + k], 'Y') << k;
+        EXPECT_EQ(getI16(day, kMinutes + 2 * k), 25) << k;
+    }
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN TIME TABLE")));
+
+    // Inside the first period the class's day is started; the first tick presents its question.
+    at(9, 5);
+    QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    choose(QStringLiteral("Tavrin Class"), sample.cls);
+    menu(QStringLiteral("&Tavrin|&Start"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("Tavrin Date")), QStringLiteral("3-June"));
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txttitle")), QStringLiteral("Verbs"));
+    EXPECT_EQ(readText(reader, QStringLiteral("txtmat")).trimmed(), QStringLiteral("Q.1 : What is a verb?"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:00AM"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("09:30AM"));
+
+    // The screen counts a presented period's minutes by its ticks: the time passes tick by
+    // tick up to the second period's, whose first tick presents its question.
+    while (clock->t.time() < QTime(9, 26)) letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << "the first period's minutes are over";
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:00AM"));
+    while (clock->t.time() < QTime(9, 30, 20)) letTimePass(20);
+    reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txttitle")), QStringLiteral("Nouns"));
+    EXPECT_EQ(readText(reader, QStringLiteral("txtmat")).trimmed(), QStringLiteral("Q.2 : What is a noun?"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:30AM"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+}
