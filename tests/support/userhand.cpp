@@ -219,17 +219,39 @@ void JourneyTest::menu(const QString& path) {
         if (i == 0) {
             QWidget* w = QApplication::activeWindow();
             ASSERT_NE(w, nullptr) << "no active window for the menu " << path.toStdString();
-            QTest::keyClick(w, key, Qt::AltModifier);
-            // Menus sharing a marked letter ("&Reader", "&Revision"): the first one opened, a
-            // keyboard user closes it and presses the letter in the menu bar until the one wanted
-            // is highlighted, and takes it with Enter.
-            for (QMenuBar* bar : w->findChildren<QMenuBar*>()) {
-                if (!bar->activeAction() || bar->activeAction()->text() == step) continue;
-                if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
-                for (int tries = 0; tries < 8 && bar->activeAction() && bar->activeAction()->text() != step; ++tries)
-                    QTest::keyClick(bar, key);
-                if (bar->activeAction() && bar->activeAction()->text() == step) QTest::keyClick(bar, Qt::Key_Return);
-                break;
+            // Alt and a letter that two entries of the bar share reaches whichever comes first
+            // and the other on the next press; the user clicks the one meant instead.
+            QMenuBar* bar = nullptr;
+            QAction* meant = nullptr;
+            int sharing = 0;
+            for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
+                if (!reallyShowing(b)) continue;
+                for (QAction* a : b->actions()) {
+                    if (!a->isVisible()) continue;
+                    const qsizetype mark = a->text().indexOf(u'&');
+                    if (mark < 0 || mark + 1 >= a->text().size() || a->text()[mark + 1].toUpper() != letter) continue;
+                    ++sharing;
+                    if (a->text() == step) {
+                        bar = b;
+                        meant = a;
+                    }
+                }
+            }
+            const QRect place = meant ? bar->actionGeometry(meant) : QRect();
+            if (sharing > 1 && place.isValid() && bar->rect().contains(place)) {
+                QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
+            } else {
+                QTest::keyClick(w, key, Qt::AltModifier);
+                // An entry the bar has no room to show: a keyboard user presses the letter in the
+                // bar until the one wanted is highlighted, and takes it with Enter.
+                for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
+                    if (!b->activeAction() || b->activeAction()->text() == step) continue;
+                    if (QWidget* open = QApplication::activePopupWidget()) QTest::keyClick(open, Qt::Key_Escape);
+                    for (int tries = 0; tries < 8 && b->activeAction() && b->activeAction()->text() != step; ++tries)
+                        QTest::keyClick(b, key);
+                    if (b->activeAction() && b->activeAction()->text() == step) QTest::keyClick(b, Qt::Key_Return);
+                    break;
+                }
             }
         } else {
             QWidget* popup = QApplication::activePopupWidget();
