@@ -363,13 +363,13 @@ QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 // one page per expected number (all pages of the text when none are expected). A page code
 // line that names another page than the one the boxes give it, a chosen page missing from the
 // text, or any refused line ends the check with a message naming the line.
-int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, QList<R>& pages, int& endPos,
-                   QList<int>* pageLines = nullptr) {
+// Each page read is handed to `take`, in a work record used again for the next page.
+int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
+                   int& endPos, QList<int>* pageLines = nullptr) {
     const QString& t = f.txtmsg;
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
-    // Every page but a last one without its end line has a "#": room for them all at once.
-    pages.reserve(allPages ? t.count(u'#') + 1 : wanted);
+    R w;
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
         if (blankText(t, pos)) {
             if (wanted < 0) break;
@@ -378,12 +378,10 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                     .arg(lineNo));
             return 1;
         }
-        // Read straight into the list's new element: a page record is large to copy or move.
-        R& w = pages.emplaceBack(blankRecord());
+        w = blankRecord();
         PageCheck check;
         QString failure;
         if (readPage(f, t, pos, lineNo, w, check, failure) != 0) {
-            pages.removeLast();
             say(failure);
             return 1;
         }
@@ -394,10 +392,10 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                         .arg(check.codeLineNo)
                         .arg(expected.at(i))
                         .arg(trimBlanks(check.codeLine)));
-                pages.removeLast();
                 return 1;
             }
         }
+        take(w);
         if (pageLines) *pageLines << (check.codeLineNo > 0 ? check.codeLineNo : lineNo);
     }
     endPos = pos;
@@ -1084,25 +1082,66 @@ void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, co
     page.ClassFolder = folder;
 }
 
+// A checked page of new pages: its text fields already in their places of a record, as the
+// page's encode() would put them, and whether it has clip lines of its own.
+struct PageText {
+    QByteArray fields;
+    bool ownClips = false;
+};
+// putText into a buffer known to be a whole record: a field left as the work record's blanks
+// is blanks, and a text of plain characters needs no look-up per character.
+void putField(char* out, int width, const QString& text) {
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    if (in != kBlankChars.data()) {
+        char16_t high = 0;
+        for (qsizetype i = 0; i < n; ++i) high |= in[i];
+        if (high < 0x80) {
+            for (qsizetype i = 0; i < n; ++i) out[i] = char(in[i]);
+        } else {
+            toAnsi(QStringView(text).first(n), out);
+        }
+        out += n;
+        width -= int(n);
+    }
+    std::memset(out, ' ', size_t(width));
+}
+
+PageText pageText(const R& w) {
+    PageText p;
+    p.fields = QByteArray(R::kLength, '\0');
+    char* b = p.fields.data();
+    putField(b + R::oTitle, R::wTitle, w.Title);
+    putField(b + R::oTitleLabel, R::wTitleLabel, w.TitleLabel);
+    putField(b + R::oTitleCode, R::wTitleCode, w.TitleCode);
+    for (int i = 0; i < R::kLines; ++i) {
+        putField(b + R::oPageLineCode + i * R::wPageLineCode, R::wPageLineCode, w.PageLineCode[size_t(i)]);
+        putField(b + R::oLineLabel + i * R::wLineLabel, R::wLineLabel, w.LineLabel[size_t(i)]);
+        putField(b + R::oLineText + i * R::wLineText, R::wLineText, w.LineText[size_t(i)]);
+    }
+    for (int s = 0; s < R::kClips; ++s) {
+        putField(b + R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
+        putField(b + R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
+    }
+    p.ownClips = hasClipLines(w);
+    return p;
+}
+
 // A new page of the batch as bytes: `blank` (the page numberNewPage and takeFixed make of the
-// header, encoded) with the page's counts and what takeText takes from its text w.
-QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts& counts, R& w, int16_t kind,
-                        const ClipNames& names) {
+// header, encoded) with the page's counts and what takeText takes from its text.
+QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts& counts, const PageText& text,
+                        int16_t kind, const ClipNames& names) {
     QByteArray b = blank;
     counts.put(b);
+    char* out = b.data();
+    const char* in = text.fields.constData();
+    const auto take = [&](int from, int to) { std::memcpy(out + from, in + from, size_t(to - from)); };
     // A new page takes its title code from any kind of text.
-    putText(b, R::oTitleCode, R::wTitleCode, w.TitleCode);
-    putText(b, R::oTitleLabel, R::wTitleLabel, w.TitleLabel);
-    putText(b, R::oTitle, R::wTitle, w.Title);
-    for (int i = 0; i < R::kLines; ++i) {
-        if (kind == 4) putText(b, R::oPageLineCode + i * R::wPageLineCode, R::wPageLineCode, w.PageLineCode[size_t(i)]);
-        if (kind != 3) {
-            putText(b, R::oLineLabel + i * R::wLineLabel, R::wLineLabel, w.LineLabel[size_t(i)]);
-            putText(b, R::oLineText + i * R::wLineText, R::wLineText, w.LineText[size_t(i)]);
-        }
-    }
-    const bool own = hasClipLines(w);
-    if (!own && names.safe()) {
+    take(R::oTitle, R::oTitle + R::wTitle);
+    take(R::oTitleLabel, R::oTitleCode + R::wTitleCode);
+    if (kind == 4) take(R::oPageLineCode, R::oLineLabel);
+    if (kind != 3) take(R::oLineLabel, R::oTextBookPageNo);
+    if (!text.ownClips && names.safe()) {
         const QString stem = names.stem(counts.PageNo);
         for (int s = 0; s < R::kClips; ++s) {
             putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s));
@@ -1110,13 +1149,17 @@ QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts
         }
         return b;
     }
-    // Boxes that make no safe name say so, as for a page uploaded alone.
-    if (!own) MakeClipFileNames(f, w);
-    if (!own || kind != 1)
+    if (!text.ownClips) {
+        // Boxes that make no safe name say so, as for a page uploaded alone, and leave the slots as the text has them.
+        R w = R::decode(text.fields);
+        MakeClipFileNames(f, w);
         for (int s = 0; s < R::kClips; ++s) {
             putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
             putText(b, R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
         }
+    } else if (kind != 1) {
+        take(R::oClipCode, R::oClipFile + R::kClips * R::wClipFile);
+    }
     return b;
 }
 
@@ -1141,9 +1184,7 @@ bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
 
 // The checked new pages in one batch, the book open once; then the lists show them as a
 // page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
-int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) {
-    QList<R> texts = std::move(f.checkedPages);
-    f.checkedPages.clear();
+int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
     const int16_t subject = int16_t(valueOf(f.txtsubno));
     const QString folder = trimBlanks(f.txtcfolder);
     bool opens = leftStr(f.txtuno, 9) == kNewLesson;
@@ -1241,21 +1282,27 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
             return 1;
         }
         // The whole text first: a refused page leaves the editor as typed and writes nothing.
+        // New pages go in one batch, but the messages book is rewritten in place, never added to.
+        const bool batch = newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook;
         const QString typed = f.txtmsg;
         int endPos = 0;
         QList<int> pageLines;
-        if (checkPages(f, pages, newPages, f.checkedPages, endPos, &pageLines) != 0) {
+        QList<PageText> texts;
+        const auto take = [&](const R& w) {
+            if (batch) texts << pageText(w);
+            else f.checkedPages << w;
+        };
+        if (checkPages(f, pages, newPages, take, endPos, &pageLines) != 0) {
             f.checkedPages.clear();
             f.txtmsg = typed;
             return 1;
         }
-        if (f.checkedPages.isEmpty()) {
+        if (batch ? texts.isEmpty() : f.checkedPages.isEmpty()) {
             note(QStringLiteral("Please Enter Data"));
             return 1;
         }
         f.checkedKind = kind;
-        // The messages book is rewritten in place, never added to.
-        if (newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook) return appendChecked(f, pageLines, kind);
+        if (batch) return appendChecked(f, texts, pageLines, kind);
         return writeChecked(f, rec, pages, newPages, v, endPos, kind);
     });
 }
