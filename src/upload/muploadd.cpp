@@ -170,6 +170,26 @@ R makeBlankPage() {
     w.ClipFile.fill(staticBlanks(R::wClipFile));
     return w;
 }
+// The work record's text fields blank again for the next page; only those a page filled change.
+void blankTexts(R& w) {
+    const auto blank = [](QString& field, int width) {
+        if (field.constData() != reinterpret_cast<const QChar*>(kBlankChars.data()) || field.size() != width)
+            field = staticBlanks(width);
+    };
+    blank(w.Title, R::wTitle);
+    blank(w.TitleLabel, R::wTitleLabel);
+    blank(w.TitleCode, R::wTitleCode);
+    for (int i = 0; i < R::kLines; ++i) {
+        blank(w.PageLineCode[size_t(i)], R::wPageLineCode);
+        blank(w.LineLabel[size_t(i)], R::wLineLabel);
+        blank(w.LineText[size_t(i)], R::wLineText);
+    }
+    for (int s = 0; s < R::kClips; ++s) {
+        blank(w.ClipCode[size_t(s)], R::wClipCode);
+        blank(w.ClipFile[size_t(s)], R::wClipFile);
+    }
+}
+
 // Copies share the one blank record's texts, so an upload of many pages does not make each anew.
 const R& blankRecord() {
     static const R blank = makeBlankPage();
@@ -378,7 +398,7 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                     .arg(lineNo));
             return 1;
         }
-        w = blankRecord();
+        blankTexts(w);
         PageCheck check;
         QString failure;
         if (readPage(f, t, pos, lineNo, w, check, failure) != 0) {
@@ -1013,12 +1033,23 @@ private:
     bool m_made = false, m_safe = false;
 };
 
+// Characters into their one-byte form, as toAnsi: plain ones without a look-up each.
+void putChars(QStringView text, char* out) {
+    char16_t high = 0;
+    for (const QChar c : text) high |= c.unicode();
+    if (high >= 0x80) {
+        toAnsi(text, out);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
+}
+
 // A field of the bytes as putText(cut(a + b)) writes it, without making the joined text.
 void putJoined(QByteArray& rec, int offset, int width, QStringView a, QStringView b) {
     const qsizetype na = std::min<qsizetype>(a.size(), width), nb = std::min<qsizetype>(b.size(), width - na);
     char* out = rec.data() + offset;
-    toAnsi(a.first(na), out);
-    toAnsi(b.first(nb), out + na);
+    putChars(a.first(na), out);
+    putChars(b.first(nb), out + na);
     std::memset(out + na + nb, ' ', size_t(width - na - nb));
 }
 
@@ -1144,7 +1175,7 @@ QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts
     if (!text.ownClips && names.safe()) {
         const QString stem = names.stem(counts.PageNo);
         for (int s = 0; s < R::kClips; ++s) {
-            putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s));
+            putJoined(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s), {});
             putJoined(b, R::oClipFile + s * R::wClipFile, R::wClipFile, stem, names.tail(s));
         }
         return b;
