@@ -1168,8 +1168,8 @@ QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts
     const char* in = text.fields.constData();
     const auto take = [&](int from, int to) { std::memcpy(out + from, in + from, size_t(to - from)); };
     // A new page takes its title code from any kind of text.
-    take(R::oTitle, R::oTitle + R::wTitle);
-    take(R::oTitleLabel, R::oTitleCode + R::wTitleCode);
+    take(R::oTitle, int(R::oTitle) + int(R::wTitle));
+    take(R::oTitleLabel, int(R::oTitleCode) + int(R::wTitleCode));
     if (kind == 4) take(R::oPageLineCode, R::oLineLabel);
     if (kind != 3) take(R::oLineLabel, R::oTextBookPageNo);
     if (!text.ownClips && names.safe()) {
