@@ -1,6 +1,7 @@
 // Uploading 500 new pages of notes into an empty book through the page upload, beside one
 // buffered write of the book that upload leaves (its records, 3 MB) in one go.
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "suite/appcontext.h"
 #include "suite/minstall.h"
 #include "upload/muploadd.h"
@@ -101,6 +102,29 @@ void BM_OneBufferedWrite(benchmark::State& state) {
     state.counters["bytes"] = double(bytes.size());
 }
 BENCHMARK(BM_OneBufferedWrite)->Unit(benchmark::kMillisecond);
+
+// The same records written one at a time through the record file, locked, record 1 after
+// them: what the writes alone cost when every page is a write of its own (three system calls).
+void BM_RecordByRecord(benchmark::State& state) {
+    Data& d = data();
+    d.emptyBook();
+    if (!uploadAll(d)) state.SkipWithError("upload failed");
+    const QByteArray bytes = bookBytes();
+    for (auto _ : state) {
+        state.PauseTiming();
+        d.emptyBook();
+        state.ResumeTiming();
+        plat::RecordFile f;
+        f.open(kBook, BookPageRecord::kLength);
+        f.lock();
+        f.read(1);
+        for (int p = 2; p <= kPages; ++p) f.write(p, bytes.mid((p - 1) * BookPageRecord::kLength, BookPageRecord::kLength));
+        f.write(1, bytes.left(BookPageRecord::kLength));
+        f.close();
+    }
+}
+BENCHMARK(BM_RecordByRecord)->Unit(benchmark::kMillisecond);
+
 } // namespace
 
 int main(int argc, char** argv) {

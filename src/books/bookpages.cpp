@@ -10,6 +10,9 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 
+#include <utility>
+#include <vector>
+
 using namespace plat;
 
 namespace {
@@ -354,8 +357,57 @@ int16_t AppendBookPage(BookPageRecord& r) {
     });
 }
 
+BookCounts BookCounts::of(const R& r) {
+    BookCounts c;
+    c.PageNo = r.PageNo;
+    c.LessonNo = r.LessonNo;
+    c.TotalPages = r.TotalPages;
+    c.TotalLessons = r.TotalLessons;
+    c.LessonPageNo = r.LessonPageNo;
+    c.TotalClips = r.TotalClips;
+    c.LessonPages = r.LessonPages;
+    c.LessonFirstPage = r.LessonFirstPage;
+    c.Mode = r.Mode;
+    c.NewPageFlag = r.NewPageFlag;
+    c.NewLessonFlag = r.NewLessonFlag;
+    c.CreationDate = r.CreationDate;
+    return c;
+}
+
+void BookCounts::applyTo(R& r) const {
+    r.PageNo = PageNo;
+    r.LessonNo = LessonNo;
+    r.TotalPages = TotalPages;
+    r.TotalLessons = TotalLessons;
+    r.LessonPageNo = LessonPageNo;
+    r.TotalClips = TotalClips;
+    r.LessonPages = LessonPages;
+    r.LessonFirstPage = LessonFirstPage;
+    r.Mode = Mode;
+    r.NewPageFlag = NewPageFlag;
+    r.NewLessonFlag = NewLessonFlag;
+    r.CreationDate = CreationDate;
+}
+
+void BookCounts::put(QByteArray& b) const {
+    putI32(b, R::oPageNo, PageNo);
+    putI32(b, R::oLessonNo, LessonNo);
+    putI32(b, R::oTotalPages, TotalPages);
+    putI32(b, R::oTotalLessons, TotalLessons);
+    putLongs(b, R::oLessonPages, LessonPages);
+    putLongs(b, R::oLessonFirstPage, LessonFirstPage);
+    putI32(b, R::oLessonPageNo, LessonPageNo);
+    putI32(b, R::oTotalClips, TotalClips);
+    putU8(b, R::oMode, Mode);
+    putText(b, R::oNewPageFlag, 1, NewPageFlag);
+    putText(b, R::oNewLessonFlag, 1, NewLessonFlag);
+    putText(b, R::oCreationDate, R::wCreationDate, CreationDate);
+}
+
 BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
-                           const std::function<bool(BookPageRecord& header, BookPageRecord& page, int index)>& next) {
+                           const std::function<bool(BookPageRecord& header, QByteArray& page, int index)>& next) {
+    // Pages a write takes at most: a few system calls for the batch instead of three a page.
+    constexpr int kRun = 16;
     BookAppend out;
     R book;
     book.SubjectNo = subjectNo;
@@ -368,7 +420,29 @@ BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int co
     }
     RecordFile f;
     R header;
+    BookCounts done;       // record 1's counts as the pages on disk leave them
     bool counted = false;  // record 1 in memory differs from the file
+    QByteArray run;        // pages waiting, from record `first` on
+    int64_t first = 0;
+    std::vector<BookCounts> after;  // record 1's counts after each waiting page
+    const auto flush = [&] {
+        if (after.empty()) return;
+        const QByteArray bytes = std::exchange(run, QByteArray());
+        const std::vector<BookCounts> counts = std::exchange(after, {});
+        if (f.writeRun(first, bytes)) {
+            done = counts.back();
+            out.written += int(counts.size());
+            counted = true;
+            return;
+        }
+        // The run left the file as it was: page by page, so the failure names its page.
+        for (size_t j = 0; j < counts.size(); ++j) {
+            if (!f.write(first + int64_t(j), bytes.mid(qsizetype(j) * R::kLength, R::kLength))) fail(f.error());
+            done = counts[j];
+            ++out.written;
+            counted = true;
+        }
+    };
     try {
         openBook(f, fi);
         // Held from reading the page count to writing it: another copy adding pages waits.
@@ -376,23 +450,38 @@ BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int co
         header = readRecord(f, 1);
         // A count the file cannot hold (a damaged record 1) would send the pages far past the end.
         if (QString why; header.PageNo > 0 && !checkedCount(f, header.TotalPages, &why)) fail(why);
+        done = BookCounts::of(header);
+        run.reserve(kRun * R::kLength);
         for (int i = 0; i < count; ++i) {
-            R advanced = header, page = header;
-            if (!next(advanced, page, i)) {
+            QByteArray page;
+            if (!next(header, page, i)) {
                 out.result = BookAppend::Result::Refused;
                 break;
             }
-            if (page.PageNo < 1) fail(QStringLiteral("page %1 has no record number").arg(i + 1));
-            writeRecord(f, page.PageNo, page);
-            header = page.PageNo == 1 ? page : advanced;
-            counted = true;
-            ++out.written;
+            page = fitted(page, R::kLength);
+            const int32_t n = getI32(page, R::oPageNo);
+            if (n < 1) fail(QStringLiteral("page %1 has no record number").arg(i + 1));
+            if (!after.empty() && n != first + int64_t(after.size())) flush();
+            if (after.empty()) first = n;
+            if (n == 1) header = R::decode(page);
+            run += page;
+            after.push_back(BookCounts::of(header));
+            if (n == 1 || int(after.size()) == kRun) flush();
         }
+        flush();
     } catch (const std::exception& e) {
         out.result = BookAppend::Result::Failed;
         out.error = QString::fromStdString(e.what());
         if (out.error.isEmpty()) out.error = f.error();
+        // The pages before the failure go in, as they would have one at a time.
+        try {
+            flush();
+        } catch (const std::exception& e2) {
+            out.error = QString::fromStdString(e2.what());
+            if (out.error.isEmpty()) out.error = f.error();
+        }
     }
+    done.applyTo(header);
     if (counted && f.isOpen() && !f.write(1, header.encode())) {
         // Record 1 as it was counts none of them: the pages written lie past the book's end.
         out.result = BookAppend::Result::Failed;

@@ -101,14 +101,27 @@ int16_t AddBookPage(BookPageRecord& r);
 // of the count ("Book Updation error").
 int16_t AppendBookPage(BookPageRecord& r);
 
+// The fields of record 1 that adding a page advances: the counts, the add's flags, mode and date.
+struct BookCounts {
+    int32_t PageNo = 0, LessonNo = 0, TotalPages = 0, TotalLessons = 0, LessonPageNo = 0, TotalClips = 0;
+    std::array<int32_t, BookPageRecord::kLessons> LessonPages{}, LessonFirstPage{};
+    uint8_t Mode = 0;
+    QString NewPageFlag, NewLessonFlag, CreationDate;
+    static BookCounts of(const BookPageRecord& r);
+    void applyTo(BookPageRecord& r) const;
+    // Into a record's bytes, as encode() puts them.
+    void put(QByteArray& record) const;
+};
+
 // Adds pages to the end of a book with the file open once (an upload of many new pages). For
-// page i (from 0), `next` gets the book's header (record 1) as the pages before left it and
-// advances its counts, and fills `page` (a copy of the header as it was, PageNo its record
-// number); false refuses the page,
-// after its own message. Each page is written as it comes; record 1 is written once, after
-// them, so it never counts a page that is not on disk: after a refusal or a failure at page i
-// it counts the pages before i and nothing of i. An empty book's first page is record 1 itself
-// and goes on as the header.
+// page i (from 0), `next` gets the book's header (record 1) as the pages before left it,
+// advances its counts (only the fields BookCounts holds) and puts the whole page record into
+// `page` (PageNo its record number); false refuses the page, after its own message. Pages go
+// in order, consecutive ones in runs of a few records a write; a run the disk refuses goes
+// again page by page, so the failure falls on the page that could not be written. Record 1 is
+// written once, after them, so it never counts a page that is not on disk: after a refusal or a
+// failure at page i it counts the pages before i and nothing of i. An empty book's first page is
+// record 1 itself and goes on as the header.
 // The whole batch runs under the book's lock, taken here once: other writers must not count
 // pages between the read of record 1 and its write.
 struct BookAppend {
@@ -118,7 +131,7 @@ struct BookAppend {
     QString error;    // why the batch failed, for Failed
 };
 BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
-                           const std::function<bool(BookPageRecord& header, BookPageRecord& page, int index)>& next);
+                           const std::function<bool(BookPageRecord& header, QByteArray& page, int index)>& next);
 
 // One row's look as the line formats keep it.
 struct RowFormat {

@@ -188,11 +188,19 @@ QByteArray RecordFile::read(int64_t n) {
     return out;
 }
 
-bool RecordFile::write(int64_t n, const QByteArray& record) {
+bool RecordFile::write(int64_t n, const QByteArray& record) { return writeAt(n, fitted(record, m_len)); }
+
+bool RecordFile::writeRun(int64_t n, const QByteArray& records) {
+    if (m_len <= 0) { m_error = QStringLiteral("Bad record length"); return false; }
+    const qsizetype whole = (records.size() + m_len - 1) / m_len * m_len;
+    return writeAt(n, whole == records.size() ? records : fitted(records, int(whole)));
+}
+
+bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     if (!writable()) return false;
     m_touched = true;
-    const QByteArray rec = fitted(record, m_len);
+    const int64_t len = rec.size();
     const int64_t pos = (n - 1) * m_len;
     const int64_t before = m_file.size();
     if (pos > before) {
@@ -200,7 +208,7 @@ bool RecordFile::write(int64_t n, const QByteArray& record) {
     }
     // What the write covers of the file as it stands, put back if the write fails part way.
     QByteArray was;
-    if (pos < before && (!m_file.seek(pos) || (was = m_file.read(qMin<int64_t>(m_len, before - pos))).size() != qMin<int64_t>(m_len, before - pos))) {
+    if (pos < before && (!m_file.seek(pos) || (was = m_file.read(qMin<int64_t>(len, before - pos))).size() != qMin<int64_t>(len, before - pos))) {
         m_error = m_file.errorString();
         return false;
     }

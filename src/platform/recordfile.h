@@ -67,6 +67,9 @@ public:
     bool readHeld(int64_t n, QByteArray& out);
     // Writes record n (padded with zeros or cut to the record length); the gap before it fills with zeros.
     bool write(int64_t n, const QByteArray& record);
+    // Records n, n + 1, ... in one write (the last padded with zeros to a whole record), as
+    // write() writes one: on failure the file keeps its length and the bytes it had.
+    bool writeRun(int64_t n, const QByteArray& records);
     // Number of whole or partial records in the file.
     int64_t recordCount() const;
     int64_t size() const;
@@ -82,6 +85,7 @@ public:
 
 private:
     bool writable();
+    bool writeAt(int64_t n, const QByteArray& rec);
     QFile m_file;
     FileLock m_lock;
     int m_len = 0;

@@ -12,6 +12,11 @@
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
 
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
 using namespace plat;
 
 namespace {
@@ -36,6 +41,30 @@ int32_t valueOf(const QString& text) { return roundToInt32(Val(text)); }
 QString cut(const QString& s, int width) { return leftStr(s, width); }
 
 bool isSeparator(const QString& line) { return midStr(line, 3, 10) == kTenDashes; }
+
+// The same pieces and checks on a view of the editor's text, which makes no copy of a line.
+QStringView midView(QStringView s, int start, int len) {
+    if (start < 1 || start > s.size()) return {};
+    return s.mid(start - 1, std::min<qsizetype>(len, s.size() - (start - 1)));
+}
+QStringView rtrimView(QStringView s) {
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return s;
+}
+QStringView ltrimView(QStringView s) {
+    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
+    return s;
+}
+QStringView trimView(QStringView s) { return ltrimView(rtrimView(s)); }
+// A field's text: the view cut at the field's width.
+QString cutView(QStringView s, int width) { return s.first(std::min<qsizetype>(s.size(), width)).toString(); }
+bool isSeparatorView(QStringView line) { return midView(line, 3, 10) == QStringView(kTenDashes); }
+// fitsAnsi without a copy of a plain line: characters below 128 are their own bytes.
+bool storable(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return fitsAnsi(s.toString());
+    return true;
+}
 
 // One line of the editor from pos: up to its line feed, the CR before it taken off.
 struct TextLine {
@@ -77,6 +106,25 @@ QString clipLine(const R& page, int slot) {
     return field(page.ClipCode[i], 8) + u'/' + trimmedRight(page.ClipFile[i]);
 }
 
+// One line of the editor from pos as a view into the text: up to its line feed, the CR before it taken off.
+struct LineView {
+    QStringView text;
+    int length = 0;  // characters used up, the line end included
+};
+LineView lineViewAt(const QString& t, int pos) {
+    LineView l;
+    const int lf = int(t.indexOf(u'\n', pos));
+    if (lf < 0) {
+        l.text = QStringView(t).mid(pos);
+        l.length = int(t.size()) - pos;
+        return l;
+    }
+    l.text = QStringView(t).mid(pos, lf - pos);
+    if (l.text.endsWith(u'\r')) l.text.chop(1);
+    l.length = lf - pos + 1;
+    return l;
+}
+
 // Whether nothing but white space follows pos.
 bool blankText(const QString& t, qsizetype pos = 0) {
     for (qsizetype i = pos; i < t.size(); ++i)
@@ -95,19 +143,48 @@ bool typeMatches(const QString& code, const QString& filter) {
     return type == filter || (filter == u"TA" && type == u"TB");
 }
 
+// Blanks for the widest text field; the blank fields below point into them, so copying a
+// blank page (one a page of an upload) touches no counts and allocates nothing.
+constexpr std::array<char16_t, R::wLineText> kBlankChars = [] {
+    std::array<char16_t, R::wLineText> a{};
+    a.fill(u' ');
+    return a;
+}();
+QString staticBlanks(int n) { return QString::fromRawData(reinterpret_cast<const QChar*>(kBlankChars.data()), n); }
+
 // A fresh work record: every text field the page text fills is blank.
 R makeBlankPage() {
     R w;
-    w.Title = blanks(R::wTitle);
-    w.TitleLabel = blanks(R::wTitleLabel);
-    w.TitleCode = blanks(R::wTitleCode);
-    w.PageLineCode.fill(blanks(R::wPageLineCode));
-    w.LineLabel.fill(blanks(R::wLineLabel));
-    w.LineText.fill(blanks(R::wLineText));
-    w.ClipCode.fill(blanks(R::wClipCode));
-    w.ClipFile.fill(blanks(R::wClipFile));
+    w.Title = staticBlanks(R::wTitle);
+    w.TitleLabel = staticBlanks(R::wTitleLabel);
+    w.TitleCode = staticBlanks(R::wTitleCode);
+    w.PageLineCode.fill(staticBlanks(R::wPageLineCode));
+    w.LineLabel.fill(staticBlanks(R::wLineLabel));
+    w.LineText.fill(staticBlanks(R::wLineText));
+    w.ClipCode.fill(staticBlanks(R::wClipCode));
+    w.ClipFile.fill(staticBlanks(R::wClipFile));
     return w;
 }
+// The work record's text fields blank again for the next page; only those a page filled change.
+void blankTexts(R& w) {
+    const auto blank = [](QString& field, int width) {
+        if (field.constData() != reinterpret_cast<const QChar*>(kBlankChars.data()) || field.size() != width)
+            field = staticBlanks(width);
+    };
+    blank(w.Title, R::wTitle);
+    blank(w.TitleLabel, R::wTitleLabel);
+    blank(w.TitleCode, R::wTitleCode);
+    for (int i = 0; i < R::kLines; ++i) {
+        blank(w.PageLineCode[size_t(i)], R::wPageLineCode);
+        blank(w.LineLabel[size_t(i)], R::wLineLabel);
+        blank(w.LineText[size_t(i)], R::wLineText);
+    }
+    for (int s = 0; s < R::kClips; ++s) {
+        blank(w.ClipCode[size_t(s)], R::wClipCode);
+        blank(w.ClipFile[size_t(s)], R::wClipFile);
+    }
+}
+
 // Copies share the one blank record's texts, so an upload of many pages does not make each anew.
 const R& blankRecord() {
     static const R blank = makeBlankPage();
@@ -115,28 +192,34 @@ const R& blankRecord() {
 }
 R blankPage() { return blankRecord(); }
 
+// Whether a field holds more than blanks and zero bytes (trimField would leave something).
+bool hasText(const QString& s) {
+    for (const QChar c : s)
+        if (c != u' ' && c != QChar(0)) return true;
+    return false;
+}
+
 bool hasClipLines(const R& w) {
     for (int s = 0; s < R::kClips; ++s)
-        if (!trimField(w.ClipCode[size_t(s)]).isEmpty() || !trimField(w.ClipFile[size_t(s)]).isEmpty()) return true;
+        if (hasText(w.ClipCode[size_t(s)]) || hasText(w.ClipFile[size_t(s)])) return true;
     return false;
 }
 
 // A row line's label and text as the page text writes them: label in columns 1 to 4 when
 // column 4 is a blank (as every shown row has it), else by the typing rules, without the
-// blank those rules put in front of the text. So a shown row comes back as it was.
-void splitRow(const QString& line, QString& label, QString& text) {
+// blank those rules put in front of the text. So a shown row comes back as it was. The label
+// is a view into the line or into `made`, when the rules add a point to it.
+void splitRow(QStringView line, QStringView& label, QStringView& text, QString& made) {
     if (line.size() >= 4 && line.at(3) == u' ') {
-        label = rtrimBlanks(line.left(4));
+        label = rtrimView(line.first(4));
         text = line.mid(4);
         return;
     }
     if (line.size() < 4 || line.startsWith(u' ')) {
-        label.clear();
-        text = ltrimBlanks(line);
+        label = {};
+        text = ltrimView(line);
         return;
     }
-    QString rest = line;
-    QString lab;
     // The typing rules: a digit, Q or A starts a label up to its first blank at 4, 3 or 2.
     const QChar c = line.at(0);
     int taken = 4;
@@ -146,13 +229,13 @@ void splitRow(const QString& line, QString& label, QString& text) {
                 taken = p;
                 break;
             }
-        lab = trimBlanks(line.left(taken));
-        if (lab.size() < 4 && !lab.endsWith(u'.')) lab += u'.';
+        made = trimView(line.first(taken)).toString();
+        if (made.size() < 4 && !made.endsWith(u'.')) made += u'.';
+        label = rtrimView(made);
     } else {
-        lab = line.left(4);
+        label = rtrimView(line.first(4));
     }
-    label = rtrimBlanks(lab);
-    text = rest.mid(taken);
+    text = line.mid(taken);
     if (taken < 4 && text.startsWith(u' ')) text = text.mid(1);
 }
 
@@ -165,30 +248,30 @@ struct PageCheck {
 };
 
 // A field of the page that a line would overfill: refused, since cutting it would lose text.
-bool overfills(PageCheck* check, const QString& what, const QString& text, int width) {
+bool overfills(PageCheck* check, const QString& what, QStringView text, int width) {
     if (!check || text.size() <= width) return false;
-    check->refusal = LongLineRefusal(check->lineNo, what, text, width);
+    check->refusal = LongLineRefusal(check->lineNo, what, text.toString(), width);
     return true;
 }
 
-int16_t fillLine(UploadForm& f, int16_t kind, R& r, const QString& line, int16_t k, PageCheck* check, int lineNo) {
-    QString l = line;
+int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k, PageCheck* check, int lineNo) {
+    QStringView l = line;
     if (kind == 4 && k <= 24) {
         if (k == 0) {
             if (l.size() < 8) return 1;
-            r.TitleCode = cut(l.left(8), R::wTitleCode);
+            r.TitleCode = cutView(l.first(8), R::wTitleCode);
             l = l.mid(8);
         } else {
             if (l.size() < 9) return 1;
             if (k > R::kLines) return 1;
-            r.PageLineCode[size_t(k - 1)] = cut(l.left(8), R::wPageLineCode);
+            r.PageLineCode[size_t(k - 1)] = cutView(l.first(8), R::wPageLineCode);
             l = l.mid(9);
         }
     }
     if (l.startsWith(u'/')) {
-        QString title = l, type;
+        QString title = l.toString(), type;
         if (check) {
-            check->codeLine = l;
+            check->codeLine = title;
             check->codeLineNo = lineNo;
         }
         if (ParsePageCode(f, title, type) != 0) return 1;
@@ -202,22 +285,25 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, const QString& line, int16_t
     else if (kind == 3) slot = k;
     if (slot != 0) {
         if (slot < 1 || slot > R::kClips || l.size() < 9) return 1;
-        const QString file = trimBlanks(l.mid(9));
-        if (!file.isEmpty() && !isSafeName(file)) {
-            if (check) check->why = unsafeNameMessage(file);
+        const QStringView file = trimView(l.mid(9));
+        if (!file.isEmpty() && !isSafeName(file.toString())) {
+            if (check) check->why = unsafeNameMessage(file.toString());
             return 1;
         }
-        if (overfills(check, QStringLiteral("the clip file name"), rtrimBlanks(l.mid(9)), R::wClipFile)) return 1;
-        r.ClipCode[size_t(slot - 1)] = cut(l.left(8), R::wClipCode);
-        r.ClipFile[size_t(slot - 1)] = cut(rtrimBlanks(l.mid(9)), R::wClipFile);
+        const QStringView kept = rtrimView(l.mid(9));
+        if (overfills(check, QStringLiteral("the clip file name"), kept, R::wClipFile)) return 1;
+        r.ClipCode[size_t(slot - 1)] = cutView(l.first(8), R::wClipCode);
+        r.ClipFile[size_t(slot - 1)] = cutView(kept, R::wClipFile);
         return 0;
     }
     if (k < 1 || k > R::kLines) return 1;
-    QString label, text;
-    splitRow(l, label, text);
-    if (overfills(check, QStringLiteral("the row text"), rtrimBlanks(text), R::wLineText)) return 1;
-    r.LineLabel[size_t(k - 1)] = cut(label, R::wLineLabel);
-    r.LineText[size_t(k - 1)] = cut(rtrimBlanks(text), R::wLineText);
+    QStringView label, text;
+    QString made;
+    splitRow(l, label, text, made);
+    const QStringView kept = rtrimView(text);
+    if (overfills(check, QStringLiteral("the row text"), kept, R::wLineText)) return 1;
+    r.LineLabel[size_t(k - 1)] = cutView(label, R::wLineLabel);
+    r.LineText[size_t(k - 1)] = cutView(kept, R::wLineText);
     return 0;
 }
 
@@ -240,10 +326,10 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
     int16_t k = 0;
     const int start = pos;
     while (pos < t.size()) {
-        const TextLine l = lineAt(t, pos);
+        const LineView l = lineViewAt(t, pos);
         ++lineNo;
-        if (midStr(l.text, 13, 5) == u"CLIPS") k = 25;
-        if (isSeparator(l.text)) {
+        if (midView(l.text, 13, 5) == u"CLIPS") k = 25;
+        if (isSeparatorView(l.text)) {
             pos += l.length;
             continue;
         }
@@ -256,15 +342,15 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             // A clips marker that is no separator, heading a page of a kind with 25 lines, would
             // end the page before anything was read, and the next page would start on it again.
             if (pos == start) {
-                failure = refusedLine(lineNo, l.text, k, QStringLiteral("no line of this page can follow it"));
+                failure = refusedLine(lineNo, l.text.toString(), k, QStringLiteral("no line of this page can follow it"));
                 return 1;
             }
             --lineNo;
             return 0;
         }
         // A one-byte field would keep such text as question marks.
-        if (!fitsAnsi(l.text)) {
-            failure = UnstorableLineRefusal(lineNo, l.text);
+        if (!storable(l.text)) {
+            failure = UnstorableLineRefusal(lineNo, l.text.toString());
             return 1;
         }
         check.lineNo = lineNo;
@@ -276,7 +362,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             QString why = check.why;
             if (why.isEmpty() && k == 0 && !l.text.startsWith(u'/'))
                 why = QStringLiteral("a page begins with its page code line, as /001/01/READ/Title");
-            failure = refusedLine(lineNo, l.text, k, why);
+            failure = refusedLine(lineNo, l.text.toString(), k, why);
             return 1;
         }
         ++k;
@@ -292,13 +378,13 @@ QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 // one page per expected number (all pages of the text when none are expected). A page code
 // line that names another page than the one the boxes give it, a chosen page missing from the
 // text, or any refused line ends the check with a message naming the line.
-int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, QList<R>& pages, int& endPos,
-                   QList<int>* pageLines = nullptr) {
+// Each page read is handed to `take`, in a work record used again for the next page.
+int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
+                   int& endPos, QList<int>* pageLines = nullptr) {
     const QString& t = f.txtmsg;
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
-    // Every page but a last one without its end line has a "#": room for them all at once.
-    pages.reserve(allPages ? t.count(u'#') + 1 : wanted);
+    R w;
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
         if (blankText(t, pos)) {
             if (wanted < 0) break;
@@ -307,7 +393,7 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                     .arg(lineNo));
             return 1;
         }
-        R w = blankPage();
+        blankTexts(w);
         PageCheck check;
         QString failure;
         if (readPage(f, t, pos, lineNo, w, check, failure) != 0) {
@@ -324,7 +410,7 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
                 return 1;
             }
         }
-        pages << std::move(w);
+        take(w);
         if (pageLines) *pageLines << (check.codeLineNo > 0 ? check.codeLineNo : lineNo);
     }
     endPos = pos;
@@ -902,6 +988,76 @@ int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& p
 namespace {
 int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
 
+// A new page's default clip names: the folder and subject part from the boxes, taken once, then
+// the page's digits, the slot's kind and its number. Slots 25 to 44, four of each kind.
+class ClipNames {
+public:
+    explicit ClipNames(const UploadForm& f) {
+        struct Kind {
+            const char *code, *file, *ext;
+        };
+        static constexpr Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
+                                         {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
+        int p = 1;
+        for (int i = 25; i <= 44; ++i) {
+            const Kind& k = kinds[(i - 25) / 4];
+            m_codes[size_t(i - 25)] = cut(QString::number(i) + QString::fromLatin1(k.code) + QStringLiteral("0100"), R::wClipCode);
+            m_tails[size_t(i - 25)] = QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext);
+            p = p == 4 ? 1 : p + 1;
+        }
+        const QString subject = f.cmbsub.text();
+        const int length = int(trimBlanks(subject).size()) - 4;
+        if (length < 0) return;
+        m_lead = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3));
+        m_made = true;
+        // The tails and the page digits hold no separator: the lead decides whether every name
+        // would be a safe file name.
+        m_safe = isSafeName(m_lead + m_tails[0]);
+    }
+    // Whether the boxes give names at all (else the slots are left as they are).
+    bool made() const { return m_made; }
+    bool safe() const { return m_made && m_safe; }
+    // The stem of a page's names: the lead and the page's three digits.
+    QString stem(int32_t page) const { return trimBlanks(m_lead + leftStr(PadThree(page), 3)); }
+    const QString& code(int slot) const { return m_codes[size_t(slot)]; }
+    const QString& tail(int slot) const { return m_tails[size_t(slot)]; }
+
+private:
+    std::array<QString, R::kClips> m_codes, m_tails;
+    QString m_lead;
+    bool m_made = false, m_safe = false;
+};
+
+// Characters into their one-byte form, as toAnsi: plain ones without a look-up each.
+void putChars(QStringView text, char* out) {
+    char16_t high = 0;
+    for (const QChar c : text) high |= c.unicode();
+    if (high >= 0x80) {
+        toAnsi(text, out);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
+}
+
+// A field of the bytes as putText(cut(a + b)) writes it, without making the joined text.
+void putJoined(QByteArray& rec, int offset, int width, QStringView a, QStringView b) {
+    const qsizetype na = std::min<qsizetype>(a.size(), width), nb = std::min<qsizetype>(b.size(), width - na);
+    char* out = rec.data() + offset;
+    putChars(a.first(na), out);
+    putChars(b.first(nb), out + na);
+    std::memset(out + na + nb, ' ', size_t(width - na - nb));
+}
+
+// What a page takes from the upload whatever its text: the rows' look from the e-books form,
+// its class.
+void takeFixed(UploadForm& f, R& rec, const std::optional<PageFormats>& rows) {
+    if (rows) StorePageFormats(rec, *rows);
+    rec.LineCount = 0;
+    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
+    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
+    rec.TextBookPageNo = 0;
+}
+
 // What a page takes from its checked text w, by kind; the rows' look from the e-books form.
 void takeText(UploadForm& f, R& rec, R& w, int16_t kind, bool newPage, const std::optional<PageFormats>& rows) {
     if (rows) StorePageFormats(rec, *rows);
@@ -952,6 +1108,87 @@ void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, co
     page.ClassFolder = folder;
 }
 
+// A checked page of new pages: its text fields already in their places of a record, as the
+// page's encode() would put them, and whether it has clip lines of its own.
+struct PageText {
+    QByteArray fields;
+    bool ownClips = false;
+};
+// putText into a buffer known to be a whole record: a field left as the work record's blanks
+// is blanks, and a text of plain characters needs no look-up per character.
+void putField(char* out, int width, const QString& text) {
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    if (in != kBlankChars.data()) {
+        char16_t high = 0;
+        for (qsizetype i = 0; i < n; ++i) high |= in[i];
+        if (high < 0x80) {
+            for (qsizetype i = 0; i < n; ++i) out[i] = char(in[i]);
+        } else {
+            toAnsi(QStringView(text).first(n), out);
+        }
+        out += n;
+        width -= int(n);
+    }
+    std::memset(out, ' ', size_t(width));
+}
+
+PageText pageText(const R& w) {
+    PageText p;
+    p.fields = QByteArray(R::kLength, '\0');
+    char* b = p.fields.data();
+    putField(b + R::oTitle, R::wTitle, w.Title);
+    putField(b + R::oTitleLabel, R::wTitleLabel, w.TitleLabel);
+    putField(b + R::oTitleCode, R::wTitleCode, w.TitleCode);
+    for (int i = 0; i < R::kLines; ++i) {
+        putField(b + R::oPageLineCode + i * R::wPageLineCode, R::wPageLineCode, w.PageLineCode[size_t(i)]);
+        putField(b + R::oLineLabel + i * R::wLineLabel, R::wLineLabel, w.LineLabel[size_t(i)]);
+        putField(b + R::oLineText + i * R::wLineText, R::wLineText, w.LineText[size_t(i)]);
+    }
+    for (int s = 0; s < R::kClips; ++s) {
+        putField(b + R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
+        putField(b + R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
+    }
+    p.ownClips = hasClipLines(w);
+    return p;
+}
+
+// A new page of the batch as bytes: `blank` (the page numberNewPage and takeFixed make of the
+// header, encoded) with the page's counts and what takeText takes from its text.
+QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts& counts, const PageText& text,
+                        int16_t kind, const ClipNames& names) {
+    QByteArray b = blank;
+    counts.put(b);
+    char* out = b.data();
+    const char* in = text.fields.constData();
+    const auto take = [&](int from, int to) { std::memcpy(out + from, in + from, size_t(to - from)); };
+    // A new page takes its title code from any kind of text.
+    take(R::oTitle, int(R::oTitle) + int(R::wTitle));
+    take(R::oTitleLabel, int(R::oTitleCode) + int(R::wTitleCode));
+    if (kind == 4) take(R::oPageLineCode, R::oLineLabel);
+    if (kind != 3) take(R::oLineLabel, R::oTextBookPageNo);
+    if (!text.ownClips && names.safe()) {
+        const QString stem = names.stem(counts.PageNo);
+        for (int s = 0; s < R::kClips; ++s) {
+            putJoined(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s), {});
+            putJoined(b, R::oClipFile + s * R::wClipFile, R::wClipFile, stem, names.tail(s));
+        }
+        return b;
+    }
+    if (!text.ownClips) {
+        // Boxes that make no safe name say so, as for a page uploaded alone, and leave the slots as the text has them.
+        R w = R::decode(text.fields);
+        MakeClipFileNames(f, w);
+        for (int s = 0; s < R::kClips; ++s) {
+            putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
+            putText(b, R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
+        }
+    } else if (kind != 1) {
+        take(R::oClipCode, R::oClipFile + R::kClips * R::wClipFile);
+    }
+    return b;
+}
+
 // Advances the book's header by one new page, as UpdateBookHeader does; false after its message.
 bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
     const bool empty = h.PageNo <= 0;
@@ -973,9 +1210,7 @@ bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
 
 // The checked new pages in one batch, the book open once; then the lists show them as a
 // page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
-int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) {
-    QList<R> texts = std::move(f.checkedPages);
-    f.checkedPages.clear();
+int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
     const int16_t subject = int16_t(valueOf(f.txtsubno));
     const QString folder = trimBlanks(f.txtcfolder);
     bool opens = leftStr(f.txtuno, 9) == kNewLesson;
@@ -985,21 +1220,37 @@ int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) 
     f.txtsubno = QString::number(subject);
     QString openedLesson;
     QStringList numbers;
-    const BookAppend done = AppendBookPages(subject, folder, int(texts.size()), [&](R& h, R& page, int i) {
+    const ClipNames names(f);
+    // Every page is the header's blank page with its own counts and text: the blank page is
+    // encoded once, and again only after a page that became the header.
+    QByteArray blank;
+    const BookAppend done = AppendBookPages(subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
         h.NewPageFlag = QStringLiteral("Y");
         h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
         h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
         h.CreationDate = date;
         const bool empty = h.PageNo <= 0;
         if (!countNewPage(h, opens, lesson)) return false;
-        numberNewPage(page, h, opens || empty ? h.TotalLessons : lesson, subject, folder);
-        f.txtpno = QString::number(page.PageNo);
-        f.txtuno = QString::number(page.LessonNo);
-        takeText(f, page, texts[i], kind, true, rows);
+        const int32_t lessonNo = opens || empty ? h.TotalLessons : lesson;
+        if (lessonNo < 1 || lessonNo > R::kLessons) fail();
+        if (blank.isEmpty()) {
+            R page;
+            numberNewPage(page, h, lessonNo, subject, folder);
+            takeFixed(f, page, rows);
+            blank = page.encode();
+        }
+        BookCounts counts = BookCounts::of(h);
+        counts.PageNo = h.TotalPages;
+        counts.LessonNo = lessonNo;
+        counts.LessonPageNo = h.LessonPages[size_t(lessonNo - 1)];
+        f.txtpno = QString::number(counts.PageNo);
+        f.txtuno = QString::number(counts.LessonNo);
+        bytes = newPageBytes(f, blank, counts, texts[i], kind, names);
+        if (counts.PageNo == 1) blank.clear();
         if (opens) openedLesson = f.txtuno;
         // The pages after the first go into the lesson it went into.
         opens = false;
-        lesson = page.LessonNo;
+        lesson = counts.LessonNo;
         numbers << f.txtpno;
         return true;
     });
@@ -1013,8 +1264,12 @@ int16_t appendChecked(UploadForm& f, const QList<int>& pageLines, int16_t kind) 
             f.cmbpno.addItem(QStringLiteral("AllPages"));
             f.cmbuno.choose(f.cmbuno.count() - 1);
         }
+        QSet<QString> listed(f.cmbpno.items.cbegin(), f.cmbpno.items.cend());
         for (const QString& n : numbers)
-            if (!f.cmbpno.items.contains(n)) f.cmbpno.addItem(n);
+            if (!listed.contains(n)) {
+                f.cmbpno.addItem(n);
+                listed.insert(n);
+            }
         f.cmbpno.choose(int(f.cmbpno.items.indexOf(numbers.last())));
     }
     if (done.result == BookAppend::Result::Done) return 0;
@@ -1053,21 +1308,27 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
             return 1;
         }
         // The whole text first: a refused page leaves the editor as typed and writes nothing.
+        // New pages go in one batch, but the messages book is rewritten in place, never added to.
+        const bool batch = newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook;
         const QString typed = f.txtmsg;
         int endPos = 0;
         QList<int> pageLines;
-        if (checkPages(f, pages, newPages, f.checkedPages, endPos, &pageLines) != 0) {
+        QList<PageText> texts;
+        const auto take = [&](const R& w) {
+            if (batch) texts << pageText(w);
+            else f.checkedPages << w;
+        };
+        if (checkPages(f, pages, newPages, take, endPos, &pageLines) != 0) {
             f.checkedPages.clear();
             f.txtmsg = typed;
             return 1;
         }
-        if (f.checkedPages.isEmpty()) {
+        if (batch ? texts.isEmpty() : f.checkedPages.isEmpty()) {
             PopUpMessage(QStringLiteral("Please Enter Data"));
             return 1;
         }
         f.checkedKind = kind;
-        // The messages book is rewritten in place, never added to.
-        if (newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook) return appendChecked(f, pageLines, kind);
+        if (batch) return appendChecked(f, texts, pageLines, kind);
         return writeChecked(f, rec, pages, newPages, v, endPos, kind);
     });
 }
@@ -1229,27 +1490,15 @@ int16_t ClearUploadMenus(UploadForm& f) {
 int16_t MakeClipFileNames(UploadForm& f, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "01::39", trap::message(), [&]() -> int16_t {
-        struct Kind {
-            const char *code, *file, *ext;
-        };
-        static const Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
-                                     {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
-        // The boxes do not change while the slots are named: the stem is built once.
-        const QString subject = f.cmbsub.text();
-        const int length = int(trimBlanks(subject).size()) - 4;
-        if (length < 0) fail();
-        const QString stem = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3)) +
-                             leftStr(PadThree(valueOf(f.txtpno)), 3);
-        int p = 1;
-        for (int i = 25; i <= 44; ++i) {
-            const Kind& k = kinds[(i - 25) / 4];
-            const QString file =
-                trimBlanks(trimBlanks(stem) + QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext));
+        const ClipNames names(f);
+        if (!names.made()) fail();
+        const QString stem = names.stem(valueOf(f.txtpno));
+        for (int s = 0; s < R::kClips; ++s) {
+            const QString file = trimBlanks(stem + names.tail(s));
             // The name becomes a path later: a subject or folder with a separator makes none.
             if (!isSafeName(file)) fail();
-            r.ClipFile[size_t(i - 25)] = cut(file, R::wClipFile);
-            r.ClipCode[size_t(i - 25)] = cut(QString::number(i) + QString::fromLatin1(k.code) + QStringLiteral("0100"), R::wClipCode);
-            p = p == 4 ? 1 : p + 1;
+            r.ClipFile[size_t(s)] = cut(file, R::wClipFile);
+            r.ClipCode[size_t(s)] = names.code(s);
         }
         return 0;
     });

@@ -97,6 +97,28 @@ TEST_F(RecordFileTest, AFullDiskLeavesTheFileAsItWasBeyondTheRecordBeingWritten)
     }
 }
 
+// A run of records goes in whole, the last padded to a whole record, or not at all: on a full
+// disk the records it covered keep their bytes and the file its length.
+TEST_F(RecordFileTest, ARunOfRecordsGoesInWholeOrLeavesTheFileAsItWas) {
+    makeDirs("C:\\data");
+    const QByteArray before("aaaabbbbcccc");
+    for (int64_t free = 0; free < 14; free += 3) {
+        SCOPED_TRACE(free);
+        writeFile("C:\\data\\r.dat", before);
+        RecordFile f;
+        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+        setFreeDiskBytes(free);
+        EXPECT_FALSE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
+        EXPECT_EQ(f.error(), "No space left on device");
+        EXPECT_EQ(fileBytes("C:\\data\\r.dat"), before);
+        setFreeDiskBytes(-1);
+    }
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
+    EXPECT_EQ(fileBytes("C:\\data\\r.dat"), QByteArray("aaaaBBBBCCCCDDDDEE\0\0", 20));
+}
+
 // A write the system refuses (the file would pass its size limit) is not sent out later, by the
 // next write or the close, at another record's place.
 TEST_F(RecordFileTest, ARefusedWriteLeavesNothingForTheNextWrite) {

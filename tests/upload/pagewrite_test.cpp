@@ -238,3 +238,74 @@ TEST_F(PageWriteTest, TheFirstNewPageOfAnEmptyBookCarriesTheHeader) {
     EXPECT_EQ(second.PageNo, 2);
     EXPECT_EQ(trimField(head.CreationDate), "03-06-2024 09:00:00");
 }
+
+// New pages uploaded in one batch make the bytes that the page-at-a-time path (each page read
+// from the editor, record 1 read and rewritten for it) makes of the same pages: each kind of
+// text, an empty book and one with pages, pages with their own clip lines and pages that get
+// the default clip names, more pages than go in one write.
+TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
+    constexpr int kPages = 21;
+    for (int kind = 1; kind <= 4; ++kind) {
+        for (const bool empty : {true, false}) {
+            SCOPED_TRACE(QStringLiteral("kind %1%2").arg(kind).arg(empty ? ", empty book" : "").toStdString());
+            // Each page's text as the editor shows it; every third has no clip lines of its own.
+            form->txtnotesclips = QString::number(kind);
+            form->txtqb = "0";
+            QStringList texts;
+            for (int p = 1; p <= kPages; ++p) {
+                BookPageRecord page = fullPage(p, 1);
+                page.LineText[size_t(p % 24)] = QStringLiteral("Row with \u00e9 and \u20ac on page %1").arg(p);
+                if (p % 3 == 0) {
+                    page.ClipCode.fill(QString());
+                    page.ClipFile.fill(QString());
+                }
+                form->txtmsg.clear();
+                ASSERT_EQ(ShowPageText(*form, page), 0);
+                texts << form->txtmsg;
+            }
+            const auto start = [&] {
+                if (empty) writeFile(kBook, QByteArray());
+                else writeBook(smallBook());
+                form->cmbclass.choose(kClassRow);
+                form->cmbsub.choose(0);
+                form->cmbuno.items = {"1"};
+                form->cmbuno.index = 0;
+                form->cmbpno.items = {"NewPage(s)"};
+                form->cmbpno.index = 0;
+                form->txtuno = "1";
+                form->txtnotesclips = QString::number(kind);
+                dialogs->asked.clear();
+            };
+
+            start();
+            form->txtpno = "NewPage(s)";
+            form->txtmsg = texts.join(QString());
+            BookPageRecord rec;
+            int16_t k = int16_t(kind);
+            ASSERT_EQ(UploadPages(*form, rec, k), 0) << dialogs->messages().join("|").toStdString();
+            const QByteArray batch = fileBytes(kBook);
+            ASSERT_EQ(batch.size(), (empty ? kPages : 4 + kPages) * BookPageRecord::kLength);
+
+            start();
+            for (const QString& text : texts) {
+                // As the upload menu of the kind sets them for each upload.
+                form->txtnotesclips = QString::number(kind);
+                form->txtpno = "NewPage(s)";
+                form->txtuno = "1";
+                form->txtmsg = text;
+                BookPageRecord one;
+                one.SubjectNo = 1;
+                one.ClassFolder = "c01";
+                ASSERT_EQ(UploadOnePage(*form, one, int16_t(kind)), 0) << dialogs->messages().join("|").toStdString();
+            }
+            const QByteArray alone = fileBytes(kBook);
+            ASSERT_EQ(alone.size(), batch.size());
+            // The first byte that differs, with its record and place in it.
+            qsizetype at = 0;
+            while (at < batch.size() && batch[at] == alone[at]) ++at;
+            EXPECT_EQ(at, batch.size()) << "record " << at / BookPageRecord::kLength + 1 << ", byte "
+                                        << at % BookPageRecord::kLength;
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join("|").toStdString();
+        }
+    }
+}
