@@ -278,7 +278,7 @@ void f1205bks::Form_Load() {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        if (!FileMissing(fi.FullPath)) FillClassCombo(classBox(), m_ctx.fileList());
+        if (!FileMissing(fi.FullPath)) FillClassCombo(m_ctx.fileAidTable(), classBox(), m_ctx.fileList());
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         txttpno->setEnabled(true);
@@ -368,7 +368,7 @@ void f1205bks::cmbclass_Click() {
     }
     cmbsub->setEnabled(true);
     subjectBox().addItem(QString::fromLatin1(kAddRemove));
-    FillSubjectCombo(cmbclass->currentText(), subjectBox());
+    FillSubjectCombo(m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox());
 }
 
 void f1205bks::cmbsub_Click() {
@@ -383,7 +383,7 @@ void f1205bks::cmbsub_Click() {
     }
     cmbuno->setEnabled(true);
     lessonBox().addItem(QString::fromLatin1(kAddRemove));
-    FillLessonCombo(cmbclass->currentText(), cmbsub->currentText(), lessonBox());
+    FillLessonCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox());
 }
 
 void f1205bks::cmbuno_Click() {
@@ -401,7 +401,7 @@ void f1205bks::cmbuno_Click() {
         txtsol[0]->setText(title);
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
-    FillMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
+    FillMenuCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
     markShown();
 }
 

@@ -3,7 +3,7 @@
 #include "dictionary/f0601dic.h"
 #include "formats/formatwidgets.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
+#include "suite/formtable.h"
 #include "suite/mtrap.h"
 
 #include <QPointer>
@@ -94,7 +94,7 @@ int16_t ApplyDictLineFormat(f0601dic& form, int16_t&, int16_t& changeKind, int16
     return applyTo("607:26", {row}, {row}, changeKind, subKind, r);
 }
 
-void JoinDictFormats(f0601dic& form) {
+void JoinDictFormats(FormTable& forms, f0601dic& form) {
     QPointer<f0601dic> f(&form);
     FormatTarget t;
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
@@ -104,5 +104,5 @@ void JoinDictFormats(f0601dic& form) {
         if (r.RecNo == 82) return ApplyDictTitleFormat(*f, item, kind, sub, r);
         return ApplyDictLineFormat(*f, item, kind, sub, r);
     };
-    AppContext::current().forms().setFormat(f0601dic::kFormNo, t);
+    forms.setFormat(f0601dic::kFormNo, t);
 }

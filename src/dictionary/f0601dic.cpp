@@ -429,7 +429,7 @@ void f0601dic::Form_Load() {
         showModel();
         // The saved looks of the form and its letter box; no start screen applies them here.
         LoadDictFormats(*this);
-        JoinDictFormats(*this);
+        JoinDictFormats(AppContext::current().forms(), *this);
         Timer1->start();
         return 0;
     });

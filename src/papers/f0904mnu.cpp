@@ -366,7 +366,7 @@ void f0904mnu::Form_Load() {
         layOut();
         ResetPaperCombos(*this);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        ListClasses(chain());
+        ListClasses(AppContext::current().fileAidTable(), chain());
         cmbdur->clear();
         cmbdur->addItems({QStringLiteral("0H15M"), QStringLiteral("0H30M"), QStringLiteral("1H30M"), QStringLiteral("2H30M"),
                           QStringLiteral("3H00M")});
@@ -428,7 +428,7 @@ void f0904mnu::cmbclass1_Click() {
     }
     for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(false);
     cmbsub1->setEnabled(true);
-    ListExamSubjects(cmbclass1->currentText(), chain());
+    ListExamSubjects(AppContext::current().fileAidTable(), cmbclass1->currentText(), chain());
 }
 
 void f0904mnu::cmbsub1_Click() {
@@ -500,7 +500,7 @@ void f0904mnu::cmbuno_Click() {
             c->setEnabled(false);
         }
         cmbmenu->setEnabled(true);
-        ListMenus(cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
+        ListMenus(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
         return 0;
     });
 }
@@ -631,7 +631,7 @@ bool f0904mnu::offerSave() {
 
 void f0904mnu::mnuupload_Click() {
     ResetPaperCombos(*this);
-    if (cmbuno->isEnabled()) ListLessons(cmbclass1->currentText(), cmbsub1->currentText(), chain());
+    if (cmbuno->isEnabled()) ListLessons(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), chain());
 }
 
 // --- the papers -----------------------------------------------------------------------------

@@ -273,7 +273,7 @@ void f1304orv::Form_Load() {
         setWindowState(windowState() | Qt::WindowMaximized);
         showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
         showCurrentTime();
-        LoadTeachClassCombo([this](const QString& item) { cmbclass->addItem(item); });
+        LoadTeachClassCombo(m_ctx.fileAidTable(), [this](const QString& item) { cmbclass->addItem(item); });
         cmbclass->setCurrentIndex(-1);
         for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));
         cmbmode->setCurrentIndex(-1);

@@ -8,6 +8,8 @@
 #include "specialdata.h"
 
 #include "books/lessonpages.h"
+#include "papers/paperfiles.h"
+#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -38,7 +40,7 @@ const char* const kOpenMarks[] = {"mnusft1(1)", "mnusft2(1)", "mnusft3(1)", "mnu
                                   "mnuqpa(1)"};
 } // namespace
 
-UploadHandlers::UploadHandlers(UploadForm& form) : f(form) {
+UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_ctx(ctx) {
     f.cmbclass.onClick = [this] { cmbclass_Click(); };
     f.cmbsub.onClick = [this] { cmbsub_Click(); };
     f.cmbuno.onClick = [this] { cmbuno_Click(); };
@@ -115,11 +117,11 @@ void UploadHandlers::cmbpno_Click() {
                 openBlock(QStringLiteral("mnuorv(1)"));
                 f.txtnotesclips = QStringLiteral("10");
                 DayRecord day;
-                DownloadTimeTable(f, day);
+                DownloadTimeTable(m_ctx.fileAidTable(), f, day);
                 return 0;
             }
             if (subject == kPaperSubject) {
-                DownloadPapers(f);
+                DownloadPapers(f, PaperBuffer(m_ctx));
                 return 0;
             }
             f.txtuno = f.cmbuno.text();
@@ -389,7 +391,7 @@ void UploadHandlers::mnuorv_Click(int index) {
             f.txtmsg = trimBlanks(f.txtmsg);
             if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
             int16_t limit = DayRecord::kPeriods;
-            UploadTimeTable(f, limit);
+            UploadTimeTable(m_ctx.fileAidTable(), f, limit);
         }
         return 0;
     });

@@ -51,7 +51,7 @@ protected:
         lessonInUse();
         FakeRows rows;
         rows.captions[6] = "Blanks";
-        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
         sel = selection();
         sel.Menu = item(1, "Blanks", 6);
         dialogs->asked.clear();

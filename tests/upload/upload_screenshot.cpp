@@ -69,10 +69,10 @@ void makeBook() {
                             {p.encode()});
 }
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
-void makePaper() {
+void makePaper(AppContext& context) {
     SampleRows rows;
     MakeDefaultClasses(rows);
-    AddClass(6, QStringLiteral("Class 1"), 0);
+    AddClass(context, 6, QStringLiteral("Class 1"), 0);
     PaperRecord p;
     p.ClassNo = 6;
     p.SubjectNo = 3;
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             if (box) box->close();
         });
     } else if (mode == u"paper") {
-        makePaper();
+        makePaper(context);
         emit w->cmbsub->activated(2);
         w->items.value(QStringLiteral("mnuqpa(1)"))->trigger();
         w->cmbpno->setCurrentIndex(2);

@@ -22,7 +22,7 @@ void UploadTest::SetUp() {
         ASSERT_EQ(WriteFormatRecord(r), 0);
     }
     form = std::make_unique<UploadForm>();
-    handlers = std::make_unique<UploadHandlers>(*form);
+    handlers = std::make_unique<UploadHandlers>(*form, *context);
     handlers->Form_Load();
 }
 
