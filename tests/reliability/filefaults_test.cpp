@@ -291,7 +291,7 @@ protected:
                  r.QNo = 2;
                  uint8_t isNew = 0;
                  editor.shown = QuestionIndexRecord::decode(blankRecord(QuestionIndexRecord::kLength));
-                 const int16_t result = LoadQuestionRecord(menu, r, isNew, editor);
+                 const int16_t result = LoadQuestionRecord(context->fileAidTable(), menu, r, isNew, editor);
                  given = editor.shown.encode();
                  return result;
              },
