@@ -286,9 +286,9 @@ void f1205bks::Form_Load() {
         tmr_save->stop();
         mnucancel->setEnabled(false);
         JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this);
-        LoadMaterialFormat(this);
-        LoadRowFormats(this);
+        LoadLabelFormats(this, m_ctx.fileAidTable());
+        LoadMaterialFormat(this, m_ctx.fileAidTable());
+        LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
@@ -737,7 +737,7 @@ void f1205bks::mnuopenb_Click() {
         m_model.bookMode = true;
         setPageReadOnly(true);
         BookPageRecord r;
-        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r);
+        m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
         if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile(r) != 0) {
             ShowMessageText(QStringLiteral("Book not Found."));
@@ -783,7 +783,7 @@ void f1205bks::mnuopenu_Click() {
             return 0;
         }
         BookPageRecord page;
-        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), page);
+        m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), page);
         const EBooksModel::LessonChoice found = m_model.openLesson(sel);
         switch (found.result) {
         case EBooksModel::OpenLesson::AlreadyListed:
@@ -811,7 +811,7 @@ void f1205bks::mnuopenp_Click() {
     Trapped("1205:10", trap::message(), [&]() -> int16_t {
         tmr_save->stop();
         BookPageRecord r;
-        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
+        if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             ShowMessageText(QStringLiteral("Enter Valid Number"));
             return 0;
         }
@@ -885,9 +885,9 @@ int16_t f1205bks::ConfirmPageSave() {
             return 1;
         }
         BookPageRecord r;
-        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
+        if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
         ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
-        if (UpdateClipTotal(cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
+        if (UpdateClipTotal({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
             ShowMessageText(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
@@ -897,9 +897,9 @@ int16_t f1205bks::ConfirmPageSave() {
         EnableBookCombos();
         mnucancel->setEnabled(false);
         JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this);
-        LoadMaterialFormat(this);
-        LoadRowFormats(this);
+        LoadLabelFormats(this, m_ctx.fileAidTable());
+        LoadMaterialFormat(this, m_ctx.fileAidTable());
+        LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         return 0;
     });

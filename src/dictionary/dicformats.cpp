@@ -40,12 +40,12 @@ int16_t applyTo(const char* code, const QList<QWidget*>& fontTargets, const QLis
 }
 } // namespace
 
-int16_t LoadDictFormats(f0601dic& form) {
+int16_t LoadDictFormats(f0601dic& form, const FileAidTable& aid) {
     Trapped("607:27", trap::silent(0), [&]() -> int16_t {
         FormatRecord r81, r82;
         InitFormatRecord(r81);
         r81.RecNo = 81;
-        if (ReadFormatRecord(r81) != 0) return 0;
+        if (ReadFormatRecord(aid, r81) != 0) return 0;
         for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.lbl1)}) {
             fmtui::setForeColor(w, r81.ForeColor);
             fmtui::setBackColor(w, r81.BackColor);
@@ -56,7 +56,7 @@ int16_t LoadDictFormats(f0601dic& form) {
         }
         InitFormatRecord(r82);
         r82.RecNo = 82;
-        if (ReadFormatRecord(r82) != 0) return 0;
+        if (ReadFormatRecord(aid, r82) != 0) return 0;
         QLineEdit* t = form.txtalp;
         t->setText(rtrimBlanks(r82.Text));
         form.model().txtalp = t->text();

@@ -379,7 +379,7 @@ void f0904mnu::Form_Load() {
         cmbmar->setEditText(QString());
         cmbdte->addItem(formatDate(plat::now().date()));
         cmbdte->setEditText(QString());
-        LoadMenuTitle(AppContext::current().forms());
+        LoadMenuTitle(AppContext::current().forms(), AppContext::current().fileAidTable());
         cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
         cmbetype->setCurrentIndex(-1);
         mnucnp[2]->setEnabled(false);
@@ -572,7 +572,7 @@ void f0904mnu::txthdr_Click(int) {
         FormatRecord r;
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
-        SaveMenuTitle(r);
+        SaveMenuTitle(AppContext::current().fileAidTable(), r);
         return 0;
     });
 }

@@ -93,7 +93,7 @@ int16_t ResolveDataFile(FileInfo& fi) {
     return Trapped(m, "com1:07", trap::silent(), [&]() -> int16_t {
         FormatRecord settings;
         settings.RecNo = 1;
-        ReadFormatRecord(settings);  // a failed read leaves a blank text: the default prefix
+        ReadFormatRecord(AppContext::current().fileAidTable(), settings);  // a failed read leaves a blank text: the default prefix
         const QString kind = trimBlanks(fi.FileKind);
         FileInfo out = fi;
         QString full;

@@ -7,6 +7,13 @@
 #include <cstdint>
 
 class FileAidTable;
+class EBooksTable;
+
+// The two tables a subject or dictionary file's place is read from.
+struct DataTables {
+    const FileAidTable& aid;
+    const EBooksTable& ebooks;
+};
 
 // The data-path prefix put in front of every subject file path: characters 1 to 28 of the
 // text of settings record 1, trimmed ("C:\quenbar\dba" when blank). Characters 29 to 78 of

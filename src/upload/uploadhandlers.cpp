@@ -52,7 +52,7 @@ void UploadHandlers::Form_Load() {
     MessageRecord m;
     Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
         for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmberrpno, &f.cmbtopage}) l->enabled = false;
-        ListClassNames(f, 3);
+        ListClassNames(f, m_ctx.fileAidTable(), 3);
         f.mark(QStringLiteral("mnuqb(0)"), true);
         return 0;
     });
@@ -72,7 +72,7 @@ void UploadHandlers::cmbclass_Click() {
         if (GetClassFolder(fi) != 0) return 1;
         f.txtcfolder = fi.FolderCode;
         f.cmbsub.enabled = true;
-        ListSubjectNames(f, 3);
+        ListSubjectNames(f, m_ctx.fileAidTable(), 3);
         return 0;
     });
 }
@@ -278,7 +278,7 @@ bool UploadHandlers::takeOpenMark(const QString& item) {
 void UploadHandlers::uploadBlock(int16_t kind) {
     f.txtnotesclips = QString::number(kind);
     int32_t limit = 0;
-    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, limit);
+    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
     if (result == 0) popup(kSaved);
 }
 
@@ -289,7 +289,7 @@ void UploadHandlers::mnusft1_Click(int index) {
         if (index == 1) {
             openBlock(open);
             f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
-            if (ListClassNames(f, 5) != 0) return 1;
+            if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
         } else if (takeOpenMark(open)) {
             uploadBlock(skClasses);
@@ -305,7 +305,7 @@ void UploadHandlers::mnusft2_Click(int index) {
         if (index == 1) {
             openBlock(open);
             f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
-            if (ListSubjectNames(f, 4) != 0) return 1;
+            if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
         } else if (takeOpenMark(open)) {
             uploadBlock(skSubjects);
