@@ -53,12 +53,12 @@ struct Setup {
         for (int rec : {97, 98}) {
             FormatRecord r;
             r.RecNo = int16_t(rec);
-            ReadFormatRecord(r);
+            ReadFormatRecord(context.fileAidTable(), r);
             QString names;
             for (int n = rec == 97 ? 1 : 14; n <= (rec == 97 ? 13 : 23); ++n)
                 names += plat::fixedWidth(QStringLiteral("Class %1").arg(n), 15);
             r.Text = plat::fixedWidth(names, 200);
-            WriteFormatRecord(r);
+            WriteFormatRecord(context.fileAidTable(), r);
         }
         // A book of one page, so that the page template can be numbered.
         BookPageRecord p;

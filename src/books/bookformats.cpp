@@ -47,9 +47,9 @@ void applyColour(QWidget* w, int16_t subKind, const FormatRecord& r) {
     else if (subKind == 2) setBackColor(w, r.BackColor);
 }
 
-void readRecord(FormatRecord& r, int16_t recNo) {
+void readRecord(const FileAidTable& aid, FormatRecord& r, int16_t recNo) {
     r.RecNo = recNo;
-    if (ReadFormatRecord(r) != 0) fail();
+    if (ReadFormatRecord(aid, r) != 0) fail();
 }
 } // namespace
 
@@ -75,10 +75,10 @@ void JoinBookFormats(QWidget* form, AppContext& ctx) {
     ctx.forms().setFormat(kBookFormNo, t);
 }
 
-int16_t LoadLabelFormats(QWidget* form) {
+int16_t LoadLabelFormats(QWidget* form, const FileAidTable& aid) {
     Trapped("1213:26", trap::message(0), [&]() -> int16_t {
         FormatRecord r;
-        readRecord(r, kLabelRecord);
+        readRecord(aid, r, kLabelRecord);
         const QList<QWidget*> controls = labelControls(form);
         for (QWidget* w : controls) setForeColor(w, r.ForeColor);
         for (QWidget* w : controls) setBackColor(w, r.BackColor);
@@ -87,10 +87,10 @@ int16_t LoadLabelFormats(QWidget* form) {
     return 0;
 }
 
-int16_t LoadMaterialFormat(QWidget* form) {
+int16_t LoadMaterialFormat(QWidget* form, const FileAidTable& aid) {
     Trapped("1213:26", trap::message(0), [&]() -> int16_t {
         FormatRecord r;
-        readRecord(r, kTitleRecord);
+        readRecord(aid, r, kTitleRecord);
         QWidget* title = control(form, controlName("txtsol", 0));
         setBackColor(title, r.BackColor);
         setForeColor(title, r.ForeColor);
@@ -100,11 +100,11 @@ int16_t LoadMaterialFormat(QWidget* form) {
     return 0;
 }
 
-int16_t LoadRowFormats(QWidget* form) {
+int16_t LoadRowFormats(QWidget* form, const FileAidTable& aid) {
     Trapped("1213:26", trap::message(0), [&]() -> int16_t {
         for (int row = 0; row <= 2; ++row) {
             FormatRecord r;
-            readRecord(r, int16_t(kFirstRowRecord + row));
+            readRecord(aid, r, int16_t(kFirstRowRecord + row));
             // Shown within what the rows take; the file keeps its own size.
             const float size = RowFontSize(r.FontSize);
             QWidget* text = control(form, controlName("txt3", row));

@@ -22,9 +22,9 @@ void JoinBookFormats(QWidget* form, AppContext& ctx);
 // Loaders, in this order, after the selection boxes are ready and before the tab order. Each
 // reads its record from the settings file; a record that cannot be read is reported and ends
 // the loader (LoadRowFormats keeps the rows before it).
-int16_t LoadLabelFormats(QWidget* form);    // 91: fore then back colour of the form and its captions
-int16_t LoadMaterialFormat(QWidget* form);  // 92: colours and text of the lesson title
-int16_t LoadRowFormats(QWidget* form);      // 93-95: rows emptied, with font, style and colours
+int16_t LoadLabelFormats(QWidget* form, const FileAidTable& aid);    // 91: fore then back colour of the form and its captions
+int16_t LoadMaterialFormat(QWidget* form, const FileAidTable& aid);  // 92: colours and text of the lesson title
+int16_t LoadRowFormats(QWidget* form, const FileAidTable& aid);      // 93-95: rows emptied, with font, style and colours
 
 // Appliers of one change on the form bound under 1205 (form; null when it is gone). A style
 // change toggles the style and hands its new state back in the record.

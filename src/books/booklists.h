@@ -14,16 +14,17 @@
 #include <QStringList>
 #include <cstdint>
 
+class FileAidTable;
 class FileList;
 
 inline constexpr const char* kNewLessonTitle = "Enter Lesson Name";
 
 // The fillers only add; the caller empties the box first. A missing list adds nothing.
 // Filling the class box starts a new list of opened files.
-int16_t FillClassCombo(BookBox& cmbclass, FileList& files);
-int16_t FillSubjectCombo(const QString& classItem, BookBox& cmbsub);
-int16_t FillLessonCombo(const QString& classItem, const QString& subjectItem, BookBox& cmbuno);
-int16_t FillMenuCombo(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+int16_t FillClassCombo(const FileAidTable& aid, BookBox& cmbclass, FileList& files);
+int16_t FillSubjectCombo(const FileAidTable& aid, const QString& classItem, BookBox& cmbsub);
+int16_t FillLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookBox& cmbuno);
+int16_t FillMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                       BookBox& cmbmenu);
 
 // The exam preparation's two lesson boxes ("from" and "to" lesson).

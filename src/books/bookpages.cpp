@@ -173,14 +173,14 @@ QByteArray BookPageRecord::encode() const {
     return b;
 }
 
-int16_t BookSubjectOf(const QString& subjectItem) {
+int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem) {
     QString item = subjectItem;
     if (DropLastTwo(item) != 0) return 0;
     const QString wanted = bareName(item);
     if (wanted.isEmpty()) return 0;
     FormatRecord rec;
     rec.RecNo = kSubjectNamesRecord;
-    if (ReadFormatRecord(rec) != 0) return 0;
+    if (ReadFormatRecord(aid, rec) != 0) return 0;
     const QString all = fixedWidth(rec.Text, FormatRecord::kTextWidth);
     for (int n = 1; n <= kSubjectNames; ++n) {
         const QString slot = midStr(all, kSubjectNameWidth * (n - 1) + 1, kSubjectNameWidth);
@@ -190,8 +190,8 @@ int16_t BookSubjectOf(const QString& subjectItem) {
     return 0;
 }
 
-int16_t SetBookSubject(BookPageRecord& r, const QString& classItem, const QString& subjectItem) {
-    r.SubjectNo = BookSubjectOf(subjectItem);
+int16_t SetBookSubject(const FileAidTable& aid, BookPageRecord& r, const QString& classItem, const QString& subjectItem) {
+    r.SubjectNo = BookSubjectOf(aid, subjectItem);
     FileInfo fi;
     fi.ItemIndex = ItemRow(classItem);
     if (GetClassFolder(fi) != 0) {
@@ -522,7 +522,7 @@ PageFormats FormatsOf(const BookPageRecord& r) {
     return out;
 }
 
-int16_t UpdateClipTotal(const QString& classItem, const QString& subjectItem, ClipCounts& counts) {
+int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, const QString& subjectItem, ClipCounts& counts) {
     if (counts.Previous == counts.Current) return 0;
     MessageRecord m;
     return Trapped(m, "1205:47", trap::message(), [&]() -> int16_t {
@@ -530,7 +530,7 @@ int16_t UpdateClipTotal(const QString& classItem, const QString& subjectItem, Cl
         if (!isNumeric(counts.Previous) || !isNumeric(counts.Current)) fail();
         R r;
         FileInfo fi;
-        if (SetBookSubject(r, classItem, subjectItem) != 0 || !resolveBook(r, fi)) {
+        if (SetBookSubject(tables.aid, r, classItem, subjectItem) != 0 || !resolveBook(r, fi)) {
             m.MessageText = QStringLiteral("Could not be Opened the book");
             fail();
         }

@@ -3,6 +3,7 @@
 // 1 is page 1 and also carries the book's totals. The page record, and the routines that name,
 // read, list, count and extend a book. Qt Core only: the form hands in its boxes' texts.
 #include "bookbox.h"
+#include "suite/mdatafile.h"
 #include "suite/subjectfolder.h"
 
 #include <QByteArray>
@@ -81,11 +82,11 @@ struct BookPageRecord {
 
 // The book subject of a subject item: the place of its name among record 96's names
 // ("01. English" is subject 1 for "1. English ... 01"), 0 when none matches.
-int16_t BookSubjectOf(const QString& subjectItem);
+int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem);
 
 // SubjectNo from the subject item, ClassFolder from the class item's row; 1 when the row
 // names no class (after its message).
-int16_t SetBookSubject(BookPageRecord& r, const QString& classItem, const QString& subjectItem);
+int16_t SetBookSubject(const FileAidTable& aid, BookPageRecord& r, const QString& classItem, const QString& subjectItem);
 // Record PageNo of the book named by SubjectNo and ClassFolder; a page past the end reads as zeros.
 int16_t ReadBookPage(BookPageRecord& r);
 // Record 1, then every later page into the same record, with TotalClips summed over the pages.
@@ -152,7 +153,7 @@ struct ClipCounts {
     QString BookTotal; // txttclips
 };
 // Moves record 1's TotalClips by Current - Previous; afterwards Previous holds the count stored.
-int16_t UpdateClipTotal(const QString& classItem, const QString& subjectItem, ClipCounts& counts);
+int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, const QString& subjectItem, ClipCounts& counts);
 
 // The root folder of a clip by characters 3 and 4 of its code; empty for a free slot.
 QString ClipRoot(const QString& clipCode);

@@ -7,8 +7,8 @@
 
 using namespace plat;
 
-bool EBooksModel::nameBook(const QString& classItem, const QString& subjectItem, BookPageRecord& r) {
-    const bool named = SetBookSubject(r, classItem, subjectItem) == 0;
+bool EBooksModel::nameBook(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookPageRecord& r) {
+    const bool named = SetBookSubject(aid, r, classItem, subjectItem) == 0;
     txtcfolder = trimField(r.ClassFolder);
     txtsubno = QString::number(r.SubjectNo);
     return named;

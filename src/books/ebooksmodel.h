@@ -38,7 +38,7 @@ public:
 
     // The book a page choice names: its subject and class folder are kept as the working
     // selection. False when the class item names no class.
-    bool nameBook(const QString& classItem, const QString& subjectItem, BookPageRecord& r);
+    bool nameBook(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookPageRecord& r);
 
     // "&Open Lesson" on a lesson number: the lesson's pages in the kept selection's book, or
     // nothing when they are listed already (txtprevuno).

@@ -245,7 +245,7 @@ void f1205bks::Form_Load() {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        if (!FileMissing(fi.FullPath)) FillClassCombo(classBox(), m_ctx.fileList());
+        if (!FileMissing(fi.FullPath)) FillClassCombo(m_ctx.fileAidTable(), classBox(), m_ctx.fileList());
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         txttpno->setEnabled(true);
@@ -253,9 +253,9 @@ void f1205bks::Form_Load() {
         tmr_save->stop();
         mnucancel->setEnabled(false);
         JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this);
-        LoadMaterialFormat(this);
-        LoadRowFormats(this);
+        LoadLabelFormats(this, m_ctx.fileAidTable());
+        LoadMaterialFormat(this, m_ctx.fileAidTable());
+        LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
@@ -335,7 +335,7 @@ void f1205bks::cmbclass_Click() {
     }
     cmbsub->setEnabled(true);
     subjectBox().addItem(QString::fromLatin1(kAddRemove));
-    FillSubjectCombo(cmbclass->currentText(), subjectBox());
+    FillSubjectCombo(m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox());
 }
 
 void f1205bks::cmbsub_Click() {
@@ -350,7 +350,7 @@ void f1205bks::cmbsub_Click() {
     }
     cmbuno->setEnabled(true);
     lessonBox().addItem(QString::fromLatin1(kAddRemove));
-    FillLessonCombo(cmbclass->currentText(), cmbsub->currentText(), lessonBox());
+    FillLessonCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox());
 }
 
 void f1205bks::cmbuno_Click() {
@@ -368,7 +368,7 @@ void f1205bks::cmbuno_Click() {
         txtsol[0]->setText(title);
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
-    FillMenuCombo(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
+    FillMenuCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
     markShown();
 }
 
@@ -700,7 +700,7 @@ void f1205bks::mnuopenb_Click() {
         m_model.bookMode = true;
         setPageReadOnly(true);
         BookPageRecord r;
-        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r);
+        m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
         if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile(r) != 0) {
             PopUpMessage(QStringLiteral("Book not Found."));
@@ -746,7 +746,7 @@ void f1205bks::mnuopenu_Click() {
             return 0;
         }
         BookPageRecord page;
-        m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), page);
+        m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), page);
         const EBooksModel::LessonChoice found = m_model.openLesson(sel);
         switch (found.result) {
         case EBooksModel::OpenLesson::AlreadyListed:
@@ -774,7 +774,7 @@ void f1205bks::mnuopenp_Click() {
     Trapped("1205:10", trap::message(), [&]() -> int16_t {
         tmr_save->stop();
         BookPageRecord r;
-        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
+        if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             PopUpMessage(QStringLiteral("Enter Valid Number"));
             return 0;
         }
@@ -848,9 +848,9 @@ int16_t f1205bks::ConfirmPageSave() {
             return 1;
         }
         BookPageRecord r;
-        if (!m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
+        if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
         ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
-        if (UpdateClipTotal(cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
+        if (UpdateClipTotal({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
             PopUpMessage(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
@@ -860,9 +860,9 @@ int16_t f1205bks::ConfirmPageSave() {
         EnableBookCombos();
         mnucancel->setEnabled(false);
         JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this);
-        LoadMaterialFormat(this);
-        LoadRowFormats(this);
+        LoadLabelFormats(this, m_ctx.fileAidTable());
+        LoadMaterialFormat(this, m_ctx.fileAidTable());
+        LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         return 0;
     });

@@ -87,7 +87,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         QuestionIndexRecord r;
         r.QNo = number;
         int16_t kind = 0;
-        if (LoadQuestionRecord(sel, r, isNew, *this) == 0) {
+        if (LoadQuestionRecord(m_ctx.fileAidTable(), sel, r, isNew, *this) == 0) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         }

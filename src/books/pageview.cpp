@@ -89,7 +89,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         m_model.txttpclips = QString::number(r.PageClips);
         m_model.txtprevclips = QString::number(r.PageClips);
         m_model.txttotdur = shown(r.PageDuration);
-        if (m_model.nameBook(cmbclass->currentText(), cmbsub->currentText(), r)) {
+        if (m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             if (OpenSubjectFile(r) == 0) {
                 m_model.txttpages = QString::number(r.TotalPages);
                 m_model.txttclips = QString::number(r.TotalClips);
@@ -104,7 +104,7 @@ int16_t f1205bks::ShowPageClips(const BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "1204:21", trap::message(), [&]() -> int16_t {
         QString name;
-        if (GetSubjectFolder(name, r.SubjectNo) != 0) {
+        if (GetSubjectFolder(m_ctx.fileAidTable(), name, r.SubjectNo) != 0) {
             m.MessageText = QStringLiteral("Subject/File Not found ");
             fail();
         }

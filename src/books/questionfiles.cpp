@@ -149,7 +149,7 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
     });
 }
 
-int16_t LoadQuestionRecord(const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
+int16_t LoadQuestionRecord(const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
                            QuestionEditorView& editor) {
     return Trapped("1204:42", trap::silent(), [&]() -> int16_t {
         std::optional<FileInfo> index = QuestionIndexPath(s);
@@ -158,7 +158,7 @@ int16_t LoadQuestionRecord(const SelectionRecord& s, QuestionIndexRecord& r, uin
         if (isNew == 1) {
             int16_t next = 1;
             if (FileMissing(path)) AddToFileList(*index);
-            else if (NewPageNo(*index, next) != 0) next = 1;
+            else if (NewPageNo(aid, *index, next) != 0) next = 1;
             r.QNo = next;
             return 0;
         }

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <optional>
 
+class FileAidTable;
+
 // The editor the records are copied from and into (the e-books form).
 class QuestionEditorView {
 public:
@@ -38,8 +40,8 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
                            QuestionEditorView& editor);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
 // (deleted ones too) and shows it; isNew becomes 0.
-int16_t LoadQuestionRecord(const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
-                           QuestionEditorView& editor);
+int16_t LoadQuestionRecord(const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
+                           uint8_t& isNew, QuestionEditorView& editor);
 // The texts of question n of the index fi (as QuestionListFile filled it); a missing index
 // gives 0 and leaves x as it was.
 int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInfo& fi);

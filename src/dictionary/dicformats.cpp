@@ -3,7 +3,7 @@
 #include "dictionary/f0601dic.h"
 #include "formats/formatwidgets.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
+#include "suite/formtable.h"
 #include "suite/mtrap.h"
 
 #include <QPointer>
@@ -40,12 +40,12 @@ int16_t applyTo(const char* code, const QList<QWidget*>& fontTargets, const QLis
 }
 } // namespace
 
-int16_t LoadDictFormats(f0601dic& form) {
+int16_t LoadDictFormats(f0601dic& form, const FileAidTable& aid) {
     Trapped("607:27", trap::silent(0), [&]() -> int16_t {
         FormatRecord r81, r82;
         InitFormatRecord(r81);
         r81.RecNo = 81;
-        if (ReadFormatRecord(r81) != 0) return 0;
+        if (ReadFormatRecord(aid, r81) != 0) return 0;
         for (QWidget* w : {static_cast<QWidget*>(&form), static_cast<QWidget*>(form.lbl1)}) {
             fmtui::setForeColor(w, r81.ForeColor);
             fmtui::setBackColor(w, r81.BackColor);
@@ -56,7 +56,7 @@ int16_t LoadDictFormats(f0601dic& form) {
         }
         InitFormatRecord(r82);
         r82.RecNo = 82;
-        if (ReadFormatRecord(r82) != 0) return 0;
+        if (ReadFormatRecord(aid, r82) != 0) return 0;
         QLineEdit* t = form.txtalp;
         t->setText(rtrimBlanks(r82.Text));
         form.model().txtalp = t->text();
@@ -94,7 +94,7 @@ int16_t ApplyDictLineFormat(f0601dic& form, int16_t&, int16_t& changeKind, int16
     return applyTo("607:26", {row}, {row}, changeKind, subKind, r);
 }
 
-void JoinDictFormats(f0601dic& form) {
+void JoinDictFormats(FormTable& forms, f0601dic& form) {
     QPointer<f0601dic> f(&form);
     FormatTarget t;
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
@@ -104,5 +104,5 @@ void JoinDictFormats(f0601dic& form) {
         if (r.RecNo == 82) return ApplyDictTitleFormat(*f, item, kind, sub, r);
         return ApplyDictLineFormat(*f, item, kind, sub, r);
     };
-    AppContext::current().forms().setFormat(f0601dic::kFormNo, t);
+    forms.setFormat(f0601dic::kFormNo, t);
 }

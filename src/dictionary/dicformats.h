@@ -7,12 +7,13 @@
 #include <cstdint>
 
 class f0601dic;
+class FormTable;
 
 // 0 always; stops at the first record that cannot be read.
-int16_t LoadDictFormats(f0601dic& form);
+int16_t LoadDictFormats(f0601dic& form, const FileAidTable& aid);
 int16_t ApplyDictFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 int16_t ApplyDictTitleFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 // The row is the one the form's txtlno names.
 int16_t ApplyDictLineFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 // Joins the appliers to the form-number table while the form lives.
-void JoinDictFormats(f0601dic& form);
+void JoinDictFormats(FormTable& forms, f0601dic& form);

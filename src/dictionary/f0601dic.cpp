@@ -432,8 +432,8 @@ void f0601dic::Form_Load() {
         m_model.txtalp = QStringLiteral("?");
         showModel();
         // The saved looks of the form and its letter box; no start screen applies them here.
-        LoadDictFormats(*this);
-        JoinDictFormats(*this);
+        LoadDictFormats(*this, AppContext::current().fileAidTable());
+        JoinDictFormats(AppContext::current().forms(), *this);
         Timer1->start();
         return 0;
     });

@@ -20,7 +20,7 @@ int32_t strictNumber(const QString& text) {
 }
 } // namespace
 
-f0908fmt::f0908fmt() : FormatDialog(AppContext::current().forms(), FormatDialogKind::f0908fmt, QStringLiteral("f0908fmt"), QStringLiteral("FORMAT "),
+f0908fmt::f0908fmt() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::f0908fmt, QStringLiteral("f0908fmt"), QStringLiteral("FORMAT "),
                                     {QStringLiteral("1"), QStringLiteral("1")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -66,7 +66,7 @@ void f0908fmt::pick(int16_t list) {
             }
         }
         FormatRecord r;
-        SaveTitle(AppContext::current().forms(), formNo, r);
+        SaveTitle(AppContext::current().forms(), AppContext::current().fileAidTable(), formNo, r);
         return 0;
     });
 }

@@ -5,7 +5,7 @@
 
 using namespace plat;
 
-fformat1::fformat1() : FormatDialog(AppContext::current().forms(), FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
+fformat1::fformat1() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("999")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);

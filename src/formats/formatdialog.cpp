@@ -52,9 +52,9 @@ FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
     return out;
 }
 
-FormatDialog::FormatDialog(FormTable& forms, FormatDialogKind kind, const QString& name, const QString& caption,
+FormatDialog::FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDialogKind kind, const QString& name, const QString& caption,
                            const QStringList& boxTexts)
-    : QWidget(nullptr, Qt::Window), m_kind(kind), m_forms(&forms) {
+    : QWidget(nullptr, Qt::Window), m_kind(kind), m_forms(&forms), m_aid(&aid) {
     setObjectName(name);
     setWindowTitle(caption);
     menu = new QMenuBar(this);
@@ -193,12 +193,12 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
                     r.Text = fixedWidth(rtrimBlanks(*text), FormatRecord::kTextWidth);
             target->apply(item, changeKind, subKind, r);
             if (!target->store) return 0;
-            if (UpdateFormatRecord(r) == 0 && target->afterStore) target->afterStore(r);
+            if (m_aid && UpdateFormatRecord(*m_aid, r) == 0 && target->afterStore) target->afterStore(r);
             return 0;
         }
         if (!target && how.dispatch == Dispatch::StoreWhenJoined) return 0;
         if (serves) target->apply(item, changeKind, subKind, r);
-        UpdateFormatRecord(r);
+        if (m_aid) UpdateFormatRecord(*m_aid, r);
         return 0;
     });
 }

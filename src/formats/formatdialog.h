@@ -5,6 +5,7 @@
 #include "formats/formatlists.h"
 #include "platform/ui/twips.h"
 #include "suite/formtable.h"
+#include "suite/mconfig.h"
 #include "suite/msettings.h"
 
 #include <QAction>
@@ -43,8 +44,8 @@ public:
     FormatDialogKind kind() const { return m_kind; }
 
 protected:
-    // forms: the table whose appliers the dialog's choices go to.
-    FormatDialog(FormTable& forms, FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
+    // forms: the table whose appliers the dialog's choices go to; aid: where the settings file lies.
+    FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
     virtual void pick(int16_t list) = 0;
     // The display's font names as this dialog lists them.
     void fillLists();
@@ -87,6 +88,7 @@ protected:
 private:
     FormatDialogKind m_kind;
     QPointer<FormTable> m_forms;
+    QPointer<const FileAidTable> m_aid;
 };
 
 // 1 when the name, trimmed, is in the font list of the dialog that load() gives (loading it

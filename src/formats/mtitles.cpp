@@ -52,12 +52,12 @@ int16_t TitleRecordOf(int32_t formNo) {
     }
 }
 
-int16_t LoadMenuTitle(const FormTable& forms) {
+int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid) {
     MessageRecord m;
     return Trapped(m, "1213:26", trap::message(0), [&]() -> int16_t {
         FormatRecord r;
         r.RecNo = 121;
-        if (ReadFormatRecord(r) == 1) {
+        if (ReadFormatRecord(aid, r) == 1) {
             m.Result = ShowMessage(m);
             return 0;
         }
@@ -74,20 +74,20 @@ int16_t LoadMenuTitle(const FormTable& forms) {
     });
 }
 
-int16_t SaveMenuTitle(FormatRecord& r) {
+int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
         FormatRecord stored;
         stored.RecNo = r.RecNo;
-        if (ReadFormatRecord(stored) == 1) {
+        if (ReadFormatRecord(aid, stored) == 1) {
             m.MessageText = QStringLiteral("Title Not Found");
             m.Result = ShowMessage(m);
             return 1;
         }
         stored.RecNo = r.RecNo;
         stored.Text = r.Text;
-        if (WriteFormatRecord(stored) == 1) {
+        if (WriteFormatRecord(aid, stored) == 1) {
             m.MessageText = QStringLiteral("Title Not Edited");
             m.Result = ShowMessage(m);
             return 1;
@@ -98,19 +98,19 @@ int16_t SaveMenuTitle(FormatRecord& r) {
 
 namespace {
 // The title record of a form number read into r; false after "Title Not Found" was shown.
-bool readTitleRecord(MessageRecord& m, int32_t formNo, FormatRecord& r) {
+bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, FormatRecord& r) {
     if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-    if (ReadFormatRecord(r) == 0) return true;
+    if (ReadFormatRecord(aid, r) == 0) return true;
     m.MessageText = QStringLiteral("Title Not Found");
     m.Result = ShowMessage(m);
     return false;
 }
 } // namespace
 
-int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
+int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
-        if (!readTitleRecord(m, formNo, r)) return 0;
+        if (!readTitleRecord(aid, m, formNo, r)) return 0;
         // A copy that fails part way has reported itself; what it copied is written all the same.
         switch (formNo) {
         case TitleBoxes::kExamMenu: MenuTitleFromForm(forms, r); break;
@@ -119,7 +119,7 @@ int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
         default: break;
         }
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
-        if (WriteFormatRecord(r) == 1) {
+        if (WriteFormatRecord(aid, r) == 1) {
             m.MessageText = QStringLiteral("Title Not Edited");
             m.Result = ShowMessage(m);
         }
@@ -127,10 +127,10 @@ int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
     });
 }
 
-int16_t LoadTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r) {
+int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
-        if (!readTitleRecord(m, formNo, r)) return 0;
+        if (!readTitleRecord(aid, m, formNo, r)) return 0;
         switch (formNo) {
         case TitleBoxes::kExamMenu: ApplyMenuTitle(forms, r); break;
         case TitleBoxes::kQuestionPaper: ApplyPaperTitle(forms, r); break;

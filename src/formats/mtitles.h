@@ -17,12 +17,12 @@ constexpr int32_t kExamMenu = 904, kQuestionPaper = 905, kAnswerPaper = 906;
 // Form number to title record: 904 gives 121, 905 gives 122, 906 gives 123; 0 for any other.
 int16_t TitleRecordOf(int32_t formNo);
 
-int16_t LoadMenuTitle(const FormTable& forms);
+int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid);
 // A heading the record's text field cannot keep byte for byte is refused with a message and
 // nothing written (1).
-int16_t SaveMenuTitle(FormatRecord& r);
-int16_t SaveTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r);
-int16_t LoadTitle(const FormTable& forms, int32_t& formNo, FormatRecord& r);
+int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r);
+int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r);
+int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r);
 int16_t MenuTitleFromForm(const FormTable& forms, FormatRecord& r);
 int16_t PaperTitleFromForm(const FormTable& forms, FormatRecord& r);
 int16_t AnswerTitleFromForm(const FormTable& forms, FormatRecord& r);

@@ -12,6 +12,7 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
 #include <QApplication>
@@ -99,28 +100,29 @@ void f1213add::lbl1_Click(int index) {
             if (formNo >= 2 && formNo <= 4 && (formNo != m_callerNo || !m_caller))
                 throw std::runtime_error("the list form is gone");
             const BookPath path = BookPath::from(m_sel);
+            AppContext& ctx = AppContext::current();
             if (index == 0) {
                 switch (formNo) {
                 case 1:
-                    if (ReAddClass(row, refused) != 0) AddClass(row, name, refused);
+                    if (ReAddClass(ctx, row, refused) != 0) AddClass(ctx, row, name, refused);
                     break;
                 case 2:
-                    if (ReAddSubject(row, refused, path) != 0) AddSubject(row, refused, path, *m_caller);
+                    if (ReAddSubject(ctx, row, refused, path) != 0) AddSubject(ctx, row, refused, path, *m_caller);
                     break;
                 case 3:
-                    if (ReAddLesson(row, refused, path) != 0) AddLesson(row, refused, path, *m_caller);
+                    if (ReAddLesson(ctx, row, refused, path) != 0) AddLesson(ctx, row, refused, path, *m_caller);
                     break;
                 case 4:
-                    if (ReAddMenu(row, refused, path) != 0) AddMenu(row, refused, path, *m_caller);
+                    if (ReAddMenu(ctx, row, refused, path) != 0) AddMenu(ctx, row, refused, path, *m_caller);
                     break;
                 default: break;
                 }
             } else {
                 switch (formNo) {
-                case 1: RemoveClass(row, name); break;
-                case 2: RemoveSubject(row, path); break;
-                case 3: RemoveLesson(row, path); break;
-                case 4: RemoveMenu(row, path); break;
+                case 1: RemoveClass(ctx, row, name); break;
+                case 2: RemoveSubject(ctx, row, path); break;
+                case 3: RemoveLesson(ctx, row, path); break;
+                case 4: RemoveMenu(ctx, row, path); break;
                 default: break;
                 }
             }

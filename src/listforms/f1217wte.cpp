@@ -14,7 +14,8 @@ std::optional<FileInfo> weeklyPath(const BookItem& subject, const FileInfo& subj
 const TestListForm::Kind kWeekly{
     "f1217wte", ListLayoutKind::WeeklyTest, 0, TestSlots::Weekly, " WEEKLY TESTS ", QColor(128, 128, 255), 0,
     deflist::kWeeklyTests, MakeDefaultWeeklyTests, weeklyPath, "List Of Weekly Tests Not Found",
-    ": List Of Weekly Tests Not Found.Do You Want To Make Default List?", CopyDefaultWeeklyTests, " Weekly Tests Ready",
+    ": List Of Weekly Tests Not Found.Do You Want To Make Default List?", [](const FileAidTable&, FileInfo& fi) { return CopyDefaultWeeklyTests(fi); },
+    " Weekly Tests Ready",
     LoadWeeklyTestList, " Weekly Tests", SaveWeeklyTestList, false, false, ""};
 
 QLineEdit* displayBox(QWidget* parent, const char* name) {
@@ -24,7 +25,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name) {
 }
 } // namespace
 
-f1217wte::f1217wte() : TestListForm(AppContext::current().selection(), kWeekly) {
+f1217wte::f1217wte() : TestListForm(AppContext::current().selection(), AppContext::current().fileAidTable(), kWeekly) {
     txtclass = displayBox(body, "txtclass");
     txtsub = displayBox(body, "txtsub");
     Form_Load();

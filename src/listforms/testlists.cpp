@@ -12,8 +12,8 @@ using namespace plat;
 namespace {
 }
 
-TestListForm::TestListForm(SelectionModel& books, const Kind& kind)
-    : ListForm(books, kind.name, kind.layout, kind.colour), m_test(kind) {
+TestListForm::TestListForm(SelectionModel& books, const FileAidTable& aid, const Kind& kind)
+    : ListForm(books, kind.name, kind.layout, kind.colour), m_test(kind), m_aid(aid) {
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
     mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&Save"));
     mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));
@@ -46,7 +46,7 @@ void TestListForm::Form_Load() {
         subject = trimBlanks(subject);
         if (FileMissing(list->FullPath)) {
             if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
-            if (m_test.copy(*list) == 0) say(subject + QLatin1String(m_test.ready));
+            if (m_test.copy(m_aid, *list) == 0) say(subject + QLatin1String(m_test.ready));
         }
         m_test.load(*list, *this);
         setTitle(subject + QLatin1String(m_test.suffix));

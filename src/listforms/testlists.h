@@ -8,6 +8,8 @@
 
 #include <optional>
 
+class FileAidTable;
+
 class TestListForm : public ListForm {
     Q_OBJECT
 public:
@@ -28,7 +30,7 @@ public:
         std::optional<FileInfo> (*loadPath)(const BookItem& subject, const FileInfo& subjects);
         const char* subjectsMissing;   // what the builder says when the class's subject list is missing
         const char* notFound;
-        int16_t (*copy)(FileInfo&);
+        int16_t (*copy)(const FileAidTable&, FileInfo&);  // the table for the template's record length
         const char* ready;
         int16_t (*load)(FileInfo&, ListRowsView&);
         const char* suffix;
@@ -39,7 +41,7 @@ public:
     };
 
 protected:
-    TestListForm(SelectionModel& books, const Kind& kind);
+    TestListForm(SelectionModel& books, const FileAidTable& aid, const Kind& kind);
     void Form_Load();
     // The subject's test list for "&Rename" and "&Save"; nothing when there is none to act on.
     // subjectsThere: the class's subject list was there to look in.
@@ -47,4 +49,5 @@ protected:
     void fillSlots();
 
     const Kind& m_test;
+    const FileAidTable& m_aid;
 };

@@ -9,7 +9,8 @@
 #include "suite/mcommod1.h"
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
-#include "suite/appcontext.h"
+
+#include <functional>
 
 using namespace plat;
 
@@ -113,11 +114,11 @@ int16_t readTemplate(const char* loc, const QString& file, int recordLength, int
     });
 }
 
-using Reader = int16_t (*)(int16_t, SubjectListRecord&);
+using Reader = std::function<int16_t(int16_t, SubjectListRecord&)>;
 
 // Writes rows 1..rows of a template into the list that fi names. The template is looked for
 // first: without it nothing is created, neither the template nor an empty copy.
-int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int rows, Reader reader,
+int16_t copyTemplate(const char* loc, FileInfo& fi, const QString& templ, int rows, const Reader& reader,
                      const QString& failText, const QString& missingText) {
     MessageRecord m;
     const trap::How how = failText.isEmpty() ? trap::silent() : trap::box(failText);
@@ -217,13 +218,13 @@ int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r) {
                         Taken::BeforeSecondCode, QStringLiteral("WeeklyTestsNotCopied"));
 }
 
-int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r) {
-    return readTemplate("lst:32", path(deflist::kMonthlyTests), AppContext::current().fileAidTable().recordLength(5), row, r,
+int16_t GetDefaultMonthlyTest(const FileAidTable& aid, int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:32", path(deflist::kMonthlyTests), aid.recordLength(5), row, r,
                         Taken::BeforeSecondCode, QStringLiteral("MonthlyTestsNotCopied"));
 }
 
-int16_t GetDefaultExam(int16_t row, SubjectListRecord& r) {
-    return readTemplate("lst:33", path(deflist::kExams), AppContext::current().fileAidTable().recordLength(5), row, r,
+int16_t GetDefaultExam(const FileAidTable& aid, int16_t row, SubjectListRecord& r) {
+    return readTemplate("lst:33", path(deflist::kExams), aid.recordLength(5), row, r,
                         Taken::BeforeSecondCode, QStringLiteral("ExamsNotCopied"));
 }
 
@@ -269,15 +270,16 @@ int16_t CopyDefaultWeeklyTests(FileInfo& fi) {
     return copyTemplate("lst:42", fi, path(deflist::kWeeklyTests), deflist::kRows, GetDefaultWeeklyTest, fail, fail);
 }
 
-int16_t CopyDefaultMonthlyTests(FileInfo& fi) {
+int16_t CopyDefaultMonthlyTests(const FileAidTable& aid, FileInfo& fi) {
     const QString fail = QStringLiteral("NamesOfMonthlyTestsNotWritten");
-    return copyTemplate("lst:43", fi, path(deflist::kMonthlyTests), deflist::kMonthlyRows, GetDefaultMonthlyTest,
-                        fail, fail);
+    return copyTemplate("lst:43", fi, path(deflist::kMonthlyTests), deflist::kMonthlyRows,
+                        [&](int16_t row, SubjectListRecord& r) { return GetDefaultMonthlyTest(aid, row, r); }, fail, fail);
 }
 
-int16_t CopyDefaultExams(FileInfo& fi) {
+int16_t CopyDefaultExams(const FileAidTable& aid, FileInfo& fi) {
     const QString fail = QStringLiteral("NamesOfExamsNotWritten");
-    return copyTemplate("lst:44", fi, path(deflist::kExams), deflist::kRows, GetDefaultExam, fail, fail);
+    return copyTemplate("lst:44", fi, path(deflist::kExams), deflist::kRows,
+                        [&](int16_t row, SubjectListRecord& r) { return GetDefaultExam(aid, row, r); }, fail, fail);
 }
 
 int16_t CopyDefaultMenu(FileInfo& fi) {

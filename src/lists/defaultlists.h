@@ -9,6 +9,8 @@
 
 #include <cstdint>
 
+class FileAidTable;
+
 namespace deflist {
 inline constexpr const char* kClasses = "C:\\quenbar\\dba\\fat\\classv1.dat";
 inline constexpr const char* kSubjects = "C:\\quenbar\\dba\\fat\\subjecv1.dat";
@@ -40,16 +42,17 @@ int16_t MakeDefaultMenu();
 // Copy one template row into the caller's record (bytes 0 to 77; the menu reader 0 to 97).
 int16_t GetDefaultLesson(int16_t row, SubjectListRecord& r);
 int16_t GetDefaultWeeklyTest(int16_t row, SubjectListRecord& r);
-int16_t GetDefaultMonthlyTest(int16_t row, SubjectListRecord& r);
-int16_t GetDefaultExam(int16_t row, SubjectListRecord& r);
+// The monthly tests and exams templates are read in records of FILE AID row 5's length.
+int16_t GetDefaultMonthlyTest(const FileAidTable& aid, int16_t row, SubjectListRecord& r);
+int16_t GetDefaultExam(const FileAidTable& aid, int16_t row, SubjectListRecord& r);
 int16_t GetDefaultMenuItem(int16_t row, SubjectListRecord& r);
 
 // Copy a template into the list that fi names (a path builder filled it).
 int16_t CopyDefaultSubjects(FileInfo& fi);
 int16_t CopyDefaultLessons(FileInfo& fi);
 int16_t CopyDefaultWeeklyTests(FileInfo& fi);
-int16_t CopyDefaultMonthlyTests(FileInfo& fi);
-int16_t CopyDefaultExams(FileInfo& fi);
+int16_t CopyDefaultMonthlyTests(const FileAidTable& aid, FileInfo& fi);
+int16_t CopyDefaultExams(const FileAidTable& aid, FileInfo& fi);
 int16_t CopyDefaultMenu(FileInfo& fi);
 
 // The abbreviations form: rows 1 to 60 with the meaning as caption and text and the

@@ -3,7 +3,6 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
-#include "suite/appcontext.h"
 
 #include <cmath>
 
@@ -17,15 +16,11 @@ int16_t valueOf(const QString& s) {
 }
 } // namespace
 
-int ItemBlanks() { return AppContext::current().fileAidTable().recordLength(34); }
+int ItemBlanks(const FileAidTable& aid) { return aid.recordLength(34); }
 
 int16_t NumberedItem(QString& text, int16_t n) {
     text = QString::number(n) + QStringLiteral(". ") + trimBlanks(text);
     return 0;
-}
-
-QString IndexedItem(int16_t set, const QString& name, int16_t row) {
-    return IndexedItem(set, name, row, ItemBlanks());
 }
 
 QString IndexedItem(int16_t set, const QString& name, int16_t row, int n) {

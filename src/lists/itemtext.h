@@ -6,16 +6,17 @@
 #include <array>
 #include <cstdint>
 
+class FileAidTable;
+
 constexpr int16_t kMaxSets = 99;
 constexpr int kExamPrepBlanks = 50;  // the exam-preparation lesson lists
 
 // The blanks between name and row in the e-books lists (configuration-table row 34, "70").
-int ItemBlanks();
+int ItemBlanks(const FileAidTable& aid);
 
 // n, ". ", text trimmed.
 int16_t NumberedItem(QString& text, int16_t n);
-// The item text of a list entry with the configured blanks, or with a given number of them.
-QString IndexedItem(int16_t set, const QString& name, int16_t row);
+// The item text of a list entry with a number of blanks (ItemBlanks for the configured ones).
 QString IndexedItem(int16_t set, const QString& name, int16_t row, int blanks);
 
 // Row of an item: the numeric value of its last two characters ("Add/Remove" gives 0).

@@ -107,13 +107,11 @@ QString shownText(const QString& item) {
 }
 
 // The entries in use of a level's list, as its selection box lists them.
-QStringList itemsInUse(int level, const FileInfo& fi) {
+QStringList itemsInUse(const FileAidTable& aid, int level, const FileInfo& fi) {
     QStringList items;
-    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(), items);
+    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(aid), items);
     return items;
 }
-
-SelectionModel& selection() { return AppContext::current().selection(); }
 
 // The row an entry ends in, when its last two characters are a number.
 bool entryRow(const QString& entry, int& row) {
@@ -140,7 +138,7 @@ constexpr Level kLevels[] = {
 };
 const Level& levelOf(int level) { return kLevels[level - 1]; }
 
-int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
+int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const BookPath& path) {
     refused = 0;
     return Trapped(levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
@@ -161,7 +159,8 @@ int16_t reAdd(int level, int16_t r, int16_t& refused, const BookPath& path) {
                 if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
                     rec.Selected = 1;
                     f.write(n, rec);
-                    selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r)));
+                    ctx.selection().tellEntryAdded(level, path.texts(),
+                                                   trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r, ItemBlanks(ctx.fileAidTable()))));
                     result = 0;
                 } else if (rec.SetNo == 1) {
                     refused = 1;
@@ -277,17 +276,17 @@ void makeFolders(const Target& t, const WrittenRecord& rec, const QString& name,
     }
 }
 
-int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const BookPath& path, int blanks,
+int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16_t refused, const BookPath& path, int blanks,
             const trap::How& how) {
     return Trapped(levelOf(level).locAdd, how, [&]() -> int16_t {
         const QString name = trimBlanks(rowName);
         // The name goes into the selection box and the folders' names: a name its list's field
         // cannot keep would no longer match them once the list is read again.
         if (RefuseUnstorableText(QStringLiteral("Row %1").arg(r), name)) return 1;
-        if (level == kClasses) selection().tellLowerLevelsCleared();
+        if (level == kClasses) ctx.selection().tellLowerLevelsCleared();
         const Target t = targetOf(level, path);
         bool match = false;
-        for (const QString& entry : t.listThere() ? itemsInUse(level, *t.list) : QStringList()) {
+        for (const QString& entry : t.listThere() ? itemsInUse(ctx.fileAidTable(), level, *t.list) : QStringList()) {
             int row = 0;
             if (entryRow(entry, row) && (row == r || refused == 1)) {
                 match = true;
@@ -304,14 +303,14 @@ int16_t add(int level, int16_t r, const QString& rowName, int16_t refused, const
         WrittenRecord written;
         if (writeEntry(t, r, mode, written) != 0) return 0;
         // The box gains the entry only once its record is written.
-        selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
+        ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
         FileInfo listFi = *t.list;
         makeFolders(t, written, name, listFi, r);
         return 0;
     });
 }
 
-void removeSets(int level, int16_t r, const BookPath& path) {
+void removeSets(AppContext& ctx, int level, int16_t r, const BookPath& path) {
     Trapped(levelOf(level).locRemove, trap::silent(), [&]() -> int16_t {
         const Target t = targetOf(level, path);
         if (!t.listThere()) {
@@ -329,7 +328,7 @@ void removeSets(int level, int16_t r, const BookPath& path) {
             }
             return 0;
         }
-        const bool none = itemsInUse(level, *t.list).isEmpty();
+        const bool none = itemsInUse(ctx.fileAidTable(), level, *t.list).isEmpty();
         if (level == kClasses && none) {
             say(QStringLiteral("Empty Class List"));
             return 0;
@@ -351,7 +350,7 @@ void removeSets(int level, int16_t r, const BookPath& path) {
                 if (!askYesNo(q)) return;
                 rec.Selected = 0;
                 f.write(n, rec);
-                selection().tellEntryRemoved(level, path.texts(), rec.SetNo, r);
+                ctx.selection().tellEntryRemoved(level, path.texts(), rec.SetNo, r);
             });
             return 0;
         });
@@ -369,25 +368,33 @@ template <class Record> int16_t entryAs(int level, Record& rec, FileInfo& fi, in
 }
 } // namespace
 
-int16_t ReAddClass(int16_t r, int16_t& refused) { return reAdd(kClasses, r, refused, {}); }
-int16_t ReAddSubject(int16_t r, int16_t& refused, const BookPath& path) { return reAdd(kSubjects, r, refused, path); }
-int16_t ReAddLesson(int16_t r, int16_t& refused, const BookPath& path) { return reAdd(kLessons, r, refused, path); }
-int16_t ReAddMenu(int16_t r, int16_t& refused, const BookPath& path) { return reAdd(kMenus, r, refused, path); }
+int16_t ReAddClass(AppContext& ctx, int16_t r, int16_t& refused) { return reAdd(ctx, kClasses, r, refused, {}); }
+int16_t ReAddSubject(AppContext& ctx, int16_t r, int16_t& refused, const BookPath& path) {
+    return reAdd(ctx, kSubjects, r, refused, path);
+}
+int16_t ReAddLesson(AppContext& ctx, int16_t r, int16_t& refused, const BookPath& path) {
+    return reAdd(ctx, kLessons, r, refused, path);
+}
+int16_t ReAddMenu(AppContext& ctx, int16_t r, int16_t& refused, const BookPath& path) {
+    return reAdd(ctx, kMenus, r, refused, path);
+}
 
-int16_t AddClass(int16_t r, const QString& name, int16_t refused) {
-    return add(kClasses, r, name, refused, {}, ItemBlanks(), trap::box(QStringLiteral("Error:add_to_class")));
+int16_t AddClass(AppContext& ctx, int16_t r, const QString& name, int16_t refused) {
+    return add(ctx, kClasses, r, name, refused, {}, ItemBlanks(ctx.fileAidTable()),
+               trap::box(QStringLiteral("Error:add_to_class")));
 }
-int16_t AddSubject(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
-    return add(kSubjects, r, form.caption(r), refused, path, ItemBlanks(), trap::silent());
+int16_t AddSubject(AppContext& ctx, int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
+    return add(ctx, kSubjects, r, form.caption(r), refused, path, ItemBlanks(ctx.fileAidTable()), trap::silent());
 }
-int16_t AddLesson(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
-    return add(kLessons, r, form.caption(r), refused, path, ItemBlanks(), trap::silent());
+int16_t AddLesson(AppContext& ctx, int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
+    return add(ctx, kLessons, r, form.caption(r), refused, path, ItemBlanks(ctx.fileAidTable()), trap::silent());
 }
-int16_t AddMenu(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
-    return add(kMenus, r, form.caption(r), refused, path, ItemBlanks(), trap::box(QStringLiteral("MenuNotResponding")));
+int16_t AddMenu(AppContext& ctx, int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
+    return add(ctx, kMenus, r, form.caption(r), refused, path, ItemBlanks(ctx.fileAidTable()),
+               trap::box(QStringLiteral("MenuNotResponding")));
 }
-int16_t AddBookMenuItem(int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
-    return add(kMenus, r, form.caption(r), refused, path, 10, trap::box(QStringLiteral("AbbrNotResponding")));
+int16_t AddBookMenuItem(AppContext& ctx, int16_t r, int16_t refused, const BookPath& path, const ListRowsView& form) {
+    return add(ctx, kMenus, r, form.caption(r), refused, path, 10, trap::box(QStringLiteral("AbbrNotResponding")));
 }
 
 int16_t AddClassEntry(ListRecord& rec, int16_t mode) {
@@ -405,7 +412,7 @@ int16_t AddMenuEntry(SubjectListRecord& rec, FileInfo& fi, int16_t r, int16_t mo
     return entryAs(kMenus, rec, fi, r, mode, path);
 }
 
-void RemoveClass(int16_t r, const QString&) { removeSets(kClasses, r, {}); }
-void RemoveSubject(int16_t r, const BookPath& path) { removeSets(kSubjects, r, path); }
-void RemoveLesson(int16_t r, const BookPath& path) { removeSets(kLessons, r, path); }
-void RemoveMenu(int16_t r, const BookPath& path) { removeSets(kMenus, r, path); }
+void RemoveClass(AppContext& ctx, int16_t r, const QString&) { removeSets(ctx, kClasses, r, {}); }
+void RemoveSubject(AppContext& ctx, int16_t r, const BookPath& path) { removeSets(ctx, kSubjects, r, path); }
+void RemoveLesson(AppContext& ctx, int16_t r, const BookPath& path) { removeSets(ctx, kLessons, r, path); }
+void RemoveMenu(AppContext& ctx, int16_t r, const BookPath& path) { removeSets(ctx, kMenus, r, path); }

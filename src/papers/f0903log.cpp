@@ -9,6 +9,7 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
@@ -86,7 +87,7 @@ int f0903log::mode() const { return int(Val(txtcnt->text())); }
 void f0903log::reject() { cmdCancel_Click(); }
 
 bool f0903log::readMaster(FileInfo& fi, MasterRecord& mr) {
-    if (FormatFilePath(fi) != 0) return false;
+    if (FormatFilePath(AppContext::current().fileAidTable(), fi) != 0) return false;
     return ReadMasterRecord(fi, mr) == 0;
 }
 

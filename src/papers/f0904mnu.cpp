@@ -366,7 +366,7 @@ void f0904mnu::Form_Load() {
         layOut();
         ResetPaperCombos(*this);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        ListClasses(chain());
+        ListClasses(AppContext::current().fileAidTable(), chain());
         cmbdur->clear();
         cmbdur->addItems({QStringLiteral("0H15M"), QStringLiteral("0H30M"), QStringLiteral("1H30M"), QStringLiteral("2H30M"),
                           QStringLiteral("3H00M")});
@@ -379,7 +379,7 @@ void f0904mnu::Form_Load() {
         cmbmar->setEditText(QString());
         cmbdte->addItem(formatDate(plat::now().date()));
         cmbdte->setEditText(QString());
-        LoadMenuTitle(AppContext::current().forms());
+        LoadMenuTitle(AppContext::current().forms(), AppContext::current().fileAidTable());
         cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
         cmbetype->setCurrentIndex(-1);
         mnucnp[2]->setEnabled(false);
@@ -428,7 +428,7 @@ void f0904mnu::cmbclass1_Click() {
     }
     for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(false);
     cmbsub1->setEnabled(true);
-    ListExamSubjects(cmbclass1->currentText(), chain());
+    ListExamSubjects(AppContext::current().fileAidTable(), cmbclass1->currentText(), chain());
 }
 
 void f0904mnu::cmbsub1_Click() {
@@ -500,7 +500,7 @@ void f0904mnu::cmbuno_Click() {
             c->setEnabled(false);
         }
         cmbmenu->setEnabled(true);
-        ListMenus(cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
+        ListMenus(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
         return 0;
     });
 }
@@ -572,7 +572,7 @@ void f0904mnu::txthdr_Click(int) {
         FormatRecord r;
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
-        SaveMenuTitle(r);
+        SaveMenuTitle(AppContext::current().fileAidTable(), r);
         return 0;
     });
 }
@@ -631,7 +631,7 @@ bool f0904mnu::offerSave() {
 
 void f0904mnu::mnuupload_Click() {
     ResetPaperCombos(*this);
-    if (cmbuno->isEnabled()) ListLessons(cmbclass1->currentText(), cmbsub1->currentText(), chain());
+    if (cmbuno->isEnabled()) ListLessons(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), chain());
 }
 
 // --- the papers -----------------------------------------------------------------------------

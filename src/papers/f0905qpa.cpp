@@ -67,7 +67,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     }
     connect(mnuptp1, &QAction::triggered, this, &f0905qpa::mnuptp1_Click);
     connect(mnuback, &QAction::triggered, this, &f0905qpa::mnuback_Click);
-    load("905:01", AppContext::current().forms());
+    load("905:01", AppContext::current().forms(), AppContext::current().fileAidTable());
 }
 
 PaperLayout f0905qpa::layoutFor(int v) const {

@@ -40,7 +40,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuprint, &QAction::triggered, this, &f0906apa::mnuprint_Click);
     connect(mnuback, &QAction::triggered, this, &f0906apa::mnuback_Click);
-    load("906:01", AppContext::current().forms());
+    load("906:01", AppContext::current().forms(), AppContext::current().fileAidTable());
 }
 
 PaperLayout f0906apa::layoutFor(int v) const {

@@ -169,7 +169,7 @@ void frmprint::cmd_Click() {
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (Val(txtptp->text()) == 1) {
             PaperScreensView screens;
-            PrintPaperToFile(margins, qpa ? qpa->txtpath->text() : QString(), screens);
+            PrintPaperToFile(AppContext::current(), margins, qpa ? qpa->txtpath->text() : QString(), screens);
             cmdclose_Click();
             return 0;
         }

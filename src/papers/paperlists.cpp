@@ -23,47 +23,47 @@ namespace {
 constexpr bool kDefaultRowsUnderNoCount = true, kNothingUnderNoCount = false;
 
 // The slot walk: each default row in use, then its further sets in use.
-int16_t fill(const std::optional<FileInfo>& list, ListLayout layout, bool defaultsUnderNoCount, PaperChainView& menu,
+int16_t fill(const FileAidTable& aid, const std::optional<FileInfo>& list, ListLayout layout, bool defaultsUnderNoCount, PaperChainView& menu,
              PaperChainView::Box box) {
     if (!list || FileMissing(list->FullPath)) return 0;
     AddToFileList(list->FullPath);
     QStringList items;
     InUseRule rule;
     rule.defaultsUnderNoCount = defaultsUnderNoCount;
-    if (ItemsInUse(list->FullPath, layout, ItemBlanks(), items, rule) != 0) fail(QStringLiteral("List not readable"));
+    if (ItemsInUse(list->FullPath, layout, ItemBlanks(aid), items, rule) != 0) fail(QStringLiteral("List not readable"));
     for (const QString& item : items) menu.addItem(box, item);
     return 0;
 }
 
 } // namespace
 
-int16_t ListClasses(PaperChainView& menu) {
+int16_t ListClasses(const FileAidTable& aid, PaperChainView& menu) {
     return Trapped("908:01", trap::box(QStringLiteral("ClassList1NotFound")), [&]() -> int16_t {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        return fill(fi, ListLayout::List, kDefaultRowsUnderNoCount, menu, PaperChainView::cmbclass1);
+        return fill(aid, fi, ListLayout::List, kDefaultRowsUnderNoCount, menu, PaperChainView::cmbclass1);
     });
 }
 
-int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu) {
+int16_t ListExamSubjects(const FileAidTable& aid, const QString& classItem, PaperChainView& menu) {
     return Trapped("908:02", trap::silent(), [&]() -> int16_t {
-        return fill(BuildLevelList(kSubjects, BookPath::from(classItem)), ListLayout::Subject,
+        return fill(aid, BuildLevelList(kSubjects, BookPath::from(classItem)), ListLayout::Subject,
                     kDefaultRowsUnderNoCount, menu, PaperChainView::cmbsub1);
     });
 }
 
-int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
+int16_t ListLessons(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
     return Trapped("908:03", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
-        return fill(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), ListLayout::Subject,
+        return fill(aid, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), ListLayout::Subject,
                     kNothingUnderNoCount, menu, PaperChainView::cmbuno);
     });
 }
 
-int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+int16_t ListMenus(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                   PaperChainView& menu) {
     return Trapped("908:04", trap::box(QStringLiteral("MenuListNotResponding")), [&]() -> int16_t {
-        return fill(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), ListLayout::Subject,
+        return fill(aid, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), ListLayout::Subject,
                     kNothingUnderNoCount, menu, PaperChainView::cmbmenu);
     });
 }

@@ -8,14 +8,17 @@
 #include <QString>
 #include <cstdint>
 
+class FileAidTable;
+
+// The fillers take the FILE AID table for the blanks of the items they list.
 // cmbclass1 from the class list; a class list counting no records still lists its default rows.
-int16_t ListClasses(PaperChainView& menu);
+int16_t ListClasses(const FileAidTable& aid, PaperChainView& menu);
 // cmbsub1 from the class's subject list; one counting no records still lists its default rows.
-int16_t ListExamSubjects(const QString& classItem, PaperChainView& menu);
+int16_t ListExamSubjects(const FileAidTable& aid, const QString& classItem, PaperChainView& menu);
 // cmbuno from the subject set's lessons list; one counting no records lists nothing.
-int16_t ListLessons(const QString& classItem, const QString& subjectItem, PaperChainView& menu);
+int16_t ListLessons(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, PaperChainView& menu);
 // cmbmenu from the lesson set's menu list; one counting no records lists nothing.
-int16_t ListMenus(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+int16_t ListMenus(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                   PaperChainView& menu);
 // Class, subject, lesson and menu items of the paper chain's class and subject and the question
 // chain's lesson and menu; 1 with "Enter Class" when no class is chosen.

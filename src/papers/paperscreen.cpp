@@ -170,12 +170,12 @@ void PaperScreen::vsc_Change() {
     });
 }
 
-void PaperScreen::load(const char* locationCode, const FormTable& forms) {
+void PaperScreen::load(const char* locationCode, const FormTable& forms, const FileAidTable& aid) {
     Trapped(locationCode, trap::message(), [&]() -> int16_t {
         layOut(true);
         FormatRecord r;
         int32_t formNo = m_formNo;
-        LoadTitle(forms, formNo, r);
+        LoadTitle(forms, aid, formNo, r);
         for (QCheckBox* c : chkprint) c->setChecked(true);
         return 0;
     });

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <array>
 
+class FileAidTable;
 class FormTable;
 
 class PaperScreen : public QMainWindow {
@@ -53,7 +54,7 @@ protected:
     // Places every control for the scroll value; the window only at load.
     void layOut(bool window);
     // Layout, title record, print choices ticked.
-    void load(const char* locationCode, const FormTable& forms);
+    void load(const char* locationCode, const FormTable& forms, const FileAidTable& aid);
     // The scroll bar stays at the right edge of whatever size the window is given, so all of
     // the paper can be scrolled to; the wheel anywhere on the window turns it.
     void resizeEvent(QResizeEvent* e) override;

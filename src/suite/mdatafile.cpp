@@ -93,7 +93,7 @@ int16_t ResolveDataFile(FileInfo& fi) {
     return Trapped(m, "com1:07", trap::silent(), [&]() -> int16_t {
         FormatRecord settings;
         settings.RecNo = 1;
-        ReadFormatRecord(settings);  // a failed read leaves a blank text: the default prefix
+        ReadFormatRecord(AppContext::current().fileAidTable(), settings);  // a failed read leaves a blank text: the default prefix
         const QString kind = trimBlanks(fi.FileKind);
         FileInfo out = fi;
         QString full;
@@ -119,7 +119,7 @@ int16_t ResolveDataFile(FileInfo& fi) {
     });
 }
 
-int16_t NewPageNo(FileInfo& fi, int16_t& number) {
+int16_t NewPageNo(const FileAidTable& aid, FileInfo& fi, int16_t& number) {
     MessageRecord m;
     m.MessageText = QStringLiteral("pop_new_pno");
     return Trapped(m, "786", trap::message(), [&]() -> int16_t {
@@ -127,7 +127,7 @@ int16_t NewPageNo(FileInfo& fi, int16_t& number) {
         trace.LocationCode = m.LocationCode;
         trace.MessageText = QStringLiteral("pop_new_pno");
         LogMessage(trace);
-        fi.RecordLength = roundToInt32(Val(AppContext::current().fileAidTable().txtrecl(9)));
+        fi.RecordLength = roundToInt32(Val(aid.txtrecl(9)));
         fi.FileNumber = kFreeFileNumber;
         RecordFile f;
         // The index must exist: asking for a number never leaves an empty index behind.

@@ -6,6 +6,15 @@
 #include <QString>
 #include <cstdint>
 
+class FileAidTable;
+class EBooksTable;
+
+// The two tables a subject or dictionary file's place is read from.
+struct DataTables {
+    const FileAidTable& aid;
+    const EBooksTable& ebooks;
+};
+
 // The data-path prefix put in front of every subject file path: characters 1 to 28 of the
 // text of settings record 1, trimmed ("C:\quenbar\dba" when blank). Characters 29 to 78 of
 // that text belong to the password utility's own record.
@@ -22,8 +31,9 @@ int16_t SubjectFileName(FileInfo& fi);
 // The kind "d" step: the word file of DictFileIndex 1..37 in the folder of FILE AID row 30.
 uint8_t DictionaryFileName(FileInfo& fi);
 
-// The number after the count in record 1 of the question-menu index at fi.FullPath.
-int16_t NewPageNo(FileInfo& fi, int16_t& number);
+// The number after the count in record 1 of the question-menu index at fi.FullPath, read in
+// records of FILE AID row 9's length.
+int16_t NewPageNo(const FileAidTable& aid, FileInfo& fi, int16_t& number);
 
 // Asks a picture's height, then its width, in centimetres; gives them in twips (567 a cm).
 // An empty answer keeps that value.

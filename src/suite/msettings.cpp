@@ -71,18 +71,17 @@ float RowFontSize(float size) {
 
 bool IsDataTextRecord(int16_t recNo) { return recNo == 1 || (recNo >= 96 && recNo <= 98) || recNo == 111; }
 
-int16_t FormatFilePath(FileInfo& fi) {
+int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi) {
     MessageRecord m;
     return Trapped(m, "com1:10", trap::message(), [&]() -> int16_t {
-        const FileAidTable& t = AppContext::current().fileAidTable();
-        const QString path = t.path(28);
+        const QString path = aid.path(28);
         if (FileMissing(path) == 1) {
             m.MessageText = QStringLiteral("File ( ") + path + QStringLiteral(" ) Not Found");
             m.Result = ShowMessage(m);
             return 1;
         }
         fi.FullPath = path;
-        fi.RecordLength = t.recordLength(28);
+        fi.RecordLength = aid.recordLength(28);
         return 0;
     });
 }
@@ -101,15 +100,15 @@ int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r) {
     });
 }
 
-int16_t ReadFormatRecord(FormatRecord& r) {
+int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r) {
     FileInfo fi;
-    if (FormatFilePath(fi) == 1) return 1;
+    if (FormatFilePath(aid, fi) == 1) return 1;
     return ReadFormatRecordFrom(fi, r);
 }
 
-int16_t WriteFormatRecord(FormatRecord& r) {
+int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r) {
     FileInfo fi;
-    if (FormatFilePath(fi) == 1) return 1;
+    if (FormatFilePath(aid, fi) == 1) return 1;
     return Trapped("com1:12", trap::message(), [&]() -> int16_t {
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
@@ -130,13 +129,13 @@ int16_t WriteFormatRecord(FormatRecord& r) {
     });
 }
 
-int16_t UpdateFormatRecord(FormatRecord& p) {
+int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p) {
     MessageRecord m;
     return Trapped(m, "com1:11", trap::message(), [&]() -> int16_t {
         m.MessageText = QStringLiteral("Title/Picture Not Found");
         FormatRecord r;
         r.RecNo = p.RecNo;
-        if (ReadFormatRecord(r) == 1) {
+        if (ReadFormatRecord(aid, r) == 1) {
             MessageRecord nf;
             nf.LocationCode = m.LocationCode;
             nf.MessageText = QStringLiteral("Title Not Found");
@@ -167,7 +166,7 @@ int16_t UpdateFormatRecord(FormatRecord& p) {
         case fcText: r.Text = fixedWidth(p.Text, FormatRecord::kTextWidth); break;
         default: break;
         }
-        if (WriteFormatRecord(r) == 0) return 0;
+        if (WriteFormatRecord(aid, r) == 0) return 0;
         m.Result = ShowMessage(m);
         return 1;
     });

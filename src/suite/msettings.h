@@ -7,6 +7,8 @@
 #include <QString>
 #include <cstdint>
 
+class FileAidTable;
+
 struct FormatRecord {
     static constexpr int kLength = 300;
     // Offsets of the fields inside the 300 bytes.
@@ -54,9 +56,10 @@ enum FormatChange : int16_t { fcFontName = 0, fcStyle = 1, fcSize = 2, fcColour 
 // 111 (the teaching picture). No element's look lives there, so only a text change stores anything.
 bool IsDataTextRecord(int16_t recNo);
 
-int16_t FormatFilePath(FileInfo& fi);
-int16_t ReadFormatRecord(FormatRecord& r);
+// The settings file is FILE AID row 28.
+int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi);
+int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r);
 int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r);
-int16_t WriteFormatRecord(FormatRecord& r);
-int16_t UpdateFormatRecord(FormatRecord& p);
+int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r);
+int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p);
 int16_t InitFormatRecord(FormatRecord& r);

@@ -268,7 +268,7 @@ void f1304orv::Form_Load() {
         setWindowState(windowState() | Qt::WindowMaximized);
         showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
         showCurrentTime();
-        LoadTeachClassCombo([this](const QString& item) { cmbclass->addItem(item); });
+        LoadTeachClassCombo(m_ctx.fileAidTable(), [this](const QString& item) { cmbclass->addItem(item); });
         cmbclass->setCurrentIndex(-1);
         for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));
         cmbmode->setCurrentIndex(-1);
@@ -302,7 +302,7 @@ void f1304orv::placePicture(int16_t height, int16_t width) {
 
 void f1304orv::loadPicture() {
     TeachPicture p;
-    if (ReadTeachPicture(p) != 0) return;
+    if (ReadTeachPicture(m_ctx.fileAidTable(), p) != 0) return;
     const QPixmap pm(hostPath(TeachPicturePath(p, m_ctx.foldersTable(), m_ctx.fileAidTable())));
     if (pm.isNull()) return;
     if (p.height > 0 && p.width > 0) placePicture(p.height, p.width);
@@ -560,7 +560,7 @@ void f1304orv::mnupicture_Click() {
         placePicture(height, width);
         imgpic->setPixmap(QPixmap(hostPath(path)));
         TeachPicture p{answer, height, width};
-        if (WriteTeachPicture(p) != 0) return 1;
+        if (WriteTeachPicture(m_ctx.fileAidTable(), p) != 0) return 1;
         if (MessagePopup* popup = services().popup.get()) popup->show(QStringLiteral("saved"));
         return 0;
     });

@@ -333,7 +333,7 @@ void f1311orj::Form_Load() {
         lbl[24]->show();
         lbl[25]->show();
         for (int k = 1; k <= 50; ++k) txt[9][size_t(k)]->show();
-        LoadSlotClassCombo([this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
+        LoadSlotClassCombo(m_ctx.fileAidTable(), [this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
         LoadTableClassCombo(m_ctx.fileAidTable(), [this](const QString& item) {
             cmbclass1->addItem(item);
             cmbclass1->setCurrentIndex(-1);
@@ -350,7 +350,7 @@ void f1311orj::Form_Load() {
         }
         cmbdno->setEditText(QString());
         mnucnp[2]->setEnabled(false);
-        ResetTimeTable(selectors(), grid());
+        ResetTimeTable(m_ctx.fileAidTable(), selectors(), grid());
         cmbdno->setEnabled(false);
         cmbauto->setEnabled(false);
         Timernow->start();
@@ -411,7 +411,7 @@ void f1311orj::cmbclass_Click() {
         grid().setCell(2, n, cls);
     }
     cmbsub->setEnabled(true);
-    LoadSubjectCombo(cmbclass->currentText(), [this](const QString& item) {
+    LoadSubjectCombo(m_ctx.fileAidTable(), cmbclass->currentText(), [this](const QString& item) {
         selectors().addItem(SlotSelectors::Subject, item);
     });
 }
@@ -562,7 +562,7 @@ void f1311orj::mnuback_Click() {
 
 void f1311orj::mnuupload_Click() {
     say(QStringLiteral("If Time AVAILBL Then Select Class,Subject,Lesson,Menu,Question "));
-    ResetTimeTable(selectors(), grid());
+    ResetTimeTable(m_ctx.fileAidTable(), selectors(), grid());
 }
 
 void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }

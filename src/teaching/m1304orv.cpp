@@ -275,23 +275,23 @@ int16_t NoticeBoardClick(AppContext& ctx, int index) {
     });
 }
 
-int16_t ReadTeachPicture(TeachPicture& p) {
+int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p) {
     FormatRecord r;
     r.RecNo = TeachPicture::kRecord;
-    if (ReadFormatRecord(r) != 0) return 1;
+    if (ReadFormatRecord(aid, r) != 0) return 1;
     p.name = trimBlanks(r.Text);
     p.height = getI16(r.raw, TeachPicture::oHeight);
     p.width = getI16(r.raw, TeachPicture::oWidth);
     return 0;
 }
 
-int16_t WriteTeachPicture(const TeachPicture& p) {
+int16_t WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p) {
     FormatRecord r;
     r.RecNo = TeachPicture::kRecord;
     r.Text = fixedWidth(rtrimBlanks(p.name), FormatRecord::kTextWidth);
     putI16(r.raw, TeachPicture::oHeight, p.height);
     putI16(r.raw, TeachPicture::oWidth, p.width);
-    return WriteFormatRecord(r);
+    return WriteFormatRecord(aid, r);
 }
 
 QString TeachPicturePath(const TeachPicture& p, const FoldersTable& folders, const FileAidTable& fileAid) {

@@ -66,9 +66,9 @@ struct TeachPicture {
     int16_t height = 0, width = 0;
 };
 // 1 when the record cannot be read (after the settings file's own report).
-int16_t ReadTeachPicture(TeachPicture& p);
+int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p);
 // Replaces record 111 with the name and size, every other field fresh.
-int16_t WriteTeachPicture(const TeachPicture& p);
+int16_t WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p);
 // The file a stored picture name stands for: the name in the pictures folder (FOLDERS row 9)
 // when it is a bare name of a file there, else the configured logo (FILE AID row 26).
 QString TeachPicturePath(const TeachPicture& p, const FoldersTable& folders, const FileAidTable& fileAid);

@@ -35,21 +35,22 @@ struct ListSource {
 };
 
 // The loaders' one procedure: a missing list adds nothing and says nothing.
-int16_t loadList(const ListSource& src, const AddItem& add) {
+int16_t loadList(const FileAidTable& aid, const ListSource& src, const AddItem& add) {
     if (FileMissing(src.path)) return 0;
     FileInfo noted;
     noted.FullPath = src.path;
     AddToFileList(noted);
     QStringList items;
-    const int16_t r = ItemsInUse(src.path, src.layout, ItemBlanks(), items,
+    const int16_t r = ItemsInUse(src.path, src.layout, ItemBlanks(aid), items,
                                  InUseRule{src.recordLength, src.defaultsUnderNoCount});
     for (const QString& item : items) add(trimBlanks(item));
     if (r != 0 && src.failure) say(QString::fromLatin1(src.failure));
     return r;
 }
 
-int16_t loadClasses(const QString& path, int recordLength, const char* failure, const AddItem& add) {
-    return loadList({trimBlanks(path), ListLayout::List, recordLength, true, failure}, add);
+int16_t loadClasses(const FileAidTable& aid, const QString& path, int recordLength, const char* failure,
+                    const AddItem& add) {
+    return loadList(aid, {trimBlanks(path), ListLayout::List, recordLength, true, failure}, add);
 }
 
 int16_t readEntry(const std::optional<FileInfo>& list, int32_t recordLength, int16_t row, QString& name,
@@ -86,31 +87,31 @@ QString itemOf(int16_t set, const QString& name, int16_t row) {
 }
 } // namespace
 
-int16_t LoadTeachClassCombo(const AddItem& add) {
+int16_t LoadTeachClassCombo(const FileAidTable& aid, const AddItem& add) {
     FileInfo fi;
     fi.CatalogIndex = 0;
     PopFileData(fi);
-    return loadClasses(fi.FullPath, fi.RecordLength, "ClassListNotFound", add);
+    return loadClasses(aid, fi.FullPath, fi.RecordLength, "ClassListNotFound", add);
 }
 
-int16_t LoadSlotClassCombo(const AddItem& add) { return LoadTeachClassCombo(add); }
+int16_t LoadSlotClassCombo(const FileAidTable& aid, const AddItem& add) { return LoadTeachClassCombo(aid, add); }
 
 int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add) {
-    return loadClasses(trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
+    return loadClasses(aid, trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
                        "ClassList1NotFound", add);
 }
 
-int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add) {
+int16_t LoadSubjectCombo(const FileAidTable& aid, const QString& classItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kSubjects, BookPath::from(classItem));
     if (!list) return 0;
-    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
+    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
 }
 
 int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                         const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
     if (!list) return 0;
-    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
+    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
                     add);
 }
 
@@ -118,7 +119,7 @@ int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const Q
                       const QString& lessonItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem));
     if (!list) return 0;
-    return loadList({trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
+    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
                     add);
 }
 
@@ -170,7 +171,7 @@ int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel) {
     return 0;
 }
 
-void ResetTimeTable(SlotSelectors& sel, TimeTableGrid& grid) {
+void ResetTimeTable(const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid) {
     constexpr SlotSelectors::Box boxes[] = {SlotSelectors::Class, SlotSelectors::Subject, SlotSelectors::Lesson,
                                             SlotSelectors::Menu, SlotSelectors::Question};
     for (SlotSelectors::Box b : boxes) sel.clear(b);
@@ -183,7 +184,7 @@ void ResetTimeTable(SlotSelectors& sel, TimeTableGrid& grid) {
     sel.setLabelsEnabled(true);
     sel.setEnabled(SlotSelectors::Class, true);
     sel.setClassBoxRed(true);
-    LoadSlotClassCombo([&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
+    LoadSlotClassCombo(aid, [&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
         const QString t = trimBlanks(grid.cell(Time, k));
         if (!t.isEmpty() && t != QLatin1String("AVAILBL")) continue;

@@ -41,11 +41,11 @@ public:
 using AddItem = std::function<void(const QString&)>;
 
 // The classes in use of the class list (file catalog entry 0).
-int16_t LoadTeachClassCombo(const AddItem& add);
-int16_t LoadSlotClassCombo(const AddItem& add);
+int16_t LoadTeachClassCombo(const FileAidTable& aid, const AddItem& add);
+int16_t LoadSlotClassCombo(const FileAidTable& aid, const AddItem& add);
 // The classes in use of the class list the configuration names (rows 0 and 4).
 int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add);
-int16_t LoadSubjectCombo(const QString& classItem, const AddItem& add);
+int16_t LoadSubjectCombo(const FileAidTable& aid, const QString& classItem, const AddItem& add);
 int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                         const AddItem& add);
 int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
@@ -63,7 +63,7 @@ int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const Q
 // The four selector texts; 1 after "Enter Class" when no class is chosen (the class written).
 int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel);
 // Switches the selectors off, or on (class box red and filled again, free rows reset).
-void ResetTimeTable(SlotSelectors& sel, TimeTableGrid& grid);
+void ResetTimeTable(const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid);
 
 // Asks whether to change a start time and for the new one; 1 when the answer is No.
 int16_t AskPeriodTime(QString& time);

@@ -54,7 +54,7 @@ void showList(QComboBox* box, const UploadList& l) {
 }
 } // namespace
 
-fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::make_unique<UploadHandlers>(*m_form)) {
+fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::make_unique<UploadHandlers>(*m_form, AppContext::current())) {
     setObjectName(QStringLiteral("fuploadd"));
     setWindowTitle(QStringLiteral("UPLOAD DATA"));
     auto* body = new QWidget(this);

@@ -3,7 +3,6 @@
 #include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "papers/paperlists.h"
-#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -165,7 +164,7 @@ int16_t PaperToMarkup(QString& text, const PaperRecord& paper) {
     });
 }
 
-int16_t DownloadPapers(UploadForm& f) {
+int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
     return Trapped("1207:04", trap::silent(), [&]() -> int16_t {
         if (CheckUploadInput(f) != 0) return 1;
         const int from = f.cmbpno.index + 1;
@@ -175,7 +174,6 @@ int16_t DownloadPapers(UploadForm& f) {
         const int to = std::min(kExamPages, std::max(from, roundToInt32(Val(f.txttopage))));
         QString text = kStart + kCrLf;
         const QString end = kEnd + kCrLf;
-        PaperRecord& buffer = PaperBuffer(AppContext::current());
         int stopped = 0;
         for (int page = from; page <= to; ++page) {
             f.txtpno = QString::number(page);

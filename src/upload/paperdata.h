@@ -26,8 +26,9 @@ uint8_t CheckUploadInput(const UploadForm& f);
 // cell out of the 0 to 255 range is written as it stands, so the page is always closed.
 int16_t PaperToMarkup(QString& text, const PaperRecord& paper);
 // The exam pages from the chosen from-page to txttopage into the emptied editor, each read into
-// the paper copy buffer. Stops at a whole page, saying so, before the editor's limit.
-int16_t DownloadPapers(UploadForm& f);
+// the paper copy buffer (the exam paper menu's). Stops at a whole page, saying so, before the
+// editor's limit.
+int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer);
 
 // One edit line (1 the date, 2 the type codes, 3 to 28 grid rows 0 to 25) into the paper. 1 when
 // it is empty, holds more than 17 fields or a field longer than its place (why says which).

@@ -20,10 +20,10 @@ constexpr int kSubjects = 13, kClasses = 23, kClassesInFirst = 13;
 const QString kCrLf = QStringLiteral("\r\n");
 
 // The 15-character slots of a record's text; false after a failed read.
-bool slotsOf(int16_t recNo, int count, QStringList& out) {
+bool slotsOf(const FileAidTable& aid, int16_t recNo, int count, QStringList& out) {
     FormatRecord r;
     r.RecNo = recNo;
-    if (ReadFormatRecord(r) != 0) return false;
+    if (ReadFormatRecord(aid, r) != 0) return false;
     const QString text = fixedWidth(r.Text, FormatRecord::kTextWidth);
     for (int n = 0; n < count; ++n) out << text.mid(n * kNameWidth, kNameWidth);
     return true;
@@ -66,39 +66,39 @@ QString kindName(int16_t kind) {
 }
 
 // Writes names as settings records whole from fresh records: the record number and the text.
-bool writeNames(int16_t recNo, const QStringList& names) {
+bool writeNames(const FileAidTable& aid, int16_t recNo, const QStringList& names) {
     QString text;
     for (const QString& n : names) text += fixedWidth(n, kNameWidth);
     FormatRecord r = FormatRecord::decode(QByteArray(FormatRecord::kLength, '\0'));
     r.RecNo = recNo;
     r.Text = fixedWidth(text, FormatRecord::kTextWidth);
-    return WriteFormatRecord(r) == 0;
+    return WriteFormatRecord(aid, r) == 0;
 }
 } // namespace
 
-QStringList ClassNames(bool* ok) {
+QStringList ClassNames(const FileAidTable& aid, bool* ok) {
     QStringList out;
-    const bool read = slotsOf(kClassRecord1, kClassesInFirst, out) && slotsOf(kClassRecord2, kClasses - kClassesInFirst, out);
+    const bool read = slotsOf(aid, kClassRecord1, kClassesInFirst, out) && slotsOf(aid, kClassRecord2, kClasses - kClassesInFirst, out);
     if (ok) *ok = read;
     return out;
 }
 
-QStringList SubjectNames(bool* ok) {
+QStringList SubjectNames(const FileAidTable& aid, bool* ok) {
     QStringList out;
-    const bool read = slotsOf(kSubjectRecord, kSubjects, out);
+    const bool read = slotsOf(aid, kSubjectRecord, kSubjects, out);
     if (ok) *ok = read;
     return out;
 }
 
-int16_t ListSubjectNames(UploadForm& f, int16_t target) {
+int16_t ListSubjectNames(UploadForm& f, const FileAidTable& aid, int16_t target) {
     bool ok = false;
-    const QStringList names = SubjectNames(&ok);
+    const QStringList names = SubjectNames(aid, &ok);
     return listInto(f, target, 3, 4, names, ok, f.cmbsub);
 }
 
-int16_t ListClassNames(UploadForm& f, int16_t target) {
+int16_t ListClassNames(UploadForm& f, const FileAidTable& aid, int16_t target) {
     bool ok = false;
-    const QStringList names = ClassNames(&ok);
+    const QStringList names = ClassNames(aid, &ok);
     return listInto(f, target, 3, 5, names, ok, f.cmbclass);
 }
 
@@ -186,7 +186,7 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
     return 1;
 }
 
-int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
+int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit) {
     MessageRecord m;
     return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
         const int16_t kind = f.kind();
@@ -200,8 +200,8 @@ int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
         QStringList names = block.entries;
         if (kind == skClasses) {
             while (names.size() < kClasses) names << QString();
-            if (!writeNames(kClassRecord1, names.mid(0, kClassesInFirst)) ||
-                !writeNames(kClassRecord2, names.mid(kClassesInFirst))) {
+            if (!writeNames(aid, kClassRecord1, names.mid(0, kClassesInFirst)) ||
+                !writeNames(aid, kClassRecord2, names.mid(kClassesInFirst))) {
                 say(QStringLiteral("Classes Could no be saved"));
                 return 1;
             }
@@ -216,7 +216,7 @@ int16_t UploadSpecialData(UploadForm& f, int32_t& limit) {
                     return 1;
                 }
             while (names.size() < kSubjects) names << QString();
-            if (!writeNames(kSubjectRecord, names)) {
+            if (!writeNames(aid, kSubjectRecord, names)) {
                 say(QStringLiteral("Classes Could no be saved"));
                 return 1;
             }

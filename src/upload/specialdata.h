@@ -8,15 +8,17 @@
 #include <QStringList>
 #include <cstdint>
 
+class FileAidTable;
+
 // The 23 class names of settings records 97 and 98 and the 13 subject names of record 96, each
 // a 15-character slot with its blanks. Empty after a failed read (which has been reported).
-QStringList ClassNames(bool* ok = nullptr);
-QStringList SubjectNames(bool* ok = nullptr);
+QStringList ClassNames(const FileAidTable& aid, bool* ok = nullptr);
+QStringList SubjectNames(const FileAidTable& aid, bool* ok = nullptr);
 
 // Target 3: items of the upload screen's subject box; 4: entry lines of the editor.
-int16_t ListSubjectNames(UploadForm& f, int16_t target);
+int16_t ListSubjectNames(UploadForm& f, const FileAidTable& aid, int16_t target);
 // Target 3: items of the upload screen's class box; 5: entry lines of the editor.
-int16_t ListClassNames(UploadForm& f, int16_t target);
+int16_t ListClassNames(UploadForm& f, const FileAidTable& aid, int16_t target);
 
 // The kinds of special data, as UploadKind numbers.
 enum SpecialKind : int16_t { skClasses = 5, skSubjects = 6, skClips = 7, skSymbols = 8, skActivityCodes = 9 };
@@ -37,6 +39,6 @@ struct SpecialBlock {
 int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block, QString& refusal);
 
 // Writes the block of the kind in txtnotesclips (5 to 8) back; 0 only after a write.
-int16_t UploadSpecialData(UploadForm& f, int32_t& limit);
+int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit);
 // The same for activity codes (kind 9).
 int16_t UploadActivityCodes(UploadForm& f, int32_t& limit);

@@ -70,17 +70,17 @@ struct TextDay {
 };
 } // namespace
 
-bool UploadTimeTableFile(const UploadForm& f, FileInfo& fi) {
+bool UploadTimeTableFile(const FileAidTable& aid, const UploadForm& f, FileInfo& fi) {
     // Set 01 of the class chosen: the upload screen chooses no set.
-    const QString classItem = IndexedItem(1, trimBlanks(f.cmbclass.text()), int16_t(f.cmbclass.index + 1));
+    const QString classItem = IndexedItem(1, trimBlanks(f.cmbclass.text()), int16_t(f.cmbclass.index + 1), ItemBlanks(aid));
     return TimeTableFile(classItem, fi) == 0;
 }
 
-int16_t DownloadTimeTable(UploadForm& f, DayRecord& d) {
+int16_t DownloadTimeTable(const FileAidTable& aid, UploadForm& f, DayRecord& d) {
     MessageRecord m;
     return Trapped(m, "1206:01", trap::message(), [&]() -> int16_t {
         FileInfo fi;
-        if (!UploadTimeTableFile(f, fi)) return 1;
+        if (!UploadTimeTableFile(aid, f, fi)) return 1;
         QString t = kStart + kCrLf + kCaption + kCrLf;
         const int from = std::max(1, dayPosition(f.cmbpno));
         int to = dayPosition(f.cmbtopage);
@@ -147,12 +147,12 @@ uint8_t PutDayRecord(const FileInfo& fi, const DayRecord& d) {
     }));
 }
 
-int16_t UploadTimeTable(UploadForm& f, int16_t& limit) {
+int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) {
     f.waitShown = true;
     MessageRecord m;
     const int16_t result = Trapped(m, "1206:03", trap::silent(), [&]() -> int16_t {
         FileInfo fi;
-        if (!UploadTimeTableFile(f, fi)) return 0;
+        if (!UploadTimeTableFile(aid, f, fi)) return 0;
         if (!isNumeric(f.cmbpno.toolTip) || !isNumeric(f.cmbtopage.toolTip)) fail();
         const int first = roundToInt32(Val(f.cmbpno.toolTip));
         const int last = roundToInt32(Val(f.cmbtopage.toolTip));

@@ -8,6 +8,8 @@
 #include "specialdata.h"
 
 #include "books/lessonpages.h"
+#include "papers/paperfiles.h"
+#include "suite/appcontext.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -33,7 +35,7 @@ const char* const kOpenMarks[] = {"mnusft1(1)", "mnusft2(1)", "mnusft3(1)", "mnu
                                   "mnuqpa(1)"};
 } // namespace
 
-UploadHandlers::UploadHandlers(UploadForm& form) : f(form) {
+UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_ctx(ctx) {
     f.cmbclass.onClick = [this] { cmbclass_Click(); };
     f.cmbsub.onClick = [this] { cmbsub_Click(); };
     f.cmbuno.onClick = [this] { cmbuno_Click(); };
@@ -45,7 +47,7 @@ void UploadHandlers::Form_Load() {
     MessageRecord m;
     Trapped(m, "1201:01", trap::message(), [&]() -> int16_t {
         for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmberrpno, &f.cmbtopage}) l->enabled = false;
-        ListClassNames(f, 3);
+        ListClassNames(f, m_ctx.fileAidTable(), 3);
         f.mark(QStringLiteral("mnuqb(0)"), true);
         return 0;
     });
@@ -65,7 +67,7 @@ void UploadHandlers::cmbclass_Click() {
         if (GetClassFolder(fi) != 0) return 1;
         f.txtcfolder = fi.FolderCode;
         f.cmbsub.enabled = true;
-        ListSubjectNames(f, 3);
+        ListSubjectNames(f, m_ctx.fileAidTable(), 3);
         return 0;
     });
 }
@@ -110,11 +112,11 @@ void UploadHandlers::cmbpno_Click() {
                 openBlock(QStringLiteral("mnuorv(1)"));
                 f.txtnotesclips = QStringLiteral("10");
                 DayRecord day;
-                DownloadTimeTable(f, day);
+                DownloadTimeTable(m_ctx.fileAidTable(), f, day);
                 return 0;
             }
             if (subject == kPaperSubject) {
-                DownloadPapers(f);
+                DownloadPapers(f, PaperBuffer(m_ctx));
                 return 0;
             }
             f.txtuno = f.cmbuno.text();
@@ -271,7 +273,7 @@ bool UploadHandlers::takeOpenMark(const QString& item) {
 void UploadHandlers::uploadBlock(int16_t kind) {
     f.txtnotesclips = QString::number(kind);
     int32_t limit = 0;
-    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, limit);
+    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
     if (result == 0) popup(kSaved);
 }
 
@@ -282,7 +284,7 @@ void UploadHandlers::mnusft1_Click(int index) {
         if (index == 1) {
             openBlock(open);
             f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
-            if (ListClassNames(f, 5) != 0) return 1;
+            if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
         } else if (takeOpenMark(open)) {
             uploadBlock(skClasses);
@@ -298,7 +300,7 @@ void UploadHandlers::mnusft2_Click(int index) {
         if (index == 1) {
             openBlock(open);
             f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
-            if (ListSubjectNames(f, 4) != 0) return 1;
+            if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
         } else if (takeOpenMark(open)) {
             uploadBlock(skSubjects);
@@ -384,7 +386,7 @@ void UploadHandlers::mnuorv_Click(int index) {
             f.txtmsg = trimBlanks(f.txtmsg);
             if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
             int16_t limit = DayRecord::kPeriods;
-            UploadTimeTable(f, limit);
+            UploadTimeTable(m_ctx.fileAidTable(), f, limit);
         }
         return 0;
     });

@@ -7,9 +7,12 @@
 #include <QString>
 #include <cstdint>
 
+class AppContext;
+
 class UploadHandlers {
 public:
-    explicit UploadHandlers(UploadForm& form);
+    // The context is the window's: what the handlers' routines share with other windows.
+    UploadHandlers(UploadForm& form, AppContext& ctx);
 
     void Form_Load();
     void cmbclass_Click();
@@ -49,4 +52,5 @@ private:
     // The common clips (7) and symbols (8) menus: open, upload, restore, back up.
     void mediaMenu(int16_t kind, int index);
     UploadForm& f;
+    AppContext& m_ctx;
 };

@@ -81,9 +81,9 @@ TEST_F(BookFormatsTest, LoadingPutsEachRecordOnItsControlsAndWritesNothing) {
     put(95, [](FormatRecord& r) { r.FontSize = 14, r.Bold = -1; });
     snapshot();
 
-    LoadLabelFormats(form.get());
-    LoadMaterialFormat(form.get());
-    LoadRowFormats(form.get());
+    LoadLabelFormats(form.get(), context->fileAidTable());
+    LoadMaterialFormat(form.get(), context->fileAidTable());
+    LoadRowFormats(form.get(), context->fileAidTable());
 
     for (const char* name : {"lbl(0)", "lbl(11)", "chk1(0)", "chk1(5)", "optwtest", "optexam", "chkasave", "chkdel"}) {
         EXPECT_EQ(foreColor(c(name)), kGreen) << name;
@@ -252,7 +252,7 @@ TEST_F(BookFormatsWithoutSettingsTest, EachLoaderReportsAndLeavesTheDesign) {
     auto form = makeForm();
     for (auto load : {&LoadLabelFormats, &LoadMaterialFormat, &LoadRowFormats}) {
         popup->shown.clear();
-        load(form.get());
+        load(form.get(), context->fileAidTable());
         ASSERT_EQ(popup->shown.size(), 2);
         EXPECT_TRUE(popup->shown[0].startsWith("File ( ")) << qPrintable(popup->shown[0]);
         EXPECT_EQ(popup->shown[1], QString());

@@ -110,7 +110,7 @@ TEST_F(BookPagesTest, SubjectNamesComeFromRecord96) {
     } cases[] = {{1, 0, "01. English    "}, {13, 0, "13. Messages   "}, {0, 1, "kept"}, {14, 1, "kept"}};
     for (const auto& c : cases) {
         QString name = "kept";
-        EXPECT_EQ(GetSubjectFolder(name, c.n), c.result) << c.n;
+        EXPECT_EQ(GetSubjectFolder(context->fileAidTable(), name, c.n), c.result) << c.n;
         EXPECT_EQ(name, c.name) << c.n;
     }
     const struct {
@@ -118,26 +118,26 @@ TEST_F(BookPagesTest, SubjectNamesComeFromRecord96) {
         int16_t subject;
     } subjects[] = {{item(1, "English", 1), 1}, {item(2, "english", 1), 1}, {item(1, "Mathematics", 13), 4},
                     {item(1, "Messages", 5), 13}, {item(1, "English Prose", 2), 0}, {"Add/Remove", 0}, {"", 0}};
-    for (const auto& s : subjects) EXPECT_EQ(BookSubjectOf(s.item), s.subject) << s.item.toStdString();
+    for (const auto& s : subjects) EXPECT_EQ(BookSubjectOf(context->fileAidTable(), s.item), s.subject) << s.item.toStdString();
     EXPECT_TRUE(popup->shown.isEmpty());
 
     // A settings file that cannot be read: an empty pop-up, and no name.
     QFile::remove(host("C:\\quenbar\\dba\\fat\\lumq1620.dat"));
     QString name = "kept";
-    EXPECT_EQ(GetSubjectFolder(name, 1), 1);
+    EXPECT_EQ(GetSubjectFolder(context->fileAidTable(), name, 1), 1);
     EXPECT_EQ(name, "kept");
     EXPECT_TRUE(popup->shown.contains(""));
 }
 
 TEST_F(BookPagesTest, TheClassFolderIsThatOfTheClassItemsRow) {
     BookPageRecord r;
-    EXPECT_EQ(SetBookSubject(r, item(1, "1st Class", 6), item(1, "English", 1)), 0);
+    EXPECT_EQ(SetBookSubject(context->fileAidTable(), r, item(1, "1st Class", 6), item(1, "English", 1)), 0);
     EXPECT_EQ(r.ClassFolder, "c01");
     EXPECT_EQ(r.SubjectNo, 1);
-    EXPECT_EQ(SetBookSubject(r, item(2, "LKG", 4), item(1, "Science", 14)), 0);
+    EXPECT_EQ(SetBookSubject(context->fileAidTable(), r, item(2, "LKG", 4), item(1, "Science", 14)), 0);
     EXPECT_EQ(r.ClassFolder, "lkg");
     EXPECT_EQ(r.SubjectNo, 5);
-    EXPECT_EQ(SetBookSubject(r, "Add/Remove", item(1, "English", 1)), 1);
+    EXPECT_EQ(SetBookSubject(context->fileAidTable(), r, "Add/Remove", item(1, "English", 1)), 1);
 }
 
 TEST_F(BookPagesTest, ThreePagesInTwoLessonsKeepTheBooksCounts) {
@@ -279,7 +279,7 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
     // Nothing changed: no file is opened.
     QFile::remove(host(kBook));
     ClipCounts same{"3", "3", "5"};
-    EXPECT_EQ(UpdateClipTotal(cls, eng, same), 0);
+    EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, same), 0);
     EXPECT_FALSE(QFileInfo::exists(host(kBook)));
     addPage(true, 0, 2);
     addPage(false, 1, 3);
@@ -292,18 +292,18 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
     }
 
     ClipCounts counts{"3", "5", "5"};
-    EXPECT_EQ(UpdateClipTotal(cls, eng, counts), 0);
+    EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, counts), 0);
     EXPECT_EQ(stored(1).TotalClips, 7);
     EXPECT_EQ(counts.BookTotal, "7");
     EXPECT_EQ(counts.Previous, "5");
     // The second save finds nothing new to add.
-    EXPECT_EQ(UpdateClipTotal(cls, eng, counts), 0);
+    EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, counts), 0);
     EXPECT_EQ(stored(1).TotalClips, 7);
 
     // An emptied page count is no number: nothing is written.
     const QByteArray before = fileBytes(kBook);
     ClipCounts emptied{"5", "", "7"};
-    EXPECT_EQ(UpdateClipTotal(cls, eng, emptied), 1);
+    EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, emptied), 1);
     EXPECT_EQ(fileBytes(kBook), before);
 }
 

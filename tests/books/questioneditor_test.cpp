@@ -25,8 +25,8 @@ protected:
         FakeRows rows;
         rows.captions[6] = "Blanks";
         rows.captions[50] = "Pictures";
-        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
-        ASSERT_EQ(AddMenu(50, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 50, 0, path(), rows), 0);
         b = Forms::show<f1205bks>();
         choose(b->cmbclass, class6());
         choose(b->cmbsub, english());
@@ -368,7 +368,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
 
     FakeRows rows;
     rows.captions[52] = "Videos";
-    ASSERT_EQ(AddMenu(52, 0, path(), rows), 0);
+    ASSERT_EQ(AddMenu(*context, 52, 0, path(), rows), 0);
     choose(b->cmbmenu, item(1, "Videos", 52));
     EXPECT_EQ(b->txt3[3]->toPlainText(), "xxxxxxxx.avi");
     const QString video = b->txt3[3]->toolTip() + "xxxxxxxx.avi";
@@ -438,7 +438,7 @@ TEST_F(QuestionEditorTest, AViewerOpenedFromTheFormReturnsToIt) {
     EXPECT_EQ(context->opener(1206), kBookFormNo);
     FakeRows rows;
     rows.captions[52] = "Videos";
-    ASSERT_EQ(AddMenu(52, 0, path(), rows), 0);
+    ASSERT_EQ(AddMenu(*context, 52, 0, path(), rows), 0);
     pick(b->cmbmenu, item(1, "Videos", 52));
     b->mnuvideo->trigger();
     EXPECT_EQ(context->opener(1207), kBookFormNo);

@@ -51,7 +51,7 @@ protected:
         lessonInUse();
         FakeRows rows;
         rows.captions[6] = "Blanks";
-        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
         sel = selection();
         sel.Menu = item(1, "Blanks", 6);
         dialogs->asked.clear();
@@ -93,7 +93,7 @@ TEST_F(QuestionFilesTest, NumberTextAbove999IsRefused) {
 TEST_F(QuestionFilesTest, FirstQuestionMakesTheIndexAndItsTextFile) {
     QuestionIndexRecord r;
     uint8_t isNew = 1;
-    ASSERT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    ASSERT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(r.QNo, 1);
     EXPECT_EQ(context->fileList().items(), QStringList{indexPath()});
     EXPECT_FALSE(exists(indexPath()));
@@ -185,7 +185,7 @@ TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {
     QuestionIndexRecord r;
     r.QNo = 2;
     uint8_t isNew = 0;
-    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(editor.shown.InUse, 0);
 
     dialogs->answer(vbNo);
@@ -226,7 +226,7 @@ TEST_F(QuestionFilesTest, AFailedSaveLeavesTheCount) {
     EXPECT_EQ(fileBytes(indexPath()), index);
     QuestionIndexRecord r;
     uint8_t isNew = 1;
-    ASSERT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    ASSERT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(r.QNo, 2);  // the same number is offered again, and no "Deleted Q.No:0"
 }
 
@@ -239,7 +239,7 @@ TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
     QuestionIndexRecord r;
     r.QNo = 1;
     uint8_t isNew = 0;
-    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 0);
+    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
     FileInfo fi;
     ASSERT_EQ(QuestionListFile(sel, fi), 0);
     QuestionTextRecord x;
@@ -251,7 +251,7 @@ TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
     saveNew();
     context->fileList().clear();
     r.QNo = 5;
-    EXPECT_EQ(LoadQuestionRecord(sel, r, isNew, editor), 1);
+    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 1);
     EXPECT_EQ(FetchQuestionRecord(5, x, fi), 1);
     QString gone = textPath(1);
     DeleteFile(gone);

@@ -79,7 +79,7 @@ TEST_F(TitlesTest, SaveMenuTitleReplacesOnlyTheTextOfRecord121) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QStringLiteral("HALF YEARLY EXAM");
-    EXPECT_EQ(SaveMenuTitle(r), 0);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 0);
     // The text field, and the record's own number where the change kind is kept on disk.
     const QList<int> changed = changedOffsets(121);
     for (int o : changed) EXPECT_TRUE((o >= 22 && o < 222) || o == 273 || o == 274) << o;
@@ -99,7 +99,7 @@ TEST_F(TitlesTest, AHeadingLongerThanTheFieldIsStoredCut) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QString(230, u'x') + QStringLiteral("tail");
-    EXPECT_EQ(SaveMenuTitle(r), 0);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 0);
     EXPECT_EQ(storedBytes(121).mid(22, 200), QByteArray(200, 'x'));
     for (int o : changedOffsets(121)) EXPECT_TRUE((o >= 22 && o < 222) || o == 273 || o == 274) << o;
 }
@@ -109,7 +109,7 @@ TEST_F(TitlesTest, SaveMenuTitleWithoutTheSettingsFileSaysTitleNotFound) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QStringLiteral("NEW");
-    EXPECT_EQ(SaveMenuTitle(r), 1);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 1);
     ASSERT_EQ(popup->shown.size(), 2);
     EXPECT_TRUE(popup->shown[0].startsWith("File ( ")) << popup->shown[0].toStdString();
     EXPECT_EQ(popup->shown[1], "Title Not Found");
@@ -124,13 +124,13 @@ TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
             FormatRecord r;
             r.RecNo = 121;
             r.Text = hindi;
-            return SaveMenuTitle(r);
+            return SaveMenuTitle(context->fileAidTable(), r);
         },
         [&] {
             menuBox().t = hindi;
             int32_t formNo = 904;
             FormatRecord r;
-            return SaveTitle(context->forms(), formNo, r);
+            return SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
         },
     };
     for (const auto& save : saves) {
@@ -152,7 +152,7 @@ TEST_F(TitlesTest, SaveTitleCopiesTheHeadingBoxIntoItsRecord) {
     b.fore = 0x000000FF, b.back = 0x00FFFF00;
     int32_t formNo = 904;
     FormatRecord r;  // overwritten: the record number comes from the form number
-    EXPECT_EQ(SaveTitle(context->forms(), formNo, r), 0);
+    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), 0);
     const QByteArray rec = storedBytes(121);
     EXPECT_EQ(rec.mid(22, 200), QByteArray("FINAL EXAM").leftJustified(200, ' '));
     EXPECT_EQ(rec.mid(222, 30), QByteArray("A font name longer than thirty"));
@@ -182,7 +182,7 @@ TEST_F(TitlesTest, SaveTitleWritesWhatItCopiedWhenTheBoxFailsPartWay) {
     AppContext::current().forms().bindTitle(905, &sizeless);
     int32_t formNo = 905;
     FormatRecord r;
-    SaveTitle(context->forms(), formNo, r);
+    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
     AppContext::current().forms().unbindTitle(&sizeless);
     EXPECT_EQ(popup->shown, QStringList({QString()}));  // the copy's report, with an empty text
     const FormatRecord s = stored(122);
@@ -195,25 +195,25 @@ TEST_F(TitlesTest, SaveTitleWritesWhatItCopiedWhenTheBoxFailsPartWay) {
 TEST_F(TitlesTest, LoadTitlePutsPaperHeadingsOnTheirBoxesInOrder) {
     int32_t formNo = 905;
     FormatRecord r;
-    EXPECT_EQ(LoadTitle(context->forms(), formNo, r), 0);
+    EXPECT_EQ(LoadTitle(context->forms(), context->fileAidTable(), formNo, r), 0);
     EXPECT_EQ(r.RecNo, 122);
     // The paper headings take the font name as stored, with its trailing blanks.
     EXPECT_EQ(boxes[1].log, QStringList({"text=Question Paper", "font=[" + fixedWidth("Arial", 30) + "]", "size=18",
                                          "italic=0", "underline=1", "bold=1", "back=16777215", "fore=255"}));
     formNo = 906;
-    LoadTitle(context->forms(), formNo, r);
+    LoadTitle(context->forms(), context->fileAidTable(), formNo, r);
     EXPECT_EQ(boxes[2].log.first(), "text=Answer Paper");
     EXPECT_TRUE(menuBox().log.isEmpty());
     // 904 goes through ApplyMenuTitle, which leaves the text alone.
     formNo = 904;
-    LoadTitle(context->forms(), formNo, r);
+    LoadTitle(context->forms(), context->fileAidTable(), formNo, r);
     EXPECT_EQ(menuBox().log, QStringList({"font=[" + fixedWidth("Times New Roman", 30) + "]", "size=18", "italic=0",
                                           "underline=0", "bold=1", "back=16777215", "fore=32768"}));
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
 TEST_F(TitlesTest, LoadMenuTitlePutsRecord121OnTheExamMenuHeading) {
-    EXPECT_EQ(LoadMenuTitle(context->forms()), 0);
+    EXPECT_EQ(LoadMenuTitle(context->forms(), context->fileAidTable()), 0);
     EXPECT_EQ(menuBox().log, QStringList({"text=ANNUAL EXAM", "font=[Times New Roman]", "italic=0", "bold=1", "underline=0",
                                           "size=18", "fore=32768", "back=16777215"}));
 }
@@ -223,10 +223,10 @@ TEST_F(TitlesTest, AnUnderlinedMenuHeadingIsUnderlinedAgainAtTheNextLoad) {
     menuBox().t = QStringLiteral("ANNUAL EXAM");
     int32_t formNo = 904;
     FormatRecord r;
-    SaveTitle(context->forms(), formNo, r);
+    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
     FakeBox fresh;
     AppContext::current().forms().bindTitle(904, &fresh);
-    LoadMenuTitle(context->forms());
+    LoadMenuTitle(context->forms(), context->fileAidTable());
     AppContext::current().forms().unbindTitle(&fresh);
     EXPECT_TRUE(fresh.u);
     EXPECT_EQ(fresh.t, "ANNUAL EXAM");
@@ -234,14 +234,14 @@ TEST_F(TitlesTest, AnUnderlinedMenuHeadingIsUnderlinedAgainAtTheNextLoad) {
 
 TEST_F(TitlesTest, AMissingSettingsFileLeavesTheMenuHeadingAsDesigned) {
     AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
-    EXPECT_EQ(LoadMenuTitle(context->forms()), 0);
+    EXPECT_EQ(LoadMenuTitle(context->forms(), context->fileAidTable()), 0);
     EXPECT_TRUE(menuBox().log.isEmpty());
     ASSERT_EQ(popup->shown.size(), 2);
     EXPECT_TRUE(popup->shown[0].startsWith("File ( "));
     EXPECT_EQ(popup->shown[1], QString());
     int32_t formNo = 906;
     FormatRecord r;
-    LoadTitle(context->forms(), formNo, r);
+    LoadTitle(context->forms(), context->fileAidTable(), formNo, r);
     EXPECT_EQ(popup->shown.last(), "Title Not Found");
     EXPECT_TRUE(boxes[2].log.isEmpty());
 }
@@ -264,7 +264,7 @@ TEST_F(TitlesTest, WithoutABoundHeadingTheRecordIsWrittenBackUnchanged) {
     AppContext::current().forms().unbindTitle(&boxes[2]);
     int32_t formNo = 906;
     FormatRecord r;
-    SaveTitle(context->forms(), formNo, r);
+    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
     EXPECT_EQ(popup->shown, QStringList({QString()}));
     EXPECT_EQ(changedOffsets(123), QList<int>());  // read and written back as it was
 }
@@ -279,7 +279,7 @@ TEST_F(TitlesTest, AStoredSizeBeyondTheListIsShownAtTheNearestOffered) {
         r.FontSize = c.stored;
         putRecord(121, r);
         for (FakeBox& b : boxes) b.log.clear();
-        LoadMenuTitle(context->forms());
+        LoadMenuTitle(context->forms(), context->fileAidTable());
         EXPECT_TRUE(menuBox().log.contains(QStringLiteral("size=") + c.shown)) << menuBox().log.join(u' ').toStdString();
         r = stored(122);
         r.FontSize = c.stored;

@@ -144,7 +144,7 @@ TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
     books->cls.addItem(kAddRemove);
     const QStringList entries = books->cls.list;
     dialogs->asked.clear();
-    EXPECT_EQ(AddClass(6, QStringLiteral("कक्षा एक"), 0), 1);
+    EXPECT_EQ(AddClass(*context, 6, QStringLiteral("कक्षा एक"), 0), 1);
     EXPECT_EQ(dialogs->messages().size(), 1);
     EXPECT_EQ(fileBytes(kClassList), list);
     EXPECT_EQ(books->cls.list, entries);
@@ -257,7 +257,7 @@ TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
 
 TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     makeClassList();
-    AddClass(6, "1st Class", 0);
+    AddClass(*context, 6, "1st Class", 0);
     choose(books->cls, class6());
     choose(books->sub, kAddRemove);
     f1214sub* f = Forms::show<f1214sub>();

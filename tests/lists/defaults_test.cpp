@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 using namespace plat;
 
 namespace {
@@ -218,11 +220,11 @@ TEST_F(DefaultListsTest, LessonTestAndMenuListsStartAsExactCopiesOfTheirTemplate
         make();
     }
     const QString set = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga");
-    const struct { int16_t (*copy)(FileInfo&); QString templ; const char* name; int rows; } cases[] = {
+    const struct { std::function<int16_t(FileInfo&)> copy; QString templ; const char* name; int rows; } cases[] = {
         {CopyDefaultLessons, kLessons, "01engales.dat", 52},
         {CopyDefaultWeeklyTests, kWeekly, "01engawte.dat", 52},
-        {CopyDefaultMonthlyTests, kMonthly, "01engamte.dat", 48},
-        {CopyDefaultExams, kExams, "01engaexm.dat", 52},
+        {[&](FileInfo& fi) { return CopyDefaultMonthlyTests(context->fileAidTable(), fi); }, kMonthly, "01engamte.dat", 48},
+        {[&](FileInfo& fi) { return CopyDefaultExams(context->fileAidTable(), fi); }, kExams, "01engaexm.dat", 52},
         {CopyDefaultMenu, kMenus, "01les01menu.dat", 52},
     };
     dialogs->asked.clear();
@@ -241,11 +243,11 @@ TEST_F(DefaultListsTest, LessonTestAndMenuListsStartAsExactCopiesOfTheirTemplate
 
 TEST_F(DefaultListsTest, CopyWithoutItsTemplateFailsAndCreatesNothing) {
     const QString set = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga");
-    const struct { int16_t (*copy)(FileInfo&); QString templ; const char* message; } cases[] = {
+    const struct { std::function<int16_t(FileInfo&)> copy; QString templ; const char* message; } cases[] = {
         {CopyDefaultLessons, kLessons, "Lessons Not Copied"},
         {CopyDefaultWeeklyTests, kWeekly, "NamesOfWeeklyTestsNotWritten"},
-        {CopyDefaultMonthlyTests, kMonthly, "NamesOfMonthlyTestsNotWritten"},
-        {CopyDefaultExams, kExams, "NamesOfExamsNotWritten"},
+        {[&](FileInfo& fi) { return CopyDefaultMonthlyTests(context->fileAidTable(), fi); }, kMonthly, "NamesOfMonthlyTestsNotWritten"},
+        {[&](FileInfo& fi) { return CopyDefaultExams(context->fileAidTable(), fi); }, kExams, "NamesOfExamsNotWritten"},
         {CopyDefaultMenu, kMenus, "MenuNotCopied"},
     };
     for (const auto& c : cases) {
@@ -273,7 +275,7 @@ TEST_F(DefaultListsTest, TemplateReadersCopyTheFirstFieldsOnly) {
 
     // A missing template is reported, left missing, and the record keeps what it had.
     r = SubjectListRecord::decode(QByteArray(100, 'q'));
-    EXPECT_EQ(GetDefaultExam(3, r), 0);
+    EXPECT_EQ(GetDefaultExam(context->fileAidTable(), 3, r), 0);
     EXPECT_EQ(r.encode(), QByteArray(100, 'q'));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("ExamsNotCopied")});
     EXPECT_FALSE(exists(kExams));
@@ -282,9 +284,9 @@ TEST_F(DefaultListsTest, TemplateReadersCopyTheFirstFieldsOnly) {
 TEST_F(DefaultListsTest, MonthlyAndExamReadersUseTheRecordLengthOfFileAidRow5) {
     dialogs->answer(vbYes);
     MakeDefaultMonthlyTests();
-    AppContext::current().fileAidTable().setTxtrecl(5, QStringLiteral("50"));
+    context->fileAidTable().setTxtrecl(5, QStringLiteral("50"));
     SubjectListRecord r;
-    GetDefaultMonthlyTest(2, r);
+    GetDefaultMonthlyTest(context->fileAidTable(), 2, r);
     // With 50-byte records, "record 2" is the second half of the template's first record.
     EXPECT_EQ(r.encode().left(50), rec(kMonthly, 1).mid(50, 50));
 }

@@ -26,7 +26,7 @@ protected:
     // One Add from the pop-up: the offer first, the adding only when nothing was taken back.
     void addClass(int row = 6) {
         int16_t refused = 0;
-        if (ReAddClass(int16_t(row), refused) != 0) AddClass(int16_t(row), "1st Class", refused);
+        if (ReAddClass(*context, int16_t(row), refused) != 0) AddClass(*context, int16_t(row), "1st Class", refused);
     }
 };
 
@@ -85,7 +85,7 @@ TEST_F(ClassEditTest, RemovedSetKeepsRecordAndFoldersAndIsOfferedBack) {
     dialogs->asked.clear();
     dialogs->answer(vbNo);   // set 1 stays
     dialogs->answer(vbYes);  // set 2 goes
-    RemoveClass(6, "1st Class");
+    RemoveClass(*context, 6, "1st Class");
     EXPECT_EQ(dialogs->messages(),
               (QStringList{"Do You Want To Remove 1. 1st Class", "Do You Want To Remove 2. 1st Class"}));
     EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 0);
@@ -96,7 +96,7 @@ TEST_F(ClassEditTest, RemovedSetKeepsRecordAndFoldersAndIsOfferedBack) {
     dialogs->asked.clear();
     dialogs->answer(vbYes);
     int16_t refused = 0;
-    EXPECT_EQ(ReAddClass(6, refused), 0);
+    EXPECT_EQ(ReAddClass(*context, 6, refused), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 2. 1st Class?"});
     EXPECT_EQ(getI16(record(kClassList, 100, 53), 48), 1);
     EXPECT_TRUE(books->cls.list.contains(item(2, "1st Class", 6)));
@@ -111,16 +111,16 @@ TEST_F(ClassEditTest, NewSetFollowsHighestSetAfterSetOneWasRefused) {
     addClass();
     dialogs->answer(vbYes);
     dialogs->answer(vbYes);
-    RemoveClass(6, "1st Class");
+    RemoveClass(*context, 6, "1st Class");
     ASSERT_EQ(books->cls.list, QStringList{kAddRemove});
 
     dialogs->asked.clear();
     dialogs->answer(vbNo);
     dialogs->answer(vbNo);
     int16_t refused = 0;
-    EXPECT_EQ(ReAddClass(6, refused), 1);
+    EXPECT_EQ(ReAddClass(*context, 6, refused), 1);
     EXPECT_EQ(refused, 1);
-    AddClass(6, "1st Class", refused);  // nothing in the box ends in a row: the row itself again
+    AddClass(*context, 6, "1st Class", refused);  // nothing in the box ends in a row: the row itself again
     EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 1);
     EXPECT_EQ(getI16(record(kClassList, 100, 6), 74), 2);
 
@@ -167,7 +167,7 @@ TEST_F(ClassEditTest, AddingAClassEmptiesAndDisablesTheLowerBoxesEvenOnNo) {
 }
 
 TEST_F(ClassEditTest, RemoveWithOnlyAddRemoveInTheBoxSaysTheListIsEmpty) {
-    RemoveClass(6, "1st Class");
+    RemoveClass(*context, 6, "1st Class");
     EXPECT_EQ(dialogs->messages(), QStringList{"Empty Class List"});
 }
 
@@ -180,7 +180,7 @@ TEST_F(ClassEditTest, MissingClassListGivesItsMessagesAndNoEntry) {
     EXPECT_EQ(books->cls.list, QStringList{kAddRemove});
     EXPECT_FALSE(exists(kClassList));
     dialogs->asked.clear();
-    RemoveClass(6, "1st Class");
+    RemoveClass(*context, 6, "1st Class");
     EXPECT_EQ(dialogs->messages(), QStringList{"Classes List Not Found.Make Default File"});
 }
 
@@ -203,8 +203,8 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     FakeRows rows;
     rows.captions[1] = "English";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddSubject(1, refused, path()), 1);
-    EXPECT_EQ(AddSubject(1, refused, path(), rows), 0);
+    EXPECT_EQ(ReAddSubject(*context, 1, refused, path()), 1);
+    EXPECT_EQ(AddSubject(*context, 1, refused, path(), rows), 0);
     const QByteArray r = record(subjectList(), 100, 1);
     EXPECT_EQ(getI16(r, 34), 1);
     EXPECT_EQ(getI16(r, 48), 1);
@@ -214,7 +214,7 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     EXPECT_TRUE(isDir("C:\\quenbar\\5Videos\\1. 1st Class\\1. English"));
 
     dialogs->answer(vbYes);
-    EXPECT_EQ(AddSubject(1, 0, path(), rows), 0);
+    EXPECT_EQ(AddSubject(*context, 1, 0, path(), rows), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
     EXPECT_EQ(getI16(record(subjectList(), 100, 53), 34), 2);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 52), 53);
@@ -224,7 +224,7 @@ TEST_F(LowerEditTest, SubjectAddWritesTheClassSubjectListAndFolders) {
     dialogs->asked.clear();
     dialogs->answer(vbYes);
     dialogs->answer(vbNo);
-    RemoveSubject(1, path());
+    RemoveSubject(*context, 1, path());
     EXPECT_EQ(dialogs->messages(),
               (QStringList{"Do You Want To Remove : 1. English?", "Do You Want To Remove : 2. English?"}));
     EXPECT_FALSE(books->sub.list.contains(item(1, "English", 1)));
@@ -241,7 +241,7 @@ TEST_F(LowerEditTest, ASubjectNameTheListCannotKeepAddsNothing) {
     FakeRows rows;
     rows.captions[1] = QStringLiteral("हिन्दी");
     dialogs->asked.clear();
-    EXPECT_EQ(AddSubject(1, 0, path(), rows), 1);
+    EXPECT_EQ(AddSubject(*context, 1, 0, path(), rows), 1);
     EXPECT_EQ(dialogs->messages(),
               QStringList{QStringLiteral("Row 1: \"हिन्दी\" holds characters that can't be stored; use Latin letters, "
                                          "digits and keyboard signs. Nothing was saved.")});
@@ -252,11 +252,11 @@ TEST_F(LowerEditTest, ASubjectNameTheListCannotKeepAddsNothing) {
 
 TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
     makeClassList();
-    AddClass(6, "1st Class", 0);
+    AddClass(*context, 6, "1st Class", 0);
     books->sub.addItem(kAddRemove);
     FakeRows rows;
     rows.captions[1] = "English";
-    AddSubject(1, 0, path(), rows);
+    AddSubject(*context, 1, 0, path(), rows);
     QString cls = class6();
     DropLastTwo(cls);
     EXPECT_EQ(dialogs->messages(), QStringList{cls + " Subjects  Not Found"});
@@ -264,7 +264,7 @@ TEST_F(LowerEditTest, MissingSubjectListAddsNoEntry) {
     EXPECT_FALSE(exists(subjectList()));
 
     books->sub.addItem(english());
-    RemoveSubject(1, path());
+    RemoveSubject(*context, 1, path());
     EXPECT_TRUE(context->fileList().items().contains("Subjects Not Found(" + subjectList() + ")"));
 }
 
@@ -277,12 +277,12 @@ TEST_F(LowerEditTest, SubjectAddActsOnTheFormsClassWhenTheBooksShowAnother) {
     books->sub.addItem(item(1, "Hindi", 5));
     FakeRows rows;
     rows.captions[1] = "English";
-    EXPECT_EQ(AddSubject(1, 0, path(), rows), 0);
+    EXPECT_EQ(AddSubject(*context, 1, 0, path(), rows), 0);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 1);
     EXPECT_EQ(books->sub.list, (QStringList{item(1, "Hindi", 5), kAddRemove}));
     // The list itself tells that English is in use now.
     dialogs->answer(vbNo);
-    AddSubject(1, 0, path(), rows);
+    AddSubject(*context, 1, 0, path(), rows);
     EXPECT_EQ(dialogs->messages(), QStringList{"English Already Exist.Do You Want One More?"});
 }
 
@@ -296,8 +296,8 @@ TEST_F(LowerEditTest, LessonAddWritesTheLessonsListAndFolders) {
     FakeRows rows;
     rows.captions[2] = "Lesson 2";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddLesson(2, refused, path()), 1);
-    EXPECT_EQ(AddLesson(2, refused, path(), rows), 0);
+    EXPECT_EQ(ReAddLesson(*context, 2, refused, path()), 1);
+    EXPECT_EQ(AddLesson(*context, 2, refused, path(), rows), 0);
     EXPECT_EQ(getI16(record(lessonList(), 100, 2), 48), 1);
     EXPECT_TRUE(books->uno.list.contains(item(1, "Lesson 2", 2)));
     EXPECT_TRUE(isDir(subjectSet() + "\\les02"));
@@ -308,13 +308,13 @@ TEST_F(LowerEditTest, MissingLessonsListIsNamedBySubject) {
     classInUse();
     FakeRows rows;
     rows.captions[1] = "English";
-    AddSubject(1, 0, path(), rows);
+    AddSubject(*context, 1, 0, path(), rows);
     books->uno.addItem(kAddRemove);
     books->uno.addItem(lesson1());
     QString sub = english();
     DropLastTwo(sub);
-    AddLesson(1, 0, path(), rows);
-    RemoveLesson(1, path());
+    AddLesson(*context, 1, 0, path(), rows);
+    RemoveLesson(*context, 1, path());
     EXPECT_EQ(dialogs->messages(), (QStringList{sub + " Lessons Not Found", sub + " Lessons Not Found"}));
     EXPECT_FALSE(exists(lessonList()));
 }
@@ -331,19 +331,19 @@ TEST_F(LowerEditTest, MenuAddMakesTheMenuSetFolder) {
     FakeRows rows;
     rows.captions[5] = "Blanks";
     int16_t refused = 0;
-    EXPECT_EQ(ReAddMenu(5, refused, path()), 1);
-    EXPECT_EQ(AddMenu(5, refused, path(), rows), 0);
+    EXPECT_EQ(ReAddMenu(*context, 5, refused, path()), 1);
+    EXPECT_EQ(AddMenu(*context, 5, refused, path(), rows), 0);
     EXPECT_EQ(getI16(record(menuList(), 100, 5), 48), 1);
     EXPECT_TRUE(books->menu.list.contains(item(1, "Blanks", 5)));
     EXPECT_TRUE(isDir(lessonSet() + "\\01mnu05"));
     dialogs->answer(vbYes);
-    AddMenu(5, 0, path(), rows);
+    AddMenu(*context, 5, 0, path(), rows);
     EXPECT_TRUE(isDir(lessonSet() + "\\02mnu05"));
     EXPECT_EQ(getI16(record(menuList(), 100, 53), 34), 2);
 
     FakeRows other;
     other.captions[6] = "Conclusion";
-    AddBookMenuItem(6, 0, path(), other);
+    AddBookMenuItem(*context, 6, 0, path(), other);
     EXPECT_TRUE(books->menu.list.contains(IndexedItem(1, "Conclusion", 6, 10)));
 }
 
@@ -351,13 +351,13 @@ TEST_F(LowerEditTest, MissingMenuListMessages) {
     subjectInUse();
     FakeRows rows;
     rows.captions[1] = "Lesson 1";
-    AddLesson(1, 0, path(), rows);
+    AddLesson(*context, 1, 0, path(), rows);
     books->menu.addItem(kAddRemove);
     books->menu.addItem(item(1, "Blanks", 5));
-    AddMenu(5, 0, path(), rows);
+    AddMenu(*context, 5, 0, path(), rows);
     QString les = lesson1();
     DropLastTwo(les);
-    RemoveMenu(5, path());
+    RemoveMenu(*context, 5, path());
     EXPECT_EQ(dialogs->messages(), (QStringList{"MenuNotResponding", les + " Menu Not Found"}));
 }
 
@@ -372,9 +372,9 @@ TEST_F(LowerEditTest, WithoutASubjectRowNothingTouchesTheSubjectList) {
     rows.captions[1] = "Lesson 1";
     dialogs->asked.clear();
     int16_t refused = 0;
-    EXPECT_EQ(ReAddLesson(1, refused, p), 1);
-    AddLesson(1, 0, p, rows);
-    RemoveLesson(1, p);
+    EXPECT_EQ(ReAddLesson(*context, 1, refused, p), 1);
+    AddLesson(*context, 1, 0, p, rows);
+    RemoveLesson(*context, 1, p);
     EXPECT_EQ(dialogs->messages(), (QStringList{"Add/Remo Lessons Not Found", "Add/Remo Lessons Not Found"}));
     EXPECT_EQ(fileBytes(subjectList()), subjects);
 }
@@ -386,7 +386,7 @@ TEST_F(LowerEditTest, OneAddReadsTheClassRecordOnce) {
     FakeRows rows;
     rows.captions[1] = "English";
     dialogs->asked.clear();
-    AddSubject(1, 0, path(), rows);
+    AddSubject(*context, 1, 0, path(), rows);
     QString cls = class6();
     DropLastTwo(cls);
     EXPECT_EQ(dialogs->messages(), (QStringList{"Classes File Not Found", cls + " Subjects  Not Found"}));

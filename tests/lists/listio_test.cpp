@@ -69,9 +69,9 @@ TEST_F(ListIoTest, MonthlyTestsFillFortyEightRowsOnly) {
 
 TEST_F(ListIoTest, SavingNamesKeepsEverythingElseOfTheRecords) {
     makeClassList();
-    AddClass(6, "1st Class", 0);
+    AddClass(*context, 6, "1st Class", 0);
     dialogs->answer(vbYes);
-    AddClass(6, "1st Class", 0);  // a set at record 53; record 1 counts 53
+    AddClass(*context, 6, "1st Class", 0);  // a set at record 53; record 1 counts 53
     const QByteArray before = fileBytes(kClassList);
     FakeRows rows;
     LoadClassList(rows);

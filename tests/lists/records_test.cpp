@@ -277,7 +277,8 @@ TEST_F(ItemTextTest, ItemTextsAreBuiltAndReadBack) {
     };
     for (const auto& c : rows) {
         SCOPED_TRACE(c.name);
-        const QString t = c.blanks == 70 ? IndexedItem(int16_t(c.set), QString::fromLatin1(c.name), int16_t(c.row))
+        const QString t = c.blanks == 70 ? IndexedItem(int16_t(c.set), QString::fromLatin1(c.name), int16_t(c.row),
+                                                                      ItemBlanks(context->fileAidTable()))
                                           : IndexedItem(int16_t(c.set), QString::fromLatin1(c.name), int16_t(c.row), c.blanks);
         EXPECT_EQ(t, QString::fromLatin1(c.head) + QString(c.blanks, u' ') + QString::fromLatin1(c.tail));
         EXPECT_EQ(ItemRow(t), c.row);
@@ -290,10 +291,11 @@ TEST_F(ItemTextTest, ItemTextsAreBuiltAndReadBack) {
 }
 
 TEST_F(ItemTextTest, BlanksComeFromConfigurationRow34) {
-    AppContext::current().fileAidTable().setTxtrecl(34, QStringLiteral("3"));
-    EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 5), QStringLiteral("1. UKG   5"));
-    AppContext::current().fileAidTable().setTxtrecl(34, QString());
-    EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 15), QStringLiteral("1. UKG15"));
+    FileAidTable& aid = context->fileAidTable();
+    aid.setTxtrecl(34, QStringLiteral("3"));
+    EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 5, ItemBlanks(aid)), QStringLiteral("1. UKG   5"));
+    aid.setTxtrecl(34, QString());
+    EXPECT_EQ(IndexedItem(1, QStringLiteral("UKG"), 15, ItemBlanks(aid)), QStringLiteral("1. UKG15"));
 }
 
 TEST(ItemTextHelpers, NumberedItemAndDropLastTwo) {

@@ -160,14 +160,14 @@ TEST_F(SubjectFolderTest, NamesFromRecord96) {
     };
     for (const Case& c : cases) {
         QString name = QStringLiteral("was");
-        EXPECT_EQ(GetSubjectFolder(name, c.subject), c.result) << c.subject;
+        EXPECT_EQ(GetSubjectFolder(context->fileAidTable(), name, c.subject), c.result) << c.subject;
         EXPECT_EQ(name, QLatin1String(c.name)) << c.subject;
     }
 }
 
 TEST_F(SubjectFolderTest, UnreadableSettingsSayNothingButFail) {
     QString name = QStringLiteral("was");
-    EXPECT_EQ(GetSubjectFolder(name, 1), 1);
+    EXPECT_EQ(GetSubjectFolder(context->fileAidTable(), name, 1), 1);
     EXPECT_EQ(name, QStringLiteral("was"));
     EXPECT_FALSE(popup->shown.isEmpty());
 }

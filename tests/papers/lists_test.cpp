@@ -31,7 +31,7 @@ TEST_F(PaperListsTest, AnAddedSetFollowsItsSlotEvenWhenTheSlotIsNotInUse) {
     for (int n = 1; n <= 6; ++n) setRecord(subjectList(), n, n == 5 ? 0 : 1, n == 5 ? 2 : 1, n, 1);
     setRecord(subjectList(), 53, 1, 2, 5, 2, QStringLiteral("Science B"));
     setListSize(subjectList(), 53);
-    ASSERT_EQ(ListExamSubjects(class6(), chain), 0);
+    ASSERT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
     const QStringList subjects = listed(PaperChainView::cmbsub1);
     ASSERT_GE(subjects.size(), 6);
     EXPECT_EQ(subjects[4], item(2, QStringLiteral("Science B"), 5));
@@ -47,17 +47,17 @@ TEST_F(PaperListsTest, AListCountingNoRecordsListsSlotsOnlyForClassesAndSubjects
     setListSize(subjectList(), 0);
     setListSize(lessonList(), 0);
     setListSize(menuList(), 0);
-    EXPECT_EQ(ListClasses(chain), 0);
+    EXPECT_EQ(ListClasses(context->fileAidTable(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbclass1), QStringList{class6()});
-    EXPECT_EQ(ListExamSubjects(class6(), chain), 0);
+    EXPECT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbsub1), QStringList{english()});
-    EXPECT_EQ(ListLessons(class6(), english(), chain), 0);
-    EXPECT_EQ(ListMenus(class6(), english(), lesson1(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
+    EXPECT_EQ(ListMenus(context->fileAidTable(), class6(), english(), lesson1(), chain), 0);
     EXPECT_TRUE(listed(PaperChainView::cmbuno).isEmpty());
     EXPECT_TRUE(listed(PaperChainView::cmbmenu).isEmpty());
 
     setListSize(lessonList(), 52);
-    EXPECT_EQ(ListLessons(class6(), english(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbuno), QStringList{lesson1()});
 }
 
@@ -65,9 +65,9 @@ TEST_F(PaperListsTest, MissingListsListNothingWithTheirOwnMessagesOnly) {
     classInUse();
     ASSERT_TRUE(QFile::remove(host(subjectList())));
     const QStringList before = driveTree();
-    EXPECT_EQ(ListExamSubjects(class6(), chain), 0);
+    EXPECT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
     EXPECT_TRUE(dialogs->messages().isEmpty());
-    EXPECT_EQ(ListLessons(class6(), english(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Subjects File Not Found.Make Default File?")});
     EXPECT_TRUE(chain.items.isEmpty());
     EXPECT_EQ(driveTree(), before);

@@ -129,7 +129,7 @@ TEST_F(MenuTest, PicpapOpensTheMenuReadyForAClass) {
     // The exam name box shows title record 121.
     FormatRecord r;
     r.RecNo = 121;
-    ASSERT_EQ(ReadFormatRecord(r), 0);
+    ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
     EXPECT_EQ(f->txthdr[0]->text(), plat::rtrimBlanks(r.Text));
 }
 
@@ -299,7 +299,7 @@ TEST_F(MenuTest, TheExamNameReachesRecord121ByNoAndByTheFormatDialog) {
     EXPECT_EQ(f->txthdr[0]->text(), QStringLiteral("TERM TESTS"));
     FormatRecord r;
     r.RecNo = 121;
-    ASSERT_EQ(ReadFormatRecord(r), 0);
+    ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
     EXPECT_EQ(plat::rtrimBlanks(r.Text), QStringLiteral("TERM TESTS"));
 
     dialogs->type(QStringLiteral("FINAL"));
@@ -312,7 +312,7 @@ TEST_F(MenuTest, TheExamNameReachesRecord121ByNoAndByTheFormatDialog) {
     const int at = sizes->findText(QStringLiteral("20"));
     sizes->setCurrentIndex(at);
     emit sizes->activated(at);
-    ASSERT_EQ(ReadFormatRecord(r), 0);
+    ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
     EXPECT_EQ(plat::rtrimBlanks(r.Text), QStringLiteral("FINAL"));
     EXPECT_EQ(r.FontSize, 20);
     // An empty answer changes nothing.

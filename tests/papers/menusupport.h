@@ -88,7 +88,7 @@ protected:
     void questions(std::initializer_list<int> numbers) {
         FakeRows rows;
         rows.captions[1] = "Abstract";
-        ASSERT_EQ(AddMenu(1, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 1, 0, path(), rows), 0);
         const std::optional<FileInfo> menus =
             MenuListOf(BookItem::from(lesson1()), *LessonListOf(BookItem::from(english()), *SubjectListOf(ReadClassPlace(BookItem::from(class6())))));
         ASSERT_TRUE(menus);

@@ -37,7 +37,7 @@ protected:
 TEST_F(PrintToFileTest, TheDialogsMarginsGiveNineRecords) {
     QSignalSpy viewer(context.get(), &AppContext::viewerRequested);
     dialogs->answer(plat::vbYes);
-    EXPECT_EQ(PrintPaperToFile(margins, QStringLiteral("  Week 3 "), forms), 0);
+    EXPECT_EQ(PrintPaperToFile(*context, margins, QStringLiteral("  Week 3 "), forms), 0);
     const QString path = weeklyFolder() + QStringLiteral("\\Week 3.txt");
     const QByteArray file = fileBytes(path);
     ASSERT_EQ(file.size(), 900);
@@ -63,10 +63,10 @@ TEST_F(PrintToFileTest, TheDialogsMarginsGiveNineRecords) {
 }
 
 TEST_F(PrintToFileTest, ASmallerTemplateLeavesNoOldRecord) {
-    PrintPaperToFile(margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
     margins.TopMargin = margins.BottomMargin = 0;
     QSignalSpy viewer(context.get(), &AppContext::viewerRequested);
-    PrintPaperToFile(margins, QStringLiteral("Week 3"), forms);  // No: nothing opened
+    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);  // No: nothing opened
     const QByteArray file = fileBytes(weeklyFolder() + QStringLiteral("\\Week 3.txt"));
     ASSERT_EQ(file.size(), 500);
     EXPECT_TRUE(itemOf(file.left(100), true).text.contains("begin"));
@@ -91,7 +91,7 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
         dialogs->asked.clear();
         const QStringList before = driveTree();
         forms.tmp[2] = QString::fromLatin1(c.type);
-        PrintPaperToFile(margins, QString::fromLatin1(c.exam), forms);
+        PrintPaperToFile(*context, margins, QString::fromLatin1(c.exam), forms);
         if (*c.file) {
             EXPECT_EQ(fileBytes(subject + QString::fromLatin1(c.file)).size(), 900) << c.exam;
         } else {
@@ -110,7 +110,7 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
 TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
     forms.tmp[0] = QStringLiteral("1. ../x") + QString(70, u' ') + QStringLiteral("06");
     QStringList before = driveTree();
-    PrintPaperToFile(margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     EXPECT_EQ(dialogs->messages().size(), 1);
 
@@ -118,7 +118,7 @@ TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
     QDir(host(QString::fromLatin1(kPrintedPapersRoot))).removeRecursively();
     dialogs->asked.clear();
     before = driveTree();
-    PrintPaperToFile(margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("The paper file could not be written"));

@@ -14,7 +14,7 @@ void QbankTest::SetUp() {
     lessonInUse();
     FakeRows rows;
     rows.captions[2] = "Lesson 2";
-    ASSERT_EQ(AddLesson(2, 0, path(), rows), 0);
+    ASSERT_EQ(AddLesson(*context, 2, 0, path(), rows), 0);
     FileInfo fi;
     SubjectListFile(class6(), fi);
     LessonListFile(english(), fi);
@@ -24,14 +24,14 @@ void QbankTest::SetUp() {
     menu1Name = menuName(lesson1(), 1);
     FakeRows menus;
     menus.captions[1] = menu1Name;
-    ASSERT_EQ(AddMenu(1, 0, BookPath::from(class6(), english(), lesson1()), menus), 0);
+    ASSERT_EQ(AddMenu(*context, 1, 0, BookPath::from(class6(), english(), lesson1()), menus), 0);
     menu1 = item(1, menu1Name, 1);
     menu3Name = menuName(lesson2(), 3);
     menus.captions[3] = menu3Name;
     const BookPath second = BookPath::from(class6(), english(), lesson2());
-    ASSERT_EQ(AddMenu(3, 0, second, menus), 0);
+    ASSERT_EQ(AddMenu(*context, 3, 0, second, menus), 0);
     dialogs->answer(plat::vbYes);
-    ASSERT_EQ(AddMenu(3, 0, second, menus), 0);
+    ASSERT_EQ(AddMenu(*context, 3, 0, second, menus), 0);
     menu3a = item(1, menu3Name, 3);
     menu3b = item(2, menu3Name, 3);
 

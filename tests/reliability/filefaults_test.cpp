@@ -102,7 +102,7 @@ protected:
         lessonInUse();  // 1st Class (row 6) with its folder c01, English and Lesson 1
         FakeRows rows;
         rows.captions[6] = QStringLiteral("Blanks");
-        ASSERT_EQ(AddMenu(6, 0, path(), rows), 0);
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
         menu = selection();
         menu.Menu = item(1, QStringLiteral("Blanks"), 6);
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07"));
@@ -291,7 +291,7 @@ protected:
                  r.QNo = 2;
                  uint8_t isNew = 0;
                  editor.shown = QuestionIndexRecord::decode(blankRecord(QuestionIndexRecord::kLength));
-                 const int16_t result = LoadQuestionRecord(menu, r, isNew, editor);
+                 const int16_t result = LoadQuestionRecord(context->fileAidTable(), menu, r, isNew, editor);
                  given = editor.shown.encode();
                  return result;
              },
@@ -784,7 +784,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
     };
     const auto addClassSet = [this] {
         dialogs->answer(6);  // Yes: one more set
-        return AddClass(6, QStringLiteral("1st Class"), 0);
+        return AddClass(*context, 6, QStringLiteral("1st Class"), 0);
     };
     const auto newQuestion = [this] {
         FileInfo fi;
@@ -854,7 +854,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
         {"AddClass", classList, ListRecord::kLength, [&] { return fileBytes(classList); },
          [this] {
              dialogs->answer(6);  // Yes: one more set
-             return AddClass(6, QStringLiteral("1st Class"), 0);
+             return AddClass(*context, 6, QStringLiteral("1st Class"), 0);
          },
          "List Not Saved: No space left on device"},
         {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, [this] { return questions(3); },

@@ -61,7 +61,7 @@ TEST_P(ShortSettingsTest, AFormatWrittenIntoAShortFileChangesItsRecordOnly) {
         SCOPED_TRACE(length);
         cutTo(length);
         FormatRecord r = sampleRecord(kRecord, QStringLiteral("Cut file"));
-        const int16_t result = WriteFormatRecord(r);
+        const int16_t result = WriteFormatRecord(context->fileAidTable(), r);
         const QByteArray after = fileBytes(kSettings);
         if (result == 0) {
             EXPECT_EQ(after.size(), std::max(length, kTo));

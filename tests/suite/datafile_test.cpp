@@ -145,7 +145,7 @@ TEST_F(DataFileTest, NewPageNoFollowsTheCountOfTheIndex) {
         FileInfo fi;
         fi.FullPath = " " + index + " ";
         int16_t number = -100;
-        EXPECT_EQ(NewPageNo(fi, number), 0);
+        EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 0);
         EXPECT_EQ(number, count + 1);
         EXPECT_EQ(fi.RecordLength, 300);
     }
@@ -159,12 +159,12 @@ TEST_F(DataFileTest, NewPageNoFollowsTheCountOfTheIndex) {
     FileInfo fi;
     fi.FullPath = index;
     int16_t number = 7;
-    EXPECT_EQ(NewPageNo(fi, number), 1);
+    EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);
     EXPECT_EQ(number, 7);
     EXPECT_EQ(popup->shown.last(), "pop_new_pno");
 
     fi.FullPath = "C:\\quenbar\\dba\\cls\\c01\\nothere.dat";
-    EXPECT_EQ(NewPageNo(fi, number), 1);
+    EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);
     EXPECT_FALSE(QFileInfo::exists(host(fi.FullPath)));
 }
 

@@ -23,7 +23,7 @@ protected:
     FormatRecord read(int n) {
         FormatRecord r;
         r.RecNo = static_cast<int16_t>(n);
-        EXPECT_EQ(ReadFormatRecord(r), 0);
+        EXPECT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
         return r;
     }
 };

@@ -14,13 +14,13 @@ using namespace plat;
 class SettingsTest : public FormatsTest {
 protected:
     // A format write of record 78 whose text is 200 'z's.
-    static int16_t writeTextIntoMasterRecord() {
+    int16_t writeTextIntoMasterRecord() {
         FormatRecord p;
         InitFormatRecord(p);
         p.RecNo = 78;
         p.ChangeKind = fcText;
         p.Text = QString(200, 'z');
-        return UpdateFormatRecord(p);
+        return UpdateFormatRecord(context->fileAidTable(), p);
     }
 };
 
@@ -38,7 +38,7 @@ TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
     r.ColorKind = 2;
     r.Visible = -1;
     r.Border = 1;
-    ASSERT_EQ(WriteFormatRecord(r), 0);
+    ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), r), 0);
     const QByteArray rec = record(kSettingsFile, 300, 92);
     EXPECT_EQ(getI16(rec, 0), 92);
     EXPECT_EQ(rec.mid(2, 20), QByteArray(20, ' '));  // a fresh record's unused text is blank
@@ -59,7 +59,7 @@ TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
 
     FormatRecord back;
     back.RecNo = 92;
-    ASSERT_EQ(ReadFormatRecord(back), 0);
+    ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), back), 0);
     EXPECT_EQ(trimBlanks(back.Text), "Lesson title");
     EXPECT_EQ(trimBlanks(back.FontName), "Arial");
     EXPECT_EQ(back.FontSize, 16.0f);
@@ -70,7 +70,7 @@ TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
 TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
     FormatRecord stored;
     stored.RecNo = 92;
-    ASSERT_EQ(ReadFormatRecord(stored), 0);
+    ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), stored), 0);
     const struct { int16_t kind, sub; QList<int> extra; } cases[] = {
         {fcFontName, 0, range(222, 30)},
         {fcStyle, 1, range(256, 2)},        // bold only; ColorKind keeps its stored value
@@ -94,7 +94,7 @@ TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
         p.BackColor = 0x00FF0000;
         p.Border = 1;
         p.Visible = -1;
-        ASSERT_EQ(UpdateFormatRecord(p), 0) << c.kind;
+        ASSERT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0) << c.kind;
         // The record number and the change-kind bytes always take the record's number.
         QList<int> want = range(0, 2) + range(273, 2) + c.extra;
         QList<int> got = changedOffsets(92);
@@ -111,7 +111,7 @@ TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
     p.RecNo = 92;
     p.ChangeKind = fcSize;
     p.FontSize = 16;
-    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    ASSERT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0);
     EXPECT_EQ(record(kSettingsFile, 300, 92).mid(22, 200), QByteArray(200, ' '));
 }
 
@@ -128,9 +128,9 @@ TEST_F(SettingsTest, MissingSettingsFileIsReportedAndNotCreated) {
     AppContext::current().fileAidTable().setTxtfilename(28, "\\nothere.dat");
     FormatRecord r;
     r.RecNo = 79;
-    EXPECT_EQ(ReadFormatRecord(r), 1);
-    EXPECT_EQ(WriteFormatRecord(r), 1);
-    EXPECT_EQ(UpdateFormatRecord(r), 1);
+    EXPECT_EQ(ReadFormatRecord(context->fileAidTable(), r), 1);
+    EXPECT_EQ(WriteFormatRecord(context->fileAidTable(), r), 1);
+    EXPECT_EQ(UpdateFormatRecord(context->fileAidTable(), r), 1);
     EXPECT_EQ(popup->shown.first(), "File ( C:\\quenbar\\dba\\fat\\nothere.dat ) Not Found");
     EXPECT_TRUE(popup->shown.contains("Title Not Found"));
     EXPECT_FALSE(QFileInfo::exists(host("C:\\quenbar\\dba\\fat\\nothere.dat")));
@@ -212,7 +212,7 @@ TEST_F(SettingsTest, ALookForADataRecordStoresNothingButItsOwnTextIsStored) {
             p.RecNo = recNo;
             p.ChangeKind = kind;
             p.ColorKind = 1;
-            EXPECT_EQ(UpdateFormatRecord(p), 0) << recNo << " kind " << kind;
+            EXPECT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0) << recNo << " kind " << kind;
         }
         EXPECT_EQ(fileBytes(kSettingsFile), before) << recNo;
     }
@@ -222,6 +222,6 @@ TEST_F(SettingsTest, ALookForADataRecordStoresNothingButItsOwnTextIsStored) {
     p.RecNo = 1;
     p.ChangeKind = fcText;
     p.Text = QStringLiteral("D:\\school\\dba");
-    ASSERT_EQ(UpdateFormatRecord(p), 0);
+    ASSERT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0);
     EXPECT_EQ(rtrimBlanks(stored(1).Text), "D:\\school\\dba");
 }

@@ -49,7 +49,7 @@ void ListOpsTest::classInUse() {
     MakeDefaultSubjects();
     MakeDefaultLessons();
     MakeDefaultMenu();
-    ASSERT_EQ(AddClass(6, "1st Class", 0), 0);
+    ASSERT_EQ(AddClass(*context, 6, "1st Class", 0), 0);
     FileInfo fi;
     ASSERT_EQ(SubjectListFile(class6(), fi), 1);
     ASSERT_EQ(CopyDefaultSubjects(fi), 0);
@@ -59,7 +59,7 @@ void ListOpsTest::subjectInUse() {
     classInUse();
     FakeRows rows;
     rows.captions[1] = "English";
-    ASSERT_EQ(AddSubject(1, 0, path(), rows), 0);
+    ASSERT_EQ(AddSubject(*context, 1, 0, path(), rows), 0);
     FileInfo fi;
     SubjectListFile(class6(), fi);
     LessonListFile(english(), fi);
@@ -70,7 +70,7 @@ void ListOpsTest::lessonInUse() {
     subjectInUse();
     FakeRows rows;
     rows.captions[1] = "Lesson 1";
-    ASSERT_EQ(AddLesson(1, 0, path(), rows), 0);
+    ASSERT_EQ(AddLesson(*context, 1, 0, path(), rows), 0);
     FileInfo fi;
     SubjectListFile(class6(), fi);
     LessonListFile(english(), fi);

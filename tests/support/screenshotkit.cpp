@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/fcomsav1.h"
+#include "suite/appcontext.h"
 #include "suite/suiterecords.h"
 
 #include <QApplication>
@@ -46,7 +47,7 @@ QString nameOf(const FileInfo& list, int row) {
     return plat::trimField(SubjectListRecord::decode(f.read(row)).Name);
 }
 
-using Add = int16_t (*)(int16_t, int16_t, const BookPath&, const ListRowsView&);
+using Add = int16_t (*)(AppContext&, int16_t, int16_t, const BookPath&, const ListRowsView&);
 
 // Adds row `row` of `list` as its form would, then names the list below the new item.
 template <typename Below>
@@ -54,8 +55,8 @@ SampleItem use(Add add, const BookPath& parent, const FileInfo& list, int16_t ro
     SampleRows rows;
     SampleItem out;
     out.name = rows.captions[size_t(row)] = nameOf(list, row);
-    add(row, 0, parent, rows);
-    out.item = IndexedItem(1, out.name, row);
+    add(AppContext::current(), row, 0, parent, rows);
+    out.item = IndexedItem(1, out.name, row, ItemBlanks(AppContext::current().fileAidTable()));
     out.below = list;
     below(out);
     return out;
@@ -71,8 +72,8 @@ SampleItem UseSampleClass(int16_t row) {
     MakeDefaultMenu();
     SampleItem out;
     GetClassName(row, out.name);
-    AddClass(row, out.name, 0);
-    out.item = IndexedItem(1, out.name, row);
+    AddClass(AppContext::current(), row, out.name, 0);
+    out.item = IndexedItem(1, out.name, row, ItemBlanks(AppContext::current().fileAidTable()));
     SubjectListFile(out.item, out.below);
     QDir().mkpath(plat::hostPath(out.below.Folder));
     CopyDefaultSubjects(out.below);

@@ -187,7 +187,7 @@ TEST_F(TimeTableFormTest, QuestionsFillTheFreePeriodsInOrder) {
 
 TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRow) {
     dialogs->answer(vbYes);
-    ASSERT_EQ(AddClass(7, className, 0), 0);  // set 2 of the class
+    ASSERT_EQ(AddClass(*context, 7, className, 0), 0);  // set 2 of the class
     storeDay(155, 0);
     f1311orj* f = open();
     choose(f->cmbclass1, cls7);

@@ -116,7 +116,7 @@ TEST_F(SelectorsTest, NewDataSwitchesTheSelectorsOnAndOff) {
     sel.texts[SlotSelectors::Subject] = QStringLiteral("old");
 
     sel.labels = false;  // off: switching turns them on and fills the class box
-    ResetTimeTable(sel, grid);
+    ResetTimeTable(context->fileAidTable(), sel, grid);
     EXPECT_TRUE(sel.labels);
     EXPECT_TRUE(sel.red);
     EXPECT_TRUE(sel.enabled[SlotSelectors::Class]);
@@ -129,7 +129,7 @@ TEST_F(SelectorsTest, NewDataSwitchesTheSelectorsOnAndOff) {
         for (int c = 2; c <= 9; ++c) EXPECT_TRUE(grid.cell(c, k).isEmpty()) << c << " " << k;
     }
 
-    ResetTimeTable(sel, grid);
+    ResetTimeTable(context->fileAidTable(), sel, grid);
     EXPECT_FALSE(sel.labels);
     EXPECT_FALSE(sel.red);
     for (bool on : sel.enabled) EXPECT_FALSE(on);
@@ -141,12 +141,12 @@ TEST_F(SelectorsTest, NewDataSwitchesTheSelectorsOnAndOff) {
 
 TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     dialogs->answer(vbYes);
-    ASSERT_EQ(AddClass(7, className, 0), 0);  // set 2 of the class
+    ASSERT_EQ(AddClass(*context, 7, className, 0), 0);  // set 2 of the class
     const QString cls7b = item(2, className, 7);
     QStringList classes, table, subjects, lessons, menus;
-    EXPECT_EQ(LoadSlotClassCombo(into(classes)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(classes)), 0);
     EXPECT_EQ(LoadTableClassCombo(context->fileAidTable(), into(table)), 0);
-    EXPECT_EQ(LoadSubjectCombo(cls7, into(subjects)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7, into(subjects)), 0);
     EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(lessons)), 0);
     EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(menus)), 0);
     EXPECT_EQ(classes, (QStringList{cls7, cls7b}));
@@ -159,7 +159,7 @@ TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     // The class set the table class names has no subjects yet: nothing, and nothing said.
     QStringList none;
     dialogs->asked.clear();
-    EXPECT_EQ(LoadSubjectCombo(cls7b, into(none)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7b, into(none)), 0);
     EXPECT_TRUE(none.isEmpty());
     EXPECT_TRUE(dialogs->asked.empty());
 }
@@ -176,8 +176,8 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
     patch(kClassList, 1, 52, 0);
 
     QStringList classes, subs, less, mens;
-    EXPECT_EQ(LoadSlotClassCombo(into(classes)), 0);
-    EXPECT_EQ(LoadSubjectCombo(cls7, into(subs)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(classes)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7, into(subs)), 0);
     EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(less)), 0);
     EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(mens)), 0);
     EXPECT_EQ(classes, QStringList{cls7});
@@ -195,7 +195,7 @@ TEST_F(SelectorsTest, AMissingListGivesAnEmptyBoxAndNoMessage) {
     EXPECT_TRUE(dialogs->asked.empty());
 
     QFile::remove(host(kClassList));
-    EXPECT_EQ(LoadSlotClassCombo(into(items)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(items)), 0);
     EXPECT_TRUE(items.isEmpty());
 }
 

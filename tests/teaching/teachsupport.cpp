@@ -20,7 +20,7 @@ void TeachTest::SetUp() {
     MenuListFile(les4, fi);
     FakeRows rows;
     rows.captions[1] = plat::trimField(SubjectListRecord::decode(record(fi.FullPath, 100, 1)).Name);
-    ASSERT_EQ(AddMenu(1, 0, BookPath::from(cls7, sub2, les4), rows), 0);
+    ASSERT_EQ(AddMenu(*context, 1, 0, BookPath::from(cls7, sub2, les4), rows), 0);
     menu1 = item(1, rows.captions[1], 1);
     QuestionIndexFile(menu1, fi);
     index1 = fi.FullPath;

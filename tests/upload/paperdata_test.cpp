@@ -20,7 +20,7 @@ protected:
         // Class row 6 in the class list, whose folder holds its question-papers file.
         FakeRows rows;
         ASSERT_EQ(MakeDefaultClasses(rows), 0);
-        ASSERT_EQ(AddClass(6, "1st Class", 0), 0);
+        ASSERT_EQ(AddClass(*context, 6, "1st Class", 0), 0);
         InstallUpload(*context);
     }
     // A paper of class 6 as the exam paper menu keeps it, named by its number.

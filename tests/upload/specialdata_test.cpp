@@ -20,12 +20,12 @@ protected:
         FormatRecord r;
         for (int rec : {97, 98}) {
             r.RecNo = int16_t(rec);
-            ASSERT_EQ(ReadFormatRecord(r), 0);
+            ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
             QString text;
             const QStringList part = rec == 97 ? names.mid(0, 13) : names.mid(13);
             for (const QString& n : part) text += fixedWidth(n, 15);
             r.Text = fixedWidth(text, 200);
-            ASSERT_EQ(WriteFormatRecord(r), 0);
+            ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), r), 0);
         }
     }
     QStringList classes() const {

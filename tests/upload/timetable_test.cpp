@@ -17,14 +17,14 @@ protected:
     void SetUp() override {
         ListOpsTest::SetUp();
         makeClassList();
-        ASSERT_EQ(AddClass(6, "1st Class", 0), 0);
+        ASSERT_EQ(AddClass(*context, 6, "1st Class", 0), 0);
         FileInfo fi;
-        TimeTableFile(IndexedItem(1, "1st Class", 6), fi);
+        TimeTableFile(IndexedItem(1, "1st Class", 6, ItemBlanks(context->fileAidTable())), fi);
         ASSERT_EQ(CreateTimeTableFile(fi), 0);
         dialogs->asked.clear();  // the missing time table said so before it was made
         file = fi.FullPath;
         form = std::make_unique<UploadForm>();
-        handlers = std::make_unique<UploadHandlers>(*form);
+        handlers = std::make_unique<UploadHandlers>(*form, *context);
         for (int i = 1; i <= 23; ++i) form->cmbclass.items << QStringLiteral("Class %1").arg(i);
         form->cmbclass.index = 5;
     }

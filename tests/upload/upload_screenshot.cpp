@@ -27,18 +27,18 @@
 #include <QTimer>
 
 namespace {
-void nameClasses() {
+void nameClasses(const FileAidTable& aid) {
     const char* names[] = {"Play Group 1", "Play Group 2", "Play Group 3", "LKG", "UKG", "Class 1", "Class 2",
                            "Class 3", "Class 4", "Class 5", "Class 6", "Class 7", "Class 8", "Class 9", "Class 10",
                            "Class 11", "Class 12", "Degree 1", "Degree 2", "Degree 3", "Degree 4", "PG 1", "PG 2"};
     for (int rec : {97, 98}) {
         FormatRecord r;
         r.RecNo = int16_t(rec);
-        ReadFormatRecord(r);
+        ReadFormatRecord(aid, r);
         QString text;
         for (int n = rec == 97 ? 0 : 13; n < (rec == 97 ? 13 : 23); ++n) text += plat::fixedWidth(QLatin1String(names[n]), 15);
         r.Text = plat::fixedWidth(text, 200);
-        WriteFormatRecord(r);
+        WriteFormatRecord(aid, r);
     }
 }
 
@@ -69,10 +69,10 @@ void makeBook() {
                             {p.encode()});
 }
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
-void makePaper() {
+void makePaper(AppContext& context) {
     SampleRows rows;
     MakeDefaultClasses(rows);
-    AddClass(6, QStringLiteral("Class 1"), 0);
+    AddClass(context, 6, QStringLiteral("Class 1"), 0);
     PaperRecord p;
     p.ClassNo = 6;
     p.SubjectNo = 3;
@@ -101,7 +101,7 @@ int main(int argc, char** argv) {
     AppContext context;
     ConnectApplications(context);
     InstallData();
-    nameClasses();
+    nameClasses(context.fileAidTable());
     makeBook();
 
     context.request(AppContext::Application::Upload);
@@ -136,7 +136,7 @@ int main(int argc, char** argv) {
             if (box) box->close();
         });
     } else if (mode == u"paper") {
-        makePaper();
+        makePaper(context);
         emit w->cmbsub->activated(2);
         w->items.value(QStringLiteral("mnuqpa(1)"))->trigger();
         w->cmbpno->setCurrentIndex(2);

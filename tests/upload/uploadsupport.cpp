@@ -15,14 +15,14 @@ void UploadTest::SetUp() {
     for (int rec : {97, 98}) {
         FormatRecord r;
         r.RecNo = int16_t(rec);
-        ASSERT_EQ(ReadFormatRecord(r), 0);
+        ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
         QString text;
         for (int n = rec == 97 ? 1 : 14; n <= (rec == 97 ? 13 : 23); ++n) text += fixedWidth(QStringLiteral("Class %1").arg(n), 15);
         r.Text = fixedWidth(text, 200);
-        ASSERT_EQ(WriteFormatRecord(r), 0);
+        ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), r), 0);
     }
     form = std::make_unique<UploadForm>();
-    handlers = std::make_unique<UploadHandlers>(*form);
+    handlers = std::make_unique<UploadHandlers>(*form, *context);
     handlers->Form_Load();
 }
 
