@@ -34,12 +34,12 @@ protected:
         for (int rec : {97, 98}) {
             FormatRecord names;
             names.RecNo = int16_t(rec);
-            ASSERT_EQ(ReadFormatRecord(names), 0);
+            ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), names), 0);
             QString text;
             for (int n = rec == 97 ? 1 : 14; n <= (rec == 97 ? 13 : 23); ++n)
                 text += fixedWidth(n == 6 ? QStringLiteral("1st Class") : QStringLiteral("Class %1").arg(n), 15);
             names.Text = fixedWidth(text, 200);
-            ASSERT_EQ(WriteFormatRecord(names), 0);
+            ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), names), 0);
         }
         className = cls.item;
         subjectName = sub.item;
