@@ -47,6 +47,7 @@ Data& data() {
 // One upload of the whole text into the emptied book; false when it failed.
 bool uploadAll(const Data& d) {
     UploadForm f;
+    f.tables.emplace(DataTables{data().context.fileAidTable(), data().context.ebooksTable()});
     f.cmbclass.items = {QStringLiteral("Class 6")};
     f.cmbclass.index = 0;
     f.cmbsub.items = {QStringLiteral("01. English    ")};

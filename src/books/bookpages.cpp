@@ -48,12 +48,12 @@ template <size_t N> void putInts(QByteArray& b, int offset, const std::array<int
 }
 
 // The book file of a record's SubjectNo and ClassFolder, with its path and record length.
-bool resolveBook(const R& r, FileInfo& fi) {
+bool resolveBook(const DataTables& tables, const R& r, FileInfo& fi) {
     fi = FileInfo();
     fi.FileKind = QStringLiteral("p");
     fi.SubjectIndex = r.SubjectNo;
     fi.FolderCode = trimField(r.ClassFolder);
-    return ResolveDataFile(fi) == 0;
+    return ResolveDataFile(tables, fi) == 0;
 }
 
 // Opens a book for its 6000-byte records: the shorter records of the question-paper and
@@ -202,11 +202,11 @@ int16_t SetBookSubject(const FileAidTable& aid, BookPageRecord& r, const QString
     return 0;
 }
 
-int16_t ReadBookPage(BookPageRecord& r) {
+int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "1205:41", trap::message(), [&]() -> int16_t {
         FileInfo fi;
-        if (!resolveBook(r, fi)) {
+        if (!resolveBook(tables, r, fi)) {
             m.MessageText = QStringLiteral("Could no be read.");
             fail();
         }
@@ -217,11 +217,11 @@ int16_t ReadBookPage(BookPageRecord& r) {
     });
 }
 
-int16_t OpenSubjectFile(BookPageRecord& r) {
+int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "1205:42", trap::message(), [&]() -> int16_t {
         FileInfo fi;
-        if (!resolveBook(r, fi)) {
+        if (!resolveBook(tables, r, fi)) {
             m.MessageText = QStringLiteral("Unable to Open subject");
             fail();
         }
@@ -258,7 +258,7 @@ int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno) {
     });
 }
 
-int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno) {
+int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox& cmbpno) {
     return Trapped("1205:44", trap::message(), [&]() -> int16_t {
         cmbpno.addItem(QStringLiteral("NewPage"));
         cmbpno.addItem(QStringLiteral("AllPages"));
@@ -267,7 +267,7 @@ int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno) {
         FileInfo fi;
         RecordFile f;
         QString damaged;
-        if (resolveBook(r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
+        if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
             !checkedCount(f, pages, &damaged)) {
             say(damaged);
             pages = f.recordCount();
@@ -308,14 +308,14 @@ int16_t AddBookPage(BookPageRecord& r) {
     });
 }
 
-int16_t AppendBookPage(BookPageRecord& r) {
+int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "1205:46", trap::message(), [&]() -> int16_t {
         const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
         const uint8_t mode = r.Mode;
         const int32_t lesson = r.LessonNo;
         FileInfo fi;
-        if (!resolveBook(r, fi)) fail();
+        if (!resolveBook(tables, r, fi)) fail();
         RecordFile f;
         openBook(f, fi);
         // Held from reading the page count to raising it: another copy adding a page waits.
@@ -404,7 +404,7 @@ void BookCounts::put(QByteArray& b) const {
     putText(b, R::oCreationDate, R::wCreationDate, CreationDate);
 }
 
-BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
+BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QString& classFolder, int count,
                            const std::function<bool(BookPageRecord& header, QByteArray& page, int index)>& next) {
     // Pages a write takes at most: a few system calls for the batch instead of three a page.
     constexpr int kRun = 16;
@@ -413,7 +413,7 @@ BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int co
     book.SubjectNo = subjectNo;
     book.ClassFolder = classFolder;
     FileInfo fi;
-    if (!resolveBook(book, fi)) {
+    if (!resolveBook(tables, book, fi)) {
         out.result = BookAppend::Result::Failed;
         out.error = QStringLiteral("no book file for subject %1 of %2").arg(subjectNo).arg(classFolder);
         return out;
@@ -530,7 +530,7 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         if (!isNumeric(counts.Previous) || !isNumeric(counts.Current)) fail();
         R r;
         FileInfo fi;
-        if (SetBookSubject(tables.aid, r, classItem, subjectItem) != 0 || !resolveBook(r, fi)) {
+        if (SetBookSubject(tables.aid, r, classItem, subjectItem) != 0 || !resolveBook(tables, r, fi)) {
             m.MessageText = QStringLiteral("Could not be Opened the book");
             fail();
         }

@@ -88,19 +88,19 @@ int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem);
 // names no class (after its message).
 int16_t SetBookSubject(const FileAidTable& aid, BookPageRecord& r, const QString& classItem, const QString& subjectItem);
 // Record PageNo of the book named by SubjectNo and ClassFolder; a page past the end reads as zeros.
-int16_t ReadBookPage(BookPageRecord& r);
+int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r);
 // Record 1, then every later page into the same record, with TotalClips summed over the pages.
-int16_t OpenSubjectFile(BookPageRecord& r);
+int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r);
 // "NewLesson", then the lesson numbers when Mode is 1 ("Book has No Lessons..." for none).
 int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno);
 // "NewPage", "AllPages", then the page numbers.
-int16_t ListBookPages(const BookPageRecord& r, BookBox& cmbpno);
+int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox& cmbpno);
 int16_t InitBookHeader(BookPageRecord& r);
 int16_t AddBookPage(BookPageRecord& r);
 // The add-page sequence: r holds SubjectNo, ClassFolder, LessonNo, the two flags, Mode and
 // CreationDate; on return it is the new page as written. Record 1 is untouched on failure
 // of the count ("Book Updation error").
-int16_t AppendBookPage(BookPageRecord& r);
+int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r);
 
 // The fields of record 1 that adding a page advances: the counts, the add's flags, mode and date.
 struct BookCounts {
@@ -131,7 +131,7 @@ struct BookAppend {
     int written = 0;  // pages written and counted in record 1
     QString error;    // why the batch failed, for Failed
 };
-BookAppend AppendBookPages(int16_t subjectNo, const QString& classFolder, int count,
+BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QString& classFolder, int count,
                            const std::function<bool(BookPageRecord& header, QByteArray& page, int index)>& next);
 
 // One row's look as the line formats keep it.

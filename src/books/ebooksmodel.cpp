@@ -14,14 +14,14 @@ bool EBooksModel::nameBook(const FileAidTable& aid, const QString& classItem, co
     return named;
 }
 
-EBooksModel::LessonChoice EBooksModel::openLesson(const QString& lesson) {
+EBooksModel::LessonChoice EBooksModel::openLesson(const DataTables& tables, const QString& lesson) {
     LessonChoice out;
     const QString sel = trimBlanks(lesson);
     if (txtprevuno == sel) {
         out.result = OpenLesson::AlreadyListed;
         return out;
     }
-    const LessonPages found = PagesOfLesson(int16_t(Val(txtsubno)), txtcfolder, int32_t(Val(sel)));
+    const LessonPages found = PagesOfLesson(tables, int16_t(Val(txtsubno)), txtcfolder, int32_t(Val(sel)));
     out.pages = found.pages;
     switch (found.result) {
     case LessonPagesResult::BookNotFound: out.result = OpenLesson::BookNotFound; return out;

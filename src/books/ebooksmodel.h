@@ -47,7 +47,7 @@ public:
         OpenLesson result = OpenLesson::NoPages;
         QList<int32_t> pages;
     };
-    LessonChoice openLesson(const QString& lesson);
+    LessonChoice openLesson(const DataTables& tables, const QString& lesson);
 
     // The looks of the page rows as shown: the upload writes a page with them.
     const PageFormats& pageLooks() const { return m_looks; }

@@ -702,7 +702,7 @@ void f1205bks::mnuopenb_Click() {
         BookPageRecord r;
         m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
-        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile(r) != 0) {
+        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) != 0) {
             PopUpMessage(QStringLiteral("Book not Found."));
             return 0;
         }
@@ -747,7 +747,7 @@ void f1205bks::mnuopenu_Click() {
         }
         BookPageRecord page;
         m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), page);
-        const EBooksModel::LessonChoice found = m_model.openLesson(sel);
+        const EBooksModel::LessonChoice found = m_model.openLesson({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, sel);
         switch (found.result) {
         case EBooksModel::OpenLesson::AlreadyListed:
         case EBooksModel::OpenLesson::NoPages: return 0;
@@ -785,12 +785,12 @@ void f1205bks::mnuopenp_Click() {
             return 0;
         }
         if (choice == u"AllPages") {
-            if (OpenSubjectFile(r) != 0) {
+            if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) != 0) {
                 PopUpMessage(QStringLiteral("Book not Found"));
                 return 0;
             }
             numberBox().clear();
-            ListBookPages(r, numberBox());
+            ListBookPages({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r, numberBox());
             ClearBookPage();
             return 0;
         }
@@ -805,7 +805,7 @@ void f1205bks::mnuopenp_Click() {
             return 0;
         }
         r.PageNo = *page;
-        if (ReadBookPage(r) != 0) return 0;
+        if (ReadBookPage({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) != 0) return 0;
         ClearBookPage();
         ShowPage(r);
         return 0;

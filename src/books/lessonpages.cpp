@@ -3,13 +3,13 @@
 #include "bookpages.h"
 #include "platform/vbtext.h"
 
-LessonPages PagesOfLesson(int16_t subjectNo, const QString& classFolder, int32_t lesson) {
+LessonPages PagesOfLesson(const DataTables& tables, int16_t subjectNo, const QString& classFolder, int32_t lesson) {
     LessonPages out;
     const QString folder = plat::trimField(classFolder);
     BookPageRecord book;
     book.SubjectNo = subjectNo;
     book.ClassFolder = folder;
-    if (OpenSubjectFile(book) != 0) {
+    if (OpenSubjectFile(tables, book) != 0) {
         out.result = LessonPagesResult::BookNotFound;
         return out;
     }
@@ -23,7 +23,7 @@ LessonPages PagesOfLesson(int16_t subjectNo, const QString& classFolder, int32_t
         page.SubjectNo = subjectNo;
         page.ClassFolder = folder;
         page.PageNo = p;
-        last = ReadBookPage(page);
+        last = ReadBookPage(tables, page);
         if (last == 0 && page.LessonNo == lesson) out.pages << p;
     }
     if (last != 0) out.result = LessonPagesResult::LastReadFailed;

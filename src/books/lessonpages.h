@@ -5,6 +5,8 @@
 #include <QString>
 #include <cstdint>
 
+struct DataTables;
+
 // Book subjects (settings record 96) that are no book of lessons: the messages, whose pages
 // are numbered 1 to 50 without a book file, the time table and the question papers.
 enum class SubjectKind : int16_t { Messages = 13, TimeTable = 15, Papers = 16 };
@@ -25,4 +27,4 @@ struct LessonPages {
 // The pages whose LessonNo is lesson, in the book of subjectNo in the class folder classFolder.
 // The book is named by these two alone: what a page of it stores as its own subject or class
 // folder (blank, or another class's after a copy) never redirects the reading.
-LessonPages PagesOfLesson(int16_t subjectNo, const QString& classFolder, int32_t lesson);
+LessonPages PagesOfLesson(const DataTables& tables, int16_t subjectNo, const QString& classFolder, int32_t lesson);

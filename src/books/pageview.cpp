@@ -90,7 +90,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         m_model.txtprevclips = QString::number(r.PageClips);
         m_model.txttotdur = shown(r.PageDuration);
         if (m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
-            if (OpenSubjectFile(r) == 0) {
+            if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) == 0) {
                 m_model.txttpages = QString::number(r.TotalPages);
                 m_model.txttclips = QString::number(r.TotalClips);
             }

@@ -111,7 +111,7 @@ void f0903log::cmdok_Click() {
             Forms::unload<f0902sta>();
         } else if (md == 2) {
             f0904mnu* menu = Forms::get<f0904mnu>();
-            SavePaper(menu->grid(), menu->chain());
+            SavePaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, menu->grid(), menu->chain());
         }
         Forms::unload(this);
         return 0;

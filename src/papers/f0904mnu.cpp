@@ -742,7 +742,7 @@ void f0904mnu::mnuopen_Click() {
         PaperRecord paper;
         // The class the question-papers file is read from is the paper chain's.
         paper.ClassNo = toInt16(Val(rightStr(trimBlanks(cmbclass1->currentText()), 2))).value_or(0);
-        if (PaperNumberFromMenu(paper, chain()) != 0 || ReadPaper(paper) != 0) return 0;
+        if (PaperNumberFromMenu(paper, chain()) != 0 || ReadPaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, paper) != 0) return 0;
         ClearPaperGrid(m_grid);
         ShowPaper(m_grid, chain(), paper);
         return 0;

@@ -207,7 +207,7 @@ uint8_t PaperNumberFromMenu(PaperRecord& r, const PaperChainView& menu) {
     }));
 }
 
-std::optional<QString> QuestionPapersFile(int16_t classNo) {
+std::optional<QString> QuestionPapersFile(const DataTables& tables, int16_t classNo) {
     if (classNo < 1) return std::nullopt;
     BookItem cls;
     cls.Row = classNo;
@@ -218,7 +218,7 @@ std::optional<QString> QuestionPapersFile(int16_t classNo) {
     fi.FileKind = QStringLiteral("p");
     fi.SubjectIndex = 14;
     fi.FolderCode = code;
-    if (ResolveDataFile(fi) != 0) return std::nullopt;
+    if (ResolveDataFile(tables, fi) != 0) return std::nullopt;
     return trimBlanks(fi.FullPath);
 }
 
@@ -236,10 +236,10 @@ bool RefuseDamagedRecordFile(const QString& path, int recordLength, DamageRule r
     return true;
 }
 
-uint8_t ReadPaper(PaperRecord& r) {
+uint8_t ReadPaper(const DataTables& tables, PaperRecord& r) {
     if (refusedPlace(r)) return 1;
     return uint8_t(Trapped("904:35", trap::message(), [&]() -> int16_t {
-        const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
+        const std::optional<QString> file = QuestionPapersFile(tables, r.ClassNo);
         if (!file) fail();
         // A class whose file the first written paper has not made yet holds no paper: its
         // records read as the free records past the end of a file do.
@@ -259,10 +259,10 @@ uint8_t ReadPaper(PaperRecord& r) {
     }));
 }
 
-uint8_t WritePaper(const PaperRecord& r) {
+uint8_t WritePaper(const DataTables& tables, const PaperRecord& r) {
     if (refusedPlace(r)) return 1;
     return uint8_t(Trapped("904:36", trap::message(), [&]() -> int16_t {
-        const std::optional<QString> file = QuestionPapersFile(r.ClassNo);
+        const std::optional<QString> file = QuestionPapersFile(tables, r.ClassNo);
         if (!file) fail();
         if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return 1;
         // The first paper written makes the class's file.

@@ -6,6 +6,7 @@
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
+#include "suite/mdatafile.h"
 #include "suite/selection.h"
 
 #include <QString>
@@ -46,13 +47,13 @@ enum class DamageRule { ShortRecord1, WholeRecords };
 bool RefuseDamagedRecordFile(const QString& path, int recordLength, DamageRule rule);
 
 // The class's question-papers file (record length 6400) of class row classNo.
-std::optional<QString> QuestionPapersFile(int16_t classNo);
+std::optional<QString> QuestionPapersFile(const DataTables& tables, int16_t classNo);
 // The record under PaperNo of the class ClassNo. A number that is no paper of the record's
 // subject, or whose place holds another subject's paper, is refused with a message. A class
 // without the file reads as free records; the first paper written makes it. A damaged file
 // is refused.
-uint8_t ReadPaper(PaperRecord& r);
-uint8_t WritePaper(const PaperRecord& r);
+uint8_t ReadPaper(const DataTables& tables, PaperRecord& r);
+uint8_t WritePaper(const DataTables& tables, const PaperRecord& r);
 
 // cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
 int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int16_t testType, PaperChainView& menu);

@@ -210,7 +210,7 @@ int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& g
     });
 }
 
-int16_t SavePaper(PaperGrid& grid, const PaperChainView& menu) {
+int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu) {
     MessageRecord m;
     Trapped(m, "902:21", trap::message(0), [&]() -> int16_t {
         PaperRecord paper;
@@ -218,7 +218,7 @@ int16_t SavePaper(PaperGrid& grid, const PaperChainView& menu) {
         if (saved) {
             const std::optional<int16_t> cls = toInt16(Val(rightStr(trimBlanks(menu.text(PaperChainView::cmbclass1)), 2)));
             paper.ClassNo = cls.value_or(0);
-            saved = PaperNumberFromMenu(paper, menu) == 0 && WritePaper(paper) == 0;
+            saved = PaperNumberFromMenu(paper, menu) == 0 && WritePaper(tables, paper) == 0;
         }
         if (!saved) {
             m.MessageText = QStringLiteral("Not Saved");

@@ -4,6 +4,7 @@
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
+#include "suite/mdatafile.h"
 #include "suite/selection.h"
 
 #include <QString>
@@ -27,6 +28,6 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes);
 int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& grid);
 // The grid into a new record written to the class's question-papers file under the paper
 // number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
-int16_t SavePaper(PaperGrid& grid, const PaperChainView& menu);
+int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu);
 // Group `column` (2..17) of row `row`'s menu-number string becomes the chosen menu's set and row.
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column);

@@ -52,9 +52,8 @@ QString DataPathPrefix(const QString& record1Text) {
     return prefix.isEmpty() ? QString::fromLatin1(kDefaultDataPrefix) : prefix;
 }
 
-int16_t SubjectFileName(FileInfo& fi) {
+int16_t SubjectFileName(const EBooksTable& t, FileInfo& fi) {
     return Trapped("com1:17", trap::message(QStringLiteral("Subject Data Not found")), [&]() -> int16_t {
-        const EBooksTable& t = AppContext::current().ebooksTable();
         if (fi.SubjectIndex < 1 || fi.SubjectIndex > 15) fail();
         const QString code = trimBlanks(fi.FolderCode);
         // The code becomes a folder name; one that would name another folder is no class.
@@ -70,9 +69,8 @@ int16_t SubjectFileName(FileInfo& fi) {
     });
 }
 
-uint8_t DictionaryFileName(FileInfo& fi) {
+uint8_t DictionaryFileName(const FileAidTable& t, FileInfo& fi) {
     return static_cast<uint8_t>(Trapped("com1:16", trap::silent(), [&]() -> int16_t {
-        const FileAidTable& t = AppContext::current().fileAidTable();
         const QString name = dictionaryFile(fi.DictFileIndex);
         if (name.isEmpty()) return 1;
         const QString folder = trimBlanks(t.txt(30));
@@ -88,20 +86,20 @@ uint8_t DictionaryFileName(FileInfo& fi) {
     }));
 }
 
-int16_t ResolveDataFile(FileInfo& fi) {
+int16_t ResolveDataFile(const DataTables& tables, FileInfo& fi) {
     MessageRecord m;
     return Trapped(m, "com1:07", trap::silent(), [&]() -> int16_t {
         FormatRecord settings;
         settings.RecNo = 1;
-        ReadFormatRecord(AppContext::current().fileAidTable(), settings);  // a failed read leaves a blank text: the default prefix
+        ReadFormatRecord(tables.aid, settings);  // a failed read leaves a blank text: the default prefix
         const QString kind = trimBlanks(fi.FileKind);
         FileInfo out = fi;
         QString full;
         if (kind == u"p") {
-            if (SubjectFileName(out) != 0) return 1;
+            if (SubjectFileName(tables.ebooks, out) != 0) return 1;
             full = DataPathPrefix(settings.Text) + trimBlanks(out.FullPath);
         } else if (kind == u"d") {
-            if (DictionaryFileName(out) != 0) return 1;
+            if (DictionaryFileName(tables.aid, out) != 0) return 1;
             full = trimBlanks(out.FullPath);  // already a whole path
         } else {
             full = DataPathPrefix(settings.Text) + trimBlanks(out.FullPath);

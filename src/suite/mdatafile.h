@@ -25,11 +25,11 @@ QString DataPathPrefix(const QString& record1Text);
 // Fills FileName, FullPath, RecordLength and FileNumber from FileKind ("p" subject file with
 // SubjectIndex and FolderCode, "d" dictionary file with DictFileIndex). 0 done, 1 not.
 // Neither opens nor tests the file.
-int16_t ResolveDataFile(FileInfo& fi);
+int16_t ResolveDataFile(const DataTables& tables, FileInfo& fi);
 // The kind "p" step: the path without the prefix. 0 or 1 (after "Subject Data Not found").
-int16_t SubjectFileName(FileInfo& fi);
+int16_t SubjectFileName(const EBooksTable& t, FileInfo& fi);
 // The kind "d" step: the word file of DictFileIndex 1..37 in the folder of FILE AID row 30.
-uint8_t DictionaryFileName(FileInfo& fi);
+uint8_t DictionaryFileName(const FileAidTable& t, FileInfo& fi);
 
 // The number after the count in record 1 of the question-menu index at fi.FullPath, read in
 // records of FILE AID row 9's length.

@@ -560,7 +560,7 @@ int16_t InsertPageTemplate(UploadForm& f) {
     return Trapped(m, "01:37", trap::message(), [&]() -> int16_t {
         R book;
         GetUploadSubject(f, book);
-        if (OpenSubjectFile(book) != 0) {
+        if (OpenSubjectFile(f.dataTables(), book) != 0) {
             m.MessageText = QStringLiteral("Book not Found.");
             fail();
         }
@@ -759,7 +759,7 @@ void LoadBookLessons(UploadForm& f) {
         f.cmbtopage.clear();
         R r;
         GetUploadSubject(f, r);
-        if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(r) != 0) {
+        if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) != 0) {
             PopUpMessage(QStringLiteral("Book not Found."));
             return 0;
         }
@@ -802,7 +802,7 @@ int16_t ChooseUploadLesson(UploadForm& f) {
         if (lesson == kNewLesson) {
             R r;
             GetUploadSubject(f, r);
-            if (r.SubjectNo != kTimeTableSubject && OpenSubjectFile(r) == 0) {
+            if (r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) == 0) {
                 f.txtuno = QString::number(r.TotalLessons + 1);
                 f.txtpno = QString::number(r.TotalPages + 1);
                 say(QStringLiteral("last pno:") + QString::number(r.TotalPages) + QStringLiteral("last uno:") +
@@ -819,7 +819,7 @@ int16_t ChooseUploadLesson(UploadForm& f) {
             R r;
             GetUploadSubject(f, r);
             if (f.txtprevuno == f.txtuno) return 0;
-            const LessonPages found = PagesOfLesson(r.SubjectNo, trimBlanks(f.txtcfolder), strictNumber(lesson));
+            const LessonPages found = PagesOfLesson(f.dataTables(), r.SubjectNo, trimBlanks(f.txtcfolder), strictNumber(lesson));
             if (found.result == LessonPagesResult::BookNotFound) {
                 last = 1;
                 return 1;
@@ -875,7 +875,7 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
             f.txtmsg.clear();
             const int16_t subject = r.SubjectNo;
             const QString folder = r.ClassFolder;
-            if (OpenSubjectFile(r) != 0) return 0;
+            if (OpenSubjectFile(f.dataTables(), r) != 0) return 0;
             r.Mode = 2;
             if (!isNumeric(leftStr(f.txtuno, 2))) f.txtuno = QString::number(r.TotalLessons + 1);
             f.txtpno = QString::number(r.TotalPages + 1);
@@ -893,14 +893,14 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
                 page.SubjectNo = int16_t(valueOf(f.cmbsub.text()));
                 page.PageNo = strictNumber(f.cmbpno.items.at(i));
                 page.ClassFolder = trimBlanks(f.txtcfolder);
-                if (ReadBookPage(page) != 0) continue;
+                if (ReadBookPage(f.dataTables(), page) != 0) continue;
                 if (!showFits(ShowPageText(f, page), page.PageNo)) break;
             }
             return 0;
         }
         if (choice == u"AllPages") {
             r.Mode = 4;
-            if (OpenSubjectFile(r) != 0) {
+            if (OpenSubjectFile(f.dataTables(), r) != 0) {
                 m.MessageText = QStringLiteral("Book not Found");
                 fail();
             }
@@ -924,7 +924,7 @@ int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
             r.SubjectNo = int16_t(valueOf(f.txtsubno));
             r.ClassFolder = trimBlanks(f.txtcfolder);
             r.PageNo = page;
-            if (ReadBookPage(r) != 0) continue;
+            if (ReadBookPage(f.dataTables(), r) != 0) continue;
             if (!showFits(ShowPageText(f, r), page)) break;
         }
         return 0;
@@ -940,12 +940,12 @@ uint8_t GetUploadClassFolder(UploadForm& f, int16_t) {
 
 namespace {
 // The book file of a record, open for its 6000-byte pages.
-void openBookOf(const R& r, RecordFile& file) {
+void openBookOf(const DataTables& tables, const R& r, RecordFile& file) {
     FileInfo fi;
     fi.FileKind = QStringLiteral("p");
     fi.SubjectIndex = r.SubjectNo;
     fi.FolderCode = trimField(r.ClassFolder);
-    if (ResolveDataFile(fi) != 0) fail();
+    if (ResolveDataFile(tables, fi) != 0) fail();
     if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
 }
 
@@ -1224,7 +1224,7 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
     // Every page is the header's blank page with its own counts and text: the blank page is
     // encoded once, and again only after a page that became the header.
     QByteArray blank;
-    const BookAppend done = AppendBookPages(subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
+    const BookAppend done = AppendBookPages(f.dataTables(), subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
         h.NewPageFlag = QStringLiteral("Y");
         h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
         h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
@@ -1369,7 +1369,7 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
             int16_t kind = f.kind();
             if (buildPage(f, r, kind, true) != 0) return 1;
             RecordFile file;
-            openBookOf(r, file);
+            openBookOf(f.dataTables(), r, file);
             writePageRecord(file, r.PageNo, r);
             file.close();
             if (trimField(r.NewLessonFlag) == u"Y") {
@@ -1387,7 +1387,7 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
         if (flag != u"N") return 0;
         const int32_t n = strictNumber(f.txtpno);
         RecordFile file;
-        openBookOf(r, file);
+        openBookOf(f.dataTables(), r, file);
         const int16_t subject = r.SubjectNo;
         const QString folder = r.ClassFolder;
         r = readPageRecord(file, n);
@@ -1411,7 +1411,7 @@ uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
         const QString folder = r.ClassFolder;
         const bool opensLesson = trimField(newLesson) == u"Y";
         RecordFile file;
-        openBookOf(r, file);
+        openBookOf(f.dataTables(), r, file);
         r = readPageRecord(file, 1);
         r.NewPageFlag = newPage;
         r.NewLessonFlag = newLesson;

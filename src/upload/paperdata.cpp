@@ -183,7 +183,7 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
                 // the paper was read, or else shows what it held.
                 PaperRecord read = buffer;
                 read.ClassNo = classNo(f);
-                if (PaperNumberFromUpload(f, read) == 0 && ReadPaper(read) == 0) buffer = read;
+                if (PaperNumberFromUpload(f, read) == 0 && ReadPaper(f.dataTables(), read) == 0) buffer = read;
             }
             QString body = kPageStart + kCrLf;
             PaperToMarkup(body, buffer);
@@ -331,7 +331,7 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
                                   .arg(kSharingSubject)
                                   .arg(kSharingSubject));
             PaperRecord paper = address;
-            if (ReadPaper(paper) != 0) return refuse(QStringLiteral("its paper could not be read"));
+            if (ReadPaper(f.dataTables(), paper) != 0) return refuse(QStringLiteral("its paper could not be read"));
             if (paper.PaperNo != 0 && paper.PaperNo != address.PaperNo)
                 return refuse(QStringLiteral("it holds paper %1").arg(paper.PaperNo));
             // A free record takes the page's numbers; a stored one keeps its bytes.
@@ -343,7 +343,7 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
         }
         QStringList unwritten;
         for (int i = 0; i < papers.size(); ++i)
-            if (WritePaper(papers.at(i)) != 0) unwritten << QString::number(from + i);
+            if (WritePaper(f.dataTables(), papers.at(i)) != 0) unwritten << QString::number(from + i);
         if (!unwritten.isEmpty()) {
             // The text stays whole, so that the upload can be made again.
             say(QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")

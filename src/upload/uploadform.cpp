@@ -1,6 +1,12 @@
 #include "uploadform.h"
 
 #include "platform/vbtext.h"
+#include "suite/mtrap.h"
+
+const DataTables& UploadForm::dataTables() const {
+    if (!tables) fail();
+    return *tables;
+}
 
 UploadForm::UploadForm() {
     cmbclass.toolTip = QStringLiteral("Class");

@@ -45,6 +45,11 @@ public:
 
     UploadForm();
 
+    // The tables a book's file is found through; the window's handlers give them once.
+    std::optional<DataTables> tables;
+    // The tables, or a routine failure when none were given.
+    const DataTables& dataTables() const;
+
     // The editor. It keeps whatever it is given: cutting would drop the user's text unseen.
     QString txtmsg;
     void setEditor(const QString& text) { txtmsg = text; }

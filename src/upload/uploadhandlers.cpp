@@ -36,6 +36,7 @@ const char* const kOpenMarks[] = {"mnusft1(1)", "mnusft2(1)", "mnusft3(1)", "mnu
 } // namespace
 
 UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_ctx(ctx) {
+    f.tables.emplace(DataTables{m_ctx.fileAidTable(), m_ctx.ebooksTable()});
     f.cmbclass.onClick = [this] { cmbclass_Click(); };
     f.cmbsub.onClick = [this] { cmbsub_Click(); };
     f.cmbuno.onClick = [this] { cmbuno_Click(); };

@@ -36,7 +36,7 @@ protected:
         r.Mode = newLesson ? 6 : 7;
         r.CreationDate = "03-06-2024 09:00:00";
         r.PageClips = clips;
-        const int16_t result = AppendBookPage(r);
+        const int16_t result = AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r);
         if (result == 0 && clips != 0) {
             // The page's content is written afterwards, its clip count with it.
             RecordFile f;
@@ -199,7 +199,7 @@ TEST_F(BookPagesTest, Lesson51LeavesRecord1AsItWas) {
 TEST_F(BookPagesTest, OpeningABookSumsItsClips) {
     // No book yet: an empty file, no pages, no lessons.
     BookPageRecord r = book();
-    EXPECT_EQ(OpenSubjectFile(r), 0);
+    EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 0);
     EXPECT_EQ(r.TotalPages, 0);
     EXPECT_EQ(r.TotalLessons, 0);
     EXPECT_EQ(r.TotalClips, 0);
@@ -208,19 +208,19 @@ TEST_F(BookPagesTest, OpeningABookSumsItsClips) {
 
     addPage(true, 0, 2);
     r = book();
-    EXPECT_EQ(OpenSubjectFile(r), 0);
+    EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 0);
     EXPECT_EQ(r.TotalClips, 2);  // one page: record 1's own count
     addPage(false, 1, 3);
     addPage(true, 0, 4);
     r = book();
-    EXPECT_EQ(OpenSubjectFile(r), 0);
+    EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 0);
     EXPECT_EQ(r.TotalClips, 9);
     EXPECT_EQ(r.PageNo, 3);  // the last page read, with the current totals
     EXPECT_EQ(r.TotalPages, 3);
 
     r = book();
     r.PageNo = 9;
-    EXPECT_EQ(ReadBookPage(r), 0);
+    EXPECT_EQ(ReadBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
     EXPECT_EQ(r.encode(), QByteArray(6000, '\0'));
     EXPECT_TRUE(popup->shown.isEmpty());
 }
@@ -238,13 +238,13 @@ TEST_F(BookPagesTest, SubjectsWithoutBookRecordsFail) {
     for (const auto& c : cases) {
         popup->shown.clear();
         BookPageRecord r = book(c.subject);
-        EXPECT_EQ(OpenSubjectFile(r), 1) << c.subject;
+        EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 1) << c.subject;
         EXPECT_EQ(popup->shown, c.messages) << c.subject;
     }
     popup->shown.clear();
     BookPageRecord r = book(0);
     r.PageNo = 1;
-    EXPECT_EQ(ReadBookPage(r), 1);
+    EXPECT_EQ(ReadBookPage({context->fileAidTable(), context->ebooksTable()}, r), 1);
     EXPECT_EQ(popup->shown, (QStringList{"Subject Data Not found", "Could no be read."}));
 }
 
@@ -267,7 +267,7 @@ TEST_F(BookPagesTest, LessonsAndPagesAreListedAfterWhatTheBoxHolds) {
     lessons.clear();
     ListBookLessons(r, lessons);
     EXPECT_EQ(lessons.list, QStringList{"NewLesson"});
-    ListBookPages(r, numbers);
+    ListBookPages({context->fileAidTable(), context->ebooksTable()}, r, numbers);
     EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages", "1", "2"}));
 }
 

@@ -33,7 +33,7 @@ void addPage(int32_t lesson, bool newLesson, const QString& title, const QString
     r.NewLessonFlag = newLesson ? QStringLiteral("Y") : QStringLiteral("N");
     r.Mode = newLesson ? 6 : 7;
     r.CreationDate = QStringLiteral("03-06-2024 09:00:00");
-    if (AppendBookPage(r) != 0) return;
+    if (AppendBookPage({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, r) != 0) return;
     plat::RecordFile f;
     if (!f.open(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength)) return;
     BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));

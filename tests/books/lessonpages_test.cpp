@@ -42,7 +42,7 @@ protected:
             r.NewPageFlag = "Y";
             r.NewLessonFlag = newLesson ? "Y" : "N";
             r.Mode = newLesson ? 6 : 7;
-            ASSERT_EQ(AppendBookPage(r), 0);
+            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
             ASSERT_TRUE(f.open(path, BookPageRecord::kLength));
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
@@ -68,12 +68,12 @@ TEST_F(LessonPagesTest, PagesAreReadFromTheBookAskedForWhateverThePagesStore) {
         {4, LessonPagesResult::NoSuchLesson, {}},
     };
     for (const auto& c : cases) {
-        const LessonPages found = PagesOfLesson(1, QStringLiteral("c01"), c.lesson);
+        const LessonPages found = PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c01"), c.lesson);
         EXPECT_EQ(found.result, c.result) << c.lesson;
         EXPECT_EQ(found.pages, c.pages) << c.lesson;
     }
     // The class folder as a box or a field gives it, blank-padded.
-    EXPECT_EQ(PagesOfLesson(1, QStringLiteral("c02 "), 2).pages, (QList<int32_t>{2, 3}));
+    EXPECT_EQ(PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c02 "), 2).pages, (QList<int32_t>{2, 3}));
     EXPECT_EQ(fileBytes(kBook), before);
     EXPECT_EQ(fileBytes(kOtherBook), other);
 }
@@ -85,23 +85,23 @@ TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     model.txtcfolder = QStringLiteral("c01");
     model.txtprevuno = QStringLiteral("0");
 
-    const auto listed = model.openLesson(QStringLiteral("2"));
+    const auto listed = model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("2"));
     EXPECT_EQ(listed.result, EBooksModel::OpenLesson::Listed);
     EXPECT_EQ(listed.pages, (QList<int32_t>{2, 3}));
     EXPECT_EQ(model.txtprevuno, "2");
-    EXPECT_EQ(model.openLesson(QStringLiteral(" 2 ")).result, EBooksModel::OpenLesson::AlreadyListed);
-    EXPECT_EQ(model.openLesson(QStringLiteral("9")).result, EBooksModel::OpenLesson::NoSuchLesson);
+    EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral(" 2 ")).result, EBooksModel::OpenLesson::AlreadyListed);
+    EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("9")).result, EBooksModel::OpenLesson::NoSuchLesson);
     EXPECT_EQ(model.txtprevuno, "2");
 
     // A lesson without pages lists nothing and keeps the listed lesson.
     writeBook("c01", kBook, {{3, "c01"}});
-    ASSERT_EQ(PagesOfLesson(1, QStringLiteral("c01"), 3).pages, QList<int32_t>{4});
+    ASSERT_EQ(PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c01"), 3).pages, QList<int32_t>{4});
     RecordFile f;
     ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
     BookPageRecord fourth = BookPageRecord::decode(f.read(4));
     fourth.LessonNo = 1;
     ASSERT_TRUE(f.write(4, fourth.encode()));
-    EXPECT_EQ(model.openLesson(QStringLiteral("3")).result, EBooksModel::OpenLesson::NoPages);
+    EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("3")).result, EBooksModel::OpenLesson::NoPages);
     EXPECT_EQ(model.txtprevuno, "2");
 }
 

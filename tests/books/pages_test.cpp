@@ -62,7 +62,7 @@ protected:
             r.NewLessonFlag = p.newLesson ? "Y" : "N";
             r.Mode = p.newLesson ? 6 : 7;
             r.CreationDate = "03-06-2024 09:00:00";
-            ASSERT_EQ(AppendBookPage(r), 0);
+            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
             ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
@@ -446,7 +446,7 @@ TEST_F(BookPagesFormTest, OpenLessonListsTheChosenClasssPagesWhateverThePagesSto
             r.NewPageFlag = "Y";
             r.NewLessonFlag = "Y";
             r.Mode = 6;
-            ASSERT_EQ(AppendBookPage(r), 0);
+            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
         }
         const QByteArray book = fileBytes(kBook), other = fileBytes(kOtherClassBook);
 

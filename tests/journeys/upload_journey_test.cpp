@@ -50,7 +50,7 @@ protected:
         r.NewLessonFlag = QStringLiteral("Y");
         r.Mode = BookPageRecord::kAddingLesson;
         r.CreationDate = QStringLiteral("10-02-2025 09:00:00");
-        ASSERT_EQ(AppendBookPage(r), 0);
+        ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
         RecordFile f;
         ASSERT_TRUE(f.open(kBook, kPage));
         BookPageRecord page = BookPageRecord::decode(f.read(1));

@@ -152,8 +152,8 @@ TEST_F(PaperFilesTest, APaperIsWrittenAndReadUnderItsNumberInTheClasssFile) {
     paper.SubjectNo = 1;
     paper.PaperNo = 3;
     paper.Cell(1, 2) = QStringLiteral("135");
-    ASSERT_EQ(WritePaper(paper), 0);
-    ASSERT_EQ(QuestionPapersFile(6), qpaFile());
+    ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, paper), 0);
+    ASSERT_EQ(QuestionPapersFile({context->fileAidTable(), context->ebooksTable()}, 6), qpaFile());
     EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
     EXPECT_EQ(record(qpaFile(), 6400, 3), paper.encode());
 
@@ -161,7 +161,7 @@ TEST_F(PaperFilesTest, APaperIsWrittenAndReadUnderItsNumberInTheClasssFile) {
     read.ClassNo = 6;
     read.SubjectNo = 1;
     read.PaperNo = 3;
-    ASSERT_EQ(ReadPaper(read), 0);
+    ASSERT_EQ(ReadPaper({context->fileAidTable(), context->ebooksTable()}, read), 0);
     EXPECT_EQ(read.encode(), paper.encode());
     EXPECT_TRUE(popup->shown.isEmpty());
 }
@@ -172,7 +172,7 @@ TEST_F(PaperFilesTest, APaperNumberThatIsNoPaperOfItsSubjectIsRefused) {
     check.ClassNo = 6;
     check.SubjectNo = 1;
     check.PaperNo = 301;  // subject 1's check list
-    ASSERT_EQ(WritePaper(check), 0);
+    ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, check), 0);
     const QByteArray before = fileBytes(qpaFile());
 
     const struct { int classNo, subjectNo, paperNo; const char* says; } refused[] = {
@@ -189,8 +189,8 @@ TEST_F(PaperFilesTest, APaperNumberThatIsNoPaperOfItsSubjectIsRefused) {
         p.ClassNo = int16_t(r.classNo);
         p.SubjectNo = int16_t(r.subjectNo);
         p.PaperNo = int16_t(r.paperNo);
-        EXPECT_EQ(WritePaper(p), 1) << r.paperNo;
-        EXPECT_EQ(ReadPaper(p), 1) << r.paperNo;
+        EXPECT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 1) << r.paperNo;
+        EXPECT_EQ(ReadPaper({context->fileAidTable(), context->ebooksTable()}, p), 1) << r.paperNo;
         EXPECT_EQ(p.SubjectNo, r.subjectNo);
         ASSERT_EQ(popup->shown.size(), 2) << r.paperNo;
         EXPECT_TRUE(popup->shown[0].contains(QString::fromLatin1(r.says))) << popup->shown[0].toStdString();
@@ -205,7 +205,7 @@ TEST_F(PaperFilesTest, AClassWithoutAPapersFileHoldsFreeRecordsUntilTheFirstWrit
     p.SubjectNo = 1;
     p.PaperNo = 3;
     p.ExamName = QStringLiteral("gone");
-    EXPECT_EQ(ReadPaper(p), 0);
+    EXPECT_EQ(ReadPaper({context->fileAidTable(), context->ebooksTable()}, p), 0);
     EXPECT_FALSE(exists(qpaFile()));
     EXPECT_EQ(p.encode(), QByteArray(6400, '\0'));
     EXPECT_TRUE(popup->shown.isEmpty());
@@ -215,7 +215,7 @@ TEST_F(PaperFilesTest, AClassWithoutAPapersFileHoldsFreeRecordsUntilTheFirstWrit
     p.SubjectNo = 1;
     p.PaperNo = 3;
     p.ExamName = QStringLiteral("Week 3");
-    ASSERT_EQ(WritePaper(p), 0);
+    ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 0);
     EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
     EXPECT_EQ(record(qpaFile(), 6400, 3), p.encode());
     EXPECT_EQ(record(qpaFile(), 6400, 1), QByteArray(6400, '\0'));
@@ -224,7 +224,7 @@ TEST_F(PaperFilesTest, AClassWithoutAPapersFileHoldsFreeRecordsUntilTheFirstWrit
     later.ClassNo = 6;
     later.SubjectNo = 1;
     later.PaperNo = 7;
-    EXPECT_EQ(ReadPaper(later), 0);
+    EXPECT_EQ(ReadPaper({context->fileAidTable(), context->ebooksTable()}, later), 0);
     EXPECT_EQ(later.encode(), QByteArray(6400, '\0'));
     EXPECT_EQ(fileBytes(qpaFile()).size(), 3 * 6400);
 }
@@ -242,8 +242,8 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
             p.ClassNo = 6;
             p.SubjectNo = 1;
             p.PaperNo = int16_t(paperNo);
-            EXPECT_EQ(ReadPaper(p), 1);
-            EXPECT_EQ(WritePaper(p), 1);
+            EXPECT_EQ(ReadPaper({context->fileAidTable(), context->ebooksTable()}, p), 1);
+            EXPECT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 1);
             EXPECT_EQ(dialogs->messages(),
                       QStringList(2, QStringLiteral("Damaged: %1 holds %2 bytes, not whole records of 6400; nothing was read or saved.")
                                          .arg(qpaFile())

@@ -235,7 +235,7 @@ TEST_F(PaperGridTest, SavePaperWritesTheGridUnderTheMenusPaperNumber) {
     chooseNewPaper();
     type(2, 1, QStringLiteral("2,4"));
     chain.texts[PaperChainView::cmbsub] = QStringLiteral("1. English");
-    EXPECT_EQ(SavePaper(grid, chain), 0);
+    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
     EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
     const PaperRecord saved = PaperRecord::decode(record(qpaFile(), 6400, 3));
     EXPECT_EQ(saved.PaperNo, 3);
@@ -246,6 +246,6 @@ TEST_F(PaperGridTest, SavePaperWritesTheGridUnderTheMenusPaperNumber) {
     // No subject in the question chain: the number is no paper, and the save says so.
     popup->shown.clear();
     chain.texts[PaperChainView::cmbsub] = QString();
-    EXPECT_EQ(SavePaper(grid, chain), 0);
+    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
     EXPECT_EQ(popup->shown.last(), QStringLiteral("Not Saved"));
 }

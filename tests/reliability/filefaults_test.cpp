@@ -96,6 +96,7 @@ std::vector<int> cutsOf(int length) {
 
 class FileFaultsTest : public PapersTest {
 protected:
+    DataTables tables() const { return {context->fileAidTable(), context->ebooksTable()}; }
     void SetUp() override {
         PapersTest::SetUp();
         ASSERT_TRUE(InstallData().ok);
@@ -226,16 +227,16 @@ protected:
     std::vector<Routine> readers() {
         return {
             {"ReadBookPage", kBook, BookPageRecord::kLength, 2, [] { return patternedRecords(BookPageRecord::kLength, 2); },
-             [](QByteArray& given) {
+             [this](QByteArray& given) {
                  BookPageRecord r = page(2);
-                 const int16_t result = ReadBookPage(r);
+                 const int16_t result = ReadBookPage(tables(), r);
                  given = r.encode();
                  return result;
              }},
             {"ReadPaper", qpaFile(), PaperRecord::kLength, 2, [this] { return paperFile().left(2 * PaperRecord::kLength); },
-             [](QByteArray& given) {
+             [this](QByteArray& given) {
                  PaperRecord r = paper(2);
-                 const uint8_t result = ReadPaper(r);
+                 const uint8_t result = ReadPaper(tables(), r);
                  given = r.encode();
                  return int16_t(result);
              }},
@@ -271,9 +272,9 @@ protected:
                  putI32(all, BookPageRecord::oPageClips, 3);
                  return all;
              },
-             [](QByteArray& given) {
+             [this](QByteArray& given) {
                  BookPageRecord r = page(1);
-                 const int16_t result = OpenSubjectFile(r);
+                 const int16_t result = OpenSubjectFile(tables(), r);
                  given = QByteArray::number(r.TotalClips);
                  return result;
              },
@@ -354,12 +355,12 @@ protected:
     }
     // Writers over a file of three records, in place and past the end.
     std::vector<Routine> writers() {
-        const auto writePaper = [](int16_t n) {
-            return [n](QByteArray& given) {
+        const auto writePaper = [this](int16_t n) {
+            return [this, n](QByteArray& given) {
                 PaperRecord r = paper(n);
                 r.Cell(2, 3) = QStringLiteral("777");
                 given = r.encode();
-                return int16_t(WritePaper(r));
+                return int16_t(WritePaper(tables(), r));
             };
         };
         const auto saveDay = [](int16_t n) {
@@ -665,7 +666,7 @@ TEST_F(FileFaultsTest, DISABLED_OneOfTwoCopiesAdds) {
             r.LessonNo = 1;
             r.NewLessonFlag = QStringLiteral("N");
             r.CreationDate = QStringLiteral("%1 %2").arg(job).arg(n);  // the new page's own field
-            ASSERT_EQ(AppendBookPage(r), 0) << n;
+            ASSERT_EQ(AppendBookPage(tables(), r), 0) << n;
         }
     }
     EXPECT_TRUE(dialogs->messages().size() == (job.startsWith(u"words") ? kWordsEach : 0));
@@ -776,11 +777,11 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         putI16(all, QuestionIndexRecord::oCount, count);
         return all;
     };
-    const auto appendPage = [] {
+    const auto appendPage = [this] {
         BookPageRecord r = page(0);
         r.LessonNo = 1;
         r.NewLessonFlag = QStringLiteral("N");
-        return AppendBookPage(r);
+        return AppendBookPage(tables(), r);
     };
     const auto addClassSet = [this] {
         dialogs->answer(6);  // Yes: one more set
@@ -830,11 +831,11 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
 // with its own message and the file is byte for byte as it was.
 TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
     const QString classList = QString::fromLatin1(kClassList);
-    const auto appendPage = [] {
+    const auto appendPage = [this] {
         BookPageRecord r = page(0);
         r.LessonNo = 1;
         r.NewLessonFlag = QStringLiteral("N");
-        return AppendBookPage(r);
+        return AppendBookPage(tables(), r);
     };
     const struct {
         const char* name;
@@ -905,7 +906,7 @@ TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
         BookPageRecord r = page(1);
         r.TotalPages = total;
         FakeBox numbers(false);
-        EXPECT_EQ(ListBookPages(r, numbers), 0);
+        EXPECT_EQ(ListBookPages(tables(), r, numbers), 0);
         EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages", "1", "2", "3"}));
         EXPECT_EQ(dialogs->messages().mid(m_boxes),
                   QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});

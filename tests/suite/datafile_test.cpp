@@ -48,7 +48,7 @@ TEST_F(DataFileTest, SubjectFilesResolveToTheirPathsAndLengths) {
     };
     for (const auto& c : cases) {
         FileInfo fi = subject(c.n, c.code);
-        EXPECT_EQ(ResolveDataFile(fi), 0) << c.path;
+        EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0) << c.path;
         EXPECT_EQ(fi.FullPath, c.path);
         EXPECT_EQ(fi.RecordLength, c.length) << c.path;
         EXPECT_GT(fi.FileNumber, 0);
@@ -62,7 +62,7 @@ TEST_F(DataFileTest, UnknownSubjectsAreReported) {
     for (int n : {16, 0, -1}) {
         popup->shown.clear();
         FileInfo fi = subject(n, "c01");
-        EXPECT_EQ(ResolveDataFile(fi), 1) << n;
+        EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1) << n;
         EXPECT_EQ(popup->shown, QStringList{"Subject Data Not found"}) << n;
         EXPECT_EQ(fi.FullPath, "untouched");
         EXPECT_EQ(fi.FileNumber, -5);
@@ -71,15 +71,15 @@ TEST_F(DataFileTest, UnknownSubjectsAreReported) {
     for (const char* code : {"..", "", "c0\\x"}) {
         popup->shown.clear();
         FileInfo fi = subject(1, code);
-        EXPECT_EQ(ResolveDataFile(fi), 1) << code;
+        EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1) << code;
         EXPECT_EQ(popup->shown, QStringList{"Subject Data Not found"}) << code;
     }
     // The subject record lengths are read strictly: a blank length is an error.
     AppContext::current().ebooksTable().setTxtdbfrecl(9, "");
     FileInfo fi = subject(1, "c01");
-    EXPECT_EQ(ResolveDataFile(fi), 1);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1);
     AppContext::current().ebooksTable().setTxtdbfrecl(9, " 5000 ");
-    EXPECT_EQ(ResolveDataFile(fi), 0);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0);
     EXPECT_EQ(fi.RecordLength, 5000);
 }
 
@@ -93,13 +93,13 @@ TEST_F(DataFileTest, PrefixIsTheFirst28CharactersOfRecord1) {
     for (const auto& c : cases) {
         setRecord1Text(c.text);
         FileInfo fi = subject(1, "c01");
-        EXPECT_EQ(ResolveDataFile(fi), 0);
+        EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0);
         EXPECT_EQ(fi.FullPath, c.path);
     }
     // A prefix that leaves its drive is refused.
     setRecord1Text("C:\\..\\..\\etc");
     FileInfo fi = subject(1, "c01");
-    EXPECT_EQ(ResolveDataFile(fi), 1);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1);
     EXPECT_EQ(fi.FullPath, "untouched");
     EXPECT_TRUE(popup->shown.last().contains("leaves its drive"));
 }
@@ -107,7 +107,7 @@ TEST_F(DataFileTest, PrefixIsTheFirst28CharactersOfRecord1) {
 TEST_F(DataFileTest, MissingSettingsFileGivesTheDefaultPrefix) {
     QFile::remove(host(kSettings));
     FileInfo fi = subject(1, "c01");
-    EXPECT_EQ(ResolveDataFile(fi), 0);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0);
     EXPECT_EQ(fi.FullPath, "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
     EXPECT_EQ(popup->shown, QStringList{"File ( C:\\quenbar\\dba\\fat\\lumq1620.dat ) Not Found"});
     EXPECT_FALSE(QFileInfo::exists(host(kSettings)));
@@ -124,7 +124,7 @@ TEST_F(DataFileTest, DictionaryFilesLieInTheFolderOfRow30) {
         FileInfo fi;
         fi.FileKind = "d";
         fi.DictFileIndex = static_cast<int16_t>(c.n);
-        EXPECT_EQ(ResolveDataFile(fi), 0) << c.n;
+        EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0) << c.n;
         EXPECT_EQ(fi.FullPath, c.path);
         EXPECT_EQ(fi.RecordLength, 7200);
         EXPECT_EQ(fi.FolderCode, "C:\\quenbar\\dba\\dic\\tdic");
@@ -132,7 +132,7 @@ TEST_F(DataFileTest, DictionaryFilesLieInTheFolderOfRow30) {
     FileInfo fi;
     fi.FileKind = "d";
     fi.DictFileIndex = 38;
-    EXPECT_EQ(ResolveDataFile(fi), 1);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1);
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 

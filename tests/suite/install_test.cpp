@@ -85,7 +85,7 @@ TEST_F(InstallTest, FreshRootGetsFoldersAndTheSettingsFile) {
     book.FileKind = "p";
     book.SubjectIndex = 1;
     book.FolderCode = "c01";
-    EXPECT_EQ(ResolveDataFile(book), 0);
+    EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, book), 0);
     EXPECT_EQ(book.FullPath, "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
     EXPECT_TRUE(popup->shown.isEmpty());
 }

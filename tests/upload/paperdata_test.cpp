@@ -38,8 +38,8 @@ protected:
             for (int c = 1; c <= PaperRecord::kColumns; ++c) p.Cell(r, c) = plat::fixedWidth("AV", PaperRecord::wCell);
         return p;
     }
-    static void store(const PaperRecord& p) { ASSERT_EQ(WritePaper(p), 0); }
-    static QString file() { return QuestionPapersFile(6).value_or(QString()); }
+    void store(const PaperRecord& p) const { ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 0); }
+    QString file() const { return QuestionPapersFile({context->fileAidTable(), context->ebooksTable()}, 6).value_or(QString()); }
     PaperRecord stored(int number) const { return PaperRecord::decode(record(file(), PaperRecord::kLength, number)); }
 
     // The window with class 6 and the subject chosen and the exam pages shown.

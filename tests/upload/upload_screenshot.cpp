@@ -90,7 +90,7 @@ void makePaper(AppContext& context) {
         p.Cell(r, 1) = QString::number(r + 4);
         for (int c = 2; c <= 4; ++c) p.Cell(r, c) = QStringLiteral("%1%2").arg(r, 2, 10, QChar(u'0')).arg(c * 3, 2, 10, QChar(u'0'));
     }
-    WritePaper(p);
+    WritePaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, p);
 }
 } // namespace
 
