@@ -25,11 +25,7 @@ protected:
 } // namespace
 
 TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain) {
-    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
-    click(QStringLiteral("E-BOOKS"));
-    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
     choose(QStringLiteral("Class"), sample.cls);
     choose(QStringLiteral("Subject"), sample.sub);
     menu(QStringLiteral("&Revision"));

@@ -32,11 +32,7 @@ protected:
 } // namespace
 
 TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
-    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
-    click(QStringLiteral("E-BOOKS"));
-    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
     choose(QStringLiteral("Class"), sample.cls);
     choose(QStringLiteral("Subject"), sample.sub);
     choose(QStringLiteral("Lesson"), sample.les);

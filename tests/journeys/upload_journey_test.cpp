@@ -93,11 +93,7 @@ protected:
 
 TEST_F(UploadJourney, APageChangedAndTwoTypedAreUploadedAndOpenInTheBook) {
     clock->t = QDateTime(QDate(2025, 2, 11), QTime(10, 15, 0));
-    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
-    click(QStringLiteral("E-BOOKS"));
-    QWidget* books = waitForWindow(QStringLiteral("E-BOOKS"));
+    QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
     ASSERT_NE(books, nullptr);
     choose(QStringLiteral("Class"), className);
     choose(QStringLiteral("Subject"), subjectName);

@@ -302,6 +302,17 @@ QWidget* shownWindow(const QString& title) {
 
 bool JourneyTest::windowShowing(const QString& title) const { return shownWindow(title) != nullptr; }
 
+QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title) {
+    if (!bringToFront(QStringLiteral("WELCOME"))) {
+        ADD_FAILURE() << "the start screen is not showing";
+        return nullptr;
+    }
+    menu(QStringLiteral("&Menu|&Start"));
+    if (!waitForWindow(QStringLiteral("HOME"), 8000)) return nullptr;
+    click(picture);
+    return waitForWindow(title);
+}
+
 QWidget* JourneyTest::bringToFront(const QString& title) {
     QWidget* w = waitForWindow(title);
     if (!w) return nullptr;

@@ -51,6 +51,9 @@ protected:
     // Brings the top-level window holding this titled window to the front with the keyboard,
     // as a click on its frame does; the window, or a failed test.
     QWidget* bringToFront(const QString& title);
+    // From the start screen as a user goes: Menu, Start, the HOME screen, a click on the
+    // application's picture; the application's window, or none (the failure already reported).
+    QWidget* openFromHome(const QString& picture, const QString& title);
     // What a user reads: the text of the visible control with this accessible name or object
     // name in the window (of a drop-down list, the entry it shows).
     QString readText(QWidget* window, const QString& name) const;
