@@ -31,18 +31,12 @@ void fillFrom(const QString& path, bool classList, int blanks, const std::functi
     for (const QString& item : items) add(item);
 }
 
-void noteOpened(const QString& path) {
-    FileInfo note;
-    note.FullPath = path;
-    AddToFileList(note);
-}
-
-int16_t fillBox(const FileAidTable& aid, const char* loc, const trap::How& how, BookBox& box, bool classList,
+int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, const trap::How& how, BookBox& box, bool classList,
                 const std::function<std::optional<FileInfo>()>& build) {
     return Trapped(loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
         if (!list || FileMissing(list->FullPath)) return 0;
-        noteOpened(list->FullPath);
+        AddToFileList(opened, list->FullPath);
         fillFrom(list->FullPath, classList, ItemBlanks(aid), [&](const QString& item) { box.addItem(item); });
         return 0;
     });
@@ -79,9 +73,9 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
 }
 } // namespace
 
-int16_t FillClassCombo(const FileAidTable& aid, BookBox& cmbclass, FileList& files) {
-    files.clear();
-    return fillBox(aid, "bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [] {
+int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass) {
+    opened.clear();
+    return fillBox(opened, aid, "bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [] {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
@@ -89,19 +83,20 @@ int16_t FillClassCombo(const FileAidTable& aid, BookBox& cmbclass, FileList& fil
     });
 }
 
-int16_t FillSubjectCombo(const FileAidTable& aid, const QString& classItem, BookBox& cmbsub) {
-    return fillBox(aid, "bkl:02", trap::silent(), cmbsub, false,
+int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub) {
+    return fillBox(opened, aid, "bkl:02", trap::silent(), cmbsub, false,
                    [&] { return BuildLevelList(kSubjects, BookPath::from(classItem)); });
 }
 
-int16_t FillLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookBox& cmbuno) {
-    return fillBox(aid, "bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false,
+int16_t FillLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        BookBox& cmbuno) {
+    return fillBox(opened, aid, "bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false,
                    [&] { return BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)); });
 }
 
-int16_t FillMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      BookBox& cmbmenu) {
-    return fillBox(aid, "bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false,
+int16_t FillMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, BookBox& cmbmenu) {
+    return fillBox(opened, aid, "bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false,
                    [&] { return BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)); });
 }
 

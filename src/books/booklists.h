@@ -20,12 +20,13 @@ class FileList;
 inline constexpr const char* kNewLessonTitle = "Enter Lesson Name";
 
 // The fillers only add; the caller empties the box first. A missing list adds nothing.
-// Filling the class box starts a new list of opened files.
-int16_t FillClassCombo(const FileAidTable& aid, BookBox& cmbclass, FileList& files);
-int16_t FillSubjectCombo(const FileAidTable& aid, const QString& classItem, BookBox& cmbsub);
-int16_t FillLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookBox& cmbuno);
-int16_t FillMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                      BookBox& cmbmenu);
+// Each list read is noted in `opened`; filling the class box starts that list anew.
+int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass);
+int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub);
+int16_t FillLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        BookBox& cmbuno);
+int16_t FillMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                      const QString& lessonItem, BookBox& cmbmenu);
 
 // The exam preparation's two lesson boxes ("from" and "to" lesson).
 class LessonRangeBoxes {

@@ -19,9 +19,9 @@ constexpr int kDefaultRows = 52;
 
 // The name of the first of records 1..52 whose parent row is row; none when the list is
 // missing or holds none.
-std::optional<QString> nameInList(FileInfo& fi, int16_t row, bool countFirst) {
+std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, bool countFirst) {
     if (FileMissing(fi.FullPath)) return std::nullopt;
-    AddToFileList(fi);
+    AddToFileList(opened, fi);
     RecordFile f;
     if (!f.open(fi.FullPath, countFirst ? SubjectListRecord::kLength : fi.RecordLength, RecordFile::NoCreate))
         fail(f.error());
@@ -67,34 +67,36 @@ int16_t ClipPlaceholder(int16_t& kind, uint8_t wantName, uint8_t& isMedia, QStri
     return 0;
 }
 
-int16_t GetSubjectName(const QString& classItem, const QString& subjectItem, QString& name) {
+int16_t GetSubjectName(FileList& opened, const QString& classItem, const QString& subjectItem, QString& name) {
     return Trapped("1204:31", trap::silent(), [&]() -> int16_t {
         const int16_t row = lastThree(subjectItem);
         FileInfo fi;
         SubjectListFile(classItem, fi);
-        if (const std::optional<QString> found = nameInList(fi, row, false)) name = *found;
+        if (const std::optional<QString> found = nameInList(opened, fi, row, false)) name = *found;
         return 0;
     });
 }
 
-int16_t GetLessonName(const QString& classItem, const QString& subjectItem, const QString& lessonItem, QString& name) {
+int16_t GetLessonName(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                      QString& name) {
     return Trapped("1204:32", trap::silent(), [&]() -> int16_t {
         const int16_t row = lastThree(lessonItem);
         FileInfo fi;
         SubjectListFile(classItem, fi);
         LessonListFile(subjectItem, fi);
-        if (const std::optional<QString> found = nameInList(fi, row, true)) name = *found;
+        if (const std::optional<QString> found = nameInList(opened, fi, row, true)) name = *found;
         return 0;
     });
 }
 
-int16_t MediaFolderPath(int16_t kind, QString& classItem, QString& subjectItem, QString& lessonItem, QString& folder) {
+int16_t MediaFolderPath(FileList& opened, int16_t kind, QString& classItem, QString& subjectItem, QString& lessonItem,
+                        QString& folder) {
     return Trapped("com1:07", trap::silent(), [&]() -> int16_t {
         QString code, drive;
         GetClassRecord(classItem, code, drive);
         QString subjectName, lessonName;
-        GetSubjectName(classItem, subjectItem, subjectName);
-        GetLessonName(classItem, subjectItem, lessonItem, lessonName);
+        GetSubjectName(opened, classItem, subjectItem, subjectName);
+        GetLessonName(opened, classItem, subjectItem, lessonItem, lessonName);
         QString classFolder = classItem;
         DropLastTwo(classFolder);
         classItem = trimBlanks(classFolder);

@@ -245,7 +245,7 @@ void f1205bks::Form_Load() {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        if (!FileMissing(fi.FullPath)) FillClassCombo(m_ctx.fileAidTable(), classBox(), m_ctx.fileList());
+        if (!FileMissing(fi.FullPath)) FillClassCombo(m_ctx.fileList(), m_ctx.fileAidTable(), classBox());
         classBox().addItem(QString::fromLatin1(kAddRemove));
         cmbclass->setEnabled(true);
         txttpno->setEnabled(true);
@@ -335,7 +335,7 @@ void f1205bks::cmbclass_Click() {
     }
     cmbsub->setEnabled(true);
     subjectBox().addItem(QString::fromLatin1(kAddRemove));
-    FillSubjectCombo(m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox());
+    FillSubjectCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox());
 }
 
 void f1205bks::cmbsub_Click() {
@@ -350,7 +350,7 @@ void f1205bks::cmbsub_Click() {
     }
     cmbuno->setEnabled(true);
     lessonBox().addItem(QString::fromLatin1(kAddRemove));
-    FillLessonCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox());
+    FillLessonCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox());
 }
 
 void f1205bks::cmbuno_Click() {
@@ -368,7 +368,8 @@ void f1205bks::cmbuno_Click() {
         txtsol[0]->setText(title);
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
-    FillMenuCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), menuBox());
+    FillMenuCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
+                  cmbuno->currentText(), menuBox());
     markShown();
 }
 
@@ -385,7 +386,7 @@ void f1205bks::cmbmenu_Click() {
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
         cmbpno->setEnabled(true);
         int16_t first = 0;
-        ListQuestionNos(sel, numberBox(), first);
+        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
         numberBox().addItem(QStringLiteral("New"));
         // Choosing the first entry shows it, once.
         cmbpno->setCurrentIndex(0);

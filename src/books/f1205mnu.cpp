@@ -91,7 +91,7 @@ int16_t f1205bks::QuestionsToReader(int16_t first, int16_t last, const FileInfo&
         readerTitle();
         ReaderModel& reader = m_ctx.reader();
         reader.setText({});
-        reader.setText(QuestionsReaderText(numberBox().items(), first, last, index));
+        reader.setText(QuestionsReaderText(m_ctx.fileList(), numberBox().items(), first, last, index));
         return 0;
     });
 }

@@ -64,7 +64,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             txtdte->setText(txttoday->text());
             txtdte->setCursorPosition(0);
             int16_t back = 0;
-            if (m_offerDeleted && ReuseDeletedQuestion(sel, back) == 2) {
+            if (m_offerDeleted && ReuseDeletedQuestion(m_ctx.fileList(), sel, back) == 2) {
                 m_model.txtpno = QString::number(back);
                 numberBox().addItem(QString::number(back));
                 cmbpno->setCurrentIndex(cmbpno->count() - 1);
@@ -87,7 +87,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         QuestionIndexRecord r;
         r.QNo = number;
         int16_t kind = 0;
-        if (LoadQuestionRecord(m_ctx.fileAidTable(), sel, r, isNew, *this) == 0) {
+        if (LoadQuestionRecord(m_ctx.fileList(), m_ctx.fileAidTable(), sel, r, isNew, *this) == 0) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         }
@@ -98,7 +98,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         if (isMedia == 1) {
             txt3[3]->setPlainText(trimBlanks(name));
             QString cls = cmbclass->currentText(), sub = cmbsub->currentText(), les = cmbuno->currentText(), folder;
-            step = MediaFolderPath(kind, cls, sub, les, folder);
+            step = MediaFolderPath(m_ctx.fileList(), kind, cls, sub, les, folder);
             txt3[3]->setToolTip(trimBlanks(folder));
         }
         showMediaBox(isMedia == 1);
@@ -254,7 +254,7 @@ void f1205bks::chkdel_Click() {
         if (!askYesNo(QStringLiteral("Do You want to Delete : Q No. %1?").arg(*n))) return 0;
         SelectionRecord sel;
         GetBookSelection(sel, m_selection);
-        if (DeleteMenuQuestion(sel, *n) != 2) return 0;
+        if (DeleteMenuQuestion(m_ctx.fileList(), sel, *n) != 2) return 0;
         const QStringList entries = numberBox().items();
         for (int i = 0; i < entries.size(); ++i) {
             if (isNumeric(trimBlanks(entries[i])) && Val(entries[i]) == *n) {

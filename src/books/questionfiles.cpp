@@ -25,13 +25,13 @@ QuestionTextRecord readTextFile(const QString& path, int32_t totalLen) {
     return QuestionTextRecord::decode(fitted(f.read(qMax(totalLen, 0)), qMax(totalLen, 0)));
 }
 
-void menuNotFound(const QString& indexPath) {
-    AddToFileList(QStringLiteral("Menu Not Found(") + trimBlanks(indexPath) + u')');
+void menuNotFound(FileList& opened, const QString& indexPath) {
+    AddToFileList(opened, QStringLiteral("Menu Not Found(") + trimBlanks(indexPath) + u')');
 }
 
-void questionNotFound(int16_t number, const QString& textPath) {
+void questionNotFound(FileList& opened, int16_t number, const QString& textPath) {
     say(QStringLiteral("Question No.:%1 Not Found").arg(number));
-    AddToFileList(QStringLiteral("Question No:%1Not Found(").arg(number) + textPath + u')');
+    AddToFileList(opened, QStringLiteral("Question No:%1Not Found(").arg(number) + textPath + u')');
 }
 
 // Looks through records 1 to the count for question `wanted`; r holds the last record read.
@@ -149,48 +149,48 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
     });
 }
 
-int16_t LoadQuestionRecord(const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r, uint8_t& isNew,
-                           QuestionEditorView& editor) {
+int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
+                           uint8_t& isNew, QuestionEditorView& editor) {
     return Trapped("1204:42", trap::silent(), [&]() -> int16_t {
         std::optional<FileInfo> index = QuestionIndexPath(s);
         if (!index) fail();
         const QString path = trimBlanks(index->FullPath);
         if (isNew == 1) {
             int16_t next = 1;
-            if (FileMissing(path)) AddToFileList(*index);
+            if (FileMissing(path)) AddToFileList(opened, *index);
             else if (NewPageNo(aid, *index, next) != 0) next = 1;
             r.QNo = next;
             return 0;
         }
         isNew = 0;
         if (FileMissing(path)) return 0;
-        AddToFileList(*index);
+        AddToFileList(opened, *index);
         const int16_t wanted = r.QNo;
         if (!findQuestion(path, wanted, r)) {
-            questionNotFound(wanted, {});
+            questionNotFound(opened, wanted, {});
             return 1;
         }
         const QString textPath = QuestionTextPath(*index, wanted);
         if (FileMissing(textPath)) {
-            questionNotFound(wanted, textPath);
+            questionNotFound(opened, wanted, textPath);
             return 1;
         }
         return editor.QuestionRecordToForm(r, readTextFile(textPath, r.TotalLen)) == 0 ? 0 : 1;
     });
 }
 
-int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInfo& fi) {
+int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi) {
     return Trapped("1204:43", trap::silent(), [&]() -> int16_t {
         const QString path = trimBlanks(fi.FullPath);
         if (path.isEmpty() || FileMissing(path)) return 0;
         QuestionIndexRecord r;
         if (!findQuestion(path, number, r)) {
-            questionNotFound(number, {});
+            questionNotFound(opened, number, {});
             return 1;
         }
         const QString textPath = QuestionTextPath(fi, number);
         if (FileMissing(textPath)) {
-            questionNotFound(number, textPath);
+            questionNotFound(opened, number, textPath);
             return 1;
         }
         x = readTextFile(textPath, r.TotalLen);
@@ -201,11 +201,11 @@ int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInf
 namespace {
 // The menu's index opened with record 1's count read; false, after the "Menu Not Found(…)" note,
 // when the menu has no index.
-bool openMenuIndex(const SelectionRecord& s, RecordFile& f, int16_t& count) {
+bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
     const QString path = index ? trimBlanks(index->FullPath) : QString();
     if (path.isEmpty() || FileMissing(path)) {
-        menuNotFound(path);
+        menuNotFound(opened, path);
         return false;
     }
     QByteArray b;
@@ -215,13 +215,13 @@ bool openMenuIndex(const SelectionRecord& s, RecordFile& f, int16_t& count) {
 }
 } // namespace
 
-int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& first) {
+int16_t ListQuestionNos(FileList& opened, const SelectionRecord& s, BookBox& cmbpno, int16_t& first) {
     first = 0;
     return Trapped("1204:44", trap::silent(), [&]() -> int16_t {
         RecordFile f;
         QByteArray b;
         int16_t held = 0;
-        if (!openMenuIndex(s, f, held)) return 0;
+        if (!openMenuIndex(opened, s, f, held)) return 0;
         const int64_t count = qMin<int64_t>(held, f.recordCount());
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
@@ -234,13 +234,13 @@ int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& firs
     });
 }
 
-int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number) {
+int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t number) {
     return Trapped("1204:45", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(s.Class).isEmpty()) return 0;
         RecordFile f;
         QByteArray b;
         int16_t count = 0;
-        if (!openMenuIndex(s, f, count)) return 0;
+        if (!openMenuIndex(opened, s, f, count)) return 0;
         // Only records the index holds; a number past the count is no question.
         if (count == 0 || number < 1 || number > count) return 0;
         if (!f.read(number, b)) fail(f.error());
@@ -252,12 +252,12 @@ int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number) {
     });
 }
 
-int16_t ReuseDeletedQuestion(const SelectionRecord& s, int16_t& number) {
+int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t& number) {
     return Trapped("1204:46", trap::silent(), [&]() -> int16_t {
         RecordFile f;
         QByteArray b;
         int16_t held = 0;
-        if (!openMenuIndex(s, f, held)) return 0;
+        if (!openMenuIndex(opened, s, f, held)) return 0;
         const int64_t count = qMin<int64_t>(held, f.recordCount());
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());

@@ -12,6 +12,9 @@
 #include <optional>
 
 class FileAidTable;
+class FileList;
+
+// The routines below note the index and text files they open, and those not found, in `opened`.
 
 // The editor the records are copied from and into (the e-books form).
 class QuestionEditorView {
@@ -40,14 +43,14 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
                            QuestionEditorView& editor);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
 // (deleted ones too) and shows it; isNew becomes 0.
-int16_t LoadQuestionRecord(const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
+int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
                            uint8_t& isNew, QuestionEditorView& editor);
 // The texts of question n of the index fi (as QuestionListFile filled it); a missing index
 // gives 0 and leaves x as it was.
-int16_t FetchQuestionRecord(int16_t number, QuestionTextRecord& x, const FileInfo& fi);
+int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi);
 // Adds the numbers of the questions in use, ascending; first: the first of them, 0 for none.
-int16_t ListQuestionNos(const SelectionRecord& s, BookBox& cmbpno, int16_t& first);
+int16_t ListQuestionNos(FileList& opened, const SelectionRecord& s, BookBox& cmbpno, int16_t& first);
 // 2 when marked deleted, 0 when nothing changed, 1 on failure. The text file stays.
-int16_t DeleteMenuQuestion(const SelectionRecord& s, int16_t number);
+int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t number);
 // Offers the deleted questions one by one; 2 with the number of the one taken back, 0 for none.
-int16_t ReuseDeletedQuestion(const SelectionRecord& s, int16_t& number);
+int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t& number);

@@ -36,7 +36,7 @@ QString PageReaderText(const std::array<QString, 2>& labels, const std::array<QS
     return out;
 }
 
-QString QuestionsReaderText(const QStringList& entries, int first, int last, const FileInfo& index) {
+QString QuestionsReaderText(FileList& opened, const QStringList& entries, int first, int last, const FileInfo& index) {
     QString out = ReaderSeparator() + kCrLf;
     // One record serves every entry: a missing index leaves it as it started.
     QuestionTextRecord x;
@@ -44,7 +44,7 @@ QString QuestionsReaderText(const QStringList& entries, int first, int last, con
         const QString entry = trimBlanks(entries[p]);
         if (!isNumeric(entry)) continue;
         const std::optional<int16_t> n = toInt16(Val(entry));
-        if (!n || FetchQuestionRecord(*n, x, index) != 0) continue;
+        if (!n || FetchQuestionRecord(opened, *n, x, index) != 0) continue;
         out = rtrimBlanks(out) + QStringLiteral("      Q.%1").arg(x.QNo) + kCrLf + kCrLf;
         out = rtrimBlanks(out) + rtrimBlanks(ReaderModel::withCrLf(x.Question)) + kCrLf;
         out = rtrimBlanks(out) + ReaderSeparator() + kCrLf;

@@ -9,6 +9,8 @@
 #include <array>
 #include <cstdint>
 
+class FileList;
+
 // "*" 43 "-" "*": the line between the pieces of a READER text.
 QString ReaderSeparator();
 
@@ -18,7 +20,8 @@ QString PageReaderText(const std::array<QString, 2>& labels, const std::array<QS
 
 // Every numeric entry of entries[first..last] fetched from the index: "      Q.<n>", an empty
 // line, the question and the separator. Entries that are no number or no question are left out.
-QString QuestionsReaderText(const QStringList& entries, int first, int last, const FileInfo& index);
+QString QuestionsReaderText(FileList& opened, const QStringList& entries, int first, int last,
+                            const FileInfo& index);
 
 // The notes of a question: the lesson title, the menu title, the question's label and text,
 // the answer's label and text.

@@ -32,22 +32,18 @@ QString shownPart(const QString& item) {
     return trimBlanks(leftStr(t, static_cast<int>(t.size()) - 5));
 }
 
-void note(const QString& path) {
-    FileInfo fi;
-    fi.FullPath = path;
-    AddToFileList(fi);
-}
+void note(FileList& opened, const QString& path) { AddToFileList(opened, path); }
 
 // Makes the media folder at parent\names... when it is not there; a name that is not one
 // folder name, or a folder that cannot be made, is noted instead.
-void makeMediaTarget(const QString& parent, const QStringList& names) {
+void makeMediaTarget(FileList& opened, const QString& parent, const QStringList& names) {
     const QString target = parent + u'\\' + names.join(u'\\');
     for (const QString& n : names)
         if (!isSafeName(n)) {
-            note(target);
+            note(opened, target);
             return;
         }
-    if (FileMissing(target) && MakeFolder(target) != 0) note(target);
+    if (FileMissing(target) && MakeFolder(target) != 0) note(opened, target);
 }
 
 QString classDrive(const QString& classItem) { return ReadClassPlace(BookItem::from(classItem)).Drive; }
@@ -83,26 +79,26 @@ int16_t MakeClassFolders(const ListRecord& r) {
     });
 }
 
-int16_t MakeClassMediaFolders(const ListRecord& r, const QString& classText) {
+int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& r, const QString& classText) {
     return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Class media Folders")), [&]() -> int16_t {
         const QString root = dataRoot(trimField(r.Drive));
         const QString name = trimBlanks(classText);
         for (int16_t i = 1; i <= kMediaFolders; ++i) {
             const QString media = root + MediaFolderName(i);
             MakeFolder(media);
-            makeMediaTarget(media, {name});
+            makeMediaTarget(opened, media, {name});
         }
         return 0;
     });
 }
 
-int16_t MakeSubjectFolder(const SubjectListRecord& r, const QString& classItem) {
+int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& r, const QString& classItem) {
     FileInfo subjects;
     SubjectListFile(classItem, subjects);
-    return MakeSubjectFolder(r, subjects);
+    return MakeSubjectFolder(opened, r, subjects);
 }
 
-int16_t MakeSubjectFolder(const SubjectListRecord& r, const FileInfo& subjects) {
+int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& r, const FileInfo& subjects) {
     return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         FileInfo fi = subjects;
         const QString code = oneName(r.FolderCode);
@@ -111,53 +107,55 @@ int16_t MakeSubjectFolder(const SubjectListRecord& r, const FileInfo& subjects) 
         fi.Folder += u'\\' + TwoDigits(r.SetNo) + code;
         if (MakeFolder(fi.Folder) != 0) {
             fi.FullPath = QStringLiteral("Not made Folder(") + fi.Folder;
-            AddToFileList(fi);
+            AddToFileList(opened, fi);
         }
         return 0;
     });
 }
 
-int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText) {
-    return MakeSubjectMediaFolders(ReadClassPlace(BookItem::from(classItem)), classItem, subjectText);
+int16_t MakeSubjectMediaFolders(FileList& opened, const QString& classItem, const QString& subjectText) {
+    return MakeSubjectMediaFolders(opened, ReadClassPlace(BookItem::from(classItem)), classItem, subjectText);
 }
 
-int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectText) {
+int16_t MakeSubjectMediaFolders(FileList& opened, const ClassPlace& cls, const QString& classItem, const QString& subjectText) {
     return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Subject media Folders")), [&]() -> int16_t {
         const QString classPart = shownPart(classItem);
         const QString root = dataRoot(cls.Drive);
         for (int16_t i = 1; i <= kMediaFolders; ++i)
-            makeMediaTarget(root + MediaFolderName(i), {classPart, trimBlanks(subjectText)});
+            makeMediaTarget(opened, root + MediaFolderName(i), {classPart, trimBlanks(subjectText)});
         return 0;
     });
 }
 
-int16_t MakeLessonFolder(const SubjectListRecord& r, FileInfo& fi, const QString&) {
+int16_t MakeLessonFolder(FileList& opened, const SubjectListRecord& r, FileInfo& fi, const QString&) {
     return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         QString code, name;
         GetLessonCode(r.ParentRow, code, name);
         fi.FullPath = parentFolder(fi) + u'\\' + oneName(code);
-        if (MakeFolder(fi.FullPath) != 0) AddToFileList(fi);
+        if (MakeFolder(fi.FullPath) != 0) AddToFileList(opened, fi);
         return 0;
     });
 }
 
-int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText) {
-    return MakeLessonMediaFolders(ReadClassPlace(BookItem::from(classItem)), classItem, subjectItem, lessonText);
+int16_t MakeLessonMediaFolders(FileList& opened, const QString& classItem, const QString& subjectItem,
+                               const QString& lessonText) {
+    return MakeLessonMediaFolders(opened, ReadClassPlace(BookItem::from(classItem)), classItem, subjectItem,
+                                  lessonText);
 }
 
-int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
+int16_t MakeLessonMediaFolders(FileList& opened, const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
                                const QString& lessonText) {
     return Trapped(kLoc, trap::box(QStringLiteral("Can Not make Lesson media Folders")), [&]() -> int16_t {
         const QString root = dataRoot(cls.Drive);
         const QString classPart = shownPart(classItem);
         const QString subjectPart = shownPart(subjectItem);
         for (int16_t i = 1; i <= kMediaFolders; ++i)
-            makeMediaTarget(root + MediaFolderName(i), {classPart, subjectPart, trimBlanks(lessonText)});
+            makeMediaTarget(opened, root + MediaFolderName(i), {classPart, subjectPart, trimBlanks(lessonText)});
         return 0;
     });
 }
 
-int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo& fi) {
+int16_t MakeMenuFolder(FileList& opened, int16_t menuRow, int16_t setNo, const QString&, FileInfo& fi) {
     return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
         if (RefuseSetAbove99(setNo)) return 1;
         QString code, name;
@@ -165,7 +163,7 @@ int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString&, FileInfo&
         fi.SecondPath = parentFolder(fi) + u'\\' + TwoDigits(setNo) + oneName(code);
         if (MakeFolder(fi.SecondPath) == 0) return 0;
         fi.FullPath = trimBlanks(fi.SecondPath);
-        AddToFileList(fi);
+        AddToFileList(opened, fi);
         return 1;
     });
 }

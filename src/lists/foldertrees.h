@@ -15,24 +15,26 @@
 #include <QStringList>
 #include <cstdint>
 
+class FileList;
+
 // 1..12: "\1Audios" ... "\12SGuest"; any other number the empty text.
 QString MediaFolderName(int16_t n);
 
 int16_t MakeClassFolders(const ListRecord& classRecord);
-int16_t MakeClassMediaFolders(const ListRecord& classRecord, const QString& classText);
-int16_t MakeSubjectFolder(const SubjectListRecord& subjectRecord, const QString& classItem);
+int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& classRecord, const QString& classText);
+int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& subjectRecord, const QString& classItem);
 // subjects: the class's subject list, whose Folder is the class set folder.
-int16_t MakeSubjectFolder(const SubjectListRecord& subjectRecord, const FileInfo& subjects);
-int16_t MakeSubjectMediaFolders(const QString& classItem, const QString& subjectText);
+int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& subjectRecord, const FileInfo& subjects);
+int16_t MakeSubjectMediaFolders(FileList& opened, const QString& classItem, const QString& subjectText);
 // With the class record read already: the class item only names the folders.
-int16_t MakeSubjectMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectText);
+int16_t MakeSubjectMediaFolders(FileList& opened, const ClassPlace& cls, const QString& classItem, const QString& subjectText);
 // fi: the subject's lessons list, whose Folder is the subject set folder.
-int16_t MakeLessonFolder(const SubjectListRecord& lessonRecord, FileInfo& fi, const QString& lessonItem);
-int16_t MakeLessonMediaFolders(const QString& classItem, const QString& subjectItem, const QString& lessonText);
-int16_t MakeLessonMediaFolders(const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
+int16_t MakeLessonFolder(FileList& opened, const SubjectListRecord& lessonRecord, FileInfo& fi, const QString& lessonItem);
+int16_t MakeLessonMediaFolders(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonText);
+int16_t MakeLessonMediaFolders(FileList& opened, const ClassPlace& cls, const QString& classItem, const QString& subjectItem,
                                const QString& lessonText);
 // fi: the lesson's menu list, whose Folder is the lesson set folder. 0 only when the folder was made.
-int16_t MakeMenuFolder(int16_t menuRow, int16_t setNo, const QString& name, FileInfo& fi);
+int16_t MakeMenuFolder(FileList& opened, int16_t menuRow, int16_t setNo, const QString& name, FileInfo& fi);
 // The media folder of kind 48 (audio) to 52 (video) under <drive>\quenbar, down the given
 // folder names; "NotFound" and 1 for another kind or a name that is not one folder name.
 int16_t MediaFolderOf(int16_t kind, const QString& drive, const QStringList& names, QString& out);

@@ -252,26 +252,27 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
 }
 
 // The folders of a new set; fi: the target's list, for the builders that note paths in it.
-void makeFolders(const Target& t, const WrittenRecord& rec, const QString& name, FileInfo& fi, int16_t r) {
+void makeFolders(FileList& opened, const Target& t, const WrittenRecord& rec, const QString& name, FileInfo& fi, int16_t r) {
     QString item = name;
     NumberedItem(item, setOf(rec));
     switch (t.level) {
     case kClasses: {
         const ListRecord& lr = std::get<ListRecord>(rec);
         MakeClassFolders(lr);
-        MakeClassMediaFolders(lr, item);
+        MakeClassMediaFolders(opened, lr, item);
         break;
     }
     case kSubjects:
-        MakeSubjectFolder(std::get<SubjectListRecord>(rec), fi);
-        MakeSubjectMediaFolders(t.cls, trimBlanks(t.path.Class.Text), item);
+        MakeSubjectFolder(opened, std::get<SubjectListRecord>(rec), fi);
+        MakeSubjectMediaFolders(opened, t.cls, trimBlanks(t.path.Class.Text), item);
         break;
     case kLessons:
-        MakeLessonFolder(std::get<SubjectListRecord>(rec), fi, item);
-        MakeLessonMediaFolders(t.cls, trimBlanks(t.path.Class.Text), trimBlanks(t.path.Subject.Text), item);
+        MakeLessonFolder(opened, std::get<SubjectListRecord>(rec), fi, item);
+        MakeLessonMediaFolders(opened, t.cls, trimBlanks(t.path.Class.Text), trimBlanks(t.path.Subject.Text),
+                               item);
         break;
     default:
-        MakeMenuFolder(r, setOf(rec), name, fi);
+        MakeMenuFolder(opened, r, setOf(rec), name, fi);
         break;
     }
 }
@@ -305,7 +306,7 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
         // The box gains the entry only once its record is written.
         ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
         FileInfo listFi = *t.list;
-        makeFolders(t, written, name, listFi, r);
+        makeFolders(ctx.fileList(), t, written, name, listFi, r);
         return 0;
     });
 }
@@ -320,7 +321,7 @@ void removeSets(AppContext& ctx, int level, int16_t r, const BookPath& path) {
                 FileInfo note;
                 const QString named = t.list ? trimBlanks(t.list->FullPath) : QString();
                 note.FullPath = QStringLiteral("Subjects Not Found(") + named + QStringLiteral(")");
-                AddToFileList(note);
+                AddToFileList(ctx.fileList(), note);
                 break;
             }
             case kLessons: say(shownText(path.Subject.Text) + QStringLiteral(" Lessons Not Found")); break;

@@ -123,7 +123,7 @@ QString examNameOf(const QComboBox* box) { return trimBlanks(box->currentText())
 
 // --- the window -------------------------------------------------------------------------
 
-f0904mnu::f0904mnu() : m_chain(std::make_unique<ChainOf>(*this)), m_shown(std::make_unique<FrozenChain>()) {
+f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<ChainOf>(*this)), m_shown(std::make_unique<FrozenChain>()) {
     setObjectName(QStringLiteral("f0904mnu"));
     setWindowTitle(QStringLiteral("EXAM PAPER MENU"));
     body = new QWidget(this);
@@ -366,7 +366,7 @@ void f0904mnu::Form_Load() {
         layOut();
         ResetPaperCombos(*this);
         setWindowState(windowState() & ~(Qt::WindowMaximized | Qt::WindowMinimized));
-        ListClasses(AppContext::current().fileAidTable(), chain());
+        ListClasses(m_ctx.fileList(), m_ctx.fileAidTable(), chain());
         cmbdur->clear();
         cmbdur->addItems({QStringLiteral("0H15M"), QStringLiteral("0H30M"), QStringLiteral("1H30M"), QStringLiteral("2H30M"),
                           QStringLiteral("3H00M")});
@@ -379,7 +379,7 @@ void f0904mnu::Form_Load() {
         cmbmar->setEditText(QString());
         cmbdte->addItem(formatDate(plat::now().date()));
         cmbdte->setEditText(QString());
-        LoadMenuTitle(AppContext::current().forms(), AppContext::current().fileAidTable());
+        LoadMenuTitle(m_ctx.forms(), m_ctx.fileAidTable());
         cmbetype->addItems({QStringLiteral("1. Weekly Tests"), QStringLiteral("2. Monthly Tests"), QStringLiteral("3. Examinations")});
         cmbetype->setCurrentIndex(-1);
         mnucnp[2]->setEnabled(false);
@@ -428,7 +428,7 @@ void f0904mnu::cmbclass1_Click() {
     }
     for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(false);
     cmbsub1->setEnabled(true);
-    ListExamSubjects(AppContext::current().fileAidTable(), cmbclass1->currentText(), chain());
+    ListExamSubjects(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass1->currentText(), chain());
 }
 
 void f0904mnu::cmbsub1_Click() {
@@ -447,7 +447,7 @@ void f0904mnu::cmbetype_Click() {
     cmbeset->clear();
     cmbeset->addItem(set);
     choose(cmbeset, 0);
-    LoadExamCombo(trimBlanks(cmbclass1->currentText()), trimBlanks(cmbsub1->currentText()), int16_t(cmbetype->currentIndex()),
+    LoadExamCombo(m_ctx.fileList(), trimBlanks(cmbclass1->currentText()), trimBlanks(cmbsub1->currentText()), int16_t(cmbetype->currentIndex()),
                   chain());
 }
 
@@ -468,10 +468,10 @@ void f0904mnu::cmbeno_Click() {
         m_savedTexts.reset();
         ClearPaperGrid(m_grid);
         // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
-        if (OpenPaperSettings(s, paper, m_grid) != 0) return 0;
+        if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
         PaperHeadingsRecord h;
         LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, m_grid);
-        ShowPaper(m_grid, chain(), paper);
+        ShowPaper(m_ctx.fileList(), m_grid, chain(), paper);
         m_savedTexts = m_grid.savedTexts();
         for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(true);
         return 0;
@@ -500,7 +500,7 @@ void f0904mnu::cmbuno_Click() {
             c->setEnabled(false);
         }
         cmbmenu->setEnabled(true);
-        ListMenus(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
+        ListMenus(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), cmbuno->currentText(), chain());
         return 0;
     });
 }
@@ -510,7 +510,7 @@ void f0904mnu::cmbmenu_Click() {
         cmbpno->clear();
         cmbpno->setEnabled(true);
         SelectionRecord s;
-        ListQuestionNumbers(s, chain());
+        ListQuestionNumbers(m_ctx.fileList(), s, chain());
         return 0;
     });
 }
@@ -572,7 +572,7 @@ void f0904mnu::txthdr_Click(int) {
         FormatRecord r;
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
-        SaveMenuTitle(AppContext::current().fileAidTable(), r);
+        SaveMenuTitle(m_ctx.fileAidTable(), r);
         return 0;
     });
 }
@@ -592,14 +592,14 @@ void f0904mnu::txtord_Click(int n) {
 void f0904mnu::mnucnp_Click(int index) {
     Trapped("904:001", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
-            if (StorePaper(m_grid, PaperBuffer(AppContext::current())) != 0) return 0;
+            if (StorePaper(m_grid, PaperBuffer(m_ctx)) != 0) return 0;
             mnucnp[1]->setEnabled(false);
             mnucnp[2]->setEnabled(true);
         } else if (index == 2) {
             if (mnucnp[1]->isEnabled()) return 0;
             if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
             ClearPaperGrid(m_grid);
-            if (ShowPaper(m_grid, chain(), PaperBuffer(AppContext::current())) != 0) return 0;
+            if (ShowPaper(m_ctx.fileList(), m_grid, chain(), PaperBuffer(m_ctx)) != 0) return 0;
             mnucnp[2]->setEnabled(false);
             mnucnp[1]->setEnabled(true);
         }
@@ -614,7 +614,7 @@ bool f0904mnu::saveShown() {
     Trapped("904:07", trap::silent(), [&]() -> int16_t {
         PaperRecord paper;
         GetPaperSelection(m_saveSelection, paper, *m_shown);
-        if (UpdatePaperHeadings(m_saveSelection, paper, m_grid) != 0) return 0;
+        if (UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid) != 0) return 0;
         saved = true;
         if (m_savedTexts) m_savedTexts = m_grid.savedTexts();
         say(QStringLiteral("Saved Successfully"));
@@ -631,14 +631,14 @@ bool f0904mnu::offerSave() {
 
 void f0904mnu::mnuupload_Click() {
     ResetPaperCombos(*this);
-    if (cmbuno->isEnabled()) ListLessons(AppContext::current().fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), chain());
+    if (cmbuno->isEnabled()) ListLessons(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass1->currentText(), cmbsub1->currentText(), chain());
 }
 
 // --- the papers -----------------------------------------------------------------------------
 
 void f0904mnu::mnupapers_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
-        PaperWindowsView* w = PaperWindows(AppContext::current());
+        PaperWindowsView* w = PaperWindows(m_ctx);
         if (w) UnloadPaperForms(*w);
         if (examNameOf(cmbeno).isEmpty() || !cmbeno->isEnabled()) {
             say(QStringLiteral("Enter Exam Name"));
@@ -668,13 +668,13 @@ void f0904mnu::mnupapers_Click() {
             w->setInstructions(rtrimBlanks(t.Texts[2]));
             w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
         }
-        if (OpenPaperSettings(s, paper, m_grid) != 0) return 0;
+        if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
         // Every generation starts from empty headings, so a paper without a headings file never
         // prints another's.
         PaperHeadingsRecord headings;
         LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, headings, m_grid);
         QString missed;
-        w->generate(paper, headings, m_grid, shown, missed);
+        w->generate(m_ctx.fileList(), paper, headings, m_grid, shown, missed);
         txtmqas->setPlainText(missed);
         w->setExamPath(trimBlanks(shown.text(PaperChainView::cmbeno)));
         const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
@@ -688,7 +688,7 @@ void f0904mnu::mnuboth_Click() {
     Trapped("904:06", trap::silent(), [&]() -> int16_t {
         // Not a fifth of the screen at a grid cell: a paper is to be read whole before it is
         // printed.
-        AppContext& ctx = AppContext::current();
+        AppContext& ctx = m_ctx;
         if (PaperWindowsView* w = PaperWindows(ctx)) {
             ctx.setOpener(TitleBoxes::kQuestionPaper, TitleBoxes::kExamMenu);
             ctx.setOpener(TitleBoxes::kAnswerPaper, TitleBoxes::kExamMenu);
@@ -728,7 +728,7 @@ void f0904mnu::mnuback_Click() {
     if (!offerSave()) return;
     Forms::unload<f0902sta>();
     Forms::unload(this);
-    AppContext::current().requestReturn(TitleBoxes::kExamMenu);
+    m_ctx.requestReturn(TitleBoxes::kExamMenu);
 }
 
 void f0904mnu::mnuexit_Click() {
@@ -742,25 +742,25 @@ void f0904mnu::mnuopen_Click() {
         PaperRecord paper;
         // The class the question-papers file is read from is the paper chain's.
         paper.ClassNo = toInt16(Val(rightStr(trimBlanks(cmbclass1->currentText()), 2))).value_or(0);
-        if (PaperNumberFromMenu(paper, chain()) != 0 || ReadPaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, paper) != 0) return 0;
+        if (PaperNumberFromMenu(paper, chain()) != 0 || ReadPaper({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, paper) != 0) return 0;
         ClearPaperGrid(m_grid);
-        ShowPaper(m_grid, chain(), paper);
+        ShowPaper(m_ctx.fileList(), m_grid, chain(), paper);
         return 0;
     });
 }
 
 void f0904mnu::mnuqpapers_Click() {
-    if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showQuestionPaperMaximised();
+    if (PaperWindowsView* w = PaperWindows(m_ctx)) w->showQuestionPaperMaximised();
 }
 
 void f0904mnu::mnuapapers_Click() {
     Trapped("904:04", trap::message(), [&]() -> int16_t {
-        if (PaperWindowsView* w = PaperWindows(AppContext::current())) w->showAnswerPaperMaximised();
+        if (PaperWindowsView* w = PaperWindows(m_ctx)) w->showAnswerPaperMaximised();
         return 0;
     });
 }
 
-void f0904mnu::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
+void f0904mnu::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
 
 void InstallPapers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {

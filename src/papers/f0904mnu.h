@@ -96,6 +96,7 @@ private:
     QWidget* widgetOf(const QString& control) const;
     void showBox(const QString& control);
 
+    AppContext& m_ctx;
     PaperGrid m_grid;
     std::unique_ptr<PaperChainView> m_chain;
     // The chain as it stood when the grid's paper was shown: Save writes into that paper.

@@ -119,8 +119,8 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
     return result;
 }
 
-int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                       const PaperChainView& menu, PaperTextsView& forms, QString& missed) {
+int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
+                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms, QString& missed) {
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         missed.clear();
         forms.setPaperText(PaperTextsView::QuestionPaper, QString());
@@ -150,7 +150,7 @@ int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& head
                 }
                 const QString& numbers = paper.MenuNumbers[size_t(k)];
                 QString title;
-                LessonTitle(sel.Class, sel.Subject, title, lesson);
+                LessonTitle(opened, sel.Class, sel.Subject, title, lesson);
                 sel.Lesson = trimBlanks(valueText(leftStr(numbers, 2)) + QStringLiteral(". ") + title +
                                         QStringLiteral("   ") + valueText(lesson));
                 const QString codes = trimField(paper.Cell(k, i + 1));

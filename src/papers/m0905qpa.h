@@ -17,6 +17,8 @@
 inline constexpr int kPaperTextLength = 50000;
 
 // What generation writes into the two paper windows.
+class FileList;
+
 class PaperTextsView {
 public:
     enum Paper { QuestionPaper, AnswerPaper };
@@ -43,7 +45,7 @@ int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
 // (entry.QNo then still holds the number asked for).
 int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
 // Both paper texts from the paper and its headings; missed becomes the missed-questions list.
-int16_t GeneratdAzirad(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                       const PaperChainView& menu, PaperTextsView& forms, QString& missed);
+int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
+                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms, QString& missed);
 // Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
 int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

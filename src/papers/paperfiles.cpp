@@ -142,13 +142,13 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
     return 0;
 }
 
-int16_t OpenPaperSettings(SelectionRecord& s, PaperRecord& r, PaperGrid& grid) {
+int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid) {
     return Trapped("908:23", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         PaperRecord work = r;
         if (FileMissing(files->paper)) {
-            AddToFileList(files->paper);
+            AddToFileList(opened, files->paper);
             NewPaperRecord(work, grid);
             writeRecord1(files->paper, PaperRecord::kLength, work.encode());
         } else {
@@ -276,13 +276,14 @@ uint8_t WritePaper(const DataTables& tables, const PaperRecord& r) {
     }));
 }
 
-int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int16_t testType, PaperChainView& menu) {
+int16_t LoadExamCombo(FileList& opened, const QString& classItem, const QString& subjectItem, int16_t testType,
+                      PaperChainView& menu) {
     return Trapped("908:26", trap::silent(), [&]() -> int16_t {
         const std::optional<FileInfo> subjects = SubjectListOf(ReadClassPlace(BookItem::from(classItem)));
         if (!subjects) return 1;
         const std::optional<FileInfo> tests = TestListOf(BookItem::from(subjectItem), *subjects, testType);
         if (!tests) return 1;
-        AddToFileList(tests->FullPath);
+        AddToFileList(opened, tests->FullPath);
         if (FileMissing(tests->FullPath)) return 1;
         RecordFile f;
         if (!f.open(tests->FullPath, ListRecord::kLength, RecordFile::NoCreate)) fail(f.error());

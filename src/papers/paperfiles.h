@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <optional>
 
+class FileList;
+
 // "wte", "mte", "exm" for test types 0 to 2; three blanks for any other.
 QString TestTypeFolder(int16_t testType);
 // "01wte03.dat": the set and paper numbers below 10 with a leading "0".
@@ -32,7 +34,7 @@ std::optional<PaperFiles> PaperFilesOf(const SelectionRecord& s);
 // The values of a new paper; tool tips of lbl(1..16) "AV" and txtord(1..16) "Available".
 int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid);
 // Finds or creates the paper file of the selection and reads its record; sets s.HeadingsPath.
-int16_t OpenPaperSettings(SelectionRecord& s, PaperRecord& r, PaperGrid& grid);
+int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid);
 // The paper chain into the selection, and the class, set and subject numbers of the record.
 int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu);
 // The selection back from the question-paper window's hidden boxes.
@@ -56,7 +58,8 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r);
 uint8_t WritePaper(const DataTables& tables, const PaperRecord& r);
 
 // cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
-int16_t LoadExamCombo(const QString& classItem, const QString& subjectItem, int16_t testType, PaperChainView& menu);
+int16_t LoadExamCombo(FileList& opened, const QString& classItem, const QString& subjectItem, int16_t testType,
+                      PaperChainView& menu);
 // Unloads the question-paper and answer-paper windows; stops at the first failure.
 int16_t UnloadPaperForms(PaperFormsView& forms);
 

@@ -23,10 +23,10 @@ namespace {
 constexpr bool kDefaultRowsUnderNoCount = true, kNothingUnderNoCount = false;
 
 // The slot walk: each default row in use, then its further sets in use.
-int16_t fill(const FileAidTable& aid, const std::optional<FileInfo>& list, ListLayout layout, bool defaultsUnderNoCount, PaperChainView& menu,
-             PaperChainView::Box box) {
+int16_t fill(FileList& opened, const FileAidTable& aid, const std::optional<FileInfo>& list, ListLayout layout,
+             bool defaultsUnderNoCount, PaperChainView& menu, PaperChainView::Box box) {
     if (!list || FileMissing(list->FullPath)) return 0;
-    AddToFileList(list->FullPath);
+    AddToFileList(opened, list->FullPath);
     QStringList items;
     InUseRule rule;
     rule.defaultsUnderNoCount = defaultsUnderNoCount;
@@ -37,34 +37,35 @@ int16_t fill(const FileAidTable& aid, const std::optional<FileInfo>& list, ListL
 
 } // namespace
 
-int16_t ListClasses(const FileAidTable& aid, PaperChainView& menu) {
+int16_t ListClasses(FileList& opened, const FileAidTable& aid, PaperChainView& menu) {
     return Trapped("908:01", trap::box(QStringLiteral("ClassList1NotFound")), [&]() -> int16_t {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
-        return fill(aid, fi, ListLayout::List, kDefaultRowsUnderNoCount, menu, PaperChainView::cmbclass1);
+        return fill(opened, aid, fi, ListLayout::List, kDefaultRowsUnderNoCount, menu, PaperChainView::cmbclass1);
     });
 }
 
-int16_t ListExamSubjects(const FileAidTable& aid, const QString& classItem, PaperChainView& menu) {
+int16_t ListExamSubjects(FileList& opened, const FileAidTable& aid, const QString& classItem, PaperChainView& menu) {
     return Trapped("908:02", trap::silent(), [&]() -> int16_t {
-        return fill(aid, BuildLevelList(kSubjects, BookPath::from(classItem)), ListLayout::Subject,
+        return fill(opened, aid, BuildLevelList(kSubjects, BookPath::from(classItem)), ListLayout::Subject,
                     kDefaultRowsUnderNoCount, menu, PaperChainView::cmbsub1);
     });
 }
 
-int16_t ListLessons(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, PaperChainView& menu) {
+int16_t ListLessons(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                    PaperChainView& menu) {
     return Trapped("908:03", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
-        return fill(aid, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), ListLayout::Subject,
+        return fill(opened, aid, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), ListLayout::Subject,
                     kNothingUnderNoCount, menu, PaperChainView::cmbuno);
     });
 }
 
-int16_t ListMenus(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                  PaperChainView& menu) {
+int16_t ListMenus(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                  const QString& lessonItem, PaperChainView& menu) {
     return Trapped("908:04", trap::box(QStringLiteral("MenuListNotResponding")), [&]() -> int16_t {
-        return fill(aid, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), ListLayout::Subject,
-                    kNothingUnderNoCount, menu, PaperChainView::cmbmenu);
+        return fill(opened, aid, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)),
+                    ListLayout::Subject, kNothingUnderNoCount, menu, PaperChainView::cmbmenu);
     });
 }
 
@@ -83,14 +84,14 @@ int16_t GetQuestionSelection(SelectionRecord& s, const PaperChainView& menu) {
     });
 }
 
-int16_t ListQuestionNumbers(SelectionRecord& s, PaperChainView& menu) {
+int16_t ListQuestionNumbers(FileList& opened, SelectionRecord& s, PaperChainView& menu) {
     if (GetQuestionSelection(s, menu) != 0) return 1;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
         const std::optional<FileInfo> menus = BuildLevelList(kMenus, BookPath::from(s.Class, s.Subject, s.Lesson));
         if (!menus || FileMissing(menus->FullPath)) return 1;
         const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(s.Menu), *menus);
         if (!index) return 1;
-        AddToFileList(index->FullPath);
+        AddToFileList(opened, index->FullPath);
         if (FileMissing(index->FullPath)) return 0;
         RecordFile f;
         QByteArray b;
@@ -114,11 +115,12 @@ int16_t LeadingNumber(int32_t& number, const QString& item) {
     });
 }
 
-int16_t LessonTitle(const QString& classItem, const QString& subjectItem, QString& title, const QString& lessonNumber) {
+int16_t LessonTitle(FileList& opened, const QString& classItem, const QString& subjectItem, QString& title,
+                    const QString& lessonNumber) {
     return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
         const std::optional<FileInfo> lessons = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
         if (!lessons || FileMissing(lessons->FullPath)) return 0;
-        AddToFileList(lessons->FullPath);
+        AddToFileList(opened, lessons->FullPath);
         const double n = Val(lessonNumber);
         if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No lesson %1").arg(lessonNumber));
         RecordFile f;

@@ -92,9 +92,9 @@ void PaperScreensView::bringBack(int32_t front) {
 void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(QuestionPaper)); }
 void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(AnswerPaper)); }
 
-int16_t PaperScreensView::generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                                   const PaperChainView& menu, QString& missed) {
-    return GeneratdAzirad(paper, headings, grid, menu, *this, missed);
+int16_t PaperScreensView::generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
+                                   const PaperGrid& grid, const PaperChainView& menu, QString& missed) {
+    return GeneratdAzirad(opened, paper, headings, grid, menu, *this, missed);
 }
 
 QString PaperScreensView::paperText(PaperTextsView::Paper p) const { return withCrLf(screenOf(p)->txt1->toPlainText()); }

@@ -27,8 +27,8 @@ public:
     void bringBack(int32_t front) override;
     void showQuestionPaperMaximised() override;
     void showAnswerPaperMaximised() override;
-    int16_t generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                     const PaperChainView& menu, QString& missed) override;
+    int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
+                     const PaperGrid& grid, const PaperChainView& menu, QString& missed) override;
     QString paperText(PaperTextsView::Paper p) const override;
     void setPaperText(PaperTextsView::Paper p, const QString& text) override;
     void setInfo(PaperTextsView::Paper p, int i, const QString& text) override;

@@ -79,7 +79,7 @@ int16_t ShowColumnCodes(PaperGrid& grid, const PaperRecord& paper) {
     });
 }
 
-int16_t ShowPaper(PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper) {
+int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper) {
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         grid.setText(QStringLiteral("cmbdte"), paper.ExamDate);
         const QString name = trimField(paper.ExamName);
@@ -96,7 +96,7 @@ int16_t ShowPaper(PaperGrid& grid, const PaperChainView& menu, const PaperRecord
             if (!isNumeric(lesson)) continue;
             const int set = roundToInt32(Val(leftStr(paper.MenuNumbers[size_t(r)], 2)));
             QString title;
-            LessonTitle(classItem, subjectItem, title, lesson);
+            LessonTitle(opened, classItem, subjectItem, title, lesson);
             grid.setToolTip(PaperGrid::cell(1, r), trimBlanks(QString::number(set) + QStringLiteral(". ") + trimField(title)));
         }
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
@@ -189,12 +189,12 @@ int16_t StorePaper(PaperGrid& grid, PaperRecord& paper) {
     });
 }
 
-int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& grid) {
+int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid) {
     return Trapped("904:41", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         s.HeadingsPath = files->headings;
-        AddToFileList(files->paper);
+        AddToFileList(opened, files->paper);
         if (FileMissing(files->paper)) return 1;
         // A damaged paper is never written over: what it still holds stays for repair.
         if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;

@@ -10,10 +10,12 @@
 #include <QString>
 #include <cstdint>
 
+class FileList;
+
 // Empties the date, the PO codes and their tips, the totals and the cells; numbering style Nos.
 uint8_t ClearPaperGrid(PaperGrid& grid);
 // The record on the grid; an exam name blank or "AV" shows the chosen exam's name.
-int16_t ShowPaper(PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper);
+int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper);
 // txtord(k) and lbl(k)'s tool tip from the record's PO codes, as stored.
 int16_t ShowColumnCodes(PaperGrid& grid, const PaperRecord& paper);
 // The grid into the record; the fields it does not name keep their values. A cell that cannot
@@ -25,7 +27,7 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes);
 // Saves the grid into the selection's paper file and its headings file. 1 when the paper file
 // does not exist or the store or the headings file fails; the paper file is written only after
 // the headings file was, and paper then holds what was written.
-int16_t UpdatePaperHeadings(SelectionRecord& s, PaperRecord& paper, PaperGrid& grid);
+int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid);
 // The grid into a new record written to the class's question-papers file under the paper
 // number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
 int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu);

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AppContext;
+class FileList;
 
 // The exam paper menu's two chains of lists. The paper chain chooses the paper (class,
 // subject, test type, set, exam); the question chain the questions to place (its own class
@@ -77,8 +78,9 @@ public:
     // numbering styles, PO codes and lesson cells from its grid and the class and subject from
     // its chain; the numbers it did not find go into `missed` (the menu's txtmqas), which it
     // empties first. 0, or 1 on error.
-    virtual int16_t generate(const PaperRecord& paper, const PaperHeadingsRecord& headings, const PaperGrid& grid,
-                             const PaperChainView& menu, QString& missed) = 0;
+    // The lessons' lists it reads are noted in `opened`.
+    virtual int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
+                             const PaperGrid& grid, const PaperChainView& menu, QString& missed) = 0;
 };
 // The paper windows as installed in the context's slot; null until some are.
 void SetPaperWindows(AppContext& ctx, std::shared_ptr<PaperWindowsView> windows);

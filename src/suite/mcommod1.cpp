@@ -1,6 +1,5 @@
 #include "mcommod1.h"
 
-#include "appcontext.h"
 #include "mcomdba.h"
 #include "mtrap.h"
 #include "platform/drivepaths.h"
@@ -136,15 +135,14 @@ void FileList::clear() {
     emit changed();
 }
 
-int16_t AddToFileList(const QString& path) {
+int16_t AddToFileList(FileList& list, const QString& path) {
     FileInfo fi;
     fi.FullPath = path;
-    return AddToFileList(fi);
+    return AddToFileList(list, fi);
 }
 
-int16_t AddToFileList(FileInfo& fi) {
+int16_t AddToFileList(FileList& list, FileInfo& fi) {
     try {
-        FileList& list = AppContext::current().fileList();
         list.reach();
         list.add(trimBlanks(fi.FullPath));
     } catch (...) {

@@ -15,9 +15,11 @@ int16_t FileMissing(const QString& path);
 int16_t DeleteFile(QString& path);
 int16_t KillFile(QString& path);
 int16_t MakeFolder(const QString& path);
-int16_t AddToFileList(FileInfo& fi);
+class FileList;
+// Notes an opened file, or a note on one not found, in the running list the caller keeps.
+int16_t AddToFileList(FileList& list, FileInfo& fi);
 // The same for a path alone.
-int16_t AddToFileList(const QString& path);
+int16_t AddToFileList(FileList& list, const QString& path);
 
 // The one rule for user text stored in a one-byte field: a text the field cannot keep byte
 // for byte (Devanagari, say) would come back as question marks, so it is refused before

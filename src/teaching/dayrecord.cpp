@@ -186,10 +186,10 @@ int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid)
     });
 }
 
-int16_t ReadDayPage(const FileInfo& fi, DayRecord& d) {
+int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d) {
     if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
     FileInfo file = fi;
-    AddToFileList(file);
+    AddToFileList(opened, file);
     QByteArray b = d.encode();
     if (ReadTimeTableRecord(file, b) != 0) return 1;
     // A file cut short holds no number for the day; it is still the day asked for.

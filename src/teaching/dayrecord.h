@@ -12,6 +12,8 @@
 #include <array>
 #include <cstdint>
 
+class FileList;
+
 struct TimeTableSlot {
     QString StartTime = QString(7, QChar(0));  // "hh:nnAM" / "hh:nnPM", or "AVAILBL" when free
     int16_t ClassSet = 0, ClassRow = 0;
@@ -87,7 +89,7 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
 // not fit is refused with its message before anything is read or written (result 1).
 int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid);
 // The stored day d.DayNo of the file fi names, read into d; 1 when it cannot be read, d unchanged.
-int16_t ReadDayPage(const FileInfo& fi, DayRecord& d);
+int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d);
 
 // The code of a period's item: set and row of class, subject, lesson and menu, two digits
 // each, in four groups joined by ":", then the question number ("0107:0102:0104:0250:12").

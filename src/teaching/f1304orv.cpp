@@ -268,7 +268,7 @@ void f1304orv::Form_Load() {
         setWindowState(windowState() | Qt::WindowMaximized);
         showWhole(txt[1], QStringLiteral("TodayStartingTime: ") + trimBlanks(DateTimeField(now())));
         showCurrentTime();
-        LoadTeachClassCombo(m_ctx.fileAidTable(), [this](const QString& item) { cmbclass->addItem(item); });
+        LoadTeachClassCombo(m_ctx.fileList(), m_ctx.fileAidTable(), [this](const QString& item) { cmbclass->addItem(item); });
         cmbclass->setCurrentIndex(-1);
         for (const char* m : kModes) cmbmode->addItem(QLatin1String(m));
         cmbmode->setCurrentIndex(-1);
@@ -472,7 +472,7 @@ void f1304orv::Timer1_Timer() {
             cmbslots->clear();
             DayRecord d;
             d.DayNo = int16_t(m_run.dayNo());
-            if (OpenClassTimeTable(cmbclass->currentText(), d) == 0) {
+            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d) == 0) {
                 for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(d.slot(k).StartTime));
                 cmbslots->addItem(QLatin1String(kHaveAGoodDay));
                 cmbslots->setCurrentIndex(-1);

@@ -333,8 +333,8 @@ void f1311orj::Form_Load() {
         lbl[24]->show();
         lbl[25]->show();
         for (int k = 1; k <= 50; ++k) txt[9][size_t(k)]->show();
-        LoadSlotClassCombo(m_ctx.fileAidTable(), [this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
-        LoadTableClassCombo(m_ctx.fileAidTable(), [this](const QString& item) {
+        LoadSlotClassCombo(m_ctx.fileList(), m_ctx.fileAidTable(), [this](const QString& item) { selectors().addItem(SlotSelectors::Class, item); });
+        LoadTableClassCombo(m_ctx.fileList(), m_ctx.fileAidTable(), [this](const QString& item) {
             cmbclass1->addItem(item);
             cmbclass1->setCurrentIndex(-1);
         });
@@ -350,7 +350,7 @@ void f1311orj::Form_Load() {
         }
         cmbdno->setEditText(QString());
         mnucnp[2]->setEnabled(false);
-        ResetTimeTable(m_ctx.fileAidTable(), selectors(), grid());
+        ResetTimeTable(m_ctx.fileList(), m_ctx.fileAidTable(), selectors(), grid());
         cmbdno->setEnabled(false);
         cmbauto->setEnabled(false);
         Timernow->start();
@@ -382,7 +382,7 @@ void f1311orj::cmbclass1_Click() {
     cmbdno->setCurrentIndex(day - 1);
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(m_ctx.fileAidTable(), d, grid());
+    if (ReadDayPage(m_ctx.fileList(), fi, d) == 0) ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbdno_Click() {
@@ -392,7 +392,7 @@ void f1311orj::cmbdno_Click() {
     setDayNo(day);
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(fi, d) == 0) ShowDayRecord(m_ctx.fileAidTable(), d, grid());
+    if (ReadDayPage(m_ctx.fileList(), fi, d) == 0) ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
 }
 
 void f1311orj::cmbclass_Click() {
@@ -411,7 +411,7 @@ void f1311orj::cmbclass_Click() {
         grid().setCell(2, n, cls);
     }
     cmbsub->setEnabled(true);
-    LoadSubjectCombo(m_ctx.fileAidTable(), cmbclass->currentText(), [this](const QString& item) {
+    LoadSubjectCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), [this](const QString& item) {
         selectors().addItem(SlotSelectors::Subject, item);
     });
 }
@@ -426,7 +426,7 @@ void f1311orj::cmbsub_Click() {
         return;
     }
     cmbuno->setEnabled(true);
-    LoadLessonCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
+    LoadLessonCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
                     [this](const QString& item) { selectors().addItem(SlotSelectors::Lesson, item); });
 }
 
@@ -437,7 +437,7 @@ void f1311orj::cmbuno_Click() {
     }
     if (isAddRemove(cmbuno->currentText())) return;
     cmbmenu->setEnabled(true);
-    LoadMenuCombo(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
+    LoadMenuCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
                   [this](const QString& item) { selectors().addItem(SlotSelectors::Menu, item); });
 }
 
@@ -449,7 +449,7 @@ void f1311orj::cmbmenu_Click() {
     SelectionRecord s;
     GetTimeTableSelection(s, selectors());
     cmbpno->setEnabled(true);
-    LoadPageCombo(m_ctx.fileAidTable(), s, selectors(),
+    LoadPageCombo(m_ctx.fileList(), m_ctx.fileAidTable(), s, selectors(),
                   [this](const QString& item) { selectors().addItem(SlotSelectors::Question, item); });
 }
 
@@ -506,8 +506,8 @@ void f1311orj::mnupno_Click() {
         setDayNo(day);
         DayRecord d;
         d.DayNo = int16_t(day);
-        if (ReadDayPage(fi, d) != 0) return 1;
-        ShowDayRecord(m_ctx.fileAidTable(), d, grid());
+        if (ReadDayPage(m_ctx.fileList(), fi, d) != 0) return 1;
+        ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
         return 0;
     });
 }
@@ -562,7 +562,7 @@ void f1311orj::mnuback_Click() {
 
 void f1311orj::mnuupload_Click() {
     say(QStringLiteral("If Time AVAILBL Then Select Class,Subject,Lesson,Menu,Question "));
-    ResetTimeTable(m_ctx.fileAidTable(), selectors(), grid());
+    ResetTimeTable(m_ctx.fileList(), m_ctx.fileAidTable(), selectors(), grid());
 }
 
 void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }

@@ -56,10 +56,10 @@ int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t
     return 0;
 }
 
-void notFound(int number, const QString& textPath) {
+void notFound(FileList& opened, int number, const QString& textPath) {
     say(QStringLiteral("Question No.:") + numberText(number) + QStringLiteral(" Not Found"));
-    AddToFileList(QStringLiteral("Question No:") + numberText(number) + QStringLiteral("Not Found(") + textPath +
-                  QStringLiteral(")"));
+    AddToFileList(opened, QStringLiteral("Question No:") + numberText(number) + QStringLiteral("Not Found(") + textPath +
+                              QStringLiteral(")"));
 }
 
 // The question index of a selection, and the file looked for: the index, or where the chain
@@ -120,7 +120,7 @@ std::optional<int> StartMinute(const QString& startTime) {
 
 bool SlotIsActive(const TimeTableSlot& s) { return s.SlotStatus == u"Y" && StartMinute(s.StartTime).has_value(); }
 
-int16_t OpenClassTimeTable(const QString& classItem, DayRecord& d) {
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d) {
     FileInfo fi;
     TimeTableFile(classItem, fi);
     if (FileMissing(fi.FullPath)) {
@@ -131,7 +131,7 @@ int16_t OpenClassTimeTable(const QString& classItem, DayRecord& d) {
         ShowMessage(m);
         return 1;
     }
-    return ReadDayPage(fi, d);
+    return ReadDayPage(opened, fi, d);
 }
 
 QString PeriodNote(int k, const DayRecord& d, const QString& classItem) {
@@ -176,7 +176,7 @@ int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionInde
                 (about ? QStringLiteral(": ") + about() : QString()));
             return 1;
         }
-        AddToFileList(indexPath);
+        AddToFileList(ctx.fileList(), indexPath);
         RecordFile f;
         QByteArray b;
         if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
@@ -189,7 +189,7 @@ int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionInde
         }
         f.close();
         if (!found) {
-            notFound(wanted, {});
+            notFound(ctx.fileList(), wanted, {});
             return 1;
         }
         if (wanted > 999) {
@@ -198,7 +198,7 @@ int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionInde
         }
         const QString textPath = QuestionTextPath(*index, int16_t(wanted));
         if (FileMissing(textPath)) {
-            notFound(wanted, textPath);
+            notFound(ctx.fileList(), wanted, textPath);
             return 1;
         }
         if (q.TotalLen <= 0) fail();
@@ -220,7 +220,7 @@ int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexReco
             const QString name = trimField(q.MediaFile);
             if (name.isEmpty()) return 1;  // no file named: nothing to open
             QString folder;
-            if (MediaFolderPath(kind, s.Class, s.Subject, s.Lesson, folder) != 0) return 1;
+            if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) return 1;
             const QString path = trimBlanks(folder) + name;
             if (!isSafeName(name)) {
                 say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class FileList;
+
 // "dd-mm-yyyy hh:nn:ss AM" in 25 characters, on the 12-hour dial whatever the system's format.
 QString DateTimeField(const QDateTime& t);
 // "CurrentTime: 09:05:20 AM   ": the field's last 14 characters.
@@ -24,7 +26,7 @@ std::optional<int> StartMinute(const QString& startTime);
 bool SlotIsActive(const TimeTableSlot& s);
 // Reads day d.DayNo of the class's time table into d; 1 after "Tavrin Table Not Found." when
 // the table is missing, 1 without a word when the day cannot be read.
-int16_t OpenClassTimeTable(const QString& classItem, DayRecord& d);
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d);
 
 // The selection a period names: the class item and "set.  dummysub  row" texts for the others.
 SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s);

@@ -35,11 +35,11 @@ struct ListSource {
 };
 
 // The loaders' one procedure: a missing list adds nothing and says nothing.
-int16_t loadList(const FileAidTable& aid, const ListSource& src, const AddItem& add) {
+int16_t loadList(FileList& opened, const FileAidTable& aid, const ListSource& src, const AddItem& add) {
     if (FileMissing(src.path)) return 0;
     FileInfo noted;
     noted.FullPath = src.path;
-    AddToFileList(noted);
+    AddToFileList(opened, noted);
     QStringList items;
     const int16_t r = ItemsInUse(src.path, src.layout, ItemBlanks(aid), items,
                                  InUseRule{src.recordLength, src.defaultsUnderNoCount});
@@ -48,16 +48,16 @@ int16_t loadList(const FileAidTable& aid, const ListSource& src, const AddItem& 
     return r;
 }
 
-int16_t loadClasses(const FileAidTable& aid, const QString& path, int recordLength, const char* failure,
+int16_t loadClasses(FileList& opened, const FileAidTable& aid, const QString& path, int recordLength, const char* failure,
                     const AddItem& add) {
-    return loadList(aid, {trimBlanks(path), ListLayout::List, recordLength, true, failure}, add);
+    return loadList(opened, aid, {trimBlanks(path), ListLayout::List, recordLength, true, failure}, add);
 }
 
-int16_t readEntry(const std::optional<FileInfo>& list, int32_t recordLength, int16_t row, QString& name,
+int16_t readEntry(FileList& opened, const std::optional<FileInfo>& list, int32_t recordLength, int16_t row, QString& name,
                   const char* failure) {
     if (!list || FileMissing(list->FullPath)) return 0;
     FileInfo noted = *list;
-    AddToFileList(noted);
+    AddToFileList(opened, noted);
     RecordFile f;
     QByteArray b;
     if (row < 1 || !f.open(trimBlanks(list->FullPath), recordLength, RecordFile::NoCreate) || !f.read(row, b)) {
@@ -87,48 +87,54 @@ QString itemOf(int16_t set, const QString& name, int16_t row) {
 }
 } // namespace
 
-int16_t LoadTeachClassCombo(const FileAidTable& aid, const AddItem& add) {
+int16_t LoadTeachClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add) {
     FileInfo fi;
     fi.CatalogIndex = 0;
     PopFileData(fi);
-    return loadClasses(aid, fi.FullPath, fi.RecordLength, "ClassListNotFound", add);
+    return loadClasses(opened, aid, fi.FullPath, fi.RecordLength, "ClassListNotFound", add);
 }
 
-int16_t LoadSlotClassCombo(const FileAidTable& aid, const AddItem& add) { return LoadTeachClassCombo(aid, add); }
+int16_t LoadSlotClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add) {
+    return LoadTeachClassCombo(opened, aid, add);
+}
 
-int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add) {
-    return loadClasses(aid, trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
+int16_t LoadTableClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add) {
+    return loadClasses(opened, aid, trimBlanks(aid.txt(0)) + trimBlanks(aid.txtfilename(4)), aid.recordLength(4),
                        "ClassList1NotFound", add);
 }
 
-int16_t LoadSubjectCombo(const FileAidTable& aid, const QString& classItem, const AddItem& add) {
+int16_t LoadSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kSubjects, BookPath::from(classItem));
     if (!list) return 0;
-    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr}, add);
+    return loadList(opened, aid, {trimBlanks(list->FullPath), ListLayout::Subject, int(list->RecordLength), true, nullptr},
+                    add);
 }
 
-int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t LoadLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                         const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
     if (!list) return 0;
-    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
+    return loadList(opened, aid,
+                    {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(6), false, "LessonsListNotFound"},
                     add);
 }
 
-int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t LoadMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                       const QString& lessonItem, const AddItem& add) {
     const std::optional<FileInfo> list = BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem));
     if (!list) return 0;
-    return loadList(aid, {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
+    return loadList(opened, aid,
+                    {trimBlanks(list->FullPath), ListLayout::Subject, aid.recordLength(7), false, "MenuListNotResponding"},
                     add);
 }
 
-int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel, const AddItem& add) {
+int16_t LoadPageCombo(FileList& opened, const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel,
+                      const AddItem& add) {
     if (GetTimeTableSelection(s, sel) != 0) return 1;
     std::optional<FileInfo> index = QuestionIndexPath(s);
     if (!index || FileMissing(index->FullPath)) return 0;
     return Trapped("sqd:01", trap::message(QStringLiteral("ListNotResponding")), [&]() -> int16_t {
-        AddToFileList(*index);
+        AddToFileList(opened, *index);
         RecordFile f;
         QByteArray b;
         if (!f.open(trimBlanks(index->FullPath), aid.recordLength(9), RecordFile::NoCreate) || !f.read(1, b))
@@ -143,19 +149,19 @@ int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSel
     });
 }
 
-int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name) {
-    return readEntry(list, list.RecordLength, row, name, nullptr);
+int16_t ReadListEntry(FileList& opened, const FileInfo& list, int16_t row, QString& name) {
+    return readEntry(opened, list, list.RecordLength, row, name, nullptr);
 }
 
-int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
-                        QString& name) {
-    return readEntry(BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), aid.recordLength(6), row, name,
-                     "LessonsNotFound");
+int16_t ReadLessonEntry(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        int16_t row, QString& name) {
+    return readEntry(opened, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), aid.recordLength(6), row,
+                     name, "LessonsNotFound");
 }
 
-int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t ReadMenuEntry(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                       const QString& lessonItem, int16_t row, QString& name) {
-    return readEntry(BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), aid.recordLength(7), row,
+    return readEntry(opened, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), aid.recordLength(7), row,
                      name, "MenuNotResponding");
 }
 
@@ -171,7 +177,7 @@ int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel) {
     return 0;
 }
 
-void ResetTimeTable(const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid) {
+void ResetTimeTable(FileList& opened, const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid) {
     constexpr SlotSelectors::Box boxes[] = {SlotSelectors::Class, SlotSelectors::Subject, SlotSelectors::Lesson,
                                             SlotSelectors::Menu, SlotSelectors::Question};
     for (SlotSelectors::Box b : boxes) sel.clear(b);
@@ -184,7 +190,7 @@ void ResetTimeTable(const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& 
     sel.setLabelsEnabled(true);
     sel.setEnabled(SlotSelectors::Class, true);
     sel.setClassBoxRed(true);
-    LoadSlotClassCombo(aid, [&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
+    LoadSlotClassCombo(opened, aid, [&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
         const QString t = trimBlanks(grid.cell(Time, k));
         if (!t.isEmpty() && t != QLatin1String("AVAILBL")) continue;
@@ -242,7 +248,7 @@ void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeT
     grid.setCellTip(ACCell, row, trimBlanks(code));
 }
 
-int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names) {
+int16_t GetSlotNames(FileList& opened, const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names) {
     return Trapped("sqd:01", trap::message(QStringLiteral("ClassInfoNotResponding")), [&]() -> int16_t {
         if (k < 1 || k > DayRecord::kPeriods) fail(QStringLiteral("No period %1").arg(k));
         const TimeTableSlot& s = d.slot(k);
@@ -253,21 +259,21 @@ int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNam
         name.clear();
         FileInfo subjects;
         SubjectListFile(classText, subjects);
-        ReadListEntry(subjects, s.SubjectRow, name);
+        ReadListEntry(opened, subjects, s.SubjectRow, name);
         names.Subject = trimBlanks(name);
         const QString subjectText = itemOf(s.SubjectSet, names.Subject, s.SubjectRow);
         name.clear();
-        ReadLessonEntry(aid, classText, subjectText, s.LessonRow, name);
+        ReadLessonEntry(opened, aid, classText, subjectText, s.LessonRow, name);
         names.Lesson = trimBlanks(name);
         const QString lessonText = itemOf(s.LessonSet, names.Lesson, s.LessonRow);
         name.clear();
-        ReadMenuEntry(aid, classText, subjectText, lessonText, s.MenuRow, name);
+        ReadMenuEntry(opened, aid, classText, subjectText, lessonText, s.MenuRow, name);
         names.Menu = trimBlanks(name);
         return 0;
     });
 }
 
-void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid) {
+void ShowDayRecord(FileList& opened, const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid) {
     Trapped("1211:27", trap::message(), [&]() -> int16_t {
         grid.setInfo(QString(d.DayInfo).replace(QChar(0), u' '));
         for (int k = 1; k <= DayRecord::kPeriods; ++k) {
@@ -279,7 +285,7 @@ void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& g
             }
             grid.setCell(Time, k, QString(s.StartTime).replace(QChar(0), u' '));
             SlotNames names;
-            GetSlotNames(aid, k, d, names);
+            GetSlotNames(opened, aid, k, d, names);
             const struct {
                 int column;
                 QString text;

@@ -13,6 +13,8 @@
 #include <functional>
 #include <optional>
 
+class FileList;
+
 // The editor's grid as the routines write it.
 class TimeTableGrid : public DayGridView {
 public:
@@ -37,33 +39,34 @@ public:
     virtual void setClassBoxRed(bool red) = 0;
 };
 
-// A loader only adds; its caller gives it an empty box.
+// A loader only adds; its caller gives it an empty box. The lists it reads are noted in `opened`.
 using AddItem = std::function<void(const QString&)>;
 
 // The classes in use of the class list (file catalog entry 0).
-int16_t LoadTeachClassCombo(const FileAidTable& aid, const AddItem& add);
-int16_t LoadSlotClassCombo(const FileAidTable& aid, const AddItem& add);
+int16_t LoadTeachClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add);
+int16_t LoadSlotClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add);
 // The classes in use of the class list the configuration names (rows 0 and 4).
-int16_t LoadTableClassCombo(const FileAidTable& aid, const AddItem& add);
-int16_t LoadSubjectCombo(const FileAidTable& aid, const QString& classItem, const AddItem& add);
-int16_t LoadLessonCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t LoadTableClassCombo(FileList& opened, const FileAidTable& aid, const AddItem& add);
+int16_t LoadSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const AddItem& add);
+int16_t LoadLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                         const AddItem& add);
-int16_t LoadMenuCombo(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t LoadMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                       const QString& lessonItem, const AddItem& add);
 // The question numbers in use of the chosen menu set; s is filled from the selectors first.
-int16_t LoadPageCombo(const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel, const AddItem& add);
+int16_t LoadPageCombo(FileList& opened, const FileAidTable& aid, SelectionRecord& s, const SlotSelectors& sel,
+                      const AddItem& add);
 
 // The name of a row of a list; a missing list leaves the name as passed.
-int16_t ReadListEntry(const FileInfo& list, int16_t row, QString& name);
-int16_t ReadLessonEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, int16_t row,
-                        QString& name);
-int16_t ReadMenuEntry(const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+int16_t ReadListEntry(FileList& opened, const FileInfo& list, int16_t row, QString& name);
+int16_t ReadLessonEntry(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
+                        int16_t row, QString& name);
+int16_t ReadMenuEntry(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
                       const QString& lessonItem, int16_t row, QString& name);
 
 // The four selector texts; 1 after "Enter Class" when no class is chosen (the class written).
 int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel);
 // Switches the selectors off, or on (class box red and filled again, free rows reset).
-void ResetTimeTable(const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid);
+void ResetTimeTable(FileList& opened, const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid);
 
 // Asks whether to change a start time and for the new one; 1 when the answer is No.
 int16_t AskPeriodTime(QString& time);
@@ -79,8 +82,8 @@ void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeT
 struct SlotNames {
     QString Class, Subject, Lesson, Menu;
 };
-int16_t GetSlotNames(const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names);
-void ShowDayRecord(const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid);
+int16_t GetSlotNames(FileList& opened, const FileAidTable& aid, int k, const DayRecord& d, SlotNames& names);
+void ShowDayRecord(FileList& opened, const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid);
 int16_t ClearTimeTableGrid(TimeTableGrid& grid);
 // The warning Save gives when an active row starts before a row above it (the day presents
 // periods in time order, not row order); empty when the rows are in order.

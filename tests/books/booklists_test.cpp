@@ -13,7 +13,7 @@ class BookListsTest : public ListOpsTest {};
 TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     makeClassList();
     FakeBox box(false);
-    EXPECT_EQ(FillClassCombo(context->fileAidTable(), box, context->fileList()), 0);
+    EXPECT_EQ(FillClassCombo(context->fileList(), context->fileAidTable(), box), 0);
     EXPECT_TRUE(box.list.isEmpty());
     EXPECT_EQ(context->fileList().items(), QStringList{kClassList});
 
@@ -41,23 +41,23 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     }
     context->fileList().add("earlier");
     box.clear();
-    FillClassCombo(context->fileAidTable(), box, context->fileList());
+    FillClassCombo(context->fileList(), context->fileAidTable(), box);
     EXPECT_EQ(box.list, (QStringList{item(1, "3rd Play Group", 3), item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
     EXPECT_EQ(context->fileList().items(), QStringList{kClassList});  // emptied first
 
     // A further set whose row's own record is out of use still shows.
     patch(kClassList, 3, 48, 0);
     box.clear();
-    FillClassCombo(context->fileAidTable(), box, context->fileList());
+    FillClassCombo(context->fileList(), context->fileAidTable(), box);
     EXPECT_EQ(box.list, (QStringList{item(3, "3rd Play Group", 3), item(1, "LKG", 4)}));
 }
 
 TEST_F(BookListsTest, MissingListsFillNothingAndMakeNothing) {
     classInUse();
     FakeBox box;
-    EXPECT_EQ(FillLessonCombo(context->fileAidTable(), class6(), english(), box), 0);
-    EXPECT_EQ(FillMenuCombo(context->fileAidTable(), class6(), english(), lesson1(), box), 0);
-    EXPECT_EQ(FillSubjectCombo(context->fileAidTable(), item(1, "2nd Class", 7), box), 0);
+    EXPECT_EQ(FillLessonCombo(context->fileList(), context->fileAidTable(), class6(), english(), box), 0);
+    EXPECT_EQ(FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), box), 0);
+    EXPECT_EQ(FillSubjectCombo(context->fileList(), context->fileAidTable(), item(1, "2nd Class", 7), box), 0);
     EXPECT_TRUE(box.list.isEmpty());
     EXPECT_FALSE(exists(lessonList()));
     EXPECT_FALSE(exists(classSet(1) + "\\enga"));
@@ -67,16 +67,16 @@ TEST_F(BookListsTest, MissingListsFillNothingAndMakeNothing) {
 TEST_F(BookListsTest, SubjectLessonAndMenuBoxesFillDownTheTree) {
     lessonInUse();
     FakeBox sub, uno, menu;
-    FillSubjectCombo(context->fileAidTable(), class6(), sub);
-    FillLessonCombo(context->fileAidTable(), class6(), english(), uno);
-    FillMenuCombo(context->fileAidTable(), class6(), english(), lesson1(), menu);
+    FillSubjectCombo(context->fileList(), context->fileAidTable(), class6(), sub);
+    FillLessonCombo(context->fileList(), context->fileAidTable(), class6(), english(), uno);
+    FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), menu);
     EXPECT_EQ(sub.list, QStringList{english()});
     EXPECT_EQ(uno.list, QStringList{lesson1()});
     EXPECT_TRUE(menu.list.isEmpty());
     EXPECT_TRUE(context->fileList().items().contains(menuList()));
     // "Add/Remove" names no lesson: nothing is read from the lessons list in its place.
     FakeBox none;
-    FillMenuCombo(context->fileAidTable(), class6(), english(), kAddRemove, none);
+    FillMenuCombo(context->fileList(), context->fileAidTable(), class6(), english(), kAddRemove, none);
     EXPECT_TRUE(none.list.isEmpty());
 }
 

@@ -451,7 +451,7 @@ TEST_F(BookPagesTest, MediaOfTheQuestionMenus) {
 
     lessonInUse();
     QString cls = class6(), sub = english(), les = item(1, "Lesson 1", 1), folder;
-    EXPECT_EQ(MediaFolderPath(48, cls, sub, les, folder), 0);
+    EXPECT_EQ(MediaFolderPath(context->fileList(), 48, cls, sub, les, folder), 0);
     EXPECT_EQ(folder, "C:\\quenbar\\1Audios\\1. 1st Class\\1. English\\1. Lesson 1\\");
     EXPECT_EQ(cls, "1. 1st Class");
     EXPECT_EQ(sub, "1. English");
@@ -459,12 +459,12 @@ TEST_F(BookPagesTest, MediaOfTheQuestionMenus) {
     cls = class6();
     sub = english();
     les = lesson1();
-    EXPECT_EQ(MediaFolderPath(53, cls, sub, les, folder), 1);
+    EXPECT_EQ(MediaFolderPath(context->fileList(), 53, cls, sub, les, folder), 1);
     EXPECT_EQ(folder, "NotFound");
     // A shown name that would not stay one folder gives no path.
     cls = item(1, "1st/../Class", 6);
     sub = english();
     les = lesson1();
-    EXPECT_EQ(MediaFolderPath(50, cls, sub, les, folder), 1);
+    EXPECT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 1);
     EXPECT_EQ(folder, "NotFound");
 }

@@ -168,7 +168,7 @@ TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
     EXPECT_TRUE(b->cmbllen->isHidden());
     FileInfo note;
     note.FullPath = "Not made Folder(x)";
-    AddToFileList(note);
+    AddToFileList(context->fileList(), note);
     EXPECT_EQ(itemsOf(b->cmbllen), QStringList{"Not made Folder(x)"});
 }
 
@@ -176,7 +176,7 @@ TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
     ASSERT_FALSE(Forms::isLoaded<f1205bks>());
     FileInfo note;
     note.FullPath = "x";
-    AddToFileList(note);
+    AddToFileList(context->fileList(), note);
     ASSERT_TRUE(Forms::isLoaded<f1205bks>());
     EXPECT_EQ(itemsOf(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();

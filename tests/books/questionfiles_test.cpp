@@ -93,7 +93,7 @@ TEST_F(QuestionFilesTest, NumberTextAbove999IsRefused) {
 TEST_F(QuestionFilesTest, FirstQuestionMakesTheIndexAndItsTextFile) {
     QuestionIndexRecord r;
     uint8_t isNew = 1;
-    ASSERT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
+    ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(r.QNo, 1);
     EXPECT_EQ(context->fileList().items(), QStringList{indexPath()});
     EXPECT_FALSE(exists(indexPath()));
@@ -165,19 +165,19 @@ TEST_F(QuestionFilesTest, AnExistingSaveNeedsAQuestionTheIndexHolds) {
 TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {
     for (int i = 0; i < 3; ++i) saveNew();
     const QByteArray before = fileBytes(indexPath());
-    EXPECT_EQ(DeleteMenuQuestion(sel, 2), 2);
+    EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 2);
     const QByteArray after = fileBytes(indexPath());
     QList<int> changed;
     for (int i = 0; i < before.size(); ++i)
         if (before[i] != after[i]) changed << i;
     EXPECT_EQ(changed, QList<int>{300 + 268});
-    EXPECT_EQ(DeleteMenuQuestion(sel, 2), 0);  // already deleted: nothing written
-    EXPECT_EQ(DeleteMenuQuestion(sel, 7), 0);  // past the count
+    EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 0);  // already deleted: nothing written
+    EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 7), 0);  // past the count
     EXPECT_EQ(fileBytes(indexPath()), after);
 
     FakeBox box(false);
     int16_t first = -1;
-    ASSERT_EQ(ListQuestionNos(sel, box, first), 0);
+    ASSERT_EQ(ListQuestionNos(context->fileList(), sel, box, first), 0);
     EXPECT_EQ(box.list, (QStringList{"1", "3"}));
     EXPECT_EQ(first, 1);
 
@@ -185,14 +185,14 @@ TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {
     QuestionIndexRecord r;
     r.QNo = 2;
     uint8_t isNew = 0;
-    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
+    EXPECT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(editor.shown.InUse, 0);
 
     dialogs->answer(vbNo);
     int16_t back = 0;
-    EXPECT_EQ(ReuseDeletedQuestion(sel, back), 0);
+    EXPECT_EQ(ReuseDeletedQuestion(context->fileList(), sel, back), 0);
     dialogs->answer(vbYes);
-    EXPECT_EQ(ReuseDeletedQuestion(sel, back), 2);
+    EXPECT_EQ(ReuseDeletedQuestion(context->fileList(), sel, back), 2);
     EXPECT_EQ(back, 2);
     EXPECT_EQ(dialogs->messages(), QStringList(2, "Do You Want To Add The Deleted Q.No:2?"));
     EXPECT_EQ(fileBytes(indexPath()), before);
@@ -226,7 +226,7 @@ TEST_F(QuestionFilesTest, AFailedSaveLeavesTheCount) {
     EXPECT_EQ(fileBytes(indexPath()), index);
     QuestionIndexRecord r;
     uint8_t isNew = 1;
-    ASSERT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
+    ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor), 0);
     EXPECT_EQ(r.QNo, 2);  // the same number is offered again, and no "Deleted Q.No:0"
 }
 
@@ -234,28 +234,28 @@ TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
     // No index yet: listing notes the menu, finding and fetching show nothing.
     FakeBox box(false);
     int16_t first = -1;
-    EXPECT_EQ(ListQuestionNos(sel, box, first), 0);
+    EXPECT_EQ(ListQuestionNos(context->fileList(), sel, box, first), 0);
     EXPECT_TRUE(box.list.isEmpty());
     QuestionIndexRecord r;
     r.QNo = 1;
     uint8_t isNew = 0;
-    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 0);
+    EXPECT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor), 0);
     FileInfo fi;
     ASSERT_EQ(QuestionListFile(sel, fi), 0);
     QuestionTextRecord x;
     x.Question = "kept";
-    EXPECT_EQ(FetchQuestionRecord(1, x, fi), 0);
+    EXPECT_EQ(FetchQuestionRecord(context->fileList(), 1, x, fi), 0);
     EXPECT_EQ(x.Question, "kept");
     EXPECT_EQ(context->fileList().items(), QStringList{"Menu Not Found(" + indexPath() + ")"});
 
     saveNew();
     context->fileList().clear();
     r.QNo = 5;
-    EXPECT_EQ(LoadQuestionRecord(context->fileAidTable(), sel, r, isNew, editor), 1);
-    EXPECT_EQ(FetchQuestionRecord(5, x, fi), 1);
+    EXPECT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor), 1);
+    EXPECT_EQ(FetchQuestionRecord(context->fileList(), 5, x, fi), 1);
     QString gone = textPath(1);
     DeleteFile(gone);
-    EXPECT_EQ(FetchQuestionRecord(1, x, fi), 1);
+    EXPECT_EQ(FetchQuestionRecord(context->fileList(), 1, x, fi), 1);
     EXPECT_EQ(dialogs->messages(), (QStringList{"Question No.:5 Not Found", "Question No.:5 Not Found", "Question No.:1 Not Found"}));
     EXPECT_EQ(context->fileList().items(), (QStringList{indexPath(), "Question No:5Not Found()", "Question No:5Not Found()",
                                                         "Question No:1Not Found(" + textPath(1) + ")"}));
@@ -269,12 +269,12 @@ TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
     FileInfo fi;
     ASSERT_EQ(QuestionListFile(sel, fi), 0);
     const QString sep = "*" + QString(43, '-') + "*";
-    const QString text = QuestionsReaderText({"1", "7", "New", " 2 "}, 0, 3, fi);
+    const QString text = QuestionsReaderText(context->fileList(), {"1", "7", "New", " 2 "}, 0, 3, fi);
     EXPECT_EQ(text, sep + "\r\n      Q.1\r\n\r\nFill in: The cat ___ on the mat.\r\n" + sep +
                         "\r\n      Q.2\r\n\r\nSecond question\r\n" + sep + "\r\n");
     EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:7 Not Found"});
     // Without numbers there is only the separator.
-    EXPECT_EQ(QuestionsReaderText({"New"}, 0, 0, fi), sep + "\r\n");
+    EXPECT_EQ(QuestionsReaderText(context->fileList(), {"New"}, 0, 0, fi), sep + "\r\n");
 }
 
 TEST(ReaderTextTest, TheQuestionOnShowWithItsAnswer) {

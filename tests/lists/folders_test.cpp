@@ -58,7 +58,7 @@ TEST_F(FolderTreeTest, MediaFolderNames) {
 
 TEST_F(FolderTreeTest, ANewClassSetGetsItsDataTreeAndTwelveMediaFolders) {
     EXPECT_EQ(MakeClassFolders(classRecord(1)), 0);
-    EXPECT_EQ(MakeClassMediaFolders(classRecord(1), QStringLiteral("1. 1st Class")), 0);
+    EXPECT_EQ(MakeClassMediaFolders(context->fileList(), classRecord(1), QStringLiteral("1. 1st Class")), 0);
     QStringList expected{QStringLiteral("dba"), QStringLiteral("dba/cls"), QStringLiteral("dba/cls/c01"),
                          QStringLiteral("dba/cls/c01/01c01"), QStringLiteral("dba/cls/c01/qahdgs"),
                          QStringLiteral("dba/fat")};
@@ -72,7 +72,7 @@ TEST_F(FolderTreeTest, ANewClassSetGetsItsDataTreeAndTwelveMediaFolders) {
 
     // A second set: its set folders only; the class folders that exist are passed over silently.
     EXPECT_EQ(MakeClassFolders(classRecord(2)), 0);
-    EXPECT_EQ(MakeClassMediaFolders(classRecord(2), QStringLiteral("2. 1st Class")), 0);
+    EXPECT_EQ(MakeClassMediaFolders(context->fileList(), classRecord(2), QStringLiteral("2. 1st Class")), 0);
     EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\02c01")));
     for (const char* m : kMedia)
         EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\%1\\2. 1st Class").arg(QString::fromLatin1(m))));
@@ -83,7 +83,7 @@ TEST_F(FolderTreeTest, ANewClassSetGetsItsDataTreeAndTwelveMediaFolders) {
 TEST_F(FolderTreeTest, AClassOnAnotherDriveGrowsItsTreesThere) {
     makeDirs(QStringLiteral("E:\\"));
     EXPECT_EQ(MakeClassFolders(classRecord(12, "E:")), 0);
-    EXPECT_EQ(MakeClassMediaFolders(classRecord(12, "E:"), QStringLiteral("12. 1st Class")), 0);
+    EXPECT_EQ(MakeClassMediaFolders(context->fileList(), classRecord(12, "E:"), QStringLiteral("12. 1st Class")), 0);
     EXPECT_TRUE(isDir(QStringLiteral("E:\\quenbar\\dba\\cls\\c01\\12c01")));
     EXPECT_TRUE(isDir(QStringLiteral("E:\\quenbar\\12SGuest\\12. 1st Class")));
     EXPECT_FALSE(exists(QStringLiteral("C:\\quenbar\\dba\\cls")));
@@ -92,7 +92,7 @@ TEST_F(FolderTreeTest, AClassOnAnotherDriveGrowsItsTreesThere) {
 TEST_F(FolderTreeTest, ANameThatIsNotOneFolderNameGetsNoMediaFolder) {
     MakeClassFolders(classRecord(1));
     const QString bad = QStringLiteral("1. Class/ExamName");
-    EXPECT_EQ(MakeClassMediaFolders(classRecord(1), bad), 0);
+    EXPECT_EQ(MakeClassMediaFolders(context->fileList(), classRecord(1), bad), 0);
     for (const char* m : kMedia) {
         SCOPED_TRACE(m);
         const QString media = QStringLiteral("C:\\quenbar\\") + QString::fromLatin1(m);
@@ -105,7 +105,7 @@ TEST_F(FolderTreeTest, ANameThatIsNotOneFolderNameGetsNoMediaFolder) {
     for (const char* name : {"1. ..\\..\\x", "1. a\\b", "..", "1. a:b"}) {
         SCOPED_TRACE(name);
         context->fileList().clear();
-        MakeClassMediaFolders(classRecord(1), QString::fromLatin1(name));
+        MakeClassMediaFolders(context->fileList(), classRecord(1), QString::fromLatin1(name));
         EXPECT_EQ(context->fileList().count(), 12);
     }
     EXPECT_EQ(foldersUnder(QStringLiteral("C:\\quenbar\\1Audios")), QStringList{});
@@ -121,31 +121,31 @@ TEST_F(FolderTreeTest, SubjectSetFolders) {
     const QString classSet = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01");
     for (int set : {3, 12}) {
         r.SetNo = int16_t(set);
-        EXPECT_EQ(MakeSubjectFolder(r, cls1), 0);
+        EXPECT_EQ(MakeSubjectFolder(context->fileList(), r, cls1), 0);
         EXPECT_TRUE(isDir(classSet + QStringLiteral("\\enga\\") + TwoDigits(set) + QStringLiteral("enga")));
     }
     EXPECT_EQ(context->fileList().count(), 0);
     // The set folder exists already: noted.
-    EXPECT_EQ(MakeSubjectFolder(r, cls1), 0);
+    EXPECT_EQ(MakeSubjectFolder(context->fileList(), r, cls1), 0);
     EXPECT_EQ(context->fileList().items(),
               QStringList{QStringLiteral("Not made Folder(") + classSet + QStringLiteral("\\enga\\12enga")});
 }
 
 TEST_F(FolderTreeTest, SubjectAndLessonMediaFolders) {
     MakeClassFolders(classRecord(1));
-    MakeClassMediaFolders(classRecord(1), QStringLiteral("1. 1st Class"));
-    EXPECT_EQ(MakeSubjectMediaFolders(cls1, QStringLiteral("1. English")), 0);
-    EXPECT_EQ(MakeLessonMediaFolders(cls1, eng1, QStringLiteral("2. Lesson 1")), 0);
+    MakeClassMediaFolders(context->fileList(), classRecord(1), QStringLiteral("1. 1st Class"));
+    EXPECT_EQ(MakeSubjectMediaFolders(context->fileList(), cls1, QStringLiteral("1. English")), 0);
+    EXPECT_EQ(MakeLessonMediaFolders(context->fileList(), cls1, eng1, QStringLiteral("2. Lesson 1")), 0);
     for (const char* m : kMedia)
         EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\%1\\1. 1st Class\\1. English\\2. Lesson 1").arg(QString::fromLatin1(m))));
     EXPECT_EQ(context->fileList().count(), 0);
 
     // A default name with a separator, and a lesson whose subject media folder is missing.
-    EXPECT_EQ(MakeSubjectMediaFolders(cls1, QStringLiteral("1. Suject/Topic")), 0);
+    EXPECT_EQ(MakeSubjectMediaFolders(context->fileList(), cls1, QStringLiteral("1. Suject/Topic")), 0);
     EXPECT_EQ(context->fileList().count(), 12);
     EXPECT_FALSE(exists(QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class\\1. Suject")));
     context->fileList().clear();
-    EXPECT_EQ(MakeLessonMediaFolders(cls1, item(1, QStringLiteral("Hindi"), 5), QStringLiteral("1. Lesson 1")), 0);
+    EXPECT_EQ(MakeLessonMediaFolders(context->fileList(), cls1, item(1, QStringLiteral("Hindi"), 5), QStringLiteral("1. Lesson 1")), 0);
     EXPECT_EQ(context->fileList().count(), 12);
     EXPECT_EQ(context->fileList().items().first(), QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class\\1. Hindi\\1. Lesson 1"));
 }
@@ -157,26 +157,26 @@ TEST_F(FolderTreeTest, LessonAndMenuFolders) {
     SubjectListRecord r;
     ClearSubjectListRecord(r);
     r.ParentRow = 7;
-    EXPECT_EQ(MakeLessonFolder(r, fi, QString()), 0);
+    EXPECT_EQ(MakeLessonFolder(context->fileList(), r, fi, QString()), 0);
     EXPECT_TRUE(isDir(fi.Folder + QStringLiteral("\\les07")));
-    EXPECT_EQ(MakeLessonFolder(r, fi, QString()), 0);
+    EXPECT_EQ(MakeLessonFolder(context->fileList(), r, fi, QString()), 0);
     EXPECT_EQ(context->fileList().items(), QStringList{fi.Folder + QStringLiteral("\\les07")});
     context->fileList().clear();
 
     FileInfo menu;
     menu.Folder = fi.Folder + QStringLiteral("\\les07\\01les07");
     makeDirs(menu.Folder);
-    EXPECT_EQ(MakeMenuFolder(5, 10, QStringLiteral("ArrangeInOrder"), menu), 0);
+    EXPECT_EQ(MakeMenuFolder(context->fileList(), 5, 10, QStringLiteral("ArrangeInOrder"), menu), 0);
     EXPECT_TRUE(isDir(menu.Folder + QStringLiteral("\\10mnu05")));
-    EXPECT_EQ(MakeMenuFolder(5, 9, QString(), menu), 0);
+    EXPECT_EQ(MakeMenuFolder(context->fileList(), 5, 9, QString(), menu), 0);
     EXPECT_TRUE(isDir(menu.Folder + QStringLiteral("\\09mnu05")));
     EXPECT_EQ(menu.SecondPath, menu.Folder + QStringLiteral("\\09mnu05"));
     EXPECT_EQ(context->fileList().count(), 0);
 
-    EXPECT_EQ(MakeMenuFolder(5, 9, QString(), menu), 1);  // exists
+    EXPECT_EQ(MakeMenuFolder(context->fileList(), 5, 9, QString(), menu), 1);  // exists
     EXPECT_EQ(context->fileList().items(), QStringList{menu.Folder + QStringLiteral("\\09mnu05")});
 
-    EXPECT_EQ(MakeMenuFolder(5, 100, QString(), menu), 1);
+    EXPECT_EQ(MakeMenuFolder(context->fileList(), 5, 100, QString(), menu), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Maximum 99 Sets Only")});
     EXPECT_FALSE(exists(menu.Folder + QStringLiteral("\\100mnu05")));
 }
@@ -186,8 +186,8 @@ TEST_F(FolderTreeTest, DataTreeFoldersNeedTheirParentFolder) {
     SubjectListRecord r;
     ClearSubjectListRecord(r);
     r.ParentRow = 7;
-    EXPECT_EQ(MakeLessonFolder(r, fi, QString()), 1);
-    EXPECT_EQ(MakeMenuFolder(5, 1, QString(), fi), 1);
+    EXPECT_EQ(MakeLessonFolder(context->fileList(), r, fi, QString()), 1);
+    EXPECT_EQ(MakeMenuFolder(context->fileList(), 5, 1, QString(), fi), 1);
     EXPECT_FALSE(exists(QStringLiteral("C:\\les07")));
     EXPECT_FALSE(exists(QStringLiteral("C:\\01mnu05")));
 }

@@ -40,7 +40,7 @@ TEST_F(PaperFilesTest, ChoosingAPaperMakesItsFileOnceWithTheNewPapersBytes) {
     EXPECT_EQ(s.TestType, 0);
 
     PaperRecord paper;
-    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
     const QString file = weekly() + QStringLiteral("\\01wte03.dat");
     EXPECT_EQ(fileBytes(file), newPaperBytes("03-06-2024"));
     EXPECT_EQ(paper.encode(), fileBytes(file));
@@ -55,7 +55,7 @@ TEST_F(PaperFilesTest, ChoosingAPaperMakesItsFileOnceWithTheNewPapersBytes) {
     const QStringList before = driveTree();
     clock->t = clock->t.addDays(40);
     PaperRecord again;
-    ASSERT_EQ(OpenPaperSettings(s, again, grid), 0);
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, again, grid), 0);
     EXPECT_EQ(again.encode(), newPaperBytes("03-06-2024"));
     EXPECT_EQ(driveTree(), before);
 }
@@ -85,7 +85,7 @@ TEST_F(PaperFilesTest, NoPaperFileIsMadeOutsideASubjectSetFolder) {
         choose(3, type);
         SelectionRecord s = selected();
         PaperRecord paper;
-        EXPECT_EQ(OpenPaperSettings(s, paper, grid), 1) << type;
+        EXPECT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 1) << type;
         PaperTextRecord t;
         EXPECT_EQ(LoadHeadingText(s, t, 0), 1);
         EXPECT_EQ(driveTree(), before) << type;
@@ -95,7 +95,7 @@ TEST_F(PaperFilesTest, NoPaperFileIsMadeOutsideASubjectSetFolder) {
     choose(3);
     SelectionRecord s = selected();
     PaperRecord paper;
-    EXPECT_EQ(OpenPaperSettings(s, paper, grid), 1);
+    EXPECT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 1);
     EXPECT_EQ(driveTree(), without);
     EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("List Of Weekly Tests Not Found")));
 }
@@ -256,7 +256,7 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
     choose(3);
     SelectionRecord s = selected();
     PaperRecord paper;
-    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
     const QString paperFile = weekly() + QStringLiteral("\\01wte03.dat");
     const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
     const QString headings = weekly() + QStringLiteral("\\01wte03hdg.dat");
@@ -266,8 +266,8 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
         int length;
         std::function<int16_t()> use;
     } files[] = {
-        {paperFile, 6400, [&] { PaperRecord r; return OpenPaperSettings(s, r, grid); }},
-        {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return UpdatePaperHeadings(s, r, grid); }},
+        {paperFile, 6400, [&] { PaperRecord r; return OpenPaperSettings(context->fileList(), s, r, grid); }},
+        {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return UpdatePaperHeadings(context->fileList(), s, r, grid); }},
         {headings, int(paper.HeadingRecordLength), [&] { PaperHeadingsRecord h; return LoadPaperHeadings(paper.HeadingRecordLength, headings, h, grid); }},
         {title, 4050, [&] { PaperTextRecord t; t.Texts[1] = QStringLiteral("T"); return SaveHeadingText(s, t, 1); }},
         {title, 4050, [&] { PaperTextRecord t; return LoadHeadingText(s, t, 0); }},
@@ -297,7 +297,7 @@ TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {
         list += r.encode();
     }
     writeFile(monthly, list);
-    EXPECT_EQ(LoadExamCombo(class6(), english(), 1, chain), 0);
+    EXPECT_EQ(LoadExamCombo(context->fileList(), class6(), english(), 1, chain), 0);
     const QStringList names = chain.items.value(PaperChainView::cmbeno);
     ASSERT_EQ(names.size(), 48);
     EXPECT_EQ(names.first(), QStringLiteral("Month 1"));
@@ -305,7 +305,7 @@ TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {
 
     chain.items.clear();
     ASSERT_TRUE(QFile::remove(host(monthly)));
-    EXPECT_EQ(LoadExamCombo(class6(), english(), 1, chain), 1);
+    EXPECT_EQ(LoadExamCombo(context->fileList(), class6(), english(), 1, chain), 1);
     EXPECT_TRUE(chain.items.value(PaperChainView::cmbeno).isEmpty());
     EXPECT_FALSE(exists(monthly));
 }
@@ -331,7 +331,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     choose(3);
     SelectionRecord s = selected();
     PaperRecord paper;
-    ASSERT_EQ(OpenPaperSettings(s, paper, grid), 0);
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
     for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString());
     ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
     EXPECT_EQ(paper.HeadingRecordLength, 116);

@@ -51,7 +51,7 @@ protected:
         indexPath = index->FullPath;
         makeDirs(index->Folder);
         NewPaperRecord(paper, grid);
-        ShowPaper(grid, chain, paper);
+        ShowPaper(context->fileList(), grid, chain, paper);
         grid.setText(PaperGrid::cell(1, 1), QStringLiteral("1"));
         grid.setText(PaperGrid::cell(18, 1), QStringLiteral("0101") + MenuNumbersPlaceholder().mid(4));
         headings.Headings[1] = QStringLiteral("Grammar   ");
@@ -89,7 +89,7 @@ protected:
     QString generate() {
         EXPECT_EQ(StorePaper(grid, paper), 0);
         QString missed = QStringLiteral("old list");
-        EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, *target, missed), 0);
+        EXPECT_EQ(GeneratdAzirad(context->fileList(), paper, headings, grid, chain, *target, missed), 0);
         return missed;
     }
     QString questionPaper() const { return target->paperText(PaperTextsView::QuestionPaper); }

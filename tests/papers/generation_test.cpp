@@ -55,7 +55,7 @@ TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
     ASSERT_EQ(StorePaper(grid, paper), 0);
     paper.Cell(1, 1) = QStringLiteral("AV");
     QString missed;
-    EXPECT_EQ(GeneratdAzirad(paper, headings, grid, chain, forms, missed), 0);
+    EXPECT_EQ(GeneratdAzirad(context->fileList(), paper, headings, grid, chain, forms, missed), 0);
     EXPECT_EQ(questionPaper(), NL + SEP + NL);
     EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
 }

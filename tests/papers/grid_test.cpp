@@ -17,8 +17,8 @@ protected:
         PaperRecord work;
         EXPECT_EQ(GetPaperSelection(s, work, chain), 0);
         ClearPaperGrid(grid);
-        EXPECT_EQ(OpenPaperSettings(s, work, grid), 0);
-        EXPECT_EQ(ShowPaper(grid, chain, work), 0);
+        EXPECT_EQ(OpenPaperSettings(context->fileList(), s, work, grid), 0);
+        EXPECT_EQ(ShowPaper(context->fileList(), grid, chain, work), 0);
         return s;
     }
     QString paperFile() const { return weekly() + QStringLiteral("\\01wte03.dat"); }
@@ -90,7 +90,7 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
     for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString());
 
     PaperRecord work;
-    ASSERT_EQ(UpdatePaperHeadings(s, work, grid), 0);
+    ASSERT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 0);
     const PaperRecord stored = storedPaper();
     EXPECT_EQ(fileBytes(paperFile()).size(), 6400);
     EXPECT_EQ(stored.encode(), work.encode());
@@ -113,7 +113,7 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
 
     // Shown again: the lists, the counts and the lesson's tip from the row's set number.
     ClearPaperGrid(grid);
-    ASSERT_EQ(ShowPaper(grid, chain, stored), 0);
+    ASSERT_EQ(ShowPaper(context->fileList(), grid, chain, stored), 0);
     EXPECT_EQ(grid.text(PaperGrid::cell(2, 1)), QStringLiteral("1,3,5"));
     EXPECT_EQ(grid.toolTip(PaperGrid::cell(2, 1)), QStringLiteral("3"));
     EXPECT_EQ(grid.text(PaperGrid::cell(3, 2)), QString());
@@ -130,7 +130,7 @@ TEST_F(PaperGridTest, ASaveWhoseHeadingsCannotBeWrittenLeavesThePaperAsItWas) {
     type(2, 1, QStringLiteral("4"));
     PaperRecord work;
     work.ExamName = QStringLiteral("caller's");
-    EXPECT_EQ(UpdatePaperHeadings(s, work, grid), 1);
+    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
     EXPECT_EQ(fileBytes(paperFile()), before);
     EXPECT_EQ(work.ExamName, QStringLiteral("caller's"));
 }
@@ -141,7 +141,7 @@ TEST_F(PaperGridTest, ASaveBeforeAnyPaperWasChosenWritesNothing) {
     SelectionRecord s;
     PaperRecord work;
     GetPaperSelection(s, work, chain);
-    EXPECT_EQ(UpdatePaperHeadings(s, work, grid), 1);
+    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte00.dat")));
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte00hdg.dat")));
 }
@@ -165,7 +165,7 @@ TEST_F(PaperGridTest, ACellThatCannotBeStoredWholeStopsTheStore) {
         EXPECT_EQ(work.encode(), kept);
         ASSERT_EQ(dialogs->messages().size(), 1);
         EXPECT_TRUE(dialogs->messages()[0].startsWith(QString::fromLatin1(c.says))) << dialogs->messages()[0].toStdString();
-        EXPECT_EQ(UpdatePaperHeadings(s, work, grid), 1);
+        EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
         EXPECT_EQ(fileBytes(paperFile()), before);
         EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte03hdg.dat")));
         EXPECT_EQ(grid.text(PaperGrid::cell(c.column, c.row)), QString::fromLatin1(c.text));
@@ -183,7 +183,7 @@ TEST_F(PaperGridTest, ShownAndStoredWithoutAnEditThePaperKeepsItsValues) {
     paper.Cell(4, 1) = QStringLiteral("x7");
     paper.PaperNo = 9;
     ClearPaperGrid(grid);
-    ShowPaper(grid, chain, paper);
+    ShowPaper(context->fileList(), grid, chain, paper);
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 4)), QStringLiteral("x7"));
     EXPECT_EQ(grid.toolTip(PaperGrid::cell(1, 4)), QStringLiteral("4"));
     PaperRecord back = paper;

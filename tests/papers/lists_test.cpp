@@ -31,7 +31,7 @@ TEST_F(PaperListsTest, AnAddedSetFollowsItsSlotEvenWhenTheSlotIsNotInUse) {
     for (int n = 1; n <= 6; ++n) setRecord(subjectList(), n, n == 5 ? 0 : 1, n == 5 ? 2 : 1, n, 1);
     setRecord(subjectList(), 53, 1, 2, 5, 2, QStringLiteral("Science B"));
     setListSize(subjectList(), 53);
-    ASSERT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
+    ASSERT_EQ(ListExamSubjects(context->fileList(), context->fileAidTable(), class6(), chain), 0);
     const QStringList subjects = listed(PaperChainView::cmbsub1);
     ASSERT_GE(subjects.size(), 6);
     EXPECT_EQ(subjects[4], item(2, QStringLiteral("Science B"), 5));
@@ -47,17 +47,17 @@ TEST_F(PaperListsTest, AListCountingNoRecordsListsSlotsOnlyForClassesAndSubjects
     setListSize(subjectList(), 0);
     setListSize(lessonList(), 0);
     setListSize(menuList(), 0);
-    EXPECT_EQ(ListClasses(context->fileAidTable(), chain), 0);
+    EXPECT_EQ(ListClasses(context->fileList(), context->fileAidTable(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbclass1), QStringList{class6()});
-    EXPECT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
+    EXPECT_EQ(ListExamSubjects(context->fileList(), context->fileAidTable(), class6(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbsub1), QStringList{english()});
-    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
-    EXPECT_EQ(ListMenus(context->fileAidTable(), class6(), english(), lesson1(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain), 0);
+    EXPECT_EQ(ListMenus(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), chain), 0);
     EXPECT_TRUE(listed(PaperChainView::cmbuno).isEmpty());
     EXPECT_TRUE(listed(PaperChainView::cmbmenu).isEmpty());
 
     setListSize(lessonList(), 52);
-    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbuno), QStringList{lesson1()});
 }
 
@@ -65,9 +65,9 @@ TEST_F(PaperListsTest, MissingListsListNothingWithTheirOwnMessagesOnly) {
     classInUse();
     ASSERT_TRUE(QFile::remove(host(subjectList())));
     const QStringList before = driveTree();
-    EXPECT_EQ(ListExamSubjects(context->fileAidTable(), class6(), chain), 0);
+    EXPECT_EQ(ListExamSubjects(context->fileList(), context->fileAidTable(), class6(), chain), 0);
     EXPECT_TRUE(dialogs->messages().isEmpty());
-    EXPECT_EQ(ListLessons(context->fileAidTable(), class6(), english(), chain), 0);
+    EXPECT_EQ(ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain), 0);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Subjects File Not Found.Make Default File?")});
     EXPECT_TRUE(chain.items.isEmpty());
     EXPECT_EQ(driveTree(), before);
@@ -86,7 +86,7 @@ TEST_F(PaperListsTest, QuestionNumbersInUseAreListedInRecordOrder) {
     ASSERT_TRUE(index);
 
     SelectionRecord s;
-    EXPECT_EQ(ListQuestionNumbers(s, chain), 0);  // no index yet
+    EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 0);  // no index yet
     EXPECT_EQ(s.Menu, menuItem);
     EXPECT_FALSE(exists(index->FullPath));
 
@@ -102,31 +102,31 @@ TEST_F(PaperListsTest, QuestionNumbersInUseAreListedInRecordOrder) {
         file += q.encode();
     }
     writeFile(index->FullPath, file);
-    EXPECT_EQ(ListQuestionNumbers(s, chain), 0);
+    EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbpno), (QStringList{"1", "3", "12"}));
 
     chain.items.clear();
     file.replace(82, 2, QByteArray(2, '\0'));
     writeFile(index->FullPath, file);
-    EXPECT_EQ(ListQuestionNumbers(s, chain), 0);
+    EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 0);
     EXPECT_TRUE(listed(PaperChainView::cmbpno).isEmpty());
 
     chain.texts[PaperChainView::cmbclass1] = QStringLiteral("  ");
-    EXPECT_EQ(ListQuestionNumbers(s, chain), 1);
+    EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 1);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Class"));
 }
 
 TEST_F(PaperListsTest, ALessonsNameIsReadByItsNumberWhetherInUseOrNot) {
     subjectInUse();
     QString title = QStringLiteral("kept");
-    ASSERT_EQ(LessonTitle(class6(), english(), title, QStringLiteral("3")), 0);
+    ASSERT_EQ(LessonTitle(context->fileList(), class6(), english(), title, QStringLiteral("3")), 0);
     EXPECT_EQ(title, QStringLiteral("Lesson 3").leftJustified(30, u' '));
-    EXPECT_EQ(LessonTitle(class6(), english(), title, QStringLiteral("0")), 1);
+    EXPECT_EQ(LessonTitle(context->fileList(), class6(), english(), title, QStringLiteral("0")), 1);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("ColumnLessonsNotFound"));
 
     ASSERT_TRUE(QFile::remove(host(lessonList())));
     title = QStringLiteral("kept");
-    EXPECT_EQ(LessonTitle(class6(), english(), title, QStringLiteral("3")), 0);
+    EXPECT_EQ(LessonTitle(context->fileList(), class6(), english(), title, QStringLiteral("3")), 0);
     EXPECT_EQ(title, QStringLiteral("kept"));
     EXPECT_FALSE(exists(lessonList()));
 }

@@ -32,8 +32,8 @@ public:
     void bringBack(int32_t front) override { broughtBack << front; }
     void showQuestionPaperMaximised() override {}
     void showAnswerPaperMaximised() override {}
-    int16_t generate(const PaperRecord& p, const PaperHeadingsRecord& h, const PaperGrid&, const PaperChainView&,
-                     QString& missed) override {
+    int16_t generate(FileList&, const PaperRecord& p, const PaperHeadingsRecord& h, const PaperGrid&,
+                     const PaperChainView&, QString& missed) override {
         generated = p;
         headings = h;
         ++generations;

@@ -256,7 +256,7 @@ TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
     EXPECT_EQ(w->answerTitle(), "Answer Paper: Week 3");
     ASSERT_EQ(StorePaper(grid, paper), 0);
     QString missed;
-    EXPECT_EQ(w->generate(paper, headings, grid, chain, missed), 0);
+    EXPECT_EQ(w->generate(context->fileList(), paper, headings, grid, chain, missed), 0);
     EXPECT_EQ(answerPaper().count(QStringLiteral("----ANSWER")), 2);
     EXPECT_EQ(missed, QString());
     UnloadPaperForms(*w);

@@ -241,10 +241,10 @@ protected:
                  return int16_t(result);
              }},
             {"ReadDayPage", kDays, DayRecord::kLength, 2, [this] { return dayFile().left(2 * DayRecord::kLength); },
-             [](QByteArray& given) {
+             [this](QByteArray& given) {
                  DayRecord d;
                  d.DayNo = 2;
-                 const int16_t result = ReadDayPage(days(), d);
+                 const int16_t result = ReadDayPage(context->fileList(), days(), d);
                  given = d.encode();
                  return result;
              },
@@ -292,7 +292,7 @@ protected:
                  r.QNo = 2;
                  uint8_t isNew = 0;
                  editor.shown = QuestionIndexRecord::decode(blankRecord(QuestionIndexRecord::kLength));
-                 const int16_t result = LoadQuestionRecord(context->fileAidTable(), menu, r, isNew, editor);
+                 const int16_t result = LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, editor);
                  given = editor.shown.encode();
                  return result;
              },
@@ -306,7 +306,7 @@ protected:
                  FileInfo fi;
                  EXPECT_EQ(QuestionListFile(menu, fi), 0);
                  QuestionTextRecord x = QuestionTextRecord::decode({});
-                 const int16_t result = FetchQuestionRecord(2, x, fi);
+                 const int16_t result = FetchQuestionRecord(context->fileList(), 2, x, fi);
                  given = x.encode();
                  return result;
              },
@@ -317,7 +317,7 @@ protected:
              [this](QByteArray& given) {
                  FakeBox box;
                  int16_t first = 0;
-                 const int16_t result = ListQuestionNos(menu, box, first);
+                 const int16_t result = ListQuestionNos(context->fileList(), menu, box, first);
                  QStringList after = box.items();
                  after.removeOne(QStringLiteral("1"));
                  given = after.join(u',').toLatin1();  // the numbers after the first question's

@@ -226,20 +226,20 @@ TEST_F(FilesTest, MakeFolderMakesOneLevelUnderAnExistingParent) {
 }
 
 TEST_F(SuiteTest, FileListKeepsAtMost41Items) {
-    FileList& list = context->fileList();
+    FileList list;  // any list its owner hands down; the context's is one of them
     int reached = 0;
     QObject::connect(&list, &FileList::reached, [&] { ++reached; });
     for (int i = 1; i <= 40; ++i) list.add(QString::number(i));
 
     FileInfo fi;
     fi.FullPath = "  Menu Not Found(C:\\x)  ";
-    EXPECT_EQ(AddToFileList(fi), 0);
+    EXPECT_EQ(AddToFileList(list, fi), 0);
     EXPECT_EQ(list.count(), 41);
     EXPECT_EQ(list.items().first(), "1");
     EXPECT_EQ(list.items().last(), "Menu Not Found(C:\\x)");
 
     fi.FullPath = "Not made Folder(C:\\y";
-    EXPECT_EQ(AddToFileList(fi), 0);
+    EXPECT_EQ(AddToFileList(list, fi), 0);
     EXPECT_EQ(list.items(), QStringList{"Not made Folder(C:\\y"});
     EXPECT_EQ(reached, 2);  // the e-books form is reached before every addition
 }

@@ -163,17 +163,17 @@ TEST_F(DayRecordTest, ADayIsReadBackWhole) {
     ASSERT_EQ(SaveDayRecord(fi, saved, grid), 0);
     DayRecord d;
     d.DayNo = 40;
-    ASSERT_EQ(ReadDayPage(fi, d), 0);
+    ASSERT_EQ(ReadDayPage(context->fileList(), fi, d), 0);
     EXPECT_EQ(d.encode(), day(40));
     EXPECT_EQ(context->fileList().items(), QStringList{kFile});
 
     DayRecord none;
     none.DayNo = 367;
-    EXPECT_EQ(ReadDayPage(fi, none), 1);
+    EXPECT_EQ(ReadDayPage(context->fileList(), fi, none), 1);
     FileInfo missing = fi;
     missing.FullPath = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\none.dat");
     none.DayNo = 3;
-    EXPECT_EQ(ReadDayPage(missing, none), 1);
+    EXPECT_EQ(ReadDayPage(context->fileList(), missing, none), 1);
     EXPECT_EQ(none.encode(), DayRecord{.DayNo = 3}.encode());
     EXPECT_FALSE(exists(missing.FullPath));
 }

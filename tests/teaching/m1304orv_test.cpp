@@ -141,7 +141,7 @@ TEST_F(SlotItemTest, MediaGoToTheirViewersWithTheMinutes) {
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
         ASSERT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
         QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
-        ASSERT_EQ(MediaFolderPath(int16_t(c.kind), cls, sub, les, folder), 0);
+        ASSERT_EQ(MediaFolderPath(context->fileList(), int16_t(c.kind), cls, sub, les, folder), 0);
         EXPECT_EQ(viewers, QList{(ViewerAsk{c.viewer, folder + QLatin1String(c.name), "7", true})}) << c.name;
     }
     EXPECT_TRUE(requested.isEmpty());

@@ -116,7 +116,7 @@ TEST_F(SelectorsTest, NewDataSwitchesTheSelectorsOnAndOff) {
     sel.texts[SlotSelectors::Subject] = QStringLiteral("old");
 
     sel.labels = false;  // off: switching turns them on and fills the class box
-    ResetTimeTable(context->fileAidTable(), sel, grid);
+    ResetTimeTable(context->fileList(), context->fileAidTable(), sel, grid);
     EXPECT_TRUE(sel.labels);
     EXPECT_TRUE(sel.red);
     EXPECT_TRUE(sel.enabled[SlotSelectors::Class]);
@@ -129,7 +129,7 @@ TEST_F(SelectorsTest, NewDataSwitchesTheSelectorsOnAndOff) {
         for (int c = 2; c <= 9; ++c) EXPECT_TRUE(grid.cell(c, k).isEmpty()) << c << " " << k;
     }
 
-    ResetTimeTable(context->fileAidTable(), sel, grid);
+    ResetTimeTable(context->fileList(), context->fileAidTable(), sel, grid);
     EXPECT_FALSE(sel.labels);
     EXPECT_FALSE(sel.red);
     for (bool on : sel.enabled) EXPECT_FALSE(on);
@@ -144,11 +144,11 @@ TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     ASSERT_EQ(AddClass(*context, 7, className, 0), 0);  // set 2 of the class
     const QString cls7b = item(2, className, 7);
     QStringList classes, table, subjects, lessons, menus;
-    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(classes)), 0);
-    EXPECT_EQ(LoadTableClassCombo(context->fileAidTable(), into(table)), 0);
-    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7, into(subjects)), 0);
-    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(lessons)), 0);
-    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(menus)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileList(), context->fileAidTable(), into(classes)), 0);
+    EXPECT_EQ(LoadTableClassCombo(context->fileList(), context->fileAidTable(), into(table)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileList(), context->fileAidTable(), cls7, into(subjects)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileList(), context->fileAidTable(), cls7, sub2, into(lessons)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileList(), context->fileAidTable(), cls7, sub2, les4, into(menus)), 0);
     EXPECT_EQ(classes, (QStringList{cls7, cls7b}));
     EXPECT_EQ(table, classes);
     EXPECT_EQ(subjects, QStringList{sub2});
@@ -159,7 +159,7 @@ TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     // The class set the table class names has no subjects yet: nothing, and nothing said.
     QStringList none;
     dialogs->asked.clear();
-    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7b, into(none)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileList(), context->fileAidTable(), cls7b, into(none)), 0);
     EXPECT_TRUE(none.isEmpty());
     EXPECT_TRUE(dialogs->asked.empty());
 }
@@ -176,10 +176,10 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
     patch(kClassList, 1, 52, 0);
 
     QStringList classes, subs, less, mens;
-    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(classes)), 0);
-    EXPECT_EQ(LoadSubjectCombo(context->fileAidTable(), cls7, into(subs)), 0);
-    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, sub2, into(less)), 0);
-    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, les4, into(mens)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileList(), context->fileAidTable(), into(classes)), 0);
+    EXPECT_EQ(LoadSubjectCombo(context->fileList(), context->fileAidTable(), cls7, into(subs)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileList(), context->fileAidTable(), cls7, sub2, into(less)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileList(), context->fileAidTable(), cls7, sub2, les4, into(mens)), 0);
     EXPECT_EQ(classes, QStringList{cls7});
     EXPECT_EQ(subs, QStringList{sub2});
     EXPECT_TRUE(less.isEmpty());
@@ -188,14 +188,14 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
 
 TEST_F(SelectorsTest, AMissingListGivesAnEmptyBoxAndNoMessage) {
     QStringList items;
-    EXPECT_EQ(LoadLessonCombo(context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), into(items)), 0);
-    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, sub2, item(1, QStringLiteral("Lesson 9"), 9), into(items)), 0);
-    EXPECT_EQ(LoadMenuCombo(context->fileAidTable(), cls7, QStringLiteral("Add/Remove"), les4, into(items)), 0);
+    EXPECT_EQ(LoadLessonCombo(context->fileList(), context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), into(items)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileList(), context->fileAidTable(), cls7, sub2, item(1, QStringLiteral("Lesson 9"), 9), into(items)), 0);
+    EXPECT_EQ(LoadMenuCombo(context->fileList(), context->fileAidTable(), cls7, QStringLiteral("Add/Remove"), les4, into(items)), 0);
     EXPECT_TRUE(items.isEmpty());
     EXPECT_TRUE(dialogs->asked.empty());
 
     QFile::remove(host(kClassList));
-    EXPECT_EQ(LoadSlotClassCombo(context->fileAidTable(), into(items)), 0);
+    EXPECT_EQ(LoadSlotClassCombo(context->fileList(), context->fileAidTable(), into(items)), 0);
     EXPECT_TRUE(items.isEmpty());
 }
 
@@ -205,14 +205,14 @@ TEST_F(SelectorsTest, TheQuestionsInUseOfTheChosenMenuSet) {
     patch(questionIndex, 1, 82, 3);                         // ... cut to 3
     QStringList numbers;
     SelectionRecord s;
-    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 0);
+    EXPECT_EQ(LoadPageCombo(context->fileList(), context->fileAidTable(), s, sel, into(numbers)), 0);
     EXPECT_EQ(numbers, (QStringList{"1", "3"}));
     EXPECT_EQ(s.Menu, menu2);
 
     // The menu's first set has no index: nothing listed and none made.
     sel.texts[SlotSelectors::Menu] = item(1, menuName, 50);
     numbers.clear();
-    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 0);
+    EXPECT_EQ(LoadPageCombo(context->fileList(), context->fileAidTable(), s, sel, into(numbers)), 0);
     EXPECT_TRUE(numbers.isEmpty());
     FileInfo fi;
     QuestionIndexFile(sel.texts[SlotSelectors::Menu], fi);
@@ -221,7 +221,7 @@ TEST_F(SelectorsTest, TheQuestionsInUseOfTheChosenMenuSet) {
     // No class chosen: "Enter Class", and the class field alone is written.
     sel.texts[SlotSelectors::Class] = QStringLiteral("  ");
     s.Subject = QStringLiteral("kept");
-    EXPECT_EQ(LoadPageCombo(context->fileAidTable(), s, sel, into(numbers)), 1);
+    EXPECT_EQ(LoadPageCombo(context->fileList(), context->fileAidTable(), s, sel, into(numbers)), 1);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Class"));
     EXPECT_EQ(s.Class, QStringLiteral("  "));
     EXPECT_EQ(s.Subject, QStringLiteral("kept"));
@@ -240,13 +240,13 @@ TEST_F(SelectorsTest, AStoredPeriodIsShownWithItsNamesFromTheLists) {
     d.slot(6) = s;
     d.slot(6).QuestionNo = 40000;
     SlotNames names;
-    EXPECT_EQ(GetSlotNames(context->fileAidTable(), 5, d, names), 0);
+    EXPECT_EQ(GetSlotNames(context->fileList(), context->fileAidTable(), 5, d, names), 0);
     EXPECT_EQ(names.Class, className);
     EXPECT_EQ(names.Subject, subjectName);
     EXPECT_EQ(names.Lesson, lessonName);
     EXPECT_EQ(names.Menu, menuName);
 
-    ShowDayRecord(context->fileAidTable(), d, grid);
+    ShowDayRecord(context->fileList(), context->fileAidTable(), d, grid);
     EXPECT_EQ(grid.infoText, QStringLiteral("Sports day"));
     EXPECT_EQ(grid.status, QStringLiteral("Y"));
     const QString row[10] = {{},
@@ -276,12 +276,12 @@ TEST_F(SelectorsTest, AStoredPeriodIsShownWithItsNamesFromTheLists) {
 
 TEST_F(SelectorsTest, EntryReadersLeaveTheNameOfAMissingListAndSayTheirFailures) {
     QString name = QStringLiteral("kept");
-    EXPECT_EQ(ReadLessonEntry(context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), 4, name), 0);
+    EXPECT_EQ(ReadLessonEntry(context->fileList(), context->fileAidTable(), cls7, item(1, QStringLiteral("English"), 1), 4, name), 0);
     EXPECT_EQ(name, QStringLiteral("kept"));
-    EXPECT_EQ(ReadLessonEntry(context->fileAidTable(), cls7, sub2, 0, name), 1);
-    EXPECT_EQ(ReadMenuEntry(context->fileAidTable(), cls7, sub2, les4, 0, name), 1);
+    EXPECT_EQ(ReadLessonEntry(context->fileList(), context->fileAidTable(), cls7, sub2, 0, name), 1);
+    EXPECT_EQ(ReadMenuEntry(context->fileList(), context->fileAidTable(), cls7, sub2, les4, 0, name), 1);
     EXPECT_EQ(name, QStringLiteral("kept"));
     EXPECT_EQ(dialogs->messages(), (QStringList{"LessonsNotFound", "MenuNotResponding"}));
-    EXPECT_EQ(ReadMenuEntry(context->fileAidTable(), cls7, sub2, les4, 50, name), 0);
+    EXPECT_EQ(ReadMenuEntry(context->fileList(), context->fileAidTable(), cls7, sub2, les4, 50, name), 0);
     EXPECT_EQ(name, menuName);
 }

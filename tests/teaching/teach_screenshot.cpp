@@ -19,7 +19,7 @@
 #include <QTimer>
 
 namespace {
-void storeRunningDay(const SampleClass& tree) {
+void storeRunningDay(FileList& opened, const SampleClass& tree) {
     const QString speech = QStringLiteral("Parts of speech"), tenses = QStringLiteral("Tenses");
     StoreSampleQuestions(
         tree.questionIndex,
@@ -32,7 +32,7 @@ void storeRunningDay(const SampleClass& tree) {
     CreateTimeTableFile(tt);
     DayRecord d;
     d.DayNo = int16_t(TodayDayNo());
-    ReadDayPage(tt, d);
+    ReadDayPage(opened, tt, d);
     const QTime start = plat::now().time().addSecs(-10 * 60);
     for (int k = 1; k <= 3; ++k) {
         d.slot(k) = {.StartTime = plat::formatTime(start.addSecs((k - 1) * 40 * 60)), .ClassSet = 1, .ClassRow = 7,
@@ -60,7 +60,7 @@ int main(int argc, char** argv) {
         plat::Forms::show<f1302sta>();
     } else {
         const SampleClass tree = MakeSampleClass();
-        storeRunningDay(tree);
+        storeRunningDay(context.fileList(), tree);
         context.request(AppContext::Application::Teaching);
         f1304orv* f = plat::Forms::find<f1304orv>();
         if (!f) return 3;

@@ -31,7 +31,7 @@ int main(int argc, char** argv) {
     CreateTimeTableFile(tt);
     DayRecord d;
     d.DayNo = int16_t(TodayDayNo());
-    ReadDayPage(tt, d);
+    ReadDayPage(context.fileList(), tt, d);
     d.DayStatus = QStringLiteral("Y");
     d.DayInfo = plat::fixedWidth(QStringLiteral("Unit test in the last period"), 80);
     const char* times[] = {"08:00AM", "08:40AM", "09:20AM", "10:00AM", "10:40AM", "11:20AM"};
