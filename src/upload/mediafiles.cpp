@@ -197,7 +197,8 @@ int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) 
         if (k <= old) {
             if ((clips ? PutMediaRecord(QString::number(k), r) : UpdateSymbol(QString::number(k), r)) != 0) return 1;
         } else if (midStr(r.EntryName, 3, 2) != u"XX") {
-            if ((clips ? AddMediaEntry(r) : AddSymbol(r)) != 0) return 1;
+            // An add that failed may have counted its entry already.
+            if ((clips ? AddMediaEntry(r) : AddSymbol(r)) != 0) return kSpecialPartly;
         }
     }
     return 0;

@@ -28,5 +28,5 @@ int16_t BackupMediaFile(UploadForm& f);
 struct SpecialBlock;
 // Writes a checked block of kind 7 or 8: entries up to the count listed (txttopage) rewrite
 // theirs, later ones are added, placeholders ("XX" at 3-4) passed over. More than 99 entries
-// are refused before anything is written, naming the editor line of the 100th.
+// are refused before anything is written, naming the editor line of the 100th. A SpecialUpload.
 int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block);

@@ -254,16 +254,28 @@ bool overfills(PageCheck* check, const QString& what, QStringView text, int widt
     return true;
 }
 
+// A failed line's cause, for the refusal that names the line.
+int16_t because(PageCheck* check, const QString& why) {
+    if (check && check->why.isEmpty()) check->why = why;
+    return 1;
+}
+
+QString codeLineShape(int16_t kind) {
+    return kind == 4 ? QStringLiteral("its 8-character title code, then /001/01/READ/ and the title")
+                     : QStringLiteral("/001/01/READ/ and the title");
+}
+
 int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k, PageCheck* check, int lineNo) {
     QStringView l = line;
+    const QString startsPage = QStringLiteral("a page begins with its page code line, ") + codeLineShape(kind);
     if (kind == 4 && k <= 24) {
         if (k == 0) {
-            if (l.size() < 8) return 1;
+            if (l.size() < 8) return because(check, startsPage);
             r.TitleCode = cutView(l.first(8), R::wTitleCode);
             l = l.mid(8);
         } else {
-            if (l.size() < 9) return 1;
-            if (k > R::kLines) return 1;
+            if (l.size() < 9)
+                return because(check, QStringLiteral("a row here is its 8-character line code, \"/\", then the row"));
             r.PageLineCode[size_t(k - 1)] = cutView(l.first(8), R::wPageLineCode);
             l = l.mid(9);
         }
@@ -274,29 +286,32 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
             check->codeLine = title;
             check->codeLineNo = lineNo;
         }
-        if (ParsePageCode(f, title, type) != 0) return 1;
+        if (ParsePageCode(f, title, type) != 0)
+            return because(check, rtrimBlanks(l.toString()).size() < 13
+                                      ? QStringLiteral("a page code line is ") + codeLineShape(kind)
+                                      : QStringLiteral("its lesson number, in the two places after the page digits, is no number"));
         if (overfills(check, QStringLiteral("the title"), rtrimBlanks(title), R::wTitle)) return 1;
         r.TitleLabel = cut(type, R::wTitleLabel);
         r.Title = cut(rtrimBlanks(title), R::wTitle);
         return 0;
     }
+    if (k == 0) return because(check, startsPage);
     int slot = 0;
     if (k > 24) slot = k - 24;
     else if (kind == 3) slot = k;
     if (slot != 0) {
-        if (slot < 1 || slot > R::kClips || l.size() < 9) return 1;
+        if (slot < 1 || slot > R::kClips) return because(check, QStringLiteral("a page holds 20 clip lines"));
+        if (l.size() < 9)
+            return because(check, QStringLiteral("a clip line is its 8-character clip code, \"/\", then the file name"));
         const QStringView file = trimView(l.mid(9));
-        if (!file.isEmpty() && !isSafeName(file.toString())) {
-            if (check) check->why = unsafeNameMessage(file.toString());
-            return 1;
-        }
+        if (!file.isEmpty() && !isSafeName(file.toString())) return because(check, unsafeNameMessage(file.toString()));
         const QStringView kept = rtrimView(l.mid(9));
         if (overfills(check, QStringLiteral("the clip file name"), kept, R::wClipFile)) return 1;
         r.ClipCode[size_t(slot - 1)] = cutView(l.first(8), R::wClipCode);
         r.ClipFile[size_t(slot - 1)] = cutView(kept, R::wClipFile);
         return 0;
     }
-    if (k < 1 || k > R::kLines) return 1;
+    if (k < 1 || k > R::kLines) return because(check, QStringLiteral("a page holds 24 row lines"));
     QStringView label, text;
     QString made;
     splitRow(l, label, text, made);
@@ -307,15 +322,56 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
     return 0;
 }
 
-// A refused page line: the editor's line number, the line, and its place in the page.
-QString refusedLine(int lineNo, const QString& text, int k, const QString& why) {
+// A refused page line: the editor's line number, the line (a blank one said in words) and why.
+QString refusedLine(int lineNo, const QString& text, const QString& why) {
     const QString shown = trimBlanks(text);
-    QString out = QStringLiteral("Line %1: %2;Line No:%3")
-                      .arg(lineNo)
-                      .arg(shown.isEmpty() ? QStringLiteral("(empty line)") : shown)
-                      .arg(k);
-    if (!why.isEmpty()) out += QStringLiteral(" (") + why + u')';
-    return out;
+    const QString line = shown.isEmpty() ? QStringLiteral("Line %1 is blank").arg(lineNo)
+                                         : QStringLiteral("Line %1, \"%2\"").arg(lineNo).arg(shown);
+    const QString cause = why.endsWith(u'.') ? why.chopped(1) : why;
+    return line + QStringLiteral(": ") + cause + QStringLiteral(". Nothing was written.");
+}
+
+// Whether a line opens the next page: its page code line (in kind 4 after the title code).
+bool opensPage(QStringView line, int16_t kind) {
+    if (kind != 4) return line.startsWith(u'/');
+    const QStringView code = line.mid(std::min<qsizetype>(8, line.size()));
+    return code.size() >= 13 && code.at(0) == u'/' && code.at(4) == u'/' && code.at(7) == u'/' && code.at(12) == u'/';
+}
+
+// The lines of a page from pos to its end ("#", the next page's code line, or the text's end
+// with nothing but blanks left), separators not counted: all of them, and those before a
+// clips marker.
+struct PageRest {
+    int lines = 0;
+    int beforeMarker = 0;
+    bool marker = false;
+};
+PageRest restOfPage(const QString& t, int pos, int16_t kind) {
+    PageRest rest;
+    while (pos < t.size() && !blankText(t, pos)) {
+        const LineView l = lineViewAt(t, pos);
+        pos += l.length;
+        if (midView(l.text, 13, 5) == u"CLIPS") rest.marker = true;
+        if (isSeparatorView(l.text)) continue;
+        if (l.text.startsWith(u'#') || opensPage(l.text, kind)) break;
+        ++rest.lines;
+        if (!rest.marker) ++rest.beforeMarker;
+    }
+    return rest;
+}
+
+// A page with more lines than its record holds: refused whole, since the lines past the last
+// would be lost or read as the next part of the page.
+QString tooManyLines(int lineNo, const PageCheck& check, const QString& what, int count, const QString& holds) {
+    const QString digits = midStr(check.codeLine, 2, 3);
+    const QString page = isNumeric(digits) && !digits.contains(u' ')
+                             ? QStringLiteral("page %1").arg(valueOf(digits))
+                             : QStringLiteral("the page of line %1").arg(check.codeLineNo);
+    return QStringLiteral("Line %1: %2 has %3 %4; a page holds %5. Nothing was written.")
+        .arg(lineNo)
+        .arg(page)
+        .arg(count)
+        .arg(what, holds);
 }
 
 // Reads one page of t from pos into r; pos moves past the page. A refused line gives its
@@ -323,12 +379,23 @@ QString refusedLine(int lineNo, const QString& text, int k, const QString& why) 
 int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, PageCheck& check, QString& failure) {
     const int16_t kind = f.kind();
     const int16_t maximum = lineMaximum(kind);
+    const bool rowsAndClips = kind == 2 || kind == 4, notes = !rowsAndClips && kind != 3;
     int16_t k = 0;
-    const int start = pos;
+    bool marked = false;  // a clips marker was read: the lines now are clip lines
     while (pos < t.size()) {
         const LineView l = lineViewAt(t, pos);
         ++lineNo;
-        if (midView(l.text, 13, 5) == u"CLIPS") k = 25;
+        if (midView(l.text, 13, 5) == u"CLIPS") {
+            // In notes such a row would end the page there, and the rows after it would be left out.
+            if (notes && !isSeparatorView(l.text)) {
+                failure = refusedLine(lineNo, l.text.toString(),
+                                      QStringLiteral("\"CLIPS\" as characters 13 to 17 of a line marks the start of the "
+                                                     "clip lines, and notes have none; move the word in this row"));
+                return 1;
+            }
+            k = 25;
+            marked = true;
+        }
         if (isSeparatorView(l.text)) {
             pos += l.length;
             continue;
@@ -337,16 +404,36 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             pos += l.length;
             return 0;
         }
-        // A page without its "#" ends before the next line, which stays for the next page.
         if (k == maximum) {
-            // A clips marker that is no separator, heading a page of a kind with 25 lines, would
-            // end the page before anything was read, and the next page would start on it again.
-            if (pos == start) {
-                failure = refusedLine(lineNo, l.text.toString(), k, QStringLiteral("no line of this page can follow it"));
+            // A page without its "#" ends before the next page's code line, or at blanks that end
+            // the text; notes read no clip lines: they stay for what follows.
+            if (blankText(t, pos) || opensPage(l.text, kind) || (notes && marked)) {
+                --lineNo;
+                return 0;
+            }
+            const PageRest rest = restOfPage(t, pos, kind);
+            failure = notes ? tooManyLines(lineNo, check, QStringLiteral("row lines"), 24 + rest.beforeMarker, QStringLiteral("24"))
+                            : tooManyLines(lineNo, check, QStringLiteral("clip lines"), R::kClips + rest.lines, QStringLiteral("20"));
+            return 1;
+        }
+        if (kind == 3 && k == 25 + R::kClips) {
+            failure = tooManyLines(lineNo, check, QStringLiteral("clip lines"), R::kClips + restOfPage(t, pos, kind).lines,
+                                   QStringLiteral("20"));
+            return 1;
+        }
+        // Past the 24th row, a line before a clips marker is a 25th row, not the first clip; without
+        // a marker the rows and clips together are counted.
+        if (rowsAndClips && !marked && k == 25) {
+            const PageRest rest = restOfPage(t, pos, kind);
+            if (rest.marker) {
+                failure = tooManyLines(lineNo, check, QStringLiteral("row lines"), 24 + rest.beforeMarker, QStringLiteral("24"));
                 return 1;
             }
-            --lineNo;
-            return 0;
+            if (rest.lines > R::kClips) {
+                failure = tooManyLines(lineNo, check, QStringLiteral("row and clip lines and no CLIPS line"), 24 + rest.lines,
+                                       QStringLiteral("24 rows and 20 clips"));
+                return 1;
+            }
         }
         // A one-byte field would keep such text as question marks.
         if (!storable(l.text)) {
@@ -355,14 +442,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
         }
         check.lineNo = lineNo;
         if (fillLine(f, kind, r, l.text, k, &check, lineNo) != 0) {
-            if (!check.refusal.isEmpty()) {
-                failure = check.refusal;
-                return 1;
-            }
-            QString why = check.why;
-            if (why.isEmpty() && k == 0 && !l.text.startsWith(u'/'))
-                why = QStringLiteral("a page begins with its page code line, as /001/01/READ/Title");
-            failure = refusedLine(lineNo, l.text.toString(), k, why);
+            failure = check.refusal.isEmpty() ? refusedLine(lineNo, l.text.toString(), check.why) : check.refusal;
             return 1;
         }
         ++k;

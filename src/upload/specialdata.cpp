@@ -220,8 +220,8 @@ int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit
                 say(QStringLiteral("Classes Could no be saved"));
                 return 1;
             }
-        } else if (WriteMediaBlock(f, kind, block) != 0) {
-            return 1;
+        } else if (const int16_t written = WriteMediaBlock(f, kind, block); written != 0) {
+            return written;
         }
         f.setEditor(f.txtmsg.mid(block.length));
         return 0;

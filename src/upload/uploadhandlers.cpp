@@ -271,11 +271,24 @@ bool UploadHandlers::takeOpenMark(const QString& item) {
     return open;
 }
 
-void UploadHandlers::uploadBlock(int16_t kind) {
+bool UploadHandlers::blockOpen(const QString& item, const QString& opening) {
+    if (f.marked(item)) return true;
+    say(QStringLiteral("Nothing was uploaded: first choose %1, which puts the data in the editor to be mended, "
+                       "then upload it.")
+            .arg(opening));
+    return false;
+}
+
+void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
     f.txtnotesclips = QString::number(kind);
     int32_t limit = 0;
     const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
-    if (result == 0) popup(kSaved);
+    // A refused text stays in the editor, still open, to be mended and uploaded again; a list
+    // written in part no longer matches the file's count, so it is opened afresh.
+    if (result != kSpecialRefused) f.mark(item, false);
+    if (result == kSpecialWritten) popup(kSaved);
+    if (result == kSpecialPartly)
+        say(QStringLiteral("Part of the list was written before the failure: open it again to see the file as it is now."));
 }
 
 void UploadHandlers::mnusft1_Click(int index) {
@@ -287,8 +300,8 @@ void UploadHandlers::mnusft1_Click(int index) {
             f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
             if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
-        } else if (takeOpenMark(open)) {
-            uploadBlock(skClasses);
+        } else if (blockOpen(open, QStringLiteral("SpecialData > Classes > Open Classes"))) {
+            uploadBlock(skClasses, open);
         }
         return 0;
     });
@@ -303,8 +316,8 @@ void UploadHandlers::mnusft2_Click(int index) {
             f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
             if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
-        } else if (takeOpenMark(open)) {
-            uploadBlock(skSubjects);
+        } else if (blockOpen(open, QStringLiteral("SpecialData > Subjects > Open Subjects"))) {
+            uploadBlock(skSubjects, open);
         }
         return 0;
     });
@@ -322,9 +335,11 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
             if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
             f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
         } else if (index == 2) {
-            if (!takeOpenMark(open)) return 0;
+            if (!blockOpen(open, kind == skClips ? QStringLiteral("SpecialData > QVX File > Open QVX File")
+                                                 : QStringLiteral("SpecialData > Symbols > Open Sybols")))
+                return 0;
             if (kind == skSymbols) f.txtmsg = ltrimBlanks(f.txtmsg);
-            uploadBlock(kind);
+            uploadBlock(kind, open);
         } else if (index == 3) {
             if (RestoreMediaFile(f) == 0) popup(QStringLiteral("Copied Successfully"));
         } else if (index == 4) {
@@ -348,9 +363,9 @@ void UploadHandlers::mnusft5_Click(int index) {
             f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
             if (ListActivityCodes(f) != 0) return 0;
             f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
-        } else if (index == 2 && takeOpenMark(open)) {
+        } else if (index == 2 && blockOpen(open, QStringLiteral("SpecialData > ActivityCodes > Open ActivityCodes"))) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
-            uploadBlock(skActivityCodes);
+            uploadBlock(skActivityCodes, open);
         }
         return 0;
     });

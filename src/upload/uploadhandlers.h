@@ -46,9 +46,12 @@ private:
                      const QString& savedText);
     // Opening a block: its mark alone among the blocks' marks, the editor holding the block.
     void openBlock(const QString& item);
-    // The upload item of a block: only while the block's Open item is marked; the mark goes.
+    // The upload item of the time table and papers: only while its Show item is marked; the mark goes.
     bool takeOpenMark(const QString& item);
-    void uploadBlock(int16_t kind);
+    // The upload item of a special-data block: only on the block opened; else it says how to open it.
+    bool blockOpen(const QString& item, const QString& opening);
+    // Uploads the open block; it stays open while its text is refused.
+    void uploadBlock(int16_t kind, const QString& item);
     // The common clips (7) and symbols (8) menus: open, upload, restore, back up.
     void mediaMenu(int16_t kind, int index);
     UploadForm& f;

@@ -1,6 +1,7 @@
 // A book's page shown as text in UPLOAD DATA, a row changed and uploaded; a new page and the
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
 #include "books/bookpages.h"
+#include "papers/activitycodefile.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "screenshotkit.h"
@@ -8,11 +9,15 @@
 #include "userhand.h"
 
 #include <QApplication>
+#include <QClipboard>
 
 using namespace plat;
 
 namespace {
 const QString kBook = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
+const QString kSettings = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
+const QString kClips = QStringLiteral("C:\\quenbar\\e-dba\\fat\\qvxmedia.dat");
+const QString kSymbols = QStringLiteral("C:\\quenbar\\e-dba\\fat\\symbolsv1.dat");
 constexpr int kPage = BookPageRecord::kLength;
 // Offsets in a page record.
 constexpr int kPageNo = 0, kLessonNo = 4, kTotalPages = 16, kTotalLessons = 20, kLessonPages = 36, kTitle = 436,
@@ -73,14 +78,37 @@ protected:
         }
         ASSERT_TRUE(f.write(1, page.encode()));
     }
-    // Everything on the editor's line (its label included) replaced by what is typed.
-    void retypeLine(int line, const QString& with) {
+    // The editor's line n (from 1) selected, its label included.
+    void selectLine(int line) {
         click(QStringLiteral("Upload text"));
         press(Qt::Key_Home, Qt::ControlModifier);
         for (int i = 1; i < line; ++i) press(Qt::Key_Down);
         press(Qt::Key_End);
         press(Qt::Key_Home, Qt::ShiftModifier);
+    }
+    // Everything on the editor's line replaced by what is typed.
+    void retypeLine(int line, const QString& with) {
+        selectLine(line);
         type(with);
+    }
+    // Text copied in another program and pasted into the focused control with Ctrl+V: a script
+    // other than Latin comes in that way (or through an input method), not key by key.
+    void pasteFromElsewhere(const QString& text) {
+        QGuiApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+    // Everything on the editor's line replaced by what is pasted.
+    void repasteLine(int line, const QString& with) {
+        selectLine(line);
+        pasteFromElsewhere(with);
+    }
+    // From the start screen to UPLOAD DATA by way of the e-books form.
+    QWidget* openUpload() {
+        if (!openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"))) return nullptr;
+        choose(QStringLiteral("Class"), className);
+        choose(QStringLiteral("Subject"), subjectName);
+        menu(QStringLiteral("&Upload Data"));
+        return bringToFront(QStringLiteral("UPLOAD DATA"));
     }
     QStringList editorLines(QWidget* window) const {
         QStringList lines = readText(window, QStringLiteral("Upload text")).split(u'\n');
@@ -200,4 +228,155 @@ TEST_F(UploadJourney, APageChangedAndTwoTypedAreUploadedAndOpenInTheBook) {
     menu(QStringLiteral("&Books|&Open Page"));
     EXPECT_EQ(readText(books, QStringLiteral("txt3(0)")), QStringLiteral("The River"));
     EXPECT_EQ(readText(books, QStringLiteral("txt3(1)")), QStringLiteral("The river runs past the fields."));
+}
+
+// A row line typed into a shown page gives the page 25 rows: the upload refuses it naming the page
+// and the line, the book keeps every byte, and once the line goes the page uploads with its last row.
+TEST_F(UploadJourney, APageWithARowTooManyIsRefusedNamingItsLineThenMendedAndUploaded) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    const struct {
+        const char* view;
+        const char* show;  // "" when choosing the page shows it
+        const char* upload;
+        const char* saved;
+        int lines;
+    } views[] = {{"notes", "", "&Notes|&UploadNotes", "     Saved ", 28},
+                 {"notes and clips", "&NotesClips|&ShowNotesClips", "&NotesClips|&UploadNotesClips", "Saved", 49}};
+    for (const auto& v : views) {
+        SCOPED_TRACE(v.view);
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+        choose(QStringLiteral("From page"), QStringLiteral("1"));
+        if (*v.show) menu(QLatin1String(v.show));
+        ASSERT_EQ(editorLines(upload).size(), v.lines) << editorLines(upload).join(u'|').toStdString();
+        // The last row typed, then a line put in after row 5: row 24 is now the 25th row line.
+        retypeLine(27, QStringLiteral("24. The last row of %1.").arg(QLatin1String(v.view)));
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 1; i < 8; ++i) press(Qt::Key_Down);
+        press(Qt::Key_End);
+        press(Qt::Key_Return);
+        type(QStringLiteral("5a. A row put in."));
+        const QStringList typed = editorLines(upload);
+        ASSERT_EQ(typed.size(), v.lines + 1);
+        ASSERT_EQ(typed[27], QStringLiteral("24. The last row of %1.").arg(QLatin1String(v.view)));
+        const QByteArray before = fileBytes(kBook);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QLatin1String(v.upload));
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("Line 28: page 1 has 25 row lines; a page holds 24. Nothing was written.")});
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(kBook), before);
+        EXPECT_EQ(editorLines(upload), typed);
+
+        // The line put in goes again; the page uploads, its last row in the book.
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 1; i < 9; ++i) press(Qt::Key_Down);
+        press(Qt::Key_Home);
+        press(Qt::Key_Down, Qt::ShiftModifier);
+        press(Qt::Key_Delete);
+        ASSERT_EQ(editorLines(upload).size(), v.lines);
+        menu(QLatin1String(v.upload));
+        EXPECT_EQ(popup->shown, QStringList{QLatin1String(v.saved)}) << dialogs->messages().join(u'|').toStdString();
+        const QByteArray page = fileBytes(kBook);
+        ASSERT_EQ(page.size(), kPage);
+        EXPECT_EQ(rowText(page, 24), padded(QStringLiteral("The last row of %1.").arg(QLatin1String(v.view)).toLatin1().constData(), 100));
+        EXPECT_EQ(rowLabel(page, 24), padded("24.", 4));
+        EXPECT_EQ(rowText(page, 5), before.mid(kRows + 4 * 100, 100));
+    }
+}
+
+// Each kind of special data: Upload before anything is opened says what to open; a line the file
+// can't keep is refused; the line corrected in the editor goes up with the same menu entry.
+TEST_F(UploadJourney, ARefusedSpecialDataUploadIsCorrectedAndSentAgain) {
+    // The activity codes file the headings use; no screen makes it.
+    ActivityCodeRecord last;
+    last.RecNo = 47;
+    last.CodeText = ActivityCodeTable().at(46);
+    last.Code = last.CodeText.left(2);
+    ASSERT_EQ(SaveActivityCode(last), 0);
+
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    const QString hindi = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b");  // "class two"
+    const QString activity = ActivityCodesPath();
+    const struct Kind {
+        const char* what;
+        const char* sub;
+        const char* open;
+        const char* upload;
+        int line;
+        QString lead;  // what the entry keeps before its name
+        QString file;
+        int offset;  // of the field the line goes to
+        int width;
+        int text;  // where the text the upload writes starts, and how far it runs (-1: the whole file)
+        int textWidth;
+    } kinds[] = {
+        {"Classes", "&Classes", "&Open Classes", "&Upload Classes", 5, "", kSettings, 96 * 300 + 22 + 2 * 15, 15,
+         96 * 300 + 22, 200},
+        {"Subjects", "&Subjects", "&Open Subjects", "&Upload Subjects", 5, "03. ", kSettings, 95 * 300 + 22 + 2 * 15, 15,
+         95 * 300 + 22, 200},
+        {"QVX File", "&QVX File", "&Open QVX File", "&Upload QVX File", 3, "01XX ", kClips, 16, 74, 0, -1},
+        {"Symbols", "&Symbols", "&Open Sybols", "&Upload Symbols", 3, "01.-", kSymbols, 16, 74, 0, -1},
+        {"ActivityCodes", "&ActivityCodes", "&Open ActivityCodes", "&Upload ActivityCodes", 5, "BD:", activity,
+         2 * 100 + 10, 80, 0, -1},
+    };
+    for (const Kind& k : kinds) {
+        SCOPED_TRACE(k.what);
+        const QString special = QStringLiteral("&SpecialData|") + QLatin1String(k.sub) + u'|';
+        const QString name = k.lead + QStringLiteral("Clase Dos \u00fc");
+        // Nothing opened: the upload says so and writes nothing.
+        const QByteArray untouched = fileBytes(k.file);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(special + QLatin1String(k.upload));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(
+            QStringLiteral("Nothing was uploaded: first choose SpecialData > %1 > %2")
+                .arg(QString(QLatin1String(k.sub)).remove(u'&'), QString(QLatin1String(k.open)).remove(u'&'))))
+            << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(k.file), untouched);
+
+        menu(special + QLatin1String(k.open));
+        const QStringList opened = editorLines(upload);
+        ASSERT_GT(opened.size(), k.line) << opened.join(u'|').toStdString();
+        const QByteArray before = fileBytes(k.file);
+        repasteLine(k.line, k.lead + hindi + u'#');
+        const QStringList typed = editorLines(upload);
+        dialogs->asked.clear();
+        menu(special + QLatin1String(k.upload));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Line %1: \"%2\" holds characters that can't be stored")
+                                                                 .arg(k.line)
+                                                                 .arg(k.lead + hindi)))
+            << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(k.file), before);
+        EXPECT_EQ(editorLines(upload), typed);
+
+        // Corrected where it stands (the "\u00fc" pasted: it has no key here) and sent again with the same entry.
+        retypeLine(k.line, k.lead + QStringLiteral("Clase Dos "));
+        pasteFromElsewhere(QStringLiteral("\u00fc"));
+        type(QStringLiteral("#"));
+        ASSERT_EQ(editorLines(upload).at(k.line - 1), name + u'#');
+        dialogs->asked.clear();
+        menu(special + QLatin1String(k.upload));
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")}) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(editorLines(upload).isEmpty()) << editorLines(upload).join(u'|').toStdString();
+        const QByteArray after = fileBytes(k.file);
+        EXPECT_EQ(after.mid(k.offset, k.width), (k.lead.toLatin1() + "Clase Dos \xfc").leftJustified(k.width, ' '));
+        // Only that field of the text changed (for the lists, the entry's code with it).
+        QByteArray expected = before;
+        expected.replace(k.offset, k.width, after.mid(k.offset, k.width));
+        if (k.file == kClips || k.file == kSymbols) expected.replace(10, 6, after.mid(10, 6));
+        if (k.file == activity) expected.replace(2 * 100 + 8, 2, "BD");
+        EXPECT_EQ(after.mid(k.text, k.textWidth), expected.mid(k.text, k.textWidth));
+    }
 }

@@ -262,6 +262,14 @@ void JourneyTest::menu(const QString& path) {
             // again, and the highlighted one is taken with Enter.
             for (int tries = 0; tries < 8; ++tries) {
                 auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                // A submenu opens on its letter at once: the one meant, or one sharing the letter,
+                // closed again with Escape before the letter is pressed once more.
+                if (open && open != popup) {
+                    if (open->menuAction() && open->menuAction()->text() == step) break;
+                    QTest::keyClick(open, Qt::Key_Escape);
+                    QTest::keyClick(popup, key);
+                    continue;
+                }
                 if (open != popup || !open->activeAction()) break;
                 if (open->activeAction()->text() == step) {
                     QTest::keyClick(open, Qt::Key_Return);

@@ -5,6 +5,8 @@
 #include "platform/vbtext.h"
 #include "upload/muploadd.h"
 
+#include <functional>
+
 using namespace plat;
 
 namespace {
@@ -139,7 +141,9 @@ TEST_F(PageWriteTest, ARangeWhoseTextDoesNotMatchItsPagesWritesNothing) {
         const char* says;
     } cases[] = {
         {"/002/01/READ/", "/005/01/READ/", "names another page than page 2"},
-        {"25AU0100/p2clip1.wav", "25AU0100/..\\p2clip1.wav", ";Line No:25"},
+        {"25AU0100/p2clip1.wav", "25AU0100/..\\p2clip1.wav",
+         "Line 78, \"25AU0100/..\\p2clip1.wav\": The name \"..\\p2clip1.wav\" cannot be used as a folder or file name. "
+         "Nothing was written."},
     };
     for (const auto& c : cases) {
         writeBook(smallBook());
@@ -208,7 +212,8 @@ TEST_F(PageWriteTest, ARowWithClipsAtTheMarkerPlaceIsRefusedNotReadForever) {
     EXPECT_EQ(fileBytes(kBook), before);
     EXPECT_EQ(form->txtmsg, typed);
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages().first().startsWith("Line 4: Some notes, CLIPS here;Line No:25"))
+    EXPECT_TRUE(dialogs->messages().first().startsWith(
+        "Line 4, \"Some notes, CLIPS here\": \"CLIPS\" as characters 13 to 17 of a line marks the start of the clip lines"))
         << dialogs->messages().first().toStdString();
     EXPECT_FALSE(popup->shown.contains("     Saved "));
 }
@@ -308,4 +313,106 @@ TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
             EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join("|").toStdString();
         }
     }
+}
+
+// A refused page line says its cause in words, naming the editor's line and, for a page with
+// more lines than its record holds, the page; nothing is written and the text stays as typed.
+TEST_F(PageWriteTest, ARefusedPageSaysItsCauseInWords) {
+    using Edit = std::function<void(QStringList&)>;
+    const struct Case {
+        const char* what;
+        Click menu;
+        Edit edit;
+        const char* says;
+    } cases[] = {
+        {"notes, a row added after row 5", &UploadHandlers::mnunotes_Click,
+         [](QStringList& l) { l.insert(8, "5a. An added row"); },
+         "Line 28: page 2 has 25 row lines; a page holds 24. Nothing was written."},
+        {"notes, two rows added", &UploadHandlers::mnunotes_Click,
+         [](QStringList& l) { l.insert(3, "0.  First"), l.insert(3, "0.  Before"); },
+         "Line 28: page 2 has 26 row lines; a page holds 24. Nothing was written."},
+        {"notes and clips, a row added", &UploadHandlers::mnunc_Click,
+         [](QStringList& l) { l.insert(8, "5a. An added row"); },
+         "Line 28: page 2 has 25 row lines; a page holds 24. Nothing was written."},
+        {"notes and clips, a clip added", &UploadHandlers::mnunc_Click,
+         [](QStringList& l) { l.insert(48, "45VI0100/extra.avi"); },
+         "Line 49: page 2 has 21 clip lines; a page holds 20. Nothing was written."},
+        {"notes and clips without the CLIPS line, a row added", &UploadHandlers::mnunc_Click,
+         [](QStringList& l) {
+             l.removeAt(27);
+             l.insert(8, "5a. An added row");
+         },
+         "Line 28: page 2 has 45 row and clip lines and no CLIPS line; a page holds 24 rows and 20 clips. "
+         "Nothing was written."},
+        {"codes, notes and clips, a row added", &UploadHandlers::mnucnc_Click,
+         [](QStringList& l) { l.insert(8, "05ME0100/5a. An added row"); },
+         "Line 28: page 2 has 25 row lines; a page holds 24. Nothing was written."},
+        {"clips, a clip added", &UploadHandlers::mnuclips_Click,
+         [](QStringList& l) { l.insert(23, "45VI0100/extra.avi"); },
+         "Line 24: page 2 has 21 clip lines; a page holds 20. Nothing was written."},
+        {"clips with a CLIPS line, a clip added", &UploadHandlers::mnuclips_Click,
+         [](QStringList& l) {
+             l.insert(3, "------------CLIPS------------");
+             l.insert(24, "45VI0100/extra.avi");
+         },
+         "Line 25: page 2 has 21 clip lines; a page holds 20. Nothing was written."},
+        {"a blank where the page code line is", &UploadHandlers::mnunotes_Click, [](QStringList& l) { l[1] = ""; },
+         "Line 2 is blank: a page begins with its page code line, /001/01/READ/ and the title. Nothing was written."},
+        {"a page code line cut short", &UploadHandlers::mnunotes_Click, [](QStringList& l) { l[1] = "/002/01"; },
+         "Line 2, \"/002/01\": a page code line is /001/01/READ/ and the title. Nothing was written."},
+        {"a clip line cut short", &UploadHandlers::mnunc_Click, [](QStringList& l) { l[28] = "25AU"; },
+         "Line 29, \"25AU\": a clip line is its 8-character clip code, \"/\", then the file name. Nothing was written."},
+        {"a coded row cut short", &UploadHandlers::mnucnc_Click, [](QStringList& l) { l[3] = "01ME"; },
+         "Line 4, \"01ME\": a row here is its 8-character line code, \"/\", then the row. Nothing was written."},
+        {"a coded page without its title code", &UploadHandlers::mnucnc_Click,
+         [](QStringList& l) { l[1] = "/002/01/READ/Title"; },
+         "Line 2, \"/002/01/READ/Title\": a page begins with its page code line, its 8-character title code, then "
+         "/001/01/READ/ and the title. Nothing was written."},
+        {"a notes row with CLIPS where the marker goes", &UploadHandlers::mnunotes_Click,
+         [](QStringList& l) { l[5] = "Some notes, CLIPS here"; },
+         "Line 6, \"Some notes, CLIPS here\": \"CLIPS\" as characters 13 to 17 of a line marks the start of the clip "
+         "lines, and notes have none; move the word in this row. Nothing was written."},
+    };
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        chooseLesson("1");
+        choosePage("2");
+        (handlers.get()->*c.menu)(1);
+        QStringList lines = UploadLines(form->txtmsg);
+        c.edit(lines);
+        const QString typed = lines.join("\r\n") + "\r\n";
+        form->txtmsg = typed;
+        dialogs->asked.clear();
+        popup->shown.clear();
+        (handlers.get()->*c.menu)(2);
+        EXPECT_EQ(fileBytes(kBook), before);
+        EXPECT_EQ(form->txtmsg, typed);
+        EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().last(), c.says);
+        for (const QString& said : dialogs->messages()) {
+            EXPECT_FALSE(said.contains(";Line No:")) << said.toStdString();
+            EXPECT_FALSE(said.contains("(empty line)")) << said.toStdString();
+        }
+    }
+}
+
+// What ends a page without its "#" still ends it: the next page's code line, or blanks that end
+// the text; neither is a row too many.
+TEST_F(PageWriteTest, TwentyFourRowsEndedByTheNextPageOrTrailingBlanksAreWritten) {
+    QString rows;
+    for (int r = 1; r <= 24; ++r) rows += QStringLiteral("%1.  row %1\r\n").arg(r);
+    writeBook(smallBook());
+    chooseLesson("1");
+    choosePage("NewPage(s)");
+    form->txtmsg = kDashes30 + "\r\n/005/01/READ/Five\r\n" + rows + kDashes30 + "\r\n/006/01/READ/Six\r\n" + rows +
+                   "\r\n   \r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join("|").toStdString();
+    EXPECT_EQ(stored(1).TotalPages, 6);
+    EXPECT_EQ(trimField(stored(5).LineText[23]), "row 24");
+    EXPECT_EQ(trimField(stored(6).Title), "Six");
+    EXPECT_EQ(trimField(stored(6).LineText[23]), "row 24");
 }

@@ -1,7 +1,8 @@
 // Shows the UPLOAD DATA window for a screenshot on a real display (not a test):
-// upload_screenshot DRIVES_DIR classes|page|paper|refusal [SECONDS]. "classes" opens the class names
-// block; "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class 1's
-// Hindi; "refusal" uploads the class block with a Devanagari name on line 4 and shows its refusal.
+// upload_screenshot DRIVES_DIR classes|page|paper|refusal|rows [SECONDS]. "classes" opens the class
+// names block; "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class
+// 1's Hindi; "refusal" uploads the class block with a Devanagari name on line 4 and shows its refusal;
+// "rows" uploads page 1 as notes with a line put in after row 5 and shows its refusal.
 #include "app/applications.h"
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
@@ -112,14 +113,23 @@ int main(int argc, char** argv) {
     emit w->cmbclass->activated(5);
     if (mode == u"classes") {
         w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
-    } else if (mode == u"refusal") {
+    } else if (mode == u"refusal" || mode == u"rows") {
         // The refusal shows in the program's own message box, over the window.
         plat::services().dialogs = std::make_shared<plat::QtDialogs>();
-        w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+        const bool rows = mode == u"rows";
+        if (rows) {
+            emit w->cmbsub->activated(0);
+            w->cmbuno->setCurrentIndex(1);
+            emit w->cmbuno->activated(1);
+            emit w->cmbpno->activated(w->cmbpno->findText(QStringLiteral("1")));
+        } else {
+            w->items.value(QStringLiteral("mnusft1(1)"))->trigger();
+        }
         QStringList lines = w->txtmsg->toPlainText().split(u'\n');
-        lines[3] = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b#");
+        if (rows) lines.insert(8, QStringLiteral("5a. A row put in."));
+        else lines[3] = QString::fromUtf8("\u0915\u0915\u094d\u0937\u093e \u0926\u094b#");
         w->txtmsg->setPlainText(lines.join(u'\n'));
-        QTimer::singleShot(300, w, [w] { w->items.value(QStringLiteral("mnusft1(2)"))->trigger(); });
+        QTimer::singleShot(300, w, [w, rows] { w->items.value(QLatin1String(rows ? "mnunotes(2)" : "mnusft1(2)"))->trigger(); });
         // Without a window manager only the first window shows: SHOT asks for the window with the
         // message box drawn where it stands; the box is then closed.
         QTimer::singleShot(2500, w, [w] {
