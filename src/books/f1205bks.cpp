@@ -699,6 +699,8 @@ void f1205bks::mnuopenb_Click() {
         mnuopenu->setEnabled(true);
         if (!m_model.bookMode) keepDefaultLooks();
         m_model.bookMode = true;
+        // A page's row 2 is its own text box: a media question's name box leaves with the question.
+        showMediaBox(false);
         setPageReadOnly(true);
         BookPageRecord r;
         m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);

@@ -189,6 +189,10 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
     cmbuno = combo(body, "cmbuno");
     cmbmenu = combo(body, "cmbmenu");
     cmbpno = combo(body, "cmbpno");
+    // Their captions are separate labels; a screen reader names them by these.
+    const std::pair<QComboBox*, const char*> spoken[] = {
+        {cmbclass1, "Class"}, {cmbsub1, "Subject"}, {cmbetype, "Exam Type"}, {cmbeno, "Exam Name"}};
+    for (const auto& [c, spokenName] : spoken) c->setAccessibleName(QLatin1String(spokenName));
 
     const std::pair<const char*, const char*> styles[5] = {
         {"Roman", "Roman Numbers"}, {"Nos", "Numbers"}, {"Capital ", "Capital Letters"}, {"Small", "Small Letters"},

@@ -2,6 +2,7 @@
 
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
+#include "lists/itemtext.h"
 #include "lists/listrecords.h"
 #include "paperlists.h"
 #include "platform/drivepaths.h"
@@ -284,7 +285,11 @@ int16_t LoadExamCombo(FileList& opened, const QString& classItem, const QString&
         const std::optional<FileInfo> tests = TestListOf(BookItem::from(subjectItem), *subjects, testType);
         if (!tests) return 1;
         AddToFileList(opened, tests->FullPath);
-        if (FileMissing(tests->FullPath)) return 1;
+        if (FileMissing(tests->FullPath)) {
+            // Without it "Exam Name:" stays empty: the user learns why and where it is made.
+            say(MissingTestListMessage(testType, subjectItem));
+            return 1;
+        }
         RecordFile f;
         if (!f.open(tests->FullPath, ListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         // Only the records the list holds: a monthly list has 48.
@@ -296,6 +301,17 @@ int16_t LoadExamCombo(FileList& opened, const QString& classItem, const QString&
         }
         return 0;
     });
+}
+
+QString MissingTestListMessage(int16_t testType, const QString& subjectItem) {
+    static const char* const kinds[] = {"Weekly Tests", "Monthly Tests", "Examinations"};
+    const QString kind = QLatin1String(testType >= 0 && testType <= 2 ? kinds[testType] : "Tests");
+    // The subject as the test list forms name it: its item without the row.
+    QString subject = trimBlanks(subjectItem);
+    DropLastTwo(subject);
+    return trimBlanks(subject) + QStringLiteral(": List Of %1 Not Found. The exam names come from it; it is made in "
+                                                 "E-BOOKS' test lists (%1).")
+                                     .arg(kind);
 }
 
 int16_t UnloadPaperForms(PaperFormsView& forms) {

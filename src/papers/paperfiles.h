@@ -58,8 +58,12 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r);
 uint8_t WritePaper(const DataTables& tables, const PaperRecord& r);
 
 // cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
+// A missing list is said (MissingTestListMessage), as the exam names stay empty without it.
 int16_t LoadExamCombo(FileList& opened, const QString& classItem, const QString& subjectItem, int16_t testType,
                       PaperChainView& menu);
+// What the exam paper menu says when the subject set has no test list of the type (0 weekly,
+// 1 monthly, 2 examinations): that the list is missing and that E-BOOKS' test lists make it.
+QString MissingTestListMessage(int16_t testType, const QString& subjectItem);
 // Unloads the question-paper and answer-paper windows; stops at the first failure.
 int16_t UnloadPaperForms(PaperFormsView& forms);
 

@@ -430,7 +430,8 @@ int16_t f1203qab::LoadLessonMenus(int16_t lesson, int16_t menu) {
     if (const int16_t r = ListLessonMenus(menus, filter, txtcurmenu->text(), items); r != 0) return r;
     cmbmenu->addItems(items);
     cmbmenu->setCurrentIndex(-1);
-    choose(cmbmenu, menu);
+    // Not a menu without questions ("Menu Not Found." unasked): with none, the pupil picks one.
+    choose(cmbmenu, FirstMenuWithQuestions(lessonSelection(lesson), items, menu));
     return 0;
 }
 
@@ -516,9 +517,9 @@ void f1203qab::lblnext_Click() {
         switch (step.to) {
         case StepTo::End: say(QStringLiteral("All Lessons Completed.Thank You.")); return 0;
         case StepTo::Lesson:
+            // Choosing the lesson chose its first menu with questions, if it has one.
             choose(cmbuno, step.index);
-            if (cmbmenu->count() == 0) return 0;
-            choose(cmbmenu, 0);
+            if (cmbmenu->currentIndex() < 0) return 0;
             break;
         case StepTo::Menu: choose(cmbmenu, step.index); break;
         default: break;

@@ -26,8 +26,10 @@ PreparationLayout LayoutPreparationForm(const ScreenMetrics& sm, const QSizeF& s
     const double txtTop = bottom(z.txtdspDesign) + g, txtHeight = rnd(z.txtFontPoints + 3 * hu);
     for (size_t i = 0; i < 5; ++i)
         l.txt[i] = {i == 0 ? l.txtmsg1[1].left : l.txt[i - 1].left + 28 * g, txtTop, 27 * g, txtHeight};
-    l.cmbuno = {4 * g, l.txtmsg.top, 12 * g, z.cmbuno};
-    l.cmbuno2 = {right(l.cmbuno) + g, l.cmbuno.top, 12 * g, z.cmbuno2};
+    // The lesson lists stand one above the other, each as wide as the menu list: side by side,
+    // half as wide, they showed only the start of a lesson's name.
+    l.cmbuno = {4 * g, l.txtmsg.top, 25 * g, z.cmbuno};
+    l.cmbuno2 = {l.cmbuno.left, bottom(l.cmbuno) + g, l.cmbuno.width, z.cmbuno2};
     l.cmbmenu = {4 * g, bottom(l.cmbuno2) + g, 25 * g, z.cmbmenu};
     l.cmbqno = {l.cmbmenu.left, bottom(l.cmbmenu) + g, l.cmbmenu.width, z.cmbqno};
     l.cmbqbindx = {l.cmbmenu.left, bottom(l.cmbqno) + g, l.cmbmenu.width, z.cmbqbindx};

@@ -176,6 +176,16 @@ int16_t ListMenusWithQuestions(const BankChoice& choice, int16_t last, int16_t f
     });
 }
 
+int FirstMenuWithQuestions(SelectionRecord lesson, const QStringList& menus, int from) {
+    for (int i = qMax(from, 0); i < menus.size(); ++i) {
+        lesson.Menu = trimBlanks(menus[i]);
+        FileInfo index;
+        int16_t count = 0;
+        if (OpenQuestionIndex(lesson, index) == 0 && CountQuestions(index, count) == 0 && count > 0) return i;
+    }
+    return -1;
+}
+
 BankLessonLabel BankLabelOf(const QString& lessonItem) {
     const QString item = trimBlanks(lessonItem);
     return {QString::number(roundToInt32(Val(rightStr(item, 2)))), trimBlanks(item.left(qMax<qsizetype>(0, item.size() - 3)))};

@@ -2,6 +2,7 @@
 // The question bank's counting: how many questions (or important ones) each menu of each lesson
 // of the preparation screen's subject holds, the lessons' menu work lists, and the first lesson
 // with menus that hold an important question. The QUESTION BANK window (f1201act) is the grid.
+#include "suite/selection.h"
 #include "suite/types.h"
 
 #include <QString>
@@ -57,6 +58,11 @@ int16_t SetQuestionCount(int16_t count, int16_t column, int16_t row, QuestionBan
 // entries with such questions. 2 when no lesson has any, 1 on a failure.
 int16_t ListMenusWithQuestions(const BankChoice& choice, int16_t last, int16_t from, int16_t& lesson,
                                QStringList& menus);
+
+// The position in `menus` (a lesson's menu items, as the preparation window lists them) of the
+// first menu from `from` on whose question index holds a question in use; -1 when none does.
+// A lesson opens there, so a menu without questions is never chosen for the pupil.
+int FirstMenuWithQuestions(SelectionRecord lesson, const QStringList& menus, int from = 0);
 
 // A lesson column's head: the lesson's row number and, as its tip, the item without it.
 struct BankLessonLabel {

@@ -1,7 +1,13 @@
 // Preparing for an examination with Test Me: the answer typed in full is right, one that stops
-// short is to be learned again.
+// short is to be learned again. A lesson whose first menu has no questions opens at one that has,
+// and the lesson lists show whole lesson names on the smallest screen.
 #include "screenshotkit.h"
 #include "userhand.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 
 namespace {
 class PreparationJourney : public JourneyTest {
@@ -22,7 +28,80 @@ protected:
     }
     SampleClass sample;
 };
+
+// The part of a list entry a reader sees: the rest is pushed out of sight by blanks.
+QString shownName(const QString& entry) {
+    const qsizetype blanks = entry.indexOf(QStringLiteral("  "));
+    return blanks < 0 ? entry : entry.left(blanks);
+}
+
+// Whether the visible drop-down list with this accessible name has room, by its font's metrics,
+// for the whole of `name` in the field that shows the chosen entry.
+bool listShowsWhole(QWidget* window, const QString& list, const QString& name) {
+    for (QComboBox* box : window->findChildren<QComboBox*>()) {
+        if (!box->isVisible() || box->accessibleName() != list) continue;
+        QStyleOptionComboBox opt;
+        opt.initFrom(box);
+        opt.editable = box->isEditable();
+        opt.currentText = name;
+        const QRect field = box->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, box);
+        // The style draws the text a pixel in from each side of the field.
+        return box->fontMetrics().horizontalAdvance(name) <= field.width() - 2;
+    }
+    ADD_FAILURE() << "no visible list " << list.toStdString();
+    return false;
+}
+
+// A lesson whose first menu (row 1) has no questions yet and whose second (row 2) has two.
+class PreparationMenusJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        // The smallest screen the suite is used on.
+        setScreenTwips(1024 * 15, 768 * 15);
+        JourneyTest::SetUp();
+        const SampleItem cls = UseSampleClass(7);
+        sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
+        les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
+        const BookPath lesson = BookPath::from(cls.item, sub.item, les.item);
+        UseSampleMenu(lesson, les.below, 1);
+        withQuestions = UseSampleMenu(lesson, les.below, 2);
+        StoreSampleQuestions(withQuestions.below,
+                             {{QStringLiteral("Rivers"), QStringLiteral("Where does a river begin?"), QStringLiteral("in the hills")},
+                              {QStringLiteral("Rivers"), QStringLiteral("Where does it end?"), QStringLiteral("in the sea")}});
+        clsItem = cls.item;
+    }
+    QString clsItem;
+    SampleItem sub, les, withQuestions;
+};
 } // namespace
+
+TEST_F(PreparationMenusJourney, ALessonOpensAtItsFirstMenuWithQuestionsAndItsListsShowWholeNames) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), clsItem);
+    choose(QStringLiteral("Subject"), sub.item);
+    menu(QStringLiteral("&Revision"));
+    QWidget* prep = bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    ASSERT_NE(prep, nullptr);
+
+    // Both lesson lists show each lesson's whole name, not its first letters.
+    for (const QString& list : {QStringLiteral("From Lesson"), QStringLiteral("To Lesson")}) {
+        const QStringList shown = entries(list);
+        ASSERT_FALSE(shown.isEmpty());
+        for (const QString& entry : shown)
+            EXPECT_TRUE(listShowsWhole(prep, list, shownName(entry))) << list.toStdString() << ": " << entry.toStdString();
+    }
+
+    choose(QStringLiteral("From Lesson"), shownName(les.item));
+    EXPECT_EQ(shownName(readText(prep, QStringLiteral("From Lesson"))), shownName(les.item));
+    EXPECT_TRUE(listShowsWhole(prep, QStringLiteral("From Lesson"), shownName(les.item)));
+    // No "Menu Not Found." for the empty first menu: the lesson opens at the one with questions.
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(shownName(readText(prep, QStringLiteral("Lesson Menu"))), shownName(withQuestions.item));
+    EXPECT_EQ(readText(prep, QStringLiteral("Question")), QStringLiteral("Q.1:Where does a river begin?"));
+    click(QStringLiteral("NEXT"));
+    EXPECT_EQ(readText(prep, QStringLiteral("Question")), QStringLiteral("Q.2:Where does it end?"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
 
 TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain) {
     ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);

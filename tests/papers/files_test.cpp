@@ -303,11 +303,33 @@ TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {
     EXPECT_EQ(names.first(), QStringLiteral("Month 1"));
     EXPECT_EQ(names.last(), QStringLiteral("Month 48"));
 
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    // Without the list the exam names stay empty, and the user is told where the list is made.
     chain.items.clear();
     ASSERT_TRUE(QFile::remove(host(monthly)));
     EXPECT_EQ(LoadExamCombo(context->fileList(), class6(), english(), 1, chain), 1);
     EXPECT_TRUE(chain.items.value(PaperChainView::cmbeno).isEmpty());
+    EXPECT_EQ(dialogs->messages(), QStringList{MissingTestListMessage(1, english())});
     EXPECT_FALSE(exists(monthly));
+}
+
+TEST_F(PaperFilesTest, AMissingTestListIsNamedWithWhereItIsMade) {
+    const struct {
+        int16_t type;
+        const char* message;
+    } cases[] = {
+        {0, "1. English: List Of Weekly Tests Not Found. The exam names come from it; it is made in E-BOOKS' test lists (Weekly Tests)."},
+        {1, "1. English: List Of Monthly Tests Not Found. The exam names come from it; it is made in E-BOOKS' test lists (Monthly Tests)."},
+        {2, "1. English: List Of Examinations Not Found. The exam names come from it; it is made in E-BOOKS' test lists (Examinations)."},
+    };
+    subjectInUse();
+    for (const auto& c : cases) {
+        EXPECT_EQ(MissingTestListMessage(c.type, english()), QLatin1String(c.message));
+        dialogs->asked.clear();
+        EXPECT_EQ(LoadExamCombo(context->fileList(), class6(), english(), c.type, chain), 1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(c.message)});
+    }
 }
 
 TEST_F(PaperFilesTest, ThePaperWindowsAreUnloadedUntilOneWillNotClose) {

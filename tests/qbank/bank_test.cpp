@@ -5,6 +5,7 @@
 #include "qbank/m1203qab.h"
 #include "qbank/qbankcounts.h"
 
+#include <QFile>
 #include <array>
 
 namespace {
@@ -120,6 +121,41 @@ TEST_F(BankTest, TheImportantSearchGoesOnToTheFirstLessonThatHasSome) {
     QStringList menus;
     EXPECT_EQ(ListMenusWithQuestions(choice(0), 1, 0, lesson, menus), 2);
     EXPECT_TRUE(menus.isEmpty());
+}
+
+TEST_F(BankTest, ALessonOpensAtItsFirstMenuWithAQuestionInUse) {
+    const SelectionRecord lesson = [this] {
+        SelectionRecord s;
+        s.Class = class6();
+        s.Subject = english();
+        s.Lesson = prepItem(1, "Lesson 2", 2);
+        return s;
+    }();
+    const QStringList menus = {prepItem(1, menu3Name, 3), prepItem(2, menu3Name, 3)};
+    const QString firstIndex = host(questionIndex(lesson2(), menu3a).FullPath);
+    enum class First { Kept, NoneInUse, Empty, Missing };
+    const struct {
+        First first;
+        bool secondKept;
+        int from, menu;
+    } cases[] = {
+        {First::Kept, true, 0, 0},  {First::Kept, true, 1, 1},     {First::Kept, true, 2, -1},
+        {First::NoneInUse, true, 0, 1}, {First::Empty, true, 0, 1}, {First::Missing, true, 0, 1},
+        {First::Missing, false, 0, -1},
+    };
+    for (const auto& c : cases) {
+        storeQuestions(lesson2(), menu3a, {{1, "Set one first", "One", c.first != First::NoneInUse}});
+        if (c.first == First::Empty) storeQuestions(lesson2(), menu3a, {});
+        if (c.first == First::Missing) {
+            ASSERT_TRUE(QFile::remove(firstIndex));
+        }
+        storeQuestions(lesson2(), menu3b, c.secondKept ? QList<StoredQuestion>{{1, "Set two first", "Uno"}}
+                                                       : QList<StoredQuestion>{{1, "Set two first", "Uno", false}});
+        EXPECT_EQ(FirstMenuWithQuestions(lesson, menus, c.from), c.menu) << int(c.first) << c.secondKept << c.from;
+    }
+    // Looking is not choosing: nothing is said and no file is made.
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(QFile::exists(firstIndex));
 }
 
 TEST(BankLabels, ALessonColumnShowsItsRowAndItsName) {

@@ -12,6 +12,7 @@
 #include "widgettools.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QTest>
 
 using namespace plat;
@@ -126,6 +127,35 @@ TEST_F(PrepFormTest, NextStepsThroughQuestionsMenusAndLessonsAskingBeforeItLeave
     next();
     EXPECT_EQ(where(), "1|1|3");
     EXPECT_EQ(dialogs->messages().last(), "All Lessons Completed.Thank You.");
+}
+
+TEST_F(PrepFormTest, ALessonOpensAtAMenuWithQuestionsAndNeverSaysAMenuIsMissingUnasked) {
+    ASSERT_TRUE(QFile::remove(host(questionIndex(lesson2(), menu3a).FullPath)));
+    choose(form->cmbuno, l2());
+    EXPECT_EQ(where(), "1|1|1");
+    EXPECT_EQ(box(1), "Q.1:Set two first");
+    EXPECT_EQ(form->txtcurmenu->text(), "2. " + menu3Name);
+    // NEXT into the lesson lands there too.
+    choose(form->cmbuno, l1());
+    choose(form->cmbqno, "10");
+    for (int i = 0; i < 2; ++i) dialogs->answer(vbYes);
+    next();
+    EXPECT_EQ(where(), "1|1|1");
+    EXPECT_EQ(box(1), "Q.1:Set two first");
+    EXPECT_FALSE(dialogs->messages().contains("Menu Not Found."));
+
+    // No menu with questions: none is chosen, and NEXT waits for the pupil's pick.
+    ASSERT_TRUE(QFile::remove(host(questionIndex(lesson2(), menu3b).FullPath)));
+    dialogs->asked.clear();
+    choose(form->cmbuno, l2());
+    EXPECT_EQ(form->cmbmenu->count(), 2);
+    EXPECT_EQ(where(), "1|-1|");
+    EXPECT_EQ(box(1), "");
+    next();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    // A menu the pupil picks is looked for, and its missing questions said.
+    choose(form->cmbmenu, prepItem(1, menu3Name, 3));
+    EXPECT_EQ(dialogs->messages(), QStringList{"Menu Not Found."});
 }
 
 TEST_F(PrepFormTest, TheToLessonEndsTheStepping) {

@@ -31,10 +31,11 @@ TEST_F(QabLayoutTest, PreparationControlsStandOnTheWorkedPlaces) {
     EXPECT_EQ(l.txtmsg1[0], TwipsRect(2387, 1344, 11319, 1150));
     EXPECT_EQ(l.txtmsg1[1], TwipsRect(2387, 2571, 11319, 1725));
     EXPECT_EQ(l.txtmsg1[3], TwipsRect(2387, 6175, 11319, 1725));
-    EXPECT_EQ(l.cmbuno, TwipsRect(308, 462, 924, 315));
-    EXPECT_EQ(l.cmbuno2, TwipsRect(1309, 462, 924, 315));
-    EXPECT_EQ(l.cmbmenu, TwipsRect(308, 854, 1925, 315));
-    EXPECT_EQ(l.cmbqno, TwipsRect(308, 1246, 1925, 315));
+    // The lesson lists one above the other, as wide as the menu list, so a lesson's name shows.
+    EXPECT_EQ(l.cmbuno, TwipsRect(308, 462, 1925, 315));
+    EXPECT_EQ(l.cmbuno2, TwipsRect(308, 854, 1925, 315));
+    EXPECT_EQ(l.cmbmenu, TwipsRect(308, 1246, 1925, 315));
+    EXPECT_EQ(l.cmbqno, TwipsRect(308, 1638, 1925, 315));
     EXPECT_EQ(l.picright, TwipsRect(462, l.txtmsg1[2].top, 1215, 1095));
     // The title row: above the question box by a name box and a gap, as wide as it plus three
     // gaps of 2 wu.
