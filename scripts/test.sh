@@ -2,7 +2,7 @@
 # Installs what is missing, builds with the sanitizers and runs the whole test suite headless.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen

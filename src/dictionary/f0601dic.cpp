@@ -113,6 +113,8 @@ f0601dic::f0601dic() {
     build();
     buildMenus();
     Form_Load();
+    // The word is what the user types first.
+    cmbword->setFocus(Qt::OtherFocusReason);
 }
 
 f0601dic::~f0601dic() {

@@ -6,6 +6,7 @@
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 
+#include <QKeySequence>
 #include <cmath>
 
 namespace {
@@ -61,6 +62,9 @@ FormatDialog::FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDial
     menu->setObjectName(QStringLiteral("menu"));
     mnuback = menu->addAction(QStringLiteral("&Back"));
     mnuback->setObjectName(QStringLiteral("mnuback"));
+    // Esc leaves the dialog as Back does (an open list takes its own Esc first).
+    mnuback->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuback->setShortcutContext(Qt::WindowShortcut);
     connect(mnuback, &QAction::triggered, this, &FormatDialog::mnuback_Click);
 
     const FormatDialogLayout lay = LayoutFormatDialog(kind, plat::screenTwips());

@@ -26,6 +26,12 @@ public:
     void setCaller(int formNo, const SelectionRecord& sel, ListForm* form);
     void lbl1_Click(int index);
 
+protected:
+    // The keyboard's way to the three captions: A, R and C (or Esc) press them, Enter the one
+    // with the focus, Tab steps between them.
+    void keyPressEvent(QKeyEvent* e) override;
+    void showEvent(QShowEvent* e) override;
+
 private:
     void layOut();
     int m_callerNo = 0;

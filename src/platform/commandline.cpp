@@ -72,9 +72,47 @@ std::optional<int> applyCommandLine(const QStringList& arguments, const QString&
     return printText(c);
 }
 
+QStringList withoutQtOptions(const QStringList& arguments) {
+    // The options QGuiApplication and QApplication take out of the arguments themselves; the
+    // first group takes the next argument as its value unless written -name=value.
+    static const QStringList withValue = {
+        QStringLiteral("platform"), QStringLiteral("platformpluginpath"), QStringLiteral("platformtheme"),
+        QStringLiteral("plugin"), QStringLiteral("qwindowgeometry"), QStringLiteral("geometry"),
+        QStringLiteral("qwindowicon"), QStringLiteral("icon"), QStringLiteral("qwindowtitle"),
+        QStringLiteral("title"), QStringLiteral("session"), QStringLiteral("display"), QStringLiteral("name"),
+        QStringLiteral("style"), QStringLiteral("stylesheet")};
+    static const QStringList alone = {
+        QStringLiteral("reverse"), QStringLiteral("widgetcount"), QStringLiteral("nograb"),
+        QStringLiteral("dograb"), QStringLiteral("sync"), QStringLiteral("testability"),
+        QStringLiteral("qmljsdebugger")};
+    QStringList out;
+    for (qsizetype i = 0; i < arguments.size(); ++i) {
+        const QString& a = arguments.at(i);
+        if (i == 0 || !a.startsWith(u'-') || a == QStringLiteral("--")) {
+            out << a;
+            continue;
+        }
+        // Qt takes "--platform" as "-platform", but "--drives" stays ours.
+        QString name = a.mid(a.startsWith(QStringLiteral("--")) ? 2 : 1);
+        const qsizetype eq = name.indexOf(u'=');
+        const bool hasValue = eq >= 0;
+        if (hasValue) name.truncate(eq);
+        if (withValue.contains(name)) {
+            if (!hasValue) ++i;
+            continue;
+        }
+        if (alone.contains(name)) continue;
+        out << a;
+    }
+    return out;
+}
+
 std::optional<int> answerHelpOrVersion(int argc, char** argv, const QString& description) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    return printText(readCommandLine(arguments, QProcessEnvironment::systemEnvironment(), description));
+    // Refused here, before the application object, which aborts where no display can be opened.
+    const CommandLine c = readCommandLine(withoutQtOptions(arguments), QProcessEnvironment::systemEnvironment(), description);
+    if (c.action == CommandLine::Action::Refuse) return applyCommandLine(withoutQtOptions(arguments), description);
+    return printText(c);
 }
 } // namespace plat

@@ -25,8 +25,11 @@ CommandLine readCommandLine(const QStringList& arguments, const QProcessEnvironm
 // or the refusal on stderr (status 2). The status to end the program with, or nullopt to go on.
 std::optional<int> applyCommandLine(const QStringList& arguments, const QString& description);
 
+// The arguments less the options QApplication takes itself (-platform X, -style=X, -reverse, ...).
+QStringList withoutQtOptions(const QStringList& arguments);
+
 // For a GUI program's main() before its QApplication, which needs a display: answers --help and
-// --version only. The rest waits for applyCommandLine, once QApplication has taken out Qt's own
-// options (-platform, -style, ...), which this reading would refuse.
+// --version, and refuses a bad option (status 2), Qt's own options set aside. Setting the drives
+// root waits for applyCommandLine, once QApplication has taken Qt's options out.
 std::optional<int> answerHelpOrVersion(int argc, char** argv, const QString& description);
 } // namespace plat

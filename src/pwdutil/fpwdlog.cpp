@@ -81,6 +81,10 @@ fpwdlog::fpwdlog() {
     connect(cmdok, &QPushButton::clicked, this, &fpwdlog::cmdok_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &fpwdlog::cmdcancel_Click);
     connect(cmdupwd, &QPushButton::clicked, this, &fpwdlog::cmdupwd_Click);
+    // Enter in "Enter New Password:" changes the password as "&Change" does.
+    connect(txtpassw, &QLineEdit::returnPressed, this, [this] {
+        if (cmdupwd->isVisible()) cmdupwd->click();
+    });
     setTabOrder(txtpassw, cmdok);
     setTabOrder(cmdok, cmdcancel);
     setTabOrder(cmdcancel, cmdupwd);

@@ -10,6 +10,7 @@
 #include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
+#include "suite/minstall.h"
 #include "suite/mtrap.h"
 #include "unloadall.h"
 
@@ -120,7 +121,7 @@ void f10011sta::Form_Load() {
         }
         ShowProtectionState({});
         const ProtectionState st = ReadProtectionState();
-        if (!st.fileFound) m.Result = say(QStringLiteral("Master File Not Found"));
+        if (!st.fileFound) m.Result = say(MissingSettingsMessage());
         else ShowProtectionState(st);
         setCurrentDrive(QStringLiteral("C:"));
         setCurrentFolder(QStringLiteral("C:\\"));

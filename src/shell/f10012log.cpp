@@ -11,6 +11,7 @@
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
+#include "suite/minstall.h"
 #include "suite/mtrap.h"
 
 #include <QFontMetrics>
@@ -165,7 +166,7 @@ void f10012log::cmdok_Click() {
         FileInfo fi;
         fi.CatalogIndex = 1;
         if (PopFileData(fi) != 0) {
-            m.Result = say(QStringLiteral("Master File Not Found"));
+            m.Result = say(MissingSettingsMessage());
             return 0;
         }
         MasterRecord mr;

@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
+#include <sys/stat.h>
 
 using namespace plat;
 
@@ -38,6 +41,31 @@ constexpr Look kLooks[] = {
 };
 
 QString settingsPath() { return QString::fromLatin1(FileCatalog(1).path); }
+
+// Makes a host folder with its missing parents. On failure, the first folder that could not be
+// made and the system's reason: a drives root that can't be written is one line, not one for
+// each folder below it.
+bool makeHostFolder(const QString& path, QString* firstMissing, QString* why) {
+    if (QDir().mkpath(path)) return true;
+    QString walk;
+    for (const QString& part : QDir::cleanPath(path).split(u'/')) {
+        walk = walk.isEmpty() && part.isEmpty() ? QStringLiteral("/") : walk.endsWith(u'/') ? walk + part : walk + u'/' + part;
+        if (part.isEmpty() || QFileInfo(walk).isDir()) continue;
+        *firstMissing = walk;
+        if (QFileInfo::exists(walk)) {
+            *why = QStringLiteral("a file stands there");
+        } else {
+            errno = 0;
+            const QByteArray local = QFile::encodeName(walk);
+            *why = ::mkdir(local.constData(), 0777) == 0 ? QStringLiteral("it went away while being made")
+                                                          : QString::fromLocal8Bit(strerror(errno));
+        }
+        return false;
+    }
+    *firstMissing = path;
+    *why = QStringLiteral("unknown reason");
+    return false;
+}
 } // namespace
 
 QString DefaultSubjectNames() {
@@ -115,8 +143,14 @@ InstallReport InstallData() {
         const HostPath hp = resolve(folder);
         if (!hp.ok) { rep.ok = false; rep.problems << hp.error; continue; }
         if (QFileInfo(hp.path).isDir()) continue;
-        if (QDir().mkpath(hp.path)) rep.made << folder;
-        else { rep.ok = false; rep.problems << QStringLiteral("Cannot make the folder %1").arg(folder); }
+        QString failed, why;
+        if (makeHostFolder(hp.path, &failed, &why)) {
+            rep.made << folder;
+            continue;
+        }
+        rep.ok = false;
+        const QString problem = QStringLiteral("Cannot make the folder %1: %2").arg(failed, why);
+        if (!rep.problems.contains(problem)) rep.problems << problem;
     }
 
     const QString path = settingsPath();
@@ -125,7 +159,7 @@ InstallReport InstallData() {
     const QFileInfo existing(hp.path);
     if (existing.isDir()) {
         rep.ok = false;
-        rep.problems << QStringLiteral("A folder stands where the settings file belongs: %1").arg(path);
+        rep.problems << QStringLiteral("A folder stands where the settings file belongs: %1").arg(hp.path);
         return rep;
     }
     if (existing.exists() || existing.isSymLink()) {
@@ -139,9 +173,19 @@ InstallReport InstallData() {
     QString why;
     if (!writeWholeHostFile(hp.path, bytes, &why, RecordFile::OwnerOnly)) {
         rep.ok = false;
-        rep.problems << QStringLiteral("Cannot write %1: %2").arg(path, why);
+        rep.problems << QStringLiteral("Cannot write %1: %2").arg(hp.path, why);
         return rep;
     }
     rep.made << path;
     return rep;
+}
+
+QString MissingSettingsMessage() {
+    QString text = QStringLiteral("Master File Not Found");
+    const HostPath data = resolve(QStringLiteral("C:\\quenbar"));
+    if (data.ok && !QFileInfo(data.path).isDir())
+        text += QStringLiteral("\n\nThe suite's data was looked for in %1, which has not been prepared. "
+                               "kolvatra-setup prepares it: kolvatra-setup --drives %2")
+                    .arg(QDir::toNativeSeparators(data.path), drivesRoot());
+    return text;
 }

@@ -10,12 +10,19 @@ struct Ran {
     QString out, err;
 };
 
-// Runs a program with the drives root of the environment set to `root`.
-Ran run(const char* program, const QStringList& args, const QString& root) {
+enum class Screen { Offscreen, None };
+
+// Runs a program with the drives root of the environment set to `root`; Screen::None as on a
+// machine without a display, where making the application object aborts.
+Ran run(const char* program, const QStringList& args, const QString& root, Screen screen = Screen::Offscreen) {
     QProcess p;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("KOLVATRA_DRIVES", root);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (screen == Screen::Offscreen) {
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    } else {
+        for (const char* v : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) env.remove(v);
+    }
     p.setProcessEnvironment(env);
     p.start(QString::fromLocal8Bit(program), args);
     Ran r;
@@ -60,18 +67,26 @@ TEST(Programs, ABadCommandLineEndsWithStatusTwoBeforeAnythingStarts) {
     const struct {
         QStringList args;
         const char* why;
+        bool windowed;  // Qt's own options: only the programs with windows take them
     } cases[] = {
-        {{"--drives"}, "Missing value after '--drives'."},
-        {{"--drives="}, "Missing value after '--drives'."},
-        {{"--dirves", "/srv"}, "Unknown option 'dirves'."},
+        {{"--drives"}, "Missing value after '--drives'.", false},
+        {{"--drives="}, "Missing value after '--drives'.", false},
+        {{"--dirves", "/srv"}, "Unknown option 'dirves'.", false},
+        {{"--bogus"}, "Unknown option 'bogus'.", false},
+        {{"-platform", "offscreen", "--bogus"}, "Unknown option 'bogus'.", true},
+        {{"--style=Fusion", "-x"}, "Unknown option 'x'.", true},
     };
     for (const Program& p : kPrograms)
-        for (const auto& c : cases) {
-            const Ran r = run(p.path, c.args, root.path());
-            ASSERT_TRUE(r.finished) << p.name << " " << c.args.join(' ').toStdString();
-            EXPECT_EQ(r.status, 2) << p.name;
-            EXPECT_TRUE(r.err.contains(QString::fromLatin1(p.name) + ": " + c.why + "\n")) << r.err.toStdString();
-            EXPECT_EQ(r.out, "");
-        }
+        for (const Screen screen : {Screen::Offscreen, Screen::None})
+            for (const auto& c : cases) {
+                if (c.windowed && QString::fromLatin1(p.name) == "kolvatra-setup") continue;
+                const std::string what = std::string(p.name) + " " + c.args.join(' ').toStdString() +
+                                         (screen == Screen::None ? " without a display" : "");
+                const Ran r = run(p.path, c.args, root.path(), screen);
+                ASSERT_TRUE(r.finished) << what;
+                EXPECT_EQ(r.status, 2) << what;
+                EXPECT_TRUE(r.err.contains(QString::fromLatin1(p.name) + ": " + c.why + "\n")) << what << "\n" << r.err.toStdString();
+                EXPECT_EQ(r.out, "") << what;
+            }
     EXPECT_TRUE(QDir(root.path()).isEmpty());
 }

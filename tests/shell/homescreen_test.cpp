@@ -208,7 +208,8 @@ TEST_F(HomeScreenTest, NameCannotBeSavedWithoutTheSettingsFile) {
     EXPECT_EQ(popup->shown, (QStringList{"", "Your name Can't be updated"}));
     EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
     EXPECT_FALSE(settingsExist());
-    EXPECT_EQ(dialogs->messages(), QStringList{"Master File Not Found"});  // only the start screen's
+    ASSERT_EQ(dialogs->messages().size(), 1);  // only the start screen's
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Master File Not Found"));
 }
 
 TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {

@@ -5,6 +5,7 @@
 #include "suite/mcommod1.h"
 #include "suite/appcontext.h"
 
+#include <QDir>
 #include <QMdiSubWindow>
 
 using namespace plat;
@@ -148,7 +149,18 @@ TEST_F(StartScreenTest, WithProtectionOffStartShowsPasswordOffInBlueAndLeadsHome
     EXPECT_EQ(log(), nullptr);
 }
 
+TEST_F(StartScreenTest, AnUnpreparedDrivesRootSaysWhereItLookedAndWhatPreparesIt) {
+    QDir(host("C:\\quenbar")).removeRecursively();  // a drives root kolvatra-setup never saw
+    start();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    const QString said = dialogs->messages()[0];
+    EXPECT_TRUE(said.startsWith("Master File Not Found\n\n")) << said.toStdString();
+    EXPECT_TRUE(said.contains(QDir::toNativeSeparators(host("C:\\quenbar")))) << said.toStdString();
+    EXPECT_TRUE(said.contains("kolvatra-setup --drives " + plat::drivesRoot())) << said.toStdString();
+}
+
 TEST_F(StartScreenTest, MissingSettingsFileIsReportedAndStartLeadsStraightHome) {
+    makeDirs("C:\\quenbar\\dba\\fat");  // prepared once, the settings file lost since
     f10011sta* s = start();
     EXPECT_EQ(dialogs->messages(), QStringList{"Master File Not Found"});
     EXPECT_FALSE(s->mnupp[1]->isChecked());

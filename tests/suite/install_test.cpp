@@ -112,6 +112,22 @@ TEST_F(InstallTest, FolderInTheWayIsReportedNotReplaced) {
     EXPECT_TRUE(QFileInfo(host(kSettings)).isDir());
 }
 
+TEST_F(InstallTest, AFolderThatCannotBeMadeIsNamedOnceByItsRealPlace) {
+    // A file where the data folder belongs: every folder below it fails for the same reason.
+    writeFile("C:\\quenbar", "not a folder");
+    const InstallReport rep = InstallData();
+    EXPECT_FALSE(rep.ok);
+    const QString quenbar = host("C:\\quenbar");
+    ASSERT_GE(rep.problems.size(), 1);
+    EXPECT_EQ(rep.problems[0], "Cannot make the folder " + quenbar + ": a file stands there");
+    for (const QString& p : rep.problems) {
+        EXPECT_FALSE(p.contains("C:\\")) << p.toStdString();       // the real place, not the Windows one
+        EXPECT_TRUE(p.contains(m_dir->path())) << p.toStdString();
+    }
+    EXPECT_LE(rep.problems.size(), 2);  // the folders once, and the settings file it could not write
+    EXPECT_EQ(fileBytes("C:\\quenbar"), "not a folder");
+}
+
 TEST_F(InstallTest, SetupProgramPreparesTheGivenDrivesRoot) {
     QTemporaryDir root;
     ASSERT_TRUE(root.isValid());

@@ -8,8 +8,17 @@ class ClickLabel : public QLabel {
     Q_OBJECT
 public:
     using QLabel::QLabel;
+    // A label that is the only way to an action takes the focus and is pressed with Space or
+    // Enter, as a button is; its frame thickens while it has the focus.
+    void setPressable(bool on);
 signals:
     void clicked();
 protected:
     void mouseReleaseEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
+private:
+    bool m_pressable = false;
+    int m_lineWidth = 1;
 };

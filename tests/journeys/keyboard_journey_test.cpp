@@ -1,0 +1,145 @@
+// The suite with the keyboard alone: every step here is a key, never a click.
+#include "platform/recordfile.h"
+#include "pwdutil/fpwdlog.h"
+#include "platform/ui/forms.h"
+#include "userhand.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
+
+namespace {
+class KeyboardJourney : public JourneyTest {
+protected:
+    // What a screen reader says of the focused control: its accessible name, else its text.
+    static QString focusedName() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return {};
+        if (!w->accessibleName().isEmpty()) return w->accessibleName();
+        const QVariant text = w->property("text");
+        return text.isValid() ? text.toString().remove(u'&') : QString();
+    }
+    // Tab until the control of that name has the focus; false when a whole round of the window
+    // never reaches it.
+    bool tabTo(const QString& name) {
+        for (int i = 0; i < 80; ++i) {
+            if (focusedName() == name) return true;
+            press(Qt::Key_Tab);
+        }
+        return focusedName() == name;
+    }
+    // An entry as a user reads it: what stands before the blanks that push the rest out of sight.
+    static QString shown(const QModelIndex& i) { return i.data().toString().section(QStringLiteral("  "), 0, 0).trimmed(); }
+    // The entries of the focused drop-down list, read with it opened by Alt+Down and closed
+    // again with Esc.
+    QStringList listedByKeys() {
+        press(Qt::Key_Down, Qt::AltModifier);
+        QStringList out;
+        if (auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget()))
+            for (int r = 0; r < list->model()->rowCount(); ++r) out << shown(list->model()->index(r, 0));
+        press(Qt::Key_Escape);
+        return out;
+    }
+    // Opens the focused drop-down list with Alt+Down, steps to the entry with the arrow keys and
+    // takes it with Enter.
+    bool chooseFocused(const QString& entry) {
+        press(Qt::Key_Down, Qt::AltModifier);
+        auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+        if (!list) {
+            ADD_FAILURE() << "no list opened from " << focusedName().toStdString();
+            return false;
+        }
+        press(Qt::Key_Home);
+        for (int i = 0; i < 40; ++i) {
+            if (shown(list->currentIndex()) == entry) {
+                press(Qt::Key_Return);
+                return true;
+            }
+            press(Qt::Key_Down);
+        }
+        QStringList seen;
+        for (int r = 0; r < list->model()->rowCount(); ++r) seen << list->model()->index(r, 0).data().toString();
+        ADD_FAILURE() << "no entry " << entry.toStdString() << " in " << seen.join(u'|').toStdString();
+        press(Qt::Key_Escape);
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(KeyboardJourney, AClassIsAddedFromHomeToEBooksByKeysAlone) {
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("E-BOOKS"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    QWidget* books = waitForWindow(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(chooseFocused(QStringLiteral("Add/Remove")));
+    ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("1st Class"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_NE(waitForWindow(QStringLiteral("ADD / REMOVE")), nullptr);
+    EXPECT_EQ(focusedName(), QStringLiteral("Add"));
+    press(Qt::Key_Return);
+    EXPECT_FALSE(windowShowing(QStringLiteral("ADD / REMOVE")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("CLASSES MENU")));
+
+    bringToFront(QStringLiteral("E-BOOKS"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(chooseFocused(QStringLiteral("1. 1st Class")));
+    EXPECT_TRUE(readText(books, QStringLiteral("Class")).startsWith(QStringLiteral("1. 1st Class  ")));
+}
+
+TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("E-BOOKS")));
+    press(Qt::Key_Return);
+    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    const struct {
+        Qt::Key key;
+        bool added;
+    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_C, false}, {Qt::Key_A, true}};
+    for (const auto& c : cases) {
+        bringToFront(QStringLiteral("E-BOOKS"));
+        ASSERT_TRUE(tabTo(QStringLiteral("Class")));
+        ASSERT_TRUE(chooseFocused(QStringLiteral("Add/Remove")));
+        ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+        ASSERT_TRUE(tabTo(QStringLiteral("1st Class")));
+        press(Qt::Key_Space);
+        ASSERT_NE(waitForWindow(QStringLiteral("ADD / REMOVE")), nullptr);
+        press(c.key);
+        EXPECT_FALSE(windowShowing(QStringLiteral("ADD / REMOVE"))) << c.key;
+        bringToFront(QStringLiteral("E-BOOKS"));
+        ASSERT_TRUE(tabTo(QStringLiteral("Class")));
+        EXPECT_EQ(listedByKeys().contains(QStringLiteral("1. 1st Class")), c.added) << c.key;
+    }
+}
+
+TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
+    press(Qt::Key_Return);
+    QWidget* dictionary = waitForWindow(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dictionary, nullptr);
+    // The word box has the keyboard as the window opens.
+    EXPECT_EQ(focusedName(), QStringLiteral("Headword"));
+    menu(QStringLiteral("&Format|&Form"));
+    QWidget* format = waitForWindow(QStringLiteral("FORMAT "));
+    ASSERT_NE(format, nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+}
+
+TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {
+    plat::Forms::show<fpwdlog>();
+    ASSERT_NE(bringToFront(QStringLiteral("PASSWORD")), nullptr);
+    menu(QStringLiteral("&ResetPassword"));
+    type(QStringLiteral("Class-Room9"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed Successfully")))
+        << dialogs->messages().join(u'|').toStdString();
+}
