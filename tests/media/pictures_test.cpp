@@ -138,7 +138,7 @@ TEST_F(PicturesTest, AListItemShowsItsPictureAndAMissingOneKeepsTheFormer) {
     // Not a picture: it says so, and the former picture stays.
     choose(w->cmbpic, "C:\\pics\\notes.png");
     ASSERT_EQ(dialogs->messages().size(), 2);
-    EXPECT_TRUE(dialogs->messages()[1].startsWith("Picture Can Not Be Read: ( C:\\pics\\notes.png )")) << dialogs->messages()[1];
+    EXPECT_TRUE(dialogs->messages()[1].startsWith("Picture Can Not Be Read: ( C:\\pics\\notes.png )")) << dialogs->messages()[1].toStdString();
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
     EXPECT_EQ(w->ShowPictureFile("C:\\pics\\notes.png"), 1);
 
@@ -259,7 +259,7 @@ TEST_F(PicturesTest, APictureThatCannotBeShownOpensTheWindowOnItsPathAndSaysWhy)
         EXPECT_EQ(itemsOf(w->cmbpic), QStringList{QLatin1String(c.path)});
         EXPECT_EQ(w->cmbpic->currentText(), QLatin1String(c.path));
         ASSERT_EQ(dialogs->messages().size(), 1);
-        EXPECT_TRUE(dialogs->messages()[0].startsWith(c.message)) << dialogs->messages()[0];
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(c.message)) << dialogs->messages()[0].toStdString();
         EXPECT_EQ(w->cd.txtorv->text(), "4");
         menuItem(w, "mnuback")->trigger();
         processEvents();
