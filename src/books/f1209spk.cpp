@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 
 using namespace plat;
@@ -18,7 +19,7 @@ using namespace plat;
 namespace {
 constexpr const char* kNotFoundSound = "C:\\quenbar\\3Audios\\notfound.wma";
 constexpr const char* kIndex = "cellIndex";
-constexpr int kScrollMax = 32000, kLargeStep = 2000;
+constexpr int kLargeStep = 2000;
 
 double whole(double v) { return std::floor(v); }
 } // namespace
@@ -65,6 +66,17 @@ WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int 
     }
     C.lblhdr = (sm.Width - lblhdrWidth) / 2 - hscValue;
     return C;
+}
+
+WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& S, const QSizeF& shown) {
+    WordGridScroll out;
+    const WordGridRows R = PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 0);
+    const double bottom = R.row[WordMediaGrid::kRows] + S.cellHeight + whole(0.6 * sm.HeightUnit);
+    out.vscMax = int(std::max(0.0, std::ceil(bottom - shown.height())));
+    const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 0);
+    const double right = C.cell[WordMediaGrid::kColumns] + S.cellWidth + sm.WidthUnit;
+    out.hscMax = int(std::max(0.0, std::ceil(right - std::min(shown.width(), S.vsc.left))));
+    return out;
 }
 
 // --- opening a cell's media -----------------------------------------------------------------
@@ -148,13 +160,12 @@ f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
     }
     hsc = new QScrollBar(Qt::Horizontal, body);
     hsc->setObjectName(QStringLiteral("hsc"));
-    hsc->setRange(0, kScrollMax);
+    hsc->setRange(0, 0);  // the ends are set once the window has its size
     hsc->setPageStep(kLargeStep);
     hsc->setSingleStep(1000);
-    hsc->setValue(1);
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
-    vsc->setRange(0, kScrollMax);
+    vsc->setRange(0, 0);
     vsc->setPageStep(kLargeStep);
     vsc->setSingleStep(100);
     vsc->setValue(0);
@@ -182,11 +193,28 @@ void f1209spk::Form_Load() {
         placeTwips(hsc, m_size.hsc);
         return 0;
     });
+    setScrollRanges();
+    hsc->setValue(1);  // where the bar starts
     vsc_Change();
     hsc_Change();
     Timer1.stop();
     player->stop();
     showGrid();
+}
+
+void f1209spk::setScrollRanges() {
+    ScreenMetrics sm;
+    GetScreenMetrics(sm);
+    const QSizeF shown(body->width() * kTwipsPerPixel, body->height() * kTwipsPerPixel);
+    const WordGridScroll range = WordGridScrollRange(sm, m_size, shown);
+    // A value beyond the new end moves back to it, and the cells with it.
+    vsc->setMaximum(range.vscMax);
+    hsc->setMaximum(range.hscMax);
+}
+
+void f1209spk::resizeEvent(QResizeEvent* event) {
+    QMainWindow::resizeEvent(event);
+    setScrollRanges();
 }
 
 void f1209spk::showGrid() {

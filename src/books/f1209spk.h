@@ -43,6 +43,14 @@ struct WordGridCols {
 };
 WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int hscValue);
 
+// The scroll bars' maximums: the vertical one ends where the last row's bottom (and a row gap)
+// meets the bottom of what shows, the horizontal one where the last column's right edge (and a
+// width unit) meets the vertical bar or the window's right edge; 0 when all of it shows.
+struct WordGridScroll {
+    int vscMax = 0, hscMax = 0;
+};
+WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& size, const QSizeF& shownTwips);
+
 // Opens the media of cell index: a failed look-up says "not found" and plays the missing-media
 // sound, an audio file plays, documents, pictures and videos go to their viewers.
 int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx);
@@ -74,9 +82,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     void Form_Load();
+    // The bars' ranges for what the window shows now.
+    void setScrollRanges();
     void showGrid();
     void placeCells();
     WordMediaGrid& m_grid;

@@ -190,7 +190,10 @@ void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter) {
             DictWordRecord r;
             r.KeyRow = 1;
             r.row(1) = QString(QChar(u'a' + L - 1));
-            if (DictWordCount(r) == 0 && r.WordCount > 0) {
+            const int16_t result = DictWordCount(r);
+            // A damaged file has no count to give: its own line says so, and the total leaves it out.
+            if (result == 2) txtwcnt[size_t(L)] = kDamagedCount;
+            if (result == 0 && r.WordCount > 0) {
                 txtwcnt[size_t(L)] = text(r.WordCount);
                 total += r.WordCount;
                 counted = true;

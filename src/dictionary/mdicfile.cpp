@@ -2,6 +2,7 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
 #include "suite/mtrap.h"
@@ -22,10 +23,18 @@ QByteArrayView trimmedBlanks(QByteArrayView v) {
     return v;
 }
 
+bool NamesLetterFile(QChar c) {
+    // A letter of the code page the files keep (é, ñ, ß) names a file as a-z do; a sign that
+    // Windows refuses in a file name, one the code page has no byte for, or a full stop (a hidden
+    // file here) names none.
+    if (c.unicode() <= u' ' || c.unicode() == 0x7F || QStringView(u"\\/:*?\"<>|.").contains(c)) return false;
+    return fitsAnsi(QString(c));
+}
+
 std::optional<QString> DictLetterFile(const QString& key) {
     if (key.isEmpty()) return std::nullopt;
     const QChar c = key.at(0);
-    if (!((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))) return std::nullopt;
+    if (!NamesLetterFile(c)) return std::nullopt;
     FileInfo fi;
     fi.CatalogIndex = 6;
     PopFileData(fi);
@@ -138,7 +147,9 @@ int16_t InitDictWordRecord(DictWordRecord& r, const QString& searchText) {
         for (int k = 0; k < 4; ++k) {
             // A word that can't be part of a file name ("and/or") gets blank media rows for the
             // user to fill; the word itself is kept.
-            const QString name = word + QLatin1String(extensions[k]);
+            // A long word is cut, never its ending: the row keeps 200 characters.
+            const QString ending = QLatin1String(extensions[k]);
+            const QString name = word.left(DictWordRecord::wRow - ending.size()) + ending;
             r.row(21 + k) = isSafeName(name) && !hasWildcards(name) ? name : QString();
         }
         r.RowFlag.fill(0);

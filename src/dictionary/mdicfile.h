@@ -8,8 +8,12 @@
 #include <functional>
 #include <optional>
 
-// Windows path of the letter file of a key's first character ("...\tdic\awords.dat"). Only a
-// letter a-z or a digit names a file; any other character has none.
+// Whether a key's first character names a letter file: any character of the files' code page
+// (a-z, digits, é, ñ, the hyphen) except the blank, control characters, the signs a file name
+// cannot hold (\ / : * ? " < > |) and the full stop.
+bool NamesLetterFile(QChar c);
+// Windows path of the letter file of a key's first character ("...\tdic\awords.dat",
+// "...\tdic\éwords.dat"); nullopt when that character names no file.
 std::optional<QString> DictLetterFile(const QString& key);
 
 // Reads records 1 to the count of record 1 in order, a block at a time, and hands each whole

@@ -216,6 +216,10 @@ int16_t CompactMeaningLines(DictWordModel& form, int16_t) {
 namespace {
 constexpr int16_t kDamaged = 2;
 
+QString noLetterFile(const QString& word) {
+    return QStringLiteral("no letter file can be named by its first character \"%1\"").arg(word.left(1));
+}
+
 void tellDamage(const QString& damage) {
     MessageRecord m;
     m.MessageText = damage;
@@ -313,8 +317,8 @@ int16_t DictWordCount(DictWordRecord& r) {
         if (!f.read(1, first)) fail(f.error());
         const DictWordRecord read = DictWordRecord::decode(first);
         if (const QString damage = LetterFileDamage(*path, read.WordCount); !damage.isEmpty()) {
-            m.MessageText = damage;
-            fail();
+            tellDamage(damage);
+            return kDamaged;
         }
         r = read;
         return r.WordCount == 0 ? 1 : 0;
@@ -343,7 +347,10 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
         const bool append = r.SaveFlag == QLatin1String("Y");
         const QString word = trimField(r.row(1)).toLower();
         const auto path = DictLetterFile(word);
-        if (!path) fail();
+        if (!path) {
+            m.MessageText = QStringLiteral("Can Not Copy: %1: ").arg(word) + noLetterFile(word);
+            fail();
+        }
         const bool missing = FileMissing(*path) != 0;
         RecordFile f;
         DictWordRecord first;
@@ -421,6 +428,14 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
     return result;
 }
 
+bool RefuseHeadword(const QString& headword) {
+    const QString word = trimBlanks(headword);
+    if (word.isEmpty() || RefuseUnstorableText(QStringLiteral("Headword"), word)) return !word.isEmpty();
+    if (NamesLetterFile(word.at(0))) return false;
+    say(QStringLiteral("Headword: \"%1\" can't be saved: %2. Nothing was saved.").arg(word, noLetterFile(word)));
+    return true;
+}
+
 int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
     return Trapped("0601:lookup", trap::silent(), [&]() -> int16_t {
         const QString typed = trimBlanks(form.cmbword);
@@ -437,6 +452,8 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         const int16_t found = SearchDictWords(form, r, fi, words);
         if (found == kDamaged) return 1;
         if (found == 0 || mode != 2) return 0;
+        // A word that could never be saved is not offered for saving.
+        if (RefuseHeadword(key)) return 1;
         if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) return 0;
         ResetDictEntry(form);
         InitDictWordRecord(r, form.cmbword);

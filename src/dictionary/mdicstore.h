@@ -19,6 +19,10 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
 // A row whose text the record cannot keep byte for byte is refused, with nothing written; so is
 // a save into a letter file whose count does not fit its length.
 int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr);
+// A headword the letter files cannot take (a character beyond their code page, a first
+// character that names no letter file) is told in a message box, and true returned.
+bool RefuseHeadword(const QString& headword);
+// 0 counted (record 1 in r), 1 no letter file or no word, 2 the letter file is damaged (said).
 int16_t DictWordCount(DictWordRecord& r);
 int16_t ResetDictEntry(DictWordModel& form);
 

@@ -133,12 +133,17 @@ int16_t f1206pic::ShowPictureFile(const QString& path) {
     return Trapped("1206:01", trap::silent(), [&]() -> int16_t {
         const QString p = trimBlanks(path);
         const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
-        if (FileMissing(p)) say(text);
+        const bool missing = FileMissing(p) != 0;
+        if (missing) say(text);
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
         QImageReader reader(host);
         const QImage image = reader.read();
-        if (image.isNull()) fail(reader.errorString());
+        if (image.isNull()) {
+            // A file that is there but is no picture (cut short, another kind) says so too.
+            if (!missing) say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reader.errorString());
+            fail(reader.errorString());
+        }
         imgpic->setPixmap(QPixmap::fromImage(image));
         if (!stretching()) {
             m_image.width = image.width() * kTwipsPerPixel;

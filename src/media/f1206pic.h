@@ -42,7 +42,8 @@ public:
     QString txtindx = QStringLiteral("0");
     QString txth = QStringLiteral("0"), txtw = QStringLiteral("0"), txtsize = QStringLiteral("0");
 
-    // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays).
+    // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays; a missing
+    // file and one that is no readable picture each say so in a message box).
     int16_t ShowPictureFile(const QString& path);
     // The image at the picture's own size, centred sideways under the list.
     void showOwnSizeCentred();

@@ -63,24 +63,34 @@ void f1219pdf::Form_Load() {
 }
 
 int16_t f1219pdf::OpenPdfFile(const QString& path) {
-    return Trapped("1219:02", trap::silent(), [&]() -> int16_t {
+    const int16_t result = Trapped("1219:02", trap::silent(), [&]() -> int16_t {
         const QString p = trimBlanks(path);
         const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
-        if (FileMissing(p)) say(text);
+        const bool missing = FileMissing(p) != 0;
+        if (missing) say(text);
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
-        // Loaded beside the one on show, which stays when this one cannot be read.
         auto doc = std::make_unique<QPdfDocument>();
-        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1) fail();
+        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1) {
+            if (!missing) say(QStringLiteral("PDF Can Not Be Read: ( ") + p + QStringLiteral(" )"));
+            fail();
+        }
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);
         return 0;
     });
+    // Another file's pages are not left on show under this one's name.
+    if (result != 0) {
+        olepdf->setDocument(nullptr);
+        m_document.reset();
+    }
+    return result;
 }
 
 void f1219pdf::listAndOpen(const QString& path) {
     const QString p = trimBlanks(path);
     cmbpdf->addItem(p);
+    cmbpdf->setCurrentIndex(cmbpdf->count() - 1);
     OpenPdfFile(p);
 }
 

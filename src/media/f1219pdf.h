@@ -30,10 +30,10 @@ public:
     PeriodCountdown countdown{true};
     CountdownBox cd;
 
-    // Loads the PDF file into olepdf: 0 when it took it, 1 on any failure (the former document
-    // stays).
+    // Loads the PDF file into olepdf: 0 when it took it, 1 on any failure, which a message box
+    // names (a missing file, one that is no readable PDF) and which leaves no document on show.
     int16_t OpenPdfFile(const QString& path);
-    // What an opener does: lists the trimmed path and opens it.
+    // What an opener does: lists the trimmed path, shows it as the list's choice and opens it.
     void listAndOpen(const QString& path);
     // The document on show, or nullptr before the first load.
     QPdfDocument* document() const { return m_document.get(); }

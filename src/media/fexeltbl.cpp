@@ -73,9 +73,9 @@ void fexeltbl::Form_Load() {
         QFile f(hp.path);
         if (!f.open(QIODevice::ReadWrite)) fail(f.errorString());
         f.close();
-        const auto rows = ReadTableFile(QLatin1String(kBlankTable));
-        if (!rows) fail();
-        showRows(*rows);
+        const TableFile blank = ReadTableFile(QLatin1String(kBlankTable));
+        if (blank.result != TableFile::Result::Read) fail(TableFileMessage(blank, QLatin1String(kBlankTable)));
+        showRows(blank.rows);
         return 0;
     });
 }
@@ -110,18 +110,22 @@ void fexeltbl::showRows(const TableRows& rows) {
         for (int c = 0; c < rows[r].size(); ++c) oleexel->setItem(r, c, new QTableWidgetItem(rows[r][c]));
 }
 
-int16_t fexeltbl::OpenTableFile(const QString& path) {
+int16_t fexeltbl::OpenTableFile(const QString& path, QString* why) {
     return Trapped("1210:3", trap::silent(), [&]() -> int16_t {
-        const auto rows = ReadTableFile(path);
-        if (!rows) fail();
-        showRows(*rows);
+        const TableFile table = ReadTableFile(path);
+        if (table.result != TableFile::Result::Read) {
+            if (why) *why = TableFileMessage(table, trimBlanks(path));
+            fail();
+        }
+        showRows(table.rows);
         return 0;
     });
 }
 
 void fexeltbl::cmbexel_Click() {
     const QString name = trimBlanks(cmbexel->currentText());
-    if (OpenTableFile(name) != 0) say(QStringLiteral("File Not Found ( ") + name + QStringLiteral(" )"));
+    QString why = QStringLiteral("File Not Found ( ") + name + QStringLiteral(" )");
+    if (OpenTableFile(name, &why) != 0) say(why);
 }
 
 void fexeltbl::mnuback_Click() { Forms::unload(this); }

@@ -26,7 +26,8 @@ public:
     void cmbexel_Click();
     void mnuback_Click();
 
-    int16_t OpenTableFile(const QString& path);
+    // 0 shown; 1 not, the grid as it was, why (when given) then holds the message that says so.
+    int16_t OpenTableFile(const QString& path, QString* why = nullptr);
     void SizeTableForm();
 
 protected:

@@ -17,19 +17,14 @@ void setCountdown(PeriodCountdown& cd, const QString& minutes, bool keepCountdow
     else if (!keepCountdown) cd.Timerorv.stop();
 }
 
-// Loaded, listed, then shown at its own size; a picture that cannot be loaded leaves the window
-// as it was (and unopened if it was not open).
+// Shown, listed, then loaded and placed at its own size: a picture that cannot be shown says
+// why in its own message, with the window open on its path and the former picture.
 void openPicture(const QString& path, const QString& minutes, bool keepCountdown) {
-    const bool wasLoaded = Forms::isLoaded<f1206pic>();
-    f1206pic* w = Forms::get<f1206pic>();
+    f1206pic* w = Forms::show<f1206pic>();
     w->setStretch(false);
-    if (w->ShowPictureFile(path) != 0) {
-        if (!wasLoaded) Forms::unload(w);
-        return;
-    }
     w->cmbpic->addItem(trimBlanks(path));
     w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
-    Forms::showForm(w);
+    w->ShowPictureFile(path);
     w->showOwnSizeCentred();
     setCountdown(w->countdown, minutes, keepCountdown);
 }

@@ -76,19 +76,46 @@ TableRows parseCsv(const QString& text) {
     return rows;
 }
 
-std::optional<TableRows> ReadTableFile(const QString& windowsPath) {
+TableFile ReadTableFile(const QString& windowsPath) {
+    TableFile out;
     const plat::HostPath hp = plat::resolve(windowsPath);
-    if (!hp.ok) return std::nullopt;
+    if (!hp.ok || !QFileInfo::exists(hp.path)) return out;
     const QString suffix = QFileInfo(hp.path).suffix().toLower();
     const bool csv = suffix == QLatin1String("csv");
     const bool tabbed = suffix == QLatin1String("tsv") || suffix == QLatin1String("tbl") || suffix == QLatin1String("xls") ||
                         suffix == QLatin1String("txt");
-    if (!csv && !tabbed) return std::nullopt;
+    out.result = TableFile::Result::NotText;
+    if (!csv && !tabbed) return out;
     QFile f(hp.path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    out.result = TableFile::Result::Unreadable;
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.why = f.errorString();
+        return out;
+    }
     const QByteArray bytes = f.readAll();
+    if (bytes.isEmpty()) {
+        out.why = QStringLiteral("the file is empty");
+        return out;
+    }
     // A workbook saved by a spreadsheet program is binary; only text tables are read.
-    if (bytes.isEmpty() || bytes.contains('\0')) return std::nullopt;
+    out.result = TableFile::Result::NotText;
+    if (bytes.contains('\0')) return out;
     const QString text = decodeDocumentText(bytes);
-    return csv ? parseCsv(text) : parseTabbed(text);
+    out.rows = csv ? parseCsv(text) : parseTabbed(text);
+    out.result = TableFile::Result::Read;
+    return out;
+}
+
+QString TableFileMessage(const TableFile& file, const QString& name) {
+    switch (file.result) {
+    case TableFile::Result::Read: return {};
+    case TableFile::Result::Missing: return QStringLiteral("File Not Found ( ") + name + QStringLiteral(" )");
+    case TableFile::Result::NotText:
+        return QStringLiteral("Can Not Read As A Table ( ") + name +
+               QStringLiteral(" ): only text tables are read: comma-separated .csv, or tab-separated .tsv, .tbl, .txt "
+                              "and .xls saved as text");
+    case TableFile::Result::Unreadable:
+        return QStringLiteral("Can Not Read As A Table ( ") + name + QStringLiteral(" ): ") + file.why;
+    }
+    return {};
 }

@@ -1,12 +1,11 @@
 #pragma once
 // The table files the tables window shows, read as text: comma-separated (.csv, quotes as
 // spreadsheets write them) or tab-separated (.tsv, .tbl, and our own blank table blanktbl.xls).
-// A spreadsheet's binary workbook has no reader here.
+// A spreadsheet's binary workbook has no reader here, and says so.
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 using TableRows = QList<QStringList>;
 
@@ -16,6 +15,16 @@ QString decodeDocumentText(const QByteArray& bytes);
 TableRows parseCsv(const QString& text);
 TableRows parseTabbed(const QString& text);
 
-// The rows of a table file by its ending; nullopt for a kind without a reader, a binary file or
-// one that cannot be read.
-std::optional<TableRows> ReadTableFile(const QString& windowsPath);
+// What reading a table file gave: its rows, or why there are none.
+struct TableFile {
+    enum class Result { Read, Missing, NotText, Unreadable };
+    Result result = Result::Missing;
+    TableRows rows;
+    QString why;  // Unreadable: what went wrong
+};
+// The rows of a table file by its ending. A kind without a reader (.xlsx, .doc) or a binary file
+// (a spreadsheet's own workbook, whatever its ending) is NotText; an empty file or one that
+// cannot be opened is Unreadable.
+TableFile ReadTableFile(const QString& windowsPath);
+// The message box text for a table file that could not be shown, name as the list shows it.
+QString TableFileMessage(const TableFile& file, const QString& name);

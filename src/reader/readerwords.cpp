@@ -38,7 +38,7 @@ bool IsReaderSeparator(QChar c) {
     if (!fitsAnsi(one)) return false;
     const int code = static_cast<unsigned char>(toAnsi(one).at(0));
     return (code >= 32 && code <= 47) || (code >= 58 && code <= 64) || (code >= 91 && code <= 96) ||
-           (code >= 123 && code <= 126) || (code >= 225 && code <= 244) || code >= 247;
+           (code >= 123 && code <= 126) || code == 247;
 }
 
 int16_t PrepareReaderLines(const QString& title, const QString& text, QStringList& list) {

@@ -22,8 +22,9 @@ struct ReaderLists {
     }
 };
 
-// A line feed, or a character whose Windows-1252 code is 32-47, 58-64, 91-96, 123-126, 225-244 or
-// 247-255. A character that code page has no byte for belongs to a word.
+// A line feed, or a character whose Windows-1252 code is 32-47, 58-64, 91-96, 123-126 or 247 (the
+// division sign). Accented letters, small (224-255) as capital (192-222), belong to words, and so
+// does a character that code page has no byte for.
 bool IsReaderSeparator(QChar c);
 
 // Appends the words of title and text to list, a "line-n" marker after each line that ends in a

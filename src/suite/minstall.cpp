@@ -102,6 +102,9 @@ QStringList InstalledFolders() {
         QStringLiteral("C:\\quenbar\\2Docs"),
         QStringLiteral("C:\\quenbar\\2Docs\\Dictionary"),
         QStringLiteral("C:\\quenbar\\3Pictures"),
+        // The one folder the DOCUMENTS window saves into.
+        QStringLiteral("C:\\e-folder"),
+        QStringLiteral("C:\\e-folder\\Formats"),
     };
 }
 

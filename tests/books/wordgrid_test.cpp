@@ -57,6 +57,16 @@ TEST(WordGridLayout, WorkedNumbers) {
     const WordGridCols moved = PlaceWordGridCols(sm, S.lblhdrWidth, 2001);
     EXPECT_EQ(moved.cell[20], 24668);
     EXPECT_EQ(moved.lbl[1], -1000);
+
+    // The bars end at the last row (its bottom 19297 + 621, a gap of 69) and the last column (its
+    // right edge 26669 + 1309, one WU), against what shows: up to the vertical bar at 14940.
+    struct Case { QSizeF shown; int vscMax, hscMax; };
+    for (const Case& c : {Case{QSizeF(15345, 11000), 8987, 13115}, Case{QSizeF(10000, 19987), 0, 18055},
+                          Case{QSizeF(15345, 25000), 0, 13115}}) {
+        const WordGridScroll range = WordGridScrollRange(sm, S, c.shown);
+        EXPECT_EQ(range.vscMax, c.vscMax) << c.shown.height();
+        EXPECT_EQ(range.hscMax, c.hscMax) << c.shown.width();
+    }
 }
 
 class WordGridTest : public DictTest {
@@ -197,4 +207,28 @@ TEST_F(WordGridTest, ScrollingMovesEveryControlAndBackAndHelpWork) {
     // Shown again by the next fill: a fresh window, from the initial header.
     grid().lblhdr = QStringLiteral("Videos");
     EXPECT_EQ(fill()->lblhdr->text(), "WORDS WITH AUDIOS");
+}
+
+TEST_F(WordGridTest, TheBarsEndAtTheLastRowAndTheLastColumn) {
+    f1209spk* w = fill();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    // The user holds to a bar's far arrow, a click at a time, until the grid moves no more.
+    const auto toTheEnd = [](QScrollBar* bar, QPoint arrow) {
+        for (int k = 0; k < 400; ++k) {
+            const int before = bar->value();
+            QTest::mouseClick(bar, Qt::LeftButton, {}, arrow);
+            if (bar->value() == before) return;
+        }
+    };
+    toTheEnd(w->vsc, QPoint(w->vsc->width() / 2, w->vsc->height() - 3));
+    EXPECT_EQ(w->vsc->value(), w->vsc->maximum());
+    const QRect lastRow = w->txt[WordMediaGrid::kCells - WordMediaGrid::kColumns + 1]->geometry();
+    EXPECT_LE(lastRow.bottom(), w->body->height());
+    EXPECT_GE(lastRow.top(), w->body->height() - 2 * lastRow.height());  // no blank window below it
+
+    toTheEnd(w->hsc, QPoint(w->hsc->width() - 3, w->hsc->height() / 2));
+    EXPECT_EQ(w->hsc->value(), w->hsc->maximum());
+    const QRect lastColumn = w->txt[WordMediaGrid::kColumns]->geometry();
+    EXPECT_LE(lastColumn.right(), w->vsc->geometry().left());
+    EXPECT_GE(lastColumn.left(), w->vsc->geometry().left() - 2 * lastColumn.width());
 }

@@ -70,14 +70,17 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
             }
             EXPECT_EQ(fileBytes(letterFile(u'd')), before);
         }
-        // TOTAL WORDS counts the sound letters only, and says which file it passed over.
+        // TOTAL WORDS counts the sound letters only, and says which file it passed over, in its
+        // message and in the letter's own line.
         std::array<QString, 27> counts;
         popup->shown.clear();
         CountWordsByLetter(counts, 0);
-        EXPECT_EQ(counts[4], "0");
+        EXPECT_EQ(counts[4], "damaged");
         EXPECT_EQ(counts[3], "2");
         EXPECT_EQ(counts[0], "2");
         EXPECT_EQ(popup->shown, QStringList{message});
+        CountWordsByLetter(counts, 4);
+        EXPECT_EQ(counts[4], "damaged");
         // The DATA viewer's words of d: no line at all.
         DataViewerModel v;
         v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "20";

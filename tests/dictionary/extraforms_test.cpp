@@ -15,6 +15,7 @@
 #include "dictionary/mdiclookup.h"
 #include "dictsupport.h"
 #include "lists/defaultlists.h"
+#include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "settingsfile.h"
 #include "widgettools.h"
@@ -265,6 +266,30 @@ TEST_F(DictExtras, AllTotalsWithoutWordFiles) {
     f->chkall->click();
     for (int i = 1; i <= 26; ++i) EXPECT_FALSE(f->chk1[size_t(i)]->isChecked()) << i;
     EXPECT_EQ(f->txtwcnt[1]->text(), "");
+}
+
+TEST_F(DictExtras, ADamagedLetterFileShowsAsDamagedInItsOwnLine) {
+    writeFile(letterFile(u'c'), letterFileBytes({storedWord("cat"), storedWord("cow")}));
+    QByteArray d = letterFileBytes({storedWord("dog"), storedWord("door")});
+    putI32(d, DictWordRecord::oWordCount, 9);  // counts more words than the file holds
+    writeFile(letterFile(u'd'), d);
+    context->requestDictionaryWindow(DictWindow::TotalWords);
+    f0603sel* f = Forms::find<f0603sel>();
+    ASSERT_TRUE(f);
+    const QString damage = QStringLiteral("damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds 2 records, its header says 9");
+
+    clickOn(f->chkall);
+    EXPECT_EQ(f->txtwcnt[3]->text(), "2");
+    EXPECT_EQ(f->txtwcnt[4]->text(), "damaged");
+    EXPECT_EQ(f->txtwcnt[5]->text(), "0");
+    EXPECT_EQ(f->txtwcnt[0]->text(), "2");
+    EXPECT_EQ(popup->shown, QStringList{damage});
+
+    clickOn(f->chkall);
+    clickOn(f->chk1[4]);
+    EXPECT_EQ(f->txtwcnt[4]->text(), "damaged");
+    EXPECT_EQ(f->txtwcnt[0]->text(), "0");
+    EXPECT_EQ(fileBytes(letterFile(u'd')), d);
 }
 
 TEST_F(DictExtras, ALettersOptionListsItsWordsEveryTime) {

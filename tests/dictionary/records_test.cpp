@@ -187,15 +187,29 @@ TEST(LetterConversions, LetterWordsFolder) {
     }
 }
 
-TEST(LetterFiles, NamedByALetterOrADigitOnly) {
+TEST(LetterFiles, NamedByAnyFirstCharacterAFileNameCanHoldInTheCodePage) {
     struct Case { QString key; QString file; };
+    const QString folder = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\");
     const Case cases[] = {
-        {QStringLiteral("apple"), QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\awords.dat")},
-        {QStringLiteral("3d"), QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\3words.dat")},
-        {QStringLiteral("-ish"), QString()},
-        {QStringLiteral(".hidden"), QString()},
+        {QStringLiteral("apple"), folder + QStringLiteral("awords.dat")},
+        {QStringLiteral("3d"), folder + QStringLiteral("3words.dat")},
+        {QStringLiteral("-ish"), folder + QStringLiteral("-words.dat")},
+        {QStringLiteral("\u00e9clair"), folder + QStringLiteral("\u00e9words.dat")},
+        {QStringLiteral("\u00f1and\u00fa"), folder + QStringLiteral("\u00f1words.dat")},
+        {QStringLiteral("\u00dfe"), folder + QStringLiteral("\u00dfwords.dat")},
+        {QStringLiteral(".hidden"), QString()},  // a hidden file on the host
         {QStringLiteral("\\x"), QString()},
-        {QStringLiteral("\u00e9clair"), QString()},
+        {QStringLiteral("/x"), QString()},
+        {QStringLiteral("*a"), QString()},
+        {QStringLiteral("?a"), QString()},
+        {QStringLiteral(":a"), QString()},
+        {QStringLiteral("\"a"), QString()},
+        {QStringLiteral("<a"), QString()},
+        {QStringLiteral("|a"), QString()},
+        {QStringLiteral(" a"), QString()},
+        {QStringLiteral("\ta"), QString()},
+        {QStringLiteral("\u007fa"), QString()},
+        {QStringLiteral("\u0938\u0947\u092c"), QString()},  // beyond the code page
         {QString(), QString()},
     };
     for (const Case& c : cases) EXPECT_EQ(DictLetterFile(c.key).value_or(QString()), c.file) << c.key.toStdString();

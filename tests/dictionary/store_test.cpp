@@ -1,4 +1,5 @@
 #include "dictionary/dictwordmodel.h"
+#include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
 #include "dictsupport.h"
 #include "platform/recordfile.h"
@@ -147,12 +148,98 @@ TEST_F(WordStore, NoOrANumberLeavesEverythingAsItWas) {
     EXPECT_FALSE(QFile::exists(host(letterFile(u'3'))));
 }
 
-TEST_F(WordStore, AKeyThatNamesNoLetterFileIsNotFoundAndNotSaved) {
-    dialogs->answer(vbYes);
-    EXPECT_EQ(search(QStringLiteral("-ish")), 1);
-    EXPECT_EQ(dialogs->messages(),
-              (QStringList{QStringLiteral("Word not found.Do you want to Save?"), QStringLiteral("Error:Word Not Saved")}));
+TEST_F(WordStore, AHeadwordOfAnyCodePageLetterIsStoredInItsOwnLetterFileAndFoundAgain) {
+    struct Case { QString typed; QChar file; QByteArray stored; QString again; };
+    const Case cases[] = {
+        {QStringLiteral("\u00d1and\u00fa"), u'\u00f1', "\xf1" "and\xfa", QStringLiteral("\u00f1AND\u00da")},
+        {QStringLiteral("\u00e9lan"), u'\u00e9', "\xe9lan", QStringLiteral("\u00c9lan")},
+        {QStringLiteral("\u00e4rger"), u'\u00e4', "\xe4rger", QStringLiteral("\u00e4rger")},
+        {QStringLiteral("-ish"), u'-', "-ish", QStringLiteral("-ISH")},
+        {QStringLiteral("3d"), u'3', "3d", QStringLiteral("3D")},
+    };
+    for (const bool indexed : {false, true}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.typed.toStdString() + (indexed ? " indexed" : ""));
+            QDir(host(kLetterFolder)).removeRecursively();
+            makeDirs(kLetterFolder);
+            DictWordIndex words;
+            DictWordIndex* index = indexed ? &words : nullptr;
+            dialogs->asked.clear();
+            dialogs->answer(vbYes);
+            form.cmbword = c.typed;
+            ResetDictEntry(form);
+            EXPECT_EQ(LookUpWord(form, 2, index), 0);
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+            const QByteArray file = fileBytes(letterFile(c.file));
+            ASSERT_EQ(file.size(), DictWordRecord::kLength);
+            EXPECT_EQ(field(file, DictWordRecord::oRows, 200), text(c.stored, 200));
+            EXPECT_EQ(field(file, DictWordRecord::oWordCount, 4), le32(1));
+
+            // Found again, typed in either case, by the search and by the type-ahead.
+            for (DictWordIndex* again : {index, static_cast<DictWordIndex*>(nullptr)}) {
+                DictWordModel shown;
+                shown.cmbword = c.again;
+                ResetDictEntry(shown);
+                dialogs->asked.clear();
+                EXPECT_EQ(LookUpWord(shown, 2, again), 0);
+                EXPECT_TRUE(dialogs->asked.empty());
+                EXPECT_EQ(shown.txtrecno, QStringLiteral("1"));
+                EXPECT_EQ(shown.rows[1].txt3, c.typed.toLower());
+                shown.cmbword = c.again.left(2);
+                EXPECT_EQ(LookUpWord(shown, 1, again), 0);
+                EXPECT_EQ(shown.cmbwordList, QStringList{c.typed.toLower()});
+            }
+            EXPECT_EQ(fileBytes(letterFile(c.file)), file);
+        }
+    }
+}
+
+TEST_F(WordStore, AHeadwordTheLetterFilesCannotTakeIsRefusedBeforeTheQuestion) {
+    struct Case { QString typed; QString message; };
+    const Case cases[] = {
+        {QStringLiteral("*star"), QStringLiteral("Headword: \"*star\" can't be saved: no letter file can be named by its first "
+                                                 "character \"*\". Nothing was saved.")},
+        {QStringLiteral("<b>"), QStringLiteral("Headword: \"<b>\" can't be saved: no letter file can be named by its first "
+                                               "character \"<\". Nothing was saved.")},
+        {QStringLiteral("\u0938\u0947\u092c"),
+         QStringLiteral("Headword: \"\u0938\u0947\u092c\" holds characters that can't be stored; use Latin letters, digits and "
+                        "keyboard signs. Nothing was saved.")},
+        {QStringLiteral("caf\u00e9\u20ac\u0101"),
+         QStringLiteral("Headword: \"caf\u00e9\u20ac\u0101\" holds characters that can't be stored; use Latin letters, digits "
+                        "and keyboard signs. Nothing was saved.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        dialogs->asked.clear();
+        EXPECT_EQ(search(c.typed), 1);
+        EXPECT_EQ(dialogs->messages(), QStringList{c.message});
+        EXPECT_TRUE(QDir(host(kLetterFolder)).isEmpty());
+    }
+    // The Save menu's own path says the same reason.
+    form.cmbword = QStringLiteral("*star");
+    form.txtrecno = QStringLiteral("0");
+    DictWordRecord r = saveRequest(form);
+    popup->shown.clear();
+    EXPECT_EQ(SaveDictWord(form, r), 1);
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("Can Not Copy: *star: no letter file can be named by its first character \"*\"")});
     EXPECT_TRUE(QDir(host(kLetterFolder)).isEmpty());
+}
+
+TEST_F(WordStore, MediaNamesOfALongHeadwordKeepTheirEndings) {
+    struct Case { int length; int kept; };
+    for (const Case c : {Case{196, 196}, Case{197, 196}, Case{200, 196}, Case{199, 196}}) {
+        SCOPED_TRACE(c.length);
+        QDir(host(kLetterFolder)).removeRecursively();
+        makeDirs(kLetterFolder);
+        dialogs->answer(vbYes);
+        EXPECT_EQ(search(QString(c.length, u'w')), 0);
+        const QByteArray file = fileBytes(letterFile(u'w'));
+        ASSERT_EQ(file.size(), DictWordRecord::kLength);
+        EXPECT_EQ(field(file, DictWordRecord::oRows, 200), text(QByteArray(c.length, 'w'), 200));
+        const char* endings[] = {".wav", ".pdf", ".jpg", ".avi"};
+        for (int k = 0; k < 4; ++k)
+            EXPECT_EQ(field(file, DictWordRecord::oRows + 200 * (20 + k), 200), QByteArray(c.kept, 'w') + endings[k]) << k;
+    }
 }
 
 TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
@@ -240,8 +327,9 @@ TEST_F(WordStore, AWordThatCannotNameAFileIsCreatedWithBlankMediaRows) {
         const QByteArray added = recordOf(file, count);
         EXPECT_EQ(field(added, 4, 200), text(c.stored, 200));
         EXPECT_EQ(field(added, 4004, 200), text(c.audio, 200));
-        if (c.audio.isEmpty())
+        if (c.audio.isEmpty()) {
             for (int row = 22; row <= 24; ++row) EXPECT_EQ(field(added, 4 + 200 * (row - 1), 200), text("", 200)) << row;
+        }
         EXPECT_EQ(field(recordOf(file, 1), 6357, 4), le32(count));
     }
     EXPECT_EQ(recordOf(fileBytes(letterFile(u'a')), 1).mid(4, 200), recordOf(before, 1).mid(4, 200));

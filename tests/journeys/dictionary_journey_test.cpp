@@ -1,5 +1,6 @@
 // A word made in the E-DICTIONARY with a meaning and a media name, the suite ended and started
-// again, and the word found by its first letters in the type-ahead list.
+// again, and the word found by its first letters in the type-ahead list; a word that begins with
+// an accented letter is kept in that letter's own file.
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictsupport.h"
 #include "platform/recordfile.h"
@@ -88,4 +89,28 @@ TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAg
     click(QStringLiteral("Show Media"));
     EXPECT_EQ(readText(dic, QStringLiteral("Picture file")), QStringLiteral("redapple.jpg"));
     EXPECT_EQ(fileBytes(letterFile(u'a')), file);  // looking is no saving
+}
+
+TEST_F(DictionaryJourney, AWordBeginningWithAnAccentedLetterIsSavedInItsOwnLetterFileAndFoundAgain) {
+    QWidget* dic = openDictionary();
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("\u00f1and\u00fa"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    ASSERT_FALSE(popup->shown.isEmpty());
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    const QByteArray file = fileBytes(letterFile(u'\u00f1'));
+    ASSERT_EQ(file.size(), DictWordRecord::kLength);
+    EXPECT_EQ(rowBytes(file, 1), padded("\xf1" "and\xfa", 200));
+    EXPECT_EQ(rowBytes(file, 21), padded("\xf1" "and\xfa.wav", 200));
+
+    retype(QStringLiteral("Headword"), QStringLiteral("\u00d1a"));
+    EXPECT_EQ(entries(QStringLiteral("Headword")), QStringList{QStringLiteral("\u00f1and\u00fa")});
+    choose(QStringLiteral("Headword"), QStringLiteral("\u00f1and\u00fa"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("\u00f1and\u00fa"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("?..."));
+    EXPECT_EQ(dialogs->messages().size(), 1);  // found: no second question
+    EXPECT_EQ(fileBytes(letterFile(u'\u00f1')), file);
 }

@@ -27,26 +27,43 @@ protected:
             if (!m->played.isEmpty()) return m.get();
         return nullptr;
     }
+    // From the start screen to the READER with question 1, and its Speak until something plays.
+    void speakQuestionOne() {
+        ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        choose(QStringLiteral("Lesson"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Question No."), QStringLiteral("1"));
+        menu(QStringLiteral("&Reader|&Questions Only"));
+        ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+        bringToFront(QStringLiteral("READER"));
+        menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
+        QDeadlineTimer deadline(5000);
+        while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
+        ASSERT_NE(speaking(), nullptr) << "nothing was played";
+    }
     SampleClass sample;
+};
+
+// A Spanish question: one of its accented words is recorded, the others are not.
+class SpanishReaderJourney : public ReaderJourney {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("P\u00e1gina"), QStringLiteral("el ni\u00f1o comi\u00f3"),
+                                                     QStringLiteral("s\u00ed")}});
+        writeFile(letterFile(u'n'), letterFileBytes({storedWord(QStringLiteral("ni\u00f1o"), {QStringLiteral("ni\u00f1o.wav")},
+                                                                QStringLiteral("boy"))}));
+        writeFile(kNinoAudio, "RIFF");
+    }
+    const QString kNinoAudio = QStringLiteral("C:\\quenbar\\1Audios\\Dictionary\\English\\nwords\\ni\u00f1o.wav");
 };
 } // namespace
 
 TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
-    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
-    choose(QStringLiteral("Class"), sample.cls);
-    choose(QStringLiteral("Subject"), sample.sub);
-    choose(QStringLiteral("Lesson"), sample.les);
-    choose(QStringLiteral("Menu"), sample.menu);
-    choose(QStringLiteral("Question No."), QStringLiteral("1"));
-    menu(QStringLiteral("&Reader|&Questions Only"));
-    QWidget* reader = waitForWindow(QStringLiteral("READER"));
-    ASSERT_NE(reader, nullptr);
-    bringToFront(QStringLiteral("READER"));
-
-    menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
-    QDeadlineTimer deadline(5000);
-    while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
-    ASSERT_NE(speaking(), nullptr) << "nothing was played";
+    ASSERT_NO_FATAL_FAILURE(speakQuestionOne());
     EXPECT_EQ(speaking()->played, QStringList{kGoodAudio});
 
     menu(QStringLiteral("&UnfoundedWords"));
@@ -62,4 +79,17 @@ TEST_F(ReaderJourney, SpeakingAQuestionPlaysTheKnownWordAndListsTheUnknownOne) {
     EXPECT_TRUE(windowShowing(QStringLiteral("READER")));
     letTimePass(20);
     EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+}
+
+TEST_F(SpanishReaderJourney, AccentedWordsAreSpokenAndListedWhole) {
+    ASSERT_NO_FATAL_FAILURE(speakQuestionOne());
+    EXPECT_EQ(speaking()->played, QStringList{kNinoAudio});
+
+    menu(QStringLiteral("&UnfoundedWords"));
+    const QStringList missed = entries(QStringLiteral("Missed Words"));
+    for (const char* whole : {"el:Word NotFound", "comi\u00f3:Word NotFound"})
+        EXPECT_TRUE(missed.contains(QString::fromUtf8(whole))) << whole << " in " << missed.join(u'|').toStdString();
+    for (const QString& m : missed)
+        for (const char* piece : {"ni:", "o:", "comi:", "gina:", "p:"})
+            EXPECT_FALSE(m.startsWith(QLatin1String(piece))) << m.toStdString();
 }

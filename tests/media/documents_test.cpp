@@ -8,6 +8,7 @@
 #include "media/installdocviewers.h"
 #include "media/rtftext.h"
 #include "platform/ui/forms.h"
+#include "suite/minstall.h"
 
 #include <QDir>
 #include <QFile>
@@ -125,6 +126,27 @@ TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
     EXPECT_TRUE(popup->shown.isEmpty());
     EXPECT_FALSE(QFileInfo::exists(host("C:\\e-folder\\Formats")));
     EXPECT_EQ(w->SaveDocument(QStringLiteral("   ")), 0);
+}
+
+// On a data root as the set-up program prepares it, with nothing made by hand.
+class FreshRootDocuments : public SuiteTest {};
+
+TEST_F(FreshRootDocuments, SaveWritesTheTypedDocumentAndSaysSaved) {
+    const InstallReport made = InstallData();
+    ASSERT_TRUE(made.ok) << made.problems.join("; ").toStdString();
+    fwordpad* w = Forms::show<fwordpad>();
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->olewpad->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(QApplication::focusWidget(), w->olewpad);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed on a fresh root"));
+    QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+    QWidget* menu = QApplication::activePopupWidget();
+    ASSERT_NE(menu, nullptr);
+    QTest::keyClick(menu, Qt::Key_S);
+    processEvents();
+    EXPECT_TRUE(fileBytes(kSaved).contains("typed on a fresh root"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
 }
 
 TEST_F(DocumentsTest, KindsReadAndKindsKept) {
@@ -266,14 +288,36 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
 TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
     writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\n");
     writeFile(QStringLiteral("C:\\tables\\book.xlsx"), "PK\x03\x04");
+    // A workbook as a spreadsheet program saves it: a compound file, binary, under .xls.
+    writeFile(QStringLiteral("C:\\tables\\marks.xls"), QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0\0\0", 12));
+    writeFile(QStringLiteral("C:\\tables\\letter.doc"), "plain words");
+    writeFile(QStringLiteral("C:\\tables\\empty.csv"), "");
+    makeDirs(QStringLiteral("C:\\tables\\folder.tsv"));
+    const QString onlyText = QStringLiteral(" ): only text tables are read: comma-separated .csv, or tab-separated .tsv, .tbl, "
+                                            ".txt and .xls saved as text");
+    struct Case { const char* path; QString message; };
+    const Case cases[] = {
+        {"C:\\tables\\gone.csv", "File Not Found ( C:\\tables\\gone.csv )"},
+        {"C:\\tables\\marks.xls", "Can Not Read As A Table ( C:\\tables\\marks.xls" + onlyText},
+        {"C:\\tables\\book.xlsx", "Can Not Read As A Table ( C:\\tables\\book.xlsx" + onlyText},
+        {"C:\\tables\\letter.doc", "Can Not Read As A Table ( C:\\tables\\letter.doc" + onlyText},
+        {"C:\\tables\\empty.csv", "Can Not Read As A Table ( C:\\tables\\empty.csv ): the file is empty"},
+    };
     fexeltbl* t = Forms::show<fexeltbl>();
-    for (const char* p : {"C:\\tables\\gone.csv", "C:\\tables\\book.xlsx"}) {
-        t->cmbexel->addItem(QLatin1String(p));
-        choose(t->cmbexel, QLatin1String(p));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs->asked.clear();
+        t->cmbexel->addItem(QLatin1String(c.path));
+        choose(t->cmbexel, QLatin1String(c.path));
+        EXPECT_EQ(dialogs->messages(), QStringList{c.message});
+        EXPECT_EQ(t->oleexel->item(0, 0)->text(), QStringLiteral("Roll"));
     }
-    EXPECT_EQ(dialogs->messages(), QStringList({"File Not Found ( C:\\tables\\gone.csv )",
-                                                "File Not Found ( C:\\tables\\book.xlsx )"}));
-    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QStringLiteral("Roll"));
+    // A folder where the table should be cannot be opened: said, with the reason.
+    dialogs->asked.clear();
+    t->cmbexel->addItem(QStringLiteral("C:\\tables\\folder.tsv"));
+    choose(t->cmbexel, QStringLiteral("C:\\tables\\folder.tsv"));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Can Not Read As A Table ( C:\\tables\\folder.tsv ): "));
     EXPECT_TRUE(Forms::isLoaded<fexeltbl>());
 }
 

@@ -57,7 +57,7 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     EXPECT_FALSE(Forms::isLoaded<f1219pdf>());
 }
 
-TEST_F(PdfTest, AMissingOrUnreadableFileKeepsWhatWasShown) {
+TEST_F(PdfTest, AMissingOrUnreadableFileSaysSoAndShowsNoOtherDocumentUnderItsName) {
     f1219pdf* w = Forms::show<f1219pdf>();
     EXPECT_EQ(w->OpenPdfFile("C:\\docs\\gone.pdf"), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\docs\\gone.pdf")});
@@ -65,15 +65,35 @@ TEST_F(PdfTest, AMissingOrUnreadableFileKeepsWhatWasShown) {
 
     writePdf("C:\\docs\\two.pdf", 2, "Two");
     writeFile("C:\\docs\\broken.pdf", "not a pdf at all");
-    w->listAndOpen("C:\\docs\\two.pdf");
-    QPdfDocument* shown = w->document();
-    w->listAndOpen("C:\\docs\\gone.pdf");
-    EXPECT_EQ(dialogs->messages().size(), 2);
-    EXPECT_EQ(w->OpenPdfFile("C:\\docs\\broken.pdf"), 1);
-    EXPECT_EQ(dialogs->messages().size(), 2);  // no message for a file that is there
-    EXPECT_EQ(w->document(), shown);
-    EXPECT_EQ(w->olepdf->document(), shown);
-    EXPECT_EQ(itemsOf(w->cmbpdf), QStringList({"C:\\docs\\two.pdf", "C:\\docs\\gone.pdf"}));
+    {
+        writePdf("C:\\docs\\whole.pdf", 1, "Whole");
+        const QByteArray whole = fileBytes("C:\\docs\\whole.pdf");
+        writeFile("C:\\docs\\cut.pdf", whole.left(whole.size() / 3));
+    }
+    struct Case { const char* path; QString message; };
+    for (const Case& c : {Case{"C:\\docs\\gone.pdf", notFound("C:\\docs\\gone.pdf")},
+                          Case{"C:\\docs\\broken.pdf", "PDF Can Not Be Read: ( C:\\docs\\broken.pdf )"},
+                          Case{"C:\\docs\\cut.pdf", "PDF Can Not Be Read: ( C:\\docs\\cut.pdf )"}}) {
+        SCOPED_TRACE(c.path);
+        // By an opener: listed, chosen, said, and the document before it no longer on show.
+        context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\two.pdf");
+        ASSERT_NE(w->document(), nullptr);
+        dialogs->asked.clear();
+        context->requestViewer(AppContext::Viewer::Pdf, QLatin1String(c.path));
+        EXPECT_EQ(dialogs->messages(), QStringList{c.message});
+        EXPECT_EQ(w->cmbpdf->currentText(), QLatin1String(c.path));
+        EXPECT_EQ(w->document(), nullptr);
+        EXPECT_EQ(w->olepdf->document(), nullptr);
+        // Picked from the list after a good one: the same.
+        choose(w->cmbpdf, "C:\\docs\\two.pdf");
+        ASSERT_NE(w->document(), nullptr);
+        EXPECT_EQ(w->document()->pageCount(), 2);
+        dialogs->asked.clear();
+        choose(w->cmbpdf, QLatin1String(c.path));
+        EXPECT_EQ(dialogs->messages(), QStringList{c.message});
+        EXPECT_EQ(w->olepdf->document(), nullptr);
+    }
+    EXPECT_TRUE(w->isVisible());
 
     menuItem(w, "mnuback")->trigger();
     processEvents();

@@ -135,10 +135,12 @@ TEST_F(PicturesTest, AListItemShowsItsPictureAndAMissingOneKeepsTheFormer) {
     EXPECT_EQ(w->imageRect(), TwipsRect((width - 3000) / 2, 77 + 2 * 315, 3000, 1500));
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
 
-    // Not a picture: no message, the former picture stays.
-    EXPECT_EQ(w->ShowPictureFile("C:\\pics\\notes.png"), 1);
-    EXPECT_EQ(dialogs->messages().size(), 1);
+    // Not a picture: it says so, and the former picture stays.
+    choose(w->cmbpic, "C:\\pics\\notes.png");
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages()[1].startsWith("Picture Can Not Be Read: ( C:\\pics\\notes.png )")) << dialogs->messages()[1].toStdString();
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+    EXPECT_EQ(w->ShowPictureFile("C:\\pics\\notes.png"), 1);
 
     EXPECT_EQ(w->ShowPictureFile("  C:\\pics\\sun.png  "), 0);
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(60, 40));
@@ -234,9 +236,33 @@ TEST_F(PicturesTest, AnOpenerLoadsListsAndShowsThePicture) {
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
     EXPECT_EQ(w->imageRect().width, 3000);
 
-    // A missing one says so and leaves the window as it was.
+    // A missing one is listed and says so; the former picture stays.
     context->requestViewer(AppContext::Viewer::Pictures, "C:\\pics\\gone.png");
     EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\pics\\gone.png")});
-    EXPECT_EQ(itemsOf(w->cmbpic), QStringList{"C:\\pics\\tree.png"});
+    EXPECT_EQ(itemsOf(w->cmbpic), QStringList({"C:\\pics\\tree.png", "C:\\pics\\gone.png"}));
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
+}
+
+TEST_F(PicturesTest, APictureThatCannotBeShownOpensTheWindowOnItsPathAndSaysWhy) {
+    writePicture("C:\\pics\\whole.png", 200, 100);
+    const QByteArray whole = fileBytes("C:\\pics\\whole.png");
+    writeFile("C:\\pics\\cut.png", whole.left(whole.size() / 2));
+    struct Case { const char* path; QString message; };
+    for (const Case& c : {Case{"C:\\pics\\cut.png", "Picture Can Not Be Read: ( C:\\pics\\cut.png )"},
+                          Case{"C:\\pics\\gone.png", notFound("C:\\pics\\gone.png")}}) {
+        SCOPED_TRACE(c.path);
+        dialogs->asked.clear();
+        context->requestViewer(AppContext::Viewer::Pictures, QLatin1String(c.path), "4", true);
+        f1206pic* w = Forms::find<f1206pic>();
+        ASSERT_NE(w, nullptr);
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(itemsOf(w->cmbpic), QStringList{QLatin1String(c.path)});
+        EXPECT_EQ(w->cmbpic->currentText(), QLatin1String(c.path));
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(c.message)) << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(w->cd.txtorv->text(), "4");
+        menuItem(w, "mnuback")->trigger();
+        processEvents();
+        ASSERT_FALSE(Forms::isLoaded<f1206pic>());
+    }
 }

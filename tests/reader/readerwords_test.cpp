@@ -51,9 +51,19 @@ TEST(ReaderWordList, CutsTitleAndTextIntoWordsAndLineMarkers) {
         {"Q", "*-*-*-*\r\nWhy?\r\n*-*-*-*", {"Q", "line-1", "Why", "line-2"}},
         {"", "...", {}},
         {"  ", "   ", {}},
-        // By code page byte: 233 and 247 cut, 245 and 215 do not; a character without a byte
-        // stays in its word.
-        {"", "caf\u00e9x \u00f5\u00d7 a\u00f7b \u0915\u093e", {"caf", "x", "\u00f5\u00d7", "a", "b", "\u0915\u093e", "line-1"}},
+        // By code page byte: 247 cuts; accented letters, small and capital, and 215 do not; a
+        // character without a byte stays in its word.
+        {"", "caf\u00e9x \u00f5\u00d7 a\u00f7b \u0915\u093e", {"caf\u00e9x", "\u00f5\u00d7", "a", "b", "\u0915\u093e", "line-1"}},
+        {"P\u00e1gina 3", "La p\u00e1gina est\u00e1 llena; el ni\u00f1o comi\u00f3.\r\n\u00d1AND\u00da y \u00f1and\u00fa",
+         {"P\u00e1gina", "3", "line-1", "La", "p\u00e1gina", "est\u00e1", "llena", "el", "ni\u00f1o", "comi\u00f3",
+          "\u00d1AND\u00da", "y", "\u00f1and\u00fa", "line-2"}},
+        // Every small accented letter, 224 to 255 but the division sign, as the capitals 192 to 222.
+        {"", "\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6\u00e7\u00e8\u00e9\u00ea\u00eb\u00ec\u00ed\u00ee\u00ef"
+             "\u00f0\u00f1\u00f2\u00f3\u00f4\u00f5\u00f6\u00f7\u00f8\u00f9\u00fa\u00fb\u00fc\u00fd\u00fe\u00ff "
+             "\u00c0\u00c9\u00d1\u00d6\u00de",
+         {"\u00e0\u00e1\u00e2\u00e3\u00e4\u00e5\u00e6\u00e7\u00e8\u00e9\u00ea\u00eb\u00ec\u00ed\u00ee\u00ef"
+          "\u00f0\u00f1\u00f2\u00f3\u00f4\u00f5\u00f6",
+          "\u00f8\u00f9\u00fa\u00fb\u00fc\u00fd\u00fe\u00ff", "\u00c0\u00c9\u00d1\u00d6\u00de", "line-1"}},
     };
     for (const Case& c : cases)
         EXPECT_EQ(wordsOf(QString::fromUtf8(c.title), QString::fromUtf8(c.text)), c.words) << c.title << "|" << c.text;
@@ -201,6 +211,19 @@ TEST_F(ReaderAudio, WordsWithDigitsAreSplitAtThemWithAndWithoutSymbolWords) {
     EXPECT_EQ(l.combalst, QStringList({kFirst + "twords\\three.wav", kSecond + "dwords\\d.wav", kFirst + "awords\\a.wav",
                                        kFirst + "twords\\two.wav", kSecond + "bwords\\b.wav", kFirst + "twords\\two.wav"}));
     EXPECT_TRUE(l.cmbmwords.isEmpty());
+}
+
+TEST_F(ReaderAudio, ASpanishPagesAccentedWordsAreLookedUpWhole) {
+    writeWords(u'n', {storedWord(QStringLiteral("ni\u00f1o"), {QStringLiteral("ni\u00f1o.wav")})});
+    writeWords(u'\u00f1', {storedWord(QStringLiteral("\u00f1and\u00fa"), {QStringLiteral("\u00f1and\u00fa.wav")})});
+    writeFile(kFirst + QStringLiteral("nwords\\ni\u00f1o.wav"), "RIFF");
+    writeFile(kFirst + QStringLiteral("\u00f1words\\\u00f1and\u00fa.wav"), "RIFF");
+    ReaderLists l;
+    PrepareReaderWords(l, QStringLiteral("P\u00e1gina"), QStringLiteral("El ni\u00f1o y el \u00d1and\u00fa"));
+    EXPECT_EQ(BuildReaderAudioList(l, 0), 0);
+    EXPECT_EQ(l.combalst, QStringList({kFirst + QStringLiteral("nwords\\ni\u00f1o.wav"),
+                                       kFirst + QStringLiteral("\u00f1words\\\u00f1and\u00fa.wav")}));
+    EXPECT_EQ(l.missedWords, QStringList({QStringLiteral("p\u00e1gina"), QStringLiteral("el"), QStringLiteral("y")}));
 }
 
 TEST_F(ReaderAudio, EachPlayListReadsTheDictionaryAsItIsThen) {

@@ -105,7 +105,12 @@ void JourneyTest::startAgain() {
 void JourneyTest::type(const QString& text) {
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr) << "nothing has focus to type " << text.toStdString() << " into";
-    QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        // A letter beyond ASCII (ñ, é) comes from a keyboard layout that has it: a key that
+        // carries the letter as its text.
+        if (c.unicode() < 0x80) QTest::keyClicks(w, QString(c));
+        else QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
     processEvents();
 }
 
