@@ -6,6 +6,7 @@
 #include "paperfiles.h"
 #include "paperscreens.h"
 #include "frmprint.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -80,7 +81,7 @@ void f0905qpa::unloadOther() { Forms::unload<f0906apa>(); }
 
 void f0905qpa::mnusave_Click(int index) {
     Trapped("905:02", trap::message(), [&]() -> int16_t {
-        if (!askYesNo(QStringLiteral("Do You Want To Save?"))) return 0;
+        if (askSave(QStringLiteral("Do You Want To Save?")) != SaveChoice::Save) return 0;
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
