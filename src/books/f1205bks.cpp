@@ -702,6 +702,8 @@ int16_t f1205bks::ClearBookPage() {
 }
 
 void f1205bks::mnuopenb_Click() {
+    // The book's page takes the question's rows.
+    if (!leaveQuestion()) return;
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
         m_model.txtprevuno = QStringLiteral("0");

@@ -162,10 +162,10 @@ TEST_P(ExamMenuSaveJourney, EveryWayOutAsksAndCancelKeepsTheEdits) {
         EXPECT_FALSE(changed(before, files()).isEmpty());
         return;
     }
-    // Another exam chosen makes that exam's file; the shown exam's files change only on Yes.
-    if (row.answer == Answer::No) EXPECT_EQ(written, QStringList());
-    else EXPECT_FALSE(written.isEmpty());
-    if (row.way != Way::OtherChoice) EXPECT_EQ(changed(before, after), written);
+    // The shown exam's files change only on Yes; another exam chosen makes that exam's file.
+    if (row.answer == Answer::Yes) EXPECT_FALSE(written.isEmpty());
+    else if (row.way == Way::OtherChoice) EXPECT_EQ(written, QStringList());
+    else EXPECT_EQ(changed(before, after), QStringList());
     EXPECT_EQ(dialogs->messages().contains(QStringLiteral("Saved Successfully")), row.answer == Answer::Yes);
 
     // Where the user is now.
@@ -198,6 +198,67 @@ TEST_P(ExamMenuSaveJourney, EveryWayOutAsksAndCancelKeepsTheEdits) {
 }
 
 INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, ExamMenuSaveJourney, testing::ValuesIn(kTable), nameOf);
+
+// --- the question and answer papers --------------------------------------------------------
+
+// Back is the question paper's File > Close, OtherChoice the answer paper's, which closes both.
+class PaperScreensSaveJourney : public ExamMenuSaveJourney {};
+
+TEST_P(PaperScreensSaveJourney, ATypedTitleIsAskedAboutWhenThePapersClose) {
+    const Row row = GetParam();
+    ASSERT_NE(openMenu(), nullptr);
+    chooseExam(QStringLiteral("Unit Test 1"));
+    menu(QStringLiteral("&NewData"));
+    choose(QStringLiteral("Lessons"), m_les);
+    choose(QStringLiteral("Menu"), m_menu);
+    choose(QStringLiteral("Questions"), QStringLiteral("1"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    QWidget* paper = bringToFront(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(paper, nullptr);
+    ASSERT_TRUE(windowShowing(QStringLiteral("ANSWER PAPER")));
+
+    click(QStringLiteral("Question Paper Title"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Half-yearly Test"));
+    const QMap<QString, QByteArray> before = files();
+    dialogs->asked.clear();
+
+    willAnswer(row.answer);
+    switch (row.way) {
+    case Way::Back: menu(QStringLiteral("&File|&Close")); break;
+    case Way::OtherChoice:
+        bringToFront(QStringLiteral("ANSWER PAPER"));
+        menu(QStringLiteral("&File|&Close"));
+        break;
+    default: closeWindow(QStringLiteral("QUESTION PAPER")); break;
+    }
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Do You Want To Save?"));
+    EXPECT_EQ(dialogs->asked.empty() ? plat::Buttons::OK : dialogs->asked.front().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    const QStringList written = changed(before, files());
+    if (row.answer == Answer::Yes) {
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_TRUE(files().value(written.front()).contains("Half-yearly Test"));
+        EXPECT_EQ(dialogs->messages().value(1), QStringLiteral("Saved Successfully"));
+    } else {
+        EXPECT_EQ(written, QStringList());
+    }
+    const bool kept = row.answer == Answer::Esc;
+    EXPECT_EQ(windowShowing(QStringLiteral("QUESTION PAPER")), kept);
+    // The answer paper goes with the question paper; closing the question paper's own frame
+    // leaves it.
+    if (row.way != Way::CloseWindow) EXPECT_EQ(windowShowing(QStringLiteral("ANSWER PAPER")), kept);
+    if (kept) EXPECT_EQ(readText(paper, QStringLiteral("Question Paper Title")), QStringLiteral("Half-yearly Test"));
+}
+
+// The papers have no Exit; their other choice is the answer paper's Close.
+const Row kPaperTable[] = {
+    {Way::Back, Answer::Yes},        {Way::Back, Answer::No},        {Way::Back, Answer::Esc},
+    {Way::OtherChoice, Answer::Yes}, {Way::OtherChoice, Answer::No}, {Way::OtherChoice, Answer::Esc},
+    {Way::CloseWindow, Answer::Yes}, {Way::CloseWindow, Answer::No}, {Way::CloseWindow, Answer::Esc},
+};
+
+INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, PaperScreensSaveJourney, testing::ValuesIn(kPaperTable), nameOf);
 
 // --- the e-books question editor ---------------------------------------------------------
 

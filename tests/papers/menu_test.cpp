@@ -494,6 +494,7 @@ TEST_F(MenuUseTest, LeavingWithUnsavedEditsAsksToSave) {
                  {OtherExam, plat::vbYes, true}, {OtherExam, plat::vbNo, false}, {OtherExam, plat::vbCancel, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.leave) << " answer " << c.answer);
+        endedWith = -1000;
         f0904mnu* f = open();
         ASSERT_TRUE(f);
         chooseExam(f, 1);
