@@ -415,3 +415,22 @@ TEST_F(EBooksSaveJourney, AnAnswerTooLongForItsFileIsRefusedByNameAndKept) {
     EXPECT_EQ(plat::getI32(fileBytes(sample.questionIndex.FullPath), QuestionIndexRecord::oAnswerLen), 65535);
 }
 } // namespace
+
+namespace {
+TEST_F(EBooksSaveJourney, OpeningTheBookAsksBeforeItsPageTakesTheQuestionsRows) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Answer text"), QStringLiteral("sugar and starch"));
+    const QMap<QString, QByteArray> all = files();
+
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&Books|&Open Book"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(changed(all, files()), QStringList());
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("sugar and starch"));
+
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Books|&Open Book"));
+    EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains("sugar and starch"));
+}
+} // namespace
