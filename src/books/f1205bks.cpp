@@ -30,6 +30,7 @@
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <algorithm>
+#include <functional>
 
 using namespace plat;
 
@@ -151,14 +152,20 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     buildPage();
     buildMenus();
 
-    connect(cmbclass, &QComboBox::activated, this, &f1205bks::cmbclass_Click);
-    connect(cmbsub, &QComboBox::activated, this, &f1205bks::cmbsub_Click);
-    // "Add/Remove" opens the lesson list in the book chain too.
-    connect(cmbuno, &QComboBox::activated, this, [this] {
-        m_model.bookMode && !isAddRemove(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click();
-    });
-    connect(cmbmenu, &QComboBox::activated, this, &f1205bks::cmbmenu_Click);
-    connect(cmbpno, &QComboBox::activated, this, [this] { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); });
+    // A choice in the chain leaves the question on show: its unsaved edits are asked about first.
+    const std::pair<QComboBox*, std::function<void()>> chain[] = {
+        {cmbclass, [this] { cmbclass_Click(); }},
+        {cmbsub, [this] { cmbsub_Click(); }},
+        // "Add/Remove" opens the lesson list in the book chain too.
+        {cmbuno, [this] { m_model.bookMode && !isAddRemove(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click(); }},
+        {cmbmenu, [this] { cmbmenu_Click(); }},
+        {cmbpno, [this] { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); }}};
+    for (const auto& [box, handler] : chain) {
+        connect(box, &QComboBox::activated, this, [this, box, handler] {
+            if (leaveQuestionFor(box)) handler();
+            rememberChoices();
+        });
+    }
     connect(chkasave, &QCheckBox::clicked, this, &f1205bks::chkasave_Click);
     connect(mnuopenb, &QAction::triggered, this, &f1205bks::mnuopenb_Click);
     connect(mnuopenu, &QAction::triggered, this, &f1205bks::mnuopenu_Click);
@@ -230,6 +237,11 @@ f1205bks::~f1205bks() {
 }
 
 void f1205bks::closeEvent(QCloseEvent* e) {
+    // However the window is closed, unsaved edits are asked about; Cancel keeps it open.
+    if (!leaveQuestion()) {
+        e->ignore();
+        return;
+    }
     m_selection.setShown(false);
     m_selection.clear();
     // The list of opened files lives as long as the form that shows it.
@@ -690,6 +702,8 @@ int16_t f1205bks::ClearBookPage() {
 }
 
 void f1205bks::mnuopenb_Click() {
+    // The book's page takes the question's rows.
+    if (!leaveQuestion()) return;
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
         m_model.txtprevuno = QStringLiteral("0");

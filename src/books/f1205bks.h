@@ -221,7 +221,19 @@ private:
     QString editState() const;
     void markShown();
     void followEdits();
-    void offerSave();
+    bool unsavedEdits();
+    // Before the question on show goes: "Do You Want To Save?" when it has unsaved edits. Yes
+    // saves, No drops the edits; false (Cancel, or a save that failed) keeps the user on it.
+    bool leaveQuestion();
+    // The same for a choice just made in a chain box: the box shows the question's own choice
+    // while the user answers, and the new one again when the question may go.
+    bool leaveQuestionFor(QComboBox* box);
+    // The chain boxes' texts as the question on show was chosen.
+    void rememberChoices();
+    // Saves the question on show (and a changed lesson title); true when all of it was written.
+    bool saveOnShow();
+    // Texts the question's text file cannot keep are refused with a message naming the box.
+    bool refuseUnsavableTexts() const;
     void readerTitle();
     QuestionNotes notesOnShow() const;
     // The menu row into txtlstindx, and its value.
@@ -233,6 +245,7 @@ private:
     // Off while a delete starts a new question: the question just deleted is not offered back.
     bool m_offerDeleted = true;
     QString m_shownState;
+    std::array<QString, 5> m_choices;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
     std::unique_ptr<ComboBoxView> m_bookLessons;

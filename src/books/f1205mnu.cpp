@@ -248,22 +248,17 @@ void f1205bks::mnutest_Click() {
     });
 }
 
-void f1205bks::offerSave() {
-    if (m_model.bookMode) return;
-    followEdits();
-    if (Val(m_model.txtsave) == 1 && askYesNo(QStringLiteral("Do You Want To Save?"))) mnusave_Click();
-}
-
 void f1205bks::mnuback_Click() {
-    offerSave();
     AppContext& ctx = m_ctx;
-    Forms::unload(this);
+    // Closing asks about unsaved edits; on Cancel the form stays.
+    if (!Forms::unload(this)) return;
     // Opened from another screen (the teaching screen), Back returns there.
     ctx.requestReturn(kBookFormNo);
 }
 
 void f1205bks::mnuexit_Click() {
-    offerSave();
+    // Asked before any other window goes.
+    if (!leaveQuestion()) return;
     Forms::unloadAll();
     if (Forms::openForms().isEmpty()) endProgram(0);
 }

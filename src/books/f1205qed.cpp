@@ -8,6 +8,7 @@
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
 #include "platform/drivepaths.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -15,6 +16,7 @@
 #include "suite/mtrap.h"
 
 #include <QScopedValueRollback>
+#include <algorithm>
 
 using namespace plat;
 
@@ -132,12 +134,7 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
                       {"The media file name", txt3[3]->toPlainText()}, {"The text book page", txttpno->text()}};
         for (const auto& s : stored)
             if (RefuseUnstorableText(QLatin1String(s.where), s.text)) return 1;
-        // The media name is opened later as a file of its folder: refused here as on opening.
-        const QString media = trimBlanks(txt3[3]->toPlainText());
-        if (!media.isEmpty() && !isSafeName(media)) {
-            say(unsafeNameMessage(media));
-            return 1;
-        }
+        if (refuseUnsavableTexts()) return 1;
         r.TextBookPage = leftStr(txttpno->text(), QuestionIndexRecord::wTextBookPage);
         r.ImpMark = chk1[5]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         r.TimedTeachingMark = chk1[0]->isChecked() ? 1 : 0;
@@ -151,9 +148,6 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
         r.MediaFile = leftStr(txt3[3]->toPlainText(), QuestionIndexRecord::wMediaFile);
         const int32_t lengths[] = {int32_t(toAnsi(heading).size()), int32_t(toAnsi(question).size()),
                                    int32_t(toAnsi(answer).size())};
-        // Each text's length is kept in 16 bits in the text file.
-        for (int32_t n : lengths)
-            if (n > 0xFFFF) fail(QStringLiteral("Text too long"));
         r.HeadingLen = lengths[0];
         r.QuestionLen = lengths[1];
         r.AnswerLen = lengths[2];
@@ -205,17 +199,24 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
     });
 }
 
-void f1205bks::mnusave_Click() {
+void f1205bks::mnusave_Click() { saveOnShow(); }
+
+bool f1205bks::saveOnShow() {
     // In the book chain the boxes hold a page, not a question: nothing is saved over it.
-    if (m_model.bookMode) return;
+    if (m_model.bookMode) return false;
     SelectionRecord sel;
-    if (GetBookSelection(sel, m_selection) != 0) return;
+    if (GetBookSelection(sel, m_selection) != 0) return false;
+    // Refused before any file is touched.
+    if (refuseUnsavableTexts()) return false;
     if (trimBlanks(m_model.txtsavehdg) == QLatin1String("1")) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
             m_model.txtsavehdg = QStringLiteral("0");
     }
+    const bool titleWritten = trimBlanks(m_model.txtsavehdg) != QLatin1String("1");
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
+    // No question chosen: the lesson title was all there was to write.
+    if (t.isEmpty()) return titleWritten;
     m_model.txtpno = t;
     uint8_t isNew = 0;
     if (t == u"New") {
@@ -224,11 +225,11 @@ void f1205bks::mnusave_Click() {
     }
     // A number the question list does not show is no question of this menu.
     const std::optional<int16_t> n = toInt16(Val(t));
-    if (!n) return;
+    if (!n) return false;
     int16_t number = *n;
     FileInfo fi;
     // A failed save keeps the edits marked as unsaved.
-    if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return;
+    if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return false;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
         numberBox().addItem(QString::number(number));
@@ -242,6 +243,31 @@ void f1205bks::mnusave_Click() {
         }
     }
     markShown();
+    return titleWritten;
+}
+
+bool f1205bks::refuseUnsavableTexts() const {
+    // The media name is opened later as a file of its folder: refused here as on opening.
+    const QString media = trimBlanks(txt3[3]->toPlainText());
+    if (!media.isEmpty() && !isSafeName(media)) {
+        say(unsafeNameMessage(media));
+        return true;
+    }
+    // Each text's length stands in 16 bits in the question's text file.
+    constexpr qsizetype kLongest = 0xFFFF;
+    const std::pair<const char*, const QPlainTextEdit*> texts[] = {
+        {"The menu title", txt3[0]}, {"The question", txt3[1]}, {"The answer", txt3[2]}};
+    for (const auto& [where, box] : texts) {
+        const qsizetype length = toAnsi(boxText(box)).size();
+        if (length <= kLongest) continue;
+        say(QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters (a line break "
+                           "counts as two). Shorten it and save again. Nothing was saved.")
+                .arg(QLatin1String(where))
+                .arg(length)
+                .arg(kLongest));
+        return true;
+    }
+    return false;
 }
 
 void f1205bks::chkdel_Click() {
@@ -301,6 +327,46 @@ QString f1205bks::editState() const {
 void f1205bks::markShown() {
     m_shownState = editState();
     m_model.txtsave = QStringLiteral("0");
+    rememberChoices();
+}
+
+void f1205bks::rememberChoices() {
+    const QComboBox* boxes[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
+    for (size_t i = 0; i < m_choices.size(); ++i) m_choices[i] = boxes[i]->currentText();
+}
+
+bool f1205bks::unsavedEdits() {
+    if (m_model.bookMode) return false;
+    followEdits();
+    return Val(m_model.txtsave) == 1;
+}
+
+bool f1205bks::leaveQuestion() {
+    if (!unsavedEdits()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save:
+        if (!saveOnShow()) return false;
+        markShown();
+        return true;
+    case SaveChoice::Discard:
+        // Dropped: not asked about again on the way out.
+        markShown();
+        return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+bool f1205bks::leaveQuestionFor(QComboBox* box) {
+    if (!unsavedEdits()) return true;
+    const QComboBox* boxes[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
+    const auto at = size_t(std::find(std::begin(boxes), std::end(boxes), box) - std::begin(boxes));
+    const QString chosen = box->currentText();
+    // The edits belong to the choice as it was: a save writes there, and Cancel leaves it showing.
+    box->setCurrentIndex(box->findText(m_choices.at(at)));
+    if (!leaveQuestion()) return false;
+    box->setCurrentIndex(box->findText(chosen));
+    return true;
 }
 
 void f1205bks::followEdits() {

@@ -9,6 +9,7 @@
 #include "paperfiles.h"
 #include "paperlists.h"
 #include "paperstore.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -19,6 +20,7 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QSignalBlocker>
 #include <QMdiSubWindow>
@@ -189,10 +191,12 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
     cmbuno = combo(body, "cmbuno");
     cmbmenu = combo(body, "cmbmenu");
     cmbpno = combo(body, "cmbpno");
-    // Their captions are separate labels; a screen reader names them by these.
+    // What a screen reader says for each list: the caption beside it.
     const std::pair<QComboBox*, const char*> spoken[] = {
-        {cmbclass1, "Class"}, {cmbsub1, "Subject"}, {cmbetype, "Exam Type"}, {cmbeno, "Exam Name"}};
-    for (const auto& [c, spokenName] : spoken) c->setAccessibleName(QLatin1String(spokenName));
+        {cmbclass1, "Class"}, {cmbsub1, "Subject"}, {cmbetype, "Exam Type"}, {cmbeset, "Syllabus No"},
+        {cmbeno, "Exam Name"}, {cmbdte, "Exam Date"}, {cmbdur, "Duration"}, {cmbmar, "Marks"},
+        {cmbuno, "Lessons"}, {cmbmenu, "Menu"}, {cmbpno, "Questions"}};
+    for (const auto& [box, name] : spoken) box->setAccessibleName(QLatin1String(name));
 
     const std::pair<const char*, const char*> styles[5] = {
         {"Roman", "Roman Numbers"}, {"Nos", "Numbers"}, {"Capital ", "Capital Letters"}, {"Small", "Small Letters"},
@@ -629,8 +633,24 @@ bool f0904mnu::saveShown() {
 
 bool f0904mnu::offerSave() {
     if (!m_savedTexts || *m_savedTexts == m_grid.savedTexts()) return true;
-    if (!askYesNo(QStringLiteral("Do You Want To Save?"))) return true;
-    return saveShown();
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save: return saveShown();
+    case SaveChoice::Discard:
+        // Dropped: not asked about again on the way out.
+        m_savedTexts = m_grid.savedTexts();
+        return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void f0904mnu::closeEvent(QCloseEvent* e) {
+    // Closed from outside (the main window, the work area): unsaved edits are asked about too.
+    if (!offerSave()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void f0904mnu::mnuupload_Click() {

@@ -84,14 +84,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
+    // Unsaved edits are asked about; Cancel keeps the window open.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
     void layOut();
     // Save into the shown paper; true when it was saved.
     bool saveShown();
-    // Unsaved edits: "Do You Want To Save?"; false when a save was wanted and failed, so the
-    // user stays with the edits.
+    // Unsaved edits: "Do You Want To Save?" (Yes, No, Cancel); false on Cancel or when a save
+    // was wanted and failed, so the user stays with the edits.
     bool offerSave();
     QWidget* widgetOf(const QString& control) const;
     void showBox(const QString& control);

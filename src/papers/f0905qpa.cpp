@@ -6,6 +6,7 @@
 #include "paperfiles.h"
 #include "paperscreens.h"
 #include "frmprint.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -42,6 +43,8 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
         txthdr1[size_t(i)] = t;
     }
     txthdr1[1]->setAlignment(Qt::AlignCenter);
+    txthdr1[1]->setAccessibleName(QStringLiteral("Question Paper Title"));
+    txthdr1[2]->setAccessibleName(QStringLiteral("Instructions"));
     setBackColor(txt1, QColor(Qt::white));
     for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
     txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
@@ -68,6 +71,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     connect(mnuptp1, &QAction::triggered, this, &f0905qpa::mnuptp1_Click);
     connect(mnuback, &QAction::triggered, this, &f0905qpa::mnuback_Click);
     load("905:01", AppContext::current().forms(), AppContext::current().fileAidTable());
+    keepTexts();
 }
 
 PaperLayout f0905qpa::layoutFor(int v) const {
@@ -76,11 +80,39 @@ PaperLayout f0905qpa::layoutFor(int v) const {
 
 void f0905qpa::placeOwn(const PaperLayout& l) { placeTwips(txthdr1[2], l.instructions); }
 
-void f0905qpa::unloadOther() { Forms::unload<f0906apa>(); }
+bool f0905qpa::unloadOther() { return Forms::unload<f0906apa>(); }
 
 void f0905qpa::mnusave_Click(int index) {
+    if (askSave(QStringLiteral("Do You Want To Save?")) != SaveChoice::Save) return;
+    if (storeText(index)) say(QStringLiteral("Saved Successfully"));
+}
+
+void f0905qpa::keepTexts() {
+    for (size_t i = 1; i <= 2; ++i) m_kept[i] = txthdr1[i]->toPlainText();
+}
+
+bool f0905qpa::leaveEdits() {
+    QList<int> typed;
+    for (int i = 1; i <= 2; ++i)
+        if (txthdr1[size_t(i)]->toPlainText() != m_kept[size_t(i)]) typed << i;
+    if (typed.isEmpty()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save:
+        for (int i : typed)
+            if (!storeText(i)) return false;
+        say(QStringLiteral("Saved Successfully"));
+        return true;
+    case SaveChoice::Discard:
+        keepTexts();
+        return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+bool f0905qpa::storeText(int index) {
+    bool stored = false;
     Trapped("905:02", trap::message(), [&]() -> int16_t {
-        if (!askYesNo(QStringLiteral("Do You Want To Save?"))) return 0;
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
@@ -91,9 +123,11 @@ void f0905qpa::mnusave_Click(int index) {
             return 0;
         }
         if (SaveHeadingText(s, t, int16_t(index)) != 0) return 0;
-        say(QStringLiteral("Saved Successfully"));
+        m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
+        stored = true;
         return 0;
     });
+    return stored;
 }
 
 void f0905qpa::mnuptp_Click(int index) {

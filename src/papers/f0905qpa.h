@@ -18,11 +18,19 @@ public:
 
     QTextEdit* titleBox() const override { return txthdr1[1]; }
     void mnusave_Click(int index);
+    // The title and instructions as shown now are the generated or stored ones.
+    void keepTexts();
+    bool leaveEdits() override;
     void mnuptp_Click(int index);
     void mnuptp1_Click();
 
 protected:
     PaperLayout layoutFor(int v) const override;
     void placeOwn(const PaperLayout& l) override;
-    void unloadOther() override;
+    bool unloadOther() override;
+
+private:
+    // Stores text 1 (title) or 2 (instructions) into the exam of the last generation.
+    bool storeText(int index);
+    std::array<QString, 3> m_kept;
 };

@@ -28,6 +28,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     setBackColor(txthdr1, QColor(Qt::blue));
     setForeColor(txthdr1, QColor(Qt::white));
     txthdr1->setAlignment(Qt::AlignCenter);
+    txthdr1->setAccessibleName(QStringLiteral("Answer Paper Title"));
     txt1->setReadOnly(true);
     new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kAnswerPaper, txthdr1);
 
@@ -49,7 +50,7 @@ PaperLayout f0906apa::layoutFor(int v) const {
 
 void f0906apa::placeOwn(const PaperLayout&) {}
 
-void f0906apa::unloadOther() { Forms::unload<f0905qpa>(); }
+bool f0906apa::unloadOther() { return Forms::unload<f0905qpa>(); }
 
 void f0906apa::mnuprint_Click() {
     AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);

@@ -16,5 +16,5 @@ public:
 protected:
     PaperLayout layoutFor(int v) const override;
     void placeOwn(const PaperLayout& l) override;
-    void unloadOther() override;
+    bool unloadOther() override;
 };

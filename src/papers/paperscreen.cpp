@@ -13,6 +13,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QResizeEvent>
 #include <QWheelEvent>
@@ -183,13 +184,20 @@ void PaperScreen::load(const char* locationCode, const FormTable& forms, const F
 }
 
 void PaperScreen::mnuback_Click() {
-    unloadOther();
-    Forms::unload(this);
+    if (!leaveEdits() || !unloadOther() || !Forms::unload(this)) return;
     // Both go, so the one return is to the window that opened them.
     AppContext& ctx = AppContext::current();
     const int32_t other = m_formNo == TitleBoxes::kQuestionPaper ? TitleBoxes::kAnswerPaper : TitleBoxes::kQuestionPaper;
     ctx.setOpener(other, 0);
     ctx.requestReturn(m_formNo);
+}
+
+void PaperScreen::closeEvent(QCloseEvent* e) {
+    if (!leaveEdits()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void PaperScreen::printForm() {

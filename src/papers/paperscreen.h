@@ -40,8 +40,12 @@ public:
     PaperPrintSource printSource() const;
     // Where the layout put the window, the frame of a child of the main window included.
     void placeWindow(const plat::TwipsRect& r);
-    // "&Close": the other paper, then this one.
+    // "&Close": the other paper, then this one; the question paper's typed title and
+    // instructions are asked about first, and Cancel keeps both.
     void mnuback_Click();
+    // Typed texts not yet stored: "Do You Want To Save?"; false (Cancel, a failed store) keeps
+    // the window open.
+    virtual bool leaveEdits() { return true; }
     void vsc_Change();
     // "&PrintForm": the window's image on a printer chosen in the print dialog.
     void printForm();
@@ -59,13 +63,15 @@ protected:
     // the paper can be scrolled to; the wheel anywhere on the window turns it.
     void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
     void keepScrollBarInside();
     // The screen's metrics, narrowed to the window's own width once it is given one: a window
     // inside the work area is narrower than the screen, and the paper is to show across it.
     ScreenMetrics metrics() const;
     virtual PaperLayout layoutFor(int v) const = 0;
     virtual void placeOwn(const PaperLayout& l) = 0;
-    virtual void unloadOther() = 0;
+    // False when the other window refused to close.
+    virtual bool unloadOther() = 0;
 
     int m_formNo;
     bool m_loaded = false;

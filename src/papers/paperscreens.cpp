@@ -44,12 +44,24 @@ void showMaximised(PaperScreen* s) {
 } // namespace
 
 QString PaperScreensView::txttmp(int i) const { return Forms::get<f0905qpa>()->txttmp.at(size_t(i))->text(); }
-void PaperScreensView::unloadQuestionPaper() { Forms::unload<f0905qpa>(); }
+void PaperScreensView::unloadQuestionPaper() {
+    // A new generation shows the exam's stored title and instructions again.
+    if (f0905qpa* q = Forms::find<f0905qpa>()) q->keepTexts();
+    Forms::unload<f0905qpa>();
+}
 void PaperScreensView::unloadAnswerPaper() { Forms::unload<f0906apa>(); }
 void PaperScreensView::setTxttmp(int i, const QString& text) { Forms::get<f0905qpa>()->txttmp.at(size_t(i))->setText(text); }
 QString PaperScreensView::questionTitle() const { return withCrLf(Forms::get<f0905qpa>()->txthdr1[1]->toPlainText()); }
-void PaperScreensView::setQuestionTitle(const QString& text) { setHeading(Forms::get<f0905qpa>()->txthdr1[1], text, true); }
-void PaperScreensView::setInstructions(const QString& text) { setHeading(Forms::get<f0905qpa>()->txthdr1[2], text, false); }
+void PaperScreensView::setQuestionTitle(const QString& text) {
+    f0905qpa* q = Forms::get<f0905qpa>();
+    setHeading(q->txthdr1[1], text, true);
+    q->keepTexts();
+}
+void PaperScreensView::setInstructions(const QString& text) {
+    f0905qpa* q = Forms::get<f0905qpa>();
+    setHeading(q->txthdr1[2], text, false);
+    q->keepTexts();
+}
 QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>()->txthdr1->toPlainText()); }
 void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>()->txthdr1, text, true); }
 void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>()->txtpath->setText(text); }

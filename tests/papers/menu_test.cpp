@@ -489,15 +489,18 @@ TEST_F(MenuUseTest, LeavingWithUnsavedEditsAsksToSave) {
         Leave leave;
         int16_t answer;
         bool saved;
-    } cases[] = {{Back, plat::vbYes, true}, {Back, plat::vbNo, false}, {Exit, plat::vbYes, true},
-                 {Exit, plat::vbNo, false}, {OtherExam, plat::vbYes, true}, {OtherExam, plat::vbNo, false}};
+    } cases[] = {{Back, plat::vbYes, true},      {Back, plat::vbNo, false},      {Back, plat::vbCancel, false},
+                 {Exit, plat::vbYes, true},      {Exit, plat::vbNo, false},      {Exit, plat::vbCancel, false},
+                 {OtherExam, plat::vbYes, true}, {OtherExam, plat::vbNo, false}, {OtherExam, plat::vbCancel, false}};
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << int(c.leave) << " answer " << c.answer);
+        endedWith = -1000;
         f0904mnu* f = open();
         ASSERT_TRUE(f);
         chooseExam(f, 1);
         const QByteArray stored = fileBytes(paperFile(1));
         place(f, {5});
+        const QStringList placed = f->grid().savedTexts();
         dialogs->asked.clear();
         dialogs->answer(c.answer);
         if (c.leave == Back) f->mnuback->trigger();
@@ -512,8 +515,14 @@ TEST_F(MenuUseTest, LeavingWithUnsavedEditsAsksToSave) {
         } else {
             EXPECT_EQ(fileBytes(paperFile(1)), stored);
         }
-        EXPECT_EQ(plat::Forms::isLoaded<f0904mnu>(), c.leave == OtherExam);
-        if (c.leave == OtherExam) {
+        const bool kept = c.answer == plat::vbCancel;
+        EXPECT_EQ(plat::Forms::isLoaded<f0904mnu>(), c.leave == OtherExam || kept);
+        if (kept) {
+            // Cancel: exam 1 still shown with the placed question, still unsaved.
+            EXPECT_EQ(f->cmbeno->currentIndex(), 0);
+            EXPECT_EQ(f->grid().savedTexts(), placed);
+            EXPECT_EQ(endedWith, -1000);
+        } else if (c.leave == OtherExam) {
             EXPECT_EQ(f->txt[2][1]->text(), QStringLiteral("AV"));  // exam 2 shown
         }
         plat::Forms::unloadAll();

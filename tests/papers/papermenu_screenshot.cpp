@@ -38,14 +38,7 @@ int main(int argc, char** argv) {
         const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), lessons, row);
         lessonItems.push_back(les.item);
         const FileInfo menus = les.below;
-        {
-            // The installed default menu list counts no records; this one lists its menus.
-            plat::RecordFile f;
-            f.open(menus.FullPath, 100);
-            QByteArray head = f.read(1);
-            plat::putI16(head, ListHead::oListSize, 52);
-            f.write(1, head);
-        }
+        CountSampleMenus(menus);
         for (int16_t m : {1, 3}) {
             const FileInfo index = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), menus, m).below;
             QDir().mkpath(plat::hostPath(index.Folder));
@@ -60,19 +53,7 @@ int main(int argc, char** argv) {
             }
         }
     }
-    // The subject set's weekly tests.
-    {
-        QString tests = plat::trimBlanks(lessons.FullPath);
-        tests.chop(7);  // "les.dat"
-        plat::RecordFile f;
-        f.open(tests + QStringLiteral("wte.dat"), 100);
-        for (int i = 1; i <= 52; ++i) {
-            ListRecord r;
-            r.Name = QStringLiteral("Unit Test %1").arg(i);
-            r.Selected = 1;
-            f.write(i, r.encode());
-        }
-    }
+    StoreSampleWeeklyTests(lessons);
 
     auto* main = plat::Forms::get<f10010mdi>();
     main->resize(1280, 960);

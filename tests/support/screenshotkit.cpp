@@ -115,6 +115,28 @@ void writeFile(const QString& windowsPath, const QByteArray& bytes) {
 }
 } // namespace
 
+void CountSampleMenus(const FileInfo& menuList) {
+    // The installed default menu list counts no records.
+    plat::RecordFile f;
+    f.open(menuList.FullPath, 100);
+    QByteArray head = f.read(1);
+    plat::putI16(head, ListHead::oListSize, 52);
+    f.write(1, head);
+}
+
+void StoreSampleWeeklyTests(const FileInfo& lessonList) {
+    QString tests = plat::trimBlanks(lessonList.FullPath);
+    tests.chop(7);  // "les.dat"
+    plat::RecordFile f;
+    f.open(tests + QStringLiteral("wte.dat"), 100);
+    for (int i = 1; i <= 52; ++i) {
+        ListRecord r;
+        r.Name = QStringLiteral("Unit Test %1").arg(i);
+        r.Selected = 1;
+        f.write(i, r.encode());
+    }
+}
+
 void StoreSampleQuestions(const FileInfo& index, const std::vector<SampleQuestion>& questions) {
     QByteArray file;
     int16_t n = 0;

@@ -65,5 +65,10 @@ struct SampleQuestion {
     QString heading, question, answer;
     QString impMark = {};  // empty: the record's own
 };
+// The default menu list of a lesson as a used one: it counts its records, so its menus list.
+void CountSampleMenus(const FileInfo& menuList);
+// The subject set's weekly tests "Unit Test 1" to "Unit Test 52", beside its lesson list.
+void StoreSampleWeeklyTests(const FileInfo& lessonList);
+
 // The questions' text files and their index, numbered from 1.
 void StoreSampleQuestions(const FileInfo& index, const std::vector<SampleQuestion>& questions);

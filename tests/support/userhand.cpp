@@ -26,6 +26,7 @@
 #include <QStyleOptionComboBox>
 #include <QTimer>
 #include <QTimerEvent>
+#include <QWindow>
 
 using namespace Qt::StringLiterals;
 
@@ -314,6 +315,19 @@ QWidget* shownWindow(const QString& title) {
 } // namespace
 
 bool JourneyTest::windowShowing(const QString& title) const { return shownWindow(title) != nullptr; }
+
+void JourneyTest::closeWindow(const QString& title) {
+    QWidget* w = shownWindow(title);
+    ASSERT_NE(w, nullptr) << "no window titled " << title.toStdString() << " to close";
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+        sub->close();
+    } else {
+        ASSERT_NE(w->windowHandle(), nullptr);
+        // The window's own close goes through the platform, as a click on the frame's button does.
+        w->windowHandle()->close();
+    }
+    processEvents();
+}
 
 QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title) {
     if (!bringToFront(QStringLiteral("WELCOME"))) {

@@ -54,6 +54,9 @@ protected:
     // From the start screen as a user goes: Menu, Start, the HOME screen, a click on the
     // application's picture; the application's window, or none (the failure already reported).
     QWidget* openFromHome(const QString& picture, const QString& title);
+    // The close button on this titled window's frame: for a window of its own, the close the
+    // window system sends; for one in the main window's work area, its frame's close.
+    void closeWindow(const QString& title);
     // What a user reads: the text of the visible control with this accessible name or object
     // name in the window (of a drop-down list, the entry it shows).
     QString readText(QWidget* window, const QString& name) const;

@@ -65,27 +65,29 @@ void Forms::showForm(QWidget* w) {
     w->activateWindow();
 }
 
-void Forms::unload(QWidget* w) {
-    if (!w) return;
+bool Forms::unload(QWidget* w) {
+    if (!w) return true;
+    // A window whose user kept unsaved edits (Cancel to its save question) stays open.
+    if (!w->close()) return false;
     auto& e = entries();
     std::erase_if(e, [w](const Entry& x) { return x.widget == w; });
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
-        w->close();
         sub->hide();
         sub->deleteLater();
     } else {
-        w->close();
         w->deleteLater();
     }
+    return true;
 }
 
-void Forms::unloadAll() {
+bool Forms::unloadAll() {
     prune();
     while (!entries().empty()) {
         QWidget* w = entries().back().widget;
-        if (w) unload(w);
-        else entries().pop_back();
+        if (!w) entries().pop_back();
+        else if (!unload(w)) return false;
     }
+    return true;
 }
 
 QList<QWidget*> Forms::openForms() {

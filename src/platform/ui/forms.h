@@ -1,6 +1,7 @@
 #pragma once
 // The open windows. A window is created at the first access to it (its load runs then) and
-// is unloaded by its own Back/Exit or by unloadAll, which closes the last opened first.
+// is unloaded by its own Back/Exit or by unloadAll, which closes the last opened first. A window
+// with unsaved edits may refuse to close (its closeEvent ignored on the user's Cancel): it stays.
 // A window says whether it lives inside the main window's work area or on its own:
 //     static constexpr bool kMdiChild = true;
 #include <QList>
@@ -31,15 +32,17 @@ public:
         showForm(t);
         return t;
     }
-    template <class T> static void unload() {
-        if (QWidget* w = lookup(typeid(T))) unload(w);
+    template <class T> static bool unload() {
+        QWidget* w = lookup(typeid(T));
+        return !w || unload(w);
     }
 
     static void showForm(QWidget* w);
-    // Closes and destroys the window; a later access creates a new one.
-    static void unload(QWidget* w);
-    // Every open window, last opened first.
-    static void unloadAll();
+    // Closes and destroys the window; a later access creates a new one. False when the window
+    // refused to close: it stays open and listed.
+    static bool unload(QWidget* w);
+    // Every open window, last opened first; stops at the first that refuses (false).
+    static bool unloadAll();
     // In creation order.
     static QList<QWidget*> openForms();
 

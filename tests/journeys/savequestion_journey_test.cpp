@@ -1,0 +1,436 @@
+// Typed work at a window's edge: every way out of the exam paper menu and of the e-books
+// question editor asks "Do You Want To Save?"; Yes writes, No leaves the files as they were,
+// and Cancel (Esc, or closing the box) keeps the user on the window with every edit. A text too
+// long for its file is refused by name at Save, and nothing is written.
+#include "papers/papergrid.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+#include "screenshotkit.h"
+#include "suite/suiterecords.h"
+#include "userhand.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDirIterator>
+#include <QMap>
+
+namespace {
+enum class Way { Back, Exit, OtherChoice, CloseWindow };
+enum class Answer { Yes, No, Esc };
+
+struct Row {
+    Way way;
+    Answer answer;
+};
+
+std::string nameOf(const testing::TestParamInfo<Row>& info) {
+    const char* ways[] = {"Back", "Exit", "OtherChoice", "CloseWindow"};
+    const char* answers[] = {"Yes", "No", "Esc"};
+    return std::string(ways[int(info.param.way)]) + answers[int(info.param.answer)];
+}
+
+// Every way out, with every answer.
+const Row kTable[] = {
+    {Way::Back, Answer::Yes},        {Way::Back, Answer::No},        {Way::Back, Answer::Esc},
+    {Way::Exit, Answer::Yes},        {Way::Exit, Answer::No},        {Way::Exit, Answer::Esc},
+    {Way::OtherChoice, Answer::Yes}, {Way::OtherChoice, Answer::No}, {Way::OtherChoice, Answer::Esc},
+    {Way::CloseWindow, Answer::Yes}, {Way::CloseWindow, Answer::No}, {Way::CloseWindow, Answer::Esc},
+};
+
+class SaveQuestionJourney : public JourneyTest {
+protected:
+    using JourneyTest::willAnswer;
+    // Esc and closing the box are its Cancel.
+    void willAnswer(Answer a) {
+        JourneyTest::willAnswer(a == Answer::Yes ? QStringLiteral("Yes") : a == Answer::No ? QStringLiteral("No") : QStringLiteral("Cancel"));
+    }
+    // Every file on the drives root, by its path.
+    QMap<QString, QByteArray> files() const {
+        QMap<QString, QByteArray> out;
+        QDirIterator it(m_dir->path(), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString path = it.next();
+            QFile f(path);
+            if (f.open(QIODevice::ReadOnly)) out.insert(path.mid(m_dir->path().size()), f.readAll());
+        }
+        return out;
+    }
+    // Files made, changed or gone.
+    static QStringList changed(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+        QStringList out = rewritten(before, after);
+        for (auto it = after.begin(); it != after.end(); ++it)
+            if (!before.contains(it.key())) out << it.key();
+        return out;
+    }
+    // Files that were there before, changed or gone.
+    static QStringList rewritten(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
+        QStringList out;
+        for (auto it = before.begin(); it != before.end(); ++it)
+            if (after.value(it.key()) != it.value() || !after.contains(it.key())) out << it.key();
+        return out;
+    }
+};
+
+// --- the exam paper menu -----------------------------------------------------------------
+
+class ExamMenuSaveJourney : public SaveQuestionJourney, public testing::WithParamInterface<Row> {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // What no screen of this story makes: a class in use whose lesson menu holds eight
+        // questions, and the subject's weekly tests.
+        const SampleItem cls = UseSampleClass(6);
+        const SampleItem sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 1);
+        const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 1);
+        CountSampleMenus(les.below);
+        const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
+        std::vector<SampleQuestion> eight;
+        for (int q = 1; q <= 8; ++q) eight.push_back({QStringLiteral("Sums"), QStringLiteral("%1 + 1?").arg(q), QString::number(q + 1)});
+        StoreSampleQuestions(menu.below, eight);
+        StoreSampleWeeklyTests(sub.below);
+        m_cls = cls.item;
+        m_sub = sub.item;
+        m_les = les.item;
+        m_menu = menu.item;
+    }
+    QWidget* openMenu() {
+        if (windowShowing(QStringLiteral("HOME"))) {
+            bringToFront(QStringLiteral("HOME"));
+            click(QStringLiteral("EXAM PAPERS"));
+            return waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+        }
+        return openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+    }
+    void chooseExam(const QString& exam) {
+        choose(QStringLiteral("Class"), m_cls);
+        choose(QStringLiteral("Subject"), m_sub);
+        choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+        choose(QStringLiteral("Exam Name"), exam);
+    }
+    // What the grid of lessons and printing-order columns shows.
+    QStringList grid(QWidget* window) const {
+        QStringList out;
+        for (int c = 1; c < PaperGrid::kGridColumns; ++c)
+            for (int r = 0; r <= PaperGrid::kLessonRows; ++r) out << readText(window, PaperGrid::cell(c, r));
+        return out;
+    }
+    QString m_cls, m_sub, m_les, m_menu;
+};
+
+TEST_P(ExamMenuSaveJourney, EveryWayOutAsksAndCancelKeepsTheEdits) {
+    const Row row = GetParam();
+    QWidget* exams = openMenu();
+    ASSERT_NE(exams, nullptr);
+    chooseExam(QStringLiteral("Unit Test 1"));
+    const QStringList empty = grid(exams);
+
+    // Eight questions of the lesson's menu placed into the exam.
+    menu(QStringLiteral("&NewData"));
+    choose(QStringLiteral("Lessons"), m_les);
+    choose(QStringLiteral("Menu"), m_menu);
+    for (int q = 1; q <= 8; ++q) choose(QStringLiteral("Questions"), QString::number(q));
+    const QStringList placed = grid(exams);
+    ASSERT_NE(placed, empty);
+    const QMap<QString, QByteArray> before = files();
+    dialogs->asked.clear();
+
+    willAnswer(row.answer);
+    switch (row.way) {
+    case Way::Back: menu(QStringLiteral("&File|&Back")); break;
+    case Way::Exit: menu(QStringLiteral("&File|&Exit")); break;
+    case Way::OtherChoice: choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 2")); break;
+    case Way::CloseWindow: closeWindow(QStringLiteral("EXAM PAPER MENU")); break;
+    }
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Do You Want To Save?"));
+    EXPECT_EQ(dialogs->asked.empty() ? plat::Buttons::OK : dialogs->asked.front().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    const QMap<QString, QByteArray> after = files();
+    const QStringList written = rewritten(before, after);
+
+    if (row.answer == Answer::Esc) {
+        // Nothing written, and the user is where they were with every placed question.
+        EXPECT_EQ(changed(before, after), QStringList());
+        EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        QWidget* still = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(endedWith, -1000);
+        EXPECT_EQ(readText(still, QStringLiteral("Exam Name")), QStringLiteral("Unit Test 1"));
+        EXPECT_EQ(grid(still), placed);
+        // And the edits are still there to be saved.
+        menu(QStringLiteral("&File|&Save"));
+        EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Saved Successfully"));
+        EXPECT_FALSE(changed(before, files()).isEmpty());
+        return;
+    }
+    // The shown exam's files change only on Yes; another exam chosen makes that exam's file.
+    if (row.answer == Answer::Yes) EXPECT_FALSE(written.isEmpty());
+    else if (row.way == Way::OtherChoice) EXPECT_EQ(written, QStringList());
+    else EXPECT_EQ(changed(before, after), QStringList());
+    EXPECT_EQ(dialogs->messages().contains(QStringLiteral("Saved Successfully")), row.answer == Answer::Yes);
+
+    // Where the user is now.
+    switch (row.way) {
+    case Way::OtherChoice: {
+        QWidget* still = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(readText(still, QStringLiteral("Exam Name")), QStringLiteral("Unit Test 2"));
+        EXPECT_EQ(grid(still), empty);
+        choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
+        EXPECT_EQ(grid(still), row.answer == Answer::Yes ? placed : empty);
+        return;
+    }
+    case Way::Exit:
+        EXPECT_EQ(endedWith, 0);
+        EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+        startAgain();
+        break;
+    case Way::Back: EXPECT_NE(waitForWindow(QStringLiteral("HOME")), nullptr); [[fallthrough]];
+    case Way::CloseWindow:
+        EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+        EXPECT_EQ(endedWith, -1000);
+        break;
+    }
+    // Opened again, the exam shows what was saved.
+    QWidget* again = openMenu();
+    ASSERT_NE(again, nullptr);
+    chooseExam(QStringLiteral("Unit Test 1"));
+    EXPECT_EQ(grid(again), row.answer == Answer::Yes ? placed : empty);
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, ExamMenuSaveJourney, testing::ValuesIn(kTable), nameOf);
+
+// --- the question and answer papers --------------------------------------------------------
+
+// Back is the question paper's File > Close, OtherChoice the answer paper's, which closes both.
+class PaperScreensSaveJourney : public ExamMenuSaveJourney {};
+
+TEST_P(PaperScreensSaveJourney, ATypedTitleIsAskedAboutWhenThePapersClose) {
+    const Row row = GetParam();
+    ASSERT_NE(openMenu(), nullptr);
+    chooseExam(QStringLiteral("Unit Test 1"));
+    menu(QStringLiteral("&NewData"));
+    choose(QStringLiteral("Lessons"), m_les);
+    choose(QStringLiteral("Menu"), m_menu);
+    choose(QStringLiteral("Questions"), QStringLiteral("1"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    QWidget* paper = bringToFront(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(paper, nullptr);
+    ASSERT_TRUE(windowShowing(QStringLiteral("ANSWER PAPER")));
+
+    click(QStringLiteral("Question Paper Title"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Half-yearly Test"));
+    const QMap<QString, QByteArray> before = files();
+    dialogs->asked.clear();
+
+    willAnswer(row.answer);
+    switch (row.way) {
+    case Way::Back: menu(QStringLiteral("&File|&Close")); break;
+    case Way::OtherChoice:
+        bringToFront(QStringLiteral("ANSWER PAPER"));
+        menu(QStringLiteral("&File|&Close"));
+        break;
+    default: closeWindow(QStringLiteral("QUESTION PAPER")); break;
+    }
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Do You Want To Save?"));
+    EXPECT_EQ(dialogs->asked.empty() ? plat::Buttons::OK : dialogs->asked.front().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    const QStringList written = changed(before, files());
+    if (row.answer == Answer::Yes) {
+        ASSERT_EQ(written.size(), 1);
+        EXPECT_TRUE(files().value(written.front()).contains("Half-yearly Test"));
+        EXPECT_EQ(dialogs->messages().value(1), QStringLiteral("Saved Successfully"));
+    } else {
+        EXPECT_EQ(written, QStringList());
+    }
+    const bool kept = row.answer == Answer::Esc;
+    EXPECT_EQ(windowShowing(QStringLiteral("QUESTION PAPER")), kept);
+    // The answer paper goes with the question paper; closing the question paper's own frame
+    // leaves it.
+    if (row.way != Way::CloseWindow) EXPECT_EQ(windowShowing(QStringLiteral("ANSWER PAPER")), kept);
+    if (kept) EXPECT_EQ(readText(paper, QStringLiteral("Question Paper Title")), QStringLiteral("Half-yearly Test"));
+}
+
+// The papers have no Exit; their other choice is the answer paper's Close.
+const Row kPaperTable[] = {
+    {Way::Back, Answer::Yes},        {Way::Back, Answer::No},        {Way::Back, Answer::Esc},
+    {Way::OtherChoice, Answer::Yes}, {Way::OtherChoice, Answer::No}, {Way::OtherChoice, Answer::Esc},
+    {Way::CloseWindow, Answer::Yes}, {Way::CloseWindow, Answer::No}, {Way::CloseWindow, Answer::Esc},
+};
+
+INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, PaperScreensSaveJourney, testing::ValuesIn(kPaperTable), nameOf);
+
+// --- the e-books question editor ---------------------------------------------------------
+
+class EBooksSaveJourney : public SaveQuestionJourney {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // What no screen of this story makes: a class in use with two questions in its menu.
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex,
+                             {{QStringLiteral("Plants"), QStringLiteral("What do green leaves make?"), QStringLiteral("food")},
+                              {QStringLiteral("Plants"), QStringLiteral("What do roots take in?"), QStringLiteral("water")}});
+    }
+    QWidget* openQuestionOne() {
+        QWidget* books = windowShowing(QStringLiteral("E-BOOKS")) ? bringToFront(QStringLiteral("E-BOOKS"))
+                                                                   : openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+        if (!books) return nullptr;
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        choose(QStringLiteral("Lesson"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        return books;
+    }
+    void retype(const QString& box, const QString& with) {
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(with);
+    }
+    QByteArray questionFiles() const {
+        return fileBytes(sample.questionIndex.FullPath) + fileBytes(QuestionTextPath(sample.questionIndex, 1)) +
+               fileBytes(QuestionTextPath(sample.questionIndex, 2));
+    }
+    SampleClass sample;
+};
+
+class EBooksWaysOut : public EBooksSaveJourney, public testing::WithParamInterface<Row> {};
+
+TEST_P(EBooksWaysOut, LeavingAQuestionAsksAndCancelKeepsTheEdits) {
+    const Row row = GetParam();
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    ASSERT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("food"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("sugar and starch"));
+    const QByteArray before = questionFiles();
+    const QMap<QString, QByteArray> all = files();
+    dialogs->asked.clear();
+
+    willAnswer(row.answer);
+    switch (row.way) {
+    case Way::Back: menu(QStringLiteral("&Books|&Back")); break;
+    case Way::Exit: menu(QStringLiteral("&Books|&Exit")); break;
+    case Way::OtherChoice: choose(QStringLiteral("Question No."), QStringLiteral("2")); break;
+    case Way::CloseWindow: closeWindow(QStringLiteral("E-BOOKS")); break;
+    }
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(dialogs->asked.empty() ? plat::Buttons::OK : dialogs->asked.front().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+
+    if (row.answer == Answer::Esc) {
+        EXPECT_EQ(changed(all, files()), QStringList());
+        QWidget* still = waitForWindow(QStringLiteral("E-BOOKS"));
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(endedWith, -1000);
+        EXPECT_EQ(readText(still, QStringLiteral("Question No.")), QStringLiteral("1"));
+        EXPECT_EQ(readText(still, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
+        EXPECT_EQ(readText(still, QStringLiteral("Answer text")), QStringLiteral("sugar and starch"));
+        // Saved now, it goes to question 1.
+        menu(QStringLiteral("&Books|&Save"));
+        EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains("sugar and starch"));
+        return;
+    }
+    const QByteArray text1 = fileBytes(QuestionTextPath(sample.questionIndex, 1));
+    if (row.answer == Answer::No) {
+        EXPECT_EQ(questionFiles(), before);
+    } else {
+        // The answer of question 1, and its length in the index record.
+        EXPECT_TRUE(text1.contains("sugar and starch"));
+        EXPECT_FALSE(text1.contains("food"));
+        EXPECT_EQ(plat::getI32(fileBytes(sample.questionIndex.FullPath), QuestionIndexRecord::oAnswerLen), 16);
+        EXPECT_EQ(fileBytes(QuestionTextPath(sample.questionIndex, 2)), before.right(fileBytes(QuestionTextPath(sample.questionIndex, 2)).size()));
+    }
+
+    switch (row.way) {
+    case Way::OtherChoice:
+        ASSERT_TRUE(windowShowing(QStringLiteral("E-BOOKS")));
+        EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do roots take in?"));
+        EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("water"));
+        choose(QStringLiteral("Question No."), QStringLiteral("1"));
+        EXPECT_EQ(readText(books, QStringLiteral("Answer text")), row.answer == Answer::Yes ? QStringLiteral("sugar and starch") : QStringLiteral("food"));
+        return;
+    case Way::Exit:
+        EXPECT_EQ(endedWith, 0);
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-BOOKS")));
+        startAgain();
+        break;
+    case Way::Back:
+    case Way::CloseWindow:
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-BOOKS")));
+        EXPECT_EQ(endedWith, -1000);
+        break;
+    }
+    QWidget* again = openQuestionOne();
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(readText(again, QStringLiteral("Answer text")), row.answer == Answer::Yes ? QStringLiteral("sugar and starch") : QStringLiteral("food"));
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOutAndAnswers, EBooksWaysOut, testing::ValuesIn(kTable), nameOf);
+
+TEST_F(EBooksSaveJourney, AnAnswerTooLongForItsFileIsRefusedByNameAndKept) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const QMap<QString, QByteArray> all = files();
+    // A long text pasted from another program.
+    const auto words = [](int length) {
+        QString t;
+        for (int i = 0; t.size() < length; ++i) t += QStringLiteral("word%1 ").arg(i);
+        t.truncate(length);
+        t[length - 1] = u'z';  // no trailing blank to be trimmed
+        return t;
+    };
+    QApplication::clipboard()->setText(words(94892));
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(readText(books, QStringLiteral("Answer text")).size(), 94892);
+    popup->shown.clear();
+    dialogs->asked.clear();
+
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    const QString refusal = dialogs->messages().front();
+    EXPECT_TRUE(refusal.startsWith(QStringLiteral("The answer is 94892 characters long"))) << refusal.toStdString();
+    EXPECT_TRUE(refusal.contains(QStringLiteral("the longest that can be saved is 65535 characters"))) << refusal.toStdString();
+    EXPECT_EQ(popup->shown, QStringList());  // no "Starting", no "Saved"
+    EXPECT_EQ(changed(all, files()), QStringList());
+
+    // Leaving the question asks; Yes is refused again and the text stays on show.
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("Question No."), QStringLiteral("2"));
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Do You Want To Save?"));
+    EXPECT_TRUE(dialogs->messages().value(1).startsWith(QStringLiteral("The answer is 94892"))) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(changed(all, files()), QStringList());
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")).size(), 94892);
+
+    // Shortened to the longest that fits, it is saved.
+    QApplication::clipboard()->setText(words(65535));
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_EQ(plat::getI32(fileBytes(sample.questionIndex.FullPath), QuestionIndexRecord::oAnswerLen), 65535);
+}
+} // namespace
+
+namespace {
+TEST_F(EBooksSaveJourney, OpeningTheBookAsksBeforeItsPageTakesTheQuestionsRows) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Answer text"), QStringLiteral("sugar and starch"));
+    const QMap<QString, QByteArray> all = files();
+
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&Books|&Open Book"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(changed(all, files()), QStringList());
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("sugar and starch"));
+
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Books|&Open Book"));
+    EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains("sugar and starch"));
+}
+} // namespace
