@@ -3,6 +3,9 @@
 // is unloaded by its own Back/Exit or by unloadAll, which closes the last opened first.
 // A window says whether it lives inside the main window's work area or on its own:
 //     static constexpr bool kMdiChild = true;
+// Unloading closes a window through its own close (QWidget::close, so its closeEvent runs): a
+// window with unsaved edits asks there and ignores the event when the user cancels; it then
+// stays open and listed, and unload/unloadAll return false.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -31,15 +34,18 @@ public:
         showForm(t);
         return t;
     }
-    template <class T> static void unload() {
-        if (QWidget* w = lookup(typeid(T))) unload(w);
+    template <class T> static bool unload() {
+        if (QWidget* w = lookup(typeid(T))) return unload(w);
+        return true;
     }
 
     static void showForm(QWidget* w);
-    // Closes and destroys the window; a later access creates a new one.
-    static void unload(QWidget* w);
-    // Every open window, last opened first.
-    static void unloadAll();
+    // Closes and destroys the window; a later access creates a new one. False when the window
+    // kept itself open.
+    static bool unload(QWidget* w);
+    // Every open window but `keep`, last opened first; a window opened by another's close (a
+    // notice) is closed after them. Stops at the first window that keeps itself open (false).
+    static bool unloadAll(const QWidget* keep = nullptr);
     // In creation order.
     static QList<QWidget*> openForms();
 
