@@ -1,6 +1,7 @@
 #include "f1304orv.h"
 
 #include "f1311orj.h"
+#include "lists/classtree.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"

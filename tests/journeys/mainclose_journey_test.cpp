@@ -4,6 +4,7 @@
 #include "teachingjourney.h"
 
 #include <QApplication>
+#include <QWidget>
 #include <vector>
 
 namespace {
