@@ -15,6 +15,7 @@ struct Case {
     Way way;
     const char* answer;
 };
+void PrintTo(const Case& c, std::ostream* os) { *os << kWayNames[c.way] << ' ' << c.answer; }
 
 class MainCloseJourney : public TeachingJourney, public ::testing::WithParamInterface<Case> {
 protected:
