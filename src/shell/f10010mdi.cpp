@@ -1,8 +1,10 @@
 #include "f10010mdi.h"
 
+#include "platform/seams.h"
 #include "platform/ui/forms.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 f10010mdi::f10010mdi() {
     setObjectName(QStringLiteral("f10010mdi"));
@@ -16,4 +18,13 @@ f10010mdi::f10010mdi() {
     m_area->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
     setCentralWidget(m_area);
     plat::Forms::setMdiArea(m_area);
+}
+
+void f10010mdi::closeEvent(QCloseEvent* e) {
+    if (!plat::Forms::unloadAll(this)) {
+        e->ignore();
+        return;
+    }
+    e->accept();
+    plat::endProgram(0);
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The main window: full screen, holding the start, password and home screens.
+// The main window: full screen, holding the start, password and home screens; every other
+// window of the program closes with it.
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -9,6 +10,13 @@ public:
     static constexpr bool kMdiChild = false;
     f10010mdi();
     QMdiArea* area() const { return m_area; }
+
+protected:
+    // Closing the main window (its title bar, Alt+F4, Exit) ends the program: every other window
+    // is closed first, the last opened first, each through its own close; one that keeps itself
+    // open (unsaved edits, the question cancelled) keeps the program running.
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     QMdiArea* m_area;
 };

@@ -187,10 +187,8 @@ void f10011sta::mnupp_Click(int index) {
     });
 }
 
-void f10011sta::mnuexit_Click() {
-    UnloadAllForms();
-    endProgram(0);
-}
+// The program ends with its last window; a window that keeps itself open keeps it running.
+void f10011sta::mnuexit_Click() { UnloadAllForms(); }
 
 void f10011sta::mnudrv_Click(int index) {
     ShowFileAid(AppContext::current().fileAidTable(), trimBlanks(mnudrv[index]->text()));

@@ -150,7 +150,6 @@ void f10013hom::mnuback_Click() { Forms::unload(this); }
 void f10013hom::mnuexit_Click() {
     Trapped("603:02", trap::message(QStringLiteral("Error:Unload all")), [&]() -> int16_t {
         UnloadAllForms();
-        endProgram(0);
         return 0;
     });
 }

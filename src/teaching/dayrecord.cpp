@@ -190,6 +190,12 @@ int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d) {
     if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
     FileInfo file = fi;
     AddToFileList(opened, file);
+    return ReadStoredDay(fi, d);
+}
+
+int16_t ReadStoredDay(const FileInfo& fi, DayRecord& d) {
+    if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
+    FileInfo file = fi;
     QByteArray b = d.encode();
     if (ReadTimeTableRecord(file, b) != 0) return 1;
     // A file cut short holds no number for the day; it is still the day asked for.

@@ -90,6 +90,8 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
 int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid);
 // The stored day d.DayNo of the file fi names, read into d; 1 when it cannot be read, d unchanged.
 int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d);
+// The same read, not noted in the running file list (a run reads its day again at every tick).
+int16_t ReadStoredDay(const FileInfo& fi, DayRecord& d);
 
 // The code of a period's item: set and row of class, subject, lesson and menu, two digits
 // each, in four groups joined by ":", then the question number ("0107:0102:0104:0250:12").

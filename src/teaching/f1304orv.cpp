@@ -1,6 +1,7 @@
 #include "f1304orv.h"
 
 #include "f1311orj.h"
+#include "lists/classtree.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -311,6 +312,24 @@ void f1304orv::loadPicture() {
 
 void f1304orv::showCurrentTime() { showWhole(txt[2], CurrentTimeLine(now())); }
 
+// The demand list: the day's 50 start times and the end of the day.
+void f1304orv::listPeriods(const DayRecord& d) {
+    cmbslots->clear();
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(d.slot(k).StartTime));
+    cmbslots->addItem(QLatin1String(kHaveAGoodDay));
+    cmbslots->setCurrentIndex(-1);
+}
+
+// The current period's start time and the next one's, as the run stands.
+void f1304orv::showBoard() {
+    const TeachingRun::Board b = m_run.board();
+    const DayRecord& d = m_run.day();
+    txt[5]->setText(b.current ? trimBlanks(d.slot(b.current).StartTime) : QString());
+    txt[6]->setText(b.demanded                          ? QLatin1String(kDemandPeriod)
+                    : b.next >= TeachingRun::kDayOver ? QLatin1String(kHaveAGoodDay)
+                                                        : trimBlanks(d.slot(b.next).StartTime));
+}
+
 // The demand was used, or names no period: the box is emptied and hidden.
 void f1304orv::clearDemand() {
     cmbatime->clear();
@@ -470,33 +489,41 @@ void f1304orv::Timer1_Timer() {
         }
         if (!m_run.loaded()) {
             cmbslots->clear();
+            m_dayFile.reset();
             DayRecord d;
             d.DayNo = int16_t(m_run.dayNo());
             if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d) == 0) {
-                for (int k = 1; k <= DayRecord::kPeriods; ++k) cmbslots->addItem(trimBlanks(d.slot(k).StartTime));
-                cmbslots->addItem(QLatin1String(kHaveAGoodDay));
-                cmbslots->setCurrentIndex(-1);
+                listPeriods(d);
                 mnutime->setEnabled(true);
+                FileInfo fi;
+                if (TimeTableFile(cmbclass->currentText(), fi) == 0) m_dayFile = fi;
             } else {
                 d = DayRecord{};
             }
             m_run.load(d);
+        } else if (m_dayFile) {
+            // The day as its table stores it now: a day saved while the run goes on is followed.
+            DayRecord d;
+            d.DayNo = m_run.day().DayNo;
+            if (ReadStoredDay(*m_dayFile, d) == 0 && m_run.follow(d)) {
+                listPeriods(d);
+                showBoard();
+            }
         }
         using Step = TeachingRun::Step;
         const TeachingRun::Tick t = m_run.tick(now().time(), cmbatime->currentText());
         if (t.step == Step::Waiting || t.step == Step::Present) showCurrentTime();
         if (t.clearDemand) clearDemand();
         if (t.step == Step::DayOver) {
+            // Also a day with nothing to present says so.
+            txt[6]->setText(QLatin1String(kHaveAGoodDay));
             dayOver = true;
             return 0;
         }
         if (t.step != Step::Present) return 0;
+        showBoard();
         const DayRecord& d = m_run.day();
         const TimeTableSlot& s = d.slot(t.period);
-        txt[5]->setText(trimBlanks(s.StartTime));
-        txt[6]->setText(t.demanded                          ? QLatin1String(kDemandPeriod)
-                        : t.next >= TeachingRun::kDayOver ? QLatin1String(kHaveAGoodDay)
-                                                            : trimBlanks(d.slot(t.next).StartTime));
         QuestionIndexRecord q;
         q.QNo = int16_t(s.QuestionNo);
         const QString cls = cmbclass->currentText();

@@ -17,6 +17,7 @@
 #include <QSizeF>
 #include <QTimer>
 #include <array>
+#include <optional>
 
 // Where the screen's controls go, in twips; C is the period box's height as its font makes it.
 struct TeachLayout {
@@ -95,8 +96,12 @@ private:
     void startRun();
     void showCurrentTime();
     void clearDemand();
+    void listPeriods(const DayRecord& d);
+    void showBoard();
     AppContext& m_ctx;
     TeachingRun m_run;
+    // The class's table the run's day was read from, read again at every tick.
+    std::optional<FileInfo> m_dayFile;
     int m_blinkPhase = 0;
 };
 

@@ -3,6 +3,7 @@
 #include "listforms/f1214sub.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -12,6 +13,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QMenuBar>
 
@@ -365,6 +367,7 @@ void f1311orj::setDayNo(int day) {
 }
 
 void f1311orj::cmbclass1_Click() {
+    if (!offerSave()) return;
     cmbdno->setEnabled(true);
     cmbauto->setEnabled(true);
     cmbauto->setEditText(QString());
@@ -380,19 +383,73 @@ void f1311orj::cmbclass1_Click() {
     }
     if (day < 1 || day > DayRecord::kDays) day = 1;
     cmbdno->setCurrentIndex(day - 1);
-    DayRecord d;
-    d.DayNo = int16_t(day);
-    if (ReadDayPage(m_ctx.fileList(), fi, d) == 0) ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+    showDay(fi, day);
 }
 
 void f1311orj::cmbdno_Click() {
+    if (!offerSave()) return;
     FileInfo fi;
     if (TimeTableFile(cmbclass1->currentText(), fi) != 0 || FileMissing(fi.FullPath)) return;
     const int day = cmbdno->currentIndex() + 1;
     setDayNo(day);
+    showDay(fi, day);
+}
+
+// The stored day into the grid; a day that cannot be read leaves the grid as it was.
+void f1311orj::showDay(const FileInfo& fi, int day) {
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(m_ctx.fileList(), fi, d) == 0) ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+    if (ReadDayPage(m_ctx.fileList(), fi, d) != 0) return;
+    ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+    markShown();
+}
+
+QStringList f1311orj::gridTexts() const {
+    QStringList texts{txttitle->text(), cmbauto->currentText()};
+    for (int c = 1; c <= 9; ++c)
+        for (int k = 1; k <= 50; ++k) texts << txt[size_t(c)][size_t(k)]->text();
+    return texts;
+}
+
+void f1311orj::markShown() {
+    m_shownClass = cmbclass1->currentIndex();
+    m_shownDay = m_dayNo;
+    m_shownTexts = gridTexts();
+}
+
+bool f1311orj::hasUnsavedDay() const { return m_shownTexts && *m_shownTexts != gridTexts(); }
+
+// Before the grid is left (closed, or another class, day or page read into it): Yes saves the
+// day shown, No drops the edits, Cancel stays. The boxes show the day asked about while the
+// question is open, and what was chosen again afterwards. False to stay.
+bool f1311orj::offerSave() {
+    if (!hasUnsavedDay()) return true;
+    const int chosenClass = cmbclass1->currentIndex(), chosenDay = cmbdno->currentIndex();
+    const int chosenDayNo = m_dayNo;
+    cmbclass1->setCurrentIndex(m_shownClass);
+    cmbdno->setCurrentIndex(m_shownDay - 1);
+    setDayNo(m_shownDay);
+    switch (askSave(QStringLiteral("Do You Want To Save ") + trimBlanks(cmbdno->currentText()) + QStringLiteral("?"))) {
+    case SaveChoice::Cancel: return false;
+    case SaveChoice::Save:
+        if (saveDay() != 0) return false;  // its message said why; the edits stay
+        break;
+    case SaveChoice::Discard: break;
+    }
+    cmbclass1->setCurrentIndex(chosenClass);
+    cmbdno->setCurrentIndex(chosenDay);
+    setDayNo(chosenDayNo);
+    return true;
+}
+
+void f1311orj::closeEvent(QCloseEvent* e) {
+    if (!m_closed && !offerSave()) {
+        e->ignore();
+        return;
+    }
+    m_closed = true;
+    Timernow->stop();
+    e->accept();
 }
 
 void f1311orj::cmbclass_Click() {
@@ -497,6 +554,7 @@ bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
 }
 
 void f1311orj::mnupno_Click() {
+    if (!offerSave()) return;
     Trapped("1311:04", trap::message(), [&]() -> int16_t {
         FileInfo fi;
         if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
@@ -508,12 +566,15 @@ void f1311orj::mnupno_Click() {
         d.DayNo = int16_t(day);
         if (ReadDayPage(m_ctx.fileList(), fi, d) != 0) return 1;
         ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
+        markShown();
         return 0;
     });
 }
 
-void f1311orj::mnusave_Click() {
-    Trapped("1311:05", trap::message(), [&]() -> int16_t {
+void f1311orj::mnusave_Click() { saveDay(); }
+
+int16_t f1311orj::saveDay() {
+    return Trapped("1311:05", trap::message(), [&]() -> int16_t {
         MessagePopup* popup = services().popup.get();
         auto notice = [popup](const char* text) {
             if (popup) popup->show(QLatin1String(text));
@@ -533,6 +594,7 @@ void f1311orj::mnusave_Click() {
         if (SaveDayRecord(fi, d, grid()) != 0) return 1;
         // Stored as entered; the teacher learns that the day will not run in row order.
         if (const QString warning = TimeOrderWarning(grid()); !warning.isEmpty()) say(warning);
+        markShown();
         notice("saved");
         return 0;
     });
@@ -555,8 +617,8 @@ void f1311orj::mnucnp_Click(int index) {
 }
 
 void f1311orj::mnuback_Click() {
-    Timernow->stop();
-    Forms::unload(this);
+    // Its close stops the clock, or keeps the editor open for an unsaved day.
+    if (!Forms::unload(this)) return;
     m_ctx.request(AppContext::Application::Teaching);
 }
 

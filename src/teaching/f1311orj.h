@@ -13,9 +13,11 @@
 #include <QMainWindow>
 #include <QScrollBar>
 #include <QSizeF>
+#include <QStringList>
 #include <QTimer>
 #include <array>
 #include <memory>
+#include <optional>
 
 // Heights the layout reads back: the selector combos' (their fonts decide) and the Status box's.
 struct TimeTableHeights {
@@ -91,13 +93,23 @@ public:
     TimeTableGrid& grid() const;
     SlotSelectors& selectors() const;
 
+    // The grid differs from the day last shown or saved.
+    bool hasUnsavedDay() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+    // Closing (title bar, Back, the main window closing) asks about an unsaved day first.
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
     void layOut();
     void setDayNo(int day);
+    void showDay(const FileInfo& fi, int day);
+    int16_t saveDay();
+    bool offerSave();
+    QStringList gridTexts() const;
+    void markShown();
     AppContext& m_ctx;
     std::array<QString, 450> DayCopyBuffer;
     std::unique_ptr<TimeTableGrid> m_grid;
@@ -106,6 +118,12 @@ private:
     int m_dayNo = 0;
     // The row whose Class cell takes the class chosen for a slot; nothing changes it.
     int m_classRow = 1;
+    // The day last shown or saved: its class's place in the list, its number and what the grid
+    // showed then. None before a day is shown.
+    int m_shownClass = -1;
+    int m_shownDay = 0;
+    std::optional<QStringList> m_shownTexts;
+    bool m_closed = false;
 };
 
 // Shows the editor when the context asks for it.

@@ -7,6 +7,18 @@
 
 namespace {
 int minuteOfDay(const QTime& t) { return t.hour() * 60 + t.minute(); }
+
+// The same period for the run: both inactive, or the same start, minutes and item. Blanks and
+// padding that a save may change are not a change.
+bool samePeriod(const TimeTableSlot& a, const TimeTableSlot& b) {
+    const bool active = SlotIsActive(a);
+    if (active != SlotIsActive(b)) return false;
+    if (!active) return true;
+    return StartMinute(a.StartTime) == StartMinute(b.StartTime) && a.Minutes == b.Minutes &&
+           a.QuestionNo == b.QuestionNo && a.ClassSet == b.ClassSet && a.ClassRow == b.ClassRow &&
+           a.SubjectSet == b.SubjectSet && a.SubjectRow == b.SubjectRow && a.LessonSet == b.LessonSet &&
+           a.LessonRow == b.LessonRow && a.MenuSet == b.MenuSet && a.MenuRow == b.MenuRow;
+}
 } // namespace
 
 void TeachingRun::restart() {
@@ -15,6 +27,7 @@ void TeachingRun::restart() {
     std::fill(m_states.begin(), m_states.end(), PeriodState::Inactive);
     m_demand.reset();
     m_lastPresented = 0;
+    m_lastDemanded = false;
     m_running = false;
     m_secondsLeft = 0;
 }
@@ -25,6 +38,28 @@ void TeachingRun::load(const DayRecord& d) {
     m_day = d;
     for (int k = 1; k <= DayRecord::kPeriods; ++k)
         if (SlotIsActive(d.slot(k))) m_states[size_t(k)] = PeriodState::Waiting;
+}
+
+bool TeachingRun::follow(const DayRecord& d) {
+    if (!m_loaded) return false;
+    bool changed = false;
+    for (int k = 1; k <= DayRecord::kPeriods; ++k) {
+        if (samePeriod(m_day.slot(k), d.slot(k))) continue;
+        changed = true;
+        m_states[size_t(k)] = SlotIsActive(d.slot(k)) ? PeriodState::Waiting : PeriodState::Inactive;
+        if (k == m_lastPresented) {
+            m_lastPresented = 0;
+            m_lastDemanded = false;
+            m_running = false;
+            m_secondsLeft = 0;
+        }
+    }
+    m_day = d;
+    return changed;
+}
+
+TeachingRun::Board TeachingRun::board() const {
+    return {.current = m_lastPresented, .next = firstWaiting(), .demanded = m_lastPresented != 0 && m_lastDemanded};
 }
 
 void TeachingRun::demand(int k) {
@@ -65,6 +100,7 @@ TeachingRun::Tick TeachingRun::present(int k, int minutes, bool demanded) {
     // Shown or not (a missing item is reported once), the period takes its turn.
     m_states[size_t(k)] = PeriodState::Presented;
     m_lastPresented = k;
+    m_lastDemanded = demanded;
     m_running = true;
     m_secondsLeft = minutes * 60;
     countDown();

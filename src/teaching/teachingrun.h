@@ -49,6 +49,11 @@ public:
     // The day to run from its first period (an empty day when it could not be read).
     void load(const DayRecord& d);
     const DayRecord& day() const { return m_day; }
+    // The day as its table stores it now, taken into the run that goes on: a period left as it
+    // was keeps its turn; a period changed, moved or added waits for its time (now its own);
+    // a period no longer active is never presented. The period last presented, when changed,
+    // is no longer the current one and stops counting. False when no period changed.
+    bool follow(const DayRecord& d);
 
     // The teacher demands period k (1..50), or the end of the day (kDayOver). Used by the next
     // tick that is not inside a running period.
@@ -58,6 +63,15 @@ public:
     // One tick at `now`. demandText is what the demand box shows: empty drops the demand, and
     // a text that is not the demanded period's start time cancels it.
     Tick tick(const QTime& now, const QString& demandText = {});
+
+    // What the screen's two boxes show: the current period (0: none), the next one in time
+    // order (kDayOver: the day has nothing more) or a demanded current period.
+    struct Board {
+        int current = 0;
+        int next = kDayOver;
+        bool demanded = false;
+    };
+    Board board() const;
 
     PeriodState state(int k) const;
     // The period last presented; 0 before the first.
@@ -79,6 +93,7 @@ private:
     std::vector<PeriodState> m_states = std::vector<PeriodState>(DayRecord::kPeriods + 1, PeriodState::Inactive);
     std::optional<int> m_demand;
     int m_lastPresented = 0;
+    bool m_lastDemanded = false;
     bool m_running = false;
     int m_secondsLeft = 0;
 };

@@ -1,46 +1,9 @@
 // A day of the class's time table made with two periods in TAVRIN TIME TABLE; TIMED TEACHING
 // then presents each period's question in the READER when the clock reaches its time.
 #include "platform/recordfile.h"
-#include "screenshotkit.h"
-#include "userhand.h"
+#include "teachingjourney.h"
 
 using namespace plat;
-
-namespace {
-// 3 June of the leap-year calendar.
-constexpr int kDay = 155;
-constexpr int kDayLength = 2000;
-// Offsets in a day record; period k's field is the (k - 1)th of its array.
-constexpr int kDayNo = 0, kStartTime = 93, kClassRow = 543, kSubjectRow = 743, kLessonRow = 943, kMenuRow = 1143,
-              kQuestionNo = 1243, kSlotStatus = 1443, kMinutes = 1493;
-
-class TeachingJourney : public JourneyTest {
-protected:
-    void SetUp() override {
-        JourneyTest::SetUp();
-        // What no screen of this story makes: a class in use with two questions in a menu.
-        sample = MakeSampleClass();
-        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")},
-                                                    {QStringLiteral("Nouns"), QStringLiteral("What is a noun?"), QStringLiteral("A naming word.")}});
-    }
-    void at(int h, int m) { clock->t = QDateTime(QDate(2024, 6, 3), QTime(h, m)); }
-    // The period's time cell clicked, the change agreed to and the time typed.
-    void retime(int period, const QString& time) {
-        willAnswer(QStringLiteral("Yes"));
-        willType(time);
-        click(QStringLiteral("Period %1 Time").arg(period));
-    }
-    // The question placed into the first free period, its menu chosen from the top.
-    void place(const QString& question) {
-        choose(QStringLiteral("Question class"), sample.cls);
-        choose(QStringLiteral("Question subject"), sample.sub);
-        choose(QStringLiteral("Question lesson"), sample.les);
-        choose(QStringLiteral("Question menu"), sample.menu);
-        choose(QStringLiteral("Question number"), question);
-    }
-    SampleClass sample;
-};
-} // namespace
 
 TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
     at(8, 40);
@@ -57,7 +20,6 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
     willAnswer(QStringLiteral("OK"));
     willAnswer(QStringLiteral("Yes"));
     choose(QStringLiteral("Table class"), sample.cls);
-    const QString file = QStringLiteral("C:\\quenbar\\dba\\cls\\c02\\01c02\\01c02orj.dat");
     const QString where = QStringLiteral("( ") + file + QStringLiteral(" )");
     EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("TavrinTimeTableNotFound") + where,
                                                 QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where,
@@ -126,4 +88,78 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
     EXPECT_EQ(readText(reader, QStringLiteral("txtmat")).trimmed(), QStringLiteral("Q.2 : What is a noun?"));
     EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:30AM"));
     EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+}
+
+TEST_F(TeachingJourney, ADaySavedWhileTheRunGoesOnIsFollowedWithoutARestart) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    place(QStringLiteral("2"));
+    place(QStringLiteral("1"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    retime(3, QStringLiteral("09:50AM"));
+    menu(QStringLiteral("&File|&Save"));
+    menu(QStringLiteral("&File|&Back"));
+
+    // Inside the first period the day is started: its question is presented.
+    at(9, 5);
+    QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    choose(QStringLiteral("Tavrin Class"), sample.cls);
+    menu(QStringLiteral("&Tavrin|&Start"));
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txttitle")), QStringLiteral("Verbs"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:00AM"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("09:30AM"));
+
+    // While it runs, the teacher frees the current period and the next and moves the last to 09:40.
+    bringToFront(QStringLiteral("TAVRIN"));
+    menu(QStringLiteral("&File|&Open Tavrin File"));
+    ASSERT_NE(bringToFront(QStringLiteral("TAVRIN TIME TABLE")), nullptr);
+    choose(QStringLiteral("Table class"), sample.cls);
+    retime(1, QStringLiteral("AVAILBL"));
+    retime(2, QStringLiteral("AVAILBL"));
+    retime(3, QStringLiteral("09:40AM"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(storedTime(1), "AVAILBL");
+    EXPECT_EQ(storedTime(2), "AVAILBL");
+    EXPECT_EQ(storedTime(3), "09:40AM");
+    menu(QStringLiteral("&File|&Back"));
+
+    // The next tick shows the day as stored: no current period, the moved one next.
+    tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QString());
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("09:40AM"));
+    // 09:30 comes and goes with nothing presented.
+    while (clock->t.time() < QTime(9, 39, 40)) letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << "the freed 09:30 period was presented";
+    // 09:40 presents the moved period's question.
+    while (clock->t.time() < QTime(9, 40, 20)) letTimePass(20);
+    reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txttitle")), QStringLiteral("Verbs"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:40AM"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+}
+
+TEST_F(TeachingJourney, ADayWithNoPeriodsSaysTheDayIsOver) {
+    at(9, 0);
+    ASSERT_NE(openTimeTable(), nullptr);
+    makeTable(sample.cls);
+    menu(QStringLiteral("&File|&Back"));
+    QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    choose(QStringLiteral("Tavrin Class"), sample.cls);
+    menu(QStringLiteral("&Tavrin|&Start"));
+    letTimePass(20);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
 }

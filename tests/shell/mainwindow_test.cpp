@@ -8,7 +8,9 @@
 #include "shell/startup.h"
 #include "shell/unloadall.h"
 
+#include <QCloseEvent>
 #include <QEvent>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -27,6 +29,25 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::Close) closed << o->objectName();
         return false;
+    }
+};
+// A window of its own that may keep itself open when asked to close (unsaved edits, the
+// question answered Cancel), and may show a notice as it closes (a save's "saved").
+template <int N> class StandIn : public QWidget {
+public:
+    static constexpr bool kMdiChild = false;
+    StandIn() { setObjectName(QStringLiteral("standin%1").arg(N)); }
+    bool keep = false;
+    bool notice = false;
+
+protected:
+    void closeEvent(QCloseEvent* e) override {
+        if (keep) {
+            e->ignore();
+            return;
+        }
+        if (notice) Forms::show<fcomsav1>();
+        e->accept();
     }
 };
 } // namespace
@@ -139,5 +160,52 @@ TEST_F(MainWindowTest, TheExamPaperMenusExitClosesAllTheSameWay) {
     EXPECT_EQ(order.closed.first(), QStringLiteral("fcomdba"));
     EXPECT_EQ(order.closed.last(), QStringLiteral("f10010mdi"));
     EXPECT_TRUE(Forms::openForms().isEmpty());
+    EXPECT_EQ(endedWith, 0);
+}
+
+TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryOtherFirstAndOneThatStaysKeepsTheProgram) {
+    f10010mdi* main = open();
+    QPointer<QWidget> first = Forms::show<StandIn<1>>();
+    auto* keeper = Forms::show<StandIn<2>>();
+    QPointer<QWidget> last = Forms::show<StandIn<3>>();
+    QPointer<QWidget> start = Forms::find<f10011sta>();
+    CloseOrder order;
+    for (QWidget* w : Forms::openForms()) order.watch(w);
+
+    // The one opened last goes; the one that keeps itself open stops the close there.
+    keeper->keep = true;
+    main->close();
+    processEvents();
+    EXPECT_EQ(order.closed, (QStringList{"f10010mdi", "standin3", "standin2"}));
+    EXPECT_TRUE(last.isNull());
+    EXPECT_EQ(Forms::openForms(), (QList<QWidget*>{main, start, first, keeper}));
+    EXPECT_TRUE(main->isVisible());
+    EXPECT_TRUE(keeper->isVisible());
+    EXPECT_TRUE(first->isVisible());
+    EXPECT_EQ(endedWith, -1000);
+
+    // The same at Exit: nothing before the one that stays is closed, and the program goes on.
+    order.closed.clear();
+    UnloadAll();
+    processEvents();
+    EXPECT_EQ(order.closed, QStringList{"standin2"});
+    EXPECT_EQ(Forms::openForms().size(), 4);
+    EXPECT_EQ(endedWith, -1000);
+
+    // Let go: every window closes, the last opened first, a notice its close showed too, and
+    // the program ends with no window left on screen.
+    order.closed.clear();
+    keeper->keep = false;
+    keeper->notice = true;
+    QPointer<QWidget> keeperGone = keeper;
+    main->close();
+    processEvents();
+    EXPECT_EQ(order.closed, (QStringList{"f10010mdi", "standin2", "standin1", "f10011sta"}));
+    EXPECT_TRUE(keeperGone.isNull());
+    EXPECT_TRUE(first.isNull());
+    EXPECT_TRUE(start.isNull());
+    EXPECT_FALSE(Forms::isLoaded<fcomsav1>());
+    EXPECT_TRUE(Forms::openForms().isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(endedWith, 0);
 }

@@ -288,6 +288,27 @@ void JourneyTest::menu(const QString& path) {
     }
 }
 
+namespace {
+// What the window system does for a frame's close button: a close request to the window.
+void askToClose(QWidget* top) {
+    QWindow* handle = top ? top->windowHandle() : nullptr;
+    ASSERT_NE(handle, nullptr) << "no window to close";
+    handle->close();
+}
+} // namespace
+
+void JourneyTest::closeFromTitleBar(const QString& title) {
+    QWidget* w = waitForWindow(title);
+    if (!w) return;
+    askToClose(w->window());
+    processEvents();
+}
+
+void JourneyTest::pressAltF4() {
+    askToClose(QApplication::activeWindow());
+    processEvents();
+}
+
 void JourneyTest::willAnswer(const QString& button) {
     static const QMap<QString, int16_t> answers = {
         {QStringLiteral("OK"), plat::vbOK}, {QStringLiteral("Yes"), plat::vbYes}, {QStringLiteral("No"), plat::vbNo},

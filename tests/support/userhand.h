@@ -41,7 +41,12 @@ protected:
     // window, as a keyboard user does; a bar entry whose marked letter another entry shares is
     // clicked at its centre instead.
     void menu(const QString& path);
-    // The next message box is answered with this button ("Yes", "No", "OK").
+    // A click on the close button of the title bar of the top-level window showing this titled
+    // window: the window system asks it to close, as it does for any frame's close button.
+    void closeFromTitleBar(const QString& title);
+    // Alt+F4, which the window system turns into the same request to the window in front.
+    void pressAltF4();
+    // The next message box is answered with this button ("Yes", "No", "Cancel", "OK").
     void willAnswer(const QString& button);
     // The next input box gets this text typed (nullopt: Cancel).
     void willType(const std::optional<QString>& text);

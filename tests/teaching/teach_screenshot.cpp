@@ -1,6 +1,7 @@
-// Shows the teaching screen running a day (teach_screenshot DRIVES_DIR day [SECONDS [PNG]]) or the
-// start screen in the main window (teach_screenshot DRIVES_DIR start [SECONDS]), for a
-// screenshot on a real display (not a test). The day's first period began ten minutes ago.
+// Shows the teaching screen running a day (teach_screenshot DRIVES_DIR day [SECONDS [PNG]]), a day
+// with no periods (... empty ...), or the start screen in the main window (teach_screenshot
+// DRIVES_DIR start [SECONDS]), for a screenshot on a real display (not a test). The day's first
+// period began ten minutes ago.
 #include "app/applications.h"
 #include "lists/classtree.h"
 #include "platform/drivepaths.h"
@@ -19,7 +20,7 @@
 #include <QTimer>
 
 namespace {
-void storeRunningDay(FileList& opened, const SampleClass& tree) {
+void storeRunningDay(FileList& opened, const SampleClass& tree, bool periods) {
     const QString speech = QStringLiteral("Parts of speech"), tenses = QStringLiteral("Tenses");
     StoreSampleQuestions(
         tree.questionIndex,
@@ -30,6 +31,7 @@ void storeRunningDay(FileList& opened, const SampleClass& tree) {
     FileInfo tt;
     TimeTableFile(tree.cls, tt);
     CreateTimeTableFile(tt);
+    if (!periods) return;
     DayRecord d;
     d.DayNo = int16_t(TodayDayNo());
     ReadDayPage(opened, tt, d);
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
         plat::Forms::show<f1302sta>();
     } else {
         const SampleClass tree = MakeSampleClass();
-        storeRunningDay(context.fileList(), tree);
+        storeRunningDay(context.fileList(), tree, QString::fromLocal8Bit(argv[2]) != u"empty");
         context.request(AppContext::Application::Teaching);
         f1304orv* f = plat::Forms::find<f1304orv>();
         if (!f) return 3;

@@ -3,6 +3,7 @@
 #include "teaching/teachingrun.h"
 
 #include <QStringList>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -188,4 +189,110 @@ TEST(TeachingRun, ADayThatCouldNotBeReadIsOverAndRestartForgetsTheDay) {
     // The teacher's choice of date is not the day's: it stays.
     EXPECT_EQ(run.mode(), TeachingRun::Mode::Custom);
     EXPECT_EQ(run.dayNo(), 77);
+}
+
+// A day saved while the run goes on: each change to the running day and what the run does next.
+TEST(TeachingRun, TheRunFollowsItsDayAsTheTableNowStoresIt) {
+    // Period 1 presented at 09:05 and running; 2 and 3 wait for 09:30 and 10:00.
+    const DayRecord before = dayOf({{"09:05AM", 25}, {"09:30AM", 10}, {"10:00AM", 10}});
+    struct Change {
+        const char* what;
+        std::function<void(DayRecord&)> edit;
+        bool changed;
+        bool stillRunning;   // period 1 goes on counting
+        int current, next;   // the board after it
+        QTime at;            // the first minute a period is due afterwards
+        int presented;       // and the period presented then (0: the day is over)
+    };
+    const Change cases[] = {
+        {"nothing", [](DayRecord&) {}, false, true, 1, 2, QTime(9, 30), 2},
+        {"the day's info only", [](DayRecord& d) { d.DayInfo = QStringLiteral("x"); }, false, true, 1, 2, QTime(9, 30), 2},
+        {"a later period freed", [](DayRecord& d) { d.slot(2).StartTime = QStringLiteral("AVAILBL"); },
+         true, true, 1, 3, QTime(10, 0), 3},
+        {"a later period switched off", [](DayRecord& d) { d.slot(2).SlotStatus = QStringLiteral("N"); },
+         true, true, 1, 3, QTime(10, 0), 3},
+        {"a later period moved later", [](DayRecord& d) { d.slot(2).StartTime = QStringLiteral("10:30AM"); },
+         true, true, 1, 3, QTime(10, 0), 3},
+        {"a later period moved earlier", [](DayRecord& d) { d.slot(3).StartTime = QStringLiteral("09:25AM"); },
+         true, true, 1, 3, QTime(9, 30), 3},
+        {"the running period freed", [](DayRecord& d) { d.slot(1).StartTime = QStringLiteral("AVAILBL"); },
+         true, false, 0, 2, QTime(9, 30), 2},
+        {"the running period moved later", [](DayRecord& d) { d.slot(1).StartTime = QStringLiteral("11:00AM"); },
+         true, false, 0, 2, QTime(9, 30), 2},
+        {"the running period given another question", [](DayRecord& d) { d.slot(1).QuestionNo = 9; },
+         true, false, 0, 1, QTime(9, 10), 1},
+        {"every period freed", [](DayRecord& d) { ClearDayRecord(d); }, true, false, 0, kOver, QTime(9, 10), 0},
+        {"a period added", [](DayRecord& d) { d.slot(7) = dayOf({{"09:15AM", 5}}).slot(1); },
+         true, true, 1, 7, QTime(9, 30), 2},
+    };
+    for (const Change& c : cases) {
+        TeachingRun run = running(before);
+        ASSERT_EQ(run.tick(QTime(9, 5)).period, 1) << c.what;
+        DayRecord now = before;
+        c.edit(now);
+        EXPECT_EQ(run.follow(now), c.changed) << c.what;
+        EXPECT_EQ(run.periodRunning(), c.stillRunning) << c.what;
+        EXPECT_EQ(run.board().current, c.current) << c.what;
+        EXPECT_EQ(run.board().next, c.next) << c.what;
+        EXPECT_FALSE(run.board().demanded) << c.what;
+        EXPECT_EQ(run.day().slot(1).StartTime, now.slot(1).StartTime) << c.what;
+        // The clock goes on; the first period presented is the one the stored day now names.
+        int presented = 0;
+        for (QTime t = QTime(9, 5, 20); t <= c.at && !presented; t = t.addSecs(20)) {
+            const TeachingRun::Tick tick = run.tick(t);
+            if (tick.step == Step::Present) presented = tick.period;
+            if (tick.step == Step::DayOver) break;
+        }
+        EXPECT_EQ(presented, c.presented) << c.what;
+    }
+}
+
+TEST(TeachingRun, APeriodFreedIsNeverPresentedAndAMovedOneComesAtItsNewTime) {
+    TeachingRun run = running(dayOf({{"09:05AM", 5}, {"09:30AM", 10}, {"10:00AM", 10}}));
+    ASSERT_EQ(run.tick(QTime(9, 5)).period, 1);
+    runOut(run, QTime(9, 5));
+    // Period 1, over, moved to 11:00: its turn comes again at its new time; 2 is freed.
+    DayRecord d = run.day();
+    d.slot(1).StartTime = QStringLiteral("11:00AM");
+    d.slot(2).StartTime = QStringLiteral("AVAILBL");
+    ASSERT_TRUE(run.follow(d));
+    EXPECT_EQ(run.state(1), State::Waiting);
+    EXPECT_EQ(run.state(2), State::Inactive);
+    EXPECT_EQ(run.timeOrder(), (std::vector<int>{3, 1}));
+    EXPECT_EQ(run.tick(QTime(9, 30)).step, Step::Waiting);
+    TeachingRun::Tick t = run.tick(QTime(10, 0));
+    EXPECT_EQ(t.period, 3);
+    EXPECT_EQ(t.next, 1);
+    runOut(run, QTime(10, 0));
+    EXPECT_EQ(run.tick(QTime(10, 30)).step, Step::Waiting);
+    t = run.tick(QTime(11, 0));
+    EXPECT_EQ(t.period, 1);
+    EXPECT_EQ(t.next, kOver);
+    EXPECT_EQ(run.board().current, 1);
+    EXPECT_EQ(run.board().next, kOver);
+
+    // A run that has not loaded its day yet takes nothing: its first tick reads the day whole.
+    TeachingRun fresh;
+    EXPECT_FALSE(fresh.follow(d));
+    EXPECT_FALSE(fresh.loaded());
+}
+
+TEST(TeachingRun, TheBoardShowsTheCurrentAndTheNextPeriod) {
+    TeachingRun run = running(dayOf({{"09:05AM", 1}, {"11:00AM", 10}}));
+    EXPECT_EQ(run.board().current, 0);
+    EXPECT_EQ(run.board().next, 1);
+    run.tick(QTime(9, 5));
+    EXPECT_EQ(run.board().current, 1);
+    EXPECT_EQ(run.board().next, 2);
+    runOut(run, QTime(9, 5));
+    run.demand(2);
+    run.tick(QTime(9, 6), QStringLiteral("11:00AM"));
+    EXPECT_EQ(run.board().current, 2);
+    EXPECT_TRUE(run.board().demanded);
+    EXPECT_EQ(run.board().next, kOver);
+
+    TeachingRun empty = running(dayOf({}));
+    EXPECT_EQ(empty.board().current, 0);
+    EXPECT_EQ(empty.board().next, kOver);
+    EXPECT_EQ(empty.tick(QTime(9, 0)).step, Step::DayOver);
 }

@@ -4,6 +4,7 @@
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <algorithm>
 #include <vector>
 
 namespace plat {
@@ -67,27 +68,35 @@ void Forms::showForm(QWidget* w) {
 
 bool Forms::unload(QWidget* w) {
     if (!w) return true;
-    // A window whose user kept unsaved edits (Cancel to its save question) stays open.
+    const QPointer<QWidget> alive(w);
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    // Its own close first: it may keep itself open (unsaved edits, the question cancelled).
     if (!w->close()) return false;
-    auto& e = entries();
-    std::erase_if(e, [w](const Entry& x) { return x.widget == w; });
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    std::erase_if(entries(), [w](const Entry& x) { return x.widget == w; });
+    if (sub) {
         sub->hide();
         sub->deleteLater();
-    } else {
-        w->deleteLater();
+    } else if (alive) {
+        alive->deleteLater();
     }
     return true;
 }
 
-bool Forms::unloadAll() {
-    prune();
-    while (!entries().empty()) {
-        QWidget* w = entries().back().widget;
-        if (!w) entries().pop_back();
-        else if (!unload(w)) return false;
+bool Forms::unloadAll(const QWidget* keep) {
+    // Rounds, so that a window opened by another's close goes too; bounded, so that a window
+    // that opens itself again cannot hold the program.
+    constexpr int kRounds = 8;
+    for (int round = 0; round < kRounds; ++round) {
+        prune();
+        QList<QPointer<QWidget>> open;
+        for (auto e = entries().rbegin(); e != entries().rend(); ++e)
+            if (e->widget && e->widget != keep) open << e->widget;
+        if (open.isEmpty()) return true;
+        for (const QPointer<QWidget>& w : open)
+            if (w && !unload(w)) return false;
     }
-    return true;
+    prune();
+    return std::none_of(entries().begin(), entries().end(), [keep](const Entry& e) { return e.widget != keep; });
 }
 
 QList<QWidget*> Forms::openForms() {

@@ -1,9 +1,11 @@
 #pragma once
 // The open windows. A window is created at the first access to it (its load runs then) and
-// is unloaded by its own Back/Exit or by unloadAll, which closes the last opened first. A window
-// with unsaved edits may refuse to close (its closeEvent ignored on the user's Cancel): it stays.
+// is unloaded by its own Back/Exit or by unloadAll, which closes the last opened first.
 // A window says whether it lives inside the main window's work area or on its own:
 //     static constexpr bool kMdiChild = true;
+// Unloading closes a window through its own close (QWidget::close, so its closeEvent runs): a
+// window with unsaved edits asks there and ignores the event when the user cancels; it then
+// stays open and listed, and unload/unloadAll return false.
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -33,16 +35,17 @@ public:
         return t;
     }
     template <class T> static bool unload() {
-        QWidget* w = lookup(typeid(T));
-        return !w || unload(w);
+        if (QWidget* w = lookup(typeid(T))) return unload(w);
+        return true;
     }
 
     static void showForm(QWidget* w);
     // Closes and destroys the window; a later access creates a new one. False when the window
-    // refused to close: it stays open and listed.
+    // kept itself open.
     static bool unload(QWidget* w);
-    // Every open window, last opened first; stops at the first that refuses (false).
-    static bool unloadAll();
+    // Every open window but `keep`, last opened first; a window opened by another's close (a
+    // notice) is closed after them. Stops at the first window that keeps itself open (false).
+    static bool unloadAll(const QWidget* keep = nullptr);
     // In creation order.
     static QList<QWidget*> openForms();
 

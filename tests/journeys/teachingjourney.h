@@ -1,0 +1,57 @@
+#pragma once
+// The timed-teaching journeys' start: a class in use with two questions in a menu, the clock
+// set by the story, and the steps a teacher repeats in TAVRIN TIME TABLE.
+#include "screenshotkit.h"
+#include "userhand.h"
+
+class TeachingJourney : public JourneyTest {
+protected:
+    // 3 June of the leap-year calendar, the day the clock shows.
+    static constexpr int kDay = 155;
+    static constexpr int kDayLength = 2000;
+    // Offsets in a day record; period k's field is the (k - 1)th of its array.
+    static constexpr int kDayNo = 0, kStartTime = 93, kClassRow = 543, kSubjectRow = 743, kLessonRow = 943,
+                         kMenuRow = 1143, kQuestionNo = 1243, kSlotStatus = 1443, kMinutes = 1493;
+    // The sample class's time table.
+    const QString file = QStringLiteral("C:\\quenbar\\dba\\cls\\c02\\01c02\\01c02orj.dat");
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // What no screen of this story makes: a class in use with two questions in a menu.
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")},
+                                                    {QStringLiteral("Nouns"), QStringLiteral("What is a noun?"), QStringLiteral("A naming word.")}});
+    }
+    void at(int h, int m) { clock->t = QDateTime(QDate(2024, 6, 3), QTime(h, m)); }
+    // The period's time cell clicked, the change agreed to and the time typed.
+    void retime(int period, const QString& time) {
+        willAnswer(QStringLiteral("Yes"));
+        willType(time);
+        click(QStringLiteral("Period %1 Time").arg(period));
+    }
+    // The question placed into the first free period, its menu chosen from the top.
+    void place(const QString& question) {
+        choose(QStringLiteral("Question class"), sample.cls);
+        choose(QStringLiteral("Question subject"), sample.sub);
+        choose(QStringLiteral("Question lesson"), sample.les);
+        choose(QStringLiteral("Question menu"), sample.menu);
+        choose(QStringLiteral("Question number"), question);
+    }
+    // From the start screen to TAVRIN and its "Open Tavrin File": the editor, in front.
+    QWidget* openTimeTable() {
+        if (!openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN"))) return nullptr;
+        bringToFront(QStringLiteral("TAVRIN"));
+        menu(QStringLiteral("&File|&Open Tavrin File"));
+        return bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
+    }
+    // A table class chosen whose table is missing: made new, today's day shown, every period free.
+    void makeTable(const QString& cls) {
+        willAnswer(QStringLiteral("OK"));
+        willAnswer(QStringLiteral("Yes"));
+        choose(QStringLiteral("Table class"), cls);
+    }
+    // The start time of period k of the stored day.
+    QByteArray storedTime(int k, int day = kDay) const { return record(file, kDayLength, day).mid(kStartTime + 7 * (k - 1), 7); }
+
+    SampleClass sample;
+};

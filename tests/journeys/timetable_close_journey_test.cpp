@@ -1,0 +1,98 @@
+// A period changed in TAVRIN TIME TABLE and the day left unsaved: every way out of the day asks
+// to save it first, and the answer decides what the file holds.
+#include "teachingjourney.h"
+
+#include <vector>
+
+namespace {
+enum Way { TitleBar, Back, AnotherDay, AnotherClass };
+const char* const kWayNames[] = {"TitleBar", "Back", "AnotherDay", "AnotherClass"};
+
+struct Case {
+    Way way;
+    const char* answer;
+};
+void PrintTo(const Case& c, std::ostream* os) { *os << kWayNames[c.way] << ' ' << c.answer; }
+
+class TimeTableCloseJourney : public TeachingJourney, public ::testing::WithParamInterface<Case> {
+protected:
+    void SetUp() override {
+        TeachingJourney::SetUp();
+        other = UseSampleClass(8).item;
+    }
+    // The way out as the user takes it.
+    void take(Way way) {
+        switch (way) {
+        case TitleBar: closeFromTitleBar(QStringLiteral("TAVRIN TIME TABLE")); break;
+        case Back: menu(QStringLiteral("&File|&Back")); break;
+        case AnotherDay: choose(QStringLiteral("Date"), QStringLiteral("1-January")); break;
+        case AnotherClass: choose(QStringLiteral("Table class"), other); break;
+        }
+    }
+    QString other;  // a second class in use, its table not made yet
+};
+} // namespace
+
+TEST_P(TimeTableCloseJourney, AChangedPeriodIsSavedDroppedOrKeptAsTheUserAnswers) {
+    const Way way = GetParam().way;
+    const char* const name = kWayNames[way];
+    const QString answer = QLatin1String(GetParam().answer);
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    retime(1, QStringLiteral("09:00AM"));
+    const QByteArray before = fileBytes(file);
+    ASSERT_EQ(storedTime(1), "AVAILBL");
+    dialogs->asked.clear();
+
+    willAnswer(answer);
+    if (answer != u"Cancel" && way == AnotherClass) {
+        // The other class's table is missing: made new.
+        willAnswer(QStringLiteral("OK"));
+        willAnswer(QStringLiteral("Yes"));
+    }
+    take(way);
+
+    ASSERT_FALSE(dialogs->asked.empty()) << name << ": nothing was asked";
+    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Do You Want To Save 3-June?")) << name;
+    EXPECT_EQ(dialogs->asked.front().buttons, plat::Buttons::YesNoCancel) << name;
+    EXPECT_EQ(dialogs->pendingAnswers(), 0) << name;
+    if (answer == u"Yes") {
+        EXPECT_EQ(storedTime(1), "09:00AM") << name;
+        EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("saved")) << name;
+    } else {
+        EXPECT_EQ(fileBytes(file), before) << name;
+    }
+    if (answer == u"Cancel") {
+        // Nothing left: the editor shows the changed day, the class and day it was on.
+        table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
+        ASSERT_NE(table, nullptr) << name;
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM")) << name;
+        EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("3-June")) << name;
+        EXPECT_TRUE(readText(table, QStringLiteral("Table class")).startsWith(sample.cls)) << name;
+        // Left unsaved, it asks again the next time.
+        willAnswer(QStringLiteral("Cancel"));
+        take(way);
+        EXPECT_EQ(dialogs->asked.size(), 2u) << name;
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN TIME TABLE"))) << name;
+    } else if (way == TitleBar || way == Back) {
+        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN TIME TABLE"))) << name;
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN"))) << name;
+    } else {
+        // The day chosen is shown, as stored.
+        table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
+        ASSERT_NE(table, nullptr) << name;
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("AVAILBL")) << name;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryWayOut, TimeTableCloseJourney,
+                         ::testing::ValuesIn(std::vector<Case>{
+                             {TitleBar, "Yes"}, {TitleBar, "No"}, {TitleBar, "Cancel"},
+                             {Back, "Yes"}, {Back, "No"}, {Back, "Cancel"},
+                             {AnotherDay, "Yes"}, {AnotherDay, "No"}, {AnotherDay, "Cancel"},
+                             {AnotherClass, "Yes"}, {AnotherClass, "No"}, {AnotherClass, "Cancel"}}),
+                         [](const ::testing::TestParamInfo<Case>& i) {
+                             return std::string(kWayNames[i.param.way]) + i.param.answer;
+                         });
