@@ -234,7 +234,7 @@ int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexReco
         r.setTitle(rtrimBlanks(t.Heading));
         r.setText(QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"));
         r.setAnswer(QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer), true);
-        ctx.request(AppContext::Application::Reader);
+        // The count-down presents the READER, without taking the keyboard from a window being typed in.
         r.startCountdown(numberText(minutes));
         return 0;
     });

@@ -105,7 +105,11 @@ void JourneyTest::startAgain() {
 void JourneyTest::type(const QString& text) {
     QWidget* w = QApplication::focusWidget();
     ASSERT_NE(w, nullptr) << "nothing has focus to type " << text.toStdString() << " into";
-    QTest::keyClicks(w, text);
+    for (const QChar c : text) {
+        // A letter beyond Latin-1 comes as a keyboard of its script sends it: text, no key code.
+        if (c.unicode() > 0xFF) QTest::sendKeyEvent(QTest::Click, w, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        else QTest::keyClick(w, c.toLatin1());
+    }
     processEvents();
 }
 
