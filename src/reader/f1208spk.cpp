@@ -432,10 +432,10 @@ private:
     bool m_userChose = false;
 };
 
-// A period's READER comes up over the other windows without taking the keyboard from the one
-// the user is typing in (the time table, say); with none of the suite's windows active it is
-// shown as any window is.
-f1208spk* presentForPeriod() {
+// The READER asked for by a timer (a period's) comes up over the other windows without taking
+// the keyboard from the one the user is typing in (the time table, say); with none of the
+// suite's windows active it is shown as any window is.
+f1208spk* showWithoutKeys() {
     QWidget* typing = QApplication::activeWindow();
     f1208spk* w = Forms::get<f1208spk>();
     if (!typing || typing == w) {
@@ -454,14 +454,16 @@ f1208spk* presentForPeriod() {
 } // namespace
 
 void InstallReader(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Reader) Forms::show<f1208spk>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a != AppContext::Application::Reader) return;
+        if (ctx.requestedByTimer()) showWithoutKeys();
+        else Forms::show<f1208spk>();
     });
     ReaderModel& model = ctx.reader();
     QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [] { Forms::get<f1208spk>()->PrepareReaderWords(); });
     QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [](const QString& minutes, bool on) {
-        // A period starts the READER it is for; stopping one leaves a closed READER closed.
-        f1208spk* w = on ? presentForPeriod() : Forms::find<f1208spk>();
+        // A period (a timer's) starts the READER it is for; stopping one leaves a closed READER closed.
+        f1208spk* w = on ? showWithoutKeys() : Forms::find<f1208spk>();
         if (w) w->startPeriod(minutes, on);
     });
 }
