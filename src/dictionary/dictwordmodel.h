@@ -48,6 +48,38 @@ public:
 
     DictRowBoxes& row(int i) { return rows[i]; }
 
+    // Unsaved edits of the word on show: what a save would write differs from what the word
+    // was when it was last shown from its letter file, saved, or let go by the user. The
+    // colours of the Y/N box and the Regional tick are a look and a choice, not the word's text.
+    void markKept() {
+        m_kept = image();
+        m_autoSaveEdits = false;
+        m_toldRefusal.clear();
+    }
+    bool hasUnsavedEdits() const { return image() != m_kept; }
+    // Auto Save ticked or unticked by the user or a routine. Edits made while it was ticked
+    // stay the timer's to save, even when the box is unticked before the next tick.
+    void setAutoSave(bool on) {
+        if (chkasave && !on && hasUnsavedEdits()) m_autoSaveEdits = true;
+        chkasave = on;
+    }
+    // What must happen before the word on show gives way (Search, a pick from the list, Back,
+    // Exit, the window's close): nothing, a save first, or the user's answer.
+    enum class Leaving { Free, SaveFirst, Ask };
+    Leaving beforeLeaving() const {
+        if (!hasUnsavedEdits()) return Leaving::Free;
+        return chkasave || m_autoSaveEdits ? Leaving::SaveFirst : Leaving::Ask;
+    }
+    // The timer's save was refused because of this box's text: true the first time, so that
+    // the user is told once, and again only after the text could be stored or another box is
+    // refused.
+    bool firstRefusal(const QString& box) {
+        if (box == m_toldRefusal) return false;
+        m_toldRefusal = box;
+        return true;
+    }
+    void refusalCleared() { m_toldRefusal.clear(); }
+
     // Routines call this once they are done with the boxes.
     void tellChanged() { emit changed(); }
     void tellWordListChanged() { emit wordListChanged(); }
@@ -55,4 +87,22 @@ public:
 signals:
     void changed();
     void wordListChanged();
+
+private:
+    // Everything of the word on show that a save writes.
+    QString image() const {
+        QStringList parts;
+        for (int i = 1; i <= kRows; ++i) {
+            const DictRowBoxes& b = rows[i];
+            parts << b.txt0 << b.txt0Tip << b.txt1 << b.txt2 << b.txt3 << (i > 20 ? b.txt3Tip : QString());
+        }
+        for (int k = 1; k <= kPictures; ++k) parts << txtpicno[k];
+        for (int k = 1; k <= kRegional; ++k) parts << mnuregi[k].caption << QString::number(mnuregi[k].visible);
+        parts << txtyes;
+        return parts.join(QChar(0));
+    }
+
+    QString m_kept = image();
+    bool m_autoSaveEdits = false;
+    QString m_toldRefusal;
 };

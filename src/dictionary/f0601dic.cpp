@@ -9,6 +9,7 @@
 #include "formats/f0602fmt.h"
 #include "platform/drivepaths.h"
 #include "platform/recorder.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -19,6 +20,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QDir>
 #include <cmath>
 #include <QEvent>
@@ -275,7 +277,7 @@ void f0601dic::build() {
     });
     lblsearch->installEventFilter(this);
     connect(txtyes, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.txtyes = t; });
-    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.chkasave = on; });
+    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.setAutoSave(on); });
     connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
         m_model.chkabbrs = on;
         chkabbrs_Click();
@@ -436,6 +438,7 @@ void f0601dic::Form_Load() {
         // The saved looks of the form and its letter box; no start screen applies them here.
         LoadDictFormats(*this, AppContext::current().fileAidTable());
         JoinDictFormats(AppContext::current().forms(), *this);
+        m_model.markKept();
         Timer1->start();
         return 0;
     });
@@ -551,6 +554,7 @@ void f0601dic::cmbword_KeyUp(int keyCode) {
 void f0601dic::cmbword_Click() { lblsearch_Click(); }
 
 void f0601dic::lblsearch_Click() {
+    if (!wordMayGo()) return;
     Trapped("601:03", trap::silent(), [&]() -> int16_t {
         m_model.cmbword = cmbword->currentText();
         m_model.txtflag = QStringLiteral("1");
@@ -567,15 +571,25 @@ void f0601dic::lblsearch_Click() {
     });
 }
 
-void f0601dic::mnusave_Click() { saveWord(true); }
+void f0601dic::mnusave_Click() { saveWord(cmbword->currentText(), true); }
 
-void f0601dic::saveWord(bool asked) {
+bool f0601dic::saveWord(const QString& typed, bool asked) {
+    bool saved = false;
+    auto tell = [](const QString& text) {
+        if (auto& popup = services().popup) popup->show(text);
+    };
     Trapped("601:05", trap::silent(), [&]() -> int16_t {
-        const QString word = trimBlanks(cmbword->currentText());
+        const QString word = trimBlanks(typed);
         m_model.cmbword = cmbword->currentText();
-        m_model.rows[1].txt3 = word;
-        if (trimBlanks(word.toLower()).isEmpty()) return 0;
-        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) return 0;
+        // A save asked for says why nothing was saved; the timer's is quiet and tries again.
+        if (trimBlanks(word.toLower()).isEmpty()) {
+            if (asked) say(QStringLiteral("Enter Word"));
+            return 0;
+        }
+        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) {
+            if (asked) say(QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved"));
+            return 0;
+        }
         const QString yes = txtyes->text().toUpper();
         if (yes == QLatin1String("N")) {
             m_model.txtyesBackColor = kWhite;
@@ -583,24 +597,67 @@ void f0601dic::saveWord(bool asked) {
             m_model.txtyesBackColor = kGreen;
         } else {
             // Only a Save the user asked for takes them to the mark; the timer never moves the focus.
-            if (asked) txtyes->setFocus();
+            if (asked) {
+                say(QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: ") + word + QStringLiteral(" is not saved"));
+                txtyes->setFocus();
+            }
             return 0;
         }
         m_model.txtyes = yes;
+        const QString shown = m_model.rows[1].txt3;
+        m_model.rows[1].txt3 = word;
         DictWordRecord r;
         r.SaveFlag = QStringLiteral("N");
         r.row(1) = word.toLower();
         r.KeyLength = int16_t(word.size());
         r.RecordNo = number(m_model.txtrecno);
-        if (SaveDictWord(m_model, r, &m_words) == 0)
-            if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+        // The timer's refusal never comes as a box: it would take the keys being typed.
+        TextRefusal refusal;
+        saved = SaveDictWord(m_model, r, &m_words, asked ? nullptr : &refusal) == 0;
+        if (saved) {
+            tell(QStringLiteral("     Saved "));
+        } else {
+            m_model.rows[1].txt3 = shown;  // the word on show is still the one shown
+            if (!refusal.box.isEmpty() && m_model.firstRefusal(refusal.box)) tell(refusal.message);
+        }
+        if (!asked && refusal.box.isEmpty()) m_model.refusalCleared();
         showModel();
         return 0;
     });
+    return saved;
+}
+
+QString f0601dic::shownWord() const {
+    const QString shown = trimBlanks(m_model.rows[1].txt3);
+    return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
+}
+
+bool f0601dic::wordMayGo() {
+    using Leaving = DictWordModel::Leaving;
+    const Leaving step = m_model.beforeLeaving();
+    if (step == Leaving::Free) return true;
+    const QString word = shownWord();
+    // A save that fails has said why; the user then decides.
+    if (step == Leaving::SaveFirst && saveWord(word, true)) return true;
+    const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
+    switch (askSave(question)) {
+    case SaveChoice::Save: return saveWord(word, true);
+    case SaveChoice::Discard: m_model.markKept(); return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void f0601dic::closeEvent(QCloseEvent* e) {
+    if (!wordMayGo()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) saveWord(false);
+    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) saveWord(cmbword->currentText(), false);
 }
 
 void f0601dic::txt3_KeyUp(int row) {
@@ -723,9 +780,12 @@ void f0601dic::mnuprint1_Click(int index) {
 
 void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
 
-void f0601dic::mnuclose_Click() { Forms::unload(this); }
+void f0601dic::mnuclose_Click() {
+    if (wordMayGo()) Forms::unload(this);
+}
 
 void f0601dic::mnuexit_Click() {
+    if (!wordMayGo()) return;
     Trapped("601:09", trap::message(), [&]() -> int16_t {
         Forms::unloadAll();
         return 0;

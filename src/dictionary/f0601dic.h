@@ -97,6 +97,8 @@ public:
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override;
+    // The title bar's close and Alt+F4: refused when the user keeps an unsaved word (Cancel).
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
@@ -104,8 +106,14 @@ private:
     void buildMenus();
     void layOut();
     void placeRows();
-    // Save, asked for by the user (mnusave) or by the Auto Save timer.
-    void saveWord(bool asked);
+    // Saves the word on show under this headword, asked for by the user (mnusave, leaving) or
+    // by the Auto Save timer; true when it is written.
+    bool saveWord(const QString& word, bool asked);
+    // The headword of the word on show; before any is shown, the word in the search box.
+    QString shownWord() const;
+    // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits
+    // are saved (Auto Save) or asked about; false when the user keeps it on show.
+    bool wordMayGo();
     void showModel();
     void showWordList();
     void showPictures();

@@ -90,6 +90,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
         form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
         return 0;
     });
+    form.markKept();  // no word on show: nothing of one is unsaved
     form.tellChanged();
     return result;
 }
@@ -175,6 +176,7 @@ int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
         form.chkvid = filled(24);
         return 0;
     });
+    if (result == 0) form.markKept();
     form.tellChanged();
     return result;
 }
@@ -325,7 +327,7 @@ int16_t DictWordCount(DictWordRecord& r) {
     });
 }
 
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words) {
+int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, TextRefusal* quiet) {
     MessageRecord m;
     const QString oldRecNo = form.txtrecno, oldCount = form.txttwords;
     const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
@@ -338,7 +340,12 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
             for (const auto& [text, where] : boxes) {
                 QString w = where;
                 w[0] = w[0].toUpper();
-                if (RefuseUnstorableText(w, trimBlanks(*text))) return 1;
+                if (!quiet) {
+                    if (RefuseUnstorableText(w, trimBlanks(*text))) return 1;
+                } else if (QString refusal = UnstorableTextMessage(w, trimBlanks(*text)); !refusal.isEmpty()) {
+                    *quiet = {w, refusal};
+                    return 1;
+                }
             }
         }
         m.MessageText = QStringLiteral("Can Not Copy");
@@ -423,6 +430,8 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
     if (result != 0) {  // nothing was written: the form shows what it showed
         form.txtrecno = oldRecNo;
         form.txttwords = oldCount;
+    } else {
+        form.markKept();
     }
     form.tellChanged();
     return result;

@@ -15,10 +15,15 @@ class DictWordIndex;
 int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words = nullptr);
 // 0 found, 1 not found, 2 the letter file is damaged (a search has said so).
 int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words = nullptr);
+// A refusal of text the record cannot keep: the box as the screen names it, and what to say.
+struct TextRefusal {
+    QString box, message;
+};
 // Appends (SaveFlag "Y") or rewrites the word of row 1 at RecordNo; never another word's record.
 // A row whose text the record cannot keep byte for byte is refused, with nothing written; so is
-// a save into a letter file whose count does not fit its length.
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr);
+// a save into a letter file whose count does not fit its length. The refusal is said in a box,
+// or, given `quiet` (a save nobody asked for just now), only put there for the caller to tell.
+int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr, TextRefusal* quiet = nullptr);
 // A headword the letter files cannot take (a character beyond their code page, a first
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);

@@ -13,8 +13,12 @@
 #include "suite/mtrap.h"
 #include "suite/readermodel.h"
 
+#include <QApplication>
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QPointer>
+#include <QWindow>
 
 using namespace plat;
 
@@ -394,15 +398,72 @@ int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_
     return 0;
 }
 
+namespace {
+// Hands the keyboard back to the window that had it when a READER shown without activating is
+// activated all the same by the window system (one that ignores the hint, the offscreen one):
+// only that first activation, soon after the showing, and not after the user clicked the READER.
+class KeyboardKeeper : public QObject {
+public:
+    KeyboardKeeper(QWidget* reader, QWidget* typing) : QObject(reader), m_reader(reader), m_typing(typing) {
+        m_since.start();
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::activated);
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == m_reader)
+            m_userChose = true;
+        return false;
+    }
+
+private:
+    void activated(QWindow* now) {
+        const bool byShowing = !m_userChose && m_since.elapsed() < 1000 && now && now == m_reader->windowHandle();
+        if (byShowing && m_typing) m_typing->activateWindow();
+        qApp->removeEventFilter(this);
+        disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
+    }
+
+    QWidget* m_reader;
+    QPointer<QWidget> m_typing;
+    QElapsedTimer m_since;
+    bool m_userChose = false;
+};
+
+// The READER asked for by a timer (a period's) comes up over the other windows without taking
+// the keyboard from the one the user is typing in (the time table, say); with none of the
+// suite's windows active it is shown as any window is.
+f1208spk* showWithoutKeys() {
+    QWidget* typing = QApplication::activeWindow();
+    f1208spk* w = Forms::get<f1208spk>();
+    if (!typing || typing == w) {
+        Forms::showForm(w);
+        return w;
+    }
+    if (!w->isVisible()) {
+        new KeyboardKeeper(w, typing);
+        w->setAttribute(Qt::WA_ShowWithoutActivating);
+        w->show();
+        w->setAttribute(Qt::WA_ShowWithoutActivating, false);
+    }
+    w->raise();
+    return w;
+}
+} // namespace
+
 void InstallReader(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Reader) Forms::show<f1208spk>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a != AppContext::Application::Reader) return;
+        if (ctx.requestedByTimer()) showWithoutKeys();
+        else Forms::show<f1208spk>();
     });
     ReaderModel& model = ctx.reader();
     QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [] { Forms::get<f1208spk>()->PrepareReaderWords(); });
     QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [](const QString& minutes, bool on) {
-        // A period starts the READER it is for; stopping one leaves a closed READER closed.
-        f1208spk* w = on ? Forms::show<f1208spk>() : Forms::find<f1208spk>();
+        // A period (a timer's) starts the READER it is for; stopping one leaves a closed READER closed.
+        f1208spk* w = on ? showWithoutKeys() : Forms::find<f1208spk>();
         if (w) w->startPeriod(minutes, on);
     });
 }

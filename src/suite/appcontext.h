@@ -81,6 +81,15 @@ public:
     // the UPLOAD DATA window.
     enum class Application { Dictionary, Books, Teaching, Papers, TimeTable, Reader, Upload };
     void request(Application a) { emit applicationRequested(a); }
+    // The same from a timer's tick rather than the user's hand: the window comes up without
+    // taking the keyboard from the one the user is typing in (requestedByTimer() says so meanwhile).
+    void requestByTimer(Application a) {
+        const bool was = m_byTimer;
+        m_byTimer = true;
+        emit applicationRequested(a);
+        m_byTimer = was;
+    }
+    bool requestedByTimer() const { return m_byTimer; }
     // The format dialog of the home screen's user name.
     void requestUserNameFormat() { emit userNameFormatRequested(); }
 
@@ -138,6 +147,7 @@ signals:
     void revisionRequested(const QString& classItem, const QString& subjectItem);
 
 private:
+    bool m_byTimer = false;
     SelectionModel m_selection;
     FormTable m_forms;
     FileList m_files;

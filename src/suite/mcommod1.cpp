@@ -150,10 +150,16 @@ int16_t AddToFileList(FileList& list, FileInfo& fi) {
     return 0;
 }
 
+QString UnstorableTextMessage(const QString& where, const QString& text) {
+    if (plat::fitsAnsi(text)) return {};
+    return where + QStringLiteral(": \"") + text +
+           QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
+                          "Nothing was saved.");
+}
+
 bool RefuseUnstorableText(const QString& where, const QString& text) {
-    if (plat::fitsAnsi(text)) return false;
-    plat::say(where + QStringLiteral(": \"") + text +
-              QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
-                             "Nothing was saved."));
+    const QString refusal = UnstorableTextMessage(where, text);
+    if (refusal.isEmpty()) return false;
+    plat::say(refusal);
     return true;
 }

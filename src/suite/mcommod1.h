@@ -25,6 +25,8 @@ int16_t AddToFileList(FileList& list, const QString& path);
 // for byte (Devanagari, say) would come back as question marks, so it is refused before
 // anything is written. Says which row or box holds it and returns true when refused.
 bool RefuseUnstorableText(const QString& where, const QString& text);
+// What the refusal says, or nothing when the field can keep the text.
+QString UnstorableTextMessage(const QString& where, const QString& text);
 
 // The running list of opened files and of notes on files not found and folders not made,
 // kept by the application context. The e-books form shows it in its hidden box cmbllen and

@@ -234,7 +234,7 @@ int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexReco
         r.setTitle(rtrimBlanks(t.Heading));
         r.setText(QStringLiteral("Q.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Question) + QStringLiteral("\r\n"));
         r.setAnswer(QStringLiteral("A.") + n + QStringLiteral(" : ") + rtrimBlanks(t.Answer), true);
-        ctx.request(AppContext::Application::Reader);
+        ctx.requestByTimer(AppContext::Application::Reader);
         r.startCountdown(numberText(minutes));
         return 0;
     });

@@ -9,6 +9,7 @@
 #include <QFile>
 
 #include <QSignalSpy>
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -436,4 +437,98 @@ TEST_F(WordStore, CompactMeaningLinesMovesTheKeptRowsUp) {
     ASSERT_EQ(CompactMeaningLines(form, 4), 0);
     for (int i = 4; i <= 20; ++i) EXPECT_FALSE(form.rows[i].txt3Visible || form.rows[i].txt2Visible) << i;
     EXPECT_TRUE(form.rows[3].txt3.isEmpty());
+}
+
+// What the form's ways away from a word (Search, a pick, Back, Exit, its close) decide on.
+TEST_F(WordStore, EditsOfTheWordOnShowLastUntilSavedAndAutoSaveCoversThoseMadeWhileTicked) {
+    using Leaving = DictWordModel::Leaving;
+    writeWords(u'a', {storedWord(QStringLiteral("apple"), {}, QStringLiteral("a fruit"))});
+    ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Free);
+    form.rows[4].txt3 = QStringLiteral("a round fruit");
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Ask);
+    form.setAutoSave(true);
+    EXPECT_EQ(form.beforeLeaving(), Leaving::SaveFirst);
+    // Typing the next word unticks it: the edit was made while it was ticked.
+    form.setAutoSave(false);
+    EXPECT_EQ(form.beforeLeaving(), Leaving::SaveFirst);
+    DictWordRecord r = saveRequest(form);
+    ASSERT_EQ(SaveDictWord(form, r), 0);
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Free);
+    // Unticked with nothing unsaved: a later edit is asked about.
+    form.setAutoSave(true);
+    form.setAutoSave(false);
+    form.rows[4].txt3 = QStringLiteral("a crisp fruit");
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Ask);
+    // A failed save keeps the edit unsaved.
+    form.rows[5].txt3 = QStringLiteral("सेब");
+    r = saveRequest(form);
+    EXPECT_EQ(SaveDictWord(form, r), 1);
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Ask);
+    // Shown again from the file: what the file holds is on show, nothing unsaved.
+    ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    EXPECT_EQ(form.rows[4].txt3, QStringLiteral("a round fruit"));
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Free);
+    form.rows[4].txt3 = QStringLiteral("a pear");
+    form.markKept();  // the user let it go
+    EXPECT_EQ(form.beforeLeaving(), Leaving::Free);
+}
+
+TEST_F(WordStore, EverythingASaveWritesIsAnEditAndNothingElseIs) {
+    writeWords(u'a', {storedWord(QStringLiteral("apple"), {QStringLiteral("apple.wav")}, QStringLiteral("a fruit"))});
+    ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    const DictWordModel::Leaving free = DictWordModel::Leaving::Free;
+    struct Change { const char* what; std::function<void(DictWordModel&)> make; bool edit; };
+    const Change changes[] = {
+        {"meaning", [](DictWordModel& f) { f.rows[6].txt3 = QStringLiteral("x"); }, true},
+        {"part of speech", [](DictWordModel& f) { f.rows[3].txt3 = QStringLiteral("verb"); }, true},
+        {"caption", [](DictWordModel& f) { f.rows[5].txt2 = QStringLiteral("verb"); }, true},
+        {"label", [](DictWordModel& f) { f.rows[5].txt1 = QStringLiteral("v"); }, true},
+        {"row flag", [](DictWordModel& f) { f.rows[5].txt0Tip = QStringLiteral("1"); }, true},
+        {"abbreviation code", [](DictWordModel& f) { f.rows[5].txt0 = QStringLiteral("4"); }, true},
+        {"media name", [](DictWordModel& f) { f.rows[23].txt3 = QStringLiteral("red.jpg"); }, true},
+        {"play minutes", [](DictWordModel& f) { f.rows[21].txt3Tip = QStringLiteral("5      :      3"); }, true},
+        {"pronunciation", [](DictWordModel& f) { f.txtpicno[2] = QStringLiteral("p12"); }, true},
+        {"learned mark", [](DictWordModel& f) { f.txtyes = QStringLiteral("Y"); }, true},
+        {"a regional language added", [](DictWordModel& f) { f.mnuregi[3].visible = true; }, true},
+        {"a regional language ticked", [](DictWordModel& f) { f.mnuregi[3].checked = true; }, false},
+        {"the search box", [](DictWordModel& f) { f.cmbword = QStringLiteral("banana"); }, false},
+        {"the mark's colour", [](DictWordModel& f) { f.txtyesBackColor = 0x00FF00; }, false},
+        {"a row shown", [](DictWordModel& f) { f.rows[7].txt3Visible = true; }, false},
+        {"the media ticks", [](DictWordModel& f) { f.chkpic = true; }, false},
+    };
+    for (const Change& c : changes) {
+        DictWordModel shown;
+        DictRecordToForm(shown, storedWord(QStringLiteral("apple"), {QStringLiteral("apple.wav")}, QStringLiteral("a fruit")));
+        ASSERT_EQ(shown.beforeLeaving(), free);
+        c.make(shown);
+        EXPECT_EQ(shown.hasUnsavedEdits(), c.edit) << c.what;
+    }
+}
+
+// The Auto Save timer's save must not put up a box: the refusal comes back to be told once.
+TEST_F(WordStore, AQuietSaveReturnsTheRefusalInsteadOfABox) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
+    ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    form.rows[5].txt3 = QStringLiteral("a tree सेब");
+    DictWordRecord r = saveRequest(form);
+    TextRefusal refusal;
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveDictWord(form, r, nullptr, &refusal), 1);
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(refusal.box, QStringLiteral("Meaning row 2"));
+    EXPECT_EQ(refusal.message, QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored; use Latin "
+                                              "letters, digits and keyboard signs. Nothing was saved."));
+    EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+
+    // Told once per box refused; again after the text could be stored, or for another box.
+    EXPECT_TRUE(form.firstRefusal(refusal.box));
+    EXPECT_FALSE(form.firstRefusal(refusal.box));
+    EXPECT_TRUE(form.firstRefusal(QStringLiteral("Picture")));
+    form.refusalCleared();
+    EXPECT_TRUE(form.firstRefusal(refusal.box));
+    form.rows[5].txt3 = QStringLiteral("a tree");
+    r = saveRequest(form);
+    EXPECT_EQ(SaveDictWord(form, r, nullptr, &refusal), 0);
+    EXPECT_TRUE(form.firstRefusal(QStringLiteral("Meaning row 2")));  // a save starts the count afresh
 }

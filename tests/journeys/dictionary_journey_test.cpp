@@ -7,12 +7,30 @@
 #include "userhand.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QWidget>
+#include <QWindow>
 
 using namespace plat;
 
 namespace {
 QByteArray padded(const QByteArray& text, int width) { return text.leftJustified(width, ' ', true); }
 QByteArray rowBytes(const QByteArray& record, int row) { return record.mid(DictWordRecord::oRows + DictWordRecord::wRow * (row - 1), DictWordRecord::wRow); }
+QByteArray captionBytes(const QByteArray& record, int row) {
+    return record.mid(DictWordRecord::oCaptions + DictWordRecord::wCaption * (row - 1), DictWordRecord::wCaption);
+}
+QByteArray recordOf(const QByteArray& file, int n) { return file.mid(DictWordRecord::kLength * (n - 1), DictWordRecord::kLength); }
+
+// A stored word with one meaning as a noun, not yet learned.
+DictWordRecord nounWord(const QString& word, const QString& meaning) {
+    DictWordRecord r = storedWord(word, {word + QStringLiteral(".wav")}, meaning);
+    r.row(3) = QStringLiteral("noun");
+    r.caption(4) = QStringLiteral("noun");
+    r.RowFlag[3] = 1;
+    r.AbbrCode[3] = 1;
+    r.YesNo = QStringLiteral("N");
+    return r;
+}
 
 class DictionaryJourney : public JourneyTest {
 protected:
@@ -29,8 +47,194 @@ protected:
         press(Qt::Key_A, Qt::ControlModifier);
         type(with);
     }
+    // The window's own close, as its title bar's button or Alt+F4 asks the window for it.
+    void closeFromTitleBar(QWidget* window) {
+        QCloseEvent close;
+        QCoreApplication::sendEvent(window->window()->windowHandle(), &close);
+        processEvents();
+    }
+};
+
+// Two words of their own letters on the drives root: what no screen of these stories makes.
+class LeavingAWordJourney : public DictionaryJourney {
+protected:
+    void SetUp() override {
+        DictionaryJourney::SetUp();
+        makeDirs(kLetterFolder);
+        writeFile(letterFile(u'a'), letterFileBytes({nounWord(QStringLiteral("apple"), QStringLiteral("a fruit"))}));
+        writeFile(letterFile(u'b'), letterFileBytes({nounWord(QStringLiteral("banana"), QStringLiteral("a long fruit"))}));
+    }
+    QWidget* dictionary() {
+        if (windowShowing(QStringLiteral("E-DICTIONARY"))) return bringToFront(QStringLiteral("E-DICTIONARY"));
+        if (windowShowing(QStringLiteral("HOME"))) {
+            bringToFront(QStringLiteral("HOME"));
+            click(QStringLiteral("DICTIONARY"));
+            return bringToFront(QStringLiteral("E-DICTIONARY"));
+        }
+        return openDictionary();
+    }
+    void search(const QString& word) {
+        retype(QStringLiteral("Headword"), word);
+        click(QStringLiteral("Search"));
+    }
+    QByteArray apple() const { return recordOf(fileBytes(letterFile(u'a')), 1); }
 };
 } // namespace
+
+// A meaning typed, and a part of speech picked (which ticks Auto Save), then the next word
+// typed and searched at once: typing in the search box unticks Auto Save, yet the edits were
+// made while it was ticked, so they are saved before the next word shows.
+TEST_F(LeavingAWordJourney, EditsMadeWithAutoSaveTickedAreSavedBeforeTheNextWordShows) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("noun"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("Write..."));
+    retype(QStringLiteral("Meaning row 2"), QStringLiteral("the tree that bears it"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit of a tree"));
+
+    search(QStringLiteral("banana"));  // well inside the timer's 20 seconds
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a long fruit"));
+    const QByteArray saved = apple();
+    EXPECT_EQ(rowBytes(saved, 4), padded("a round fruit of a tree", 200));
+    EXPECT_EQ(rowBytes(saved, 5), padded("the tree that bears it", 200));
+    EXPECT_EQ(captionBytes(saved, 5), padded("noun", 20));
+    EXPECT_EQ(getI16(saved, DictWordRecord::oRowFlag + 2 * 4), 1);  // meaning row 2 in use
+
+    // Ticked by hand this time, and the word left by a pick from the type-ahead list.
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a crisp fruit"));
+    retype(QStringLiteral("Headword"), QStringLiteral("ba"));
+    choose(QStringLiteral("Headword"), QStringLiteral("banana"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a long fruit"));
+
+    menu(QStringLiteral("&Menu|&Exit"));
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    startAgain();
+    dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a crisp fruit"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("the tree that bears it"));
+}
+
+// With Auto Save unticked every way away from an edited word asks: Yes saves and goes on, No
+// goes on without the edit, Cancel stays with the edit on show and nothing written.
+TEST_F(LeavingAWordJourney, EveryWayAwayFromAnUnsavedWordAsks) {
+    enum class Way { Search, Pick, Back, Exit, TitleBar };
+    const std::pair<Way, const char*> ways[] = {{Way::Search, "Search"}, {Way::Pick, "a pick from the list"}, {Way::Back, "Back"},
+                                                {Way::Exit, "Exit"}, {Way::TitleBar, "the title bar's close"}};
+    int n = 0;
+    for (const auto& [way, wayName] : ways) {
+        for (const QString answer : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}) {
+            SCOPED_TRACE(std::string(wayName) + ", " + answer.toStdString());
+            QWidget* dic = dictionary();
+            ASSERT_NE(dic, nullptr);
+            search(QStringLiteral("apple"));
+            const QByteArray before = apple();
+            const QString meaning = QStringLiteral("meaning %1").arg(++n);
+            retype(QStringLiteral("Meaning row 1"), meaning);
+            dialogs->asked.clear();
+            willAnswer(answer);
+            switch (way) {
+            case Way::Search: search(QStringLiteral("banana")); break;
+            case Way::Pick:
+                retype(QStringLiteral("Headword"), QStringLiteral("ba"));
+                choose(QStringLiteral("Headword"), QStringLiteral("banana"));
+                break;
+            case Way::Back: menu(QStringLiteral("&Menu|&Back")); break;
+            case Way::Exit: menu(QStringLiteral("&Menu|&Exit")); break;
+            case Way::TitleBar: closeFromTitleBar(dic); break;
+            }
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save apple?")});
+            EXPECT_EQ(dialogs->pendingAnswers(), 0);
+            if (answer == u"Yes") EXPECT_EQ(rowBytes(apple(), 4), padded(meaning.toLatin1(), 200));
+            else EXPECT_EQ(apple(), before);
+            const bool stays = answer == u"Cancel";
+            EXPECT_EQ(windowShowing(QStringLiteral("E-DICTIONARY")), stays || way == Way::Search || way == Way::Pick);
+            EXPECT_EQ(endedWith, way == Way::Exit && !stays ? 0 : -1000);
+            if (stays) {
+                EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), meaning);
+                // Let go at last, to start the next case afresh.
+                willAnswer(QStringLiteral("No"));
+                menu(QStringLiteral("&Menu|&Back"));
+                EXPECT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+            } else if (way == Way::Search || way == Way::Pick) {
+                EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a long fruit"));
+            } else if (way == Way::Exit) {
+                startAgain();
+            }
+        }
+    }
+}
+
+// The Auto Save timer meets text a word record cannot keep: the user is told once, without a
+// box that would take the keys typed meanwhile, and every key reaches the row. Menu > Save
+// still says it in a box; once the text can be stored the timer saves it.
+TEST_F(LeavingAWordJourney, AutoSaveRefusingTextTellsOnceAndTakesNoKeys) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Auto Save"));
+    const QByteArray before = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("सेब, "));
+    const QString more = QStringLiteral("a round fruit with red or green skin that grows on trees in orchards all over, cool!");
+    ASSERT_EQ(more.size(), 84);
+    QString typed = QStringLiteral("सेब, "), atFirstTick;
+    for (int part = 0; part < 4; ++part) {
+        const QString piece = more.mid(part * 21, 21);
+        type(piece);
+        typed += piece;
+        if (part == 0) atFirstTick = typed;
+        letTimePass(20);
+    }
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), typed);
+    EXPECT_EQ(dialogs->messages(), QStringList()) << "a box came up while the user typed";
+    const auto refusal = [](const QString& text) {
+        return QStringLiteral("Meaning row 1: \"") + text +
+               QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
+                              "Nothing was saved.");
+    };
+    EXPECT_EQ(popup->shown, QStringList{refusal(atFirstTick)});
+    EXPECT_EQ(apple(), before);
+
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(dialogs->messages(), QStringList{refusal(typed)});
+    EXPECT_EQ(apple(), before);
+
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit"));
+    letTimePass(20);
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(apple(), 4), padded("a round fruit", 200));
+}
+
+// The window's close while the refused text is on show: the refusal, then the question.
+TEST_F(LeavingAWordJourney, AWordThatCannotBeSavedIsNotDroppedByAutoSaveOnLeaving) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Auto Save"));
+    const QByteArray before = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("सेब"));
+    willAnswer(QStringLiteral("OK"));
+    willAnswer(QStringLiteral("Cancel"));
+    closeFromTitleBar(dic);
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Meaning row 1: \"सेब\""))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(dialogs->messages()[1], QStringLiteral("Do You Want To Save apple?"));
+    EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("सेब"));
+    EXPECT_EQ(apple(), before);
+}
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {
     QWidget* dic = openDictionary();
