@@ -270,7 +270,7 @@ int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox
         if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
             !checkedCount(f, pages, &damaged)) {
             say(damaged);
-            pages = f.recordCount();
+            pages = f.wholeRecords();
         }
         for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
@@ -315,7 +315,9 @@ int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
         const uint8_t mode = r.Mode;
         const int32_t lesson = r.LessonNo;
         FileInfo fi;
-        if (!resolveBook(tables, r, fi)) fail();
+        // The path's refusal has been told; this says what it cost.
+        if (!resolveBook(tables, r, fi))
+            fail(QStringLiteral("Page Not Saved: no book file for subject %1 of %2").arg(r.SubjectNo).arg(trimField(r.ClassFolder)));
         RecordFile f;
         openBook(f, fi);
         // Held from reading the page count to raising it: another copy adding a page waits.

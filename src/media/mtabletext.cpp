@@ -1,6 +1,7 @@
 #include "mtabletext.h"
 
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
@@ -84,8 +85,8 @@ std::optional<TableRows> ReadTableFile(const QString& windowsPath) {
     const bool tabbed = suffix == QLatin1String("tsv") || suffix == QLatin1String("tbl") || suffix == QLatin1String("xls") ||
                         suffix == QLatin1String("txt");
     if (!csv && !tabbed) return std::nullopt;
-    QFile f(hp.path);
-    if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+    QFile f;
+    if (!plat::openRegularFile(f, hp.path, QIODevice::ReadOnly, nullptr)) return std::nullopt;
     const QByteArray bytes = f.readAll();
     // A workbook saved by a spreadsheet program is binary; only text tables are read.
     if (bytes.isEmpty() || bytes.contains('\0')) return std::nullopt;
