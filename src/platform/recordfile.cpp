@@ -79,6 +79,7 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
     int fd = -1;
     do fd = ::open(QFile::encodeName(hostPath).constData(), flags, ownerOnly ? 0600 : 0666);
     while (fd < 0 && errno == EINTR);
+    const int openError = errno;
     QString why;
     struct stat st {};
     if (fd < 0) {
@@ -86,7 +87,7 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
         why = notAFileReason(hostPath);
         if (why.isEmpty())
             why = QStringLiteral("%1 can't be opened%2: %3")
-                      .arg(hostPath, writing ? QStringLiteral(" for writing") : QString(), systemErrorText(errno));
+                      .arg(hostPath, writing ? QStringLiteral(" for writing") : QString(), systemErrorText(openError));
     } else if (::fstat(fd, &st) != 0) {
         why = QStringLiteral("%1 can't be opened: %2").arg(hostPath, systemErrorText(errno));
     } else {
@@ -122,9 +123,13 @@ bool FileLock::lock(const QString& hostPath) {
             return false;
         }
         struct stat kind {};
-        if (::fstat(fd, &kind) != 0 || !S_ISREG(kind.st_mode)) {
+        if (::fstat(fd, &kind) != 0) {
+            m_error = QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
+            ::close(fd);
+            return false;
+        }
+        if (!S_ISREG(kind.st_mode)) {
             m_error = standsThere(kind.st_mode, hostPath);
-            if (m_error.isEmpty()) m_error = QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
             ::close(fd);
             return false;
         }

@@ -20,9 +20,9 @@ QString systemErrorText(int errorNumber);
 // there), naming it; empty for a regular file or nothing at all.
 QString notAFileReason(const QString& hostPath);
 // Opens a host path that must be a regular file (links followed): anything else there is
-// refused with notAFileReason's words and never waited on (a pipe would block the open).
-// A missing file is made only when mode holds WriteOnly and `create` is not NoCreate-like:
-// ownerOnly makes it readable and writable by its owner only.
+// refused with notAFileReason's words and never waited on (a pipe would block the open); any
+// other failure is told in the system's words. `create` makes a missing file (mode must write),
+// readable and writable by its owner only with `ownerOnly`.
 bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode, QString* error,
                      bool create = false, bool ownerOnly = false);
 

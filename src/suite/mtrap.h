@@ -31,16 +31,13 @@ void report(MessageRecord& m, const How& how);
 }
 
 // Runs body (returning int16_t) under the trap. Report::Message shows the record's text
-// through ShowMessage (or, when it is empty, the failure's reason); Report::Box shows a fixed OK box; Report::Silent only returns.
+// through ShowMessage; Report::Box shows a fixed OK box; Report::Silent only returns.
 template <class Body>
 int16_t Trapped(MessageRecord& m, const char* locationCode, const trap::How& how, Body&& body) {
     m.LocationCode = QString::fromLatin1(locationCode);
     try {
         return std::forward<Body>(body)();
-    } catch (const std::exception& e) {
-        // A failure that says why is told in its own words, never as an empty pop-up.
-        if (how.report == trap::Report::Message && m.MessageText.trimmed().isEmpty())
-            m.MessageText = QString::fromStdString(e.what());
+    } catch (const std::exception&) {
         trap::report(m, how);
         return how.failResult;
     }

@@ -43,7 +43,10 @@ int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, c
         first.EntryName = firstName;
         std::vector<M> entries;
         QString damage, error;
-        if (!ListMediaIndexFile(path, first, entries, damage, error)) fail(error);
+        if (!ListMediaIndexFile(path, first, entries, damage, error)) {
+            m.MessageText = error;
+            fail();
+        }
         if (!damage.isEmpty()) say(damage);
         const int32_t count = int32_t(entries.size());
         f.txttopage = QString::number(count);
@@ -67,7 +70,10 @@ int16_t addEntry(MediaIndexRecord& r, const QString& path, bool clips) {
             return e;
         };
         QString error;
-        if (!AddMediaIndexEntry(path, entryFor, r, error)) fail(error);
+        if (!AddMediaIndexEntry(path, entryFor, r, error)) {
+            m.MessageText = error;
+            fail();
+        }
         return 0;
     });
 }
@@ -107,7 +113,10 @@ int16_t copyFile(const QString& source, const QString& target, bool restoring) {
         openFile(file, source, RecordFile::NoCreate);
         QString damage;
         const std::optional<int32_t> held = MediaIndexCount(file, &damage);
-        if (!held) fail(damage);
+        if (!held) {
+            m.MessageText = damage;
+            fail();
+        }
         const int32_t count = *held;
         if (count < 1 || count > kMaxMediaEntries) {
             m.MessageText = source + QStringLiteral(" holds no entries to copy: nothing was copied");

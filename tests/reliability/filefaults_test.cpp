@@ -526,10 +526,17 @@ TEST_F(FileFaultsTest, AWriterOnAFullDiskSavesNothingAndKeepsEveryOtherRecord) {
             const QByteArray before = w.contents();
             writeFile(w.file, before);
             const QMap<QString, QByteArray> beside = filesBeside(w.file);
+            forget();
             setFreeDiskBytes(free);
             QByteArray given;
             EXPECT_NE(w.call(given), 0);
             setFreeDiskBytes(-1);
+            // Said in the system's words, never as an empty pop-up.
+            EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
+            if (QByteArray(w.name) == "WritePaper") {
+                EXPECT_TRUE(popup->shown.contains(QStringLiteral("Paper Not Saved: No space left on device")))
+                    << popup->shown.join(u'|').toStdString();
+            }
             EXPECT_EQ(filesBeside(w.file), beside) << "the files beside it (a question's text) are as they were";
             const QByteArray after = fileBytes(w.file);
             EXPECT_EQ(after.size(), before.size());
@@ -1058,6 +1065,9 @@ TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWai
                 EXPECT_EQ(given, r.want(blankRecord(r.length)));
             }
             EXPECT_TRUE(r.silent || told());
+            if (QSet<QByteArray>{"AppendBookPage", "AddSymbol", "WritePaper"}.contains(r.name)) {
+                EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
+            }
             struct stat st {};
             EXPECT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0);
             EXPECT_TRUE(socket ? S_ISSOCK(st.st_mode) : S_ISFIFO(st.st_mode));
@@ -1066,4 +1076,33 @@ TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWai
             if (was) writeFile(r.file, *was);
         }
     }
+}
+
+// A page added to a book whose file is a link out of the drives root: refused, saying why
+// (never an empty pop-up), and the file outside is as it was.
+TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath("victim.dat");
+    const QByteArray theirs = patternedBytes(1000);
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(theirs);
+    }
+    QFile::remove(host(kBook));
+    ASSERT_TRUE(QFile::link(victim, host(kBook)));
+    forget();
+    BookPageRecord r = page(0);
+    r.LessonNo = 1;
+    r.NewLessonFlag = QStringLiteral("N");
+    EXPECT_NE(AppendBookPage(tables(), r), 0);
+    const QString shown = popup->shown.join(u'|');
+    EXPECT_FALSE(popup->shown.contains(QString())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("The path leads outside its drive: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Page Not Saved: "))) << shown.toStdString();
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), theirs);
+    QFile::remove(host(kBook));
 }
