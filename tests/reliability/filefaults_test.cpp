@@ -463,6 +463,16 @@ protected:
         return files;
     }
     static QString parentOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('\\'))); }
+    // A file of its own bytes in `outside`, and a link to it where the path should be: its bytes.
+    QByteArray linkedOut(const QTemporaryDir& outside, const QString& path) {
+        const QByteArray theirs = patternedBytes(1000);
+        QFile v(outside.filePath("victim.dat"));
+        EXPECT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(theirs);
+        QFile::remove(host(path));
+        EXPECT_TRUE(QFile::link(v.fileName(), host(path)));
+        return theirs;
+    }
 };
 
 // Every cut of a record: the routine gives the record as far as the file holds it and zeros
@@ -780,15 +790,8 @@ TEST_F(FileFaultsTest, ASaveThroughALinkOutOfTheDrivesRootIsRefused) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString victim = outside.filePath("victim.dat");
-    const QByteArray theirs = patternedBytes(1000);
-    {
-        QFile v(victim);
-        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
-        v.write(theirs);
-    }
     const QString link = host(kCopyLetters);  // once the link leads out, the path is refused
-    QFile::remove(link);
-    ASSERT_TRUE(QFile::link(victim, link));
+    const QByteArray theirs = linkedOut(outside, kCopyLetters);
     DictWordModel form;
     form.cmbword = QStringLiteral("egg");
     ResetDictEntry(form);
@@ -1084,14 +1087,7 @@ TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString victim = outside.filePath("victim.dat");
-    const QByteArray theirs = patternedBytes(1000);
-    {
-        QFile v(victim);
-        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
-        v.write(theirs);
-    }
-    QFile::remove(host(kBook));
-    ASSERT_TRUE(QFile::link(victim, host(kBook)));
+    const QByteArray theirs = linkedOut(outside, kBook);
     forget();
     BookPageRecord r = page(0);
     r.LessonNo = 1;
