@@ -1,6 +1,6 @@
 // A named pipe where a record file should be (a mistake of a copy tool, or mischief): the window
-// goes on answering the user's keys and says what stands there, instead of freezing for ever on
-// the first key typed.
+// goes on answering the user's keys and, when the word is saved, says what stands there, instead
+// of freezing for ever on the first key typed.
 #include "dictionary/dictsupport.h"
 #include "platform/drivepaths.h"
 #include "userhand.h"
@@ -71,12 +71,13 @@ TEST_F(PipesJourney, APipeWhereTheDictionarysLetterFileShouldBeIsToldAndTheWindo
         const PipeWatch watch(pipe);
         click(QStringLiteral("Headword"));
         type(QStringLiteral("egg"));
+        willAnswer(QStringLiteral("Yes"));  // save the word not found
         click(QStringLiteral("Search"));
         EXPECT_FALSE(watch.released()) << "the window waited on the pipe";
     }
     QStringList told = popup->shown;
     told += dialogs->messages();
-    EXPECT_TRUE(told.contains(QStringLiteral("A pipe stands at %1").arg(pipe))) << told.join(u'|').toStdString();
+    EXPECT_TRUE(told.join(u'|').contains(QStringLiteral("A pipe stands at %1").arg(pipe))) << told.join(u'|').toStdString();
     EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("egg"));
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);
