@@ -163,6 +163,19 @@ int main(int argc, char** argv) {
     m.EntryCode = QStringLiteral("000001");
     m.EntryName = QStringLiteral("01.-dot").leftJustified(MediaIndexRecord::wEntryName);
     seed(QStringLiteral("MediaIndexRecord"), QStringLiteral("symbol-1"), m.encode());
+    // Whole symbols files: three entries counted, a count past the end, and one cut short.
+    QByteArray symbols = m.encode();
+    for (int32_t n = 2; n <= 3; ++n) {
+        MediaIndexRecord e = m;
+        e.EntryNo = e.EntryTotal = n;
+        e.EntryName = QStringLiteral("%1,-comma").arg(n, 2, 10, QChar(u'0')).leftJustified(MediaIndexRecord::wEntryName);
+        symbols += e.encode();
+    }
+    seed(QStringLiteral("MediaIndexFile"), QStringLiteral("symbols-3"), symbols);
+    QByteArray past = symbols;
+    past[MediaIndexRecord::oEntryTotal + 2] = 0x1e;  // 1,966,083 entries counted
+    seed(QStringLiteral("MediaIndexFile"), QStringLiteral("symbols-count-past-end"), past);
+    seed(QStringLiteral("MediaIndexFile"), QStringLiteral("symbols-cut"), symbols.left(241));
 
     QString listPath;
     QStringList formats;

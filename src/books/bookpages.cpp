@@ -270,7 +270,7 @@ int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox
         if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
             !checkedCount(f, pages, &damaged)) {
             say(damaged);
-            pages = f.recordCount();
+            pages = f.wholeRecords();
         }
         for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
@@ -314,16 +314,25 @@ int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
         const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
         const uint8_t mode = r.Mode;
         const int32_t lesson = r.LessonNo;
+        // What failed is said, never an empty pop-up (a refused path has told its reason already).
+        const auto notSaved = [&m](const QString& why) {
+            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(why);
+            fail(why);
+        };
         FileInfo fi;
-        if (!resolveBook(tables, r, fi)) fail();
+        if (!resolveBook(tables, r, fi))
+            notSaved(QStringLiteral("no book file for subject %1 of %2").arg(r.SubjectNo).arg(trimField(r.ClassFolder)));
+        if (fi.RecordLength != R::kLength) notSaved(QStringLiteral("Not a book: %1").arg(fi.FullPath));
         RecordFile f;
-        openBook(f, fi);
+        if (!f.open(fi.FullPath, fi.RecordLength)) notSaved(f.error());
         // Held from reading the page count to raising it: another copy adding a page waits.
         if (!f.lock()) {
             m.MessageText = f.error();
             fail();
         }
-        r = readRecord(f, 1);
+        QByteArray first;
+        if (!f.read(1, first)) notSaved(f.error());
+        r = R::decode(first);
         // A count the file cannot hold (a damaged record 1) would send the page far past the end.
         if (r.PageNo > 0 && !checkedCount(f, r.TotalPages, &m.MessageText)) fail();
         r.NewPageFlag = newPage;

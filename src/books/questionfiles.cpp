@@ -20,8 +20,9 @@ constexpr int kIndexLength = QuestionIndexRecord::kLength;
 // A question text file is one record as long as the index says; it may pass the record
 // files' limit, so it is read whole.
 QuestionTextRecord readTextFile(const QString& path, int32_t totalLen) {
-    QFile f(hostPath(path));
-    if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
+    QFile f;
+    QString why;
+    if (!openRegularFile(f, hostPath(path), QIODevice::ReadOnly, &why)) fail(why);
     return QuestionTextRecord::decode(fitted(f.read(qMax(totalLen, 0)), qMax(totalLen, 0)));
 }
 

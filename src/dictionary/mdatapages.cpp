@@ -218,8 +218,9 @@ int16_t LoadDataPage(DataViewerModel& v, int16_t n) {
     const int16_t result = Trapped("1310:15", trap::silent(), [&]() -> int16_t {
         const HostPath hp = resolve(DataPagePath(n));
         if (!hp.ok) fail(hp.error);
-        QFile f(hp.path);
-        if (!f.open(QIODevice::ReadOnly)) fail(f.errorString());
+        QFile f;
+        QString why;
+        if (!openRegularFile(f, hp.path, QIODevice::ReadOnly, &why)) fail(why);
         const auto page = unquoted(fromAnsi(f.readAll()));
         if (!page) fail();
         v.txtmsg = rtrimBlanks(*page);

@@ -68,7 +68,8 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
     QFile f(hp.path);
     if (!f.exists()) return s;
     s.exists = true;
-    if (!f.open(QIODevice::ReadOnly)) {
+    // A pipe or device at the path can't be read, and is never waited on.
+    if (!openRegularFile(f, hp.path, QIODevice::ReadOnly, nullptr)) {
         s.ok = false;
         return s;
     }

@@ -50,7 +50,8 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
             return 0;
         }
         RecordFile f;
-        if (!f.open(file, ListRecord::kLength)) fail(f.error());
+        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
+        if (!f.open(file, ListRecord::kLength) || !f.lock()) fail(f.error());
         for (int i = 1; i <= rows(form); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());

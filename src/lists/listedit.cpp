@@ -197,8 +197,13 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
             if (mode == 1) {
                 f.lock();
                 R first = f.read(1);
-                // A size the file cannot hold (a damaged record 1) would put the entry far past its end.
-                QString damaged;
+                // A size the file cannot hold (a damaged record 1) would put the entry far past its
+                // end; a file cut inside a record would have that record filled with zeros.
+                QString damaged = f.file().cutDamage();
+                if (!damaged.isEmpty()) {
+                    say(damaged);
+                    return 1;
+                }
                 if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &damaged)) {
                     say(damaged);
                     return 1;
@@ -302,7 +307,8 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
             mode = 1;
         }
         WrittenRecord written;
-        if (writeEntry(t, r, mode, written) != 0) return 0;
+        // The entry's own message has told why; the add failed.
+        if (writeEntry(t, r, mode, written) != 0) return 1;
         // The box gains the entry only once its record is written.
         ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
         FileInfo listFi = *t.list;

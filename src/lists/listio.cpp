@@ -59,6 +59,8 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
             if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
         RecordFile f;
         if (!openExisting(m, path, kListRecord, f)) return 0;
+        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
+        if (!f.lock()) fail(f.error());
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());

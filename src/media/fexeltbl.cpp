@@ -1,6 +1,7 @@
 #include "fexeltbl.h"
 
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -70,8 +71,9 @@ void fexeltbl::Form_Load() {
         // The open makes an empty file when there is none, as the load always has.
         const HostPath hp = resolve(QLatin1String(kBlankTable));
         if (!hp.ok) fail(hp.error);
-        QFile f(hp.path);
-        if (!f.open(QIODevice::ReadWrite)) fail(f.errorString());
+        QFile f;
+        QString why;
+        if (!openRegularFile(f, hp.path, QIODevice::ReadWrite, &why, true)) fail(why);
         f.close();
         const TableFile blank = ReadTableFile(QLatin1String(kBlankTable));
         if (blank.result != TableFile::Result::Read) fail(TableFileMessage(blank, QLatin1String(kBlankTable)));

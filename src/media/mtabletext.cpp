@@ -1,6 +1,7 @@
 #include "mtabletext.h"
 
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/textcodec.h"
 
 #include <QFile>
@@ -86,12 +87,10 @@ TableFile ReadTableFile(const QString& windowsPath) {
                         suffix == QLatin1String("txt");
     out.result = TableFile::Result::NotText;
     if (!csv && !tabbed) return out;
-    QFile f(hp.path);
+    QFile f;
     out.result = TableFile::Result::Unreadable;
-    if (!f.open(QIODevice::ReadOnly)) {
-        out.why = f.errorString();
-        return out;
-    }
+    // Only a regular file: a pipe at the path would hold the window for ever.
+    if (!plat::openRegularFile(f, hp.path, QIODevice::ReadOnly, &out.why)) return out;
     const QByteArray bytes = f.readAll();
     if (bytes.isEmpty()) {
         out.why = QStringLiteral("the file is empty");

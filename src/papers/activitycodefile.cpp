@@ -118,7 +118,8 @@ int16_t SaveActivityCode(ActivityCodeRecord& r) {
         const QString path = ActivityCodesPath();
         if (FileMissing(path) != 0) makeFile(path);
         RecordFile file;
-        if (!file.open(path, A::kLength)) fail(file.error());
+        // Held from the code to the count that follows it: another copy's codes wait.
+        if (!file.open(path, A::kLength) || !file.lock()) fail(file.error());
         const int32_t n = r.RecNo;
         writeCode(file, n, r);
         r = ReadActivityCodeAt(file, 1);

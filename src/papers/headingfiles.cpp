@@ -138,14 +138,20 @@ int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRe
             return 1;
         RecordFile f;
         QByteArray b;
-        if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        // Held from reading the count to raising it: another copy adding a heading waits.
+        if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.lock() || !f.read(1, b)) fail(f.error());
         HeadingRecord r = HeadingRecord::decode(b);
+        HeadingRecord head = r;
         int32_t k = number;
         if (k == 0) {
-            if (r.Count < 0 || r.Count == INT32_MAX) fail(QStringLiteral("Count out of range"));
+            // A count the file cannot hold (a damaged record 1) would put the heading far past its end.
+            QString damaged;
+            if (!checkedCount(f, r.Count, &damaged)) {
+                say(damaged);
+                fail(damaged);
+            }
             k = r.Count + 1;
-            r.Count = k;
-            if (!f.write(1, r.encode())) fail(f.error());
+            r.Count = head.Count = k;
         } else {
             // Only a heading the file holds is rewritten: headings are never made by number.
             if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
@@ -157,7 +163,15 @@ int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRe
         r.HeadingCode = code;
         r.HeadingNo = k;
         r.HeadingText = text;
-        if (!f.write(k, r.encode())) fail(f.error());
+        // The heading goes in before record 1 counts it; a count that can't follow takes it back.
+        const int64_t length = f.size();
+        QByteArray old;
+        if (!f.readHeld(k, old) || !f.write(k, r.encode())) fail(f.error());
+        if (number == 0 && k != 1 && !f.write(1, head.encode())) {
+            const QString why = f.error();
+            f.restore(length, k, old);
+            fail(why);
+        }
         work = r;
         number = k;
         return 0;

@@ -108,8 +108,9 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         if (!found || wanted < 0 || wanted > 999) return 1;
         const QString textPath = QuestionTextPath(file, wanted);
         if (FileMissing(textPath)) return 1;
-        QFile t(hostPath(textPath));
-        if (!t.open(QIODevice::ReadOnly)) fail(t.errorString());
+        QFile t;
+        QString why;
+        if (!openRegularFile(t, hostPath(textPath), QIODevice::ReadOnly, &why)) fail(why);
         // The index's TotalLen is the text file's record length.
         text = QuestionTextRecord::decode(fitted(t.read(qMax(0, found->TotalLen)), qMax(0, found->TotalLen)));
         entry = *found;

@@ -262,17 +262,23 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r) {
 
 uint8_t WritePaper(const DataTables& tables, const PaperRecord& r) {
     if (refusedPlace(r)) return 1;
-    return uint8_t(Trapped("904:36", trap::message(), [&]() -> int16_t {
+    MessageRecord m;
+    return uint8_t(Trapped(m, "904:36", trap::message(), [&]() -> int16_t {
+        // What failed is said, never an empty pop-up.
+        const auto notSaved = [&m](const QString& why) {
+            m.MessageText = QStringLiteral("Paper Not Saved: %1").arg(why);
+            fail(why);
+        };
         const std::optional<QString> file = QuestionPapersFile(tables, r.ClassNo);
-        if (!file) fail();
+        if (!file) notSaved(QStringLiteral("no question-paper file for class %1").arg(r.ClassNo));
         if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return 1;
         // The first paper written makes the class's file.
         RecordFile f;
         QByteArray b = blankRecord(PaperRecord::kLength);
-        if (!f.open(*file, PaperRecord::kLength)) fail(f.error());
-        if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) fail(f.error());
+        if (!f.open(*file, PaperRecord::kLength)) notSaved(f.error());
+        if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) notSaved(f.error());
         if (heldByAnother(PaperRecord::decode(b), r)) return 1;
-        if (!f.write(r.PaperNo, r.encode())) fail(f.error());
+        if (!f.write(r.PaperNo, r.encode())) notSaved(f.error());
         return 0;
     }));
 }

@@ -8,6 +8,7 @@
 #include <QProcessEnvironment>
 #include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
 #include <filesystem>
 
 namespace plat {
@@ -112,10 +113,14 @@ QString currentFolder() { return g_folder; }
 
 bool hasWildcards(const QString& s) { return s.contains(u'*') || s.contains(u'?'); }
 
+bool hasControlCharacters(const QString& text) {
+    return std::any_of(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() < 32; });
+}
+
 bool isSafeName(const QString& name) {
     const QString t = trimBlanks(name);
     if (t.isEmpty() || t == u"." || t == u"..") return false;
-    return !(t.contains(u'\\') || t.contains(u'/') || t.contains(u':') || t.contains(QChar(0)));
+    return !(t.contains(u'\\') || t.contains(u'/') || t.contains(u':') || hasControlCharacters(t));
 }
 
 QString unsafeNameMessage(const QString& name) {
@@ -127,6 +132,14 @@ HostPath resolve(const QString& windowsPath) {
     QString p = trimBlanks(windowsPath);
     p.replace(u'/', u'\\');
     if (p.isEmpty()) { r.error = QStringLiteral("Empty path"); return r; }
+    // The host would end the name at a NUL, and a line break or other code makes a name no one can type.
+    if (hasControlCharacters(p)) {
+        QString shown = trimBlanks(windowsPath);
+        for (QChar& c : shown)
+            if (c.unicode() < 32) c = u'?';
+        r.error = QStringLiteral("The path holds a control character: %1").arg(shown);
+        return r;
+    }
     QString drive;
     if (p.size() >= 2 && p[1] == u':' && p[0].isLetter() && p[0].unicode() < 128) {
         drive = p.left(2).toUpper();

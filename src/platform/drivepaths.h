@@ -27,13 +27,15 @@ struct HostPath {
 };
 
 // Resolves a Windows path. A drive-less path uses the current drive, a relative one the
-// current folder. ".." is refused. Wildcards are kept as given in the last part.
+// current folder. ".." and control characters are refused. Wildcards are kept as given in the last part.
 HostPath resolve(const QString& windowsPath);
 // The resolved host path, or an empty text when the path was refused.
 QString hostPath(const QString& windowsPath);
 
+// A text holding a character below 32 (NUL, tab, line breaks): no part of a path.
+bool hasControlCharacters(const QString& text);
 // A name typed by a user or read from upload text that becomes one folder or file name:
-// no separators, no "." or "..", no drive colon, not blank.
+// no separators, no "." or "..", no drive colon, no control characters, not blank.
 bool isSafeName(const QString& name);
 QString unsafeNameMessage(const QString& name);
 

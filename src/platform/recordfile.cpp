@@ -23,22 +23,86 @@ namespace {
 int64_t g_freeBytes = -1;
 bool g_locking = true;
 
-// A write the disk-space seam may cut short, as a full disk would.
+// The kind of thing that stands at a path when it is no regular file, in a message naming it.
+QString standsThere(mode_t mode, const QString& hostPath) {
+    if (S_ISREG(mode)) return {};
+    if (S_ISDIR(mode)) return QStringLiteral("A folder stands at %1").arg(hostPath);
+    if (S_ISFIFO(mode)) return QStringLiteral("A pipe stands at %1").arg(hostPath);
+    if (S_ISSOCK(mode)) return QStringLiteral("A socket stands at %1").arg(hostPath);
+    if (S_ISCHR(mode) || S_ISBLK(mode)) return QStringLiteral("A device stands at %1").arg(hostPath);
+    return QStringLiteral("%1 is not a file").arg(hostPath);
+}
+
+// A write the disk-space seam may cut short, as a full disk would. The bytes go to the file's
+// handle straight: a device left to report a short write alone gives no reason ("Unknown error").
 bool writeBytes(QFileDevice& f, const QByteArray& bytes, QString& error) {
-    if (g_freeBytes >= 0 && bytes.size() > g_freeBytes) {
-        f.write(bytes.constData(), g_freeBytes);
-        g_freeBytes = 0;
-        error = QStringLiteral("No space left on device");
-        return false;
-    }
-    if (f.write(bytes) != bytes.size()) {
+    if (!f.flush()) {
         error = f.errorString();
         return false;
     }
-    if (g_freeBytes >= 0) g_freeBytes -= bytes.size();
+    const qint64 room = g_freeBytes >= 0 ? qMin<qint64>(bytes.size(), g_freeBytes) : bytes.size();
+    const char* p = bytes.constData();
+    for (qint64 left = room; left > 0;) {
+        const ssize_t n = ::write(f.handle(), p, size_t(left));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = systemErrorText(n < 0 ? errno : ENOSPC);
+            return false;
+        }
+        p += n;
+        left -= n;
+    }
+    if (g_freeBytes >= 0) {
+        g_freeBytes -= room;
+        if (room < bytes.size()) {
+            error = systemErrorText(ENOSPC);
+            return false;
+        }
+    }
     return true;
 }
 } // namespace
+
+QString systemErrorText(int errorNumber) { return QString::fromLocal8Bit(std::strerror(errorNumber)); }
+
+QString notAFileReason(const QString& hostPath) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return {};
+    return standsThere(st.st_mode, hostPath);
+}
+
+bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode, QString* error, bool create,
+                     bool ownerOnly) {
+    const bool writing = mode & QIODevice::WriteOnly;
+    int flags = O_CLOEXEC | O_NONBLOCK | (mode & QIODevice::ReadOnly ? (writing ? O_RDWR : O_RDONLY) : O_WRONLY);
+    if (create) flags |= O_CREAT;
+    int fd = -1;
+    do fd = ::open(QFile::encodeName(hostPath).constData(), flags, ownerOnly ? 0600 : 0666);
+    while (fd < 0 && errno == EINTR);
+    const int openError = errno;
+    QString why;
+    struct stat st {};
+    if (fd < 0) {
+        // A pipe with no reader refuses a writer (ENXIO): say what stands there.
+        why = notAFileReason(hostPath);
+        if (why.isEmpty())
+            why = QStringLiteral("%1 can't be opened%2: %3")
+                      .arg(hostPath, writing ? QStringLiteral(" for writing") : QString(), systemErrorText(openError));
+    } else if (::fstat(fd, &st) != 0) {
+        why = QStringLiteral("%1 can't be opened: %2").arg(hostPath, systemErrorText(errno));
+    } else {
+        why = standsThere(st.st_mode, hostPath);
+    }
+    if (why.isEmpty()) {
+        ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+        f.setFileName(hostPath);
+        if (f.open(fd, mode, QFileDevice::AutoCloseHandle)) return true;
+        why = QStringLiteral("%1 can't be opened: %2").arg(hostPath, f.errorString());
+    }
+    if (fd >= 0) ::close(fd);
+    if (error) *error = why;
+    return false;
+}
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
@@ -50,9 +114,23 @@ bool FileLock::lock(const QString& hostPath) {
     const QByteArray path = QFile::encodeName(hostPath);
     const QDeadlineTimer deadline(10000);
     for (;;) {
-        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC);
+        // Never waits on a pipe: only a regular file is locked.
+        const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
         if (fd < 0) {
-            m_error = QStringLiteral("%1: %2").arg(hostPath, QString::fromLocal8Bit(std::strerror(errno)));
+            const int why = errno;
+            m_error = notAFileReason(hostPath);  // a socket can't be opened at all
+            if (m_error.isEmpty()) m_error = QStringLiteral("%1: %2").arg(hostPath, systemErrorText(why));
+            return false;
+        }
+        struct stat kind {};
+        if (::fstat(fd, &kind) != 0) {
+            m_error = QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
+            ::close(fd);
+            return false;
+        }
+        if (!S_ISREG(kind.st_mode)) {
+            m_error = standsThere(kind.st_mode, hostPath);
+            ::close(fd);
             return false;
         }
         unsigned long wait = 1;
@@ -61,7 +139,7 @@ bool FileLock::lock(const QString& hostPath) {
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
                 m_error = errno == EWOULDBLOCK
                               ? QStringLiteral("%1 is in use by another copy of the program").arg(hostPath)
-                              : QStringLiteral("%1: %2").arg(hostPath, QString::fromLocal8Bit(std::strerror(errno)));
+                              : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
                 ::close(fd);
                 return false;
             }
@@ -99,24 +177,24 @@ bool RecordFile::open(const QString& windowsPath, int recordLength, Create creat
 bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
     close();
     m_error.clear();
-    m_name = hostPath;
+    m_name = m_host = hostPath;
     // A length typed into a table box can be anything; records are at most 32767 bytes long.
     if (recordLength <= 0 || recordLength > kMaxRecordLength) {
         m_error = QStringLiteral("Bad record length: %1").arg(recordLength);
         return false;
     }
-    if (QFileInfo(hostPath).isDir()) { m_error = QStringLiteral("A folder stands at %1").arg(hostPath); return false; }
-    m_len = recordLength;
-    m_file.setFileName(hostPath);
-    const bool existed = m_file.exists();
-    if (!existed && create == NoCreate) { m_error = QStringLiteral("File not found: %1").arg(hostPath); return false; }
-    m_writable = !existed;
-    if (!m_file.open(existed ? QIODevice::ReadOnly : QIODevice::ReadWrite)) {
-        m_error = QStringLiteral("%1 can't be opened: %2").arg(hostPath, m_file.errorString());
+    // A folder, pipe, device or socket is no record file; a pipe would hold the program for ever.
+    if (const QString why = notAFileReason(hostPath); !why.isEmpty()) {
+        m_error = why;
         return false;
     }
-    if (!existed && create == OwnerOnly) m_file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    return true;
+    m_len = recordLength;
+    const bool existed = QFileInfo::exists(hostPath);
+    if (!existed && create == NoCreate) { m_error = QStringLiteral("File not found: %1").arg(hostPath); return false; }
+    m_writable = !existed;
+    // Unbuffered: the writes go to the handle straight, and a read never sees bytes from before them.
+    return openRegularFile(m_file, hostPath, (existed ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered,
+                           &m_error, !existed, create == OwnerOnly);
 }
 
 void RecordFile::close() {
@@ -126,33 +204,36 @@ void RecordFile::close() {
     m_writable = false;
 }
 
+bool RecordFile::reopen(QIODevice::OpenMode mode) {
+    m_file.close();
+    return openRegularFile(m_file, m_host, mode | QIODevice::Unbuffered, &m_error);
+}
+
 bool RecordFile::writable() {
     if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
     if (m_writable) return true;
-    m_file.close();
-    if (m_file.open(QIODevice::ReadWrite)) {
+    if (reopen(QIODevice::ReadWrite)) {
         m_writable = true;
         return true;
     }
-    m_error = QStringLiteral("%1 can't be opened for writing: %2").arg(m_file.fileName(), m_file.errorString());
+    const QString why = m_error;
     // Still readable as it was.
-    if (!m_file.open(QIODevice::ReadOnly)) m_error += QStringLiteral("; nor read any more");
+    if (!reopen(QIODevice::ReadOnly)) m_error = why + QStringLiteral("; nor read any more");
+    else m_error = why;
     return false;
 }
 
 bool RecordFile::lock() {
     if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
     if (!g_locking) return true;
-    if (!m_lock.lock(m_file.fileName())) { m_error = m_lock.error(); return false; }
+    if (!m_lock.lock(m_host)) { m_error = m_lock.error(); return false; }
     // Opened afresh when it must be: bytes read before the lock may be stale, and a whole-file
     // rewrite may have put another file in its place meanwhile.
     struct stat held {}, mine {};
     if (!m_touched && ::fstat(m_lock.handle(), &held) == 0 && ::fstat(m_file.handle(), &mine) == 0 &&
         held.st_ino == mine.st_ino && held.st_dev == mine.st_dev)
         return true;
-    m_file.close();
-    if (!m_file.open(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
-        m_error = QStringLiteral("%1 can't be opened: %2").arg(m_file.fileName(), m_file.errorString());
+    if (!reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly)) {
         m_lock.unlock();
         return false;
     }
@@ -219,16 +300,14 @@ bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     if (!ok) {
         // Bytes the disk refused stay in the file's write buffer, and the next write or the
         // close would send them out at that write's place: the file is opened afresh to drop them.
-        m_file.close();
-        if (!m_file.open(QIODevice::ReadWrite)) return false;
+        const QString why = m_error;
+        if (!reopen(QIODevice::ReadWrite)) return false;
+        m_error = why;
         // A record that did not go in whole leaves no gap or stub behind it: the file keeps its
         // length and the bytes it had.
         if (!was.isEmpty() && m_file.seek(pos)) {
             m_file.write(was);
-            if (!m_file.flush()) {
-                m_file.close();
-                if (!m_file.open(QIODevice::ReadWrite)) return false;
-            }
+            m_file.flush();
         }
         if (m_file.size() > before) m_file.resize(before);
     }
@@ -261,7 +340,7 @@ std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t
 }
 
 std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why, int64_t before) {
-    return checkedCount(f.name(), stated, qMax<int64_t>(0, f.recordCount() - before), why);
+    return checkedCount(f.name(), stated, qMax<int64_t>(0, f.wholeRecords() - before), why);
 }
 
 namespace {
@@ -349,7 +428,7 @@ bool PendingFile::write(const QString& windowsPath, const QByteArray& bytes, QSt
     QString why;
     const HostPath hp = resolve(windowsPath);
     if (!hp.ok) why = hp.error;
-    else if (QFileInfo(hp.path).isDir()) why = QStringLiteral("A folder stands at %1").arg(hp.path);
+    else if (const QString there = notAFileReason(hp.path); !there.isEmpty()) why = there;
     else m_tmp = besideFile(hp.path, bytes, why, RecordFile::Shared);
     m_target = hp.path;
     if (!m_tmp && error) *error = why;
@@ -379,8 +458,8 @@ bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString*
     const bool existed = QFileInfo::exists(hostPath);
     if (QFileInfo(hostPath).isSymLink() && create != RecordFile::NoCreate) {
         if (replaceLink(hostPath, bytes, why, create)) return true;
-    } else if (QFileInfo(hostPath).isDir()) {
-        why = QStringLiteral("A folder stands at %1").arg(hostPath);
+    } else if (const QString there = notAFileReason(hostPath); !there.isEmpty()) {
+        why = there;
     } else if (!existed && create == RecordFile::NoCreate) {
         why = QStringLiteral("File not found: %1").arg(hostPath);
     } else {
@@ -433,12 +512,9 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
     FileLock lock;
     if (!lockForRewrite(lock, hp.path, error)) return false;
     if (keepRest) {
-        QFile old(hp.path);
-        if (old.exists()) {
-            if (!old.open(QIODevice::ReadOnly)) {
-                if (error) *error = old.errorString();
-                return false;
-            }
+        QFile old;
+        if (QFileInfo::exists(hp.path)) {
+            if (!openRegularFile(old, hp.path, QIODevice::ReadOnly, error)) return false;
             all += old.readAll().mid(all.size());
         }
     }
@@ -458,6 +534,16 @@ bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QLi
 int64_t RecordFile::recordCount() const {
     if (!m_file.isOpen() || m_len <= 0) return 0;
     return (m_file.size() + m_len - 1) / m_len;
+}
+
+int64_t RecordFile::wholeRecords() const {
+    if (!m_file.isOpen() || m_len <= 0) return 0;
+    return m_file.size() / m_len;
+}
+
+QString RecordFile::cutDamage() const {
+    if (!m_file.isOpen() || m_len <= 0 || m_file.size() % m_len == 0) return {};
+    return QStringLiteral("damaged: %1 ends inside record %2").arg(m_name).arg(m_file.size() / m_len + 1);
 }
 
 namespace {

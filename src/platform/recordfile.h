@@ -14,6 +14,18 @@
 
 namespace plat {
 
+// The system's own words for an error number ("No space left on device", "Permission denied").
+QString systemErrorText(int errorNumber);
+// Why a path that exists is no file to read or write (a folder, pipe, device or socket stands
+// there), naming it; empty for a regular file or nothing at all.
+QString notAFileReason(const QString& hostPath);
+// Opens a host path that must be a regular file (links followed): anything else there is
+// refused with notAFileReason's words and never waited on (a pipe would block the open); any
+// other failure is told in the system's words. `create` makes a missing file (mode must write),
+// readable and writable by its owner only with `ownerOnly`.
+bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode, QString* error,
+                     bool create = false, bool ownerOnly = false);
+
 // An exclusive advisory lock on one file against other copies of the program (and other
 // handles in this one), for an update that reads a count, writes a record and raises the count,
 // or rewrites the whole file. A file replaced while the lock was awaited is locked afresh.
@@ -72,6 +84,10 @@ public:
     bool writeRun(int64_t n, const QByteArray& records);
     // Number of whole or partial records in the file.
     int64_t recordCount() const;
+    // Number of whole records: a record the file holds only in part is none (a cut file).
+    int64_t wholeRecords() const;
+    // "damaged: NAME ends inside record N" for a file cut inside a record; empty for whole records.
+    QString cutDamage() const;
     int64_t size() const;
     // Empties the file (a damaged file that starts again).
     bool clear();
@@ -85,6 +101,7 @@ public:
 
 private:
     bool writable();
+    bool reopen(QIODevice::OpenMode mode);
     bool writeAt(int64_t n, const QByteArray& rec);
     QFile m_file;
     FileLock m_lock;
@@ -93,13 +110,15 @@ private:
     bool m_touched = false;  // read or written since it was opened
     QString m_error;
     QString m_name;
+    QString m_host;
 };
 
 // A count, serial, total or record number read from a file, checked against what the file
 // holds before anything uses it: it must lie in 0..held. Otherwise nothing, and `why` (when
 // given) says "damaged: FILE holds N records, its header says M".
 std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why = nullptr);
-// The same against the records an open file holds, less `before` records that are not counted.
+// The same against the whole records an open file holds (a record it holds only in part is
+// damage, not a record), less `before` records that are not counted.
 std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why = nullptr, int64_t before = 0);
 
 // Benchmark seam: updates take no lock, to measure what the lock costs. On by default.

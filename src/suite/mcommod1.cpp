@@ -39,7 +39,8 @@ int16_t LogMessage(MessageRecord& m) {
     m.Result = PopFileData(fi);
     RecordFile f;
     QByteArray first;
-    if (!f.open(fi.FullPath, fi.RecordLength) || !f.read(1, first)) {
+    // Held from reading the serial to raising it: another copy logging a line waits.
+    if (!f.open(fi.FullPath, fi.RecordLength) || !f.lock() || !f.read(1, first)) {
         m.Result = say(QStringLiteral("ErrorReportNotResponding"));
         return 1;
     }
@@ -47,7 +48,7 @@ int16_t LogMessage(MessageRecord& m) {
     // Record 1's serial numbers the last line written, so it names a record the file holds;
     // any other (a damaged or foreign file) would send the line far past the end or nowhere.
     // Such a report, or one at its limit, starts again.
-    if (head.Serial < 0 || head.Serial > f.recordCount() || head.Serial >= kMaxErrorReportLines) {
+    if (head.Serial < 0 || head.Serial > f.wholeRecords() || head.Serial >= kMaxErrorReportLines) {
         if (!f.clear()) {
             m.Result = say(QStringLiteral("ErrorReportNotResponding"));
             return 1;

@@ -33,6 +33,96 @@ QByteArray MediaIndexRecord::encode() const {
 }
 
 namespace {
+// Entry n of an open file, or nothing and the reason (a record the file holds only in part).
+std::optional<MediaIndexRecord> readEntry(RecordFile& f, int64_t n, QString& error) {
+    QByteArray bytes;
+    if (!f.read(n, bytes)) {
+        error = f.error();
+        return std::nullopt;
+    }
+    return MediaIndexRecord::decode(bytes);
+}
+
+// Opens a clips or symbols file (made empty when missing); false and the reason otherwise.
+bool openIndex(RecordFile& f, const QString& windowsPath, QString& error) {
+    if (f.open(windowsPath, MediaIndexRecord::kLength)) return true;
+    error = f.error();
+    return false;
+}
+} // namespace
+
+std::optional<int32_t> MediaIndexCount(RecordFile& f, QString* why) {
+    QString error;
+    const std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
+    if (!head) {
+        if (why) *why = error;
+        return std::nullopt;
+    }
+    const std::optional<int64_t> count = checkedCount(f, head->EntryTotal, why);
+    if (!count) return std::nullopt;
+    return int32_t(*count);
+}
+
+bool ListMediaIndexFile(const QString& windowsPath, const MediaIndexRecord& firstEntry,
+                        std::vector<MediaIndexRecord>& entries, QString& damage, QString& error) {
+    entries.clear();
+    damage.clear();
+    const bool missing = FileMissing(windowsPath) != 0;
+    RecordFile f;
+    if (!openIndex(f, windowsPath, error)) return false;
+    // Made once: another copy listing the new file at the same time finds it made.
+    if (missing && (!f.lock() || (f.size() == 0 && !f.write(1, firstEntry.encode())))) {
+        error = f.error();
+        return false;
+    }
+    const std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
+    if (!head) return false;
+    int64_t count = head->EntryTotal;
+    // A count the file cannot hold lists what the file holds, once said.
+    if (!checkedCount(f, count, &damage)) count = f.wholeRecords();
+    entries.reserve(size_t(count));
+    for (int64_t n = 1; n <= count; ++n) {
+        const std::optional<MediaIndexRecord> e = readEntry(f, n, error);
+        if (!e) return false;
+        entries.push_back(*e);
+    }
+    return true;
+}
+
+bool AddMediaIndexEntry(const QString& windowsPath, const std::function<MediaIndexRecord(int32_t number)>& entryFor,
+                        MediaIndexRecord& added, QString& error) {
+    RecordFile f;
+    if (!openIndex(f, windowsPath, error)) return false;
+    // Held from reading the count to raising it: another copy adding an entry waits.
+    if (!f.lock()) {
+        error = f.error();
+        return false;
+    }
+    std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
+    if (!head) return false;
+    const std::optional<int64_t> count = checkedCount(f, head->EntryTotal, &error);
+    if (!count) return false;
+    // An empty list's first entry is record 1 itself, which then holds the count.
+    const int32_t c = int32_t(*count + 1);
+    added = entryFor(c);
+    added.EntryNo = c;
+    added.EntryTotal = c;
+    const int64_t length = f.size();
+    QByteArray old;
+    if (!f.readHeld(c, old) || !f.write(c, added.encode())) {
+        error = QStringLiteral("Entry Not Saved: %1").arg(f.error());
+        return false;
+    }
+    head->EntryTotal = c;
+    if (c != 1 && !f.write(1, head->encode())) {
+        error = QStringLiteral("Entry Not Saved: %1").arg(f.error());
+        f.restore(length, c, old);
+        return false;
+    }
+    return true;
+}
+
+namespace {
 // The spoken word of an entry's name: from its fourth character, a leading "-" and blanks off.
 QString spokenWord(const QString& name) {
     QString rest = trimBlanks(name.mid(3));

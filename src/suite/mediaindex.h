@@ -4,7 +4,13 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <vector>
+
+namespace plat {
+class RecordFile;
+}
 
 struct MediaIndexRecord {
     static constexpr int kLength = 100;
@@ -23,6 +29,23 @@ struct MediaIndexRecord {
 };
 
 inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.dat";
+
+// Record 1's count of an open clips or symbols file, checked against the whole records it
+// holds: nothing (and `why`, naming the file) for a count it cannot hold.
+std::optional<int32_t> MediaIndexCount(plat::RecordFile& f, QString* why);
+
+// The entries of a clips or symbols file, records 1 to the count; a missing file is made with
+// its first entry. A count the file cannot hold lists the entries it holds and says so in
+// `damage`. False, with `error`, when the file cannot be opened or read.
+bool ListMediaIndexFile(const QString& windowsPath, const MediaIndexRecord& firstEntry,
+                        std::vector<MediaIndexRecord>& entries, QString& damage, QString& error);
+
+// Adds an entry after the count: entryFor makes it for its number. Under the file's lock from
+// reading the count to raising it; the entry goes in before record 1 counts it, and a count
+// that can't follow takes the entry back. A count the file cannot hold is refused. False, with
+// `error` naming the file, leaves the file as it was.
+bool AddMediaIndexEntry(const QString& windowsPath, const std::function<MediaIndexRecord(int32_t number)>& entryFor,
+                        MediaIndexRecord& added, QString& error);
 
 // The spoken word of a symbol character: 0 and the word when an entry's name has the symbol as
 // its third character, 1 when none has or the file is missing. The symbol comes back trimmed.

@@ -5,15 +5,32 @@
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 
+#include <QFile>
+#include <cerrno>
+#include <sys/stat.h>
+
 using namespace plat;
+
+namespace {
+// Nothing at all stands at the settings file's path, as far as the system can tell.
+bool settingsSurelyAbsent(const QString& windowsPath) {
+    const HostPath hp = resolve(windowsPath);
+    if (!hp.ok) return false;
+    struct stat st {};
+    if (::stat(QFile::encodeName(hp.path).constData(), &st) != 0) return errno == ENOENT || errno == ENOTDIR;
+    return false;
+}
+} // namespace
 
 ProtectionState ReadProtectionState() {
     ProtectionState s;
     FileInfo fi;
     fi.CatalogIndex = 1;
     if (PopFileData(fi) != 0) {
-        // Something the path rule refuses (a link out of its drive) is there, yet can't be read.
-        if (!fi.FullPath.isEmpty() && !resolve(fi.FullPath).ok) {
+        // Something the path rule refuses (a link out of its drive), something there that is no
+        // file (a folder, a pipe) or a folder that can't be searched: there, or maybe there, yet
+        // not readable.
+        if (!fi.FullPath.isEmpty() && !settingsSurelyAbsent(fi.FullPath)) {
             s.fileFound = s.unreadable = true;
             s.error = QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
         }

@@ -36,22 +36,21 @@ void append(UploadForm& f, const QString& line) { f.setEditor(rtrimBlanks(f.txtm
 int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, const QString& firstName, bool placeholder) {
     MessageRecord m;
     return Trapped(m, placeholder ? "1205:01" : "1205:02", trap::message(), [&]() -> int16_t {
-        const bool missing = FileMissing(path) != 0;
-        RecordFile file;
-        openFile(file, path);
-        M head;
-        if (missing) {
-            head.EntryNo = 1;
-            head.EntryTotal = 1;
-            head.EntryCode = firstCode;
-            head.EntryName = firstName;
-            writeEntry(file, 1, head);
-        } else {
-            head = readEntry(file, 1);
+        M first;
+        first.EntryNo = 1;
+        first.EntryTotal = 1;
+        first.EntryCode = firstCode;
+        first.EntryName = firstName;
+        std::vector<M> entries;
+        QString damage, error;
+        if (!ListMediaIndexFile(path, first, entries, damage, error)) {
+            m.MessageText = error;
+            fail();
         }
-        const int32_t count = head.EntryTotal;
+        if (!damage.isEmpty()) say(damage);
+        const int32_t count = int32_t(entries.size());
         f.txttopage = QString::number(count);
-        for (int32_t n = 1; n <= count; ++n) append(f, rtrimBlanks(trimField(readEntry(file, n).EntryName)) + u'#');
+        for (const M& e : entries) append(f, rtrimBlanks(trimField(e.EntryName)) + u'#');
         if (placeholder) append(f, PadTwo(count + 1) + QStringLiteral("XX newclip(s).XXX#"));
         return 0;
     });
@@ -62,24 +61,19 @@ int16_t addEntry(MediaIndexRecord& r, const QString& path, bool clips) {
     return Trapped(m, clips ? "1205:03" : "1205:04", trap::message(), [&]() -> int16_t {
         const QString given = trimBlanks(trimField(r.EntryName));
         if (given.size() < 2) fail();
-        RecordFile file;
-        openFile(file, path);
-        M head = readEntry(file, 1);
-        if (head.EntryTotal == 0) {
-            head.EntryNo = 1;
-            head.EntryTotal = 1;
-        } else {
-            head.EntryTotal += 1;
+        const auto entryFor = [&](int32_t c) {
+            M e = r;
+            const QString name = PadTwo(c) + trimBlanks(given.mid(2));
+            e.EntryName = leftStr(name, M::wEntryName);
+            e.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+            e.ActCode = midStr(name, 3, 2);
+            return e;
+        };
+        QString error;
+        if (!AddMediaIndexEntry(path, entryFor, r, error)) {
+            m.MessageText = error;
+            fail();
         }
-        writeEntry(file, 1, head);
-        const int32_t c = head.EntryTotal;
-        const QString name = PadTwo(c) + trimBlanks(given.mid(2));
-        r.EntryNo = c;
-        r.EntryName = leftStr(name, M::wEntryName);
-        r.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
-        r.ActCode = midStr(name, 3, 2);
-        r.EntryTotal = c;
-        writeEntry(file, c, r);
         return 0;
     });
 }
@@ -117,7 +111,13 @@ int16_t copyFile(const QString& source, const QString& target, bool restoring) {
         }
         RecordFile file;
         openFile(file, source, RecordFile::NoCreate);
-        const int32_t count = readEntry(file, 1).EntryTotal;
+        QString damage;
+        const std::optional<int32_t> held = MediaIndexCount(file, &damage);
+        if (!held) {
+            m.MessageText = damage;
+            fail();
+        }
+        const int32_t count = *held;
         if (count < 1 || count > kMaxMediaEntries) {
             m.MessageText = source + QStringLiteral(" holds no entries to copy: nothing was copied");
             fail();

@@ -103,6 +103,42 @@ TEST_F(HeadingsTest, ANewHeadingBecomesRecord53AndTheCountFollows) {
     EXPECT_EQ(form.lists[1][52], QStringLiteral("53. Spelling"));
 }
 
+// A new heading in a file whose count it cannot hold, or one cut inside its last heading, is
+// refused naming the file, which stays as it was; on a disk too full for the count after the
+// heading, the heading is taken back.
+TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHolds) {
+    ASSERT_EQ(ListHeadings(form, 1), 0);
+    const QString path = folder() + QStringLiteral("enghdgs1.dat");
+    const QByteArray made = fileBytes(path);
+    ASSERT_EQ(made.size(), 52 * 600);
+    QByteArray pastEnd = made;
+    plat::putI32(pastEnd, 0, 2000000);
+    form.code = QStringLiteral("Spelling");
+    form.text = QStringLiteral("Spell The Following.");
+    const struct { const char* name; QByteArray bytes; int64_t free; QString said; } rows[] = {
+        {"count past the end", pastEnd, -1, QStringLiteral("damaged: %1 holds 52 records, its header says 2000000").arg(path)},
+        {"cut inside its last heading", made.left(made.size() - 10), -1,
+         QStringLiteral("damaged: %1 holds 51 records, its header says 52").arg(path)},
+        {"room for the heading only", made, 600 + 10, {}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeFile(path, r.bytes);
+        const qsizetype boxes = dialogs->messages().size();
+        plat::setFreeDiskBytes(r.free);
+        int32_t number = 0;
+        HeadingRecord work;
+        EXPECT_EQ(SaveHeading(form, 1, number, work), 1);
+        plat::setFreeDiskBytes(-1);
+        if (!r.said.isEmpty()) {
+            QStringList told = popup->shown;
+            told += dialogs->messages().mid(boxes);
+            EXPECT_TRUE(told.contains(r.said)) << told.join(u'|').toStdString();
+        }
+        EXPECT_EQ(fileBytes(path), r.bytes);
+    }
+}
+
 TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     ASSERT_EQ(ListHeadings(form, 4), 0);
     const QString path = folder() + QStringLiteral("mathdgs1.dat");

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 
 #include <QDir>
 #include <QFile>
@@ -52,6 +53,26 @@ TEST_F(DrivePathTest, PathsThatWouldLeaveTheirDriveAreRefused) {
         EXPECT_FALSE(r.error.isEmpty()) << p;
     }
     EXPECT_FALSE(resolve("").ok);
+}
+
+// NUL and the other codes below 32 are no part of a name: the host would end the name at a NUL
+// ("a<NUL>b.dat" would write "a"), and a line break makes a name no one can type.
+TEST_F(DrivePathTest, ControlCharactersInAPathOrNameAreRefused) {
+    makeDirs("C:\\data");
+    for (const char16_t code : {u'\0', u'\t', u'\n', u'\r', u'\x1b', u'\x1f'}) {
+        const QString name = QStringLiteral("a") + QChar(code) + QStringLiteral("b.dat");
+        SCOPED_TRACE(int(code));
+        EXPECT_FALSE(isSafeName(name));
+        const HostPath r = resolve(QStringLiteral("C:\\data\\") + name);
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.error, QStringLiteral("The path holds a control character: C:\\data\\a?b.dat"));
+        EXPECT_FALSE(resolve(QStringLiteral("C:\\da") + QChar(code) + QStringLiteral("ta\\x.dat")).ok);
+        RecordFile f;
+        EXPECT_FALSE(f.open(QStringLiteral("C:\\data\\") + name, 4));
+        EXPECT_FALSE(writeWholeFile(QStringLiteral("C:\\data\\") + name, "x"));
+        EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
+    }
+    EXPECT_TRUE(isSafeName(QStringLiteral("a b~!.dat")));
 }
 
 TEST(SafeNames, SeparatorsAndDotsAreRefused) {

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "immutablefile.h"
+#include "waitsoon.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/printer.h"
@@ -8,7 +9,16 @@
 #include <QPainter>
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
+#include <cstring>
+#include <functional>
 #include <thread>
+
+#include <fcntl.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <sys/resource.h>
@@ -16,6 +26,21 @@
 using namespace plat;
 
 class RecordFileTest : public SuiteTest {};
+
+namespace {
+// Runs the call with files limited to `bytes` (a write past it fails as a full disk would).
+void withFileSizeLimit(rlim_t bytes, const std::function<void()>& call) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
+    rlimit limit = old;
+    limit.rlim_cur = bytes;
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    call();
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, SIG_DFL);
+}
+} // namespace
 
 TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsZeros) {
     makeDirs("C:\\data");
@@ -126,15 +151,8 @@ TEST_F(RecordFileTest, ARefusedWriteLeavesNothingForTheNextWrite) {
     writeFile("C:\\data\\r.dat", "aaaabbbbcccc");
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit old{};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old), 0);
-    rlimit limit = old;
-    limit.rlim_cur = 12;
-    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
-    const bool refused = !f.write(4, QByteArray("dddd"));
-    setrlimit(RLIMIT_FSIZE, &old);
-    std::signal(SIGXFSZ, SIG_DFL);
+    bool refused = false;
+    withFileSizeLimit(12, [&] { refused = !f.write(4, QByteArray("dddd")); });
     EXPECT_TRUE(refused);
     EXPECT_TRUE(f.write(1, QByteArray("AAAA")));
     f.close();
@@ -342,6 +360,119 @@ TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
             EXPECT_EQ(why, QStringLiteral("damaged: C:\\f.dat holds %1 records, its header says %2").arg(r.held).arg(r.stated));
         }
     }
+}
+
+// A file cut inside a record holds only its whole records: a count that names the cut one is
+// damage, as one past the end is.
+TEST_F(RecordFileTest, ACountNamingARecordTheFileHoldsOnlyInPartIsDamage) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\cut.dat", patternedBytes(25));  // records 1 and 2 whole, 5 bytes of record 3
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
+    EXPECT_EQ(f.wholeRecords(), 2);
+    EXPECT_EQ(f.cutDamage(), "damaged: C:\\data\\cut.dat ends inside record 3");
+    QString why;
+    EXPECT_EQ(checkedCount(f, 2, &why), 2);
+    EXPECT_FALSE(checkedCount(f, 3, &why));
+    EXPECT_EQ(why, "damaged: C:\\data\\cut.dat holds 2 records, its header says 3");
+    writeFile("C:\\data\\whole.dat", patternedBytes(30));
+    ASSERT_TRUE(f.open("C:\\data\\whole.dat", 10));
+    EXPECT_EQ(checkedCount(f, 3, &why), 3);
+    EXPECT_EQ(f.cutDamage(), "");
+}
+
+// A pipe, socket, device or folder where a record file should be is refused at once, by every
+// way a file is opened, with a message naming what stands there: nothing ever waits on a pipe.
+TEST_F(RecordFileTest, OnlyARegularFileIsOpenedAndNothingWaitsOnAPipe) {
+    makeDirs("C:\\data");
+    const QString dir = host("C:\\data");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(dir + "/pipe.dat").constData(), 0644), 0);
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un addr{};
+    addr.sun_family = AF_UNIX;
+    const QByteArray sockPath = QFile::encodeName(dir + "/sock.dat");
+    ASSERT_LT(size_t(sockPath.size()), sizeof(addr.sun_path));
+    std::memcpy(addr.sun_path, sockPath.constData(), size_t(sockPath.size()));
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+    makeDirs("C:\\data\\dir.dat");
+    ASSERT_TRUE(QFile::link("/dev/null", dir + "/device.dat"));  // outside the drive: host paths only
+    const struct { const char* name; const char* stands; bool windows; } rows[] = {
+        {"pipe.dat", "A pipe stands at %1", true},
+        {"sock.dat", "A socket stands at %1", true},
+        {"dir.dat", "A folder stands at %1", true},
+        {"device.dat", "A device stands at %1", false},
+    };
+    const QString pipe = dir + "/pipe.dat";
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        const QString at = dir + u'/' + QString::fromLatin1(r.name);
+        const QString windows = QStringLiteral("C:\\data\\") + QString::fromLatin1(r.name);
+        const QString stands = QString::fromLatin1(r.stands).arg(at);
+        std::vector<std::pair<const char*, std::function<QString()>>> ways = {
+            {"open to read", [&] {
+                 RecordFile f;
+                 return f.openHost(at, 10, RecordFile::NoCreate) ? QStringLiteral("opened") : f.error();
+             }},
+            {"lock", [&] {
+                 FileLock lock;
+                 return lock.lock(at) ? QStringLiteral("locked") : lock.error();
+             }},
+            {"open a QFile", [&] {
+                 QFile f;
+                 QString why;
+                 return openRegularFile(f, at, QIODevice::ReadWrite, &why) ? QStringLiteral("opened") : why;
+             }},
+        };
+        if (r.windows) {
+            ways.push_back({"open to add", [&] {
+                                RecordFile f;
+                                QByteArray b;
+                                return f.open(windows, 10) && f.lock() && f.read(1, b) && f.write(2, "x")
+                                           ? QStringLiteral("written")
+                                           : f.error();
+                            }});
+            ways.push_back({"whole rewrite", [&] {
+                                QString why;
+                                return writeWholeFile(windows, "x", &why) ? QStringLiteral("written") : why;
+                            }});
+            ways.push_back({"leading records", [&] {
+                                QString why;
+                                return writeLeadingRecords(windows, 4, {"x"}, &why) ? QStringLiteral("written") : why;
+                            }});
+        }
+        for (const auto& [way, call] : ways) {
+            SCOPED_TRACE(way);
+            QString said;
+            EXPECT_TRUE(doneSoon([&] { said = call(); }, pipe)) << "waited on the pipe";
+            EXPECT_EQ(said.toStdString(), stands.toStdString());
+        }
+    }
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+    EXPECT_TRUE(QFileInfo(dir + "/dir.dat").isDir());
+    ::close(sock);
+}
+
+// A write the disk or the file's size limit cuts short part way is told in the system's words,
+// not as an unknown error, and leaves the file as it was.
+TEST_F(RecordFileTest, AWriteCutShortPartWaySaysWhyInTheSystemsWords) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\r.dat", "aaaabbbbcccc");
+    RecordFile f;
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    bool added = true, whole = true;
+    QString addError, wholeError;
+    withFileSizeLimit(14, [&] {  // two bytes of record 4 go in, then the limit
+        added = f.write(4, QByteArray("dddd"));
+        addError = f.error();
+        whole = writeWholeFile("C:\\data\\w.dat", QByteArray(20, 'w'), &wholeError);
+    });
+    EXPECT_FALSE(added);
+    EXPECT_EQ(addError, "File too large");
+    EXPECT_FALSE(whole);
+    EXPECT_EQ(wholeError, "File too large");
+    f.close();
+    EXPECT_EQ(fileBytes("C:\\data\\r.dat"), "aaaabbbbcccc");
+    EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files | QDir::Hidden), QStringList{"r.dat"});
 }
 
 namespace {

@@ -20,6 +20,9 @@
 #include "suite/minstall.h"
 #include "suite/suiterecords.h"
 #include "teaching/dayrecord.h"
+#include "upload/mediafiles.h"
+#include "upload/uploadform.h"
+#include "waitsoon.h"
 
 #include "dictionary/dictwordmodel.h"
 #include "lists/listrecords.h"
@@ -33,6 +36,12 @@
 #include <functional>
 #include <optional>
 
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 using namespace plat;
 
 namespace {
@@ -42,6 +51,27 @@ const QString kDays = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\01c07or
 const QString kHeadings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\hdg01.dat");
 const QString kPaperHeadings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01wte01hdg.dat");
 const QString kLetters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
+const QString kSymbols = QString::fromLatin1(kSymbolsFile);
+const QString kClips = QString::fromLatin1(kClipsFile);
+
+// A symbols (or clips) file of n entries, record 1 counting `total`.
+QByteArray symbolsFile(int32_t total, int n = 3) {
+    QByteArray all;
+    for (int32_t k = 1; k <= n; ++k) {
+        MediaIndexRecord r;
+        r.EntryNo = k;
+        r.EntryTotal = k == 1 ? total : k;
+        r.EntryName = QStringLiteral("%1.-sign %1").arg(k, 2, 10, QChar(u'0'));
+        all += r.encode();
+    }
+    return all;
+}
+// The symbols add of the upload window's special data: the entry's own name follows its number.
+int16_t addSymbol(const QString& name = QStringLiteral("..-new")) {
+    MediaIndexRecord r;
+    r.EntryName = name;
+    return AddSymbol(r);
+}
 
 class BlankDay : public DayGridView {
 public:
@@ -433,6 +463,16 @@ protected:
         return files;
     }
     static QString parentOf(const QString& path) { return path.left(path.lastIndexOf(QLatin1Char('\\'))); }
+    // A file of its own bytes in `outside`, and a link to it where the path should be: its bytes.
+    QByteArray linkedOut(const QTemporaryDir& outside, const QString& path) {
+        const QByteArray theirs = patternedBytes(1000);
+        QFile v(outside.filePath("victim.dat"));
+        EXPECT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write(theirs);
+        QFile::remove(host(path));
+        EXPECT_TRUE(QFile::link(v.fileName(), host(path)));
+        return theirs;
+    }
 };
 
 // Every cut of a record: the routine gives the record as far as the file holds it and zeros
@@ -496,10 +536,17 @@ TEST_F(FileFaultsTest, AWriterOnAFullDiskSavesNothingAndKeepsEveryOtherRecord) {
             const QByteArray before = w.contents();
             writeFile(w.file, before);
             const QMap<QString, QByteArray> beside = filesBeside(w.file);
+            forget();
             setFreeDiskBytes(free);
             QByteArray given;
             EXPECT_NE(w.call(given), 0);
             setFreeDiskBytes(-1);
+            // Said in the system's words, never as an empty pop-up.
+            EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
+            if (QByteArray(w.name) == "WritePaper") {
+                EXPECT_TRUE(popup->shown.contains(QStringLiteral("Paper Not Saved: No space left on device")))
+                    << popup->shown.join(u'|').toStdString();
+            }
             EXPECT_EQ(filesBeside(w.file), beside) << "the files beside it (a question's text) are as they were";
             const QByteArray after = fileBytes(w.file);
             EXPECT_EQ(after.size(), before.size());
@@ -633,7 +680,7 @@ namespace {
 // on the same drives root.
 constexpr const char* kCopyRoot = "KOLVATRA_TEST_COPY_ROOT";
 constexpr const char* kCopyJob = "KOLVATRA_TEST_COPY_JOB";
-constexpr int kWordsEach = 300, kPagesEach = 200;
+constexpr int kWordsEach = 300, kPagesEach = 200, kSymbolsEach = 300;
 const QString kCopyLetters = kLetters + QStringLiteral("\\ewords.dat");
 
 // The n-th new word of a copy: "e", the copy's letter and three letters of n.
@@ -660,6 +707,8 @@ TEST_F(FileFaultsTest, DISABLED_OneOfTwoCopiesAdds) {
             ASSERT_EQ(LookUpWord(form, 2), 0) << n;
             ASSERT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("     Saved ")) << n;
         }
+    } else if (job.startsWith(u"symbols")) {
+        for (int n = 0; n < kSymbolsEach; ++n) ASSERT_EQ(addSymbol(QStringLiteral("..-%1%2").arg(job.back()).arg(n)), 0) << n;
     } else {
         for (int n = 0; n < kPagesEach; ++n) {
             BookPageRecord r = page(0);
@@ -682,6 +731,7 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
     } rows[] = {
         {"words", kCopyLetters, DictWordRecord::kLength, kWordsEach, {}},
         {"pages", kBook, BookPageRecord::kLength, kPagesEach, {}},
+        {"symbols", kSymbols, MediaIndexRecord::kLength, kSymbolsEach, {}},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.job);
@@ -711,6 +761,15 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
             for (int n = 0; n < 2 * r.each; ++n) seen << trimField(DictWordRecord::decode(all.mid(n * r.length, r.length)).row(1));
             for (const QChar copy : {u'a', u'b'})
                 for (int n = 0; n < r.each; ++n) EXPECT_TRUE(seen.contains(copyWord(copy, n))) << copyWord(copy, n).toStdString();
+        } else if (QByteArray(r.job) == "symbols") {
+            EXPECT_EQ(MediaIndexRecord::decode(all.left(r.length)).EntryTotal, 2 * r.each);
+            for (int n = 1; n <= 2 * r.each; ++n) {
+                const MediaIndexRecord e = MediaIndexRecord::decode(all.mid((n - 1) * r.length, r.length));
+                EXPECT_EQ(e.EntryNo, n);
+                seen << trimField(e.EntryName).section(u'-', 1);
+            }
+            for (const char copy : {'a', 'b'})
+                for (int n = 0; n < r.each; ++n) EXPECT_TRUE(seen.contains(QStringLiteral("%1%2").arg(copy).arg(n))) << copy << n;
         } else {
             const BookPageRecord first = BookPageRecord::decode(all.left(r.length));
             EXPECT_EQ(first.TotalPages, 2 * r.each);
@@ -731,15 +790,8 @@ TEST_F(FileFaultsTest, ASaveThroughALinkOutOfTheDrivesRootIsRefused) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString victim = outside.filePath("victim.dat");
-    const QByteArray theirs = patternedBytes(1000);
-    {
-        QFile v(victim);
-        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
-        v.write(theirs);
-    }
     const QString link = host(kCopyLetters);  // once the link leads out, the path is refused
-    QFile::remove(link);
-    ASSERT_TRUE(QFile::link(victim, link));
+    const QByteArray theirs = linkedOut(outside, kCopyLetters);
     DictWordModel form;
     form.cmbword = QStringLiteral("egg");
     ResetDictEntry(form);
@@ -800,8 +852,30 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         QByteArray bytes;
         std::function<int16_t()> add;
         int64_t held, stated;
+        QString said = {};  // the damage told, when not a count against the records held
     } rows[] = {
         {"book, largest count", kBook, bookOf(INT32_MAX), appendPage, 3, INT32_MAX},
+        {"book, cut inside its last page", kBook, bookOf(3).left(2 * BookPageRecord::kLength + 100), appendPage, 2, 3},
+        {"symbols, 2,000,000 entries", kSymbols, symbolsFile(2000000), [] { return addSymbol(); }, 3, 2000000},
+        {"symbols, largest count", kSymbols, symbolsFile(INT32_MAX), [] { return addSymbol(); }, 3, INT32_MAX},
+        {"symbols, cut inside its last entry", kSymbols, symbolsFile(3).left(250), [] { return addSymbol(); }, 2, 3},
+        {"clips, negative count", kClips, symbolsFile(-1),
+         [] {
+             MediaIndexRecord r;
+             r.EntryName = QStringLiteral("..AU song");
+             return AddMediaEntry(r);
+         },
+         3, -1},
+        {"class list, cut inside its last record", classList, classes.left(classes.size() - 5),
+         [] {
+             ListRecord rec;
+             rec.ParentRow = 6;
+             return AddClassEntry(rec, 1);  // one more set of row 6
+         },
+         0, 0,
+         QStringLiteral("damaged: %1 ends inside record %2").arg(classList).arg(classRecords)},
+        {"question index, cut inside its last record", questionIndex(), questions(3).left(2 * QuestionIndexRecord::kLength + 7),
+         newQuestion, 2, 3},
         {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
         {"book, negative count", kBook, bookOf(-5), appendPage, 3, -5},
         {"class list, largest size", classList, classListOf(INT16_MAX), addClassSet, std::max<int64_t>(classRecords, 52), INT16_MAX},
@@ -813,12 +887,9 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         writeFile(r.file, r.bytes);
         const QMap<QString, QByteArray> beside = filesBeside(r.file);
         forget();
-        const int16_t result = r.add();
-        if (r.file != classList) {  // an add to a list says how it went only through its messages
-            EXPECT_NE(result, 0);
-        }
-        const QString damaged =
-            QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
+        EXPECT_NE(r.add(), 0);
+        const QString damaged = !r.said.isEmpty() ? r.said
+            : QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
         QStringList told = popup->shown;
         told += dialogs->messages().mid(m_boxes);
         EXPECT_TRUE(told.contains(damaged)) << told.join(u'|').toStdString();
@@ -865,6 +936,13 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
              return SaveQuestionRecord(menu, fi, number, 1, editor);
          },
          "Question Not Saved: No space left on device"},
+        {"AddSymbol", kSymbols, MediaIndexRecord::kLength,
+         [&] {
+             QFile::remove(host(kSymbols));
+             for (int n = 0; n < 3; ++n) EXPECT_EQ(addSymbol(), 0);
+             return fileBytes(kSymbols);
+         },
+         [] { return addSymbol(); }, "Entry Not Saved: No space left on device"},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
@@ -879,9 +957,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
             setFreeDiskBytes(text + r.length + extra);
             const int16_t result = r.add();
             setFreeDiskBytes(-1);
-            if (r.file != classList) {  // an add to a list says how it went only through its messages
-                EXPECT_NE(result, 0);
-            }
+            EXPECT_NE(result, 0);
             QStringList told = popup->shown;
             told += dialogs->messages().mid(m_boxes);
             // The failed save first; the error report may then say that it could not note it.
@@ -912,4 +988,117 @@ TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
                   QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});
         EXPECT_EQ(fileBytes(kBook), all);
     }
+}
+
+// A symbols or clips file whose record 1 counts more entries than it holds (or a count below
+// none): the list shows the entries it holds, at once, and says it is damaged.
+TEST_F(FileFaultsTest, ASymbolsListOfAFileWhoseCountItCannotHoldListsWhatItHolds) {
+    for (const int32_t total : {INT32_MAX, 2000000, 4, -1}) {
+        SCOPED_TRACE(total);
+        const QByteArray all = symbolsFile(total);
+        writeFile(kSymbols, all);
+        forget();
+        UploadForm form;
+        EXPECT_EQ(ListSymbols(form), 0);
+        EXPECT_EQ(form.txtmsg.toStdString(), "01.-sign 01#\r\n02.-sign 02#\r\n03.-sign 03#\r\n");
+        EXPECT_EQ(form.txttopage, "3");
+        EXPECT_EQ(dialogs->messages().mid(m_boxes),
+                  QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kSymbols).arg(total)});
+        EXPECT_EQ(fileBytes(kSymbols), all);
+    }
+}
+
+// A named pipe, a socket or a device where a record file should be: every routine that opens
+// it refuses at once (a reader gives the empty record or fails, a writer saves nothing) and
+// tells the user, instead of waiting for ever for someone to write into the pipe.
+TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWaitedOn) {
+    std::vector<Routine> all = readers();
+    for (Routine& w : writers()) all.push_back(w);
+    const auto add = [&all](const char* name, const QString& file, int length, std::function<int16_t(QByteArray&)> call,
+                            bool silent) {
+        Routine r{name, file, length, 1, [] { return QByteArray(); }, std::move(call)};
+        r.silent = silent;
+        all.push_back(r);
+    };
+    add("AppendBookPage", kBook, BookPageRecord::kLength, [this](QByteArray& given) {
+        BookPageRecord r = page(0);
+        r.LessonNo = 1;
+        r.NewLessonFlag = QStringLiteral("N");
+        given = blankRecord(BookPageRecord::kLength);
+        return AppendBookPage(tables(), r);
+    }, false);
+    add("AddSymbol", kSymbols, MediaIndexRecord::kLength, [](QByteArray& given) {
+        given = blankRecord(MediaIndexRecord::kLength);
+        return addSymbol();
+    }, false);
+    add("LookUpWord", kCopyLetters, DictWordRecord::kLength, [this](QByteArray& given) {
+        DictWordModel form;
+        form.cmbword = QStringLiteral("egg");
+        ResetDictEntry(form);
+        given = blankRecord(DictWordRecord::kLength);
+        return LookUpWord(form, 2);
+    }, false);
+    for (const bool socket : {false, true}) {
+        for (const Routine& r : all) {
+            SCOPED_TRACE(std::string(r.name) + (socket ? ": socket" : ": pipe"));
+            const QString at = host(r.file);
+            makeDirs(parentOf(r.file));
+            const std::optional<QByteArray> was = exists(r.file) ? std::optional(fileBytes(r.file)) : std::nullopt;
+            QFile::remove(at);
+            int sock = -1;
+            if (socket) {
+                sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+                sockaddr_un addr{};
+                addr.sun_family = AF_UNIX;
+                const QByteArray name = QFile::encodeName(at);
+                if (size_t(name.size()) >= sizeof(addr.sun_path)) {
+                    ::close(sock);
+                    continue;  // too long a path for a socket's name
+                }
+                std::memcpy(addr.sun_path, name.constData(), size_t(name.size()));
+                ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&addr), sizeof(addr)), 0);
+            } else {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(at).constData(), 0644), 0);
+            }
+            forget();
+            int16_t result = 0;
+            QByteArray given;
+            EXPECT_TRUE(doneSoon([&] { result = r.call(given); }, at)) << "waited on the pipe";
+            if (result == 0) {
+                EXPECT_EQ(given, r.want(blankRecord(r.length)));
+            }
+            EXPECT_TRUE(r.silent || told());
+            if (QSet<QByteArray>{"AppendBookPage", "AddSymbol", "WritePaper"}.contains(r.name)) {
+                EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
+            }
+            struct stat st {};
+            EXPECT_EQ(::lstat(QFile::encodeName(at).constData(), &st), 0);
+            EXPECT_TRUE(socket ? S_ISSOCK(st.st_mode) : S_ISFIFO(st.st_mode));
+            if (sock >= 0) ::close(sock);
+            QFile::remove(at);
+            if (was) writeFile(r.file, *was);
+        }
+    }
+}
+
+// A page added to a book whose file is a link out of the drives root: refused, saying why
+// (never an empty pop-up), and the file outside is as it was.
+TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    const QString victim = outside.filePath("victim.dat");
+    const QByteArray theirs = linkedOut(outside, kBook);
+    forget();
+    BookPageRecord r = page(0);
+    r.LessonNo = 1;
+    r.NewLessonFlag = QStringLiteral("N");
+    EXPECT_NE(AppendBookPage(tables(), r), 0);
+    const QString shown = popup->shown.join(u'|');
+    EXPECT_FALSE(popup->shown.contains(QString())) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("The path leads outside its drive: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("Page Not Saved: "))) << shown.toStdString();
+    QFile v(victim);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    EXPECT_EQ(v.readAll(), theirs);
+    QFile::remove(host(kBook));
 }

@@ -8,6 +8,7 @@
 
 #include <QMdiSubWindow>
 #include <algorithm>
+#include <sys/stat.h>
 
 using namespace plat;
 
@@ -310,22 +311,27 @@ TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
 
 // A settings file with protection on that can be read but not written (immutable, as `chattr +i`
 // makes it) still asks for the password; one that is there but can't be read at all (a link
-// out of its drive) says so and asks too: never the home screen without the password.
+// out of its drive, a folder or a named pipe in its place) says so and asks too: never the home
+// screen without the password, and nothing waits on the pipe.
 TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword) {
     QTemporaryDir outside;
     ASSERT_TRUE(outside.isValid());
     const QString settings = host(kSettings);  // once a link leads out, the path is refused
-    const struct { const char* name; bool immutable; QString message; } rows[] = {
-        {"immutable", true, {}},
-        {"link out of the drive", false,
-         QStringLiteral("The settings file %1 can't be read. The password is asked for.").arg(kSettings)},
+    enum Kind { Immutable, LinkOut, Folder, Pipe };
+    const QString cantRead = QStringLiteral("The settings file %1 can't be read. The password is asked for.").arg(kSettings);
+    const struct { const char* name; Kind kind; QString message; } rows[] = {
+        {"immutable", Immutable, {}},
+        {"link out of the drive", LinkOut, cantRead},
+        {"a folder in its place", Folder, cantRead},
+        {"a named pipe in its place", Pipe, cantRead},
     };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
+        const bool immutable = r.kind == Immutable;
         writeSettings("secret", '1');
         const QByteArray before = fileBytes(kSettings);
         std::unique_ptr<ImmutableFile> lock;
-        if (r.immutable) {
+        if (immutable) {
             lock = std::make_unique<ImmutableFile>(settings);
             if (!lock->on()) {
                 std::cout << "this file system can't make a file immutable: row skipped\n";
@@ -333,7 +339,13 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
             }
         } else {
             ASSERT_TRUE(QFile::rename(settings, outside.filePath("settings.dat")));
-            ASSERT_TRUE(QFile::link(outside.filePath("settings.dat"), settings));
+            if (r.kind == LinkOut) {
+                ASSERT_TRUE(QFile::link(outside.filePath("settings.dat"), settings));
+            } else if (r.kind == Folder) {
+                ASSERT_TRUE(QDir().mkdir(settings));
+            } else {
+                ASSERT_EQ(::mkfifo(QFile::encodeName(settings).constData(), 0644), 0);
+            }
         }
         dialogs->asked.clear();
         f10012log* w = openLog(start(), 1);
@@ -345,10 +357,11 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
         w->cmdok->click();
         processEvents();
         // The password that reads is the way in; a file that can't be read lets no one in.
-        EXPECT_EQ(home() != nullptr, r.immutable);
+        EXPECT_EQ(home() != nullptr, immutable);
         lock.reset();
-        if (!r.immutable) {
-            QFile::remove(settings);
+        if (!immutable) {
+            if (r.kind == Folder) QDir().rmdir(settings);
+            else QFile::remove(settings);
             ASSERT_TRUE(QFile::rename(outside.filePath("settings.dat"), settings));
         }
         EXPECT_EQ(fileBytes(kSettings), before);

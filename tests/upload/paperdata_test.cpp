@@ -245,7 +245,7 @@ TEST_F(PaperUploadTest, AWriteThatFailsKeepsTheTextToUploadAgain) {
     plat::setFreeDiskBytes(-1);
     EXPECT_EQ(dialogs->messages().last(), "Exam page(s) 4 could not be written; the text stays in the editor");
     EXPECT_EQ(w->model().txtmsg, text);
-    EXPECT_TRUE(popup->shown.contains(QString()));  // the write's own failure report
+    EXPECT_TRUE(popup->shown.contains("Paper Not Saved: No space left on device"));  // the write's own failure report
     EXPECT_FALSE(popup->shown.contains("     Saved "));
     trigger(w, "mnuqpa(2)");
     EXPECT_EQ(stored(104).ExamDate, "02-02-2026");
