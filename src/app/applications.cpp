@@ -11,6 +11,7 @@
 #include "papers/f0904mnu.h"
 #include "papers/paperscreens.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/vbtext.h"
 #include "reader/f1208spk.h"
 #include "qbank/f1203qab.h"
@@ -20,6 +21,8 @@
 #include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
 #include "upload/fuploadd.h"
+
+#include <QApplication>
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
@@ -46,6 +49,11 @@ void ConnectHomeFormat(AppContext& ctx) {
 } // namespace
 
 void ConnectApplications(AppContext& ctx) {
+    // A viewer a period brings up leaves the keyboard with the window being typed in; connected
+    // first, so that it knows that window before any viewer shows.
+    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, [&ctx] {
+        if (ctx.requestedByTimer()) plat::keepKeyboardWith(QApplication::activeWindow());
+    });
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);
     InstallPictureViewers(ctx);

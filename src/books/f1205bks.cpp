@@ -13,6 +13,7 @@
 #include "listforms/f1218mte.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "platform/quietboxes.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -662,7 +663,11 @@ void f1205bks::Timer1_Timer() {
 }
 
 void f1205bks::Timer2_Timer() {
-    if (chkasave->isChecked() && !trimmedText(cmbpno).isEmpty()) mnusave_Click();
+    if (!chkasave->isChecked() || trimmedText(cmbpno).isEmpty()) return;
+    // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
+    plat::QuietBoxes quiet;
+    mnusave_Click();
+    m_autoSaveTold.tell(quiet.said());
 }
 
 void f1205bks::vsc_Change() {

@@ -9,6 +9,7 @@
 #include "books/ebooksmodel.h"
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
+#include "platform/quietboxes.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -192,6 +193,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
     void Form_Load();
     void buildPage();
     void buildMenus();

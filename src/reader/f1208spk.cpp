@@ -6,6 +6,7 @@
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
@@ -14,11 +15,8 @@
 #include "suite/readermodel.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMenuBar>
-#include <QPointer>
-#include <QWindow>
 
 using namespace plat;
 
@@ -399,39 +397,6 @@ int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_
 }
 
 namespace {
-// Hands the keyboard back to the window that had it when a READER shown without activating is
-// activated all the same by the window system (one that ignores the hint, the offscreen one):
-// only that first activation, soon after the showing, and not after the user clicked the READER.
-class KeyboardKeeper : public QObject {
-public:
-    KeyboardKeeper(QWidget* reader, QWidget* typing) : QObject(reader), m_reader(reader), m_typing(typing) {
-        m_since.start();
-        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::activated);
-        qApp->installEventFilter(this);
-    }
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType() && static_cast<QWidget*>(o)->window() == m_reader)
-            m_userChose = true;
-        return false;
-    }
-
-private:
-    void activated(QWindow* now) {
-        const bool byShowing = !m_userChose && m_since.elapsed() < 1000 && now && now == m_reader->windowHandle();
-        if (byShowing && m_typing) m_typing->activateWindow();
-        qApp->removeEventFilter(this);
-        disconnect(qApp, nullptr, this, nullptr);
-        deleteLater();
-    }
-
-    QWidget* m_reader;
-    QPointer<QWidget> m_typing;
-    QElapsedTimer m_since;
-    bool m_userChose = false;
-};
-
 // The READER asked for by a timer (a period's) comes up over the other windows without taking
 // the keyboard from the one the user is typing in (the time table, say); with none of the
 // suite's windows active it is shown as any window is.
@@ -443,7 +408,7 @@ f1208spk* showWithoutKeys() {
         return w;
     }
     if (!w->isVisible()) {
-        new KeyboardKeeper(w, typing);
+        plat::keepKeyboardWith(typing);
         w->setAttribute(Qt::WA_ShowWithoutActivating);
         w->show();
         w->setAttribute(Qt::WA_ShowWithoutActivating, false);

@@ -105,6 +105,13 @@ public:
     void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
         emit viewerRequested(v, path, minutes, keepCountdown);
     }
+    // The same from a timer's tick (a period's): requestedByTimer() says so meanwhile.
+    void requestViewerByTimer(Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+        const bool was = m_byTimer;
+        m_byTimer = true;
+        emit viewerRequested(v, path, minutes, keepCountdown);
+        m_byTimer = was;
+    }
 
     // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
     // the window is to fill, or the pronunciation slot (0 for none). ReaderLanguages is the

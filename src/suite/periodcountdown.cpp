@@ -45,9 +45,10 @@ void PeriodCountdown::Timerorv_Timer() {
     if (!m_started) {
         m_total = plat::Val(m_text) * 60;
         if (m_total == 0) {
-            // Off before the box shows, so that no tick comes while it is up: one box, one unload.
+            // Said once in the pop-up, not in a box: a timer never takes the keys of a user
+            // typing elsewhere.
             Timerorv.stop();
-            plat::say(QStringLiteral("READER:Duration is Nil"));
+            if (const auto& popup = plat::services().popup) popup->show(QStringLiteral("READER:Duration is Nil"));
             m_visible = false;
             m_text = QStringLiteral("0");
             emit changed();

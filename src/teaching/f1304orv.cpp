@@ -2,6 +2,7 @@
 
 #include "f1311orj.h"
 #include "lists/classtree.h"
+#include "platform/quietboxes.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -482,6 +483,9 @@ void f1304orv::Timer1_Timer() {
     const bool wasOn = Timer1->isActive();
     Timer1->stop();
     bool dayOver = false;
+    // What the tick would say in a box is said once in the pop-up: the user may be typing in
+    // another window.
+    plat::QuietBoxes quiet;
     Trapped("1304:07", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbdno->currentText()).isEmpty()) {
             say(QStringLiteral("Enter Date"));
@@ -531,6 +535,7 @@ void f1304orv::Timer1_Timer() {
                          [&] { return PeriodNote(t.period, d, cls); });
         return 0;
     });
+    m_tickTold.tell(quiet.said());
     if (wasOn && !dayOver) Timer1->start();
 }
 

@@ -4,6 +4,7 @@
 // READER or a viewer; the notice board shows a file or a message at any time.
 #include "m1304orv.h"
 #include "teachingrun.h"
+#include "platform/quietboxes.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -89,6 +90,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    plat::ToldOnce m_tickTold;  // what the period clock's tick had to say, said once
     void Form_Load();
     void layOut();
     void loadPicture();

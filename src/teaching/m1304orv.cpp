@@ -52,7 +52,7 @@ bool isMediaKind(int16_t kind) {
 int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
-    ctx.requestViewer(*v, path, numberText(minutes), true);
+    ctx.requestViewerByTimer(*v, path, numberText(minutes), true);
     return 0;
 }
 

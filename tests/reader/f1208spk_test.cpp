@@ -328,7 +328,8 @@ TEST_F(ReaderForm, MinutesThatAreNoNumberCloseTheReaderOnce) {
     model().startCountdown(QStringLiteral("abc"));
     Forms::find<f1208spk>()->countdown.Timerorv_Timer();
     processEvents();
-    EXPECT_EQ(dialogs->messages(), QStringList{"READER:Duration is Nil"});
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(popup->shown.contains("READER:Duration is Nil"));
     EXPECT_FALSE(Forms::isLoaded<f1208spk>());
     // Stopping a period leaves a closed READER closed.
     model().stopCountdown();

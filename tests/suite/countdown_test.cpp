@@ -59,15 +59,18 @@ TEST_F(Countdown, MinutesCountDownInTwentySecondStepsAndTheWindowUnloadsAtTheEnd
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
-TEST_F(Countdown, NoMinutesAtTheFirstTickSayDurationIsNilOnceWithTheTimerAlreadyOff) {
+TEST_F(Countdown, NoMinutesAtTheFirstTickSayDurationIsNilOnceInThePopUpWithTheTimerOff) {
     for (const QString minutes : {"abc", "", "0", " "}) {
         PeriodCountdown cd(true);
         auto boxes = std::make_shared<TimerWatchingDialogs>(cd.Timerorv);
         plat::services().dialogs = boxes;
+        popup->shown.clear();
         cd.setTxtorv(minutes);
         EXPECT_EQ(run(cd), QStringList{"0"}) << minutes.toStdString();
-        EXPECT_EQ(boxes->messages(), QStringList{"READER:Duration is Nil"}) << minutes.toStdString();
-        EXPECT_FALSE(boxes->timerRanDuringBox);
+        // No box takes the keys of a user typing in another window.
+        EXPECT_TRUE(boxes->messages().isEmpty()) << minutes.toStdString();
+        EXPECT_EQ(popup->shown, QStringList{"READER:Duration is Nil"}) << minutes.toStdString();
+        EXPECT_FALSE(cd.Timerorv.isActive());
         EXPECT_FALSE(cd.txtorvVisible());
     }
 }

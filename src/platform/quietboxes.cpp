@@ -1,0 +1,41 @@
+#include "quietboxes.h"
+
+namespace plat {
+class KeptBoxes : public Dialogs {
+public:
+    explicit KeptBoxes(std::shared_ptr<Dialogs> user) : m_user(std::move(user)) {}
+    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override {
+        if (buttons != Buttons::OK) return m_user->messageBox(text, buttons, title);
+        said << text;
+        return vbOK;
+    }
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override {
+        return m_user->inputBox(prompt, title, proposed);
+    }
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override {
+        return m_user->passwordBox(prompt, title);
+    }
+    QStringList said;
+
+private:
+    std::shared_ptr<Dialogs> m_user;
+};
+
+QuietBoxes::QuietBoxes() : m_before(services().dialogs), m_kept(std::make_shared<KeptBoxes>(m_before)) {
+    services().dialogs = m_kept;
+}
+
+QuietBoxes::~QuietBoxes() { services().dialogs = m_before; }
+
+QStringList QuietBoxes::said() const { return m_kept->said; }
+
+void ToldOnce::tell(const QStringList& said) {
+    if (said.isEmpty()) {
+        m_last.clear();
+        return;
+    }
+    if (said.first() == m_last) return;
+    m_last = said.first();
+    if (const auto& popup = services().popup) popup->show(m_last);
+}
+} // namespace plat

@@ -1,0 +1,51 @@
+#include "keepkeys.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+
+namespace plat {
+namespace {
+constexpr int kSoonMs = 1000;
+
+class KeyboardKeeper : public QObject {
+public:
+    explicit KeyboardKeeper(QWidget* typing) : QObject(typing), m_typing(typing) {
+        m_since.start();
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::activated);
+        qApp->installEventFilter(this);
+        QTimer::singleShot(kSoonMs, this, [this] { deleteLater(); });
+    }
+    ~KeyboardKeeper() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // A click in another window is the user's own choice of where to type.
+        if (e->type() == QEvent::MouseButtonPress && o->isWidgetType() && m_typing &&
+            static_cast<QWidget*>(o)->window() != m_typing->window())
+            m_userChose = true;
+        return false;
+    }
+
+private:
+    void activated(QWindow* now) {
+        if (!m_typing || !now || now == m_typing->window()->windowHandle()) return;
+        if (!m_userChose && m_since.elapsed() < kSoonMs) m_typing->window()->activateWindow();
+        disconnect(qApp, nullptr, this, nullptr);
+        deleteLater();
+    }
+
+    QPointer<QWidget> m_typing;
+    QElapsedTimer m_since;
+    bool m_userChose = false;
+};
+} // namespace
+
+void keepKeyboardWith(QWidget* typing) {
+    if (typing) new KeyboardKeeper(typing);
+}
+} // namespace plat
