@@ -2,9 +2,9 @@
 """Checks that every target_link_libraries under src/ keeps the direction docs/architecture.md
 states: a library links only libraries listed above it in the table of libraries.
 
-Run from anywhere: scripts/check-links.py. Prints each link that goes the wrong way (or names a
-library the table lacks) and exits 1; prints the order and exits 0 otherwise. It also lists, as
-notes, the window libraries that still link another application's window library."""
+Run from anywhere: scripts/check-links.py. Prints each link that goes the wrong way, names a
+library the table lacks, or joins a window library to another application's windows, and exits 1;
+prints the order and exits 0 otherwise. scripts/test.sh runs it before the build."""
 import pathlib
 import re
 import sys
@@ -52,7 +52,7 @@ APP = {
 }
 for where, target, lib in links:
     if target in APP and lib in APP and APP[target] != APP[lib]:
-        print(f"note: {where}: {target} links {lib}, another application's windows")
+        bad.append(f"{where}: {target} links {lib}, another application's windows")
 
 for b in bad:
     print(b)

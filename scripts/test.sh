@@ -3,6 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
+python3 scripts/check-links.py
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON
 cmake --build build-test
 export QT_QPA_PLATFORM=offscreen

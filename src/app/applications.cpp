@@ -1,7 +1,7 @@
 #include "applications.h"
 
 #include "books/f1205bks.h"
-#include "books/f1209spk.h"
+#include "reader/f1209spk.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/installdicextras.h"
 #include "formats/fformat1.h"

@@ -8,7 +8,6 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
-#include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"

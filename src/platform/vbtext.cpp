@@ -1,7 +1,9 @@
 #include "vbtext.h"
+#include "vbtextview.h"
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -99,6 +101,16 @@ QString rtrimBlanks(const QString& s) {
 
 QString trimBlanks(const QString& s) { return ltrimBlanks(rtrimBlanks(s)); }
 
+QStringView ltrimBlanks(QStringView s) {
+    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
+    return s;
+}
+QStringView rtrimBlanks(QStringView s) {
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return s;
+}
+QStringView trimBlanks(QStringView s) { return ltrimBlanks(rtrimBlanks(s)); }
+
 QString trimField(const QString& s) {
     qsizetype b = 0, e = s.size();
     while (b < e && (s[b] == u' ' || s[b] == QChar(0))) ++b;
@@ -119,6 +131,12 @@ QString rightStr(const QString& s, int n) { return n <= 0 ? QString() : s.right(
 QString midStr(const QString& s, int start, int len) {
     if (start < 1 || start > s.size()) return {};
     return len < 0 ? s.mid(start - 1) : s.mid(start - 1, len);
+}
+QStringView leftStr(QStringView s, int n) { return n <= 0 ? QStringView() : s.first(std::min<qsizetype>(s.size(), n)); }
+QStringView midStr(QStringView s, int start, int len) {
+    if (start < 1 || start > s.size()) return {};
+    const qsizetype rest = s.size() - (start - 1);
+    return s.mid(start - 1, len < 0 ? rest : std::min<qsizetype>(len, rest));
 }
 
 QString twoDigits(int n) { return (n >= 0 && n <= 9) ? QStringLiteral("0%1").arg(n) : QString::number(n); }

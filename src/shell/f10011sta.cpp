@@ -19,33 +19,11 @@
 
 using namespace plat;
 
-namespace {
-QLabel* welcomeLabel(QWidget* parent, int index, const QString& caption, const QString& family, int size) {
-    auto* l = new QLabel(caption, parent);
-    l->setObjectName(controlName("lblsta", index));
-    QFont f(family, size);
-    f.setBold(true);
-    f.setItalic(true);
-    l->setFont(f);
-    plat::setForeColor(l, 0x000000FF);
-    l->setAttribute(Qt::WA_TransparentForMouseEvents);  // a click anywhere counts as a click on the screen
-    return l;
-}
-}
-
 f10011sta::f10011sta() : ShellForm(QStringLiteral("f10011sta"), QStringLiteral("WELCOME")) {
     setBackColor(0x00C0FFC0);
-    lblsta[0] = welcomeLabel(client(), 0, QStringLiteral("Welcome to "), QStringLiteral("Times New Roman"), 36);
-    lblsta[1] = welcomeLabel(client(), 1, QStringLiteral("Online System "), QStringLiteral("Times New Roman"), 36);
-    lblsta[2] = welcomeLabel(client(), 2, QStringLiteral("QUENBAR"), QStringLiteral("MS Serif"), 48);
-
-    tmr1 = new QTimer(this);
-    tmr1->setObjectName(QStringLiteral("tmr1"));
-    tmr1->setInterval(50);
+    // Red captions on the screen's own colour.
+    buildCaptions(this, client(), QStringLiteral("QUENBAR"), 0x000000FF, 0x000000FF, std::nullopt);
     connect(tmr1, &QTimer::timeout, this, &f10011sta::tmr1_Timer);
-    tmr2 = new QTimer(this);
-    tmr2->setObjectName(QStringLiteral("tmr2"));
-    tmr2->setInterval(300);
     connect(tmr2, &QTimer::timeout, this, &f10011sta::tmr2_Timer);
 
     // Drive, folder and file lists that the design keeps hidden.
@@ -115,10 +93,7 @@ void f10011sta::Form_Load() {
         tmr1->start();
         setMaximised(true);
         setFrame(Frame::None);
-        for (int i = 0; i < 3; ++i) {
-            m_labelRect[i] = lay.lblsta[i];
-            placeTwips(lblsta[i], lay.lblsta[i]);
-        }
+        placeCaptions(lay);
         ShowProtectionState({});
         const ProtectionState st = ReadProtectionState();
         if (!st.fileFound) m.Result = say(MissingSettingsMessage());
@@ -200,27 +175,14 @@ void f10011sta::drv11_Change() {
 
 void f10011sta::tmr1_Timer() {
     Trapped("601:04", trap::message(), [&]() -> int16_t {
-        const double s = screenTwips().width();
-        ++m_slide;
-        const auto [left0, left1] = SlideLefts(s, m_slide);
-        m_labelRect[0].left = left0;
-        m_labelRect[1].left = left1;
-        placeTwips(lblsta[0], m_labelRect[0]);
-        placeTwips(lblsta[1], m_labelRect[1]);
-        if (m_slide > 170) m_slide = 0;
+        slideCaptions();
         return 0;
     });
 }
 
 void f10011sta::tmr2_Timer() {
     Trapped("601:05", trap::message(), [&]() -> int16_t {
-        const QSizeF s = screenTwips();
-        const QPoint p = CirclePosition(s.width(), s.height(), m_angle);
-        m_angle += 1;
-        if (m_angle > 360) m_angle = 0;
-        m_labelRect[2].left = p.x();
-        m_labelRect[2].top = p.y();
-        placeTwips(lblsta[2], m_labelRect[2]);
+        circleTitle();
         return 0;
     });
 }

@@ -1,6 +1,7 @@
 #pragma once
 // START screen: the animated welcome behind every other window, with Start, Exit and the
-// password-protection menu.
+// password-protection menu; its captions and their motion are the applications' welcome's.
+#include "books/welcomescreen.h"
 #include "mshell.h"
 #include "shellform.h"
 #include "suite/startmotion.h"
@@ -16,15 +17,12 @@
 #include <QTimer>
 #include <array>
 
-class f10011sta : public ShellForm {
+class f10011sta : public ShellForm, public WelcomeCaptions {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
     f10011sta();
 
-    std::array<QLabel*, 3> lblsta{};
-    QTimer* tmr1;
-    QTimer* tmr2;
     QComboBox* drv11;
     QListWidget* dir11;
     QListWidget* file11;
@@ -47,15 +45,10 @@ public:
 
     // Puts the check mark where the settings file says protection stands.
     void ShowProtectionState(const ProtectionState& s);
-    int slideCounter() const { return m_slide; }
-    double circleAngle() const { return m_angle; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void buildMenus();
-    int32_t m_slide = 0;
-    double m_angle = 0;
-    std::array<plat::TwipsRect, 3> m_labelRect{};
 };

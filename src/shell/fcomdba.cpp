@@ -1,7 +1,6 @@
 #include "fcomdba.h"
 
 #include "fcomdba1.h"
-#include "ftables.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -11,7 +10,6 @@
 #include "suite/mtrap.h"
 #include "suite/appcontext.h"
 
-#include <QCloseEvent>
 
 using plat::TwipsRect;
 
@@ -38,29 +36,18 @@ FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba::fcomdba() {
-    setObjectName(QStringLiteral("fcomdba"));
-    setWindowTitle(QStringLiteral("FILE AID"));
-    tables::fixedBorder(this);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-
-    lbldrv = new QLabel(QStringLiteral("New Drive:"), client);
+fcomdba::fcomdba() : TableWindow(QStringLiteral("fcomdba"), QStringLiteral("FILE AID")) {
+    lbldrv = new QLabel(QStringLiteral("New Drive:"), client());
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
-    txtnewdrv = tables::box(client, QStringLiteral("txtnewdrv"), 4);
-    lblcurdrv = new QLabel(QStringLiteral("Current Drive:"), client);
+    txtnewdrv = tables::box(client(), QStringLiteral("txtnewdrv"), 4);
+    lblcurdrv = new QLabel(QStringLiteral("Current Drive:"), client());
     lblcurdrv->setObjectName(QStringLiteral("lblcurdrv"));
-    txtcurdrv = tables::box(client, QStringLiteral("txtcurdrv"), 4);
+    txtcurdrv = tables::box(client(), QStringLiteral("txtcurdrv"), 4);
     FileAidTable& t = AppContext::current().fileAidTable();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
-        txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
-        txtrecl.push_back(tables::box(client, plat::controlName("txtrecl", r), lengthWidth(r)));
-        txtfilename.push_back(tables::box(client, plat::controlName("txtfilename", r), 30));
-        // What the user types is the table's value from that moment on.
-        connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
-        connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });
-        connect(txtfilename[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtfilename(r, s); });
+        txt.push_back(rowBox("txt", r, folderWidth(r), [&t](int row, const QString& s) { t.setTxt(row, s); }));
+        txtrecl.push_back(rowBox("txtrecl", r, lengthWidth(r), [&t](int row, const QString& s) { t.setTxtrecl(row, s); }));
+        txtfilename.push_back(rowBox("txtfilename", r, 30, [&t](int row, const QString& s) { t.setTxtfilename(row, s); }));
     }
     connect(txtnewdrv, &QLineEdit::textEdited, this, [&t](const QString& s) { t.setTxtnewdrv(s); });
     connect(txtcurdrv, &QLineEdit::textEdited, this, [&t](const QString& s) { t.setTxtcurdrv(s); });
@@ -121,16 +108,9 @@ void fcomdba::mnucd_Click() {
     showTable();
 }
 
-void fcomdba::mnuclose_Click() { plat::Forms::unload(this); }
-
 void fcomdba::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
 
-void fcomdba::closeEvent(QCloseEvent* e) {
-    // Unloading loses what was typed or opened: the table is back at its defaults.
-    if (!m_unloaded) {
-        m_unloaded = true;
-        disconnect(&AppContext::current().fileAidTable(), nullptr, this, nullptr);
-        AppContext::current().fileAidTable().reset();
-    }
-    e->accept();
+void fcomdba::resetTable() {
+    disconnect(&AppContext::current().fileAidTable(), nullptr, this, nullptr);
+    AppContext::current().fileAidTable().reset();
 }

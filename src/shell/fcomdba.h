@@ -1,14 +1,13 @@
 #pragma once
 // FILE AID form: the configuration table's folders, record lengths and file names, with the
 // path-file menus.
+#include "ftables.h"
 #include "platform/ui/twips.h"
 #include "suite/types.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
 #include <QSizeF>
 #include <vector>
 
@@ -19,10 +18,9 @@ struct FileAidLayout {
 };
 FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screenTwips);
 
-class fcomdba : public QMainWindow {
+class fcomdba : public TableWindow {
     Q_OBJECT
 public:
-    static constexpr bool kMdiChild = false;
     fcomdba();
 
     QLabel* lbldrv;
@@ -30,22 +28,16 @@ public:
     QLabel* lblcurdrv;
     QLineEdit* txtcurdrv;
     std::vector<QLineEdit*> txt, txtrecl, txtfilename;  // index = row
-    QMenu* mnufile;
-    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnuclose, *mnucomdba1;
+    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnucomdba1;
 
     void Form_Load();
     void mnumdpf_Click();
     void mnuopenpf_Click();
     void mnusavepf_Click();
     void mnucd_Click();
-    void mnuclose_Click();
     void mnucomdba1_Click();
-    // The boxes show the table's current texts.
-    void showTable();
+    void showTable() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool m_unloaded = false;
+    void resetTable() override;
 };

@@ -1,6 +1,5 @@
 #include "fcomdba1.h"
 
-#include "ftables.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
@@ -10,7 +9,6 @@
 #include "suite/mtrap.h"
 #include "suite/appcontext.h"
 
-#include <QCloseEvent>
 #include <QMenuBar>
 
 namespace {
@@ -50,14 +48,8 @@ EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba1::fcomdba1() {
-    setObjectName(QStringLiteral("fcomdba1"));
-    setWindowTitle(QStringLiteral("EBooks"));
-    tables::fixedBorder(this);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-
+fcomdba1::fcomdba1() : TableWindow(QStringLiteral("fcomdba1"), QStringLiteral("EBooks")) {
+    QWidget* client = this->client();
     auto label = [client](const QString& name, const QString& caption) {
         auto* l = new QLabel(caption, client);
         l->setObjectName(name);
@@ -72,17 +64,11 @@ fcomdba1::fcomdba1() {
 
     EBooksTable& t = AppContext::current().ebooksTable();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
-        txtdbfsno[r] = tables::box(client, plat::controlName("txtdbfsno", r), kSno.maxLength);
-        txtdbffc[r] = tables::box(client, plat::controlName("txtdbffc", r), kCode.maxLength);
-        txtdbfpath[r] = tables::box(client, plat::controlName("txtdbfpath", r), kPath.maxLength);
-        txtdbfrecl[r] = tables::box(client, plat::controlName("txtdbfrecl", r), kRecl.maxLength);
-        txtdbfrecs[r] = tables::box(client, plat::controlName("txtdbfrecs", r), kRecs.maxLength);
-        // What the user types is the table's value from that moment on.
-        connect(txtdbfsno[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfsno(r, s); });
-        connect(txtdbffc[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbffc(r, s); });
-        connect(txtdbfpath[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfpath(r, s); });
-        connect(txtdbfrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecl(r, s); });
-        connect(txtdbfrecs[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtdbfrecs(r, s); });
+        txtdbfsno[r] = rowBox("txtdbfsno", r, kSno.maxLength, [&t](int row, const QString& s) { t.setTxtdbfsno(row, s); });
+        txtdbffc[r] = rowBox("txtdbffc", r, kCode.maxLength, [&t](int row, const QString& s) { t.setTxtdbffc(row, s); });
+        txtdbfpath[r] = rowBox("txtdbfpath", r, kPath.maxLength, [&t](int row, const QString& s) { t.setTxtdbfpath(row, s); });
+        txtdbfrecl[r] = rowBox("txtdbfrecl", r, kRecl.maxLength, [&t](int row, const QString& s) { t.setTxtdbfrecl(row, s); });
+        txtdbfrecs[r] = rowBox("txtdbfrecs", r, kRecs.maxLength, [&t](int row, const QString& s) { t.setTxtdbfrecs(row, s); });
     }
     for (int r = kFirstDateRow; r <= kLastDateRow; ++r)
         txtdbcdate[r] = tables::box(client, plat::controlName("txtdbcdate", r), kDate.maxLength);
@@ -111,7 +97,7 @@ fcomdba1::fcomdba1() {
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuclose = mnufile->addAction(QStringLiteral("&Close"));
     mnuclose->setObjectName(QStringLiteral("mnuclose"));
-    connect(mnuclose, &QAction::triggered, this, &fcomdba1::mnuclose_Click);
+    connect(mnuclose, &QAction::triggered, this, &TableWindow::mnuclose_Click);
 
     Form_Load();
 }
@@ -156,12 +142,4 @@ void fcomdba1::showTable() {
     }
 }
 
-void fcomdba1::mnuclose_Click() { plat::Forms::unload(this); }
-
-void fcomdba1::closeEvent(QCloseEvent* e) {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        AppContext::current().ebooksTable().reset();
-    }
-    e->accept();
-}
+void fcomdba1::resetTable() { AppContext::current().ebooksTable().reset(); }

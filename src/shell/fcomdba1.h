@@ -1,5 +1,6 @@
 #pragma once
 // EBooks form: the configuration table of the book data folders and record lengths.
+#include "ftables.h"
 #include "platform/twips.h"
 #include "suite/mconfig.h"
 #include "suite/types.h"
@@ -7,8 +8,6 @@
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
 #include <QPushButton>
 #include <QSizeF>
 #include <array>
@@ -28,10 +27,9 @@ struct EBooksTableLayout {
 };
 EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screenTwips);
 
-class fcomdba1 : public QMainWindow {
+class fcomdba1 : public TableWindow {
     Q_OBJECT
 public:
-    static constexpr bool kMdiChild = false;
     fcomdba1();
 
     QLabel* lbltitle;
@@ -43,16 +41,10 @@ public:
     QLabel *lblpage, *lblpwd;
     QLineEdit *txtpage, *txtpwd, *txtmsg;
     QPushButton *cmdshow, *cmdnext, *cmdback, *cmdupdate;
-    QMenu* mnufile;
-    QAction* mnuclose;
 
     void Form_Load();
-    void mnuclose_Click();
-    void showTable();
+    void showTable() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool m_unloaded = false;
+    void resetTable() override;
 };

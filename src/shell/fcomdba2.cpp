@@ -1,7 +1,6 @@
 #include "fcomdba2.h"
 
 #include "fcomdba1.h"
-#include "ftables.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -11,7 +10,6 @@
 #include "suite/mtrap.h"
 #include "suite/appcontext.h"
 
-#include <QCloseEvent>
 
 namespace {
 int folderWidth(int row) { return row == 26 ? 4 : ((row >= 22 && row <= 25) || row >= 27) ? 400 : 200; }
@@ -32,26 +30,17 @@ FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba2::fcomdba2() {
-    setObjectName(QStringLiteral("fcomdba2"));
-    setWindowTitle(QStringLiteral("FOLDERS"));
-    tables::fixedBorder(this);
-    auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
-    setCentralWidget(client);
-
-    lbldrv = new QLabel(QStringLiteral("New Drive:"), client);
+fcomdba2::fcomdba2() : TableWindow(QStringLiteral("fcomdba2"), QStringLiteral("FOLDERS")) {
+    lbldrv = new QLabel(QStringLiteral("New Drive:"), client());
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
-    txtnewdrv = tables::box(client, QStringLiteral("txtnewdrv"), 4);
+    txtnewdrv = tables::box(client(), QStringLiteral("txtnewdrv"), 4);
     txtnewdrv->setText(QStringLiteral("C:"));
     FoldersTable& t = AppContext::current().foldersTable();
+    // A change takes effect at the next read of the table; nothing else happens.
     for (int r = 0; r < FoldersTable::kRows; ++r) {
-        txt.push_back(tables::box(client, plat::controlName("txt", r), folderWidth(r)));
+        txt.push_back(rowBox("txt", r, folderWidth(r), [&t](int row, const QString& s) { t.setTxt(row, s); }));
         txt[r]->setToolTip(QString::number(r));
-        txtrecl.push_back(tables::box(client, plat::controlName("txtrecl", r), lengthWidth(r)));
-        // A change takes effect at the next read of the table; nothing else happens.
-        connect(txt[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxt(r, s); });
-        connect(txtrecl[r], &QLineEdit::textEdited, this, [r, &t](const QString& s) { t.setTxtrecl(r, s); });
+        txtrecl.push_back(rowBox("txtrecl", r, lengthWidth(r), [&t](int row, const QString& s) { t.setTxtrecl(row, s); }));
     }
 
     tables::addPathFileMenus(this);
@@ -103,14 +92,6 @@ void fcomdba2::mnucd_Click() {
     showTable();
 }
 
-void fcomdba2::mnuclose_Click() { plat::Forms::unload(this); }
-
 void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
 
-void fcomdba2::closeEvent(QCloseEvent* e) {
-    if (!m_unloaded) {
-        m_unloaded = true;
-        AppContext::current().foldersTable().reset();
-    }
-    e->accept();
-}
+void fcomdba2::resetTable() { AppContext::current().foldersTable().reset(); }

@@ -1,13 +1,12 @@
 #pragma once
 // FOLDERS form: the configuration table of the e-books folders, with the drive-file menus.
+#include "ftables.h"
 #include "platform/ui/twips.h"
 #include "suite/types.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMainWindow>
-#include <QMenu>
 #include <QSizeF>
 #include <vector>
 
@@ -17,30 +16,24 @@ struct FoldersLayout {
 };
 FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screenTwips);
 
-class fcomdba2 : public QMainWindow {
+class fcomdba2 : public TableWindow {
     Q_OBJECT
 public:
-    static constexpr bool kMdiChild = false;
     fcomdba2();
 
     QLabel* lbldrv;
     QLineEdit* txtnewdrv;
     std::vector<QLineEdit*> txt, txtrecl;  // index = row
-    QMenu* mnufile;
-    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnuclose, *mnucomdba1;
+    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnucomdba1;
 
     void Form_Load();
     void mnumdpf_Click();
     void mnuopenpf_Click();
     void mnusavepf_Click();
     void mnucd_Click();
-    void mnuclose_Click();
     void mnucomdba1_Click();
-    void showTable();
+    void showTable() override;
 
 protected:
-    void closeEvent(QCloseEvent* e) override;
-
-private:
-    bool m_unloaded = false;
+    void resetTable() override;
 };

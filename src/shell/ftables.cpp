@@ -1,6 +1,10 @@
 #include "ftables.h"
 
 #include "platform/ui/controls.h"
+#include "platform/ui/forms.h"
+#include "platform/vbtext.h"
+
+#include <QCloseEvent>
 
 namespace tables {
 using plat::TwipsRect;
@@ -40,4 +44,32 @@ void fixedBorder(QWidget* w) {
 void showText(QLineEdit* e, const QString& text) {
     if (e->text() != text) e->setText(text);
 }
+
 } // namespace tables
+
+using namespace tables;
+
+TableWindow::TableWindow(const QString& name, const QString& caption) {
+    setObjectName(name);
+    setWindowTitle(caption);
+    fixedBorder(this);
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("client"));
+    setCentralWidget(m_client);
+}
+
+QLineEdit* TableWindow::rowBox(const char* name, int row, int maxLength, std::function<void(int, const QString&)> typed) {
+    QLineEdit* e = box(m_client, plat::controlName(name, row), maxLength);
+    connect(e, &QLineEdit::textEdited, this, [row, typed = std::move(typed)](const QString& s) { typed(row, s); });
+    return e;
+}
+
+void TableWindow::mnuclose_Click() { plat::Forms::unload(this); }
+
+void TableWindow::closeEvent(QCloseEvent* e) {
+    if (!m_unloaded) {
+        m_unloaded = true;
+        resetTable();
+    }
+    e->accept();
+}

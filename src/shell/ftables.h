@@ -1,11 +1,12 @@
 #pragma once
-// Shared pieces of the table windows (FILE AID, FOLDERS): row layout by blocks of twenty,
-// their text boxes and the fixed-border window look.
+// The configuration-table windows' one implementation (FILE AID, EBooks, FOLDERS): the window
+// they are built on, row layout by blocks of twenty, their text boxes and the path-file menus.
 #include "platform/ui/twips.h"
 #include "suite/types.h"
 
 #include <QAction>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSizeF>
@@ -28,6 +29,38 @@ void fixedBorder(QWidget* w);
 // Shows text in a box without moving the cursor of a box that already shows it.
 void showText(QLineEdit* e, const QString& text);
 
+} // namespace tables
+
+// A configuration table's window: fixed border, its boxes on one client area, File's Close, and
+// its table back at the defaults once the window is unloaded (what was typed or opened is lost).
+class TableWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    static constexpr bool kMdiChild = false;
+
+    QMenu* mnufile = nullptr;
+    QAction* mnuclose = nullptr;
+
+    void mnuclose_Click();
+    // The boxes show the table's current texts.
+    virtual void showTable() = 0;
+
+protected:
+    TableWindow(const QString& name, const QString& caption);
+    QWidget* client() const { return m_client; }
+    // A box of the table named name(row); what the user types is the table's value from that
+    // moment on.
+    QLineEdit* rowBox(const char* name, int row, int maxLength, std::function<void(int, const QString&)> typed);
+    // Puts the table back at its defaults.
+    virtual void resetTable() = 0;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    QWidget* m_client;
+    bool m_unloaded = false;
+};
+
+namespace tables {
 // The File menu of the path-file windows (FILE AID, FOLDERS) and their "&DBA1" item.
 template <class W>
 void addPathFileMenus(W* w) {

@@ -1,6 +1,5 @@
 #include "mdatafile.h"
 
-#include "appcontext.h"
 #include "mcommod1.h"
 #include "mconfig.h"
 #include "msettings.h"

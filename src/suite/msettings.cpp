@@ -1,6 +1,5 @@
 #include "msettings.h"
 
-#include "appcontext.h"
 #include "mcomdba.h"
 #include "mcommod1.h"
 #include "mconfig.h"

@@ -1,6 +1,6 @@
 #include "fuploadd.h"
 
-#include "books/bookformats.h"
+#include "books/ebooksmodel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"

@@ -1,4 +1,5 @@
 #include "muploadd.h"
+#include "muploadparts.h"
 
 #include "books/lessonpages.h"
 #include "platform/drivepaths.h"
@@ -6,29 +7,26 @@
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "platform/vbtextview.h"
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
 
-#include <QSet>
 #include <algorithm>
 #include <array>
-#include <cstring>
 
 using namespace plat;
 
-namespace {
-using R = BookPageRecord;
+using namespace mupload;
 
+namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 const QString kTenDashes = QString(10, u'-');
-const QString kNewPages = QStringLiteral("NewPage(s)");
-const QString kNewLesson = QStringLiteral("NewLesson");
-constexpr int16_t kMessagesBook = int16_t(SubjectKind::Messages), kTimeTableSubject = int16_t(SubjectKind::TimeTable);
+} // namespace
 
-// The strict conversion of a text that must be a whole number.
+namespace mupload {
 int32_t strictNumber(const QString& text) {
     if (!isNumeric(text)) fail(QStringLiteral("not a number: %1").arg(text));
     const std::optional<int32_t> n = toInt32(Val(text));
@@ -38,41 +36,11 @@ int32_t strictNumber(const QString& text) {
 
 int32_t valueOf(const QString& text) { return roundToInt32(Val(text)); }
 
-QString cut(const QString& s, int width) { return leftStr(s, width); }
+QString cut(QStringView s, int width) { return leftStr(s, width).toString(); }
 
-bool isSeparator(const QString& line) { return midStr(line, 3, 10) == kTenDashes; }
+bool isSeparator(QStringView line) { return midStr(line, 3, 10) == QStringView(kTenDashes); }
 
-// The same pieces and checks on a view of the editor's text, which makes no copy of a line.
-QStringView midView(QStringView s, int start, int len) {
-    if (start < 1 || start > s.size()) return {};
-    return s.mid(start - 1, std::min<qsizetype>(len, s.size() - (start - 1)));
-}
-QStringView rtrimView(QStringView s) {
-    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
-    return s;
-}
-QStringView ltrimView(QStringView s) {
-    while (!s.isEmpty() && s.front() == u' ') s = s.mid(1);
-    return s;
-}
-QStringView trimView(QStringView s) { return ltrimView(rtrimView(s)); }
-// A field's text: the view cut at the field's width.
-QString cutView(QStringView s, int width) { return s.first(std::min<qsizetype>(s.size(), width)).toString(); }
-bool isSeparatorView(QStringView line) { return midView(line, 3, 10) == QStringView(kTenDashes); }
-// fitsAnsi without a copy of a plain line: characters below 128 are their own bytes.
-bool storable(QStringView s) {
-    for (const QChar c : s)
-        if (c.unicode() >= 0x80) return fitsAnsi(s.toString());
-    return true;
-}
-
-// One line of the editor from pos: up to its line feed, the CR before it taken off.
-struct TextLine {
-    QString text;
-    int length = 0;  // characters used up, the line end included
-    bool ended = false;
-};
-TextLine lineAt(const QString& t, int pos) {
+TextLine lineAt(QStringView t, int pos) {
     TextLine l;
     const int lf = int(t.indexOf(u'\n', pos));
     if (lf < 0) {
@@ -85,6 +53,15 @@ TextLine lineAt(const QString& t, int pos) {
     l.length = lf - pos + 1;
     l.ended = true;
     return l;
+}
+} // namespace mupload
+
+namespace {
+// fitsAnsi without a copy of a plain line: characters below 128 are their own bytes.
+bool storable(QStringView s) {
+    for (const QChar c : s)
+        if (c.unicode() >= 0x80) return fitsAnsi(s.toString());
+    return true;
 }
 
 // A stored field as text: the zero bytes of a never-written field read as blanks.
@@ -106,25 +83,6 @@ QString clipLine(const R& page, int slot) {
     return field(page.ClipCode[i], 8) + u'/' + trimmedRight(page.ClipFile[i]);
 }
 
-// One line of the editor from pos as a view into the text: up to its line feed, the CR before it taken off.
-struct LineView {
-    QStringView text;
-    int length = 0;  // characters used up, the line end included
-};
-LineView lineViewAt(const QString& t, int pos) {
-    LineView l;
-    const int lf = int(t.indexOf(u'\n', pos));
-    if (lf < 0) {
-        l.text = QStringView(t).mid(pos);
-        l.length = int(t.size()) - pos;
-        return l;
-    }
-    l.text = QStringView(t).mid(pos, lf - pos);
-    if (l.text.endsWith(u'\r')) l.text.chop(1);
-    l.length = lf - pos + 1;
-    return l;
-}
-
 // Whether nothing but white space follows pos.
 bool blankText(const QString& t, qsizetype pos = 0) {
     for (qsizetype i = pos; i < t.size(); ++i)
@@ -143,13 +101,6 @@ bool typeMatches(const QString& code, const QString& filter) {
     return type == filter || (filter == u"TA" && type == u"TB");
 }
 
-// Blanks for the widest text field; the blank fields below point into them, so copying a
-// blank page (one a page of an upload) touches no counts and allocates nothing.
-constexpr std::array<char16_t, R::wLineText> kBlankChars = [] {
-    std::array<char16_t, R::wLineText> a{};
-    a.fill(u' ');
-    return a;
-}();
 QString staticBlanks(int n) { return QString::fromRawData(reinterpret_cast<const QChar*>(kBlankChars.data()), n); }
 
 // A fresh work record: every text field the page text fills is blank.
@@ -185,39 +136,40 @@ void blankTexts(R& w) {
     }
 }
 
-// Copies share the one blank record's texts, so an upload of many pages does not make each anew.
-const R& blankRecord() {
-    static const R blank = makeBlankPage();
-    return blank;
-}
-R blankPage() { return blankRecord(); }
-
 // Whether a field holds more than blanks and zero bytes (trimField would leave something).
 bool hasText(const QString& s) {
     for (const QChar c : s)
         if (c != u' ' && c != QChar(0)) return true;
     return false;
 }
+} // namespace
 
-bool hasClipLines(const R& w) {
+const R& mupload::blankRecord() {
+    static const R blank = makeBlankPage();
+    return blank;
+}
+R mupload::blankPage() { return blankRecord(); }
+
+bool mupload::hasClipLines(const R& w) {
     for (int s = 0; s < R::kClips; ++s)
         if (hasText(w.ClipCode[size_t(s)]) || hasText(w.ClipFile[size_t(s)])) return true;
     return false;
 }
 
+namespace {
 // A row line's label and text as the page text writes them: label in columns 1 to 4 when
 // column 4 is a blank (as every shown row has it), else by the typing rules, without the
 // blank those rules put in front of the text. So a shown row comes back as it was. The label
 // is a view into the line or into `made`, when the rules add a point to it.
 void splitRow(QStringView line, QStringView& label, QStringView& text, QString& made) {
     if (line.size() >= 4 && line.at(3) == u' ') {
-        label = rtrimView(line.first(4));
+        label = rtrimBlanks(line.first(4));
         text = line.mid(4);
         return;
     }
     if (line.size() < 4 || line.startsWith(u' ')) {
         label = {};
-        text = ltrimView(line);
+        text = ltrimBlanks(line);
         return;
     }
     // The typing rules: a digit, Q or A starts a label up to its first blank at 4, 3 or 2.
@@ -229,11 +181,11 @@ void splitRow(QStringView line, QStringView& label, QStringView& text, QString& 
                 taken = p;
                 break;
             }
-        made = trimView(line.first(taken)).toString();
+        made = trimBlanks(line.first(taken)).toString();
         if (made.size() < 4 && !made.endsWith(u'.')) made += u'.';
-        label = rtrimView(made);
+        label = rtrimBlanks(made);
     } else {
-        label = rtrimView(line.first(4));
+        label = rtrimBlanks(line.first(4));
     }
     text = line.mid(taken);
     if (taken < 4 && text.startsWith(u' ')) text = text.mid(1);
@@ -271,12 +223,12 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
     if (kind == 4 && k <= 24) {
         if (k == 0) {
             if (l.size() < 8) return because(check, startsPage);
-            r.TitleCode = cutView(l.first(8), R::wTitleCode);
+            r.TitleCode = cut(l.first(8), R::wTitleCode);
             l = l.mid(8);
         } else {
             if (l.size() < 9)
                 return because(check, QStringLiteral("a row here is its 8-character line code, \"/\", then the row"));
-            r.PageLineCode[size_t(k - 1)] = cutView(l.first(8), R::wPageLineCode);
+            r.PageLineCode[size_t(k - 1)] = cut(l.first(8), R::wPageLineCode);
             l = l.mid(9);
         }
     }
@@ -303,22 +255,22 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
         if (slot < 1 || slot > R::kClips) return because(check, QStringLiteral("a page holds 20 clip lines"));
         if (l.size() < 9)
             return because(check, QStringLiteral("a clip line is its 8-character clip code, \"/\", then the file name"));
-        const QStringView file = trimView(l.mid(9));
+        const QStringView file = trimBlanks(l.mid(9));
         if (!file.isEmpty() && !isSafeName(file.toString())) return because(check, unsafeNameMessage(file.toString()));
-        const QStringView kept = rtrimView(l.mid(9));
+        const QStringView kept = rtrimBlanks(l.mid(9));
         if (overfills(check, QStringLiteral("the clip file name"), kept, R::wClipFile)) return 1;
-        r.ClipCode[size_t(slot - 1)] = cutView(l.first(8), R::wClipCode);
-        r.ClipFile[size_t(slot - 1)] = cutView(kept, R::wClipFile);
+        r.ClipCode[size_t(slot - 1)] = cut(l.first(8), R::wClipCode);
+        r.ClipFile[size_t(slot - 1)] = cut(kept, R::wClipFile);
         return 0;
     }
     if (k < 1 || k > R::kLines) return because(check, QStringLiteral("a page holds 24 row lines"));
     QStringView label, text;
     QString made;
     splitRow(l, label, text, made);
-    const QStringView kept = rtrimView(text);
+    const QStringView kept = rtrimBlanks(text);
     if (overfills(check, QStringLiteral("the row text"), kept, R::wLineText)) return 1;
-    r.LineLabel[size_t(k - 1)] = cutView(label, R::wLineLabel);
-    r.LineText[size_t(k - 1)] = cutView(kept, R::wLineText);
+    r.LineLabel[size_t(k - 1)] = cut(label, R::wLineLabel);
+    r.LineText[size_t(k - 1)] = cut(kept, R::wLineText);
     return 0;
 }
 
@@ -349,10 +301,10 @@ struct PageRest {
 PageRest restOfPage(const QString& t, int pos, int16_t kind) {
     PageRest rest;
     while (pos < t.size() && !blankText(t, pos)) {
-        const LineView l = lineViewAt(t, pos);
+        const TextLine l = lineAt(t, pos);
         pos += l.length;
-        if (midView(l.text, 13, 5) == u"CLIPS") rest.marker = true;
-        if (isSeparatorView(l.text)) continue;
+        if (midStr(l.text, 13, 5) == u"CLIPS") rest.marker = true;
+        if (isSeparator(l.text)) continue;
         if (l.text.startsWith(u'#') || opensPage(l.text, kind)) break;
         ++rest.lines;
         if (!rest.marker) ++rest.beforeMarker;
@@ -383,11 +335,11 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
     int16_t k = 0;
     bool marked = false;  // a clips marker was read: the lines now are clip lines
     while (pos < t.size()) {
-        const LineView l = lineViewAt(t, pos);
+        const TextLine l = lineAt(t, pos);
         ++lineNo;
-        if (midView(l.text, 13, 5) == u"CLIPS") {
+        if (midStr(l.text, 13, 5) == u"CLIPS") {
             // In notes such a row would end the page there, and the rows after it would be left out.
-            if (notes && !isSeparatorView(l.text)) {
+            if (notes && !isSeparator(l.text)) {
                 failure = refusedLine(lineNo, l.text.toString(),
                                       QStringLiteral("\"CLIPS\" as characters 13 to 17 of a line marks the start of the "
                                                      "clip lines, and notes have none; move the word in this row"));
@@ -396,7 +348,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             k = 25;
             marked = true;
         }
-        if (isSeparatorView(l.text)) {
+        if (isSeparator(l.text)) {
             pos += l.length;
             continue;
         }
@@ -454,13 +406,10 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
 // Page digits of a page code line as the boxes would write them.
 QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 
-// Reads every page the upload is to write, from the editor's text, before anything is written:
-// one page per expected number (all pages of the text when none are expected). A page code
-// line that names another page than the one the boxes give it, a chosen page missing from the
-// text, or any refused line ends the check with a message naming the line.
-// Each page read is handed to `take`, in a work record used again for the next page.
-int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
-                   int& endPos, QList<int>* pageLines = nullptr) {
+} // namespace
+
+int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
+                            int& endPos, QList<int>* pageLines) {
     const QString& t = f.txtmsg;
     int pos = 0, lineNo = 0;
     const int wanted = allPages ? -1 : int(expected.size());
@@ -497,8 +446,6 @@ int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages,
     return 0;
 }
 
-} // namespace
-
 QString PadTwo(int32_t n) {
     const QString t = QString::number(n);
     return t.size() == 1 ? QStringLiteral("0") + t : t;
@@ -533,7 +480,7 @@ QStringList UploadLines(const QString& text) {
     int pos = 0;
     while (pos < text.size()) {
         const TextLine l = lineAt(text, pos);
-        out << l.text;
+        out << l.text.toString();
         pos += l.length;
     }
     return out;
@@ -560,16 +507,15 @@ int16_t appendLines(UploadForm& f, const QStringList& lines) {
 QString pageCode(int32_t page, int32_t lesson, const QString& type) {
     return u'/' + pageDigits(page) + u'/' + leftStr(PadTwo(lesson), 2) + u'/' + field(type, 4) + u'/';
 }
+} // namespace
 
-// Shows pages one after another until the editor is full, which it says.
-bool showFits(int16_t shown, int32_t page) {
+bool mupload::showFits(int16_t shown, int32_t page) {
     if (shown != 2) return true;
     say(QStringLiteral("The editor holds at most %1 characters: the pages from page %2 on are not shown")
             .arg(UploadForm::kEditorLimit)
             .arg(page));
     return false;
 }
-} // namespace
 
 int16_t ShowPageText(UploadForm& f, const BookPageRecord& page) {
     MessageRecord m;
@@ -773,871 +719,36 @@ int16_t CheckUploadText(UploadForm& f) {
         int lines = 0, pos = 0, lineNo = 0;
         while (pos < t.size()) {
             const TextLine l = lineAt(t, pos);
+            const QString line = l.text.toString();
             pos += l.length;
             ++lines;
             ++lineNo;
             f.txtlno = QString::number(lines);
             f.txtchrno = QString::number(l.length);
             if (!l.ended) {
-                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text);
+                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(line);
                 break;
             }
-            if (isSeparator(l.text)) continue;
-            if (l.text.startsWith(u'#')) {
+            if (isSeparator(line)) continue;
+            if (line.startsWith(u'#')) {
                 lines = 0;
                 continue;
             }
-            if (l.text.startsWith(u'/')) {
-                QString title = l.text, type;
+            if (line.startsWith(u'/')) {
+                QString title = line, type;
                 if (ParsePageCode(f, title, type) != 0) {
                     f.txtmsg = t;
-                    PopUpMessage(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(l.text)));
+                    PopUpMessage(QStringLiteral("Line %1: %2").arg(lineNo).arg(trimBlanks(line)));
                     return 1;
                 }
-                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(l.text) + kCrLf;
+                rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(line) + kCrLf;
                 continue;
             }
-            QString label, text = l.text;
+            QString label, text = line;
             SplitLinePrefix(label, text);
             rebuilt = rtrimBlanks(rebuilt) + fixedWidth(label, 4) + rtrimBlanks(text) + kCrLf;
         }
         f.setEditor(rebuilt);
         return 0;
-    });
-}
-
-int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "01::22", trap::message(), [&]() -> int16_t {
-        if (trimBlanks(f.cmbclass.text()).isEmpty()) {
-            PopUpMessage(QStringLiteral("Enter Class"));
-            return 1;
-        }
-        const QString digits = leftStr(f.cmbsub.text(), 2);
-        if (!isNumeric(digits)) {
-            PopUpMessage(QStringLiteral("Enter Subject"));
-            return 1;
-        }
-        r.SubjectNo = int16_t(valueOf(digits));
-        FileInfo fi;
-        fi.ItemIndex = int16_t(f.cmbclass.index + 1);
-        GetClassFolder(fi);
-        r.ClassFolder = cut(fi.FolderCode, R::wClassFolder);
-        f.txtcfolder = fi.FolderCode;
-        f.txtsubno = QString::number(r.SubjectNo);
-        return 0;
-    });
-}
-
-void LoadBookLessons(UploadForm& f) {
-    MessageRecord m;
-    Trapped(m, "01:21", trap::message(), [&]() -> int16_t {
-        f.cmbuno.enabled = true;
-        f.txtprevuno = QStringLiteral("0");
-        f.cmbpno.clear();
-        f.cmbuno.clear();
-        f.cmbtopage.clear();
-        R r;
-        GetUploadSubject(f, r);
-        if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) != 0) {
-            PopUpMessage(QStringLiteral("Book not Found."));
-            return 0;
-        }
-        if (r.SubjectNo == kMessagesBook) {
-            f.cmbuno.enabled = false;
-            f.cmbpno.enabled = true;
-            f.cmbtopage.enabled = true;
-            f.cmbtopage.visible = true;
-            for (int i = 1; i <= 50; ++i) {
-                f.cmbpno.addItem(QString::number(i));
-                f.cmbtopage.addItem(QString::number(i));
-            }
-            return 0;
-        }
-        r.Mode = R::kListingLessons;
-        if (ListUploadLessons(f, r) == 0) f.cmbpno.clear();
-        return 0;
-    });
-}
-
-int16_t ListUploadLessons(UploadForm& f, const BookPageRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "01::23", trap::message(), [&]() -> int16_t {
-        f.cmbuno.addItem(kNewLesson);
-        if (r.Mode != R::kListingLessons) return 0;
-        if (r.TotalLessons <= 0) {
-            say(QStringLiteral("Book has No Lessons..."));
-            return 0;
-        }
-        for (int32_t l = 1; l <= r.TotalLessons && l <= R::kLessons; ++l) f.cmbuno.addItem(QString::number(l));
-        return 0;
-    });
-}
-
-int16_t ChooseUploadLesson(UploadForm& f) {
-    MessageRecord m;
-    int16_t last = 0;
-    const int16_t result = Trapped(m, "01:24", trap::message(), [&]() -> int16_t {
-        const QString lesson = f.txtuno;
-        if (lesson == kNewLesson) {
-            R r;
-            GetUploadSubject(f, r);
-            if (r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) == 0) {
-                f.txtuno = QString::number(r.TotalLessons + 1);
-                f.txtpno = QString::number(r.TotalPages + 1);
-                say(QStringLiteral("last pno:") + QString::number(r.TotalPages) + QStringLiteral("last uno:") +
-                    QString::number(r.TotalLessons));
-            }
-            f.cmbpno.clear();
-            f.cmbpno.addItem(kNewPages);
-            f.cmbpno.choose(0);
-            int16_t kind = 1;
-            last = ShowUploadPages(f, kind);
-            return 0;
-        }
-        if (isNumeric(lesson)) {
-            R r;
-            GetUploadSubject(f, r);
-            if (f.txtprevuno == f.txtuno) return 0;
-            const LessonPages found = PagesOfLesson(f.dataTables(), r.SubjectNo, trimBlanks(f.txtcfolder), strictNumber(lesson));
-            if (found.result == LessonPagesResult::BookNotFound) {
-                last = 1;
-                return 1;
-            }
-            if (found.result == LessonPagesResult::NoSuchLesson) {
-                PopUpMessage(QStringLiteral("Lesson Number Not Found"));
-                return 0;
-            }
-            if (!found.pages.isEmpty()) {
-                f.cmbpno.clear();
-                f.cmbpno.addItem(kNewPages);
-                f.cmbpno.addItem(QStringLiteral("Lesson"));
-                f.cmbpno.addItem(QStringLiteral("AllPages"));
-                f.txtprevuno = f.txtuno;
-            }
-            for (int32_t i : found.pages) f.cmbpno.addItem(QString::number(i));
-            if (found.result == LessonPagesResult::LastReadFailed) last = 1;
-            return 0;
-        }
-        PopUpMessage(QStringLiteral("Lesson No. Not Found"));
-        return 0;
-    });
-    if (last != 0) PopUpMessage(QString());
-    return result;
-}
-
-uint8_t ListUploadPageRange(UploadForm& f, const BookPageRecord& r) {
-    MessageRecord m;
-    return uint8_t(Trapped(m, "01::25", trap::message(), [&]() -> int16_t {
-        f.cmbpno.clear();
-        f.cmbtopage.clear();
-        if (r.TotalPages == 0) return 0;
-        f.cmbpno.toolTip = QStringLiteral("FromPage");
-        f.cmbtopage.enabled = true;
-        for (int32_t i = 1; i <= r.TotalPages; ++i) {
-            f.cmbpno.addItem(QString::number(i));
-            f.cmbtopage.addItem(QString::number(i));
-        }
-        return 0;
-    }));
-}
-
-int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("Enter Valid Number");
-    return Trapped(m, "01::26", trap::message(), [&]() -> int16_t {
-        f.cmberrpno.clear();
-        f.tmr_save = false;
-        R r;
-        if (GetUploadSubject(f, r) != 0) fail();
-        const QString choice = f.cmbpno.text();
-        if (choice == kNewPages) {
-            f.txtmsg.clear();
-            const int16_t subject = r.SubjectNo;
-            const QString folder = r.ClassFolder;
-            if (OpenSubjectFile(f.dataTables(), r) != 0) return 0;
-            r.Mode = 2;
-            if (!isNumeric(leftStr(f.txtuno, 2))) f.txtuno = QString::number(r.TotalLessons + 1);
-            f.txtpno = QString::number(r.TotalPages + 1);
-            r.SubjectNo = subject;
-            r.ClassFolder = folder;
-            r.PageNo = valueOf(f.txtpno);
-            r.LessonNo = valueOf(f.txtuno);
-            return ShowNewPageHeader(f, r, kind);
-        }
-        if (choice == u"Lesson") {
-            if (f.cmbpno.count() <= 3) return 0;
-            f.txtmsg.clear();
-            for (int i = 3; i < f.cmbpno.count(); ++i) {
-                R page;
-                page.SubjectNo = int16_t(valueOf(f.cmbsub.text()));
-                page.PageNo = strictNumber(f.cmbpno.items.at(i));
-                page.ClassFolder = trimBlanks(f.txtcfolder);
-                if (ReadBookPage(f.dataTables(), page) != 0) continue;
-                if (!showFits(ShowPageText(f, page), page.PageNo)) break;
-            }
-            return 0;
-        }
-        if (choice == u"AllPages") {
-            r.Mode = 4;
-            if (OpenSubjectFile(f.dataTables(), r) != 0) {
-                m.MessageText = QStringLiteral("Book not Found");
-                fail();
-            }
-            if (ListUploadPageRange(f, r) == 0) f.cmbuno.enabled = false;
-            f.txtmsg.clear();
-            return 0;
-        }
-        if (isNumeric(choice)) return ShowUploadPageRange(f, r, kind);
-        fail();
-    });
-}
-
-int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
-    MessageRecord m;
-    return Trapped(m, "01::27", trap::message(), [&]() -> int16_t {
-        const int32_t from = valueOf(f.cmbpno.text());
-        int32_t to = valueOf(f.cmbtopage.text());
-        if (to == 0 || to <= from) to = from;
-        f.txtmsg.clear();
-        for (int32_t page = from; page <= to; ++page) {
-            r.SubjectNo = int16_t(valueOf(f.txtsubno));
-            r.ClassFolder = trimBlanks(f.txtcfolder);
-            r.PageNo = page;
-            if (ReadBookPage(f.dataTables(), r) != 0) continue;
-            if (!showFits(ShowPageText(f, r), page)) break;
-        }
-        return 0;
-    });
-}
-
-uint8_t GetUploadClassFolder(UploadForm& f, int16_t) {
-    FileInfo fi;
-    fi.ItemIndex = int16_t(f.cmbclass.index + 1);
-    GetClassFolder(fi);
-    return 0;
-}
-
-namespace {
-// The book file of a record, open for its 6000-byte pages.
-void openBookOf(const DataTables& tables, const R& r, RecordFile& file) {
-    FileInfo fi;
-    fi.FileKind = QStringLiteral("p");
-    fi.SubjectIndex = r.SubjectNo;
-    fi.FolderCode = trimField(r.ClassFolder);
-    if (ResolveDataFile(tables, fi) != 0) fail();
-    if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
-}
-
-R readPageRecord(RecordFile& file, int32_t n) {
-    QByteArray bytes;
-    if (n < 1 || !file.read(n, bytes)) fail();
-    return R::decode(bytes);
-}
-
-void writePageRecord(RecordFile& file, int32_t n, const R& r) {
-    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
-}
-
-// Writes every checked page through UploadOnePage; the editor keeps what follows them.
-int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& pages, bool newPages,
-                     const QString& v, int endPos, int16_t kind) {
-    const QString rest = f.txtmsg.mid(endPos);
-    const int n = int(f.checkedPages.size());
-    for (int i = 0; i < n; ++i) {
-        rec.ClassFolder = trimBlanks(f.txtcfolder);
-        rec.SubjectNo = int16_t(valueOf(f.txtsubno));
-        if (newPages) {
-            f.txtpno = v;
-        } else {
-            rec.PageNo = pages.at(i);
-            f.txtpno = QString::number(rec.PageNo);
-            f.txtuno = QString::number(rec.LessonNo);
-        }
-        if (UploadOnePage(f, rec, kind) != 0) {
-            f.checkedPages.clear();
-            return 1;
-        }
-    }
-    f.checkedPages.clear();
-    if (!newPages) f.setEditor(rest);
-    return 0;
-}
-} // namespace
-
-namespace {
-int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
-
-// A new page's default clip names: the folder and subject part from the boxes, taken once, then
-// the page's digits, the slot's kind and its number. Slots 25 to 44, four of each kind.
-class ClipNames {
-public:
-    explicit ClipNames(const UploadForm& f) {
-        struct Kind {
-            const char *code, *file, *ext;
-        };
-        static constexpr Kind kinds[] = {{"AU", "au", ".wav"}, {"DO", "do", ".doc"}, {"PI", "pi", ".jpg"},
-                                         {"TB", "tb", ".tbl"}, {"VI", "vi", ".avi"}};
-        int p = 1;
-        for (int i = 25; i <= 44; ++i) {
-            const Kind& k = kinds[(i - 25) / 4];
-            m_codes[size_t(i - 25)] = cut(QString::number(i) + QString::fromLatin1(k.code) + QStringLiteral("0100"), R::wClipCode);
-            m_tails[size_t(i - 25)] = QString::fromLatin1(k.file) + QString::number(p) + QString::fromLatin1(k.ext);
-            p = p == 4 ? 1 : p + 1;
-        }
-        const QString subject = f.cmbsub.text();
-        const int length = int(trimBlanks(subject).size()) - 4;
-        if (length < 0) return;
-        m_lead = trimBlanks(f.txtcfolder) + trimBlanks(leftStr(midStr(subject, 5, length), 3));
-        m_made = true;
-        // The tails and the page digits hold no separator: the lead decides whether every name
-        // would be a safe file name.
-        m_safe = isSafeName(m_lead + m_tails[0]);
-    }
-    // Whether the boxes give names at all (else the slots are left as they are).
-    bool made() const { return m_made; }
-    bool safe() const { return m_made && m_safe; }
-    // The stem of a page's names: the lead and the page's three digits.
-    QString stem(int32_t page) const { return trimBlanks(m_lead + leftStr(PadThree(page), 3)); }
-    const QString& code(int slot) const { return m_codes[size_t(slot)]; }
-    const QString& tail(int slot) const { return m_tails[size_t(slot)]; }
-
-private:
-    std::array<QString, R::kClips> m_codes, m_tails;
-    QString m_lead;
-    bool m_made = false, m_safe = false;
-};
-
-// Characters into their one-byte form, as toAnsi: plain ones without a look-up each.
-void putChars(QStringView text, char* out) {
-    char16_t high = 0;
-    for (const QChar c : text) high |= c.unicode();
-    if (high >= 0x80) {
-        toAnsi(text, out);
-        return;
-    }
-    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
-}
-
-// A field of the bytes as putText(cut(a + b)) writes it, without making the joined text.
-void putJoined(QByteArray& rec, int offset, int width, QStringView a, QStringView b) {
-    const qsizetype na = std::min<qsizetype>(a.size(), width), nb = std::min<qsizetype>(b.size(), width - na);
-    char* out = rec.data() + offset;
-    putChars(a.first(na), out);
-    putChars(b.first(nb), out + na);
-    std::memset(out + na + nb, ' ', size_t(width - na - nb));
-}
-
-// What a page takes from the upload whatever its text: the rows' look from the e-books form,
-// its class.
-void takeFixed(UploadForm& f, R& rec, const std::optional<PageFormats>& rows) {
-    if (rows) StorePageFormats(rec, *rows);
-    rec.LineCount = 0;
-    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
-    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
-    rec.TextBookPageNo = 0;
-}
-
-// What a page takes from its checked text w, by kind; the rows' look from the e-books form.
-void takeText(UploadForm& f, R& rec, R& w, int16_t kind, bool newPage, const std::optional<PageFormats>& rows) {
-    if (rows) StorePageFormats(rec, *rows);
-    // Only the codes' text carries a title code: the other kinds keep the stored one.
-    if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
-    rec.TitleLabel = w.TitleLabel;
-    rec.Title = w.Title;
-    for (size_t i = 0; i < size_t(R::kLines); ++i) {
-        if (kind == 4) rec.PageLineCode[i] = w.PageLineCode[i];
-        if (kind != 3) {
-            rec.LineLabel[i] = w.LineLabel[i];
-            rec.LineText[i] = w.LineText[i];
-        }
-    }
-    rec.LineCount = 0;
-    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
-    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
-    rec.TextBookPageNo = 0;
-    // A new page without clip lines gets the default clip names of its number.
-    if (newPage && !hasClipLines(w)) {
-        MakeClipFileNames(f, w);
-        rec.ClipCode = w.ClipCode;
-        rec.ClipFile = w.ClipFile;
-    } else if (kind != 1) {
-        rec.ClipCode = w.ClipCode;
-        rec.ClipFile = w.ClipFile;
-    }
-}
-
-// The page the header's last count made: record 1 as it stands, numbered, without page 1's text.
-void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, const QString& folder) {
-    page = header;
-    page.PageNo = header.TotalPages;
-    page.LessonNo = lesson;
-    if (page.LessonNo < 1 || page.LessonNo > R::kLessons) fail();
-    page.LessonPageNo = header.LessonPages[size_t(page.LessonNo - 1)];
-    const R& blank = blankRecord();
-    page.Title = blank.Title;
-    page.TitleLabel = blank.TitleLabel;
-    page.TitleCode = blank.TitleCode;
-    page.PageLineCode = blank.PageLineCode;
-    page.LineLabel = blank.LineLabel;
-    page.LineText = blank.LineText;
-    page.ClipCode = blank.ClipCode;
-    page.ClipFile = blank.ClipFile;
-    page.PageClips = 0;
-    page.SubjectNo = subject;
-    page.ClassFolder = folder;
-}
-
-// A checked page of new pages: its text fields already in their places of a record, as the
-// page's encode() would put them, and whether it has clip lines of its own.
-struct PageText {
-    QByteArray fields;
-    bool ownClips = false;
-};
-// putText into a buffer known to be a whole record: a field left as the work record's blanks
-// is blanks, and a text of plain characters needs no look-up per character.
-void putField(char* out, int width, const QString& text) {
-    const qsizetype n = std::min<qsizetype>(text.size(), width);
-    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
-    if (in != kBlankChars.data()) {
-        char16_t high = 0;
-        for (qsizetype i = 0; i < n; ++i) high |= in[i];
-        if (high < 0x80) {
-            for (qsizetype i = 0; i < n; ++i) out[i] = char(in[i]);
-        } else {
-            toAnsi(QStringView(text).first(n), out);
-        }
-        out += n;
-        width -= int(n);
-    }
-    std::memset(out, ' ', size_t(width));
-}
-
-PageText pageText(const R& w) {
-    PageText p;
-    p.fields = QByteArray(R::kLength, '\0');
-    char* b = p.fields.data();
-    putField(b + R::oTitle, R::wTitle, w.Title);
-    putField(b + R::oTitleLabel, R::wTitleLabel, w.TitleLabel);
-    putField(b + R::oTitleCode, R::wTitleCode, w.TitleCode);
-    for (int i = 0; i < R::kLines; ++i) {
-        putField(b + R::oPageLineCode + i * R::wPageLineCode, R::wPageLineCode, w.PageLineCode[size_t(i)]);
-        putField(b + R::oLineLabel + i * R::wLineLabel, R::wLineLabel, w.LineLabel[size_t(i)]);
-        putField(b + R::oLineText + i * R::wLineText, R::wLineText, w.LineText[size_t(i)]);
-    }
-    for (int s = 0; s < R::kClips; ++s) {
-        putField(b + R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
-        putField(b + R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
-    }
-    p.ownClips = hasClipLines(w);
-    return p;
-}
-
-// A new page of the batch as bytes: `blank` (the page numberNewPage and takeFixed make of the
-// header, encoded) with the page's counts and what takeText takes from its text.
-QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts& counts, const PageText& text,
-                        int16_t kind, const ClipNames& names) {
-    QByteArray b = blank;
-    counts.put(b);
-    char* out = b.data();
-    const char* in = text.fields.constData();
-    const auto take = [&](int from, int to) { std::memcpy(out + from, in + from, size_t(to - from)); };
-    // A new page takes its title code from any kind of text.
-    take(R::oTitle, int(R::oTitle) + int(R::wTitle));
-    take(R::oTitleLabel, int(R::oTitleCode) + int(R::wTitleCode));
-    if (kind == 4) take(R::oPageLineCode, R::oLineLabel);
-    if (kind != 3) take(R::oLineLabel, R::oTextBookPageNo);
-    if (!text.ownClips && names.safe()) {
-        const QString stem = names.stem(counts.PageNo);
-        for (int s = 0; s < R::kClips; ++s) {
-            putJoined(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s), {});
-            putJoined(b, R::oClipFile + s * R::wClipFile, R::wClipFile, stem, names.tail(s));
-        }
-        return b;
-    }
-    if (!text.ownClips) {
-        // Boxes that make no safe name say so, as for a page uploaded alone, and leave the slots as the text has them.
-        R w = R::decode(text.fields);
-        MakeClipFileNames(f, w);
-        for (int s = 0; s < R::kClips; ++s) {
-            putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
-            putText(b, R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
-        }
-    } else if (kind != 1) {
-        take(R::oClipCode, R::oClipFile + R::kClips * R::wClipFile);
-    }
-    return b;
-}
-
-// Advances the book's header by one new page, as UpdateBookHeader does; false after its message.
-bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
-    const bool empty = h.PageNo <= 0;
-    if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
-        PopUpMessage(QStringLiteral("Lesson Number Not Found"));
-        return false;
-    }
-    if ((empty ? InitBookHeader(h) : AddBookPage(h)) != 0) {
-        PopUpMessage(QStringLiteral("Book Updation error"));
-        return false;
-    }
-    // A page added to an earlier lesson counts in that lesson, not in the book's last.
-    if (!empty && !opensLesson && lesson != h.TotalLessons) {
-        h.LessonPages[size_t(h.TotalLessons - 1)] -= 1;
-        h.LessonPages[size_t(lesson - 1)] += 1;
-    }
-    return true;
-}
-
-// The checked new pages in one batch, the book open once; then the lists show them as a
-// page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
-int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
-    const int16_t subject = int16_t(valueOf(f.txtsubno));
-    const QString folder = trimBlanks(f.txtcfolder);
-    bool opens = leftStr(f.txtuno, 9) == kNewLesson;
-    int32_t lesson = opens ? 0 : strictNumber(f.txtuno);
-    const QString date = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
-    const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
-    f.txtsubno = QString::number(subject);
-    QString openedLesson;
-    QStringList numbers;
-    const ClipNames names(f);
-    // Every page is the header's blank page with its own counts and text: the blank page is
-    // encoded once, and again only after a page that became the header.
-    QByteArray blank;
-    const BookAppend done = AppendBookPages(f.dataTables(), subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
-        h.NewPageFlag = QStringLiteral("Y");
-        h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
-        h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
-        h.CreationDate = date;
-        const bool empty = h.PageNo <= 0;
-        if (!countNewPage(h, opens, lesson)) return false;
-        const int32_t lessonNo = opens || empty ? h.TotalLessons : lesson;
-        if (lessonNo < 1 || lessonNo > R::kLessons) fail();
-        if (blank.isEmpty()) {
-            R page;
-            numberNewPage(page, h, lessonNo, subject, folder);
-            takeFixed(f, page, rows);
-            blank = page.encode();
-        }
-        BookCounts counts = BookCounts::of(h);
-        counts.PageNo = h.TotalPages;
-        counts.LessonNo = lessonNo;
-        counts.LessonPageNo = h.LessonPages[size_t(lessonNo - 1)];
-        f.txtpno = QString::number(counts.PageNo);
-        f.txtuno = QString::number(counts.LessonNo);
-        bytes = newPageBytes(f, blank, counts, texts[i], kind, names);
-        if (counts.PageNo == 1) blank.clear();
-        if (opens) openedLesson = f.txtuno;
-        // The pages after the first go into the lesson it went into.
-        opens = false;
-        lesson = counts.LessonNo;
-        numbers << f.txtpno;
-        return true;
-    });
-    numbers = numbers.mid(0, done.written);
-    if (done.written > 0) {
-        if (!openedLesson.isEmpty()) {
-            f.cmbuno.addItem(openedLesson);
-            f.cmbpno.clear();
-            f.cmbpno.addItem(kNewPages);
-            f.cmbpno.addItem(QStringLiteral("Lesson"));
-            f.cmbpno.addItem(QStringLiteral("AllPages"));
-            f.cmbuno.choose(f.cmbuno.count() - 1);
-        }
-        QSet<QString> listed(f.cmbpno.items.cbegin(), f.cmbpno.items.cend());
-        for (const QString& n : numbers)
-            if (!listed.contains(n)) {
-                f.cmbpno.addItem(n);
-                listed.insert(n);
-            }
-        f.cmbpno.choose(int(f.cmbpno.items.indexOf(numbers.last())));
-    }
-    if (done.result == BookAppend::Result::Done) return 0;
-    const int line = pageLines.value(done.written);
-    QString why = done.result == BookAppend::Result::Failed
-                      ? QStringLiteral("Line %1: the page there could not be written (%2)").arg(line).arg(done.error)
-                      : QStringLiteral("Line %1: the page there was not written").arg(line);
-    why += done.written > 0 ? QStringLiteral("; pages %1 to %2 before it are in the book").arg(numbers.first(), numbers.last())
-                            : QStringLiteral("; nothing was written");
-    say(why);
-    return 1;
-}
-}
-
-int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
-    MessageRecord m;
-    return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
-        f.cmberrpno.enabled = false;
-        f.checkedPages.clear();
-        kind = f.kind();
-        const QString v = f.txtpno;
-        QList<int32_t> pages;
-        const bool newPages = v == kNewPages;
-        if (newPages) {
-            f.cmberrpno.enabled = true;
-            f.cmberrpno.clear();
-        } else if (v == u"Lesson") {
-            for (int i = 3; i < f.cmbpno.count(); ++i) pages << strictNumber(f.cmbpno.items.at(i));
-            if (pages.isEmpty()) return 1;
-        } else if (isNumeric(v)) {
-            const int32_t from = valueOf(f.cmbpno.text());
-            int32_t to = valueOf(f.cmbtopage.text());
-            if (to == 0 || to <= from) to = from;
-            for (int32_t p = from; p <= to; ++p) pages << p;
-        } else {
-            return 1;
-        }
-        // The whole text first: a refused page leaves the editor as typed and writes nothing.
-        // New pages go in one batch, but the messages book is rewritten in place, never added to.
-        const bool batch = newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook;
-        const QString typed = f.txtmsg;
-        int endPos = 0;
-        QList<int> pageLines;
-        QList<PageText> texts;
-        const auto take = [&](const R& w) {
-            if (batch) texts << pageText(w);
-            else f.checkedPages << w;
-        };
-        if (checkPages(f, pages, newPages, take, endPos, &pageLines) != 0) {
-            f.checkedPages.clear();
-            f.txtmsg = typed;
-            return 1;
-        }
-        if (batch ? texts.isEmpty() : f.checkedPages.isEmpty()) {
-            PopUpMessage(QStringLiteral("Please Enter Data"));
-            return 1;
-        }
-        f.checkedKind = kind;
-        if (batch) return appendChecked(f, texts, pageLines, kind);
-        return writeChecked(f, rec, pages, newPages, v, endPos, kind);
-    });
-}
-
-int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t) {
-    MessageRecord m;
-    return Trapped(m, "01:28", trap::silent(), [&]() -> int16_t {
-        if (f.txtpno.isEmpty()) return 0;
-        r.NewLessonFlag = QStringLiteral("N");
-        r.NewPageFlag = QStringLiteral("N");
-        if (r.SubjectNo != kMessagesBook) {
-            if (leftStr(f.txtuno, 9) == kNewLesson) {
-                r.NewLessonFlag = QStringLiteral("Y");
-                r.NewPageFlag = QStringLiteral("Y");
-                r.Mode = R::kAddingLesson;
-            } else {
-                r.LessonNo = strictNumber(f.txtuno);
-                if (leftStr(f.txtpno, 10) == kNewPages) {
-                    r.NewPageFlag = QStringLiteral("Y");
-                    r.Mode = R::kAddingPage;
-                } else {
-                    r.PageNo = strictNumber(f.txtpno);
-                }
-            }
-        }
-        return WriteBookPage(f, r) == 0 ? 0 : 1;
-    });
-}
-
-int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "01:33", trap::silent(), [&]() -> int16_t {
-        const QString flag = trimField(r.NewPageFlag);
-        if (flag == u"Y") {
-            r.CreationDate = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
-            if (UpdateBookHeader(f, r) != 0) return 1;
-            // The new page takes its own text from the editor once it has its number.
-            int16_t kind = f.kind();
-            if (buildPage(f, r, kind, true) != 0) return 1;
-            RecordFile file;
-            openBookOf(f.dataTables(), r, file);
-            writePageRecord(file, r.PageNo, r);
-            file.close();
-            if (trimField(r.NewLessonFlag) == u"Y") {
-                f.cmbuno.addItem(QString::number(r.LessonNo));
-                f.cmbpno.clear();
-                f.cmbpno.addItem(kNewPages);
-                f.cmbpno.addItem(QStringLiteral("Lesson"));
-                f.cmbpno.addItem(QStringLiteral("AllPages"));
-                f.cmbuno.choose(f.cmbuno.count() - 1);
-            }
-            f.cmbpno.addItem(QString::number(r.PageNo));
-            f.cmbpno.choose(f.cmbpno.count() - 1);
-            return 0;
-        }
-        if (flag != u"N") return 0;
-        const int32_t n = strictNumber(f.txtpno);
-        RecordFile file;
-        openBookOf(f.dataTables(), r, file);
-        const int16_t subject = r.SubjectNo;
-        const QString folder = r.ClassFolder;
-        r = readPageRecord(file, n);
-        r.SubjectNo = subject;
-        r.ClassFolder = folder;
-        int16_t kind = f.kind();
-        if (buildPage(f, r, kind, false) != 0) return 1;
-        writePageRecord(file, n, r);
-        return 0;
-    });
-}
-
-uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
-    MessageRecord m;
-    return uint8_t(Trapped(m, "01:34", trap::message(), [&]() -> int16_t {
-        f.txtsubno = QString::number(r.SubjectNo);
-        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
-        const int32_t lesson = r.LessonNo;
-        const uint8_t mode = r.Mode;
-        const int16_t subject = r.SubjectNo;
-        const QString folder = r.ClassFolder;
-        const bool opensLesson = trimField(newLesson) == u"Y";
-        RecordFile file;
-        openBookOf(f.dataTables(), r, file);
-        r = readPageRecord(file, 1);
-        r.NewPageFlag = newPage;
-        r.NewLessonFlag = newLesson;
-        r.Mode = mode;
-        r.CreationDate = date;
-        const bool empty = r.PageNo <= 0;
-        if (!empty && !opensLesson && (lesson < 1 || lesson > r.TotalLessons)) {
-            file.close();
-            PopUpMessage(QStringLiteral("Lesson Number Not Found"));
-            return 1;
-        }
-        const int16_t counted = empty ? InitBookHeader(r) : AddBookPage(r);
-        if (counted != 0) {
-            file.close();
-            PopUpMessage(QStringLiteral("Book Updation error"));
-            return 1;
-        }
-        // A page added to an earlier lesson counts in that lesson, not in the book's last.
-        if (!empty && !opensLesson && lesson != r.TotalLessons) {
-            r.LessonPages[size_t(r.TotalLessons - 1)] -= 1;
-            r.LessonPages[size_t(lesson - 1)] += 1;
-        }
-        writePageRecord(file, 1, r);
-        r.PageNo = r.TotalPages;
-        r.LessonNo = opensLesson || empty ? r.TotalLessons : lesson;
-        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
-        f.txtpno = QString::number(r.PageNo);
-        f.txtuno = QString::number(r.LessonNo);
-        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
-        // The new page starts empty, not as a copy of page 1's text.
-        const R blank = blankPage();
-        r.Title = blank.Title;
-        r.TitleLabel = blank.TitleLabel;
-        r.TitleCode = blank.TitleCode;
-        r.PageLineCode = blank.PageLineCode;
-        r.LineLabel = blank.LineLabel;
-        r.LineText = blank.LineText;
-        r.ClipCode = blank.ClipCode;
-        r.ClipFile = blank.ClipFile;
-        r.PageClips = 0;
-        r.SubjectNo = subject;
-        r.ClassFolder = folder;
-        writePageRecord(file, r.PageNo, r);
-        return 0;
-    }));
-}
-
-namespace {
-int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage) {
-    MessageRecord m;
-    return Trapped(m, "01:35", trap::silent(), [&]() -> int16_t {
-        R w = blankPage();
-        if (!f.checkedPages.isEmpty()) {
-            w = f.checkedPages.takeFirst();
-            kind = f.checkedKind;
-        } else if (ParseNotesClips(f, w, kind) != 0) {
-            return 1;
-        }
-        takeText(f, rec, w, kind, newPage, f.pageFormats ? f.pageFormats() : std::nullopt);
-        return 0;
-    });
-}
-} // namespace
-
-int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
-    return buildPage(f, rec, kind, trimField(rec.NewPageFlag) == u"Y");
-}
-
-int16_t ClearUploadMenus(UploadForm& f) {
-    const std::pair<const char*, int> menus[] = {{"mnucnc", 4}, {"mnunc", 2}, {"mnunotes", 3}, {"mnuclips", 3}};
-    for (const auto& [name, items] : menus)
-        for (int i = 1; i <= items; ++i) f.mark(controlName(name, i), false);
-    return 0;
-}
-
-int16_t MakeClipFileNames(UploadForm& f, BookPageRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "01::39", trap::message(), [&]() -> int16_t {
-        const ClipNames names(f);
-        if (!names.made()) fail();
-        const QString stem = names.stem(valueOf(f.txtpno));
-        for (int s = 0; s < R::kClips; ++s) {
-            const QString file = trimBlanks(stem + names.tail(s));
-            // The name becomes a path later: a subject or folder with a separator makes none.
-            if (!isSafeName(file)) fail();
-            r.ClipFile[size_t(s)] = cut(file, R::wClipFile);
-            r.ClipCode[size_t(s)] = names.code(s);
-        }
-        return 0;
-    });
-}
-
-namespace {
-// Walks the editor's lines (each with its line end) and rebuilds the text: number(line,
-// counter) gives a line's new text and says whether it counts.
-template <class Rule> int16_t renumber(UploadForm& f, Rule rule) {
-    MessageRecord m;
-    return Trapped(m, "01:31", trap::message(), [&]() -> int16_t {
-        f.cmberrpno.clear();
-        const QString t = rtrimBlanks(f.txtmsg);
-        if (t.isEmpty()) {
-            PopUpMessage(QStringLiteral("Please Enter Data"));
-            return 1;
-        }
-        QString out;
-        int counter = 0, pos = 0;
-        while (pos < t.size()) {
-            const int lf = int(t.indexOf(u'\n', pos));
-            const QString piece = lf < 0 ? t.mid(pos) : t.mid(pos, lf - pos + 1);
-            pos += int(piece.size());
-            f.txtchrno = QString::number(piece.size());
-            f.txtlno = QString::number(counter);
-            out = rtrimBlanks(out);
-            if (lf < 0) {
-                out += piece;
-                break;
-            }
-            out += rule(piece, counter);
-        }
-        f.setEditor(out);
-        return 0;
-    });
-}
-
-QString counterText(int counter) { return counter <= 9 ? QStringLiteral("0") + QString::number(counter) : QString::number(counter); }
-} // namespace
-
-int16_t InsertLineNumbers(UploadForm& f) {
-    return renumber(f, [](const QString& line, int& counter) -> QString {
-        if (line.startsWith(u'#') || counter == 45) {
-            counter = 0;
-            return {};
-        }
-        if (isSeparator(line)) return line;
-        return counterText(counter++) + line;
-    });
-}
-
-int16_t RemoveLineNumbers(UploadForm& f) {
-    return renumber(f, [](const QString& line, int& counter) -> QString {
-        if (line.startsWith(u'#') || counter == 45) {
-            counter = 0;
-            return line;
-        }
-        if (isSeparator(line)) return line;
-        ++counter;
-        return line.mid(2);
     });
 }

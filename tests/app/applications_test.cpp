@@ -1,7 +1,7 @@
 // What the composition root joins: the home screen's pictures to the applications they open.
 #include "app/applications.h"
 #include "books/f1205bks.h"
-#include "books/f1209spk.h"
+#include "reader/f1209spk.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/mwordmedia.h"
 #include "fixture.h"

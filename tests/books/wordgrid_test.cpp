@@ -2,7 +2,7 @@
 #include "dictionary/dictsupport.h"
 #include "widgettools.h"
 
-#include "books/f1209spk.h"
+#include "reader/f1209spk.h"
 #include "dictionary/mwordmedia.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"

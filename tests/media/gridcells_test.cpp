@@ -1,7 +1,7 @@
 // The word grid's picture, video and PDF cells open their viewers with the cell's file.
 #include "viewersupport.h"
 
-#include "books/f1209spk.h"
+#include "reader/f1209spk.h"
 #include "media/f1206pic.h"
 #include "media/f1207vid.h"
 #include "media/f1219pdf.h"

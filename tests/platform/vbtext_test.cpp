@@ -1,5 +1,6 @@
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "platform/vbtextview.h"
 
 #include <QLocale>
 #include <gtest/gtest.h>
@@ -46,6 +47,22 @@ TEST(Texts, TrimmingAndFixedWidth) {
     EXPECT_EQ(midStr("hello", 2, 3), "ell");
     EXPECT_EQ(midStr("hi", 5), "");
     EXPECT_EQ(rightStr("hello", 2), "lo");
+}
+
+// The view overloads give what the text forms give, on views into a longer text.
+TEST(Texts, ViewPiecesMatchTextPieces) {
+    const QString texts[] = {"", " ", "   ", "ab", "  a b  ", "hello", " x", "x ", "\ta "};
+    for (const QString& t : texts) {
+        const QString padded = "[" + t + "]";
+        const QStringView v = QStringView(padded).mid(1, t.size());
+        EXPECT_EQ(trimBlanks(v).toString(), trimBlanks(t)) << t.toStdString();
+        EXPECT_EQ(ltrimBlanks(v).toString(), ltrimBlanks(t)) << t.toStdString();
+        EXPECT_EQ(rtrimBlanks(v).toString(), rtrimBlanks(t)) << t.toStdString();
+        for (int n : {-1, 0, 1, 3, 20}) EXPECT_EQ(leftStr(v, n).toString(), leftStr(t, n)) << t.toStdString() << n;
+        for (int start : {-1, 0, 1, 2, 5, 6, 9})
+            for (int len : {-1, 0, 1, 3, 20})
+                EXPECT_EQ(midStr(v, start, len).toString(), midStr(t, start, len)) << t.toStdString() << start << len;
+    }
 }
 
 TEST(Texts, Dates) {

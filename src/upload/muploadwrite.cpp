@@ -1,0 +1,526 @@
+// The upload module's writing of pages: each checked page into its book file, the new pages of
+// a batch in one go, and the book's header counts.
+#include "muploadd.h"
+#include "muploadparts.h"
+
+#include "books/lessonpages.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/mcodes.h"
+#include "suite/mcommod1.h"
+#include "suite/mdatafile.h"
+#include "suite/mtrap.h"
+#include "suite/popupmessage.h"
+
+#include <QSet>
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+using namespace plat;
+using namespace mupload;
+
+namespace {
+// The book file of a record, open for its 6000-byte pages.
+void openBookOf(const DataTables& tables, const R& r, RecordFile& file) {
+    FileInfo fi;
+    fi.FileKind = QStringLiteral("p");
+    fi.SubjectIndex = r.SubjectNo;
+    fi.FolderCode = trimField(r.ClassFolder);
+    if (ResolveDataFile(tables, fi) != 0) fail();
+    if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
+}
+
+R readPageRecord(RecordFile& file, int32_t n) {
+    QByteArray bytes;
+    if (n < 1 || !file.read(n, bytes)) fail();
+    return R::decode(bytes);
+}
+
+void writePageRecord(RecordFile& file, int32_t n, const R& r) {
+    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
+}
+
+// Writes every checked page through UploadOnePage; the editor keeps what follows them.
+int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& pages, bool newPages,
+                     const QString& v, int endPos, int16_t kind) {
+    const QString rest = f.txtmsg.mid(endPos);
+    const int n = int(f.checkedPages.size());
+    for (int i = 0; i < n; ++i) {
+        rec.ClassFolder = trimBlanks(f.txtcfolder);
+        rec.SubjectNo = int16_t(valueOf(f.txtsubno));
+        if (newPages) {
+            f.txtpno = v;
+        } else {
+            rec.PageNo = pages.at(i);
+            f.txtpno = QString::number(rec.PageNo);
+            f.txtuno = QString::number(rec.LessonNo);
+        }
+        if (UploadOnePage(f, rec, kind) != 0) {
+            f.checkedPages.clear();
+            return 1;
+        }
+    }
+    f.checkedPages.clear();
+    if (!newPages) f.setEditor(rest);
+    return 0;
+}
+} // namespace
+
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage);
+
+// Characters into their one-byte form, as toAnsi: plain ones without a look-up each.
+void putChars(QStringView text, char* out) {
+    char16_t high = 0;
+    for (const QChar c : text) high |= c.unicode();
+    if (high >= 0x80) {
+        toAnsi(text, out);
+        return;
+    }
+    for (qsizetype i = 0; i < text.size(); ++i) out[i] = char(text[i].unicode());
+}
+
+// A field of the bytes as putText(cut(a + b)) writes it, without making the joined text.
+void putJoined(QByteArray& rec, int offset, int width, QStringView a, QStringView b) {
+    const qsizetype na = std::min<qsizetype>(a.size(), width), nb = std::min<qsizetype>(b.size(), width - na);
+    char* out = rec.data() + offset;
+    putChars(a.first(na), out);
+    putChars(b.first(nb), out + na);
+    std::memset(out + na + nb, ' ', size_t(width - na - nb));
+}
+
+// What a page takes from the upload whatever its text: the rows' look from the e-books form,
+// its class.
+void takeFixed(UploadForm& f, R& rec, const std::optional<PageFormats>& rows) {
+    if (rows) StorePageFormats(rec, *rows);
+    rec.LineCount = 0;
+    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
+    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
+    rec.TextBookPageNo = 0;
+}
+
+// What a page takes from its checked text w, by kind; the rows' look from the e-books form.
+void takeText(UploadForm& f, R& rec, R& w, int16_t kind, bool newPage, const std::optional<PageFormats>& rows) {
+    if (rows) StorePageFormats(rec, *rows);
+    // Only the codes' text carries a title code: the other kinds keep the stored one.
+    if (kind == 4 || newPage) rec.TitleCode = w.TitleCode;
+    rec.TitleLabel = w.TitleLabel;
+    rec.Title = w.Title;
+    for (size_t i = 0; i < size_t(R::kLines); ++i) {
+        if (kind == 4) rec.PageLineCode[i] = w.PageLineCode[i];
+        if (kind != 3) {
+            rec.LineLabel[i] = w.LineLabel[i];
+            rec.LineText[i] = w.LineText[i];
+        }
+    }
+    rec.LineCount = 0;
+    rec.ClassFolder = cut(f.txtcfolder, R::wClassFolder);
+    rec.ClassIndex = int16_t(std::max(0, f.cmbclass.index));
+    rec.TextBookPageNo = 0;
+    // A new page without clip lines gets the default clip names of its number.
+    if (newPage && !hasClipLines(w)) {
+        MakeClipFileNames(f, w);
+        rec.ClipCode = w.ClipCode;
+        rec.ClipFile = w.ClipFile;
+    } else if (kind != 1) {
+        rec.ClipCode = w.ClipCode;
+        rec.ClipFile = w.ClipFile;
+    }
+}
+
+// The page the header's last count made: record 1 as it stands, numbered, without page 1's text.
+void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, const QString& folder) {
+    page = header;
+    page.PageNo = header.TotalPages;
+    page.LessonNo = lesson;
+    if (page.LessonNo < 1 || page.LessonNo > R::kLessons) fail();
+    page.LessonPageNo = header.LessonPages[size_t(page.LessonNo - 1)];
+    const R& blank = blankRecord();
+    page.Title = blank.Title;
+    page.TitleLabel = blank.TitleLabel;
+    page.TitleCode = blank.TitleCode;
+    page.PageLineCode = blank.PageLineCode;
+    page.LineLabel = blank.LineLabel;
+    page.LineText = blank.LineText;
+    page.ClipCode = blank.ClipCode;
+    page.ClipFile = blank.ClipFile;
+    page.PageClips = 0;
+    page.SubjectNo = subject;
+    page.ClassFolder = folder;
+}
+
+// A checked page of new pages: its text fields already in their places of a record, as the
+// page's encode() would put them, and whether it has clip lines of its own.
+struct PageText {
+    QByteArray fields;
+    bool ownClips = false;
+};
+// putText into a buffer known to be a whole record: a field left as the work record's blanks
+// is blanks, and a text of plain characters needs no look-up per character.
+void putField(char* out, int width, const QString& text) {
+    const qsizetype n = std::min<qsizetype>(text.size(), width);
+    const char16_t* in = reinterpret_cast<const char16_t*>(text.constData());
+    if (in != kBlankChars.data()) {
+        char16_t high = 0;
+        for (qsizetype i = 0; i < n; ++i) high |= in[i];
+        if (high < 0x80) {
+            for (qsizetype i = 0; i < n; ++i) out[i] = char(in[i]);
+        } else {
+            toAnsi(QStringView(text).first(n), out);
+        }
+        out += n;
+        width -= int(n);
+    }
+    std::memset(out, ' ', size_t(width));
+}
+
+PageText pageText(const R& w) {
+    PageText p;
+    p.fields = QByteArray(R::kLength, '\0');
+    char* b = p.fields.data();
+    putField(b + R::oTitle, R::wTitle, w.Title);
+    putField(b + R::oTitleLabel, R::wTitleLabel, w.TitleLabel);
+    putField(b + R::oTitleCode, R::wTitleCode, w.TitleCode);
+    for (int i = 0; i < R::kLines; ++i) {
+        putField(b + R::oPageLineCode + i * R::wPageLineCode, R::wPageLineCode, w.PageLineCode[size_t(i)]);
+        putField(b + R::oLineLabel + i * R::wLineLabel, R::wLineLabel, w.LineLabel[size_t(i)]);
+        putField(b + R::oLineText + i * R::wLineText, R::wLineText, w.LineText[size_t(i)]);
+    }
+    for (int s = 0; s < R::kClips; ++s) {
+        putField(b + R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
+        putField(b + R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
+    }
+    p.ownClips = hasClipLines(w);
+    return p;
+}
+
+// A new page of the batch as bytes: `blank` (the page numberNewPage and takeFixed make of the
+// header, encoded) with the page's counts and what takeText takes from its text.
+QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts& counts, const PageText& text,
+                        int16_t kind, const ClipNames& names) {
+    QByteArray b = blank;
+    counts.put(b);
+    char* out = b.data();
+    const char* in = text.fields.constData();
+    const auto take = [&](int from, int to) { std::memcpy(out + from, in + from, size_t(to - from)); };
+    // A new page takes its title code from any kind of text.
+    take(R::oTitle, int(R::oTitle) + int(R::wTitle));
+    take(R::oTitleLabel, int(R::oTitleCode) + int(R::wTitleCode));
+    if (kind == 4) take(R::oPageLineCode, R::oLineLabel);
+    if (kind != 3) take(R::oLineLabel, R::oTextBookPageNo);
+    if (!text.ownClips && names.safe()) {
+        const QString stem = names.stem(counts.PageNo);
+        for (int s = 0; s < R::kClips; ++s) {
+            putJoined(b, R::oClipCode + s * R::wClipCode, R::wClipCode, names.code(s), {});
+            putJoined(b, R::oClipFile + s * R::wClipFile, R::wClipFile, stem, names.tail(s));
+        }
+        return b;
+    }
+    if (!text.ownClips) {
+        // Boxes that make no safe name say so, as for a page uploaded alone, and leave the slots as the text has them.
+        R w = R::decode(text.fields);
+        MakeClipFileNames(f, w);
+        for (int s = 0; s < R::kClips; ++s) {
+            putText(b, R::oClipCode + s * R::wClipCode, R::wClipCode, w.ClipCode[size_t(s)]);
+            putText(b, R::oClipFile + s * R::wClipFile, R::wClipFile, w.ClipFile[size_t(s)]);
+        }
+    } else if (kind != 1) {
+        take(R::oClipCode, R::oClipFile + R::kClips * R::wClipFile);
+    }
+    return b;
+}
+
+// Advances the book's header by one new page, as UpdateBookHeader does; false after its message.
+bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
+    const bool empty = h.PageNo <= 0;
+    if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
+        PopUpMessage(QStringLiteral("Lesson Number Not Found"));
+        return false;
+    }
+    if ((empty ? InitBookHeader(h) : AddBookPage(h)) != 0) {
+        PopUpMessage(QStringLiteral("Book Updation error"));
+        return false;
+    }
+    // A page added to an earlier lesson counts in that lesson, not in the book's last.
+    if (!empty && !opensLesson && lesson != h.TotalLessons) {
+        h.LessonPages[size_t(h.TotalLessons - 1)] -= 1;
+        h.LessonPages[size_t(lesson - 1)] += 1;
+    }
+    return true;
+}
+
+// The checked new pages in one batch, the book open once; then the lists show them as a
+// page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
+int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
+    const int16_t subject = int16_t(valueOf(f.txtsubno));
+    const QString folder = trimBlanks(f.txtcfolder);
+    bool opens = leftStr(f.txtuno, 9) == kNewLesson;
+    int32_t lesson = opens ? 0 : strictNumber(f.txtuno);
+    const QString date = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
+    const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
+    f.txtsubno = QString::number(subject);
+    QString openedLesson;
+    QStringList numbers;
+    const ClipNames names(f);
+    // Every page is the header's blank page with its own counts and text: the blank page is
+    // encoded once, and again only after a page that became the header.
+    QByteArray blank;
+    const BookAppend done = AppendBookPages(f.dataTables(), subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
+        h.NewPageFlag = QStringLiteral("Y");
+        h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
+        h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
+        h.CreationDate = date;
+        const bool empty = h.PageNo <= 0;
+        if (!countNewPage(h, opens, lesson)) return false;
+        const int32_t lessonNo = opens || empty ? h.TotalLessons : lesson;
+        if (lessonNo < 1 || lessonNo > R::kLessons) fail();
+        if (blank.isEmpty()) {
+            R page;
+            numberNewPage(page, h, lessonNo, subject, folder);
+            takeFixed(f, page, rows);
+            blank = page.encode();
+        }
+        BookCounts counts = BookCounts::of(h);
+        counts.PageNo = h.TotalPages;
+        counts.LessonNo = lessonNo;
+        counts.LessonPageNo = h.LessonPages[size_t(lessonNo - 1)];
+        f.txtpno = QString::number(counts.PageNo);
+        f.txtuno = QString::number(counts.LessonNo);
+        bytes = newPageBytes(f, blank, counts, texts[i], kind, names);
+        if (counts.PageNo == 1) blank.clear();
+        if (opens) openedLesson = f.txtuno;
+        // The pages after the first go into the lesson it went into.
+        opens = false;
+        lesson = counts.LessonNo;
+        numbers << f.txtpno;
+        return true;
+    });
+    numbers = numbers.mid(0, done.written);
+    if (done.written > 0) {
+        if (!openedLesson.isEmpty()) {
+            f.cmbuno.addItem(openedLesson);
+            f.cmbpno.clear();
+            f.cmbpno.addItem(kNewPages);
+            f.cmbpno.addItem(QStringLiteral("Lesson"));
+            f.cmbpno.addItem(QStringLiteral("AllPages"));
+            f.cmbuno.choose(f.cmbuno.count() - 1);
+        }
+        QSet<QString> listed(f.cmbpno.items.cbegin(), f.cmbpno.items.cend());
+        for (const QString& n : numbers)
+            if (!listed.contains(n)) {
+                f.cmbpno.addItem(n);
+                listed.insert(n);
+            }
+        f.cmbpno.choose(int(f.cmbpno.items.indexOf(numbers.last())));
+    }
+    if (done.result == BookAppend::Result::Done) return 0;
+    const int line = pageLines.value(done.written);
+    QString why = done.result == BookAppend::Result::Failed
+                      ? QStringLiteral("Line %1: the page there could not be written (%2)").arg(line).arg(done.error)
+                      : QStringLiteral("Line %1: the page there was not written").arg(line);
+    why += done.written > 0 ? QStringLiteral("; pages %1 to %2 before it are in the book").arg(numbers.first(), numbers.last())
+                            : QStringLiteral("; nothing was written");
+    say(why);
+    return 1;
+}
+}
+
+int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+    MessageRecord m;
+    return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
+        f.cmberrpno.enabled = false;
+        f.checkedPages.clear();
+        kind = f.kind();
+        const QString v = f.txtpno;
+        QList<int32_t> pages;
+        const bool newPages = v == kNewPages;
+        if (newPages) {
+            f.cmberrpno.enabled = true;
+            f.cmberrpno.clear();
+        } else if (v == u"Lesson") {
+            for (int i = 3; i < f.cmbpno.count(); ++i) pages << strictNumber(f.cmbpno.items.at(i));
+            if (pages.isEmpty()) return 1;
+        } else if (isNumeric(v)) {
+            const int32_t from = valueOf(f.cmbpno.text());
+            int32_t to = valueOf(f.cmbtopage.text());
+            if (to == 0 || to <= from) to = from;
+            for (int32_t p = from; p <= to; ++p) pages << p;
+        } else {
+            return 1;
+        }
+        // The whole text first: a refused page leaves the editor as typed and writes nothing.
+        // New pages go in one batch, but the messages book is rewritten in place, never added to.
+        const bool batch = newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook;
+        const QString typed = f.txtmsg;
+        int endPos = 0;
+        QList<int> pageLines;
+        QList<PageText> texts;
+        const auto take = [&](const R& w) {
+            if (batch) texts << pageText(w);
+            else f.checkedPages << w;
+        };
+        if (checkPages(f, pages, newPages, take, endPos, &pageLines) != 0) {
+            f.checkedPages.clear();
+            f.txtmsg = typed;
+            return 1;
+        }
+        if (batch ? texts.isEmpty() : f.checkedPages.isEmpty()) {
+            PopUpMessage(QStringLiteral("Please Enter Data"));
+            return 1;
+        }
+        f.checkedKind = kind;
+        if (batch) return appendChecked(f, texts, pageLines, kind);
+        return writeChecked(f, rec, pages, newPages, v, endPos, kind);
+    });
+}
+
+int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t) {
+    MessageRecord m;
+    return Trapped(m, "01:28", trap::silent(), [&]() -> int16_t {
+        if (f.txtpno.isEmpty()) return 0;
+        r.NewLessonFlag = QStringLiteral("N");
+        r.NewPageFlag = QStringLiteral("N");
+        if (r.SubjectNo != kMessagesBook) {
+            if (leftStr(f.txtuno, 9) == kNewLesson) {
+                r.NewLessonFlag = QStringLiteral("Y");
+                r.NewPageFlag = QStringLiteral("Y");
+                r.Mode = R::kAddingLesson;
+            } else {
+                r.LessonNo = strictNumber(f.txtuno);
+                if (leftStr(f.txtpno, 10) == kNewPages) {
+                    r.NewPageFlag = QStringLiteral("Y");
+                    r.Mode = R::kAddingPage;
+                } else {
+                    r.PageNo = strictNumber(f.txtpno);
+                }
+            }
+        }
+        return WriteBookPage(f, r) == 0 ? 0 : 1;
+    });
+}
+
+int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return Trapped(m, "01:33", trap::silent(), [&]() -> int16_t {
+        const QString flag = trimField(r.NewPageFlag);
+        if (flag == u"Y") {
+            r.CreationDate = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
+            if (UpdateBookHeader(f, r) != 0) return 1;
+            // The new page takes its own text from the editor once it has its number.
+            int16_t kind = f.kind();
+            if (buildPage(f, r, kind, true) != 0) return 1;
+            RecordFile file;
+            openBookOf(f.dataTables(), r, file);
+            writePageRecord(file, r.PageNo, r);
+            file.close();
+            if (trimField(r.NewLessonFlag) == u"Y") {
+                f.cmbuno.addItem(QString::number(r.LessonNo));
+                f.cmbpno.clear();
+                f.cmbpno.addItem(kNewPages);
+                f.cmbpno.addItem(QStringLiteral("Lesson"));
+                f.cmbpno.addItem(QStringLiteral("AllPages"));
+                f.cmbuno.choose(f.cmbuno.count() - 1);
+            }
+            f.cmbpno.addItem(QString::number(r.PageNo));
+            f.cmbpno.choose(f.cmbpno.count() - 1);
+            return 0;
+        }
+        if (flag != u"N") return 0;
+        const int32_t n = strictNumber(f.txtpno);
+        RecordFile file;
+        openBookOf(f.dataTables(), r, file);
+        const int16_t subject = r.SubjectNo;
+        const QString folder = r.ClassFolder;
+        r = readPageRecord(file, n);
+        r.SubjectNo = subject;
+        r.ClassFolder = folder;
+        int16_t kind = f.kind();
+        if (buildPage(f, r, kind, false) != 0) return 1;
+        writePageRecord(file, n, r);
+        return 0;
+    });
+}
+
+uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
+    MessageRecord m;
+    return uint8_t(Trapped(m, "01:34", trap::message(), [&]() -> int16_t {
+        f.txtsubno = QString::number(r.SubjectNo);
+        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
+        const int32_t lesson = r.LessonNo;
+        const uint8_t mode = r.Mode;
+        const int16_t subject = r.SubjectNo;
+        const QString folder = r.ClassFolder;
+        const bool opensLesson = trimField(newLesson) == u"Y";
+        RecordFile file;
+        openBookOf(f.dataTables(), r, file);
+        r = readPageRecord(file, 1);
+        r.NewPageFlag = newPage;
+        r.NewLessonFlag = newLesson;
+        r.Mode = mode;
+        r.CreationDate = date;
+        const bool empty = r.PageNo <= 0;
+        if (!empty && !opensLesson && (lesson < 1 || lesson > r.TotalLessons)) {
+            file.close();
+            PopUpMessage(QStringLiteral("Lesson Number Not Found"));
+            return 1;
+        }
+        const int16_t counted = empty ? InitBookHeader(r) : AddBookPage(r);
+        if (counted != 0) {
+            file.close();
+            PopUpMessage(QStringLiteral("Book Updation error"));
+            return 1;
+        }
+        // A page added to an earlier lesson counts in that lesson, not in the book's last.
+        if (!empty && !opensLesson && lesson != r.TotalLessons) {
+            r.LessonPages[size_t(r.TotalLessons - 1)] -= 1;
+            r.LessonPages[size_t(lesson - 1)] += 1;
+        }
+        writePageRecord(file, 1, r);
+        r.PageNo = r.TotalPages;
+        r.LessonNo = opensLesson || empty ? r.TotalLessons : lesson;
+        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
+        f.txtpno = QString::number(r.PageNo);
+        f.txtuno = QString::number(r.LessonNo);
+        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
+        // The new page starts empty, not as a copy of page 1's text.
+        const R blank = blankPage();
+        r.Title = blank.Title;
+        r.TitleLabel = blank.TitleLabel;
+        r.TitleCode = blank.TitleCode;
+        r.PageLineCode = blank.PageLineCode;
+        r.LineLabel = blank.LineLabel;
+        r.LineText = blank.LineText;
+        r.ClipCode = blank.ClipCode;
+        r.ClipFile = blank.ClipFile;
+        r.PageClips = 0;
+        r.SubjectNo = subject;
+        r.ClassFolder = folder;
+        writePageRecord(file, r.PageNo, r);
+        return 0;
+    }));
+}
+
+namespace {
+int16_t buildPage(UploadForm& f, BookPageRecord& rec, int16_t& kind, bool newPage) {
+    MessageRecord m;
+    return Trapped(m, "01:35", trap::silent(), [&]() -> int16_t {
+        R w = blankPage();
+        if (!f.checkedPages.isEmpty()) {
+            w = f.checkedPages.takeFirst();
+            kind = f.checkedKind;
+        } else if (ParseNotesClips(f, w, kind) != 0) {
+            return 1;
+        }
+        takeText(f, rec, w, kind, newPage, f.pageFormats ? f.pageFormats() : std::nullopt);
+        return 0;
+    });
+}
+} // namespace
+
+int16_t BuildPageRecord(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
+    return buildPage(f, rec, kind, trimField(rec.NewPageFlag) == u"Y");
+}
