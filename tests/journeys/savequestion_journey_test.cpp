@@ -417,6 +417,42 @@ TEST_F(EBooksSaveJourney, AnAnswerTooLongForItsFileIsRefusedByNameAndKept) {
 } // namespace
 
 namespace {
+TEST_F(EBooksSaveJourney, ARefusedAutoSaveIsToldOnceWithoutABoxAndEveryKeyReachesTheText) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const QMap<QString, QByteArray> all = files();
+    QString longAnswer;
+    for (int i = 0; longAnswer.size() < 70000; ++i) longAnswer += QStringLiteral("word%1 ").arg(i);
+    longAnswer += u'z';
+    QApplication::clipboard()->setText(longAnswer);
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    press(Qt::Key_V, Qt::ControlModifier);
+    click(QStringLiteral("Auto Save"));
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    popup->shown.clear();
+    dialogs->asked.clear();
+
+    // The user types on while the auto-save comes due again and again.
+    const QString typed = QStringLiteral(" and more");
+    for (const QChar c : typed) {
+        type(QString(c));
+        letTimePass(20);
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(readText(books, QStringLiteral("Answer text")).endsWith(u'z' + typed));
+    // Told in the pop-up, once for each text it was refused for, never a box.
+    ASSERT_FALSE(popup->shown.isEmpty());
+    EXPECT_TRUE(popup->shown.front().startsWith(QStringLiteral("The answer is"))) << popup->shown.front().toStdString();
+    EXPECT_LE(popup->shown.size(), typed.size());
+    EXPECT_EQ(changed(all, files()), QStringList());
+    // Books > Save, asked for by the user, still says it in a box.
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("The answer is")));
+}
+
 TEST_F(EBooksSaveJourney, OpeningTheBookAsksBeforeItsPageTakesTheQuestionsRows) {
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);

@@ -241,7 +241,7 @@ TEST_F(PwdLogTest, AMissingSettingsFileIsReportedByBothMenusAndNotMade) {
     EXPECT_FALSE(settingsExist());
 }
 
-TEST_F(PwdLogTest, EnterEndsTheProgramOnlyInTheDisplayState) {
+TEST_F(PwdLogTest, EnterChangesANewPasswordAsChangeDoesAndEndsTheProgramOnlyInTheDisplayState) {
     writeSettings("teacher01");
     fpwdlog* w = open();
     w->mnurp->trigger();
@@ -249,7 +249,7 @@ TEST_F(PwdLogTest, EnterEndsTheProgramOnlyInTheDisplayState) {
     QTest::keyClick(w->txtpassw, Qt::Key_Return);
     processEvents();
     EXPECT_EQ(endedWith, -1000);
-    EXPECT_TRUE(messages().isEmpty());
+    EXPECT_EQ(messages(), QStringList{"Minimum 8 Characters"});
     EXPECT_TRUE(inEntryState(w));
 
     change(w, "Class-Room9");
