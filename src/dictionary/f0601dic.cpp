@@ -246,6 +246,17 @@ void f0601dic::build() {
     for (int i = 4; i <= 20; ++i) txt3[size_t(i)]->setAccessibleName(QStringLiteral("Meaning row %1").arg(i - 3));
     const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
     for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
+    nameAfter(txtexe, txtexe->text());
+    txtalp->setAccessibleName(QStringLiteral("Letter"));
+    nameAfter(txttwords, lbl1->text());
+    for (int i = 1; i <= 24; ++i) {
+        const QString caption = QLatin1String(captions[i]).trimmed();
+        nameAfter(txt2[size_t(i)], caption.isEmpty() ? QStringLiteral("Row %1 caption").arg(i) : caption);
+        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
+        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
+    }
+    opt1[4]->setAccessibleName(QStringLiteral("Show Examples"));
+    chkline[4]->setAccessibleName(QStringLiteral("Remove"));
     for (int k = 1; k <= 30; ++k) {
         p[size_t(k)] = new ClickLabel(body);
         name(p[size_t(k)], "p", k);
@@ -254,6 +265,7 @@ void f0601dic::build() {
         p[size_t(k)]->setAutoFillBackground(true);
         setBackColor(p[size_t(k)], kWhite);
         p[size_t(k)]->setCursor(Qt::PointingHandCursor);
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1").arg(k));
     }
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -357,7 +369,7 @@ void f0601dic::layOut() {
     f.setPointSizeF(14);
     cmbword->setFont(f);
     m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
-    placeTwips(this, m_layout.window);
+    placeWindowTwips(this, m_layout.window);
     placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
     for (ClickLabel* a : {picrarrow, picdarrow})
         a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,

@@ -336,7 +336,6 @@ void f0904mnu::layOut() {
         GetScreenMetrics(sm);
         const PaperMenuLayout l = LayoutPaperMenu(sm, screenTwips(), cmbclass1->sizeHint().height() * kTwipsPerPixel, vsc->value());
         if (!isVisible()) placeTwips(this, l.window);
-        body->setMinimumSize(toPixels(l.window).size());
         placeTwips(vsc, l.vsc);
         for (int i = 0; i < 8; ++i) placeTwips(lbl1[size_t(i)], l.lbl1[size_t(i)]);
         for (int k = 0; k <= 21; ++k) placeTwips(lbl[size_t(k)], l.lbl[size_t(k)]);

@@ -12,6 +12,7 @@
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -37,8 +38,10 @@ TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, dou
     l.cmbatime = {l.cmbslots.left + l.cmbslots.width + 2 * wu, l.cmbslots.top, l.cmbslots.width, c};
     double y = roundHalfEven(l.cmbslots.top + tenths(13, c));
     plat::TwipsRect* combos[3] = {&l.cmbclass, &l.cmbmode, &l.cmbdno};
+    // The captions end where designed and start earlier where their text needs it.
+    const double caption = std::max(l.cmbslots.width, TeachLayout::kCaptionWidth);
     for (int i = 0; i < 3; ++i) {
-        l.lbl[size_t(i)] = {l.cmbslots.left, y, l.cmbslots.width, c};
+        l.lbl[size_t(i)] = {l.cmbslots.left + l.cmbslots.width - caption, y, caption, c};
         *combos[i] = {l.cmbatime.left, y, l.cmbatime.width, c};
         y = roundHalfEven(y + tenths(13, c));
     }
@@ -173,6 +176,9 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
     txt[5] = box(body, 5, QStringLiteral("00:00AM"), kRed, 36);
     txt[6] = box(body, 6, QStringLiteral("00:00AM"), kDarkGreen, 36);
     for (int i = 1; i < 7; ++i) txt[size_t(i)]->installEventFilter(this);
+    const char* names[7] = {"Tavrin", "Today", "Current time", "Time of current topic", "Time of next topic",
+                            "Current topic time", "Next topic time"};
+    for (int i = 0; i < 7; ++i) txt[size_t(i)]->setAccessibleName(QLatin1String(names[i]));
 
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
