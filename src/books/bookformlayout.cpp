@@ -39,8 +39,9 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     const double dteLeft = roundToInt32(titleLeft + dateCaption + 0.45 * wu);
     put(QStringLiteral("txtdte"), dteLeft, 21 * wu - (dateCaption - 11 * wu), lineHeight);
     const double todayLabelLeft = roundToInt32(dteLeft + at[QStringLiteral("txtdte")].width + wu);
-    // The box follows the label's first width of 11; the label is widened after it.
-    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + 11 * wu), 21 * wu, lineHeight);
+    // The box follows the label's first width of 11 (or its text's, where wider); the label is
+    // widened after it.
+    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + std::max(11 * wu, d.todayCaptionWidth)), 21 * wu, lineHeight);
     put(lbl(8), todayLabelLeft, 21 * wu, 5 * hu);
     const TwipsRect today = at[QStringLiteral("txttoday")];
     put(lbl(1), roundToInt32(today.left + today.width + wu), std::max(15 * wu, d.pageCaptionWidth), 5 * hu);

@@ -143,7 +143,8 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     for (int j = 1; j <= s.rows; ++j) {
         // A row's caption runs on under its edit box, which shows above it only while renaming:
         // a name such as "Environmental Science" is wider than the box's column on a small screen.
-        L.chk1[j] = {x, y, tx + s.tw - x, rh};
+        // Where option buttons stand in the edit box's place, it keeps its column.
+        L.chk1[j] = {x, y, d.hasOptionButtons ? s.cw : tx + s.tw - x, rh};
         L.txtwcnt[j] = {tx, y, s.tw, rh};
         if (d.hasOptionButtons) L.opt1[j] = {tx, y + 100, d.opt1.width, d.opt1.height};
         y = roundHalfEven(L.chk1[j].height + y + hu);

@@ -52,7 +52,7 @@ TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, dou
     t[1] = {t[0].left, 15 * wu, 56 * wu, tenths(14, c)};
     t[2] = {t[1].left + t[1].width + hu, 15 * wu, 34 * wu, tenths(14, c)};
     const double half = l.imgpic.width / 2 - 4 * wu;
-    t[3] = {last.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
+    t[3] = {l.cmbslots.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
     t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, tenths(15, c)};
     t[5] = {t[3].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
     t[6] = {t[4].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};

@@ -34,10 +34,12 @@
 
 namespace {
 // The test's screen: the offscreen platform told to show one 1024 x 768 screen before the
-// application starts (a desktop run keeps its own screen).
+// application starts (a desktop run keeps its own screen). KV_SCREEN_CONFIG names another
+// screen's file and KV_WINDOW_SHOTS a folder for a picture of each window, to look at them.
+const QByteArray kScreenConfig = qEnvironmentVariableIsSet("KV_SCREEN_CONFIG") ? qgetenv("KV_SCREEN_CONFIG") : QByteArray(KV_SCREEN_CONFIG);
 const bool kProjectorScreen = [] {
     if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" KV_SCREEN_CONFIG);
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + kScreenConfig);
     return true;
 }();
 
@@ -78,7 +80,8 @@ public:
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
+        if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG"))
+            ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
         // What no screen of these steps makes: a class in use with a question in a menu.
         sample = MakeSampleClass();
         StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
@@ -87,7 +90,10 @@ protected:
     // The case's window, opened by its steps and in front.
     QWidget* opened() {
         GetParam().open(*this);
-        return bringToFront(QString::fromLatin1(GetParam().title));
+        QWidget* w = bringToFront(QString::fromLatin1(GetParam().title));
+        if (w && qEnvironmentVariableIsSet("KV_WINDOW_SHOTS"))
+            w->window()->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("KV_WINDOW_SHOTS"), QLatin1String(GetParam().name)));
+        return w;
     }
 };
 
@@ -228,6 +234,18 @@ void expectWindowFits(QWidget* window, const std::string& title) {
         for (QWidget* bar : bars)
             if (bar != c && QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()).intersects(r))
                 ADD_FAILURE() << title << ": " << describe(c) << " lies under the scroll bar " << bar->objectName().toStdString();
+        // A caption's text reads clear of the boxes around it.
+        auto* label = qobject_cast<QLabel*>(c);
+        if (label && captionRoom(c)) {
+            const QRect text = c->style()
+                                   ->itemTextRect(c->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
+                                   .translated(r.topLeft());
+            for (QWidget* other : controls)
+                if (other != c && !qobject_cast<QLabel*>(other) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
+                    QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text))
+                    ADD_FAILURE() << title << ": the caption " << describe(c) << " at " << rectText(r) << " touches "
+                                  << describe(other) << " at " << rectText(QRect(other->mapTo(window, QPoint(0, 0)), other->size()));
+        }
         if (const auto room = captionRoom(c)) {
             EXPECT_LE(room->needs, room->width) << title << ": the caption \"" << room->text.toStdString() << "\" of "
                                                 << describe(c) << " needs " << room->needs << " pixels, has " << room->width;
