@@ -66,6 +66,12 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     const double optionsLeft = row1.left + row1.width + 3 * wu;
     put(QStringLiteral("chkasave"), optionsLeft, std::max(14 * wu, d.autoSaveWidth), d.checkHeight);
     for (const QString& c : {QStringLiteral("chkdel"), controlName("chk1", 5)}) put(c, optionsLeft, 14 * wu, d.checkHeight);
+    // "IMP Q" stands after "QuestionPaper" in its band where that is wider than designed, short of
+    // the scroll bar.
+    const TwipsRect paper = at[controlName("chk1", 1)];
+    TwipsRect& imp = at[controlName("chk1", 5)];
+    imp.left = std::max(imp.left, double(roundToInt32(paper.left + paper.width + wu / 2)));
+    imp.width = std::min(imp.width, p.vsc.left - p.form.left - imp.left - wu / 2);
 
     p.hidden = {QStringLiteral("shp1"), QStringLiteral("shp2"), QStringLiteral("shp3"), controlName("txtsol", 1),
                 controlName("txtsol", 2), controlName("txt2", 1), controlName("txt2", 2)};

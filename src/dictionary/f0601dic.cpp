@@ -471,6 +471,7 @@ void f0601dic::showModel() {
         txt1[size_t(i)]->setToolTip(b.txt1Tip);
         txt1[size_t(i)]->setVisible(b.txt1Visible);
         setText(txt2[size_t(i)], b.txt2);
+        txt2[size_t(i)]->setCursorPosition(0);  // a caption reads from its start, its trailing blanks out of sight
         if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
         txt2[size_t(i)]->setVisible(b.txt2Visible);
         // A box whose text is as shown keeps its cursor: the user may be typing in it.

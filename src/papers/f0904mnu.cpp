@@ -189,6 +189,13 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
     cmbuno = combo(body, "cmbuno");
     cmbmenu = combo(body, "cmbmenu");
     cmbpno = combo(body, "cmbpno");
+    // Each list is read out by its caption; the book chain's by theirs after "Book".
+    const std::pair<QComboBox*, QLabel*> captioned[] = {{cmbclass1, lbl1[0]}, {cmbsub1, lbl1[1]}, {cmbeno, lbl1[2]},
+                                                        {cmbdte, lbl1[3]},    {cmbdur, lbl1[4]},  {cmbmar, lbl1[5]},
+                                                        {cmbetype, lbl1[6]},  {cmbeset, lbl1[7]}};
+    for (const auto& [box, caption] : captioned) nameAfter(box, caption->text());
+    QComboBox* chain[] = {cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno};
+    for (int k = 17; k <= 21; ++k) nameAfter(chain[k - 17], QStringLiteral("Book ") + lbl[size_t(k)]->text());
 
     const std::pair<const char*, const char*> styles[5] = {
         {"Roman", "Roman Numbers"}, {"Nos", "Numbers"}, {"Capital ", "Capital Letters"}, {"Small", "Small Letters"},
@@ -215,12 +222,14 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
         t->setFont(cellFont);
         t->installEventFilter(this);
         txtord[size_t(k)] = t;
+        t->setAccessibleName(k == 0 ? QStringLiteral("PO") : QStringLiteral("PO %1").arg(k));
     }
     for (int c = 1; c <= kMenuColumn; ++c) {
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
             auto* t = new QLineEdit(body);
             const QString name = PaperGrid::cell(c, r);
             t->setObjectName(name);
+            t->setAccessibleName(QStringLiteral("Column %1 row %2").arg(c).arg(r));
             t->setFont(cellFont);
             t->setMaxLength(300);
             connect(t, &QLineEdit::textEdited, this, [this, name](const QString& s) { m_grid.setText(name, s); });

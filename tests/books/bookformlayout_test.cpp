@@ -73,7 +73,8 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         // The test check boxes 1700 wide (not 1500): "  Examinations" whole.
         {"chk1(0)", {12235, 88, 1700, 255}},
         {"chk1(4)", {12235, 1686, 1700, 255}},
-        {"chk1(5)", {13706, 479, 1078, 255}},
+        // "IMP Q" after "QuestionPaper" (12235 + 1700 + 38.5, to even), short of the scroll bar at 14940.
+        {"chk1(5)", {13974, 479, 927.5, 255}},
         // Rows: 0 at 25 wu, 150 wu x 14 hu; 1 begins 15 hu lower, 2 another 31 hu lower.
         {"txt1(0)", {462, 2261, 1309, 460}},
         {"txt2(0)", {462, 2778.5, 1309, 460}},

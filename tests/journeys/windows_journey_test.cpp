@@ -49,6 +49,7 @@ struct WindowCase {
     const char* name;   // the test's name
     const char* title;  // the window's title
     std::function<void(WindowTable&)> open;
+    const char* moving = "";  // a caption that runs across the window by design
 };
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
 
@@ -107,8 +108,8 @@ bool reallyShowing(const QWidget* w) {
 
 // A control a user reads or works; the parts inside a compound one (a drop-down list's text,
 // a scroll area's bars) are that control's own.
-bool isControl(const QWidget* w) {
-    for (const QWidget* p = w->parentWidget(); p && !p->isWindow(); p = p->parentWidget())
+bool isControl(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window && !p->isWindow(); p = p->parentWidget())
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
             qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QMenuBar*>(p))
             return false;
@@ -120,7 +121,7 @@ bool isControl(const QWidget* w) {
 QList<QWidget*> visibleControls(QWidget* window) {
     QList<QWidget*> out;
     for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window->window() && reallyShowing(w) && isControl(w)) out << w;
+        if (w->window() == window->window() && reallyShowing(w) && isControl(w, window)) out << w;
     return out;
 }
 
@@ -172,7 +173,8 @@ std::optional<CaptionRoom> captionRoom(const QWidget* w) {
     } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
         // A box that only shows a caption (the user types into none of them).
         if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
-        r.text = e->text().trimmed();
+        // Scrolled to a cursor at its end, the box shows its trailing blanks and loses its start.
+        r.text = e->cursorPosition() == 0 ? e->text().trimmed() : e->text();
         QStyleOptionFrame opt;
         opt.initFrom(e);
         opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
@@ -188,7 +190,7 @@ std::optional<CaptionRoom> captionRoom(const QWidget* w) {
     return r;
 }
 
-void expectWindowFits(QWidget* window, const std::string& title) {
+void expectWindowFits(QWidget* window, const std::string& title, const QString& moving) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (sub) {
         // Inside the main window's work area, its frame and all.
@@ -224,6 +226,7 @@ void expectWindowFits(QWidget* window, const std::string& title) {
         return area.contains(r);
     };
     for (QWidget* c : controls) {
+        if (c->objectName() == moving) continue;
         const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
         if (!c->parentWidget()->rect().intersects(c->geometry())) continue;  // scrolled out of sight
         EXPECT_TRUE(inside(window->rect(), r)) << title << ": " << describe(c) << " at " << rectText(r)
@@ -236,17 +239,27 @@ void expectWindowFits(QWidget* window, const std::string& title) {
                 ADD_FAILURE() << title << ": " << describe(c) << " lies under the scroll bar " << bar->objectName().toStdString();
         // A caption's text reads clear of the boxes around it.
         auto* label = qobject_cast<QLabel*>(c);
-        if (label && captionRoom(c)) {
-            const QRect text = c->style()
-                                   ->itemTextRect(c->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text())
-                                   .translated(r.topLeft());
+        auto* check = qobject_cast<QAbstractButton*>(c);
+        const auto room = captionRoom(c);
+        if (room && (label || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))) {
+            QRect text;
+            if (label) {
+                text = c->style()->itemTextRect(c->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text());
+            } else {
+                QStyleOptionButton opt;
+                opt.initFrom(check);
+                const QRect box = c->style()->subElementRect(
+                    qobject_cast<QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, check);
+                text = QRect(box.left(), box.top(), std::min(room->needs, box.width()), box.height());
+            }
+            text.translate(r.topLeft());
             for (QWidget* other : controls)
-                if (other != c && !qobject_cast<QLabel*>(other) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
+                if (other != c && (check || !qobject_cast<QLabel*>(other)) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
                     QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text))
                     ADD_FAILURE() << title << ": the caption " << describe(c) << " at " << rectText(r) << " touches "
                                   << describe(other) << " at " << rectText(QRect(other->mapTo(window, QPoint(0, 0)), other->size()));
         }
-        if (const auto room = captionRoom(c)) {
+        if (room) {
             EXPECT_LE(room->needs, room->width) << title << ": the caption \"" << room->text.toStdString() << "\" of "
                                                 << describe(c) << " needs " << room->needs << " pixels, has " << room->width;
             EXPECT_LE(c->fontMetrics().ascent(), room->height) << title << ": the caption \"" << room->text.toStdString() << "\" of "
@@ -298,7 +311,7 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
     QWidget* w = opened();
     ASSERT_NE(w, nullptr);
-    expectWindowFits(w, GetParam().title);
+    expectWindowFits(w, GetParam().title, QLatin1String(GetParam().moving));
 }
 
 TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
@@ -325,7 +338,7 @@ void teaching(WindowTable& u) {
 }
 
 const WindowCase kWindows[] = {
-    {"StartScreen", "WELCOME", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }},
+    {"StartScreen", "WELCOME", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }, "lblsta(1)"},
     {"Home", "HOME", home},
     {"Dictionary", "E-DICTIONARY", dictionary},
     {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }},
