@@ -251,7 +251,8 @@ void f0601dic::build() {
     nameAfter(txttwords, lbl1->text());
     for (int i = 1; i <= 24; ++i) {
         const QString caption = QLatin1String(captions[i]).trimmed();
-        nameAfter(txt2[size_t(i)], caption.isEmpty() ? QStringLiteral("Row %1 caption").arg(i) : caption);
+        // Its own name beside the box it captions ("Headword" is the search box's).
+        nameAfter(txt2[size_t(i)], caption.isEmpty() ? QStringLiteral("Row %1 caption").arg(i) : caption + QStringLiteral(" caption"));
         opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
         chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
     }
