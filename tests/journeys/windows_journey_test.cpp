@@ -250,7 +250,8 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
                 opt.initFrom(check);
                 const QRect box = c->style()->subElementRect(
                     qobject_cast<QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, check);
-                text = QRect(box.left(), box.top(), std::min(room->needs, box.width()), box.height());
+                const int line = c->fontMetrics().height();  // the text's own line, centred in the box
+                text = QRect(box.left(), box.center().y() - line / 2, std::min(room->needs, box.width()), line);
             }
             text.translate(r.topLeft());
             for (QWidget* other : controls)
