@@ -33,15 +33,18 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     for (int i : {1, 2}) put(controlName("txtsol", i), titleLeft, 96 * wu, 5 * hu);
 
     const double lineHeight = at[lbl(0)].height;
-    put(lbl(7), titleLeft, 11 * wu, lineHeight);
-    const double dteLeft = roundToInt32(titleLeft + 11 * wu + 0.45 * wu);
-    put(QStringLiteral("txtdte"), dteLeft, 21 * wu, lineHeight);
-    const double todayLabelLeft = roundToInt32(dteLeft + 21 * wu + wu);
-    // The box follows the label's first width of 11; the label is widened after it.
-    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + 11 * wu), 21 * wu, lineHeight);
+    // A caption wider than designed takes its room from its date box.
+    const double dateCaption = std::max(11 * wu, d.dateCaptionWidth);
+    put(lbl(7), titleLeft, dateCaption, lineHeight);
+    const double dteLeft = roundToInt32(titleLeft + dateCaption + 0.45 * wu);
+    put(QStringLiteral("txtdte"), dteLeft, 21 * wu - (dateCaption - 11 * wu), lineHeight);
+    const double todayLabelLeft = roundToInt32(dteLeft + at[QStringLiteral("txtdte")].width + wu);
+    // The box follows the label's first width of 11 (or its text's, where wider); the label is
+    // widened after it.
+    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + std::max(11 * wu, d.todayCaptionWidth)), 21 * wu, lineHeight);
     put(lbl(8), todayLabelLeft, 21 * wu, 5 * hu);
     const TwipsRect today = at[QStringLiteral("txttoday")];
-    put(lbl(1), roundToInt32(today.left + today.width + wu), 15 * wu, 5 * hu);
+    put(lbl(1), roundToInt32(today.left + today.width + wu), std::max(15 * wu, d.pageCaptionWidth), 5 * hu);
     const TwipsRect pageLabel = at[lbl(1)];
     const double boxHeight = roundToInt32(d.comboHeight);
     put(QStringLiteral("txttpno"), pageLabel.left + pageLabel.width + roundToInt32(0.1 * wu), 14 * wu, boxHeight);
@@ -61,8 +64,14 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     for (int row = 0; row <= 2; ++row) put(controlName("txt3", row), comboLeft, 150 * wu, rowHeights[row] * hu);
     const TwipsRect row1 = at[controlName("txt3", 1)];
     const double optionsLeft = row1.left + row1.width + 3 * wu;
-    put(QStringLiteral("chkasave"), optionsLeft, 14 * wu, d.checkHeight);
+    put(QStringLiteral("chkasave"), optionsLeft, std::max(14 * wu, d.autoSaveWidth), d.checkHeight);
     for (const QString& c : {QStringLiteral("chkdel"), controlName("chk1", 5)}) put(c, optionsLeft, 14 * wu, d.checkHeight);
+    // "IMP Q" stands after "QuestionPaper" in its band where that is wider than designed, short of
+    // the scroll bar.
+    const TwipsRect paper = at[controlName("chk1", 1)];
+    TwipsRect& imp = at[controlName("chk1", 5)];
+    imp.left = std::max(imp.left, double(roundToInt32(paper.left + paper.width + wu / 2)));
+    imp.width = std::min(imp.width, p.vsc.left - p.form.left - imp.left - wu / 2);
 
     p.hidden = {QStringLiteral("shp1"), QStringLiteral("shp2"), QStringLiteral("shp3"), controlName("txtsol", 1),
                 controlName("txtsol", 2), controlName("txt2", 1), controlName("txt2", 2)};
@@ -70,6 +79,10 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
         for (const char* set : {"txt1", "txt2", "txt3"}) p.hidden << controlName(set, row);
 
     PlaceBookRows(p, sm, BookScroll::kStart);
+    // The answer box ends above the form's foot at the bar's start, leaving a title bar and the
+    // menu bar their room (it scrolls its own text).
+    TwipsRect& answer = at[controlName("txt3", 2)];
+    answer.height = std::min(answer.height, H - 8 * hu - answer.top);
     return p;
 }
 

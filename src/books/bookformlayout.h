@@ -29,7 +29,10 @@ struct BookScroll {
 struct BookDesignSizes {
     double comboHeight = 315;
     double optWidth = 300, optHeight = 255;
-    double checkWidth = 1500, checkHeight = 255;
+    double checkWidth = 1700, checkHeight = 255;  // "  Examinations" whole
+    // The least widths that show "CreationDate:", "TextBookPageNo.:", "Auto Save" and "TodayDate :" whole on a
+    // small screen, where so many width units are too few.
+    double dateCaptionWidth = 1275, pageCaptionWidth = 1650, autoSaveWidth = 1215, todayCaptionWidth = 1125;
 };
 
 struct BookFormPlaces {

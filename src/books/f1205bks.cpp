@@ -131,6 +131,7 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
         connect(txtsol[i], &QLineEdit::textChanged, this, [this, i] { txtsol_Change(i); });
     }
     txtsol[1]->setText(QStringLiteral("  STUDY MATERIAL"));
+    txtsol[0]->setAccessibleName(QStringLiteral("Lesson title"));
 
     const char* checks[] = {"Tavrin ", "QuestionPaper", " Weekly Tests", " Monthly Tests", "  Examinations", "IMP Q"};
     for (int i = 0; i < 6; ++i) {
@@ -149,6 +150,10 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     optmtest->setObjectName(QStringLiteral("optmtest"));
     optexam->setObjectName(QStringLiteral("optexam"));
     for (QRadioButton* o : {optwtest, optmtest, optexam}) o->setAutoExclusive(false);
+    // Each opens the list its test check box beside it names.
+    optwtest->setAccessibleName(QStringLiteral("Weekly Tests list"));
+    optmtest->setAccessibleName(QStringLiteral("Monthly Tests list"));
+    optexam->setAccessibleName(QStringLiteral("Examinations list"));
 
     buildPage();
     buildMenus();
@@ -554,6 +559,11 @@ void f1205bks::buildPage() {
     }
     txt3[1]->setAccessibleName(QStringLiteral("Question text"));
     txt3[2]->setAccessibleName(QStringLiteral("Answer text"));
+    txt3[0]->setAccessibleName(QStringLiteral("Menu title"));
+    txt1[0]->setAccessibleName(QStringLiteral("Question status"));
+    txt1[1]->setAccessibleName(QStringLiteral("Question label"));
+    txt1[2]->setAccessibleName(QStringLiteral("Answer label"));
+    txt2[0]->setAccessibleName(QStringLiteral("Page code"));
     txttpno = textBox(body, QStringLiteral("txttpno"));
     // The totals' boxes show the model's totals; the layout keeps them hidden.
     txttpages = hiddenBox(body, QStringLiteral("txttpages"));
@@ -563,6 +573,9 @@ void f1205bks::buildPage() {
     txttoday = textBox(body, QStringLiteral("txttoday"));
     cmblist = makeCombo(body, QStringLiteral("cmblist"));
     cmblist->hide();
+    nameAfter(txttpno, lbl[1]->text());
+    nameAfter(txtdte, lbl[7]->text());
+    nameAfter(txttoday, lbl[8]->text());
     QFrame** shapes[] = {&shp1, &shp2, &shp3};
     for (int i = 0; i < 3; ++i) {
         *shapes[i] = new QFrame(body);

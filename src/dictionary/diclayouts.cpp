@@ -2,6 +2,9 @@
 
 #include "platform/vbtext.h"
 
+#include <algorithm>
+#include <cmath>
+
 using plat::roundHalfEven;
 using plat::TwipsRect;
 
@@ -22,7 +25,8 @@ DictFormLayout LayoutDictForm(const ScreenMetrics& sm, const QSizeF& screen, dou
     L.txtexe = {4 * wu, 0, 21 * wu, B};
     L.olesnd = {28 * wu, 0, 4 * wu, 3 * hu};
     L.txtalp = {roundHalfEven((W - 15 * wu) / 2), 0, 15 * wu, B};
-    L.lbl1 = {right(L.txtalp) + 47 * wu, 0, 13 * wu, B};
+    // "Total Words:" in 11-point bold needs 1300 twips, more than 13 units of a small screen.
+    L.lbl1 = {right(L.txtalp) + 47 * wu, 0, std::max(13 * wu, DictFormLayout::kTotalCaptionWidth), B};
     L.txttwords = {right(L.lbl1) + wu, 0, 12 * wu, B};
 
     L.cmbword = {0, 0, 90 * wu, searchHeight};
@@ -32,13 +36,19 @@ DictFormLayout LayoutDictForm(const ScreenMetrics& sm, const QSizeF& screen, dou
         DictRowRects& r = L.rows[size_t(i)];
         r.txt0 = {wu, 0, 5 * wu, B};
         r.txt1 = {right(r.txt0) + wu, 0, 12 * wu, B};
-        r.txt2 = {roundHalfEven(right(r.txt1) + 2 * wu), 0, 25 * wu, B};
-        r.txt3 = {roundHalfEven(right(r.txt2) + 2 * wu), 0, 133 * wu, B};
+        // The captions' boxes a unit wider than designed take "Part of speech/Etc" whole; the rows'
+        // boxes three narrower keep the last column clear of the scroll bar.
+        r.txt2 = {roundHalfEven(right(r.txt1) + 2 * wu), 0, 26 * wu, B};
+        r.txt3 = {roundHalfEven(right(r.txt2) + 2 * wu), 0, 130 * wu, B};
         r.opt1 = {roundHalfEven(right(r.txt3) + 2 * wu), 0, 5 * wu, DictFormLayout::kOptionHeight};
         r.chkline = {roundHalfEven(right(r.opt1) + 2 * wu), 0, 5 * wu, B};
     }
-    L.p[1] = {L.rows[1].txt3.left, 0, 400, DictFormLayout::kPictureHeight};
-    for (int k = 2; k <= 30; ++k) L.p[size_t(k)] = {right(L.p[size_t(k - 1)]) + 54, 0, L.p[1].width, DictFormLayout::kPictureHeight};
+    // The 30 symbols narrow together where they would reach the scroll bar.
+    const double room = L.vsc.left - L.window.left - L.rows[1].txt3.left - 54;
+    const double scale = std::min(1.0, room / (30 * 400 + 29 * 54));
+    L.p[1] = {L.rows[1].txt3.left, 0, std::floor(400 * scale), DictFormLayout::kPictureHeight};
+    for (int k = 2; k <= 30; ++k)
+        L.p[size_t(k)] = {right(L.p[size_t(k - 1)]) + std::floor(54 * scale), 0, L.p[1].width, DictFormLayout::kPictureHeight};
 
     L.txtyes = {0, 0, L.txttwords.width, 0};
     L.G = roundHalfEven(roundHalfEven(L.rows[4].txt3.width - L.cmbword.width - L.lblsearch.width - L.txtyes.width) / 2);
@@ -52,7 +62,7 @@ DictFormLayout LayoutDictForm(const ScreenMetrics& sm, const QSizeF& screen, dou
 
     const double checkHeight = DictFormLayout::kCheckHeight;
     L.chkabbrs = {L.rows[1].txt3.left, 0, 12 * wu, checkHeight};
-    L.chkasave = {right(L.chkabbrs) + L.G, 0, 12 * wu, checkHeight};
+    L.chkasave = {right(L.chkabbrs) + L.G, 0, std::max(12 * wu, DictFormLayout::kAutoSaveWidth), checkHeight};
     L.chkaud = {right(L.chkasave) + L.G, 0, DictFormLayout::kMediaCheckWidth, checkHeight};
     L.chkdoc = {right(L.chkaud) + L.G, 0, DictFormLayout::kMediaCheckWidth, checkHeight};
     L.chkpic = {right(L.chkdoc) + L.G, 0, DictFormLayout::kMediaCheckWidth, checkHeight};
@@ -107,6 +117,7 @@ TotalWordsLayout LayoutTotalWordsForm(const ScreenMetrics& sm, const QSizeF& scr
     L.chkall.left = L.chk1[1].left;
     L.lblLabels[2].left = L.txtwcnt[1].left;
     L.lblLabels[3].left = L.txtwcnt[14].left;
+    L.lblLabels[3].width = std::min(L.lblLabels[3].width, W - 2 * wu - L.lblLabels[3].left);  // inside the window
     return L;
 }
 

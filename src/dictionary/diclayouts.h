@@ -16,6 +16,8 @@ struct DictFormLayout {
     static constexpr double kDesignedSearchHeight = 405;  // the search box at 12 points
     static constexpr double kArrowWidth = 810, kArrowHeight = 520, kPictureHeight = 495;
     static constexpr double kMediaCheckWidth = 945, kCheckHeight = 300, kOptionHeight = 255;
+    // The least widths that show "Total Words:" and "Auto Save" whole on a small screen.
+    static constexpr double kTotalCaptionWidth = 1300, kAutoSaveWidth = 1200;
 
     plat::TwipsRect window, vsc;
     plat::TwipsRect txtexe, olesnd, txtalp, lbl1, txttwords;

@@ -250,6 +250,18 @@ void f0601dic::build() {
     for (int i = 4; i <= 20; ++i) txt3[size_t(i)]->setAccessibleName(QStringLiteral("Meaning row %1").arg(i - 3));
     const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
     for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
+    nameAfter(txtexe, txtexe->text());
+    txtalp->setAccessibleName(QStringLiteral("Letter"));
+    nameAfter(txttwords, lbl1->text());
+    for (int i = 1; i <= 24; ++i) {
+        const QString caption = QLatin1String(captions[i]).trimmed();
+        // Its own name beside the box it captions ("Headword" is the search box's).
+        nameAfter(txt2[size_t(i)], caption.isEmpty() ? QStringLiteral("Row %1 caption").arg(i) : caption + QStringLiteral(" caption"));
+        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
+        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
+    }
+    opt1[4]->setAccessibleName(QStringLiteral("Show Examples"));
+    chkline[4]->setAccessibleName(QStringLiteral("Remove"));
     for (int k = 1; k <= 30; ++k) {
         p[size_t(k)] = new ClickLabel(body);
         name(p[size_t(k)], "p", k);
@@ -258,6 +270,7 @@ void f0601dic::build() {
         p[size_t(k)]->setAutoFillBackground(true);
         setBackColor(p[size_t(k)], kWhite);
         p[size_t(k)]->setCursor(Qt::PointingHandCursor);
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1").arg(k));
     }
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -361,7 +374,7 @@ void f0601dic::layOut() {
     f.setPointSizeF(14);
     cmbword->setFont(f);
     m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
-    placeTwips(this, m_layout.window);
+    placeWindowTwips(this, m_layout.window);
     placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
     for (ClickLabel* a : {picrarrow, picdarrow})
         a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,
@@ -464,6 +477,7 @@ void f0601dic::showModel() {
         txt1[size_t(i)]->setToolTip(b.txt1Tip);
         txt1[size_t(i)]->setVisible(b.txt1Visible);
         setText(txt2[size_t(i)], b.txt2);
+        txt2[size_t(i)]->setCursorPosition(0);  // a caption reads from its start, its trailing blanks out of sight
         if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
         txt2[size_t(i)]->setVisible(b.txt2Visible);
         // A box whose text is as shown keeps its cursor: the user may be typing in it.

@@ -60,7 +60,11 @@ f0603sel::f0603sel() {
         o->setAutoExclusive(false);
         connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
         opt1[size_t(i)] = o;
+        // Read out by the letter their row counts.
+        t->setAccessibleName(QStringLiteral("Words in %1").arg(c->text()));
+        o->setAccessibleName(QStringLiteral("Show words in %1").arg(c->text()));
     }
+    txtwcnt[0]->setAccessibleName(QStringLiteral("Grand Total"));
     chkall = new QCheckBox(QStringLiteral("All Totals"), body);
     chkall->setObjectName(QStringLiteral("chkall"));
     connect(chkall, &QCheckBox::clicked, this, &f0603sel::chkall_Click);
@@ -85,7 +89,7 @@ void f0603sel::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const TotalWordsLayout L = LayoutTotalWordsForm(sm, screenTwips());
-        placeTwips(this, L.window);
+        placeWindowTwips(this, L.window);
         placeTwips(chkall, L.chkall);
         for (int i = 0; i < 4; ++i) placeTwips(lblLabels[size_t(i)], L.lblLabels[size_t(i)]);
         for (int i = 0; i <= 26; ++i) {

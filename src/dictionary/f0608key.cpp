@@ -34,6 +34,7 @@ f0608key::f0608key() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Q
         key->setScaledContents(true);
         key->setFrameShape(QFrame::Box);
         key->setToolTip(k == 67 ? QStringLiteral("Back Space") : keyCode(k));
+        key->setAccessibleName(k == 67 ? QStringLiteral("Back Space") : QStringLiteral("Phonetic symbol %1").arg(k));
         key->hide();
         connect(key, &ClickLabel::clicked, this, [this, k] { p_Click(k); });
         p[size_t(k)] = key;

@@ -2,6 +2,7 @@
 
 #include "formats/formatwidgets.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
@@ -85,6 +86,8 @@ FormatDialog::FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDial
         plat::placeTwips(box, lay.list[k]);
         connect(box, &QComboBox::activated, this, [this, k] { cmb_Click(int16_t(k)); });
         cmb[k] = box;
+        plat::nameAfter(c, c->text());
+        plat::nameAfter(box, c->text());
     }
     for (int i = 0; i < boxTexts.size(); ++i) {
         auto* b = new QLineEdit(boxTexts[i], this);
@@ -95,6 +98,7 @@ FormatDialog::FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDial
     }
     plat::placeTwips(menu, lay.menu);
     plat::placeTwips(this, lay.window);
+    plat::announceAsDialog(this);
     // The dialogs' cyan behind red captions; the lists keep their own colours.
     fmtui::setBackColor(this, fmtlists::rgb(0, 255, 255));
 }

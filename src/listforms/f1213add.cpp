@@ -41,6 +41,7 @@ void unloadListForm(int formNo) {
 f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("f1213add"));
     setWindowTitle(QStringLiteral("ADD / REMOVE"));
+    plat::announceAsDialog(this);
     plat::setBackColor(this, QColor(255, 128, 128));
     QFont f(QStringLiteral("Times New Roman"));
     f.setPointSizeF(8.25);

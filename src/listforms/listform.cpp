@@ -120,6 +120,7 @@ void ListForm::layOut() {
     for (int j = 1; j <= m_boxes; ++j) {
         plat::placeTwips(chk1[j], L.chk1[j]);
         plat::placeTwips(txtwcnt[j], L.txtwcnt[j]);
+        txtwcnt[j]->raise();  // over the caption that runs on under it
         setPointSize(chk1[j], L.rowFontSize);
         setPointSize(txtwcnt[j], L.rowFontSize);
         txtwcnt[j]->hide();

@@ -2,6 +2,8 @@
 
 #include "platform/vbtext.h"
 
+#include <algorithm>
+
 using plat::roundHalfEven;
 using plat::TwipsRect;
 
@@ -107,7 +109,9 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     L.form.left = (screen.width() - W) / 2;
     L.form.top = (screen.height() - H) / 2;
 
-    // Title and the two hidden labels.
+    // Title and the two hidden labels; the title at least as wide as "SOME IMPORTANT ABBREVIATIONS"
+    // needs at its 14 points.
+    s.w1 = std::max(s.w1, ListFormLayout::kTitleWidth);
     const double L1 = roundHalfEven((W - s.w1) / 2);
     L.lblLabels[0] = {0, 0, 0, d.lbl0Height};
     L.lblLabels[1] = {L1, hu, s.w1, d.lbl1Height};
@@ -137,7 +141,10 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     if (d.hasOptionButtons) L.opt1.assign(d.boxes + 1, TwipsRect{});
     double x = x0, y = firstRowTop, tx = x0 + s.cw + hu;
     for (int j = 1; j <= s.rows; ++j) {
-        L.chk1[j] = {x, y, s.cw, rh};
+        // A row's caption runs on under its edit box, which shows above it only while renaming:
+        // a name such as "Environmental Science" is wider than the box's column on a small screen.
+        // Where option buttons stand in the edit box's place, it keeps its column.
+        L.chk1[j] = {x, y, d.hasOptionButtons ? s.cw : tx + s.tw - x, rh};
         L.txtwcnt[j] = {tx, y, s.tw, rh};
         if (d.hasOptionButtons) L.opt1[j] = {tx, y + 100, d.opt1.width, d.opt1.height};
         y = roundHalfEven(L.chk1[j].height + y + hu);

@@ -29,6 +29,7 @@ struct ListFormDesign {
 ListFormDesign DesignOf(ListLayoutKind kind);
 
 struct ListFormLayout {
+    static constexpr double kTitleWidth = 4800;  // the longest title whole
     ListLayoutKind kind = ListLayoutKind::Class;
     plat::TwipsRect form;
     std::array<plat::TwipsRect, 4> lblLabels{};

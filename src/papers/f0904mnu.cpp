@@ -197,6 +197,9 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
         {cmbeno, "Exam Name"}, {cmbdte, "Exam Date"}, {cmbdur, "Duration"}, {cmbmar, "Marks"},
         {cmbuno, "Lessons"}, {cmbmenu, "Menu"}, {cmbpno, "Questions"}};
     for (const auto& [box, name] : spoken) box->setAccessibleName(QLatin1String(name));
+    // The book chain's class and subject are read out by their captions after "Book".
+    nameAfter(cmbclass, QStringLiteral("Book ") + lbl[17]->text());
+    nameAfter(cmbsub, QStringLiteral("Book ") + lbl[18]->text());
 
     const std::pair<const char*, const char*> styles[5] = {
         {"Roman", "Roman Numbers"}, {"Nos", "Numbers"}, {"Capital ", "Capital Letters"}, {"Small", "Small Letters"},
@@ -223,12 +226,14 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
         t->setFont(cellFont);
         t->installEventFilter(this);
         txtord[size_t(k)] = t;
+        t->setAccessibleName(k == 0 ? QStringLiteral("PO") : QStringLiteral("PO %1").arg(k));
     }
     for (int c = 1; c <= kMenuColumn; ++c) {
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
             auto* t = new QLineEdit(body);
             const QString name = PaperGrid::cell(c, r);
             t->setObjectName(name);
+            t->setAccessibleName(QStringLiteral("Column %1 row %2").arg(c).arg(r));
             t->setFont(cellFont);
             t->setMaxLength(300);
             connect(t, &QLineEdit::textEdited, this, [this, name](const QString& s) { m_grid.setText(name, s); });
@@ -344,7 +349,6 @@ void f0904mnu::layOut() {
         GetScreenMetrics(sm);
         const PaperMenuLayout l = LayoutPaperMenu(sm, screenTwips(), cmbclass1->sizeHint().height() * kTwipsPerPixel, vsc->value());
         if (!isVisible()) placeTwips(this, l.window);
-        body->setMinimumSize(toPixels(l.window).size());
         placeTwips(vsc, l.vsc);
         for (int i = 0; i < 8; ++i) placeTwips(lbl1[size_t(i)], l.lbl1[size_t(i)]);
         for (int k = 0; k <= 21; ++k) placeTwips(lbl[size_t(k)], l.lbl[size_t(k)]);

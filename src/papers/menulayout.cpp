@@ -1,5 +1,7 @@
 #include "menulayout.h"
 
+#include <algorithm>
+
 #include "platform/vbtext.h"
 
 using plat::roundHalfEven;
@@ -27,11 +29,18 @@ PaperMenuLayout LayoutPaperMenu(const ScreenMetrics& sm, const QSizeF& screen, d
     l.lbl1[3] = {0, 0, 11 * wu, 4 * hu};
     l.lbl1[4] = {0, 0, 9 * wu, 4 * hu};
     l.lbl1[5] = l.lbl1[4];
+    // "Exam Date:" and "Duration:" at 11.25 points need more than their units on a small screen.
+    l.lbl1[3].width = std::max(l.lbl1[3].width, 1095.0);
+    l.lbl1[4].width = std::max(l.lbl1[4].width, 885.0);
     l.lbl1[6] = {0, 0, 1200, 345};
     l.lbl1[7] = {0, 0, 1200, 225};
     for (TwipsRect* c : {&l.cmbclass1, &l.cmbsub1, &l.cmbetype, &l.cmbeset, &l.cmbeno}) *c = {0, 0, 22 * wu, combo};
     for (TwipsRect* c : {&l.cmbdte, &l.cmbdur, &l.cmbmar, &l.cmbclass, &l.cmbsub, &l.cmbuno, &l.cmbmenu, &l.cmbpno})
         *c = {0, 0, 20 * wu, combo};
+    // The date and duration lists give up what their captions took, so the row ends where designed.
+    l.cmbdte.width -= l.lbl1[3].width - 11 * wu;
+    l.cmbdur.width -= l.lbl1[4].width - 9 * wu;
+    l.lbl1[2].width = std::max(l.lbl1[2].width, 1215.0);  // "Exam Name:"
     l.txthdr0 = {0, 0, 98 * wu, 8 * hu};
     l.lblhdr1 = {0, 0, l.txthdr0.width, 1.5 * 4 * hu};
     for (int k = 0; k <= 16; ++k) {
@@ -111,6 +120,17 @@ void PlacePaperMenuCols(PaperMenuLayout& l, const ScreenMetrics& sm) {
         x = rnd(x + p + (wide(k) ? 2 * a : a));
     }
     place(l.chksno[4], l.lbl[16].left);
+    // Where a caption is wider than its units (a small screen), the list after it starts later and
+    // keeps its right edge.
+    auto after = [a](TwipsRect& box, const TwipsRect& caption, double textWidth) {
+        const double right = box.left + box.width;
+        box.left = std::max(box.left, rnd(caption.left + textWidth + a));
+        box.width = right - box.left;
+    };
+    after(l.cmbeno, l.lbl1[2], l.lbl1[2].width);
+    after(l.cmbeset, l.lbl1[7], 1230.0);
+    // "QTs" after "Small" whole.
+    l.chksno[4].left = std::max(l.chksno[4].left, rnd(l.chksno[3].left + l.chksno[3].width + a));
 }
 
 HeadingsLayout LayoutHeadingsForm(const ScreenMetrics& sm, const QSizeF& screen, double h) {

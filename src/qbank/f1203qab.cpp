@@ -197,7 +197,8 @@ f1203qab::f1203qab() {
         {cmbuno, "From Lesson"},          {cmbuno2, "To Lesson"},       {cmbmenu, "Lesson Menu"},
         {cmbqno, "Question Numbers"},     {cmbans, "Mistakes"},         {txtmsg1[1], "Question"},
         {txtmsg1[2], "Student Answer"},   {txtmsg1[3], "Answer"},       {txtdsp, "Messages"},
-        {txttest, "TEST"}};
+        {txttest, "TEST"},                {txtmsg1[0], "Question Title"}, {txtmsg, "Lesson Heading"},
+        {txtcuruno, "Lesson"},            {txtcurmenu, "Menu"}};
     for (const auto& [w, spokenName] : spoken) w->setAccessibleName(QString::fromLatin1(spokenName));
 
     Timer1 = new QTimer(this);

@@ -75,6 +75,8 @@ f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().rea
     setForeColor(txttitle, kMaroon);
     limit(txttitle, kTitleMax);
     txtmat = textBox(QStringLiteral("txtmat"), body);
+    txttitle->setAccessibleName(QStringLiteral("Title"));
+    txtmat->setAccessibleName(QStringLiteral("Text"));
     txtmat->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtmat->installEventFilter(this);
     limit(txtmat, kTextMax);

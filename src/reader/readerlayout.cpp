@@ -2,6 +2,8 @@
 
 #include "platform/vbtext.h"
 
+#include <algorithm>
+
 using plat::TwipsRect;
 
 ReaderFormLayout LayoutReaderForm(const ScreenMetrics& sm, const QSizeF& screen, const ReaderDesign& d) {
@@ -9,8 +11,12 @@ ReaderFormLayout LayoutReaderForm(const ScreenMetrics& sm, const QSizeF& screen,
     const double u = sm.WidthUnit, W = sm.Width;
     L.window = plat::centredIn(screen, W, sm.Height);
     L.txttitle = {(W - 160 * u) / 2, 2 * u, 160 * u, 20 * u};
-    L.lblremtime = {5 * u, 2 * u, d.lblremtimeWidth, d.lblremtimeHeight};
-    L.txtorv = {5 * u, d.lblremtimeHeight + 4 * u, d.txtorvWidth, d.txtorvHeight};
+    // Clear of the title box where the margin before it is narrow (a small screen).
+    L.lblremtime = {std::max(0.0, std::min(5 * u, L.txttitle.left - u - d.lblremtimeWidth)), 2 * u, d.lblremtimeWidth,
+                    d.lblremtimeHeight};
+    const double countdownWidth = d.txtorvWidth + 2 * u + d.lblminWidth;
+    L.txtorv = {std::max(0.0, std::min(5 * u, L.txttitle.left - u - countdownWidth)), d.lblremtimeHeight + 4 * u, d.txtorvWidth,
+                d.txtorvHeight};
     L.lblmin = {L.txtorv.left + L.txtorv.width + 2 * u, L.txtorv.top, d.lblminWidth, d.lblminHeight};
     L.cmbmwords = {41 * u, 2 * u, L.txttitle.width / 4, d.cmbmwordsHeight};
     L.txtchrno[0] = {5 * u, 2 * u, 6 * u, L.txttitle.height / 6};

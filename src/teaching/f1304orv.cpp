@@ -14,6 +14,7 @@
 #include "suite/mdatafile.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
@@ -39,8 +40,10 @@ TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, dou
     l.cmbatime = {l.cmbslots.left + l.cmbslots.width + 2 * wu, l.cmbslots.top, l.cmbslots.width, c};
     double y = roundHalfEven(l.cmbslots.top + tenths(13, c));
     plat::TwipsRect* combos[3] = {&l.cmbclass, &l.cmbmode, &l.cmbdno};
+    // The captions end where designed and start earlier where their text needs it.
+    const double caption = std::max(l.cmbslots.width, TeachLayout::kCaptionWidth);
     for (int i = 0; i < 3; ++i) {
-        l.lbl[size_t(i)] = {l.cmbslots.left, y, l.cmbslots.width, c};
+        l.lbl[size_t(i)] = {l.cmbslots.left + l.cmbslots.width - caption, y, caption, c};
         *combos[i] = {l.cmbatime.left, y, l.cmbatime.width, c};
         y = roundHalfEven(y + tenths(13, c));
     }
@@ -51,7 +54,7 @@ TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, dou
     t[1] = {t[0].left, 15 * wu, 56 * wu, tenths(14, c)};
     t[2] = {t[1].left + t[1].width + hu, 15 * wu, 34 * wu, tenths(14, c)};
     const double half = l.imgpic.width / 2 - 4 * wu;
-    t[3] = {last.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
+    t[3] = {l.cmbslots.left, l.imgpic.top + l.imgpic.height + 3 * hu, half, tenths(15, c)};
     t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, tenths(15, c)};
     t[5] = {t[3].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
     t[6] = {t[4].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
@@ -175,6 +178,9 @@ f1304orv::f1304orv() : m_ctx(AppContext::current()) {
     txt[5] = box(body, 5, QStringLiteral("00:00AM"), kRed, 36);
     txt[6] = box(body, 6, QStringLiteral("00:00AM"), kDarkGreen, 36);
     for (int i = 1; i < 7; ++i) txt[size_t(i)]->installEventFilter(this);
+    const char* names[7] = {"Tavrin", "Today", "Current time", "Time of current topic", "Time of next topic",
+                            "Current topic time", "Next topic time"};
+    for (int i = 0; i < 7; ++i) txt[size_t(i)]->setAccessibleName(QLatin1String(names[i]));
 
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));

@@ -22,6 +22,7 @@
 
 // Where the screen's controls go, in twips; C is the period box's height as its font makes it.
 struct TeachLayout {
+    static constexpr double kCaptionWidth = 2300;  // "Select Mode of Date   :" whole
     plat::TwipsRect window, cmbslots, cmbatime, cmbclass, cmbmode, cmbdno, imgpic;
     std::array<plat::TwipsRect, 3> lbl;
     std::array<plat::TwipsRect, 7> txt;

@@ -55,7 +55,9 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
     l.cmbauto = {0, 0, 17 * hu, h.status};
     l.txttitle = {0, 0, l.lbl[0].width, 7.5 * hu};
     for (int c = 1; c <= kColumns; ++c) {
-        l.lbl[size_t(kLeftHeading[c])] = l.lbl[size_t(kRightHeading[c])] = {0, 0, kWidthWu[c] * wu, 3 * hu};
+        // A heading may run on into the gap after its column ("Sta" over a narrow one).
+        const double heading = (kWidthWu[c] + (c < kColumns ? 1 : 0)) * wu;
+        l.lbl[size_t(kLeftHeading[c])] = l.lbl[size_t(kRightHeading[c])] = {0, 0, heading, 3 * hu};
         for (int k = 1; k <= 2 * kLines; ++k) l.txt[size_t(c)][size_t(k)] = {0, 0, kWidthWu[c] * wu, 4 * hu};
     }
     PlaceTimeTableRows(l, sm, scroll);
@@ -231,6 +233,8 @@ f1311orj::f1311orj()
     cmbpno = combo(body, "cmbpno");
     txttitle = textBox(body, QStringLiteral("txttitle"), QStringLiteral("Additional Info:"));
     txttime = textBox(body, QStringLiteral("txttime"), QStringLiteral("00:00"));
+    txttitle->setAccessibleName(QStringLiteral("Additional Info"));
+    txttime->setAccessibleName(QStringLiteral("Time"));
     txttime->setAlignment(Qt::AlignCenter);
     QFont clockFont = txttime->font();
     clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
@@ -310,7 +314,7 @@ void f1311orj::layOut() {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const TimeTableLayout l = LayoutTimeTableForm(sm, screenTwips(), h, vsc->value());
-    if (!isVisible()) placeTwips(this, l.window);
+    if (!isVisible()) placeWindowTwips(this, l.window);
     placeTwips(vsc, l.vsc);
     for (int i = 0; i < 27; ++i) placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
     placeTwips(txttitle, l.txttitle);

@@ -49,28 +49,32 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"txtsol(0)", {4081, 709.5, 7392, 1437.5}},
         {"txtsol(1)", {4081, 1284, 7392, 575}},
         {"txtsol(2)", {4081, 1686, 7392, 575}},
-        // The date and page boxes stand a unit above their captions.
-        {"lbl(7)", {4081, 203, 847, 345}},
-        {"txtdte", {4963, 88, 1617, 345}},
+        // The date and page boxes stand a unit above their captions. "CreationDate:" takes 1275
+        // (11 wu are too few on this screen) from its date box, which keeps its right edge.
+        {"lbl(7)", {4081, 203, 1275, 345}},
+        {"txtdte", {5391, 88, 1189, 345}},
         {"lbl(8)", {6657, 203, 1617, 575}},
-        {"txttoday", {7504, 88, 1617, 345}},  // 11 wu right of its caption, which ends 21 wu wide
-        {"lbl(1)", {9198, 203, 1155, 575}},
-        {"txttpno", {10361, 88, 1078, 315}},
+        {"txttoday", {7782, 88, 1617, 345}},  // 1125 (its text; 11 wu are less) right of its caption, which ends 21 wu wide
+        // "TextBookPageNo.:" 1650 wide (not 15 wu); its box follows, still short of the check boxes.
+        {"lbl(1)", {9476, 203, 1650, 575}},
+        {"txttpno", {11134, 88, 1078, 315}},
         // The totals' boxes begin 2 wu right of the page-number caption; their captions at 153 wu.
         {"lbl(3)", {11781, 479, 1617, 575}},
-        {"txttpages", {10507, 479, 770, 315}},
+        {"txttpages", {11280, 479, 770, 315}},
         {"lbl(5)", {11781, 882, 1617, 575}},
-        {"txttclips", {10507, 882, 770, 315}},
+        {"txttclips", {11280, 882, 770, 315}},
         {"lbl(9)", {11781, 1284, 1617, 575}},
-        {"txttpclips", {10507, 1284, 770, 315}},
+        {"txttpclips", {11280, 1284, 770, 315}},
         {"lbl(11)", {11781, 1686, 1617, 575}},
-        {"cmblist", {10507, 1686, 770, 315}},
+        {"cmblist", {11280, 1686, 770, 315}},
         {"optwtest", {11781, 882, 300, 255}},
         {"optmtest", {11781, 1284, 300, 255}},
         {"optexam", {11781, 1686, 300, 255}},
-        {"chk1(0)", {12235, 88, 1500, 255}},
-        {"chk1(4)", {12235, 1686, 1500, 255}},
-        {"chk1(5)", {13706, 479, 1078, 255}},
+        // The test check boxes 1700 wide (not 1500): "  Examinations" whole.
+        {"chk1(0)", {12235, 88, 1700, 255}},
+        {"chk1(4)", {12235, 1686, 1700, 255}},
+        // "IMP Q" after "QuestionPaper" (12235 + 1700 + 38.5, to even), short of the scroll bar at 14940.
+        {"chk1(5)", {13974, 479, 927.5, 255}},
         // Rows: 0 at 25 wu, 150 wu x 14 hu; 1 begins 15 hu lower, 2 another 31 hu lower.
         {"txt1(0)", {462, 2261, 1309, 460}},
         {"txt2(0)", {462, 2778.5, 1309, 460}},
@@ -78,14 +82,15 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"txt1(1)", {462, 3986, 1309, 460}},
         {"txt3(1)", {1925, 3986, 11550, 3450}},
         {"txt1(2)", {462, 7551, 1309, 460}},
-        {"txt3(2)", {1925, 7551, 11550, 5750}},
-        {"chkasave", {13706, 2261, 1078, 255}},
+        // Row 2's 50 hu would end below the form: it ends 8 hu above the form's foot (11508 - 920).
+        {"txt3(2)", {1925, 7551, 11550, 3037}},
+        {"chkasave", {13706, 2261, 1215, 255}},
         {"chkdel", {13706, 3986, 1078, 255}},
     };
     for (const auto& c : cases) EXPECT_EQ(p.at.value(QLatin1String(c.name)), c.at) << c.name;
-    // Row 2 ends below the bottom of the form; the scroll bar reaches it.
+    // Row 2 ends inside the form, clear of a title bar and the menu bar, at the scroll bar's start.
     const TwipsRect last = p.at.value(QStringLiteral("txt3(2)"));
-    EXPECT_GT(last.top + last.height, p.form.height);
+    EXPECT_LE(last.top + last.height, p.form.height - 8 * 115);
 }
 
 TEST_F(BookLayoutTest, HidesTheFramesSpareTitlesAndRowsBeyondTwo) {

@@ -34,10 +34,12 @@ TEST_F(DictLayouts, TheDictionaryFormOnA1024By768Screen) {
     EXPECT_EQ(L.window, TwipsRect(7.5, 6, 15345, 11508));
     EXPECT_EQ(L.vsc.width, 270);
     EXPECT_EQ(L.B, 506);
-    EXPECT_EQ(L.G, 424);
+    EXPECT_EQ(L.G, 308);
     const DictRowRects& r = L.rows[7];
     const TwipsRect row[] = {r.txt0, r.txt1, r.txt2, r.txt3, r.opt1, r.chkline};
-    const double lefts[] = {77, 539, 1617, 3696, 14091, 14630}, widths[] = {385, 924, 1925, 10241, 385, 385};
+    // The caption boxes 26 units (not 25) to show "Part of speech/Etc" whole, the row boxes 130 (not
+    // 133) so that the last column ends before the scroll bar at 14940.
+    const double lefts[] = {77, 539, 1617, 3773, 13937, 14476}, widths[] = {385, 924, 2002, 10010, 385, 385};
     for (int k = 0; k < 6; ++k) {
         EXPECT_EQ(row[k].left, lefts[k]) << k;
         EXPECT_EQ(row[k].width, widths[k]) << k;
@@ -45,14 +47,19 @@ TEST_F(DictLayouts, TheDictionaryFormOnA1024By768Screen) {
     EXPECT_EQ(L.txtexe.top, 345);
     EXPECT_EQ(L.txtalp, TwipsRect(7095, 345, 1155, 506));
     // The search line: box where row 1's text would be, then Search and the learned box G apart.
-    EXPECT_EQ(L.cmbword.left, 3696);
-    EXPECT_EQ(L.lblsearch.left, 3696 + 6930 + 424);
-    EXPECT_EQ(L.txtyes.left, L.lblsearch.left + 1540 + 424);
-    EXPECT_EQ(L.rows[3].txt3.width, 10241 - 2 * 810 - 50);
-    EXPECT_EQ(L.picrarrow.left, 3696 + 8571 + 25);
-    // The picture strip is as long on every screen.
-    EXPECT_EQ(L.p[1].left, 3696);
-    EXPECT_EQ(L.p[30].left + L.p[30].width, 17262);
+    EXPECT_EQ(L.cmbword.left, 3773);
+    EXPECT_EQ(L.lblsearch.left, 3773 + 6930 + 308);
+    EXPECT_EQ(L.txtyes.left, L.lblsearch.left + 1540 + 308);
+    EXPECT_EQ(L.rows[3].txt3.width, 10010 - 2 * 810 - 50);
+    EXPECT_EQ(L.picrarrow.left, 3773 + 8340 + 25);
+    // "Total Words:" and "Auto Save" take the least widths that show them whole.
+    EXPECT_EQ(L.lbl1.width, 1300);
+    EXPECT_EQ(L.chkasave.width, 1200);
+    // The picture strip (30 of 400 with gaps of 54) would run to 17262: it narrows by 11113 / 13566
+    // to pictures of 327 with gaps of 44 and ends before the scroll bar.
+    EXPECT_EQ(L.p[1], TwipsRect(3773, L.p[1].top, 327, 495));
+    EXPECT_EQ(L.p[30].left + L.p[30].width, 3773 + 30 * 327 + 29 * 44);
+    EXPECT_LT(L.p[30].left + L.p[30].width, L.vsc.left - L.window.left);
 }
 
 TEST_F(DictLayouts, RowsFollowTheScrollValueAndKeepTheirSlots) {

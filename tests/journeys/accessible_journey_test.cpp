@@ -4,11 +4,21 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace {
 class AccessibleJourney : public JourneyTest {
 protected:
+    static bool coveredWhole(QWidget* w) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(w);
+        if (!sub || !sub->mdiArea()) return false;
+        const QList<QMdiSubWindow*> order = sub->mdiArea()->subWindowList(QMdiArea::StackingOrder);
+        for (qsizetype i = order.indexOf(sub) + 1; i < order.size(); ++i)
+            if (order[i]->isVisible() && order[i]->geometry().contains(sub->geometry())) return true;
+        return false;
+    }
+
     // Each window on screen, top-level or inside the main window, as the accessibility tree has it.
     void expectEveryWindowShowing(const char* where) {
         int windows = 0;
@@ -22,6 +32,11 @@ protected:
                 ASSERT_NE(a, nullptr);
                 const QAccessible::State s = a->state();
                 const std::string title = w->windowTitle().toStdString();
+                // A window under another that covers it whole is not read as showing.
+                if (coveredWhole(w)) {
+                    EXPECT_TRUE(s.offscreen) << where << ": " << title << " reported showing under another window";
+                    continue;
+                }
                 EXPECT_FALSE(s.invisible) << where << ": " << title << " reported invisible";
                 EXPECT_FALSE(s.offscreen) << where << ": " << title << " reported off the screen "
                                           << w->geometry().x() << "," << w->geometry().y() << " " << w->width() << "x"
@@ -41,6 +56,10 @@ TEST_F(AccessibleJourney, TheHomeScreenAndTwoApplicationsAreShowingUnderTheirTit
     menu(QStringLiteral("&Menu|&Start"));
     ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
     expectEveryWindowShowing("home");
+    // The start screen stays open under HOME, out of sight.
+    for (QMdiSubWindow* sub : activeWindow()->window()->findChildren<QMdiSubWindow*>())
+        if (sub->isVisible() && sub->windowTitle() == QStringLiteral("WELCOME"))
+            EXPECT_TRUE(QAccessible::queryAccessibleInterface(sub)->state().offscreen) << "the start screen reads as showing under HOME";
 
     click(QStringLiteral("EXAM PAPERS"));
     ASSERT_NE(waitForWindow(QStringLiteral("EXAM PAPER MENU")), nullptr);

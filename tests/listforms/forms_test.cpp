@@ -74,17 +74,18 @@ TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
 
 TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     f1211cls* f = Forms::show<f1211cls>();
-    expectNear(twipsOf(row(f, 1)), 853, 1075, 1694, 415);
+    // A caption runs on under its edit box (to 2662 + 1579), which stands above it while shown.
+    expectNear(twipsOf(row(f, 1)), 853, 1075, 3388, 415);
     expectNear(twipsOf(box(f, 1)), 2662, 1075, 1579, 415);
-    expectNear(twipsOf(row(f, 52)), 11362, 7435, 1694, 415);
+    expectNear(twipsOf(row(f, 52)), 11362, 7435, 3388, 415);
     expectNear(twipsOf(box(f, 52)), 13171, 7435, 1579, 415);
-    expectNear(twipsOf(child(f, "lblLabels(1)")), 5362, 115, 4620, 390);
-    EXPECT_NEAR(twipsOf(child(f, "cmbpno")).left, 10097, 15);
+    expectNear(twipsOf(child(f, "lblLabels(1)")), 5272, 115, 4800, 390);
+    EXPECT_NEAR(twipsOf(child(f, "cmbpno")).left, 10187, 15);
     EXPECT_FALSE(shown(child(f, "lblLabels(0)")));
     EXPECT_FALSE(shown(box(f, 0)));
 
     f1218mte* m = Forms::show<f1218mte>();
-    expectNear(twipsOf(row(m, 48)), 11362, 7025, 1694, 415);
+    expectNear(twipsOf(row(m, 48)), 11362, 7025, 3388, 415);
     EXPECT_TRUE(shown(row(m, 48)));
     for (int i = 49; i <= 52; ++i) EXPECT_FALSE(shown(row(m, i)));
     EXPECT_EQ(row(m, 1)->font().pointSize(), 11);
@@ -94,12 +95,12 @@ TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     EXPECT_EQ(e->findChild<QComboBox*>("cmbpno"), nullptr);
 
     f1217wte* w = Forms::show<f1217wte>();
-    expectNear(twipsOf(w->txtclass), 5362, 620, 4620, 330);
-    expectNear(twipsOf(w->txtsub), 5362, 1065, 4620, 330);
+    expectNear(twipsOf(w->txtclass), 5272, 620, 4800, 330);
+    expectNear(twipsOf(w->txtsub), 5272, 1065, 4800, 330);
     EXPECT_NEAR(twipsOf(row(w, 1)).top, 1510, 15);
 
     f1210mnu* mn = Forms::show<f1210mnu>();
-    expectNear(twipsOf(row(mn, 14)), 4272, 1075, 1617, 415);
+    expectNear(twipsOf(row(mn, 14)), 4272, 1075, 3349, 415);
 }
 
 TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
@@ -162,17 +163,22 @@ TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
 TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolTip) {
     f1211cls* f = Forms::show<f1211cls>();
     action(f, "mnulist")->trigger();
-    // "1St Play Group" and "Class/ExamName" do not fit their boxes' designed widths; "LKG" does.
-    for (int i : {1, 40}) {
+    // "1St Play Group" and "Class/ExamName" fit their captions, which run on under the edit boxes;
+    // a stored name of 30 characters does not.
+    for (int i : {1, 40, 4}) {
         SCOPED_TRACE(i);
-        EXPECT_EQ(box(f, i)->cursorPosition(), 0);
-        EXPECT_GT(row(f, i)->sizeHint().width(), row(f, i)->width());
-        EXPECT_EQ(row(f, i)->toolTip(), row(f, i)->text());
+        EXPECT_LE(row(f, i)->sizeHint().width(), row(f, i)->width());
+        EXPECT_EQ(row(f, i)->toolTip(), "");
     }
     EXPECT_EQ(row(f, 1)->text(), "1St Play Group");
     EXPECT_EQ(row(f, 40)->text(), "Class/ExamName");
     EXPECT_EQ(row(f, 4)->text(), "LKG");
-    EXPECT_EQ(row(f, 4)->toolTip(), "");
+    box(f, 1)->setText("Postgraduate Environmental Sc.");
+    action(f, "mnusavelist")->trigger();
+    action(f, "mnulist")->trigger();
+    EXPECT_EQ(box(f, 1)->cursorPosition(), 0);
+    EXPECT_GT(row(f, 1)->sizeHint().width(), row(f, 1)->width());
+    EXPECT_EQ(row(f, 1)->toolTip(), row(f, 1)->text());
     // A renamed row that now fits drops its tool tip.
     box(f, 1)->setText("PG");
     action(f, "mnusavelist")->trigger();

@@ -20,13 +20,15 @@ const QSizeF kScreen(15360, 11520);
 TEST(ListLayout, ClassesMenuWorkedExample) {
     const ListFormLayout L = LayoutClassList(example(), kScreen);
     EXPECT_EQ(L.form, (plat::TwipsRect{7.5, 6, 15345, 11508}));
-    EXPECT_EQ(L.lblLabels[1].left, 5362);
+    // The title 4800 wide (60 wu are 4620 here) to show the longest title whole.
+    EXPECT_EQ(L.lblLabels[1].left, 5272);
     EXPECT_EQ(L.lblLabels[1].top, 115);
-    EXPECT_EQ(L.lblLabels[1].width, 4620);
-    EXPECT_EQ(L.lblLabels[3].left, 10154);
+    EXPECT_EQ(L.lblLabels[1].width, 4800);
+    EXPECT_EQ(L.lblLabels[3].left, 10064);
     EXPECT_EQ(L.lblLabels[3].top, 690);
-    EXPECT_EQ(L.cmbpno.left, 10097);
-    EXPECT_EQ(L.chk1[1], (plat::TwipsRect{853, 1075, 1694, 415}));
+    EXPECT_EQ(L.cmbpno.left, 10187);
+    // A row's caption runs on under its edit box, to 2662 + 1579.
+    EXPECT_EQ(L.chk1[1], (plat::TwipsRect{853, 1075, 3388, 415}));
     EXPECT_EQ(L.txtwcnt[1].left, 2662);
     EXPECT_EQ(L.txtwcnt[1].width, 1579);
     EXPECT_EQ(L.chk1[2].top, 1605);
@@ -48,7 +50,7 @@ TEST(ListLayout, ClassesMenuWorkedExample) {
 TEST(ListLayout, OtherFormsWorkedExamples) {
     const ListFormLayout menu = LayoutMenuList(example(), kScreen);
     EXPECT_EQ(menu.chk1[1].left, 808);
-    EXPECT_EQ(menu.chk1[1].width, 1617);
+    EXPECT_EQ(menu.chk1[1].width, 2540 + 1617 - 808);
     EXPECT_EQ(menu.txtwcnt[1].left, 2540);
     EXPECT_EQ(menu.txtwcnt[1].width, 1617);
     EXPECT_EQ(menu.chk1[14].left, 4272);
@@ -62,8 +64,8 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
     EXPECT_FALSE(exam.hasPageCombo);
 
     const ListFormLayout weekly = LayoutWeeklyTestList(example(), kScreen);
-    EXPECT_EQ(weekly.txtclass, (plat::TwipsRect{5362, 620, 4620, 330}));
-    EXPECT_EQ(weekly.txtsub, (plat::TwipsRect{5362, 1065, 4620, 330}));
+    EXPECT_EQ(weekly.txtclass, (plat::TwipsRect{5272, 620, 4800, 330}));
+    EXPECT_EQ(weekly.txtsub, (plat::TwipsRect{5272, 1065, 4800, 330}));
     EXPECT_EQ(weekly.chk1[1].top, 1510);
 
     const ListFormLayout monthly = LayoutMonthlyTestList(example(), kScreen);

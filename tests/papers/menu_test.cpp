@@ -29,8 +29,10 @@ TEST_F(MenuLayoutTest, TheWorkedExampleScreen) {
     EXPECT_EQ(l.window, TwipsRect(7.5, 6, 15345, 11508));
     EXPECT_EQ(l.vsc, TwipsRect(14947.5, 0, 270, 9212));
     const std::pair<TwipsRect, double> lefts[] = {
-        {l.lbl1[0], 385},  {l.lbl1[2], 385},  {l.cmbclass1, 1540}, {l.cmbeno, 1540}, {l.txthdr0, 3542}, {l.lbl1[3], 3542},
-        {l.cmbdte, 4466},  {l.lbl1[4], 6237}, {l.cmbdur, 7007},    {l.lbl1[5], 8778}, {l.cmbmar, 9548},
+        // "Exam Name:", "Exam Date:" and "Duration:" take 1215, 1095 and 885 (more than their units
+        // here): the lists after them start later (1677, 4714, 7199), the row ends where designed.
+        {l.lbl1[0], 385},  {l.lbl1[2], 385},  {l.cmbclass1, 1540}, {l.cmbeno, 1677}, {l.txthdr0, 3542}, {l.lbl1[3], 3542},
+        {l.cmbdte, 4714},  {l.lbl1[4], 6237}, {l.cmbdur, 7199},    {l.lbl1[5], 8778}, {l.cmbmar, 9548},
         {l.lbl[19], 11396}, {l.chksno[0], 11396}, {l.cmbuno, 12373}, {l.chksno[3], 12373}};
     for (const auto& [r, left] : lefts) EXPECT_EQ(r.left, left);
     const std::pair<TwipsRect, double> tops[] = {
@@ -49,7 +51,9 @@ TEST_F(MenuLayoutTest, TheWorkedExampleScreen) {
             EXPECT_EQ(l.txtord[size_t(c - 1)].left, wu[c - 1] * 77) << c;
         }
     }
-    EXPECT_EQ(l.chksno[4].left, l.lbl[16].left);
+    // "QTs" stands after "Small" (12373 + 1065 + 77) rather than at PO 16.
+    EXPECT_EQ(l.chksno[4].left, 12373 + 1065 + 77);
+    EXPECT_EQ(l.cmbeno.left + l.cmbeno.width, 1540 + 22 * 77);
 }
 
 TEST_F(MenuLayoutTest, ScrollingMovesEveryPlacedControlAlikeAndNoLeft) {

@@ -37,7 +37,11 @@ TEST(ReaderLayout, WorkedNumbersFromTheWidthUnit) {
     EXPECT_EQ(L.lblremtime.top, 192);
     const ReaderDesign d;
     EXPECT_EQ(L.txtorv.top, d.lblremtimeHeight + 384);
-    EXPECT_EQ(L.lblmin.left, 480 + d.txtorvWidth + 192);
+    // The minutes box and its "MIN." (855 + 192 + 495) from 480 would reach into the title box at
+    // 1920: they stand a unit before it.
+    EXPECT_EQ(L.txtorv.left, 1920 - 96 - (d.txtorvWidth + 192 + d.lblminWidth));
+    EXPECT_EQ(L.lblmin.left, L.txtorv.left + d.txtorvWidth + 192);
+    EXPECT_LE(L.lblmin.left + d.lblminWidth, L.txttitle.left - 96);
     EXPECT_EQ(L.txtchrno[0], TwipsRect(480, 192, 576, 320));
     EXPECT_EQ(L.txtchrno[1], TwipsRect(1152, 192, 576, 320));
 }

@@ -6,6 +6,9 @@
 #include "suite/minstall.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyleOptionButton>
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QAccessible>
@@ -57,6 +60,19 @@ QPoint opensAt(const QWidget* w) {
     opt.editable = true;
     opt.subControls = QStyle::SC_All;
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c).center();
+}
+
+// Where a user clicks a control: on the box and caption of a check box or option button (the
+// rest of its width takes no click), at the centre of anything else.
+QPoint clickedAt(const QWidget* w) {
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    if (!b || (!check && !qobject_cast<const QRadioButton*>(w))) return w->rect().center();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect hit = b->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &opt, b);
+    return hit.isValid() ? hit.intersected(w->rect()).center() : w->rect().center();
 }
 
 // A drop-down list with no entries does not open at all.
@@ -154,14 +170,14 @@ QWidget* JourneyTest::findVisible(const QString& caption) const {
 void JourneyTest::click(const QString& caption) {
     QWidget* w = findVisible(caption);
     if (!w) return;
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, clickedAt(w));
     processEvents();
 }
 
 void JourneyTest::doubleClick(const QString& caption) {
     QWidget* w = findVisible(caption);
     if (!w) return;
-    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, w->rect().center());
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, clickedAt(w));
     processEvents();
 }
 

@@ -107,7 +107,8 @@ TEST_F(TeachScreenTest, LayoutMatchesTheWorkedFigures) {
     const double rows[] = {622, 1090, 1558};
     const TwipsRect combos[] = {l.cmbclass, l.cmbmode, l.cmbdno};
     for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(l.lbl[size_t(i)], TwipsRect(924, rows[i], 2002, 360)) << i;
+        // The captions 2300 wide (26 wu are 2002 here) for "Select Mode of Date   :", ending where designed.
+        EXPECT_EQ(l.lbl[size_t(i)], TwipsRect(924 + 2002 - 2300, rows[i], 2300, 360)) << i;
         EXPECT_EQ(combos[i], TwipsRect(3080, rows[i], 2002, 360)) << i;
     }
     EXPECT_EQ(l.imgpic, TwipsRect(924, 2558, 12012, 4370));

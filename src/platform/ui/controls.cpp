@@ -42,4 +42,10 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
 }
+
+void nameAfter(QWidget* control, const QString& caption) {
+    QString name = QString(caption).remove(u'&').trimmed();
+    if (name.endsWith(u':')) name.chop(1);
+    control->setAccessibleName(name.trimmed());
+}
 } // namespace plat

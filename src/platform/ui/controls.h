@@ -31,4 +31,11 @@ QAction* menuAction(QWidget* menuOrBar, const QString& name, const QString& capt
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
                   const QString& tip = {});
+
+// The name a screen reader gives a control that shows no caption of its own: the caption beside
+// it ('&', a closing colon and blanks dropped), kept whatever the control shows.
+void nameAfter(QWidget* control, const QString& caption);
+// A window of its own that asks something and goes (a FORMAT box, a pop-up) is announced to a
+// screen reader as a dialog.
+void announceAsDialog(QWidget* window);
 } // namespace plat

@@ -42,6 +42,7 @@ QWidget* Forms::lookup(std::type_index t) {
 }
 
 void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
+    installControlAccessibility();
     entries().push_back({t, w, mdiChild});
     if (mdiChild && area()) {
         QMdiSubWindow* sub = area()->addSubWindow(w, Qt::FramelessWindowHint);

@@ -1,11 +1,18 @@
 #include "mdiaccessible.h"
+#include "controls.h"
 
 #include <QAccessibleWidget>
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QMdiArea>
 #include <QMdiSubWindow>
 
 namespace plat {
 namespace {
+constexpr const char* kDialogProperty = "kvAnnouncedAsDialog";
+
 class WorkAreaWindowAccessible : public QAccessibleWidget {
 public:
     explicit WorkAreaWindowAccessible(QMdiSubWindow* w) : QAccessibleWidget(w, QAccessible::Window) {}
@@ -23,16 +30,85 @@ public:
         const QWidget* w = widget();
         s.invisible = !w->isVisible();
         const QWidget* area = w->parentWidget();
-        s.offscreen = area && !area->contentsRect().intersects(w->geometry());
+        s.offscreen = (area && !area->contentsRect().intersects(w->geometry())) || coveredWhole();
         s.focusable = true;
         s.focused = w->isAncestorOf(QApplication::focusWidget()) || QApplication::focusWidget() == w;
         return s;
     }
+
+private:
+    // A window under another that covers all of it is not seen (the start screen under HOME).
+    bool coveredWhole() const {
+        auto* self = static_cast<QMdiSubWindow*>(widget());
+        QMdiArea* area = self->mdiArea();
+        if (!area) return false;
+        const QList<QMdiSubWindow*> order = area->subWindowList(QMdiArea::StackingOrder);
+        for (qsizetype i = order.indexOf(self) + 1; i > 0 && i < order.size(); ++i)
+            if (order[i]->isVisible() && order[i]->geometry().contains(self->geometry())) return true;
+        return false;
+    }
+};
+
+// A drop-down list named by its caption; the entry it shows is its value.
+class NamedComboAccessible : public QAccessibleWidget {
+public:
+    explicit NamedComboAccessible(QComboBox* c) : QAccessibleWidget(c, QAccessible::ComboBox) {}
+    QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
+
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return box()->isEditable() ? box()->lineEdit()->text() : box()->currentText();
+        return QAccessibleWidget::text(t);  // the name: its own, else its caption's
+    }
+    int childCount() const override { return box()->isEditable() ? 2 : 1; }
+    QAccessibleInterface* child(int index) const override {
+        if (index == 0) return QAccessible::queryAccessibleInterface(box()->view());
+        if (index == 1 && box()->isEditable()) return QAccessible::queryAccessibleInterface(box()->lineEdit());
+        return nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* c) const override {
+        if (c && c->object() == box()->view()) return 0;
+        if (c && box()->isEditable() && c->object() == box()->lineEdit()) return 1;
+        return -1;
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.expandable = true;
+        s.expanded = box()->view()->isVisible();
+        s.editable = box()->isEditable();
+        return s;
+    }
+    QStringList actionNames() const override {
+        return QStringList{showMenuAction(), pressAction()} + QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (action == showMenuAction() || action == pressAction()) {
+            if (box()->view()->isVisible()) box()->hidePopup();
+            else box()->showPopup();
+            return;
+        }
+        QAccessibleWidget::doAction(action);
+    }
+};
+
+class DialogAccessible : public QAccessibleWidget {
+public:
+    explicit DialogAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
 };
 
 QAccessibleInterface* workAreaWindowFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QMdiSubWindow"))
         if (auto* sub = qobject_cast<QMdiSubWindow*>(object)) return new WorkAreaWindowAccessible(sub);
+    return nullptr;
+}
+
+QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
+    if (className == QLatin1String("QComboBox"))
+        if (auto* c = qobject_cast<QComboBox*>(object)) return new NamedComboAccessible(c);
+    if (object && object->isWidgetType() && object->property(kDialogProperty).toBool()) {
+        auto* w = static_cast<QWidget*>(object);
+        // Asked once per class of the window's lineage; the first answers.
+        if (className == QLatin1String(object->metaObject()->className())) return new DialogAccessible(w);
+    }
     return nullptr;
 }
 } // namespace
@@ -42,5 +118,17 @@ void installWorkAreaAccessibility() {
     if (installed) return;
     installed = true;
     QAccessible::installFactory(workAreaWindowFactory);
+}
+
+void installControlAccessibility() {
+    static bool installed = false;
+    if (installed) return;
+    installed = true;
+    QAccessible::installFactory(controlFactory);
+}
+
+void announceAsDialog(QWidget* window) {
+    installControlAccessibility();
+    window->setProperty(kDialogProperty, true);
 }
 } // namespace plat

@@ -10,6 +10,10 @@ namespace plat {
 // Each value rounded to the nearest whole twip (halves to even), then to pixels.
 QRect toPixels(const TwipsRect& r);
 void placeTwips(QWidget* w, const TwipsRect& r);
+// A window of its own placed at a rectangle laid out to the screen: moved inside the screen's
+// work area when its frame would cross the edge, and maximised, keeping its frame, when it is
+// larger than the work area less a title bar (a window designed to fill the whole screen).
+void placeWindowTwips(QWidget* window, const TwipsRect& r);
 // The rectangle of a widget back in twips (15 per pixel), for tests and read-backs.
 TwipsRect twipsOf(const QWidget* w);
 }

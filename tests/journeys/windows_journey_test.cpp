@@ -1,0 +1,376 @@
+// Every window a user reaches from HOME (and the password utility's), opened the user's way on a
+// 1024 x 768 screen (a classroom projector): each one lies inside the screen's work area with its
+// frame, covers no other window's title bar, shows every control inside itself with its caption
+// whole, and names every control for a screen reader.
+#include "platform/ui/forms.h"
+#include "pwdutil/fpwdlog.h"
+#include "screenshotkit.h"
+#include "userhand.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractScrollArea>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
+#include <QTextEdit>
+#include <functional>
+
+namespace {
+// The test's screen: the offscreen platform told to show one 1024 x 768 screen before the
+// application starts (a desktop run keeps its own screen). KV_SCREEN_CONFIG names another
+// screen's file and KV_WINDOW_SHOTS a folder for a picture of each window, to look at them.
+const QByteArray kScreenConfig = qEnvironmentVariableIsSet("KV_SCREEN_CONFIG") ? qgetenv("KV_SCREEN_CONFIG") : QByteArray(KV_SCREEN_CONFIG);
+const bool kProjectorScreen = [] {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" + kScreenConfig);
+    return true;
+}();
+
+class WindowTable;
+// A window and the user's steps to it from the start screen.
+struct WindowCase {
+    const char* name;   // the test's name
+    const char* title;  // the window's title
+    std::function<void(WindowTable&)> open;
+    const char* moving = "";  // a caption that runs across the window by design
+};
+void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
+
+class WindowTable : public JourneyTest, public ::testing::WithParamInterface<WindowCase> {
+public:
+    using JourneyTest::bringToFront;
+    using JourneyTest::choose;
+    using JourneyTest::click;
+    using JourneyTest::menu;
+    using JourneyTest::openFromHome;
+    using JourneyTest::press;
+    using JourneyTest::type;
+    using JourneyTest::waitForWindow;
+    using JourneyTest::willAnswer;
+    using JourneyTest::willType;
+    SampleClass sample;
+
+    // The e-books form with the sample class and subject chosen.
+    void booksWithSample(bool toQuestion = false) {
+        openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        if (!toQuestion) return;
+        choose(QStringLiteral("Lesson"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Question No."), QStringLiteral("1"));
+    }
+
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG"))
+            ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
+        // What no screen of these steps makes: a class in use with a question in a menu.
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+    }
+
+    // The case's window, opened by its steps and in front.
+    QWidget* opened() {
+        GetParam().open(*this);
+        QWidget* w = bringToFront(QString::fromLatin1(GetParam().title));
+        if (w && qEnvironmentVariableIsSet("KV_WINDOW_SHOTS"))
+            w->window()->grab().save(QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("KV_WINDOW_SHOTS"), QLatin1String(GetParam().name)));
+        return w;
+    }
+};
+
+// --- what is a control, and what shows ------------------------------------------------------
+
+bool reallyShowing(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return w->width() > 0 && w->height() > 0;
+}
+
+// A control a user reads or works; the parts inside a compound one (a drop-down list's text,
+// a scroll area's bars) are that control's own.
+bool isControl(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w->parentWidget(); p && p != window && !p->isWindow(); p = p->parentWidget())
+        if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QMenuBar*>(p))
+            return false;
+    return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
+           qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
+}
+
+QList<QWidget*> visibleControls(QWidget* window) {
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window->window() && reallyShowing(w) && isControl(w, window)) out << w;
+    return out;
+}
+
+std::string describe(const QWidget* w) {
+    QString text;
+    if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
+    else if (auto* b = qobject_cast<const QAbstractButton*>(w)) text = b->text();
+    else if (auto* e = qobject_cast<const QLineEdit*>(w)) text = e->text();
+    return QStringLiteral("%1 %2 \"%3\"").arg(QLatin1String(w->metaObject()->className()), w->objectName(), text.left(40)).toStdString();
+}
+
+std::string rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+// --- item 1: the window and its controls fit --------------------------------------------------
+
+// The width a caption's text takes, and the width and height it is given; none for a control
+// whose text is the user's (an editable box) or not a line of text.
+struct CaptionRoom {
+    QString text;
+    int needs = 0, width = 0, height = 0;
+};
+std::optional<CaptionRoom> captionRoom(const QWidget* w) {
+    const QFontMetrics fm = w->fontMetrics();
+    CaptionRoom r;
+    if (auto* l = qobject_cast<const QLabel*>(w)) {
+        if (l->text().isEmpty() || l->wordWrap() || l->textFormat() == Qt::RichText ||
+            (l->textFormat() == Qt::AutoText && Qt::mightBeRichText(l->text())))
+            return std::nullopt;
+        r.text = l->text();
+        if (l->buddy()) r.text.remove(u'&');
+        const QRect c = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+        r.width = c.width() - std::max(0, l->indent());
+        r.height = c.height();
+    } else if (auto* b = qobject_cast<const QAbstractButton*>(w)) {
+        if (b->text().isEmpty()) return std::nullopt;
+        r.text = QString(b->text()).remove(u'&');
+        QStyleOptionButton opt;
+        opt.initFrom(b);
+        opt.text = b->text();
+        QStyle::SubElement e = QStyle::SE_PushButtonContents;
+        if (qobject_cast<const QCheckBox*>(b)) e = QStyle::SE_CheckBoxContents;
+        else if (qobject_cast<const QRadioButton*>(b)) e = QStyle::SE_RadioButtonContents;
+        else if (!qobject_cast<const QPushButton*>(b)) return std::nullopt;
+        const QRect c = b->style()->subElementRect(e, &opt, b);
+        r.width = c.width();
+        r.height = b->height();
+    } else if (auto* e = qobject_cast<const QLineEdit*>(w)) {
+        // A box that only shows a caption (the user types into none of them).
+        if (!e->isReadOnly() || e->text().isEmpty() || e->echoMode() != QLineEdit::Normal) return std::nullopt;
+        // Scrolled to a cursor at its end, the box shows its trailing blanks and loses its start.
+        r.text = e->cursorPosition() == 0 ? e->text().trimmed() : e->text();
+        QStyleOptionFrame opt;
+        opt.initFrom(e);
+        opt.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, e) : 0;
+        const QMargins m = e->textMargins();
+        const QRect c = e->style()->subElementRect(QStyle::SE_LineEditContents, &opt, e).marginsRemoved(m);
+        r.width = c.width() - 2 * 2;  // the box's own margin each side of its text
+        r.height = c.height();
+    } else {
+        return std::nullopt;
+    }
+    const QStringList lines = r.text.split(u'\n');
+    for (const QString& line : lines) r.needs = std::max(r.needs, fm.horizontalAdvance(line));
+    return r;
+}
+
+void expectWindowFits(QWidget* window, const std::string& title, const QString& moving) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (sub) {
+        // Inside the main window's work area, its frame and all.
+        const QRect area = sub->mdiArea()->viewport()->rect();
+        EXPECT_TRUE(area.contains(sub->geometry())) << title << " at " << rectText(sub->geometry()) << " runs past the work area "
+                                                    << rectText(area);
+    } else {
+        QWidget* top = window->window();
+        const QRect screen = top->screen()->availableGeometry();
+        // A pop-up of another window (ADD / REMOVE) may be drawn without one.
+        const bool popup = top->windowType() == Qt::Popup || top->windowType() == Qt::ToolTip || top->windowType() == Qt::Tool;
+        EXPECT_TRUE(popup || !(top->windowFlags() & Qt::FramelessWindowHint)) << title << " shows without its frame";
+        EXPECT_TRUE(screen.contains(top->frameGeometry()))
+            << title << " with its frame at " << rectText(top->frameGeometry()) << " is not inside the work area " << rectText(screen);
+        // Its frame's top is on no other window's title bar.
+        if (!top->isMaximized() && !top->isFullScreen())
+            for (QWidget* other : QApplication::topLevelWidgets()) {
+                if (other == top || !other->isVisible() || other->windowType() == Qt::Popup || other->windowType() == Qt::ToolTip) continue;
+                const QRect titleBar(other->frameGeometry().left(), other->frameGeometry().top(), other->frameGeometry().width(),
+                                     other->geometry().top() - other->frameGeometry().top() + 1);
+                const QRect own = top->frameGeometry();
+                EXPECT_FALSE(titleBar.intersects(QRect(own.left(), own.top(), own.width(), 1)))
+                    << title << " at " << rectText(own) << " lies on the title bar of " << other->windowTitle().toStdString();
+            }
+    }
+    const QList<QWidget*> controls = visibleControls(window);
+    QList<QWidget*> bars;
+    for (QWidget* c : controls)
+        if (qobject_cast<QScrollBar*>(c)) bars << c;
+    // A window with a scroll bar of its own shows its lower rows as the user scrolls to them.
+    const auto inside = [scrolls = !bars.isEmpty()](const QRect& area, QRect r) {
+        if (scrolls && r.top() <= area.bottom()) r.setBottom(std::min(r.bottom(), area.bottom()));
+        return area.contains(r);
+    };
+    for (QWidget* c : controls) {
+        if (c->objectName() == moving) continue;
+        const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+        if (!c->parentWidget()->rect().intersects(c->geometry())) continue;  // scrolled out of sight
+        EXPECT_TRUE(inside(window->rect(), r)) << title << ": " << describe(c) << " at " << rectText(r)
+                                               << " runs past the window's edge " << rectText(window->rect());
+        EXPECT_TRUE(inside(c->parentWidget()->rect(), c->geometry()))
+            << title << ": " << describe(c) << " at " << rectText(c->geometry()) << " is cut by its frame "
+            << rectText(c->parentWidget()->rect());
+        for (QWidget* bar : bars)
+            if (bar != c && QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()).intersects(r))
+                ADD_FAILURE() << title << ": " << describe(c) << " lies under the scroll bar " << bar->objectName().toStdString();
+        // A caption's text reads clear of the boxes around it.
+        auto* label = qobject_cast<QLabel*>(c);
+        auto* check = qobject_cast<QAbstractButton*>(c);
+        const auto room = captionRoom(c);
+        if (room && (label || qobject_cast<QCheckBox*>(c) || qobject_cast<QRadioButton*>(c))) {
+            QRect text;
+            if (label) {
+                text = c->style()->itemTextRect(c->fontMetrics(), label->contentsRect(), int(label->alignment()), true, label->text());
+            } else {
+                QStyleOptionButton opt;
+                opt.initFrom(check);
+                const QRect box = c->style()->subElementRect(
+                    qobject_cast<QCheckBox*>(c) ? QStyle::SE_CheckBoxContents : QStyle::SE_RadioButtonContents, &opt, check);
+                const int line = c->fontMetrics().height();  // the text's own line, centred in the box
+                text = QRect(box.left(), box.center().y() - line / 2, std::min(room->needs, box.width()), line);
+            }
+            text.translate(r.topLeft());
+            for (QWidget* other : controls)
+                if (other != c && (check || !qobject_cast<QLabel*>(other)) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
+                    QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text))
+                    ADD_FAILURE() << title << ": the caption " << describe(c) << " at " << rectText(r) << " touches "
+                                  << describe(other) << " at " << rectText(QRect(other->mapTo(window, QPoint(0, 0)), other->size()));
+        }
+        if (room) {
+            EXPECT_LE(room->needs, room->width) << title << ": the caption \"" << room->text.toStdString() << "\" of "
+                                                << describe(c) << " needs " << room->needs << " pixels, has " << room->width;
+            EXPECT_LE(c->fontMetrics().ascent(), room->height) << title << ": the caption \"" << room->text.toStdString() << "\" of "
+                                                               << describe(c) << " is cut at the bottom";
+        }
+    }
+}
+
+// --- item 3: every control has a name of its own -----------------------------------------------
+
+// The value a control shows, which is no name: a name that is only the value changes with it.
+QString valueOf(const QWidget* w) {
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->isReadOnly() ? QString() : e->text();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->isReadOnly() ? QString() : e->toPlainText();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->isReadOnly() ? QString() : e->toPlainText();
+    return {};
+}
+
+void expectEveryControlNamed(QWidget* window, const std::string& title) {
+    // A window inside the main window's work area is read as its frame there.
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    QAccessibleInterface* win = QAccessible::queryAccessibleInterface(sub ? static_cast<QWidget*>(sub) : window);
+    ASSERT_NE(win, nullptr);
+    EXPECT_FALSE(win->text(QAccessible::Name).isEmpty()) << title << " has no name";
+    EXPECT_NE(win->role(), QAccessible::Client) << title << " is announced as a filler, not a window or dialog";
+    for (QWidget* c : visibleControls(window)) {
+        // A caption is read as text; what it names is the control.
+        if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel")) continue;
+        if (qobject_cast<QScrollBar*>(c)) continue;
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+        ASSERT_NE(a, nullptr) << describe(c);
+        const QString name = a->text(QAccessible::Name).trimmed();
+        const QString value = valueOf(c).trimmed();
+        EXPECT_FALSE(name.isEmpty()) << title << ": " << describe(c) << " has no name";
+        EXPECT_TRUE(name.isEmpty() || value.isEmpty() || name != value)
+            << title << ": " << describe(c) << " is named by its value \"" << value.toStdString() << "\"";
+        // The cells of a grid: each its own name, by its row and column when it is empty.
+        if (auto* t = a->tableInterface())
+            for (int row = 0; row < t->rowCount(); ++row)
+                for (int col = 0; col < t->columnCount(); ++col)
+                    if (QAccessibleInterface* cell = t->cellAt(row, col)) {
+                        EXPECT_FALSE(cell->text(QAccessible::Name).trimmed().isEmpty())
+                            << title << ": " << describe(c) << " cell " << row << "," << col << " has no name";
+                    }
+    }
+}
+
+TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
+    QWidget* w = opened();
+    ASSERT_NE(w, nullptr);
+    expectWindowFits(w, GetParam().title, QLatin1String(GetParam().moving));
+}
+
+TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
+    QWidget* w = opened();
+    ASSERT_NE(w, nullptr);
+    expectEveryControlNamed(w, GetParam().title);
+}
+
+// --- the windows ------------------------------------------------------------------------------
+
+const QString S(const char* s) { return QString::fromLatin1(s); }
+
+void home(WindowTable& u) {
+    u.bringToFront(S("WELCOME"));
+    u.menu(S("&Menu|&Start"));
+    u.waitForWindow(S("HOME"), 8000);
+}
+void dictionary(WindowTable& u) { u.openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
+void books(WindowTable& u) { u.openFromHome(S("E-BOOKS"), S("E-BOOKS")); }
+void papers(WindowTable& u) { u.openFromHome(S("EXAM PAPERS"), S("EXAM PAPER MENU")); }
+void teaching(WindowTable& u) {
+    u.openFromHome(S("TIMED TEACHING"), S("TAVRIN"));
+    u.bringToFront(S("TAVRIN"));
+}
+
+const WindowCase kWindows[] = {
+    {"StartScreen", "WELCOME", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }, "lblsta(1)"},
+    {"Home", "HOME", home},
+    {"Dictionary", "E-DICTIONARY", dictionary},
+    {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }},
+    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { dictionary(u); u.click(S("Pronunciation 1")); }},
+    {"Abbreviations", "ABBREVIATIONS", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Abbrs")); }},
+    {"TotalWords", "TOTAL WORDS IN THE DICTIONARY", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Count Words")); }},
+    {"Books", "E-BOOKS", books},
+    {"BooksFormat", "FORMAT", [](WindowTable& u) { books(u); u.menu(S("&Format|&Form")); }},
+    {"ClassesMenu", "CLASSES MENU", [](WindowTable& u) { books(u); u.choose(S("Class"), S("Add/Remove")); }},
+    {"AddRemove", "ADD / REMOVE",
+     [](WindowTable& u) {
+         books(u);
+         u.choose(S("Class"), S("Add/Remove"));
+         u.waitForWindow(S("CLASSES MENU"));
+         u.click(S("1st Class"));
+     }},
+    {"SubjectsMenu", "SUBJECTS MENU",
+     [](WindowTable& u) {
+         books(u);
+         u.choose(S("Class"), u.sample.cls);
+         u.choose(S("Subject"), S("Add/Remove"));
+     }},
+    {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
+    {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
+    {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
+    {"ExamPaperMenu", "EXAM PAPER MENU", papers},
+    {"Teaching", "TAVRIN", teaching},
+    {"TimeTable", "TAVRIN TIME TABLE", [](WindowTable& u) { teaching(u); u.menu(S("&File|&Open Tavrin File")); }},
+    {"PasswordUtility", "PASSWORD", [](WindowTable&) { plat::Forms::show<fpwdlog>(); }},
+};
+
+INSTANTIATE_TEST_SUITE_P(EveryWindow, WindowTable, ::testing::ValuesIn(kWindows),
+                         [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
+} // namespace
