@@ -248,11 +248,14 @@ TEST_F(TeachScreenTest, AMissingIndexNamesThePeriodTheClassTheLessonAndThePath) 
     QFile::remove(host(index1));
     at(9, 5);
     f1304orv* f = running();
+    popup->shown.clear();
     fire(f);
-    EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("Question Index Not Found( ") + index1 +
-                          QStringLiteral(" ): period 1 at 09:05AM, class 1. ") + className + QStringLiteral(", lesson 1. ") +
-                          lessonName});
+    // Said in the pop-up: a tick never puts a box before a user typing in another window.
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(popup->shown.contains(QStringLiteral("Question Index Not Found( ") + index1 +
+                                      QStringLiteral(" ): period 1 at 09:05AM, class 1. ") + className +
+                                      QStringLiteral(", lesson 1. ") + lessonName))
+        << popup->shown.join(u'|').toStdString();
     EXPECT_EQ(readerShowings(), 0);
 }
 
@@ -274,10 +277,13 @@ TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
     probe->timer = f->Timer1;
     services().dialogs = probe;
     dialogs = probe;
+    popup->shown.clear();
     f->Timer1_Timer();
-    EXPECT_EQ(probe->tickingWhileAsked, QList<bool>{false});
+    // Said once in the pop-up, never in a box.
+    EXPECT_TRUE(probe->tickingWhileAsked.isEmpty());
     EXPECT_TRUE(f->Timer1->isActive());
-    EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:99 Not Found"});
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(popup->shown.count("Question No.:99 Not Found"), 1) << popup->shown.join(u'|').toStdString();
     EXPECT_TRUE(context->fileList().items().contains("Question No:99Not Found()"));
     EXPECT_EQ(f->run().lastPresented(), 1);
     EXPECT_EQ(readerShowings(), 0);
@@ -285,7 +291,8 @@ TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
     ticks(f, 3);
     EXPECT_EQ(readerShowings(), 1);
     EXPECT_EQ(context->reader().title(), "Nouns");
-    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(popup->shown.count("Question No.:99 Not Found"), 1);
 }
 
 TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
