@@ -362,6 +362,16 @@ const WindowCase kWindows[] = {
          u.choose(S("Class"), u.sample.cls);
          u.choose(S("Subject"), S("Add/Remove"));
      }},
+    {"LessonsMenu", "LESSONS MENU", [](WindowTable& u) { u.booksWithSample(); u.choose(S("Lesson"), S("Add/Remove")); }},
+    {"QuestionMenus", "MENU",
+     [](WindowTable& u) {
+         u.booksWithSample();
+         u.choose(S("Lesson"), u.sample.les);
+         u.choose(S("Menu"), S("Add/Remove"));
+     }},
+    {"Examinations", "EXAMINATIONS ", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Examinations list")); }},
+    {"WeeklyTests", "WEEKLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Weekly Tests list")); }},
+    {"MonthlyTests", "MONTHLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Monthly Tests list")); }},
     {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
     {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
     {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
