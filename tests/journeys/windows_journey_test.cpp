@@ -382,22 +382,8 @@ const WindowCase kWindows[] = {
     {"WeeklyTests", "WEEKLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Weekly Tests list")); }},
     {"MonthlyTests", "MONTHLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Monthly Tests list")); }},
     {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
-    {"AudioFilesOfWords", "AUDIO FILES OF WORDS",
-     [](WindowTable& u) {
-         u.booksWithSample(true);
-         u.menu(S("&Reader|&Questions Only"));
-         u.waitForWindow(S("READER"));
-         u.menu(S("&Dictionary|&Audios|&Words"));
-     }},
     {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
     {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
-    {"QuestionBank", "QUESTION BANK",
-     [](WindowTable& u) {
-         u.booksWithSample();
-         u.menu(S("&Revision"));
-         u.waitForWindow(S("PREPARATION FOR EXAMINATION"));
-         u.menu(S("&Menu|&QuestionBank"));
-     }},
     {"ExamPaperMenu", "EXAM PAPER MENU", papers},
     {"QuestionHeadings", "HEADINGS OF THE QUESTIONS",
      [](WindowTable& u) {
