@@ -336,7 +336,7 @@ void f0601dic::buildMenus() {
     QMenu* language = menuBar()->addMenu(QStringLiteral("&Language"));
     language->setObjectName(QStringLiteral("mnulang"));
     for (int k = 0; k <= 21; ++k) {
-        const QString caption = k == 0 ? QStringLiteral("&English") : k == 21 ? QStringLiteral("Add/Library") : QStringLiteral("&Regional%1").arg(k);
+        const QString caption = k == 0 ? QStringLiteral("&English") : k == 21 ? QStringLiteral("Add/&Library") : QStringLiteral("&Regional%1").arg(k);
         mnuregi[size_t(k)] = action(language, caption, controlName("mnuregi", k));
         if (k >= 1 && k <= 20) mnuregi[size_t(k)]->setCheckable(true);
         connect(mnuregi[size_t(k)], &QAction::triggered, this, [this, k] { mnuregi_Click(k); });

@@ -59,7 +59,7 @@ public:
     QAction* mnusave;
     QAction* mnuclose;
     QAction* mnuexit;
-    std::array<QAction*, 22> mnuregi{};   // 0 "&English", 1-20 the Regional items, 21 "Add/Library"
+    std::array<QAction*, 22> mnuregi{};   // 0 "&English", 1-20 the Regional items, 21 "Add/&Library"
     std::array<QAction*, 3> mnuwords{};   // 1 "&Count Words", 2 "&Abbrs"
     std::array<QAction*, 4> mnufmt{};     // 1 "&Form", 2 "&Title", 3 "&Rows"
     std::array<QAction*, 3> mnuprint1{};  // 1 "&Form", 2 "&To Document"

@@ -76,7 +76,7 @@ void f0609lan::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const LanguagesLayout L = ArrangeLanguagesForm(sm, screenTwips());
-        placeTwips(this, L.form);
+        placeWindowTwips(this, L.form);  // a frame larger than the screen is kept inside it
         placeTwips(lblLabels1, L.title);
         setFontSize(lblLabels1, 12);
         plat::setStyle(lblLabels1, 1, true);

@@ -23,6 +23,7 @@ constexpr int32_t kRose = 0x8080FF, kRed = 0x0000FF, kWhite = 0xFFFFFF;  // #FF8
 f0610add::f0610add() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
     setObjectName(QStringLiteral("f0610add"));
     setWindowTitle(QStringLiteral("Language"));
+    plat::announceAsDialog(this);  // a pop-up that asks what to do with the language
     setBackColor(this, kRose);
     const char* captions[] = {"Add", "Library", "Cancel"};
     for (int k = 0; k < 3; ++k) {

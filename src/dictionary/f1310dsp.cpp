@@ -58,6 +58,11 @@ f1310dsp::f1310dsp() {
     picdarrow->setObjectName(QStringLiteral("picdarrow"));
     picdarrow->setToolTip(QStringLiteral("Next"));
     for (ClickLabel* a : {picuarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
+    // The title, the listing and the arrows show no caption of their own.
+    txttitle->setAccessibleName(QStringLiteral("Title"));
+    txtmsg->setAccessibleName(QStringLiteral("Data"));
+    picuarrow->setAccessibleName(picuarrow->toolTip());
+    picdarrow->setAccessibleName(picdarrow->toolTip());
     txtorv = plat::hiddenBox(body, QStringLiteral("txtorv"));
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));

@@ -28,6 +28,9 @@ QLineEdit* displayBox(QWidget* parent, const char* name) {
 f1217wte::f1217wte() : TestListForm(AppContext::current().selection(), AppContext::current().fileAidTable(), kWeekly) {
     txtclass = displayBox(body, "txtclass");
     txtsub = displayBox(body, "txtsub");
+    // The boxes show the book's class and subject with no caption beside them.
+    plat::nameAfter(txtclass, QStringLiteral("Class"));
+    plat::nameAfter(txtsub, QStringLiteral("Subject"));
     Form_Load();
 }
 

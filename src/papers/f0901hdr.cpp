@@ -124,6 +124,13 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
         const QString t = txthdg->toPlainText();
         if (t.size() > 3000) txthdg->setPlainText(t.left(3000));
     });
+    // The captions stand beside their boxes, with no buddy to name them.
+    txthdr->setAccessibleName(QStringLiteral("Headings"));
+    for (int i = 0; i <= 7; ++i) nameAfter(cmb1[size_t(i)], lbl[size_t(i)]->text());
+    nameAfter(cmbfsize, lbl[8]->text());
+    nameAfter(txtacode, lbl[9]->text());
+    nameAfter(txthdg, lbl[10]->text());
+    nameAfter(txtcmbno, lbl[11]->text());
     chkok = new QCheckBox(QStringLiteral("&Copy"), body);
     chkok->setObjectName(QStringLiteral("chkok"));
     chkok->setFont(labelFont);

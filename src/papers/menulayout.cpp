@@ -138,7 +138,8 @@ HeadingsLayout LayoutHeadingsForm(const ScreenMetrics& sm, const QSizeF& screen,
     const double hu = sm.HeightUnit, wu = sm.WidthUnit;
     const double R = rnd(1.5 * h);
     l.window = plat::centredIn(screen, sm.Width, sm.Height);
-    l.txthdr = {rnd((sm.Width - 55 * wu) / 2), 2 * wu, 55 * wu, 2 * hu};
+    // Tall enough for its large bold title; the rows below start lower still.
+    l.txthdr = {rnd((sm.Width - 55 * wu) / 2), 2 * wu, 55 * wu, 4 * hu};
     const double t0 = rnd(2 * wu + R + 3 * hu);
     auto row = [&](int k) { return t0 + k * R; };
     const double label = 1.5 * h;

@@ -346,6 +346,15 @@ const WindowCase kWindows[] = {
     {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { dictionary(u); u.click(S("Pronunciation 1")); }},
     {"Abbreviations", "ABBREVIATIONS", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Abbrs")); }},
     {"TotalWords", "TOTAL WORDS IN THE DICTIONARY", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Count Words")); }},
+    {"LanguagesMenu", "LANGUAGES MENU", [](WindowTable& u) { dictionary(u); u.menu(S("&Language|Add/&Library")); }},
+    {"LanguagePopUp", "Language",
+     [](WindowTable& u) {
+         dictionary(u);
+         u.menu(S("&Language|Add/&Library"));
+         u.waitForWindow(S("LANGUAGES MENU"));
+         u.click(S("1. 1. Regional01"));
+     }},
+    {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
     {"Books", "E-BOOKS", books},
     {"BooksFormat", "FORMAT", [](WindowTable& u) { books(u); u.menu(S("&Format|&Form")); }},
     {"ClassesMenu", "CLASSES MENU", [](WindowTable& u) { books(u); u.choose(S("Class"), S("Add/Remove")); }},
@@ -362,10 +371,26 @@ const WindowCase kWindows[] = {
          u.choose(S("Class"), u.sample.cls);
          u.choose(S("Subject"), S("Add/Remove"));
      }},
+    {"LessonsMenu", "LESSONS MENU", [](WindowTable& u) { u.booksWithSample(); u.choose(S("Lesson"), S("Add/Remove")); }},
+    {"QuestionMenus", "MENU",
+     [](WindowTable& u) {
+         u.booksWithSample();
+         u.choose(S("Lesson"), u.sample.les);
+         u.choose(S("Menu"), S("Add/Remove"));
+     }},
+    {"Examinations", "EXAMINATIONS ", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Examinations list")); }},
+    {"WeeklyTests", "WEEKLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Weekly Tests list")); }},
+    {"MonthlyTests", "MONTHLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Monthly Tests list")); }},
     {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
     {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
     {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
     {"ExamPaperMenu", "EXAM PAPER MENU", papers},
+    {"QuestionHeadings", "HEADINGS OF THE QUESTIONS",
+     [](WindowTable& u) {
+         papers(u);
+         u.choose(S("Class"), u.sample.cls);
+         u.click(S("PO 1"));
+     }},
     {"Teaching", "TAVRIN", teaching},
     {"TimeTable", "TAVRIN TIME TABLE", [](WindowTable& u) { teaching(u); u.menu(S("&File|&Open Tavrin File")); }},
     {"PasswordUtility", "PASSWORD", [](WindowTable&) { plat::Forms::show<fpwdlog>(); }},

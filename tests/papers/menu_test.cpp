@@ -72,7 +72,7 @@ TEST_F(MenuLayoutTest, TheHeadingsFormStandsInRowsOfOneAndAHalfLists) {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const HeadingsLayout l = LayoutHeadingsForm(sm, screen, 300);
-    EXPECT_EQ(l.txthdr, TwipsRect(5555, 154, 4235, 230));  // (15345 - 4235) / 2 = 5555
+    EXPECT_EQ(l.txthdr, TwipsRect(5555, 154, 4235, 460));  // (15345 - 4235) / 2 = 5555; 4 rows high, for its 15.75 pt bold title
     EXPECT_EQ(l.cmb1[1].top, 1399);                        // 154 + 450 + 345, then one row of 450
     EXPECT_EQ(l.cmb1[7].top, 1399 + 6 * 450);
     EXPECT_EQ(l.cmb1[1].left, 16 * 77 + 345);
