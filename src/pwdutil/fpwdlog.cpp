@@ -4,6 +4,7 @@
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keyboard.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
@@ -60,6 +61,7 @@ PwdLogLayout LayoutPwdLog(const QSizeF& screen, double menuBarHeight) {
 fpwdlog::fpwdlog() {
     setObjectName(QStringLiteral("fpwdlog"));
     setWindowTitle(QStringLiteral("PASSWORD"));
+    new plat::KeyboardConventions(this);
     auto* client = new QWidget(this);
     setCentralWidget(client);
     setBackColor(this, kTeal);

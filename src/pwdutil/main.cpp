@@ -3,7 +3,6 @@
 #include "platform/commandline.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/keyboard.h"
 
 #include <QApplication>
 #include <QFont>
@@ -19,7 +18,6 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(QStringLiteral("tornquil"));
     if (const auto status = plat::applyCommandLine(app.arguments(), description)) return *status;
     plat::installDesktopServices();
-    plat::installKeyboardConventions();
     // The face and size the window was laid out for; drawn with a similar installed face.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     plat::Forms::show<fpwdlog>();

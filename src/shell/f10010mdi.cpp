@@ -2,6 +2,7 @@
 
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keyboard.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -9,6 +10,7 @@
 f10010mdi::f10010mdi() {
     setObjectName(QStringLiteral("f10010mdi"));
     setWindowTitle(QStringLiteral(" WELCOME TO TAVRIN"));
+    new plat::KeyboardConventions(this);
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
     // The application-workspace colour of the desktop.

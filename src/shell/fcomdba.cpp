@@ -43,7 +43,7 @@ fcomdba::fcomdba() : TableWindow(QStringLiteral("fcomdba"), QStringLiteral("FILE
     lblcurdrv = new QLabel(QStringLiteral("Current Drive:"), client());
     lblcurdrv->setObjectName(QStringLiteral("lblcurdrv"));
     txtcurdrv = tables::box(client(), QStringLiteral("txtcurdrv"), 4);
-    FileAidTable& t = AppContext::current().fileAidTable();
+    FileAidTable& t = m_ctx.fileAidTable();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
         txt.push_back(rowBox("txt", r, folderWidth(r), [&t](int row, const QString& s) { t.setTxt(row, s); }));
         txtrecl.push_back(rowBox("txtrecl", r, lengthWidth(r), [&t](int row, const QString& s) { t.setTxtrecl(row, s); }));
@@ -75,14 +75,14 @@ void fcomdba::Form_Load() {
         }
         setWindowState(Qt::WindowMaximized);
         mnucd->setEnabled(false);
-        AppContext::current().fileAidTable().takeLoadCopy();
+        m_ctx.fileAidTable().takeLoadCopy();
         showTable();
         return 0;
     });
 }
 
 void fcomdba::showTable() {
-    const FileAidTable& t = AppContext::current().fileAidTable();
+    const FileAidTable& t = m_ctx.fileAidTable();
     for (int r = 0; r < FileAidTable::kRows; ++r) {
         tables::showText(txt[r], t.txt(r));
         tables::showText(txtrecl[r], t.txtrecl(r));
@@ -92,25 +92,25 @@ void fcomdba::showTable() {
     tables::showText(txtnewdrv, t.txtnewdrv());
 }
 
-void fcomdba::mnumdpf_Click() { MakeDefaultPathFile(AppContext::current().fileAidTable()); }
+void fcomdba::mnumdpf_Click() { MakeDefaultPathFile(m_ctx.fileAidTable()); }
 
 void fcomdba::mnuopenpf_Click() {
-    if (OpenPathFile(AppContext::current().fileAidTable()) == 0) mnucd->setEnabled(true);
+    if (OpenPathFile(m_ctx.fileAidTable()) == 0) mnucd->setEnabled(true);
     showTable();
 }
 
 void fcomdba::mnusavepf_Click() {
-    if (SavePathFile(AppContext::current().fileAidTable()) == 0) mnucd->setEnabled(false);
+    if (SavePathFile(m_ctx.fileAidTable()) == 0) mnucd->setEnabled(false);
 }
 
 void fcomdba::mnucd_Click() {
-    ChangePathFileDrive(AppContext::current().fileAidTable());
+    ChangePathFileDrive(m_ctx.fileAidTable());
     showTable();
 }
 
 void fcomdba::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
 
 void fcomdba::resetTable() {
-    disconnect(&AppContext::current().fileAidTable(), nullptr, this, nullptr);
-    AppContext::current().fileAidTable().reset();
+    disconnect(&m_ctx.fileAidTable(), nullptr, this, nullptr);
+    m_ctx.fileAidTable().reset();
 }

@@ -62,7 +62,7 @@ fcomdba1::fcomdba1() : TableWindow(QStringLiteral("fcomdba1"), QStringLiteral("E
     for (int i = 0; i < 5; ++i) lblhdr[i] = label(plat::controlName("lblhdr", i), captions[i]);
     lblcdate = label(QStringLiteral("lblcdate"), QStringLiteral("Copied  Date"));
 
-    EBooksTable& t = AppContext::current().ebooksTable();
+    EBooksTable& t = m_ctx.ebooksTable();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
         txtdbfsno[r] = rowBox("txtdbfsno", r, kSno.maxLength, [&t](int row, const QString& s) { t.setTxtdbfsno(row, s); });
         txtdbffc[r] = rowBox("txtdbffc", r, kCode.maxLength, [&t](int row, const QString& s) { t.setTxtdbffc(row, s); });
@@ -132,7 +132,7 @@ void fcomdba1::Form_Load() {
 }
 
 void fcomdba1::showTable() {
-    const EBooksTable& t = AppContext::current().ebooksTable();
+    const EBooksTable& t = m_ctx.ebooksTable();
     for (int r = EBooksTable::kFirstRow; r <= EBooksTable::kLastRow; ++r) {
         tables::showText(txtdbfsno[r], t.txtdbfsno(r));
         tables::showText(txtdbffc[r], t.txtdbffc(r));
@@ -142,4 +142,4 @@ void fcomdba1::showTable() {
     }
 }
 
-void fcomdba1::resetTable() { AppContext::current().ebooksTable().reset(); }
+void fcomdba1::resetTable() { m_ctx.ebooksTable().reset(); }

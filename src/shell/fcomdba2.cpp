@@ -35,7 +35,7 @@ fcomdba2::fcomdba2() : TableWindow(QStringLiteral("fcomdba2"), QStringLiteral("F
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
     txtnewdrv = tables::box(client(), QStringLiteral("txtnewdrv"), 4);
     txtnewdrv->setText(QStringLiteral("C:"));
-    FoldersTable& t = AppContext::current().foldersTable();
+    FoldersTable& t = m_ctx.foldersTable();
     // A change takes effect at the next read of the table; nothing else happens.
     for (int r = 0; r < FoldersTable::kRows; ++r) {
         txt.push_back(rowBox("txt", r, folderWidth(r), [&t](int row, const QString& s) { t.setTxt(row, s); }));
@@ -62,36 +62,36 @@ void fcomdba2::Form_Load() {
         }
         setWindowState(Qt::WindowMaximized);
         mnucd->setEnabled(false);
-        AppContext::current().foldersTable().takeLoadCopy();
+        m_ctx.foldersTable().takeLoadCopy();
         showTable();
         return 0;
     });
 }
 
 void fcomdba2::showTable() {
-    const FoldersTable& t = AppContext::current().foldersTable();
+    const FoldersTable& t = m_ctx.foldersTable();
     for (int r = 0; r < FoldersTable::kRows; ++r) {
         tables::showText(txt[r], t.txt(r));
         tables::showText(txtrecl[r], t.txtrecl(r));
     }
 }
 
-void fcomdba2::mnumdpf_Click() { MakeDefaultDriveFile(AppContext::current().foldersTable()); }
+void fcomdba2::mnumdpf_Click() { MakeDefaultDriveFile(m_ctx.foldersTable()); }
 
 void fcomdba2::mnuopenpf_Click() {
-    if (OpenDriveFile(AppContext::current().foldersTable()) == 0) mnucd->setEnabled(true);
+    if (OpenDriveFile(m_ctx.foldersTable()) == 0) mnucd->setEnabled(true);
     showTable();
 }
 
 void fcomdba2::mnusavepf_Click() {
-    if (SaveDriveFile(AppContext::current().foldersTable()) == 0) mnucd->setEnabled(false);
+    if (SaveDriveFile(m_ctx.foldersTable()) == 0) mnucd->setEnabled(false);
 }
 
 void fcomdba2::mnucd_Click() {
-    AppContext::current().foldersTable().setTxt(26, plat::trimBlanks(txtnewdrv->text()));
+    m_ctx.foldersTable().setTxt(26, plat::trimBlanks(txtnewdrv->text()));
     showTable();
 }
 
 void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
 
-void fcomdba2::resetTable() { AppContext::current().foldersTable().reset(); }
+void fcomdba2::resetTable() { m_ctx.foldersTable().reset(); }

@@ -3,6 +3,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 
 #include <QCloseEvent>
 
@@ -49,7 +50,7 @@ void showText(QLineEdit* e, const QString& text) {
 
 using namespace tables;
 
-TableWindow::TableWindow(const QString& name, const QString& caption) {
+TableWindow::TableWindow(const QString& name, const QString& caption) : m_ctx(AppContext::current()) {
     setObjectName(name);
     setWindowTitle(caption);
     fixedBorder(this);

@@ -4,6 +4,8 @@
 #include "platform/ui/twips.h"
 #include "suite/types.h"
 
+class AppContext;
+
 #include <QAction>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -47,6 +49,7 @@ public:
 
 protected:
     TableWindow(const QString& name, const QString& caption);
+    AppContext& m_ctx;  // the table the window shows lives here
     QWidget* client() const { return m_client; }
     // A box of the table named name(row); what the user types is the table's value from that
     // moment on.

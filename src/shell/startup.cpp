@@ -6,13 +6,11 @@
 #include "platform/commandline.h"
 #include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
-#include "platform/ui/keyboard.h"
 
 #include <QApplication>
 #include <QScreen>
 
 f10010mdi* StartKolvatra() {
-    plat::installKeyboardConventions();
     f10010mdi* main = plat::Forms::get<f10010mdi>();
     // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
     if (const QScreen* sc = QGuiApplication::primaryScreen()) main->setGeometry(sc->availableGeometry());

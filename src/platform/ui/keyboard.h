@@ -1,7 +1,16 @@
 #pragma once
-// The keyboard conventions every window of the programs shares, installed once on the
-// application: Enter presses the focused button (a push button without a dialog to make it a
-// default button, or a picture button, answers Space alone otherwise).
+// The keyboard conventions every window of a program shares, kept by its main window for as
+// long as it lives: Enter presses the focused button (a push button without a dialog to make it
+// a default button, or a picture button, answers Space alone otherwise).
+#include <QObject>
+
 namespace plat {
-void installKeyboardConventions();
-}
+class KeyboardConventions : public QObject {
+public:
+    explicit KeyboardConventions(QObject* owner);
+    ~KeyboardConventions() override;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+};
+} // namespace plat
