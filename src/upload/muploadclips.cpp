@@ -66,14 +66,7 @@ namespace {
 // Walks the editor's lines (each with its line end) and rebuilds the text: number(line,
 // counter) gives a line's new text and says whether it counts.
 template <class Rule> int16_t renumber(UploadForm& f, Rule rule) {
-    MessageRecord m;
-    return Trapped(m, "01:31", trap::message(), [&]() -> int16_t {
-        f.cmberrpno.clear();
-        const QString t = rtrimBlanks(f.txtmsg);
-        if (t.isEmpty()) {
-            PopUpMessage(QStringLiteral("Please Enter Data"));
-            return 1;
-        }
+    return RewriteUploadText(f, [&](const QString& t) -> int16_t {
         QString out;
         int counter = 0, pos = 0;
         while (pos < t.size()) {

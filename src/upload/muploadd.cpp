@@ -706,7 +706,7 @@ int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind) {
     });
 }
 
-int16_t CheckUploadText(UploadForm& f) {
+int16_t mupload::RewriteUploadText(UploadForm& f, const std::function<int16_t(const QString&)>& edit) {
     MessageRecord m;
     return Trapped(m, "01:31", trap::message(), [&]() -> int16_t {
         f.cmberrpno.clear();
@@ -715,6 +715,12 @@ int16_t CheckUploadText(UploadForm& f) {
             PopUpMessage(QStringLiteral("Please Enter Data"));
             return 1;
         }
+        return edit(t);
+    });
+}
+
+int16_t CheckUploadText(UploadForm& f) {
+    return RewriteUploadText(f, [&](const QString& t) -> int16_t {
         QString rebuilt;
         int lines = 0, pos = 0, lineNo = 0;
         while (pos < t.size()) {

@@ -37,6 +37,10 @@ struct TextLine {
 };
 TextLine lineAt(QStringView t, int pos);
 
+// The editor's text made over by `edit`, which is given it with its trailing blanks taken off;
+// an empty editor asks for data instead. Errors are trapped and said as the text checks' own.
+int16_t RewriteUploadText(UploadForm& f, const std::function<int16_t(const QString&)>& edit);
+
 // Blanks for the widest text field; the blank work page's fields point into them, so copying a
 // blank page touches no counts and allocates nothing, and a field still pointing here is blank.
 inline constexpr std::array<char16_t, R::wLineText> kBlankChars = [] {
