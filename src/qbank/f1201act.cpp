@@ -23,7 +23,7 @@ public:
     void setCell(int column, int row, const QString& text) override {
         m_f.txt.at(size_t(column)).at(size_t(row))->setText(text);
     }
-    void setRowCaption(int row, const QString& caption) override { m_f.chk1.at(size_t(row))->setText(caption); }
+    void setRowCaption(int row, const QString& caption) override { m_f.setRowCaption(row, caption); }
     void setGrandTotal(const QString& text) override { m_f.txtgtot->setText(text); }
 
 private:
@@ -113,7 +113,7 @@ void f1201act::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         m_layout = LayoutQuestionBank(sm, screenTwips());
-        placeTwips(this, m_layout.window);
+        placeWindowTwips(this, m_layout.window);  // as large as the screen: kept inside it, frame and all
         placeTwips(vsc, m_layout.vsc);
         for (int i = 0; i <= 52; ++i) setFontSize(chk1[size_t(i)], 10);
         for (int i = 1; i <= 26; ++i) setFontSize(lbl[size_t(i)], 10);
@@ -131,6 +131,47 @@ void f1201act::Form_Load() {
         updateScrollRange();
         return 0;
     });
+    for (int c = 1; c <= 25; ++c) nameColumn(c);
+    for (int r = 1; r <= 52; ++r) nameAfter(chk1[size_t(r)], rowName(r));
+    nameAfter(txtgtot, lbl[0]->text());
+}
+
+void f1201act::setRowCaption(int row, const QString& caption) {
+    chk1.at(size_t(row))->setText(caption);
+    nameRow(row);
+}
+
+void f1201act::setLessonHeader(int column, const QString& caption, const QString& tip) {
+    lbl.at(size_t(column))->setText(caption);
+    lbl.at(size_t(column))->setToolTip(tip);
+    nameColumn(column);
+}
+
+// A row without a menu shows only its number ("19."); it is read as "Menu 19".
+QString f1201act::rowName(int row) const {
+    const QString caption = chk1.at(size_t(row))->text().trimmed();
+    if (caption.isEmpty() || caption == QString::number(row) + u'.') return QStringLiteral("Menu %1").arg(row);
+    return caption;
+}
+
+// A column is read by the lesson number on its header, or its place before the headers are written.
+QString f1201act::lessonName(int column) const {
+    const QString caption = lbl.at(size_t(column))->text().trimmed();
+    return QStringLiteral("Lesson %1").arg(caption.isEmpty() ? QString::number(column) : caption);
+}
+
+// A count box is read as its column and row, "Lesson 2, 3. Nouns"; box 0 as "Lesson 2, Totals".
+QString f1201act::cellName(int column, int row) const {
+    return lessonName(column) + QStringLiteral(", ") + (row == 0 ? lbl[26]->text() : rowName(row));
+}
+
+void f1201act::nameRow(int row) {
+    nameAfter(chk1.at(size_t(row)), rowName(row));
+    for (int c = 1; c <= 25; ++c) nameAfter(txt[size_t(c)][size_t(row)], cellName(c, row));
+}
+
+void f1201act::nameColumn(int column) {
+    for (int r = 0; r <= 52; ++r) nameAfter(txt[size_t(column)][size_t(r)], cellName(column, r));
 }
 
 void f1201act::placeRows() {

@@ -42,6 +42,9 @@ public:
     void vsc_Change();
 
     QuestionBankGrid& grid() const;
+    // Captions that also rename, for a screen reader, the count boxes of their row or column.
+    void setRowCaption(int row, const QString& caption);
+    void setLessonHeader(int column, const QString& caption, const QString& tip);
 
 signals:
     // Picker mode: menu row `row` was clicked; lessonTip is the first column's lesson and
@@ -55,6 +58,11 @@ private:
     void Form_Load();
     void placeRows();
     void updateScrollRange();
+    QString rowName(int row) const;
+    QString lessonName(int column) const;
+    QString cellName(int column, int row) const;
+    void nameRow(int row);
+    void nameColumn(int column);
     QuestionBankLayout m_layout;
     std::unique_ptr<QuestionBankGrid> m_grid;
     bool m_closing = false;

@@ -588,8 +588,7 @@ int16_t f1203qab::SetBankLessonLabels(f1201act& bank) {
     return Trapped("qab:07", trap::box(QStringLiteral("LessonsListNotFound")), [&]() -> int16_t {
         for (int i = 0; i < qMin(cmbuno->count(), kBankColumns); ++i) {
             const BankLessonLabel label = BankLabelOf(cmbuno->itemText(i));
-            bank.lbl.at(size_t(i + 1))->setText(label.caption);
-            bank.lbl.at(size_t(i + 1))->setToolTip(label.tip);
+            bank.setLessonHeader(i + 1, label.caption, label.tip);
         }
         return 0;
     });

@@ -50,12 +50,15 @@ QuestionBankLayout LayoutQuestionBank(const ScreenMetrics& sm, const QSizeF& scr
     l.window = {(screen.width() - sm.Width) / 2.0, (screen.height() - sm.Height) / 2.0, sm.Width, sm.Height};
     const double vw = sm.ScrollBarWidth;
     l.vsc = {l.window.left + l.window.width - 1.5 * vw, 0, vw, l.window.top + sm.ScrollBarHeight};
-    for (size_t i = 0; i <= 52; ++i) l.chk1[i] = {5 * wu, 0, 20 * wu, 4 * hu};
+    // The menu column is wide enough for the longest standard menu's caption at 10 points
+    // ("25. SelfAssessment") on a 1024-pixel screen: it starts 1 wu from the edge and the lesson
+    // columns stand 0.75 wu apart, so the grid still ends short of the scroll bar.
+    for (size_t i = 0; i <= 52; ++i) l.chk1[i] = {wu, 0, 30 * wu, 4 * hu};
     const double h = l.chk1[0].height, w = rnd(5.5 * wu);
     double x = right(l.chk1[0]) + wu;
     for (int i = 1; i <= 26; ++i) {
         l.lbl[size_t(i)] = {x, 0, w, h};
-        x = rnd(w + x + wu);
+        x = rnd(w + x + 0.75 * wu);
         if (i % 5 == 0 && i <= 20) x = rnd(1.5 * wu + x);
     }
     l.lbl[26].left = l.chk1[52].left;

@@ -384,6 +384,13 @@ const WindowCase kWindows[] = {
     {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
     {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
     {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
+    {"QuestionBank", "QUESTION BANK",
+     [](WindowTable& u) {
+         u.booksWithSample();
+         u.menu(S("&Revision"));
+         u.waitForWindow(S("PREPARATION FOR EXAMINATION"));
+         u.menu(S("&Menu|&QuestionBank"));
+     }},
     {"ExamPaperMenu", "EXAM PAPER MENU", papers},
     {"QuestionHeadings", "HEADINGS OF THE QUESTIONS",
      [](WindowTable& u) {

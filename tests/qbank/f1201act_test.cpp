@@ -5,13 +5,19 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/twips.h"
 #include "qbank/f1201act.h"
+#include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 
+#include <QAccessible>
 #include <QMenuBar>
+#include <QStyleOptionButton>
 
 using namespace plat;
 
-class BankFormTest : public QbankTest {};
+class BankFormTest : public QbankTest {
+protected:
+    static QString readName(QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); }
+};
 
 TEST_F(BankFormTest, RowsStandOnTheirPitchAndScrollingReachesTheGrandTotal) {
     f1201act* bank = Forms::show<f1201act>();
@@ -59,4 +65,46 @@ TEST_F(BankFormTest, AllTotalsTicksItsRowsAndSaysTheTotalsAreNotLoaded) {
     EXPECT_EQ(popup->shown.size(), 1);
     bank->mnuclose->trigger();
     EXPECT_FALSE(Forms::isLoaded<f1201act>());
+}
+
+// On the test screen (1024 x 768 pixels) every standard menu's caption shows whole beside its
+// tick box, the rows below the first screenful too.
+TEST_F(BankFormTest, EveryStandardMenuCaptionFitsItsRow) {
+    f1201act* bank = Forms::show<f1201act>();
+    for (int r = 1; r <= 52; ++r) {
+        QString code, name;
+        GetMenuName(int16_t(r), code, name);
+        bank->grid().setRowCaption(r, QStringLiteral("%1. %2").arg(r).arg(name));
+        QCheckBox* row = bank->chk1[size_t(r)];
+        QStyleOptionButton opt;
+        opt.initFrom(row);
+        opt.text = row->text();
+        const int room = row->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, row).width();
+        EXPECT_LE(row->fontMetrics().horizontalAdvance(row->text()), room) << row->text().toStdString();
+    }
+    EXPECT_LT(bank->txt[25][1]->geometry().right(), bank->vsc->geometry().left());
+}
+
+// A count box is read by its lesson column and menu row, and follows the captions as they are
+// written; the totals and the grand total by their captions.
+TEST_F(BankFormTest, CountBoxesAreNamedByLessonAndMenu) {
+    f1201act* bank = Forms::show<f1201act>();
+    EXPECT_EQ(readName(bank->txt[2][5]), "Lesson 2, Menu 5");
+    EXPECT_EQ(readName(bank->chk1[5]), "Menu 5");
+    EXPECT_EQ(readName(bank->txt[7][0]), "Lesson 7, Totals");
+    EXPECT_EQ(readName(bank->txtgtot), "Grand Total");
+    bank->grid().setRowCaption(5, "5. Nouns");
+    bank->grid().setRowCaption(19, "19.");  // a row without a menu
+    bank->setLessonHeader(2, "4", "4. Animals");
+    EXPECT_EQ(readName(bank->txt[2][5]), "Lesson 4, 5. Nouns");
+    EXPECT_EQ(readName(bank->txt[25][5]), "Lesson 25, 5. Nouns");
+    EXPECT_EQ(readName(bank->chk1[5]), "5. Nouns");
+    EXPECT_EQ(readName(bank->txt[2][19]), "Lesson 4, Menu 19");
+    EXPECT_EQ(readName(bank->chk1[19]), "Menu 19");
+    EXPECT_EQ(readName(bank->txt[2][0]), "Lesson 4, Totals");
+    EXPECT_EQ(bank->lbl[2]->text(), "4");
+    EXPECT_EQ(bank->lbl[2]->toolTip(), "4. Animals");
+    // A count written into a box leaves its name as it was.
+    bank->txt[2][5]->setText("3");
+    EXPECT_EQ(readName(bank->txt[2][5]), "Lesson 4, 5. Nouns");
 }

@@ -11,6 +11,7 @@
 #include "qbank/m1203qab.h"
 #include "widgettools.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QTest>
@@ -382,6 +383,8 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
     EXPECT_EQ(bank->txt[1][0]->text(), "9");
     EXPECT_EQ(bank->txtgtot->text(), "14");
     EXPECT_EQ(bank->chk1[3]->text(), "3. " + menu3Name);
+    // A screen reader reads each count by the lesson and menu it stands for.
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(bank->txt[2][3])->text(QAccessible::Name), "Lesson 2, 3. " + menu3Name);
     form->chkimp->setChecked(true);
     form->mnuqbank->trigger();
     EXPECT_EQ(bank->txt[1][1]->text(), "1");

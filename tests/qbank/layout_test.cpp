@@ -52,22 +52,26 @@ TEST_F(QabLayoutTest, PreparationControlsStandOnTheWorkedPlaces) {
 TEST_F(QabLayoutTest, BankRowsAndColumnsFollowTheirPitch) {
     const QuestionBankLayout l = LayoutQuestionBank(metrics(), screen);
     EXPECT_EQ(l.window, TwipsRect(7.5, 6, 15345, 11508));
-    for (int r : {0, 1, 52}) EXPECT_EQ(l.chk1[size_t(r)], TwipsRect(385, 460 + 575 * r, 1540, 460)) << r;
+    // The menu column 1 wu from the edge and 30 wu wide (2310 twips, 154 pixels here), so that
+    // "25. SelfAssessment" at 10 points fits beside its tick box.
+    for (int r : {0, 1, 52}) EXPECT_EQ(l.chk1[size_t(r)], TwipsRect(77, 460 + 575 * r, 2310, 460)) << r;
     EXPECT_EQ(l.chk1[52].top, 264 * 115);
-    EXPECT_EQ(l.lbl[26], TwipsRect(385, 269 * 115, 1540, 460));
-    EXPECT_EQ(l.lbl[0], TwipsRect(385, 274 * 115, 1540, 460));
-    // 5.5 wu is 423.5, which rounds to the even 424; the fifth column's gap adds 1.5 wu.
+    EXPECT_EQ(l.lbl[26], TwipsRect(77, 269 * 115, 2310, 460));
+    EXPECT_EQ(l.lbl[0], TwipsRect(77, 274 * 115, 2310, 460));
+    // 5.5 wu is 423.5, which rounds to the even 424; the columns stand 0.75 wu (57.75) apart,
+    // the fifth column's gap adds 1.5 wu (4874 + 115.5 rounds to the even 4990).
     const struct {
         int column;
         double left;
-    } columns[] = {{1, 2002}, {2, 2503}, {5, 4006}, {6, 4622}, {11, 7242}, {16, 9862}, {21, 12482}, {25, 14486}};
+    } columns[] = {{1, 2464}, {2, 2946}, {5, 4392}, {6, 4990}, {11, 7516}, {16, 10042}, {21, 12568}, {25, 14496}};
     for (const auto& c : columns) {
         EXPECT_EQ(l.lbl[size_t(c.column)], TwipsRect(c.left, 460, 424, 460)) << c.column;
         EXPECT_EQ(l.txt[size_t(c.column)][3], TwipsRect(c.left, 460 + 575 * 3, 424, 460)) << c.column;
         EXPECT_EQ(l.txt[size_t(c.column)][0].top, 269 * 115) << c.column;
     }
-    EXPECT_EQ(l.txtgtot, TwipsRect(4006, 274 * 115, 4 * 424, 460));
+    EXPECT_EQ(l.txtgtot, TwipsRect(4392, 274 * 115, 4 * 424, 460));
     EXPECT_EQ(l.vsc.left, 7.5 + 15345 - 1.5 * 270);
+    EXPECT_LT(l.lbl[25].left + l.lbl[25].width, l.vsc.left);  // the last column short of the scroll bar
     EXPECT_EQ(l.vsc.height, 6 + 9206);
     const bool peach[] = {true, true, true, true, true, false, false, false, false, false, true};
     for (int c = 1; c <= 11; ++c) EXPECT_EQ(PeachBankColumn(c), peach[c - 1]) << c;
