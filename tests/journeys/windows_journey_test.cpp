@@ -352,7 +352,7 @@ const WindowCase kWindows[] = {
          dictionary(u);
          u.menu(S("&Language|Add/&Library"));
          u.waitForWindow(S("LANGUAGES MENU"));
-         u.click(S("1. 1. Regional01"));
+         u.click(S("1. Regional01"));
      }},
     {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
     {"Books", "E-BOOKS", books},
