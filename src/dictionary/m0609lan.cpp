@@ -15,7 +15,12 @@ using namespace plat;
 namespace {
 QString languagesFile() { return QString::fromLatin1(lang::kFile); }
 
-QString checkCaption(int i, const QString& name) { return trimBlanks(QString::number(i) + QStringLiteral(". ") + trimBlanks(name)); }
+// A language's number before its name, once: the default names carry theirs ("7. Regional07").
+QString numbered(int i, const QString& name) {
+    const QString number = QString::number(i) + QStringLiteral(". ");
+    return name.startsWith(number) ? name : number + name;
+}
+QString checkCaption(int i, const QString& name) { return trimBlanks(numbered(i, trimBlanks(name))); }
 
 // The media roots the regional folders are made under; the E-DICTIONARY and the READER read
 // them through DictMediaFolder, so the folders are found where they were made.
@@ -95,7 +100,7 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
             r.Name = fixedWidth(name, SubjectListRecord::wName);
             r.ListSize = lang::kLanguages;
             if (!f.write(i, r.encode())) fail(f.error());
-            form.setCaption(i, QString::number(i) + QStringLiteral(". ") + name);
+            form.setCaption(i, numbered(i, name));
             form.setEditVisible(i, false);
         }
         return 0;

@@ -20,7 +20,8 @@ constexpr int kLanguages = 52;
 int16_t MakeDefaultLanguages();
 // Code "regio" + nn and name "Regional" + nn for 1 to 52; "regio" and no name otherwise.
 int16_t DefaultLanguageName(int16_t i, QString& code, QString& name);
-// The 52 names into the edit boxes, "i. name" into the check boxes; a missing file reads nothing.
+// The 52 names into the edit boxes, "i. name" into the check boxes (a name that starts with its
+// own "i. ", as the default ones do, as it is); a missing file reads nothing.
 int16_t LoadLanguages(FileInfo& fi, ListRowsView& languagesForm);
 // The edit boxes' names into the file (nothing else of a record changes), the captions
 // renewed and the edit boxes hidden; a missing file is only reported.

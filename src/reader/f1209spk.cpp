@@ -44,6 +44,11 @@ WordGridSize SizeWordGrid(const ScreenMetrics& sm, const QSizeF& screen) {
     return S;
 }
 
+void FitWordGridBars(const ScreenMetrics& sm, WordGridSize& S, double shownWidth) {
+    S.vsc.left = shownWidth - 1.5 * sm.ScrollBarWidth;
+    S.hsc.width = S.vsc.left;
+}
+
 WordGridRows PlaceWordGridRows(const ScreenMetrics& sm, double hscHeight, double cellHeight, int vscValue) {
     WordGridRows R;
     const double hu = sm.HeightUnit, gap = whole(0.6 * hu);
@@ -68,6 +73,17 @@ WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int 
     return C;
 }
 
+double WordGridViewWidth(const ScreenMetrics& sm, const WordGridSize& S, double shownWidth) {
+    const double limit = std::min(shownWidth, S.vsc.left);
+    const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 0);
+    double width = limit;  // not one column fits: all the room there is
+    for (size_t c = 1; c <= WordMediaGrid::kColumns && C.cell[c] + S.cellWidth <= limit; ++c) {
+        const double gap = c < WordMediaGrid::kColumns ? C.cell[c + 1] - C.cell[c] - S.cellWidth : 0;
+        width = std::min(limit, C.cell[c] + S.cellWidth + gap / 2);
+    }
+    return width;
+}
+
 WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& S, const QSizeF& shown) {
     WordGridScroll out;
     const WordGridRows R = PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 0);
@@ -75,7 +91,7 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
     out.vscMax = int(std::max(0.0, std::ceil(bottom - shown.height())));
     const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 0);
     const double right = C.cell[WordMediaGrid::kColumns] + S.cellWidth + sm.WidthUnit;
-    out.hscMax = int(std::max(0.0, std::ceil(right - std::min(shown.width(), S.vsc.left))));
+    out.hscMax = int(std::max(0.0, std::ceil(right - WordGridViewWidth(sm, S, shown.width()))));
     return out;
 }
 
@@ -121,6 +137,8 @@ f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
+    view = new QWidget(body);
+    view->setObjectName(QStringLiteral("view"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -131,27 +149,32 @@ f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     connect(mnuhelp, &QAction::triggered, this, &f1209spk::mnuhelp_Click);
 
-    lblhdr = new QLabel(body);
+    lblhdr = new QLabel(view);
     lblhdr->setObjectName(QStringLiteral("lblhdr"));
     lblhdr->setAlignment(Qt::AlignCenter);
     lblhdr->setWordWrap(true);
     plat::setFontSize(lblhdr, 12);
     plat::setStyle(lblhdr, 1, true);
     for (int c = 1; c <= WordMediaGrid::kColumns; ++c) {
-        lbl[size_t(c)] = new QLabel(QString::number(c), body);
+        lbl[size_t(c)] = new QLabel(QString::number(c), view);
         lbl[size_t(c)]->setObjectName(controlName("lbl", c));
         lbl[size_t(c)]->setAlignment(Qt::AlignCenter);
     }
     for (int r = 1; r <= WordMediaGrid::kRows; ++r) {
-        txt0[size_t(r)] = new QLineEdit(QString::number(r), body);
+        txt0[size_t(r)] = new QLineEdit(QString::number(r), view);
         txt0[size_t(r)]->setObjectName(controlName("txt0", r));
+        txt0[size_t(r)]->setAccessibleName(QStringLiteral("Row %1 number").arg(r));
         txt0[size_t(r)]->setAlignment(Qt::AlignCenter);
         // Only numbers: the first word's cell, not row 1's number, takes the focus.
         txt0[size_t(r)]->setFocusPolicy(Qt::NoFocus);
     }
     for (int i = 1; i <= WordMediaGrid::kCells; ++i) {
-        auto* t = new QLineEdit(body);
+        auto* t = new QLineEdit(view);
         t->setObjectName(controlName("txt", i));
+        // Read out by place, as the row numbers and column numbers show it.
+        t->setAccessibleName(QStringLiteral("Row %1 word %2")
+                                 .arg((i - 1) / WordMediaGrid::kColumns + 1)
+                                 .arg((i - 1) % WordMediaGrid::kColumns + 1));
         t->setMaxLength(30);
         plat::setFontSize(t, 8);
         t->setProperty(kIndex, i);
@@ -188,7 +211,7 @@ void f1209spk::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         m_size = SizeWordGrid(sm, screenTwips());
-        placeTwips(this, m_size.window);
+        placeWindowTwips(this, m_size.window);  // a screen-sized window keeps its frame on the screen
         placeTwips(vsc, m_size.vsc);
         placeTwips(hsc, m_size.hsc);
         return 0;
@@ -206,7 +229,13 @@ void f1209spk::setScrollRanges() {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const QSizeF shown(body->width() * kTwipsPerPixel, body->height() * kTwipsPerPixel);
+    FitWordGridBars(sm, m_size, shown.width());
+    placeTwips(vsc, m_size.vsc);
+    placeTwips(hsc, m_size.hsc);
     const WordGridScroll range = WordGridScrollRange(sm, m_size, shown);
+    // The view starts under the horizontal bar; what scrolls keeps its place in the window.
+    const double top = m_size.hsc.height;
+    placeTwips(view, {0, top, WordGridViewWidth(sm, m_size, shown.width()), std::max(0.0, shown.height() - top)});
     // A value beyond the new end moves back to it, and the cells with it.
     vsc->setMaximum(range.vscMax);
     hsc->setMaximum(range.hscMax);
@@ -251,17 +280,15 @@ void f1209spk::hsc_Change() {
 
 void f1209spk::placeCells() {
     const WordGridSize& S = m_size;
-    placeTwips(lblhdr, {m_cols.lblhdr, m_rows.lblhdr, S.lblhdrWidth, S.lblhdrHeight});
-    for (size_t c = 1; c <= WordMediaGrid::kColumns; ++c)
-        placeTwips(lbl[c], {m_cols.lbl[c], m_rows.lbl, S.lblWidth, S.lblHeight});
+    // Laid out in the window's body; the view holds them from its own top.
+    const auto place = [top = view->y()](QWidget* w, const TwipsRect& r) { w->setGeometry(toPixels(r).translated(0, -top)); };
+    place(lblhdr, {m_cols.lblhdr, m_rows.lblhdr, S.lblhdrWidth, S.lblhdrHeight});
+    for (size_t c = 1; c <= WordMediaGrid::kColumns; ++c) place(lbl[c], {m_cols.lbl[c], m_rows.lbl, S.lblWidth, S.lblHeight});
     for (size_t r = 1; r <= WordMediaGrid::kRows; ++r) {
-        placeTwips(txt0[r], {m_cols.txt0, m_rows.row[r], S.txt0Width, S.cellHeight});
+        place(txt0[r], {m_cols.txt0, m_rows.row[r], S.txt0Width, S.cellHeight});
         for (size_t c = 1; c <= WordMediaGrid::kColumns; ++c)
-            placeTwips(txt[WordMediaGrid::kColumns * (r - 1) + c], {m_cols.cell[c], m_rows.row[r], S.cellWidth, S.cellHeight});
+            place(txt[WordMediaGrid::kColumns * (r - 1) + c], {m_cols.cell[c], m_rows.row[r], S.cellWidth, S.cellHeight});
     }
-    // The bars stay over what scrolls under them.
-    hsc->raise();
-    vsc->raise();
 }
 
 bool f1209spk::eventFilter(QObject* watched, QEvent* event) {

@@ -27,6 +27,11 @@ struct WordGridSize {
 };
 WordGridSize SizeWordGrid(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
+// The bars keep to the right edge of what the window shows (a screen-sized window, maximised
+// inside its frame, shows a little less than the screen): the vertical one 1.5 bar widths inside
+// it, the horizontal one up to the vertical one.
+void FitWordGridBars(const ScreenMetrics& sm, WordGridSize& size, double shownWidth);
+
 // Tops: the header, the column numbers and the 25 rows (row numbers and cells share a row's
 // top), all lifted by the vertical scroll value.
 struct WordGridRows {
@@ -43,9 +48,14 @@ struct WordGridCols {
 };
 WordGridCols PlaceWordGridCols(const ScreenMetrics& sm, double lblhdrWidth, int hscValue);
 
+// The width of the grid's view: the whole columns that fit left of the vertical bar (and of
+// the window's right edge) when the grid is not scrolled, ending half a column gap after the last
+// of them, so the window opens with no column cut or under the bar.
+double WordGridViewWidth(const ScreenMetrics& sm, const WordGridSize& size, double shownWidth);
+
 // The scroll bars' maximums: the vertical one ends where the last row's bottom (and a row gap)
 // meets the bottom of what shows, the horizontal one where the last column's right edge (and a
-// width unit) meets the vertical bar or the window's right edge; 0 when all of it shows.
+// width unit) meets the right edge of the grid's view; 0 when all of it shows.
 struct WordGridScroll {
     int vscMax = 0, hscMax = 0;
 };
@@ -62,6 +72,8 @@ public:
     f1209spk();
 
     QWidget* body;
+    // What scrolls, seen through the room between the bars: nothing passes under them.
+    QWidget* view;
     std::array<QLineEdit*, WordMediaGrid::kCells + 1> txt{};   // txt(1) to txt(500)
     std::array<QLineEdit*, WordMediaGrid::kRows + 1> txt0{};   // row numbers 1 to 25
     std::array<QLabel*, WordMediaGrid::kColumns + 1> lbl{};    // column numbers 1 to 20
@@ -86,7 +98,7 @@ protected:
 
 private:
     void Form_Load();
-    // The bars' ranges for what the window shows now.
+    // The view and the bars' ranges for what the window shows now.
     void setScrollRanges();
     void showGrid();
     void placeCells();

@@ -58,15 +58,28 @@ TEST(WordGridLayout, WorkedNumbers) {
     EXPECT_EQ(moved.cell[20], 24668);
     EXPECT_EQ(moved.lbl[1], -1000);
 
+    // The view holds the whole columns left of the bar at 14940 (or of the window's edge), up to
+    // half the 46-twip column gap after the last: column 10 ends at 924 + 9 x 1355 + 1309 = 14428,
+    // column 6 at 9008; a window too narrow for one column keeps all it has.
+    struct View { double shown, width; };
+    for (const View& v : {View{15345, 14451}, View{10000, 9031}, View{1000, 1000}})
+        EXPECT_EQ(WordGridViewWidth(sm, S, v.shown), v.width) << v.shown;
+
     // The bars end at the last row (its bottom 19297 + 621, a gap of 69) and the last column (its
-    // right edge 26669 + 1309, one WU), against what shows: up to the vertical bar at 14940.
+    // right edge 26669 + 1309, one WU), against what shows: the view's right edge.
     struct Case { QSizeF shown; int vscMax, hscMax; };
-    for (const Case& c : {Case{QSizeF(15345, 11000), 8987, 13115}, Case{QSizeF(10000, 19987), 0, 18055},
-                          Case{QSizeF(15345, 25000), 0, 13115}}) {
+    for (const Case& c : {Case{QSizeF(15345, 11000), 8987, 13604}, Case{QSizeF(10000, 19987), 0, 19024},
+                          Case{QSizeF(15345, 25000), 0, 13604}}) {
         const WordGridScroll range = WordGridScrollRange(sm, S, c.shown);
         EXPECT_EQ(range.vscMax, c.vscMax) << c.shown.height();
         EXPECT_EQ(range.hscMax, c.hscMax) << c.shown.width();
     }
+
+    // A window showing 12000 twips keeps its bars to that edge.
+    WordGridSize fitted = S;
+    FitWordGridBars(sm, fitted, 12000);
+    EXPECT_EQ(fitted.vsc, TwipsRect(11595, 0, 270, 9212));
+    EXPECT_EQ(fitted.hsc, TwipsRect(0, 0, 11595, 345));
 }
 
 class WordGridTest : public DictTest {
@@ -112,6 +125,10 @@ TEST_F(WordGridTest, AFillShowsTheWindowWithEachLinesWordsInItsRow) {
     EXPECT_TRUE(w->txt[3]->text().isEmpty());
     EXPECT_EQ(w->txt0[25]->text(), "25");
     EXPECT_EQ(w->lbl[20]->text(), "20");
+    // A screen reader tells the boxes apart by their place.
+    EXPECT_EQ(w->txt[21]->accessibleName(), "Row 2 word 1");
+    EXPECT_EQ(w->txt[500]->accessibleName(), "Row 25 word 20");
+    EXPECT_EQ(w->txt0[25]->accessibleName(), "Row 25 number");
     EXPECT_EQ(w->txt[500]->maxLength(), 30);
     EXPECT_EQ(w->hsc->value(), 1);
     EXPECT_EQ(w->vsc->pageStep(), 2000);
@@ -187,14 +204,18 @@ TEST_F(WordGridTest, ScrollingMovesEveryControlAndBackAndHelpWork) {
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const WordGridSize S = SizeWordGrid(sm, screen);
+    const QRect hscBefore = w->hsc->geometry(), vscBefore = w->vsc->geometry();
     w->hsc->setValue(w->hsc->value() + w->hsc->pageStep());
     w->vsc->setValue(w->vsc->value() + w->vsc->singleStep());
     const WordGridCols C = PlaceWordGridCols(sm, S.lblhdrWidth, 2001);
     const WordGridRows R = PlaceWordGridRows(sm, S.hsc.height, S.cellHeight, 100);
-    EXPECT_EQ(w->txt[22]->geometry(), toPixels({C.cell[2], R.row[2], S.cellWidth, S.cellHeight}));
-    EXPECT_EQ(w->txt0[2]->geometry().top(), w->txt[22]->geometry().top());
-    EXPECT_EQ(w->lbl[2]->geometry().left(), toPixels({C.lbl[2], 0, 1, 1}).left());
-    EXPECT_EQ(w->hsc->geometry(), toPixels(S.hsc));   // the bars stay
+    // Where each control stands in the window's body, seen through the view.
+    const auto inBody = [w](QWidget* c) { return QRect(c->mapTo(w->body, QPoint(0, 0)), c->size()); };
+    EXPECT_EQ(inBody(w->txt[22]), toPixels({C.cell[2], R.row[2], S.cellWidth, S.cellHeight}));
+    EXPECT_EQ(inBody(w->txt0[2]).top(), inBody(w->txt[22]).top());
+    EXPECT_EQ(inBody(w->lbl[2]).left(), toPixels({C.lbl[2], 0, 1, 1}).left());
+    EXPECT_EQ(w->hsc->geometry(), hscBefore);   // the bars stay
+    EXPECT_EQ(w->vsc->geometry(), vscBefore);
 
     QSignalSpy asked(context.get(), &AppContext::viewerRequested);
     menuAction(w, "mnuhelp")->trigger();
@@ -220,15 +241,21 @@ TEST_F(WordGridTest, TheBarsEndAtTheLastRowAndTheLastColumn) {
             if (bar->value() == before) return;
         }
     };
+    // What scrolls shows between the bars, never under them.
+    EXPECT_FALSE(w->view->geometry().intersects(w->vsc->geometry()));
+    EXPECT_FALSE(w->view->geometry().intersects(w->hsc->geometry()));
+    EXPECT_LE(w->vsc->geometry().right(), w->body->width() - 1);
+    const auto inBody = [w](QWidget* c) { return QRect(c->mapTo(w->body, QPoint(0, 0)), c->size()); };
     toTheEnd(w->vsc, QPoint(w->vsc->width() / 2, w->vsc->height() - 3));
     EXPECT_EQ(w->vsc->value(), w->vsc->maximum());
-    const QRect lastRow = w->txt[WordMediaGrid::kCells - WordMediaGrid::kColumns + 1]->geometry();
+    const QRect lastRow = inBody(w->txt[WordMediaGrid::kCells - WordMediaGrid::kColumns + 1]);
     EXPECT_LE(lastRow.bottom(), w->body->height());
     EXPECT_GE(lastRow.top(), w->body->height() - 2 * lastRow.height());  // no blank window below it
 
     toTheEnd(w->hsc, QPoint(w->hsc->width() - 3, w->hsc->height() / 2));
     EXPECT_EQ(w->hsc->value(), w->hsc->maximum());
-    const QRect lastColumn = w->txt[WordMediaGrid::kColumns]->geometry();
-    EXPECT_LE(lastColumn.right(), w->vsc->geometry().left());
-    EXPECT_GE(lastColumn.left(), w->vsc->geometry().left() - 2 * lastColumn.width());
+    const QRect lastColumn = inBody(w->txt[WordMediaGrid::kColumns]);
+    const int viewRight = w->view->geometry().right();
+    EXPECT_LE(lastColumn.right(), viewRight);
+    EXPECT_GE(lastColumn.left(), viewRight - 2 * lastColumn.width());
 }

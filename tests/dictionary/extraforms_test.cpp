@@ -334,7 +334,7 @@ TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
     ASSERT_TRUE(f);
     EXPECT_EQ(f->txtform->text(), "1");
     EXPECT_EQ(fileBytes(lang::kFile).size(), 5200);
-    EXPECT_EQ(f->chk1[7]->text(), "7. 7. Regional07");
+    EXPECT_EQ(f->chk1[7]->text(), "7. Regional07");
     EXPECT_EQ(f->lblLabels1->text(), "LIST OF REGIONAL LANGUAGES");
     EXPECT_FALSE(f->mnusavelist->isEnabled());
     EXPECT_TRUE(f->txtwcnt[1]->isHidden());
@@ -369,12 +369,12 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     EXPECT_EQ(pop->windowTitle(), "Language");
     EXPECT_EQ(pop->txtindx->text(), "5");
     EXPECT_EQ(pop->txtformno->text(), "1");
-    EXPECT_EQ(pop->txtdata->text(), "5. 5. Regional05");
+    EXPECT_EQ(pop->txtdata->text(), "5. Regional05");
     clickOn(pop->lbl1[0]);
     processEvents();
     EXPECT_FALSE(languages());
     EXPECT_FALSE(Forms::find<f0610add>());
-    EXPECT_EQ(dic->mnuregi[1]->text(), "5. 5. Regional05");
+    EXPECT_EQ(dic->mnuregi[1]->text(), "5. Regional05");
     EXPECT_TRUE(dic->mnuregi[1]->isVisible());
     for (const char* root : {"1Audios", "2Docs", "3Pictures", "5Videos", "3Audios"})
         EXPECT_EQ(QDir(host(QStringLiteral("C:\\quenbar\\%1\\Dictionary\\Regional5").arg(root))).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size(), 26) << root;
@@ -411,8 +411,8 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
 
 TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
     struct Step { int language; int label; const char* caption; bool ticked; };
-    for (const Step& s : {Step{5, 0, "5. 5. Regional05", true}, Step{5, 0, "5. 5. Regional05", false},
-                          Step{7, 0, "7. 7. Regional07", true}, Step{7, 1, "&Regional?", false}}) {
+    for (const Step& s : {Step{5, 0, "5. Regional05", true}, Step{5, 0, "5. Regional05", false},
+                          Step{7, 0, "7. Regional07", true}, Step{7, 1, "&Regional?", false}}) {
         context->requestDictionaryWindow(DictWindow::ReaderLanguages);
         ASSERT_TRUE(languages());
         EXPECT_EQ(languages()->txtform->text(), "2");

@@ -86,7 +86,9 @@ TEST_F(Languages, ARenamedLanguageKeepsItsOtherFields) {
     FileInfo fi;
     fi.FullPath = lang::kFile;
     ASSERT_EQ(LoadLanguages(fi, rows), 0);
-    EXPECT_EQ(rows.captions[7], "7. 7. Regional07");
+    // A default name carries its number: the check box shows it once.
+    EXPECT_EQ(rows.captions[7], "7. Regional07");
+    EXPECT_EQ(rows.captions[12], "12. Regional12");
     EXPECT_EQ(rows.edits[1], "1. Regional01");
     const QByteArray before = fileBytes(lang::kFile);
     rows.edits[5] = "Tamil";
@@ -103,9 +105,30 @@ TEST_F(Languages, ARenamedLanguageKeepsItsOtherFields) {
     EXPECT_EQ(languageRecord(5).mid(68, 10), padded("regio05", 10));
     EXPECT_EQ(rows.captions[5], "5. Tamil");
     EXPECT_EQ(rows.captions[6], "6. ");
+    EXPECT_EQ(rows.captions[7], "7. Regional07");  // saved as it stood
     EXPECT_FALSE(rows.editShown[5]);
     LoadLanguages(fi, rows);
     EXPECT_EQ(rows.captions[6], "6.");
+}
+
+// The number shows once whether the name carries it or not; only its own number counts.
+TEST_F(Languages, ACheckBoxShowsItsNumberOnce) {
+    MakeDefaultLanguages();
+    FileInfo fi;
+    fi.FullPath = lang::kFile;
+    struct Case { int row; const char* name; const char* caption; };
+    const Case cases[] = {{5, "Tamil", "5. Tamil"}, {7, "7. Regional07", "7. Regional07"}, {3, "3. Hindi", "3. Hindi"},
+                          {1, "12. Tamil", "1. 12. Tamil"}, {12, "1. Urdu", "12. 1. Urdu"}};
+    Rows rows;
+    for (const Case& c : cases) rows.edits[c.row] = c.name;
+    ASSERT_EQ(SaveLanguages(fi, rows), 0);
+    for (const Case& c : cases) {
+        EXPECT_EQ(languageRecord(c.row).mid(2, 30), padded(c.name, 30)) << c.row;  // the name as typed
+        EXPECT_EQ(rows.captions[c.row], c.caption) << c.row;
+    }
+    Rows loaded;
+    ASSERT_EQ(LoadLanguages(fi, loaded), 0);
+    for (const Case& c : cases) EXPECT_EQ(loaded.captions[c.row], c.caption) << c.row;
 }
 
 TEST_F(Languages, SavingWithoutTheFileWritesNothing) {
@@ -118,8 +141,8 @@ TEST_F(Languages, SavingWithoutTheFileWritesNothing) {
 
 TEST_F(Languages, AddPutsALanguageOnTheFirstUnusedItemAndMakesItsFolders) {
     FreshDictionary dic;
-    ASSERT_EQ(AddLanguageMenu(dic, 5, "5. 5. Regional05"), 0);
-    EXPECT_EQ(dic.mnuregi[1].caption, "5. 5. Regional05");
+    ASSERT_EQ(AddLanguageMenu(dic, 5, "5. Regional05"), 0);
+    EXPECT_EQ(dic.mnuregi[1].caption, "5. Regional05");
     EXPECT_TRUE(dic.mnuregi[1].visible);
     EXPECT_FALSE(dic.mnuregi[1].checked);
     EXPECT_EQ(dic.mnuregi[2].caption, "&Regional2");

@@ -1,13 +1,17 @@
 // A word made in the E-DICTIONARY with a meaning and a media name, the suite ended and started
 // again, and the word found by its first letters in the type-ahead list; a word that begins with
-// an accented letter is kept in that letter's own file.
+// an accented letter is kept in that letter's own file; the regional languages as the LANGUAGES
+// MENU lists them.
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictsupport.h"
+#include "dictionary/m0609lan.h"
 #include "platform/recordfile.h"
 #include "userhand.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QCloseEvent>
+#include <QMenu>
 #include <QWidget>
 #include <QWindow>
 
@@ -30,6 +34,19 @@ DictWordRecord nounWord(const QString& word, const QString& meaning) {
     r.AbbrCode[3] = 1;
     r.YesNo = QStringLiteral("N");
     return r;
+}
+
+// The languages a window lists, top to bottom and left to right as its check boxes show.
+QStringList listedLanguages(QWidget* window) {
+    QList<QCheckBox*> boxes;
+    for (QCheckBox* b : window->findChildren<QCheckBox*>())
+        if (b->isVisibleTo(window)) boxes << b;
+    std::sort(boxes.begin(), boxes.end(), [](QCheckBox* a, QCheckBox* b) {
+        return std::pair(a->geometry().left(), a->geometry().top()) < std::pair(b->geometry().left(), b->geometry().top());
+    });
+    QStringList out;
+    for (QCheckBox* b : boxes) out << b->text();
+    return out;
 }
 
 class DictionaryJourney : public JourneyTest {
@@ -317,4 +334,39 @@ TEST_F(DictionaryJourney, AWordBeginningWithAnAccentedLetterIsSavedInItsOwnLette
     EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("?..."));
     EXPECT_EQ(dialogs->messages().size(), 1);  // found: no second question
     EXPECT_EQ(fileBytes(letterFile(u'\u00f1')), file);
+}
+
+// The first languages file holds names that carry their numbers ("7. Regional07"): the list shows
+// each number once, before and after a save, and the dictionary's Language menu takes the name
+// as the list shows it.
+TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
+    ASSERT_NE(openDictionary(), nullptr);
+    menu(QStringLiteral("&Language|Add/&Library"));
+    QWidget* languages = waitForWindow(QStringLiteral("LANGUAGES MENU"));
+    ASSERT_NE(languages, nullptr);
+    QStringList defaults;
+    for (int i = 1; i <= 52; ++i) defaults << QStringLiteral("%1. Regional%2").arg(i).arg(i, 2, 10, QLatin1Char('0'));
+    EXPECT_EQ(listedLanguages(languages), defaults);
+    const QByteArray file = fileBytes(QString::fromLatin1(lang::kFile));
+    ASSERT_EQ(file.size(), 52 * lang::kRecordLength);
+    EXPECT_EQ(file.mid(6 * lang::kRecordLength + 2, 30), padded("7. Regional07", 30));
+
+    // Opened for renaming and saved as it stands: the list and the file are as they were.
+    menu(QStringLiteral("&File|&OpenLanguages"));
+    menu(QStringLiteral("&File|&SaveLanguages"));
+    EXPECT_EQ(listedLanguages(languages), defaults);
+    EXPECT_EQ(fileBytes(QString::fromLatin1(lang::kFile)), file);
+
+    click(QStringLiteral("7. Regional07"));
+    ASSERT_NE(waitForWindow(QStringLiteral("Language")), nullptr);
+    click(QStringLiteral("Add"));
+    ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+    press(Qt::Key_L, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    QStringList items;
+    for (QAction* a : opened->actions())
+        if (a->isVisible()) items << a->text();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(items.contains(QStringLiteral("7. Regional07"))) << items.join(QStringLiteral(" | ")).toStdString();
 }

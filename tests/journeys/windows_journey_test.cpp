@@ -352,7 +352,7 @@ const WindowCase kWindows[] = {
          dictionary(u);
          u.menu(S("&Language|Add/&Library"));
          u.waitForWindow(S("LANGUAGES MENU"));
-         u.click(S("1. 1. Regional01"));
+         u.click(S("1. Regional01"));
      }},
     {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
     {"Books", "E-BOOKS", books},
@@ -382,6 +382,13 @@ const WindowCase kWindows[] = {
     {"WeeklyTests", "WEEKLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Weekly Tests list")); }},
     {"MonthlyTests", "MONTHLY TESTS", [](WindowTable& u) { u.booksWithSample(true); u.click(S("Monthly Tests list")); }},
     {"Reader", "READER", [](WindowTable& u) { u.booksWithSample(true); u.menu(S("&Reader|&Questions Only")); }},
+    {"AudioFilesOfWords", "AUDIO FILES OF WORDS",
+     [](WindowTable& u) {
+         u.booksWithSample(true);
+         u.menu(S("&Reader|&Questions Only"));
+         u.waitForWindow(S("READER"));
+         u.menu(S("&Dictionary|&Audios|&Words"));
+     }},
     {"Upload", "UPLOAD DATA", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Upload Data")); }},
     {"Preparation", "PREPARATION FOR EXAMINATION", [](WindowTable& u) { u.booksWithSample(); u.menu(S("&Revision")); }},
     {"QuestionBank", "QUESTION BANK",
