@@ -358,9 +358,10 @@ void paperQuestions(WindowTable& u) {
     u.choose(S("Menu"), u.sample.menu);
     u.choose(S("Questions"), S("1"));
 }
-// QUESTION PAPER and ANSWER PAPER of that exam.
+// QUESTION PAPER and ANSWER PAPER of that exam, saved first: the papers are made from the saved exam.
 void generatedPapers(WindowTable& u) {
     paperQuestions(u);
+    u.menu(S("&File|&Save"));
     u.menu(S("&GeneratdAzirad"));
     u.waitForWindow(S("ANSWER PAPER"));
 }
@@ -449,6 +450,7 @@ const WindowCase kWindows[] = {
     {"PrintPaper", "DAzirad", [](WindowTable& u) { printFrom(u, "QUESTION PAPER", "&Print|&PrintPaper"); }},
     {"PrintToFile", "DAzirad", [](WindowTable& u) { printFrom(u, "QUESTION PAPER", "&Print|&PrintToFile"); }},
     {"PrintAnswerPaper", "DAzirad", [](WindowTable& u) { printFrom(u, "ANSWER PAPER", "&File|&Print"); }},
+    {"MainWindow", " WELCOME TO TAVRIN", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }},
     {"LoadApps", "LOAD APPS",
      [](WindowTable& u) {
          u.bringToFront(S("WELCOME"));
