@@ -249,6 +249,7 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
     txtmqas->setObjectName(QStringLiteral("txtmqas"));
     txtmqas->setToolTip(QStringLiteral("Click MissedQs  "));
     txtmqas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtmqas->setAccessibleName(QStringLiteral("Missed Questions"));
     txtmqas->hide();
 
     vsc = new QScrollBar(Qt::Vertical, body);
@@ -732,7 +733,8 @@ void f0904mnu::mnumissed_Click() {
         return;
     }
     const plat::TwipsRect form = twipsOf(body), at = twipsOf(lbl[2]);
-    placeTwips(txtmqas, {at.left, at.top, form.width / 1.5, form.height / 2});
+    // Below the printing-order numbers, which stay readable above it.
+    placeTwips(txtmqas, {at.left, at.top + at.height + kTwipsPerPixel, form.width / 1.5, form.height / 2});
     txtmqas->show();
     txtmqas->raise();
 }

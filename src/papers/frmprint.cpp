@@ -6,6 +6,7 @@
 #include "papertofile.h"
 #include "paperscreens.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/printer.h"
@@ -73,6 +74,10 @@ frmprint::frmprint() {
     txtpnos->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     txtpnos->setToolTip(QStringLiteral("Example: 1,5,6-10,12"));
     txtpnos->installEventFilter(this);
+    // What a screen reader says for each box: the caption beside it, a margin box its tip.
+    for (int i = 0; i < 3; ++i) nameAfter(cmb[size_t(i)], lbl[size_t(i)]->text());
+    for (int i = 3; i < 7; ++i) nameAfter(cmb[size_t(i)], QString::fromLatin1(kMarginTips[i - 3]).simplified());
+    nameAfter(txtpnos, optpage[1]->text());
     cmd = new QPushButton(QStringLiteral("&Print"), this);
     cmd->setObjectName(QStringLiteral("cmd"));
     cmdclose = new QPushButton(QStringLiteral("&Cancel"), this);

@@ -52,6 +52,10 @@ PaperMenuLayout LayoutPaperMenu(const ScreenMetrics& sm, const QSizeF& screen, d
     for (int c = 1; c <= 18; ++c)
         for (int r = 0; r <= 25; ++r) l.txt[size_t(c)][size_t(r)] = {0, 0, 9 * wu, rnd(3.5 * hu)};
     ScrollPaperMenu(l, sm, scroll);
+    // Where the height unit outgrows the list rows (1280 x 1024, 1920 x 1080), the heading and
+    // the exam's name box end where the box and the row under them begin, not over them.
+    l.lblhdr1.height = std::min(l.lblhdr1.height, l.txthdr0.top - l.lblhdr1.top);
+    l.txthdr0.height = std::min(l.txthdr0.height, l.cmbeno.top - l.txthdr0.top);
     PlacePaperMenuCols(l, sm);
     return l;
 }

@@ -82,10 +82,12 @@ PrintFormLayout LayoutPrintForm(const ScreenMetrics& sm, const QSizeF& screen, d
     const double hu = sm.HeightUnit, wu = sm.WidthUnit;
     const double w = sm.Width / 2.0, h = sm.Height / 2.0;
     l.window = {(screen.width() - w) / 2, (screen.height() - h) / 2, w, h};
-    const double g = rnd(comboHeight), a = 21 * wu, b = 14 * wu, t = rnd(1.7 * a + 2 * hu);
+    // The label column is wider than the value column's unit a: at 1024 x 768 a is narrower
+    // than "Number Of Copies:" and "Page Numbers, Ranges"; the value column keeps its gap to it.
+    const double g = rnd(comboHeight), a = 21 * wu, b = 14 * wu, la = 31 * wu, t = rnd(b + la + 0.7 * wu + 2 * hu);
     double y = 5 * hu;
     for (int row = 0; row <= 6; ++row) {
-        const TwipsRect label(b, y, a, g), value(t, y, 1.5 * a, g);
+        const TwipsRect label(b, y, la, g), value(t, y, 1.5 * a, g);
         switch (row) {
         case 0:
         case 1:

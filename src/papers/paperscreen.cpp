@@ -4,6 +4,7 @@
 #include "formats/mtitles.h"
 #include "m0905qpa.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/printer.h"
@@ -64,11 +65,21 @@ void PaperScreen::build() {
         setForeColor(t, kBlue);
         txthdr[size_t(i)] = t;
     }
+    // The pupil boxes are read out by their design captions: a caption box as that caption's
+    // heading, the box beside it as the caption itself, whatever either is edited to.
+    for (int c = 0; c < 4; c += 2)
+        for (int r = 0; r < 5; ++r) {
+            const QString caption = QString::fromLatin1(kLabels[5 * c + r]);
+            nameAfter(txthdr[size_t(5 * c + r)], caption);
+            txthdr[size_t(5 * c + r)]->setAccessibleName(txthdr[size_t(5 * c + r)]->accessibleName() + QStringLiteral(" heading"));
+            nameAfter(txthdr[size_t(5 * (c + 1) + r)], caption);
+        }
     txt1 = new QPlainTextEdit(body);
     txt1->setObjectName(QStringLiteral("txt1"));
     fmtui::setFontName(txt1, QStringLiteral("Times New Roman"));
     fmtui::setFontSize(txt1, 9.75);
     setForeColor(txt1, kBlue);
+    nameAfter(txt1, QString::fromLatin1(kChoices[3]));
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     vsc->setRange(0, 32000);

@@ -13,6 +13,8 @@ f10010mdi::f10010mdi() {
     new plat::KeyboardConventions(this);
     m_area = new QMdiArea(this);
     m_area->setObjectName(QStringLiteral("mdiArea"));
+    // A screen reader says where the applications' windows stand.
+    m_area->setAccessibleName(QStringLiteral("Work Area"));
     // The application-workspace colour of the desktop.
     m_area->setBackground(QApplication::palette().color(QPalette::Dark));
     // The start and home screens fill the work area; the splash and the password window

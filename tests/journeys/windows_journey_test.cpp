@@ -67,6 +67,18 @@ public:
     using JourneyTest::willType;
     SampleClass sample;
 
+    // The sample class again, with its lesson's menus counted, one question and the subject's
+    // weekly tests, so that the exam paper menu can generate papers from it.
+    void paperSample() {
+        const SampleItem cls = UseSampleClass(7);
+        const SampleItem sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
+        const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
+        CountSampleMenus(les.below);
+        const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
+        StoreSampleQuestions(menu.below, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+        StoreSampleWeeklyTests(sub.below);
+    }
+
     // The e-books form with the sample class and subject chosen.
     void booksWithSample(bool toQuestion = false) {
         openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
@@ -333,6 +345,38 @@ void home(WindowTable& u) {
 void dictionary(WindowTable& u) { u.openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
 void books(WindowTable& u) { u.openFromHome(S("E-BOOKS"), S("E-BOOKS")); }
 void papers(WindowTable& u) { u.openFromHome(S("EXAM PAPERS"), S("EXAM PAPER MENU")); }
+// The exam paper menu with an exam chosen and a question of the sample lesson placed.
+void paperQuestions(WindowTable& u) {
+    u.paperSample();
+    papers(u);
+    u.choose(S("Class"), u.sample.cls);
+    u.choose(S("Subject"), u.sample.sub);
+    u.choose(S("Exam Type"), S("1. Weekly Tests"));
+    u.choose(S("Exam Name"), S("Unit Test 1"));
+    u.menu(S("&NewData"));
+    u.choose(S("Lessons"), u.sample.les);
+    u.choose(S("Menu"), u.sample.menu);
+    u.choose(S("Questions"), S("1"));
+}
+// QUESTION PAPER and ANSWER PAPER of that exam, saved first: the papers are made from the saved exam.
+void generatedPapers(WindowTable& u) {
+    paperQuestions(u);
+    u.menu(S("&File|&Save"));
+    u.menu(S("&GeneratdAzirad"));
+    u.waitForWindow(S("ANSWER PAPER"));
+}
+// The print window from a paper's menu.
+void printFrom(WindowTable& u, const char* paper, const char* path) {
+    generatedPapers(u);
+    u.bringToFront(S(paper));
+    u.menu(S(path));
+}
+// The main window's PASSWORD, asked for to switch protection on.
+void mainPassword(WindowTable& u) {
+    u.bringToFront(S("WELCOME"));
+    u.menu(S("&Passwod Protection|&On"));
+    u.waitForWindow(S("PASSWORD"), 8000);
+}
 void teaching(WindowTable& u) {
     u.openFromHome(S("TIMED TEACHING"), S("TAVRIN"));
     u.bringToFront(S("TAVRIN"));
@@ -404,6 +448,36 @@ const WindowCase kWindows[] = {
          papers(u);
          u.choose(S("Class"), u.sample.cls);
          u.click(S("PO 1"));
+     }},
+    // The question-paper application's windows and the shell's.
+    {"ExamPaperMenuNewData", "EXAM PAPER MENU", [](WindowTable& u) { paperQuestions(u); }},
+    {"MissedQuestions", "EXAM PAPER MENU", [](WindowTable& u) { paperQuestions(u); u.menu(S("&MissedQs")); }},
+    {"PapersFormat", "FORMAT ",
+     [](WindowTable& u) {
+         papers(u);
+         u.willType(S("Unit Test"));
+         u.willAnswer(S("Yes"));
+         u.click(S("NAME OF THE EXAM"));
+     }},
+    {"QuestionPaper", "QUESTION PAPER", generatedPapers},
+    {"AnswerPaper", "ANSWER PAPER", generatedPapers},
+    {"PrintPaper", "DAzirad", [](WindowTable& u) { printFrom(u, "QUESTION PAPER", "&Print|&PrintPaper"); }},
+    {"PrintToFile", "DAzirad", [](WindowTable& u) { printFrom(u, "QUESTION PAPER", "&Print|&PrintToFile"); }},
+    {"PrintAnswerPaper", "DAzirad", [](WindowTable& u) { printFrom(u, "ANSWER PAPER", "&File|&Print"); }},
+    {"MainWindow", " WELCOME TO TAVRIN", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }},
+    {"LoadApps", "LOAD APPS",
+     [](WindowTable& u) {
+         u.bringToFront(S("WELCOME"));
+         u.menu(S("&Menu|&Start"));
+     }},
+    {"MainPassword", "PASSWORD", mainPassword},
+    {"MainPasswordChange", "PASSWORD", [](WindowTable& u) { mainPassword(u); u.click(S("Change")); }},
+    {"UserNameFormat", "FORMAT",
+     [](WindowTable& u) {
+         home(u);
+         u.willType(S("Ann"));
+         u.willAnswer(S("Yes"));
+         u.click(S("STUDENTS"));
      }},
     {"Teaching", "TAVRIN", teaching},
     {"TimeTable", "TAVRIN TIME TABLE", [](WindowTable& u) { teaching(u); u.menu(S("&File|&Open Tavrin File")); }},

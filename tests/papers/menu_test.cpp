@@ -56,6 +56,32 @@ TEST_F(MenuLayoutTest, TheWorkedExampleScreen) {
     EXPECT_EQ(l.cmbeno.left + l.cmbeno.width, 1540 + 22 * 77);
 }
 
+// Where 8 HU outgrow two list rows, the exam's name box would run over the "Exam Date:" row and
+// itself over the heading: each ends where the next begins.
+TEST_F(MenuLayoutTest, OnALargerScreenTheNameBoxAndHeadingEndWhereTheRowsUnderThemBegin) {
+    struct Case {
+        double width, height;
+        double a, nameTop, nameHeight, headingHeight;
+    } cases[] = {
+        // 1280 x 1024: HU 153, WU 96; rows at 96, 522, 948, 1374, 1800; 8 HU = 1224 > 1800 - 852.
+        {19200, 15360, 96, 852, 948, 852 - 96},
+        // 1920 x 1080: HU 162, WU 144; rows at 144, 618, 1092, 1566, 2040; 8 HU = 1296 > 2040 - 948.
+        {28800, 16200, 144, 948, 1092, 948 - 144},
+    };
+    for (const Case& c : cases) {
+        setScreenTwips(c.width, c.height);
+        ScreenMetrics sm;
+        GetScreenMetrics(sm);
+        ASSERT_EQ(sm.WidthUnit, c.a);
+        const PaperMenuLayout l = LayoutPaperMenu(sm, QSizeF(c.width, c.height), 330);
+        EXPECT_EQ(l.txthdr0.top, c.nameTop) << c.width;
+        EXPECT_EQ(l.txthdr0.height, c.nameHeight) << c.width;
+        EXPECT_EQ(l.txthdr0.top + l.txthdr0.height, l.cmbeno.top) << c.width;
+        EXPECT_EQ(l.lblhdr1.height, c.headingHeight) << c.width;
+        EXPECT_EQ(l.lblhdr1.top + l.lblhdr1.height, l.txthdr0.top) << c.width;
+    }
+}
+
 TEST_F(MenuLayoutTest, ScrollingMovesEveryPlacedControlAlikeAndNoLeft) {
     ScreenMetrics sm;
     GetScreenMetrics(sm);

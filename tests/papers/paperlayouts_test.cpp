@@ -77,11 +77,12 @@ TEST_F(PaperLayoutTest, ThePrintWindowsRowsFollowTheComboHeight) {
     const ScreenMetrics sm = metrics();
     const PrintFormLayout l = LayoutPrintForm(sm, screen, 315);
     EXPECT_EQ(l.window, TwipsRect(3843.75, 2883, 7672.5, 5754));
-    const double t = 2979;
-    EXPECT_EQ(l.lbl[0], TwipsRect(1078, 575, 1617, 315));
+    // Labels 31 WU wide from 14 WU; the value column 0.7 WU + 2 HU after them: 45.7 x 77 + 230.
+    const double t = 3749;
+    EXPECT_EQ(l.lbl[0], TwipsRect(1078, 575, 2387, 315));
     EXPECT_EQ(l.cmb[0], TwipsRect(t, 575, 2425.5, 315));
     EXPECT_EQ(l.cmb[1].top, 575 + 545);
-    EXPECT_EQ(l.optpage[0], TwipsRect(1078, 575 + 2 * 545, 1617, 315));
+    EXPECT_EQ(l.optpage[0], TwipsRect(1078, 575 + 2 * 545, 2387, 315));
     EXPECT_EQ(l.txtpnos, TwipsRect(t, 575 + 3 * 545, 2425.5, 315));
     EXPECT_EQ(l.lbl[2].top, 575 + 4 * 545);
     const double marginLefts[4] = {t, t + 539 + 115, t + 2 * 654, t + 3 * 654};
