@@ -40,7 +40,7 @@ void ConnectHomeFormat(AppContext& ctx) {
     home.afterStore = [](const FormatRecord& r) { userNameLabel()->setText(plat::trimBlanks(r.Text)); };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
-                     [] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
+                     [&ctx] { OpenFormatDialog(ctx, kHomeForm, kHomeItem, kUserNameRecord); });
     // A window the home screen opened goes back there when it closes.
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
         if (formNo == kHomeForm) plat::Forms::show<f10013hom>();

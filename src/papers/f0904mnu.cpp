@@ -578,7 +578,7 @@ void f0904mnu::txthdr_Click(int) {
         if (!answer || answer->isEmpty()) return 0;
         m_grid.setText(PaperGrid::examName(), rtrimBlanks(*answer));
         if (askYesNo(QStringLiteral("Do You Want to Change Font/Color?"))) {
-            OpenTitleFormatDialog(TitleBoxes::kExamMenu);
+            OpenTitleFormatDialog(m_ctx, TitleBoxes::kExamMenu);
             return 0;
         }
         FormatRecord r;

@@ -333,7 +333,7 @@ void f1208spk::mnulib_Click() {
     AppContext::current().requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
 }
 
-void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(kFormNo, index, std::nullopt); }
+void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(AppContext::current(), kFormNo, index, std::nullopt); }
 
 void f1208spk::startPeriod(const QString& minutes, bool on) {
     if (on) countdown.startPeriod(minutes, true);

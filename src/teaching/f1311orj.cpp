@@ -483,7 +483,7 @@ void f1311orj::cmbsub_Click() {
         c->setEnabled(false);
     }
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::show<f1214sub>();
+        Forms::show<f1214sub>(m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
