@@ -30,7 +30,7 @@ protected:
         Forms::get<f10010mdi>()->show();
     }
     f10013hom* openHome() {
-        auto* h = Forms::show<f10013hom>();
+        auto* h = Forms::show<f10013hom>(*context);
         processEvents();
         return h;
     }

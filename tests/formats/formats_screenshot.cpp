@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
     f10010mdi* main = plat::Forms::get<f10010mdi>();
     FillScreen(main);
     main->showMaximized();
-    plat::Forms::show<f10013hom>();
+    plat::Forms::show<f10013hom>(context);
     // Every question answered Yes, so the colour goes to the text.
     plat::services().dialogs = std::make_shared<YesDialogs>();
     fformat1* f = OpenFormatDialog(context, 10013, 1, 79);
