@@ -59,7 +59,7 @@ class f1209spk : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1209spk();
+    explicit f1209spk(AppContext& ctx);
 
     QWidget* body;
     std::array<QLineEdit*, WordMediaGrid::kCells + 1> txt{};   // txt(1) to txt(500)
@@ -94,6 +94,7 @@ private:
     WordGridSize m_size;
     WordGridRows m_rows;
     WordGridCols m_cols;
+    AppContext& m_ctx;
 };
 
 // Shows the window whenever the context's word grid asks for it.
