@@ -86,7 +86,7 @@ QString withoutRow(const QString& item) {
 }
 } // namespace
 
-f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection()) {
+f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection()) {
     // Marked first: anything the load reaches (the list of opened files) finds the form open.
     m_selection.setShown(true);
     setObjectName(QStringLiteral("f1205bks"));
@@ -529,15 +529,15 @@ void f1205bks::optexam_Click() {
 }
 
 void InstallEBooks(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Books) Forms::show<f1205bks>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::Books) Forms::show<f1205bks>(ctx);
     });
     // A window the form opened goes back to it.
-    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
-        if (formNo == kBookFormNo) Forms::show<f1205bks>();
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
+        if (formNo == kBookFormNo) Forms::show<f1205bks>(ctx);
     });
     QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
-        if (!ctx.selection().isShown()) Forms::get<f1205bks>();
+        if (!ctx.selection().isShown()) Forms::get<f1205bks>(ctx);
     });
 }
 
