@@ -27,7 +27,7 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     plat::installDesktopServices();
-    StartKolvatra();
+    StartKolvatra(context);
     QCoreApplication::processEvents();
     auto* start = plat::Forms::find<f10011sta>();
     if (!start) return 1;

@@ -66,7 +66,7 @@ struct Setup {
         p.LessonPages[0] = p.LessonFirstPage[0] = 1;
         p.ClassFolder = QStringLiteral("c01");
         plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength, {p.encode()});
-        window = new fuploadd();
+        window = new fuploadd(context);
         window->show();
         UploadForm& f = window->model();
         f.cmbclass.choose(5);

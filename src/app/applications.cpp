@@ -28,22 +28,24 @@ namespace {
 constexpr int32_t kHomeForm = 10013;
 constexpr int16_t kHomeItem = 1, kUserNameRecord = 79;
 
-QLabel* userNameLabel() { return plat::Forms::get<f10013hom>()->lblsol[1]; }
+QLabel* userNameLabel(AppContext& ctx) { return plat::Forms::get<f10013hom>(ctx)->lblsol[1]; }
 
 // The home screen's user name opens fformat1 for record 79 after a Yes to "Do You Want To
 // Edit?", and its applier joins the form-number table under 10013.
 void ConnectHomeFormat(AppContext& ctx) {
     FormatTarget home;
-    home.apply = ApplyHomeFormat;
+    home.apply = [&ctx](int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+        return ApplyHomeFormat(ctx, item, changeKind, subKind, r);
+    };
     // The stored name follows the label, so a look chosen later keeps the name.
-    home.liveText = [](int16_t) { return std::optional<QString>(userNameLabel()->text()); };
-    home.afterStore = [](const FormatRecord& r) { userNameLabel()->setText(plat::trimBlanks(r.Text)); };
+    home.liveText = [&ctx](int16_t) { return std::optional<QString>(userNameLabel(ctx)->text()); };
+    home.afterStore = [&ctx](const FormatRecord& r) { userNameLabel(ctx)->setText(plat::trimBlanks(r.Text)); };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
-                     [] { OpenFormatDialog(kHomeForm, kHomeItem, kUserNameRecord); });
+                     [&ctx] { OpenFormatDialog(ctx, kHomeForm, kHomeItem, kUserNameRecord); });
     // A window the home screen opened goes back there when it closes.
-    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
-        if (formNo == kHomeForm) plat::Forms::show<f10013hom>();
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
+        if (formNo == kHomeForm) plat::Forms::show<f10013hom>(ctx);
     });
 }
 } // namespace

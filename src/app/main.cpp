@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
     // The face and size the windows were laid out for; drawn with a similar installed face.
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
-    return RunKolvatra(app);
+    return RunKolvatra(app, context);
 }

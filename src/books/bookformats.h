@@ -35,4 +35,4 @@ int16_t ApplyRowFormat(QWidget* form, int16_t& item, int16_t& changeKind, int16_
 // Format > mnuf(index), 1 to 5 ("&Form", "&Lesson Title", "&Menu Title", "&Question",
 // "&Answer"): opens fformat1 for record 90 + index with items 0, 0, 0, 1, 2. Another index does
 // nothing.
-void BookFormatMenu(int index);
+void BookFormatMenu(AppContext& ctx, int index);

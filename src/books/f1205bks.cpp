@@ -86,7 +86,7 @@ QString withoutRow(const QString& item) {
 }
 } // namespace
 
-f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection()) {
+f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection()) {
     // Marked first: anything the load reaches (the list of opened files) finds the form open.
     m_selection.setShown(true);
     setObjectName(QStringLiteral("f1205bks"));
@@ -198,7 +198,7 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
     for (size_t i : {0, 1, 5}) connect(chk1[i], &QCheckBox::toggled, this, &f1205bks::followEdits);
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
-    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [i] { BookFormatMenu(i); });
+    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [this, i] { BookFormatMenu(m_ctx, i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
     connect(Timer1, &QTimer::timeout, this, &f1205bks::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &f1205bks::Timer2_Timer);
@@ -348,7 +348,7 @@ void f1205bks::cmbclass_Click() {
         b->setEnabled(false);
     }
     if (isAddRemove(cmbclass->currentText())) {
-        Forms::show<f1211cls>();
+        Forms::show<f1211cls>(m_ctx);
         return;
     }
     cmbsub->setEnabled(true);
@@ -363,7 +363,7 @@ void f1205bks::cmbsub_Click() {
         b->setEnabled(false);
     }
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::show<f1214sub>();
+        Forms::show<f1214sub>(m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -378,7 +378,7 @@ void f1205bks::cmbuno_Click() {
     }
     if (isAddRemove(cmbuno->currentText())) {
         // The lessons are being listed, not one of them chosen: no title is read or made.
-        Forms::show<f1215les>();
+        Forms::show<f1215les>(m_ctx);
         return;
     }
     QString title;
@@ -398,7 +398,7 @@ void f1205bks::cmbmenu_Click() {
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) {
-        Forms::show<f1210mnu>();
+        Forms::show<f1210mnu>(m_ctx);
         return;
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
@@ -500,14 +500,14 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
     ListForm* form = nullptr;
     switch (which) {
     case TestSlots::Weekly: {
-        f1217wte* w = Forms::show<f1217wte>();
+        f1217wte* w = Forms::show<f1217wte>(m_ctx);
         w->txtclass->setText(withoutRow(cmbclass->currentText()));
         w->txtsub->setText(withoutRow(cmbsub->currentText()));
         form = w;
         break;
     }
-    case TestSlots::Monthly: form = Forms::show<f1218mte>(); break;
-    case TestSlots::Exam: form = Forms::show<f1216exm>(); break;
+    case TestSlots::Monthly: form = Forms::show<f1218mte>(m_ctx); break;
+    case TestSlots::Exam: form = Forms::show<f1216exm>(m_ctx); break;
     }
     for (int i = 1; i <= SlotCount(which) && i <= values.size(); ++i)
         form->setCheckValue(i, values[i - 1] == QLatin1String("1") ? 1 : 0);
@@ -529,15 +529,15 @@ void f1205bks::optexam_Click() {
 }
 
 void InstallEBooks(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Books) Forms::show<f1205bks>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::Books) Forms::show<f1205bks>(ctx);
     });
     // A window the form opened goes back to it.
-    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
-        if (formNo == kBookFormNo) Forms::show<f1205bks>();
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
+        if (formNo == kBookFormNo) Forms::show<f1205bks>(ctx);
     });
     QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
-        if (!ctx.selection().isShown()) Forms::get<f1205bks>();
+        if (!ctx.selection().isShown()) Forms::get<f1205bks>(ctx);
     });
 }
 

@@ -67,7 +67,7 @@ class f1205bks : public QMainWindow, public QuestionEditorView {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1205bks();
+    explicit f1205bks(AppContext& ctx);
     ~f1205bks() override;
 
     QWidget* body;

@@ -108,7 +108,7 @@ QPixmap ArrowPicture(ArrowDirection d, QSize size) {
     return pm;
 }
 
-f0601dic::f0601dic() {
+f0601dic::f0601dic(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f0601dic"));
     setWindowTitle(QStringLiteral("E-DICTIONARY"));
     for (int i = 0; i <= 24; ++i) m_slot[size_t(i)] = i;
@@ -121,7 +121,7 @@ f0601dic::f0601dic() {
 
 f0601dic::~f0601dic() {
     if (soundRecorder().isRecording()) soundRecorder().stop();
-    AppContext::current().forms().removeFormat(kFormNo);
+    m_ctx.forms().removeFormat(kFormNo);
 }
 
 void f0601dic::build() {
@@ -359,7 +359,7 @@ void f0601dic::buildMenus() {
     for (int k = 1; k <= 2; ++k) connect(mnuprint1[size_t(k)], &QAction::triggered, this, [this, k] { mnuprint1_Click(k); });
     mnugwords = menuBar()->addAction(QStringLiteral("&GWords"));
     mnugwords->setObjectName(QStringLiteral("mnugwords"));
-    connect(mnugwords, &QAction::triggered, this, [] { AppContext::current().requestDictionaryWindow(DictWindow::Grammar); });
+    connect(mnugwords, &QAction::triggered, this, [this] { m_ctx.requestDictionaryWindow(DictWindow::Grammar); });
     mnuexplorer = menuBar()->addAction(QStringLiteral("&Explorer"));
     mnuexplorer->setObjectName(QStringLiteral("mnuexplorer"));
     connect(mnuexplorer, &QAction::triggered, this, &f0601dic::mnuexplorer_Click);
@@ -449,8 +449,8 @@ void f0601dic::Form_Load() {
         m_model.txtalp = QStringLiteral("?");
         showModel();
         // The saved looks of the form and its letter box; no start screen applies them here.
-        LoadDictFormats(*this, AppContext::current().fileAidTable());
-        JoinDictFormats(AppContext::current().forms(), *this);
+        LoadDictFormats(*this, m_ctx.fileAidTable());
+        JoinDictFormats(m_ctx.forms(), *this);
         m_model.markKept();
         Timer1->start();
         return 0;
@@ -704,7 +704,7 @@ void f0601dic::picrarrow_Click() {
             say(QStringLiteral("Congratulations You have Completed all lines"));
             return 0;
         }
-        AppContext::current().requestDictionaryWindow(DictWindow::Abbreviations, free);
+        m_ctx.requestDictionaryWindow(DictWindow::Abbreviations, free);
         return 0;
     });
 }
@@ -760,7 +760,7 @@ void f0601dic::vsc_Change() {
 
 void f0601dic::mnuwords_Click(int index) {
     chkasave->setChecked(false);
-    AppContext::current().requestDictionaryWindow(index == 1 ? DictWindow::TotalWords : DictWindow::Abbreviations);
+    m_ctx.requestDictionaryWindow(index == 1 ? DictWindow::TotalWords : DictWindow::Abbreviations);
 }
 
 void f0601dic::mnufmt_Click(int index) {
@@ -778,7 +778,7 @@ void f0601dic::mnufmt_Click(int index) {
             }
             txtlno->setText(QString::number(int(n)));
         }
-        f0602fmt* f = Forms::get<f0602fmt>();
+        f0602fmt* f = Forms::get<f0602fmt>(m_ctx);
         f->txt[3]->setText(QString::number(kFormNo));
         f->txt[4]->setText(QStringLiteral("999"));
         f->txt[5]->setText(QString::number(80 + index));
@@ -789,10 +789,10 @@ void f0601dic::mnufmt_Click(int index) {
 
 void f0601dic::mnuprint1_Click(int index) {
     if (index == 1) PrintDictPage();
-    if (index == 2) WordPageToDocument(m_model, cmbword->currentText(), AppContext::current().fileAidTable());
+    if (index == 2) WordPageToDocument(m_model, cmbword->currentText(), m_ctx.fileAidTable());
 }
 
-void f0601dic::mnuexplorer_Click() { AppContext::current().requestViewer(AppContext::Viewer::Explorer); }
+void f0601dic::mnuexplorer_Click() { m_ctx.requestViewer(AppContext::Viewer::Explorer); }
 
 void f0601dic::mnuclose_Click() {
     if (wordMayGo()) Forms::unload(this);
@@ -836,9 +836,9 @@ void f0601dic::chkline_Click(int row) {
         QString path = RegionalMediaPath(m_model, row, *language);
         if (FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
-        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
-        else PlayDictMedia(AppContext::current(), path, minutes, true);
+        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
+        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
+        else PlayDictMedia(m_ctx, path, minutes, true);
         return 0;
     });
 }
@@ -860,9 +860,9 @@ void f0601dic::opt1_Click(int row) {
         if (row < 21) return 0;
         QString path = EnglishMediaPath(m_model, row);
         const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(AppContext::current(), path, minutes);
-        else if (row == 22) OpenDictDocument(AppContext::current(), path, minutes);
-        else PlayDictMedia(AppContext::current(), path, minutes, false);
+        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
+        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
+        else PlayDictMedia(m_ctx, path, minutes, false);
         return 0;
     });
 }
@@ -912,11 +912,11 @@ void f0601dic::chkabbrs_Click() {
     });
 }
 
-void f0601dic::p_Click(int slot) { AppContext::current().requestDictionaryWindow(DictWindow::Pronunciation, slot); }
+void f0601dic::p_Click(int slot) { m_ctx.requestDictionaryWindow(DictWindow::Pronunciation, slot); }
 
 void f0601dic::mnuregi_Click(int index) {
     if (index == 21) {
-        AppContext::current().requestDictionaryWindow(DictWindow::Languages);
+        m_ctx.requestDictionaryWindow(DictWindow::Languages);
         return;
     }
     if (index < 1 || index > 20) return;
@@ -1013,7 +1013,7 @@ void f0601dic::PrintDictPage() {
 // --- wiring -------------------------------------------------------------------------------
 
 void InstallDictionary(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Dictionary) Forms::show<f0601dic>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::Dictionary) Forms::show<f0601dic>(ctx);
     });
 }

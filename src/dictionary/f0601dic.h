@@ -26,7 +26,7 @@ class f0601dic : public QMainWindow {
 public:
     static constexpr bool kMdiChild = false;
     static constexpr int32_t kFormNo = 601;
-    f0601dic();
+    explicit f0601dic(AppContext& ctx);
     ~f0601dic() override;
 
     DictWordModel& model() { return m_model; }
@@ -130,6 +130,7 @@ private:
     std::array<double, 25> m_checkRaise{};
     std::array<QString, 31> m_shownCodes;
     bool m_showing = false;
+    AppContext& m_ctx;
 };
 
 // Opens the E-DICTIONARY when the home screen asks for the dictionary.

@@ -40,8 +40,8 @@ void tell(const char* code, const char* text) {
 
 } // namespace
 
-f0607gra::f0607gra()
-    : ListForm(AppContext::current().selection(), "f0607gra", ListLayoutKind::Abbreviation, QColor(0xC0, 0xFF, 0xFF)) {
+f0607gra::f0607gra(AppContext& ctx)
+    : ListForm(ctx, "f0607gra", ListLayoutKind::Abbreviation, QColor(0xC0, 0xFF, 0xFF)) {
     // The user's own rows show "A" until the list is read.
     for (int i = deflist::kFirstUserAbbreviation; i <= m_boxes; ++i) chk1[size_t(i)]->setText(QStringLiteral("A"));
     opt1.assign(size_t(m_boxes + 1), nullptr);

@@ -8,7 +8,7 @@
 class f0607gra : public ListForm {
     Q_OBJECT
 public:
-    f0607gra();
+    explicit f0607gra(AppContext& ctx);
 
     std::vector<QRadioButton*> opt1;   // [1..60]
     QLineEdit* txtcnt;                 // the E-DICTIONARY row a click fills

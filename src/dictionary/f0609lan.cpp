@@ -31,7 +31,7 @@ FileInfo languagesInfo() {
 }
 } // namespace
 
-f0609lan::f0609lan() {
+f0609lan::f0609lan(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f0609lan"));
     setWindowTitle(QStringLiteral("LANGUAGES MENU"));
     body = new QWidget(this);
@@ -105,7 +105,7 @@ void f0609lan::Form_Load() {
 }
 
 void f0609lan::chk1_Click(int i) {
-    f0610add* pop = Forms::show<f0610add>();
+    f0610add* pop = Forms::show<f0610add>(m_ctx);
     pop->txtindx->setText(QString::number(i));
     pop->txtformno->setText(QString::number(int(Val(txtform->text()))));
     pop->txtdata->setText(trimBlanks(chk1[size_t(i)]->text()));

@@ -10,13 +10,14 @@
 #include <QMainWindow>
 #include <array>
 
+class AppContext;
 class NameEdit;
 
 class f0609lan : public QMainWindow, public ListRowsView {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f0609lan();
+    explicit f0609lan(AppContext& ctx);
 
     QWidget* body;
     std::array<QCheckBox*, 53> chk1{};     // languages 1 to 52
@@ -45,4 +46,6 @@ private:
     void Form_Load();
     void fitRows();
     bool valid(int row) const { return row >= 1 && row <= 52; }
+
+    AppContext& m_ctx;
 };

@@ -20,7 +20,7 @@ namespace {
 constexpr int32_t kRose = 0x8080FF, kRed = 0x0000FF, kWhite = 0xFFFFFF;  // #FF8080, #FF0000
 }
 
-f0610add::f0610add() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool) {
+f0610add::f0610add(AppContext& ctx) : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint | Qt::Tool), m_ctx(ctx) {
     setObjectName(QStringLiteral("f0610add"));
     setWindowTitle(QStringLiteral("Language"));
     plat::announceAsDialog(this);  // a pop-up that asks what to do with the language
@@ -72,7 +72,7 @@ void f0610add::lbl1_Click(int k) {
             if (k == 0) AddLanguageMenu(dic->model(), n, caption);
             else RemoveLanguageMenu(dic->model(), n, caption);
         } else if (k != 2 && f == 2) {
-            ReaderModel& reader = AppContext::current().reader();
+            ReaderModel& reader = m_ctx.reader();
             if (k == 0) SetReaderLanguage(reader, n, caption);
             else reader.setRegional(QString::fromLatin1(ReaderModel::kNoRegional), false);
         }

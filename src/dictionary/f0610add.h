@@ -7,11 +7,13 @@
 #include <QWidget>
 #include <array>
 
+class AppContext;
+
 class f0610add : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f0610add();
+    explicit f0610add(AppContext& ctx);
 
     std::array<ClickLabel*, 3> lbl1{};  // "Add", "Library", "Cancel"
     QLineEdit* txtindx;                 // the language number
@@ -22,4 +24,6 @@ public:
 
 private:
     void Form_Load();
+
+    AppContext& m_ctx;
 };

@@ -12,8 +12,8 @@ using DictWindow = AppContext::DictionaryWindow;
 
 namespace {
 // The right arrow names the first free meaning row; "&Abbrs" names none and sets nothing.
-void openAbbreviations(int row) {
-    f0607gra* f = Forms::show<f0607gra>();
+void openAbbreviations(AppContext& ctx, int row) {
+    f0607gra* f = Forms::show<f0607gra>(ctx);
     if (row <= 0) return;
     f->txtcnt->setText(QString::number(row));
     if (row == 4) {
@@ -24,17 +24,17 @@ void openAbbreviations(int row) {
     }
 }
 
-void openLanguages(const char* opener) { Forms::show<f0609lan>()->txtform->setText(QLatin1String(opener)); }
+void openLanguages(AppContext& ctx, const char* opener) { Forms::show<f0609lan>(ctx)->txtform->setText(QLatin1String(opener)); }
 } // namespace
 
 void InstallDictionaryExtras(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row) {
         switch (w) {
-        case DictWindow::Abbreviations: openAbbreviations(row); break;
+        case DictWindow::Abbreviations: openAbbreviations(ctx, row); break;
         case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
-        case DictWindow::Languages: openLanguages("1"); break;
-        case DictWindow::ReaderLanguages: openLanguages("2"); break;
+        case DictWindow::Languages: openLanguages(ctx, "1"); break;
+        case DictWindow::ReaderLanguages: openLanguages(ctx, "2"); break;
         case DictWindow::Pronunciation: Forms::show<f0608key>()->openAt(row); break;
         }
     });

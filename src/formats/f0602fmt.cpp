@@ -2,7 +2,7 @@
 
 #include "suite/appcontext.h"
 
-f0602fmt::f0602fmt() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::f0602fmt, QStringLiteral("f0602fmt"), QStringLiteral("FORMAT "),
+f0602fmt::f0602fmt(AppContext& ctx) : FormatDialog(ctx, FormatDialogKind::f0602fmt, QStringLiteral("f0602fmt"), QStringLiteral("FORMAT "),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("999")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);

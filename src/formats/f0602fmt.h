@@ -5,7 +5,7 @@
 class f0602fmt : public FormatDialog {
     Q_OBJECT
 public:
-    f0602fmt();
+    explicit f0602fmt(AppContext& ctx);
 
 protected:
     void pick(int16_t list) override;

@@ -20,7 +20,7 @@ int32_t strictNumber(const QString& text) {
 }
 } // namespace
 
-f0908fmt::f0908fmt() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::f0908fmt, QStringLiteral("f0908fmt"), QStringLiteral("FORMAT "),
+f0908fmt::f0908fmt(AppContext& ctx) : FormatDialog(ctx, FormatDialogKind::f0908fmt, QStringLiteral("f0908fmt"), QStringLiteral("FORMAT "),
                                     {QStringLiteral("1"), QStringLiteral("1")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -36,7 +36,7 @@ void f0908fmt::pick(int16_t list) {
         // Only the paper headings have a box; another form number changes nothing on screen.
         TitleBox* box = nullptr;
         if (TitleRecordOf(formNo) != 0) {
-            box = AppContext::current().forms().title(formNo);
+            box = m_ctx.forms().title(formNo);
             if (!box) fail(QStringLiteral("heading box not loaded"));
         }
         if (box) {
@@ -66,17 +66,17 @@ void f0908fmt::pick(int16_t list) {
             }
         }
         FormatRecord r;
-        SaveTitle(AppContext::current().forms(), AppContext::current().fileAidTable(), formNo, r);
+        SaveTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo, r);
         return 0;
     });
 }
 
-f0908fmt* OpenTitleFormatDialog(int32_t formNo) {
-    f0908fmt* f = Forms::show<f0908fmt>();
+f0908fmt* OpenTitleFormatDialog(AppContext& ctx, int32_t formNo) {
+    f0908fmt* f = Forms::show<f0908fmt>(ctx);
     f->txt[3]->setText(QString::number(formNo));
     return f;
 }
 
-int16_t FontInList(const QString& name) {
-    return FontInDialogList([]() -> FormatDialog* { return Forms::get<f0908fmt>(); }, name);
+int16_t FontInList(AppContext& ctx, const QString& name) {
+    return FontInDialogList([&ctx]() -> FormatDialog* { return Forms::get<f0908fmt>(ctx); }, name);
 }

@@ -6,14 +6,14 @@
 class f0908fmt : public FormatDialog {
     Q_OBJECT
 public:
-    f0908fmt();
+    explicit f0908fmt(AppContext& ctx);
 
 protected:
     void pick(int16_t list) override;
 };
 
 // FormatCaller for f0908fmt: the dialog shows, then the form number (904, 905, 906) goes in.
-f0908fmt* OpenTitleFormatDialog(int32_t formNo);
+f0908fmt* OpenTitleFormatDialog(AppContext& ctx, int32_t formNo);
 
 // 1 when the name, trimmed, is in f0908fmt's font list (FontInDialogList).
-int16_t FontInList(const QString& name);
+int16_t FontInList(AppContext& ctx, const QString& name);

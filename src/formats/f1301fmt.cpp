@@ -3,10 +3,10 @@
 #include "formats/m1301fmt.h"
 #include "suite/appcontext.h"
 
-f1301fmt::f1301fmt() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::f1301fmt, QStringLiteral("f1301fmt"), QStringLiteral("FORMAT"),
+f1301fmt::f1301fmt(AppContext& ctx) : FormatDialog(ctx, FormatDialogKind::f1301fmt, QStringLiteral("f1301fmt"), QStringLiteral("FORMAT"),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1")}) {
     // The appliers of this dialog are its own module's; no screen joins for them.
-    m1301fmt::RegisterAppliers(AppContext::current().forms());
+    m1301fmt::RegisterAppliers(m_ctx.forms());
     txtcap[3]->setText(QStringLiteral("Size:"));
     cmb[0]->setToolTip(QStringLiteral("Font Name"));
     cmb[1]->setToolTip(QStringLiteral("Style"));

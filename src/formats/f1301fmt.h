@@ -5,7 +5,7 @@
 class f1301fmt : public FormatDialog {
     Q_OBJECT
 public:
-    f1301fmt();
+    explicit f1301fmt(AppContext& ctx);
 
 protected:
     void pick(int16_t list) override;

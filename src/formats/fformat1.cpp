@@ -5,7 +5,7 @@
 
 using namespace plat;
 
-fformat1::fformat1() : FormatDialog(AppContext::current().forms(), AppContext::current().fileAidTable(), FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
+fformat1::fformat1(AppContext& ctx) : FormatDialog(ctx, FormatDialogKind::fformat1, QStringLiteral("fformat1"), QStringLiteral("FORMAT"),
                                     {QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("999")}) {
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
                    Qt::MSWindowsFixedSizeDialogHint);
@@ -19,8 +19,8 @@ void fformat1::pick(int16_t list) {
                       .dispatch = Dispatch::AsTheScreenSays});
 }
 
-fformat1* OpenFormatDialog(int32_t formNo, int16_t item, std::optional<int16_t> recNo) {
-    fformat1* f = Forms::get<fformat1>();
+fformat1* OpenFormatDialog(AppContext& ctx, int32_t formNo, int16_t item, std::optional<int16_t> recNo) {
+    fformat1* f = Forms::get<fformat1>(ctx);
     if (recNo) f->txt[5]->setText(QString::number(*recNo));
     Forms::showForm(f);
     f->txt[3]->setText(QString::number(formNo));
@@ -28,6 +28,6 @@ fformat1* OpenFormatDialog(int32_t formNo, int16_t item, std::optional<int16_t> 
     return f;
 }
 
-int16_t FontInFormatList(const QString& name) {
-    return FontInDialogList([]() -> FormatDialog* { return Forms::get<fformat1>(); }, name);
+int16_t FontInFormatList(AppContext& ctx, const QString& name) {
+    return FontInDialogList([&ctx]() -> FormatDialog* { return Forms::get<fformat1>(ctx); }, name);
 }

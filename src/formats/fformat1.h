@@ -7,7 +7,7 @@
 class fformat1 : public FormatDialog {
     Q_OBJECT
 public:
-    fformat1();
+    explicit fformat1(AppContext& ctx);
 
 protected:
     void pick(int16_t list) override;
@@ -15,7 +15,7 @@ protected:
 
 // FormatCaller for fformat1: the record number goes in first (when the opener has one), then
 // the dialog shows, then the form number and the item. The dialog reads them at every pick.
-fformat1* OpenFormatDialog(int32_t formNo, int16_t item, std::optional<int16_t> recNo);
+fformat1* OpenFormatDialog(AppContext& ctx, int32_t formNo, int16_t item, std::optional<int16_t> recNo);
 
 // 1 when the name, trimmed, is in fformat1's font list (FontInDialogList).
-int16_t FontInFormatList(const QString& name);
+int16_t FontInFormatList(AppContext& ctx, const QString& name);

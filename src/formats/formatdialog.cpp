@@ -5,6 +5,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
 #include <QKeySequence>
@@ -54,9 +55,9 @@ FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
     return out;
 }
 
-FormatDialog::FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDialogKind kind, const QString& name, const QString& caption,
+FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString& name, const QString& caption,
                            const QStringList& boxTexts)
-    : QWidget(nullptr, Qt::Window), m_kind(kind), m_forms(&forms), m_aid(&aid) {
+    : QWidget(nullptr, Qt::Window), m_ctx(ctx), m_kind(kind), m_forms(&ctx.forms()), m_aid(&ctx.fileAidTable()) {
     setObjectName(name);
     setWindowTitle(caption);
     menu = new QMenuBar(this);
@@ -213,7 +214,7 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
 
 void FormatDialog::mnuback_Click() { plat::Forms::unload(this); }
 
-int16_t FontInDialogList(FormatDialog* (*load)(), const QString& name) {
+int16_t FontInDialogList(const std::function<FormatDialog*()>& load, const QString& name) {
     try {
         const QComboBox* fonts = load()->cmb[0];
         QStringList names;

@@ -17,6 +17,7 @@
 #include <QWidget>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 struct FormatDialogLayout {
     plat::TwipsRect window;
@@ -26,6 +27,8 @@ struct FormatDialogLayout {
 };
 // The dialog's size and place on a screen of the given size (twips), and its captions and lists.
 FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen);
+
+class AppContext;
 
 class FormatDialog : public QWidget {
     Q_OBJECT
@@ -44,8 +47,9 @@ public:
     FormatDialogKind kind() const { return m_kind; }
 
 protected:
-    // forms: the table whose appliers the dialog's choices go to; aid: where the settings file lies.
-    FormatDialog(FormTable& forms, const FileAidTable& aid, FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
+    // ctx: its form table takes the dialog's choices to their appliers; its FILE AID table says
+    // where the settings file lies.
+    FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString& name, const QString& caption, const QStringList& boxTexts);
     virtual void pick(int16_t list) = 0;
     // The display's font names as this dialog lists them.
     void fillLists();
@@ -85,6 +89,8 @@ protected:
     };
     void pickRecord(int16_t list, const RecordPick& how);
 
+    AppContext& m_ctx;
+
 private:
     FormatDialogKind m_kind;
     QPointer<FormTable> m_forms;
@@ -93,4 +99,4 @@ private:
 
 // 1 when the name, trimmed, is in the font list of the dialog that load() gives (loading it
 // when it is not); an error in the scan also gives 1.
-int16_t FontInDialogList(FormatDialog* (*load)(), const QString& name);
+int16_t FontInDialogList(const std::function<FormatDialog*()>& load, const QString& name);

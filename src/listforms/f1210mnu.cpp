@@ -15,7 +15,7 @@
 
 using namespace plat;
 
-f1210mnu::f1210mnu() : ListForm(AppContext::current().selection(), "f1210mnu", ListLayoutKind::Menu, QColor(192, 192, 255)) {
+f1210mnu::f1210mnu(AppContext& ctx) : ListForm(ctx, "f1210mnu", ListLayoutKind::Menu, QColor(192, 192, 255)) {
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&OpenMenu"));
     mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&SaveMenu"));
     mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));

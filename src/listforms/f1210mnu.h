@@ -8,7 +8,7 @@ class f1210mnu : public ListForm {
     Q_OBJECT
 public:
     static constexpr int kFormNo = 4;
-    f1210mnu();
+    explicit f1210mnu(AppContext& ctx);
 
     QMenu* mnueng1 = nullptr;
     std::array<QAction*, 15> mnueng{};  // 1..14, no command behind them

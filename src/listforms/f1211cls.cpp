@@ -11,7 +11,7 @@
 #include "suite/mconfig.h"
 #include "suite/mtrap.h"
 
-f1211cls::f1211cls() : NameListForm(AppContext::current().selection(), "f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
+f1211cls::f1211cls(AppContext& ctx) : NameListForm(ctx, "f1211cls", ListLayoutKind::Class, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenClasses"), QStringLiteral("&SaveClasses"), QStringLiteral("&Close"), Drives::Menus);
     connect(mnulist, &QAction::triggered, this, &f1211cls::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1211cls::mnusavelist_Click);
@@ -24,7 +24,7 @@ void f1211cls::Form_Load() {
         setTitle(QStringLiteral("LIST OF CLASSES"));
         prepareRows(m_colour);
         for (int i = 46; i <= 52; ++i) plat::setForeColor(chk1[i], QColor(255, 0, 0));
-        const FileAidTable& t = AppContext::current().fileAidTable();
+        const FileAidTable& t = m_ctx.fileAidTable();
         if (FileMissing(plat::trimBlanks(t.txt(0)) + plat::trimBlanks(t.txtfilename(4)))) MakeDefaultClasses(*this);
         LoadClassList(*this);
         setState(State::Viewing);

@@ -7,7 +7,7 @@ class f1211cls : public NameListForm {
     Q_OBJECT
 public:
     static constexpr int kFormNo = 1;
-    f1211cls();
+    explicit f1211cls(AppContext& ctx);
 
     void mnulist_Click();
     void mnusavelist_Click();

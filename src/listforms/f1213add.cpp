@@ -38,7 +38,7 @@ void unloadListForm(int formNo) {
 }
 } // namespace
 
-f1213add::f1213add() : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool) {
+f1213add::f1213add(AppContext& ctx) : QWidget(nullptr, Qt::FramelessWindowHint | Qt::Tool), m_ctx(ctx) {
     setObjectName(QStringLiteral("f1213add"));
     setWindowTitle(QStringLiteral("ADD / REMOVE"));
     plat::announceAsDialog(this);
@@ -129,7 +129,7 @@ void f1213add::lbl1_Click(int index) {
             if (formNo >= 2 && formNo <= 4 && (formNo != m_callerNo || !m_caller))
                 throw std::runtime_error("the list form is gone");
             const BookPath path = BookPath::from(m_sel);
-            AppContext& ctx = AppContext::current();
+            AppContext& ctx = m_ctx;
             if (index == 0) {
                 switch (formNo) {
                 case 1:

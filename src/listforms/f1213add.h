@@ -9,13 +9,14 @@
 #include <QWidget>
 #include <array>
 
+class AppContext;
 class ListForm;
 
 class f1213add : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1213add();
+    explicit f1213add(AppContext& ctx);
 
     QLineEdit* txtindx;     // the clicked row
     QLineEdit* txtformno;   // 1 classes, 2 subjects, 3 lessons, 4 question menus
@@ -37,4 +38,5 @@ private:
     int m_callerNo = 0;
     SelectionRecord m_sel;
     QPointer<ListForm> m_caller;
+    AppContext& m_ctx;
 };

@@ -16,7 +16,7 @@
 
 using namespace plat;
 
-f1214sub::f1214sub() : NameListForm(AppContext::current().selection(), "f1214sub", ListLayoutKind::Subject, QColor(128, 128, 255)) {
+f1214sub::f1214sub(AppContext& ctx) : NameListForm(ctx, "f1214sub", ListLayoutKind::Subject, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenSubjects"), QStringLiteral("&SaveSubjects"), QStringLiteral("&Close"));
     connect(mnulist, &QAction::triggered, this, &f1214sub::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1214sub::mnusavelist_Click);
@@ -90,7 +90,7 @@ void f1214sub::mnugds_Click(int index) {
     case 2: {
         FileInfo fi;
         fi.FullPath = defaults;
-        fi.RecordLength = AppContext::current().fileAidTable().recordLength(5);
+        fi.RecordLength = m_ctx.fileAidTable().recordLength(5);
         if (FileMissing(defaults)) {
             say(QStringLiteral("Default List Of Subjects Not Found.Genarate It Again"));
             return;

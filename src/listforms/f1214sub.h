@@ -9,7 +9,7 @@ class f1214sub : public NameListForm {
     Q_OBJECT
 public:
     static constexpr int kFormNo = 2;
-    f1214sub();
+    explicit f1214sub(AppContext& ctx);
 
     QMenu* mnuad1 = nullptr;
     std::array<QAction*, 4> mnugds{};  // 1 generate, 2 open, 3 save the default subjects

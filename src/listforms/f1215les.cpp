@@ -13,7 +13,7 @@
 
 using namespace plat;
 
-f1215les::f1215les() : NameListForm(AppContext::current().selection(), "f1215les", ListLayoutKind::Lesson, QColor(128, 128, 255)) {
+f1215les::f1215les(AppContext& ctx) : NameListForm(ctx, "f1215les", ListLayoutKind::Lesson, QColor(128, 128, 255)) {
     buildFileMenu(QStringLiteral("&OpenLessons"), QStringLiteral("&SaveLessons"), QStringLiteral("&Back"));
     connect(mnulist, &QAction::triggered, this, &f1215les::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1215les::mnusavelist_Click);

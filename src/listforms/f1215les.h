@@ -6,7 +6,7 @@ class f1215les : public NameListForm {
     Q_OBJECT
 public:
     static constexpr int kFormNo = 3;
-    f1215les();
+    explicit f1215les(AppContext& ctx);
 
     void mnulist_Click();
     void mnusavelist_Click();

@@ -12,4 +12,4 @@ const TestListForm::Kind kExams{
     LoadExamList, " Examinations", SaveExamList, true, true, "Error"};
 } // namespace
 
-f1216exm::f1216exm() : TestListForm(AppContext::current().selection(), AppContext::current().fileAidTable(), kExams) { Form_Load(); }
+f1216exm::f1216exm(AppContext& ctx) : TestListForm(ctx, kExams) { Form_Load(); }

@@ -5,5 +5,5 @@
 class f1216exm : public TestListForm {
     Q_OBJECT
 public:
-    f1216exm();
+    explicit f1216exm(AppContext& ctx);
 };

@@ -25,7 +25,7 @@ QLineEdit* displayBox(QWidget* parent, const char* name) {
 }
 } // namespace
 
-f1217wte::f1217wte() : TestListForm(AppContext::current().selection(), AppContext::current().fileAidTable(), kWeekly) {
+f1217wte::f1217wte(AppContext& ctx) : TestListForm(ctx, kWeekly) {
     txtclass = displayBox(body, "txtclass");
     txtsub = displayBox(body, "txtsub");
     // The boxes show the book's class and subject with no caption beside them.

@@ -5,7 +5,7 @@
 class f1217wte : public TestListForm {
     Q_OBJECT
 public:
-    f1217wte();
+    explicit f1217wte(AppContext& ctx);
     QLineEdit* txtclass;  // the class and subject the e-books form shows, for reading only
     QLineEdit* txtsub;
 

@@ -12,4 +12,4 @@ const TestListForm::Kind kMonthly{
     " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
 } // namespace
 
-f1218mte::f1218mte() : TestListForm(AppContext::current().selection(), AppContext::current().fileAidTable(), kMonthly) { Form_Load(); }
+f1218mte::f1218mte(AppContext& ctx) : TestListForm(ctx, kMonthly) { Form_Load(); }

@@ -5,5 +5,5 @@
 class f1218mte : public TestListForm {
     Q_OBJECT
 public:
-    f1218mte();
+    explicit f1218mte(AppContext& ctx);
 };

@@ -7,6 +7,7 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
 #include <QMenuBar>
@@ -52,8 +53,8 @@ void NameEdit::setText(const QString& text) {
     setCursorPosition(0);
 }
 
-ListForm::ListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor windowColour)
-    : QMainWindow(nullptr), m_kind(kind), m_colour(windowColour), m_books(&books) {
+ListForm::ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor windowColour)
+    : QMainWindow(nullptr), m_ctx(ctx), m_kind(kind), m_colour(windowColour), m_books(&ctx.selection()) {
     setObjectName(QLatin1String(name));
     setWindowTitle(QLatin1String(ListFormCaption(kind)));
     const ListFormDesign d = DesignOf(kind);
@@ -151,7 +152,7 @@ void ListForm::takeSelection() {
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {
-    f1213add* pop = plat::Forms::show<f1213add>();
+    f1213add* pop = plat::Forms::show<f1213add>(m_ctx);
     pop->txtindx->setText(QString::number(index));
     if (passName) pop->txtdata->setText(caption(index));
     pop->txtformno->setText(QString::number(formNo));

@@ -35,6 +35,8 @@ private:
     int m_limit = 32767;
 };
 
+class AppContext;
+
 class ListForm : public QMainWindow, public ListRowsView {
     Q_OBJECT
 public:
@@ -73,8 +75,8 @@ public:
     virtual void chk1_Click(int index);
 
 protected:
-    // books: the e-books selection the form reads its path from and tells of what it saves.
-    ListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor windowColour);
+    // ctx: its e-books selection is the one the form reads its path from and tells of what it saves.
+    ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).
     void layOut();
     // Controls only some forms have, placed with the rest.
@@ -89,6 +91,7 @@ protected:
     // Shows the ADD / REMOVE pop-up for a row of this form.
     void openAddRemove(int index, int formNo, bool passName);
 
+    AppContext& m_ctx;
     ListLayoutKind m_kind;
     QColor m_colour;
     int m_rows = 52;

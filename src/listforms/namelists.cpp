@@ -2,8 +2,8 @@
 
 #include "platform/seams.h"
 
-NameListForm::NameListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor colour)
-    : ListForm(books, name, kind, colour) {}
+NameListForm::NameListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor colour)
+    : ListForm(ctx, name, kind, colour) {}
 
 void NameListForm::buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives) {
     mnulist = addMenuItem(mnufile, "mnulist", open);

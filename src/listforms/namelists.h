@@ -21,7 +21,7 @@ public:
     void mnusavedrv_Click();
 
 protected:
-    NameListForm(SelectionModel& books, const char* name, ListLayoutKind kind, QColor colour);
+    NameListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor colour);
     // Builds the File menu: open, save, the drive commands where the form has them, and close.
     enum class Drives { None, Menus };
     void buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives = Drives::None);

@@ -4,6 +4,7 @@
 #include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
@@ -12,8 +13,8 @@ using namespace plat;
 namespace {
 }
 
-TestListForm::TestListForm(SelectionModel& books, const FileAidTable& aid, const Kind& kind)
-    : ListForm(books, kind.name, kind.layout, kind.colour), m_test(kind), m_aid(aid) {
+TestListForm::TestListForm(AppContext& ctx, const Kind& kind)
+    : ListForm(ctx, kind.name, kind.layout, kind.colour), m_test(kind), m_aid(ctx.fileAidTable()) {
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
     mnusavelist = addMenuItem(mnufile, "mnusavelist", QStringLiteral("&Save"));
     mnuclose = addMenuItem(mnufile, "mnuclose", QStringLiteral("&Back"));

@@ -41,7 +41,7 @@ public:
     };
 
 protected:
-    TestListForm(SelectionModel& books, const FileAidTable& aid, const Kind& kind);
+    TestListForm(AppContext& ctx, const Kind& kind);
     void Form_Load();
     // The subject's test list for "&Rename" and "&Save"; nothing when there is none to act on.
     // subjectsThere: the class's subject list was there to look in.

@@ -39,7 +39,7 @@ QPixmap builtInPicture() {
 }
 } // namespace
 
-f1206pic::f1206pic() {
+f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1206pic"), QStringLiteral("PICTURES"));
     connect(mnuback, &QAction::triggered, this, &f1206pic::mnuback_Click);
     mnulop = menuBar()->addAction(QStringLiteral("&List of Pictures"));
@@ -232,12 +232,12 @@ void f1206pic::hsc_Change() {
 }
 
 void f1206pic::mnuback_Click() {
-    if (m_context) m_context->requestReturn(kFormNo);
+    if (m_ctx) m_ctx->requestReturn(kFormNo);
     Forms::unload(this);
 }
 
 void f1206pic::closeEvent(QCloseEvent* e) {
     // Closed any other way, the window forgets its opener: the next opener records itself anew.
-    if (m_context) m_context->setOpener(kFormNo, 0);
+    if (m_ctx) m_ctx->setOpener(kFormNo, 0);
     QMainWindow::closeEvent(e);
 }

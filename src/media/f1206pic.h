@@ -21,7 +21,7 @@ public:
     static constexpr bool kMdiChild = false;
     // Its number in the context's openers: Back returns to whoever recorded itself as the opener.
     static constexpr int32_t kFormNo = 1206;
-    f1206pic();
+    explicit f1206pic(AppContext& ctx);
 
     QWidget* body;
     QComboBox* cmbpic;
@@ -67,7 +67,7 @@ protected:
 
 private:
     // The context it was opened in; it may end before the window does.
-    QPointer<AppContext> m_context{&AppContext::current()};
+    QPointer<AppContext> m_ctx;
     void Form_Load();
     void placeImage(const plat::TwipsRect& r);
     QSizeF windowTwips() const;

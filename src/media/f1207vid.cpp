@@ -14,7 +14,7 @@
 
 using namespace plat;
 
-f1207vid::f1207vid() {
+f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1207vid"), QStringLiteral("VIDEO CLIPS"));
     connect(mnuback, &QAction::triggered, this, &f1207vid::mnuback_Click);
     mnulist = menuBar()->addAction(QStringLiteral("&List"));
@@ -115,13 +115,13 @@ void f1207vid::mnudsize_Click(int16_t index) {
 }
 
 void f1207vid::mnuback_Click() {
-    if (m_context) m_context->requestReturn(kFormNo);
+    if (m_ctx) m_ctx->requestReturn(kFormNo);
     Forms::unload(this);
 }
 
 void f1207vid::closeEvent(QCloseEvent* e) {
     // Closed any other way, the window forgets its opener: the next opener records itself anew.
-    if (m_context) m_context->setOpener(kFormNo, 0);
+    if (m_ctx) m_ctx->setOpener(kFormNo, 0);
     QMainWindow::closeEvent(e);
 }
 

@@ -23,7 +23,7 @@ public:
     static constexpr bool kMdiChild = false;
     // Its number in the context's openers: Back returns to whoever recorded itself as the opener.
     static constexpr int32_t kFormNo = 1207;
-    f1207vid();
+    explicit f1207vid(AppContext& ctx);
     ~f1207vid() override;
 
     QWidget* body;
@@ -64,7 +64,7 @@ protected:
 
 private:
     // The context it was opened in; it may end before the window does.
-    QPointer<AppContext> m_context{&AppContext::current()};
+    QPointer<AppContext> m_ctx;
     void Form_Load();
     void placePlayer(const plat::TwipsRect& r);
 

@@ -19,8 +19,8 @@ void setCountdown(PeriodCountdown& cd, const QString& minutes, bool keepCountdow
 
 // Shown, listed, then loaded and placed at its own size: a picture that cannot be shown says
 // why in its own message, with the window open on its path and the former picture.
-void openPicture(const QString& path, const QString& minutes, bool keepCountdown) {
-    f1206pic* w = Forms::show<f1206pic>();
+void openPicture(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
+    f1206pic* w = Forms::show<f1206pic>(ctx);
     w->setStretch(false);
     w->cmbpic->addItem(trimBlanks(path));
     w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
@@ -30,8 +30,8 @@ void openPicture(const QString& path, const QString& minutes, bool keepCountdown
 }
 
 // Listed, shown and played, and left open: no self-closing timer.
-void openVideo(const QString& path, const QString& minutes, bool keepCountdown) {
-    f1207vid* w = Forms::show<f1207vid>();
+void openVideo(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
+    f1207vid* w = Forms::show<f1207vid>(ctx);
     w->cmbavi->addItem(trimBlanks(path));
     w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
     w->PlayVideoFile(path);
@@ -46,10 +46,10 @@ void openPdf(const QString& path, const QString& minutes, bool keepCountdown) {
 }
 } // namespace
 
-void OpenPictureViewer(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+void OpenPictureViewer(AppContext& ctx, AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
     switch (v) {
-    case AppContext::Viewer::Pictures: openPicture(path, minutes, keepCountdown); break;
-    case AppContext::Viewer::Video: openVideo(path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Pictures: openPicture(ctx, path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Video: openVideo(ctx, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Pdf: openPdf(path, minutes, keepCountdown); break;
     case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
     default: break;  // the documents and help windows have their own
@@ -57,5 +57,8 @@ void OpenPictureViewer(AppContext::Viewer v, const QString& path, const QString&
 }
 
 void InstallPictureViewers(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, OpenPictureViewer);
+    QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+                         OpenPictureViewer(ctx, v, path, minutes, keepCountdown);
+                     });
 }

@@ -12,9 +12,9 @@ WelcomeLook papersLook() {
 }
 } // namespace
 
-f0902sta::f0902sta() : WelcomeScreen(papersLook()) {}
+f0902sta::f0902sta(AppContext& ctx) : WelcomeScreen(papersLook()), m_ctx(ctx) {}
 
-void f0902sta::start() { plat::Forms::show<f0904mnu>(); }
+void f0902sta::start() { plat::Forms::show<f0904mnu>(m_ctx); }
 
 // Back closes this screen only.
 void f0902sta::exit() { plat::Forms::unload(this); }

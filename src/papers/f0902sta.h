@@ -3,13 +3,18 @@
 // click anywhere) shows the EXAM PAPER MENU, Back closes the screen. No screen opens it.
 #include "books/welcomescreen.h"
 
+class AppContext;
+
 class f0902sta : public WelcomeScreen {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f0902sta();
+    explicit f0902sta(AppContext& ctx);
 
 protected:
     void start() override;
     void exit() override;
+
+private:
+    AppContext& m_ctx;
 };

@@ -46,7 +46,7 @@ TwipsRect LayoutPapersPassword(const ScreenMetrics& sm, const QSizeF& screen) {
     return {(screen.width() - width) / 2, (screen.height() - height) / 2, width, height};
 }
 
-f0903log::f0903log() {
+f0903log::f0903log(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f0903log"));
     setWindowTitle(QStringLiteral("PASSWORD"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -87,7 +87,7 @@ int f0903log::mode() const { return int(Val(txtcnt->text())); }
 void f0903log::reject() { cmdCancel_Click(); }
 
 bool f0903log::readMaster(FileInfo& fi, MasterRecord& mr) {
-    if (FormatFilePath(AppContext::current().fileAidTable(), fi) != 0) return false;
+    if (FormatFilePath(m_ctx.fileAidTable(), fi) != 0) return false;
     return ReadMasterRecord(fi, mr) == 0;
 }
 
@@ -107,11 +107,11 @@ void f0903log::cmdok_Click() {
         }
         const int md = mode();
         if (md == 1) {
-            Forms::show<f0904mnu>();
+            Forms::show<f0904mnu>(m_ctx);
             Forms::unload<f0902sta>();
         } else if (md == 2) {
-            f0904mnu* menu = Forms::get<f0904mnu>();
-            SavePaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, menu->grid(), menu->chain());
+            f0904mnu* menu = Forms::get<f0904mnu>(m_ctx);
+            SavePaper({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, menu->grid(), menu->chain());
         }
         Forms::unload(this);
         return 0;

@@ -16,11 +16,13 @@
 // the full screen.
 plat::TwipsRect LayoutPapersPassword(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
+class AppContext;
+
 class f0903log : public QDialog {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f0903log();
+    explicit f0903log(AppContext& ctx);
 
     std::array<QLabel*, 2> lblLabels{};
     QLineEdit* txtPwd;
@@ -44,4 +46,6 @@ private:
     // cannot be read.
     bool readMaster(FileInfo& fi, MasterRecord& mr);
     void refuse(const QString& message);
+
+    AppContext& m_ctx;
 };

@@ -84,7 +84,7 @@ private:
 // The exam name box is the grid's txthdr(0): the title routines read and write its text there.
 class MenuTitleBox : public fmtui::WidgetTitleBox {
 public:
-    MenuTitleBox(QWidget* box, PaperGrid& grid) : WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kExamMenu, box), m_grid(grid) {}
+    MenuTitleBox(AppContext& ctx, QWidget* box, PaperGrid& grid) : WidgetTitleBox(ctx.forms(), TitleBoxes::kExamMenu, box), m_grid(grid) {}
     QString text() const override { return m_grid.text(PaperGrid::examName()); }
     void setText(const QString& s) override { m_grid.setText(PaperGrid::examName(), s); }
 
@@ -125,7 +125,7 @@ QString examNameOf(const QComboBox* box) { return trimBlanks(box->currentText())
 
 // --- the window -------------------------------------------------------------------------
 
-f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<ChainOf>(*this)), m_shown(std::make_unique<FrozenChain>()) {
+f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<ChainOf>(*this)), m_shown(std::make_unique<FrozenChain>()) {
     setObjectName(QStringLiteral("f0904mnu"));
     setWindowTitle(QStringLiteral("EXAM PAPER MENU"));
     body = new QWidget(this);
@@ -303,7 +303,7 @@ f0904mnu::f0904mnu() : m_ctx(AppContext::current()), m_chain(std::make_unique<Ch
         showBox(name);
     }
     m_grid.addObserver(this);
-    m_title = std::make_unique<MenuTitleBox>(txthdr[0], m_grid);
+    m_title = std::make_unique<MenuTitleBox>(m_ctx, txthdr[0], m_grid);
     Form_Load();
 }
 
@@ -579,7 +579,7 @@ void f0904mnu::txthdr_Click(int) {
         if (!answer || answer->isEmpty()) return 0;
         m_grid.setText(PaperGrid::examName(), rtrimBlanks(*answer));
         if (askYesNo(QStringLiteral("Do You Want to Change Font/Color?"))) {
-            OpenTitleFormatDialog(TitleBoxes::kExamMenu);
+            OpenTitleFormatDialog(m_ctx, TitleBoxes::kExamMenu);
             return 0;
         }
         FormatRecord r;
@@ -797,7 +797,7 @@ void InstallPapers(AppContext& ctx) {
         if (a != AppContext::Application::Papers) return;
         // The home screen's picture is what asks for the papers; Back returns there.
         ctx.setOpener(TitleBoxes::kExamMenu, kHomeForm);
-        Forms::show<f0904mnu>();
+        Forms::show<f0904mnu>(ctx);
     });
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
         if (formNo != TitleBoxes::kExamMenu) return;

@@ -29,7 +29,7 @@ class f0904mnu : public QMainWindow, public PaperGridObserver {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f0904mnu();
+    explicit f0904mnu(AppContext& ctx);
     ~f0904mnu() override;
 
     QWidget* body;

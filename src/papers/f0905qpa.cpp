@@ -30,7 +30,7 @@ QAction* named(QAction* a, const QString& name) {
 bool namesAnExam(const SelectionRecord& s) { return Val(rightStr(trimBlanks(s.Class), 2)) >= 1; }
 } // namespace
 
-f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
+f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
     build();
     for (int i = 1; i <= 2; ++i) {
         auto* t = new QTextEdit(body);
@@ -48,7 +48,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     setBackColor(txt1, QColor(Qt::white));
     for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
     txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
-    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kQuestionPaper, txthdr1[1]);
+    new fmtui::WidgetTitleBox(m_ctx.forms(), TitleBoxes::kQuestionPaper, txthdr1[1]);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -70,7 +70,7 @@ f0905qpa::f0905qpa() : PaperScreen(QStringLiteral("f0905qpa"), QStringLiteral("Q
     }
     connect(mnuptp1, &QAction::triggered, this, &f0905qpa::mnuptp1_Click);
     connect(mnuback, &QAction::triggered, this, &f0905qpa::mnuback_Click);
-    load("905:01", AppContext::current().forms(), AppContext::current().fileAidTable());
+    load("905:01", m_ctx.forms(), m_ctx.fileAidTable());
     keepTexts();
 }
 
@@ -116,7 +116,7 @@ bool f0905qpa::storeText(int index) {
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
         SelectionRecord s;
-        PaperScreensView screens;
+        PaperScreensView screens(m_ctx);
         if (GetPaperSelectionQpa(s, screens) != 0) return 0;
         if (!namesAnExam(s)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
@@ -135,15 +135,15 @@ void f0905qpa::mnuptp_Click(int index) {
         printForm();
         return;
     }
-    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
-    frmprint* f = Forms::show<frmprint>();
+    m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
+    frmprint* f = Forms::show<frmprint>(m_ctx);
     f->txttlines->setText(txttlines->text());
     f->txtformno->setText(QStringLiteral("15"));
 }
 
 void f0905qpa::mnuptp1_Click() {
-    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
-    frmprint* f = Forms::get<frmprint>();
+    m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
+    frmprint* f = Forms::get<frmprint>(m_ctx);
     f->showMarginsOnly();
     Forms::showForm(f);
     f->txtptp->setText(QStringLiteral("1"));

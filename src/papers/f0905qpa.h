@@ -6,7 +6,7 @@
 class f0905qpa : public PaperScreen {
     Q_OBJECT
 public:
-    f0905qpa();
+    explicit f0905qpa(AppContext& ctx);
 
     std::array<QTextEdit*, 3> txthdr1{};  // 1 title, 2 instructions
     std::array<QLineEdit*, 5> txttmp{};

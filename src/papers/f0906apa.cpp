@@ -15,7 +15,7 @@
 
 using namespace plat;
 
-f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("ANSWER PAPER"), TitleBoxes::kAnswerPaper) {
+f0906apa::f0906apa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0906apa"), QStringLiteral("ANSWER PAPER"), TitleBoxes::kAnswerPaper) {
     build();
     txthdr1 = new QTextEdit(body);
     txthdr1->setObjectName(QStringLiteral("txthdr1"));
@@ -30,7 +30,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     txthdr1->setAlignment(Qt::AlignCenter);
     txthdr1->setAccessibleName(QStringLiteral("Answer Paper Title"));
     txt1->setReadOnly(true);
-    new fmtui::WidgetTitleBox(AppContext::current().forms(), TitleBoxes::kAnswerPaper, txthdr1);
+    new fmtui::WidgetTitleBox(m_ctx.forms(), TitleBoxes::kAnswerPaper, txthdr1);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -41,7 +41,7 @@ f0906apa::f0906apa() : PaperScreen(QStringLiteral("f0906apa"), QStringLiteral("A
     mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuprint, &QAction::triggered, this, &f0906apa::mnuprint_Click);
     connect(mnuback, &QAction::triggered, this, &f0906apa::mnuback_Click);
-    load("906:01", AppContext::current().forms(), AppContext::current().fileAidTable());
+    load("906:01", m_ctx.forms(), m_ctx.fileAidTable());
 }
 
 PaperLayout f0906apa::layoutFor(int v) const {
@@ -53,8 +53,8 @@ void f0906apa::placeOwn(const PaperLayout&) {}
 bool f0906apa::unloadOther() { return Forms::unload<f0905qpa>(); }
 
 void f0906apa::mnuprint_Click() {
-    AppContext::current().setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);
-    frmprint* f = Forms::show<frmprint>();
+    m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);
+    frmprint* f = Forms::show<frmprint>(m_ctx);
     f->txttlines->setText(txttlines->text());
     f->txtformno->setText(QStringLiteral("16"));
 }

@@ -5,7 +5,7 @@
 class f0906apa : public PaperScreen {
     Q_OBJECT
 public:
-    f0906apa();
+    explicit f0906apa(AppContext& ctx);
 
     QTextEdit* txthdr1;
     QAction* mnuprint;

@@ -39,7 +39,7 @@ QString paperText(const PaperScreen* w) {
 }
 } // namespace
 
-frmprint::frmprint() {
+frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("frmprint"));
     setWindowTitle(QStringLiteral("DAzirad"));
     setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -173,8 +173,8 @@ void frmprint::cmd_Click() {
         margins.RightMargin = marginOf(cmb[6]);
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (Val(txtptp->text()) == 1) {
-            PaperScreensView screens;
-            PrintPaperToFile(AppContext::current(), margins, qpa ? qpa->txtpath->text() : QString(), screens);
+            PaperScreensView screens(m_ctx);
+            PrintPaperToFile(m_ctx, margins, qpa ? qpa->txtpath->text() : QString(), screens);
             cmdclose_Click();
             return 0;
         }
@@ -216,5 +216,5 @@ void frmprint::cmd_Click() {
 void frmprint::cmdclose_Click() {
     Forms::unload(this);
     // Back to the paper that opened it, never to whatever window the work area finds next.
-    AppContext::current().requestReturn(kFormNo);
+    m_ctx.requestReturn(kFormNo);
 }

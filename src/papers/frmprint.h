@@ -12,13 +12,15 @@
 #include <QWidget>
 #include <array>
 
+class AppContext;
+
 class frmprint : public QFrame {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
     // The form number its openers record themselves under, so closing returns to them.
     static constexpr int32_t kFormNo = 910;
-    frmprint();
+    explicit frmprint(AppContext& ctx);
 
     std::array<QLabel*, 4> lbl{};
     std::array<QComboBox*, 7> cmb{};
@@ -46,4 +48,5 @@ protected:
 private:
     plat::TwipsRect m_window;
     bool m_placed = false;
+    AppContext& m_ctx;
 };

@@ -30,7 +30,7 @@ const char* const kLabels[20] = {"Class:",      "Subject:",     "Marks:",      "
 const char* const kChoices[4] = {"Title", "Pupil Info.", "Instuctions", "Paper"};
 } // namespace
 
-PaperScreen::PaperScreen(const QString& name, const QString& caption, int formNo) : m_formNo(formNo) {
+PaperScreen::PaperScreen(AppContext& ctx, const QString& name, const QString& caption, int formNo) : m_ctx(ctx), m_formNo(formNo) {
     setObjectName(name);
     setWindowTitle(caption);
     body = new QWidget(this);
@@ -197,7 +197,7 @@ void PaperScreen::load(const char* locationCode, const FormTable& forms, const F
 void PaperScreen::mnuback_Click() {
     if (!leaveEdits() || !unloadOther() || !Forms::unload(this)) return;
     // Both go, so the one return is to the window that opened them.
-    AppContext& ctx = AppContext::current();
+    AppContext& ctx = m_ctx;
     const int32_t other = m_formNo == TitleBoxes::kQuestionPaper ? TitleBoxes::kAnswerPaper : TitleBoxes::kQuestionPaper;
     ctx.setOpener(other, 0);
     ctx.requestReturn(m_formNo);

@@ -13,6 +13,7 @@
 #include <QTextEdit>
 #include <array>
 
+class AppContext;
 class FileAidTable;
 class FormTable;
 
@@ -51,7 +52,7 @@ public:
     void printForm();
 
 protected:
-    PaperScreen(const QString& name, const QString& caption, int formNo);
+    PaperScreen(AppContext& ctx, const QString& name, const QString& caption, int formNo);
     // Builds the shared controls; the window adds its own before laying out.
     void build();
     QLineEdit* hiddenBox(const QString& name, const QString& text);
@@ -73,6 +74,7 @@ protected:
     // False when the other window refused to close.
     virtual bool unloadOther() = 0;
 
+    AppContext& m_ctx;
     int m_formNo;
     bool m_loaded = false;
     double m_fitWidth = 0;  // twips; 0 until the window has a size of its own

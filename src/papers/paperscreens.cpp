@@ -19,9 +19,9 @@
 using namespace plat;
 
 namespace {
-PaperScreen* screenOf(PaperTextsView::Paper p) {
-    if (p == PaperTextsView::QuestionPaper) return Forms::get<f0905qpa>();
-    return Forms::get<f0906apa>();
+PaperScreen* screenOf(AppContext& ctx, PaperTextsView::Paper p) {
+    if (p == PaperTextsView::QuestionPaper) return Forms::get<f0905qpa>(ctx);
+    return Forms::get<f0906apa>(ctx);
 }
 
 QWidget* frameOf(QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()) ? w->parentWidget() : w; }
@@ -43,33 +43,33 @@ void showMaximised(PaperScreen* s) {
 }
 } // namespace
 
-QString PaperScreensView::txttmp(int i) const { return Forms::get<f0905qpa>()->txttmp.at(size_t(i))->text(); }
+QString PaperScreensView::txttmp(int i) const { return Forms::get<f0905qpa>(m_ctx)->txttmp.at(size_t(i))->text(); }
 void PaperScreensView::unloadQuestionPaper() {
     // A new generation shows the exam's stored title and instructions again.
     if (f0905qpa* q = Forms::find<f0905qpa>()) q->keepTexts();
     Forms::unload<f0905qpa>();
 }
 void PaperScreensView::unloadAnswerPaper() { Forms::unload<f0906apa>(); }
-void PaperScreensView::setTxttmp(int i, const QString& text) { Forms::get<f0905qpa>()->txttmp.at(size_t(i))->setText(text); }
-QString PaperScreensView::questionTitle() const { return withCrLf(Forms::get<f0905qpa>()->txthdr1[1]->toPlainText()); }
+void PaperScreensView::setTxttmp(int i, const QString& text) { Forms::get<f0905qpa>(m_ctx)->txttmp.at(size_t(i))->setText(text); }
+QString PaperScreensView::questionTitle() const { return withCrLf(Forms::get<f0905qpa>(m_ctx)->txthdr1[1]->toPlainText()); }
 void PaperScreensView::setQuestionTitle(const QString& text) {
-    f0905qpa* q = Forms::get<f0905qpa>();
+    f0905qpa* q = Forms::get<f0905qpa>(m_ctx);
     setHeading(q->txthdr1[1], text, true);
     q->keepTexts();
 }
 void PaperScreensView::setInstructions(const QString& text) {
-    f0905qpa* q = Forms::get<f0905qpa>();
+    f0905qpa* q = Forms::get<f0905qpa>(m_ctx);
     setHeading(q->txthdr1[2], text, false);
     q->keepTexts();
 }
-QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>()->txthdr1->toPlainText()); }
-void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>()->txthdr1, text, true); }
-void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>()->txtpath->setText(text); }
+QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>(m_ctx)->txthdr1->toPlainText()); }
+void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>(m_ctx)->txthdr1, text, true); }
+void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>(m_ctx)->txtpath->setText(text); }
 
 void PaperScreensView::showPapers() {
     // Cascaded by one caption: each window nearly fills the work area, and the one behind
     // shows its caption, where a click brings it in front.
-    PaperScreen* const order[] = {screenOf(AnswerPaper), screenOf(QuestionPaper)};
+    PaperScreen* const order[] = {screenOf(m_ctx, AnswerPaper), screenOf(m_ctx, QuestionPaper)};
     for (int i = 0; i < 2; ++i) {
         PaperScreen* s = order[i];
         Forms::showForm(s);
@@ -101,22 +101,22 @@ void PaperScreensView::bringBack(int32_t front) {
         if (s) Forms::showForm(s);
 }
 
-void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(QuestionPaper)); }
-void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(AnswerPaper)); }
+void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(m_ctx, QuestionPaper)); }
+void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(m_ctx, AnswerPaper)); }
 
 int16_t PaperScreensView::generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                                    const PaperGrid& grid, const PaperChainView& menu, QString& missed) {
     return GeneratdAzirad(opened, paper, headings, grid, menu, *this, missed);
 }
 
-QString PaperScreensView::paperText(PaperTextsView::Paper p) const { return withCrLf(screenOf(p)->txt1->toPlainText()); }
-void PaperScreensView::setPaperText(PaperTextsView::Paper p, const QString& text) { screenOf(p)->setPaperText(text); }
+QString PaperScreensView::paperText(PaperTextsView::Paper p) const { return withCrLf(screenOf(m_ctx, p)->txt1->toPlainText()); }
+void PaperScreensView::setPaperText(PaperTextsView::Paper p, const QString& text) { screenOf(m_ctx, p)->setPaperText(text); }
 void PaperScreensView::setInfo(PaperTextsView::Paper p, int i, const QString& text) {
-    screenOf(p)->txthdr.at(size_t(i))->setText(text);
+    screenOf(m_ctx, p)->txthdr.at(size_t(i))->setText(text);
 }
 
 void InstallPaperWindows(AppContext& ctx) {
-    auto view = std::make_shared<PaperScreensView>();
+    auto view = std::make_shared<PaperScreensView>(ctx);
     SetPaperWindows(ctx, view);
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [view](int32_t formNo) {
         if (formNo == TitleBoxes::kQuestionPaper || formNo == TitleBoxes::kAnswerPaper) view->bringBack(formNo);

@@ -13,6 +13,8 @@ class AppContext;
 // window is loaded at its first use. It keeps no state of its own: whoever needs one holds one.
 class PaperScreensView : public PaperWindowsView, public PaperTextsView {
 public:
+    // ctx: the context the windows are made with.
+    explicit PaperScreensView(AppContext& ctx) : m_ctx(ctx) {}
     QString txttmp(int i) const override;
     void unloadQuestionPaper() override;
     void unloadAnswerPaper() override;
@@ -32,6 +34,9 @@ public:
     QString paperText(PaperTextsView::Paper p) const override;
     void setPaperText(PaperTextsView::Paper p, const QString& text) override;
     void setInfo(PaperTextsView::Paper p, int i, const QString& text) override;
+
+private:
+    AppContext& m_ctx;
 };
 // The windows go behind PaperWindows(ctx), for the exam paper menu.
 void InstallPaperWindows(AppContext& ctx);

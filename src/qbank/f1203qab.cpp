@@ -73,7 +73,7 @@ QString nameOf(const QString& item) {
 
 } // namespace
 
-f1203qab::f1203qab() {
+f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f1203qab"));
     setWindowTitle(QStringLiteral("PREPARATION FOR EXAMINATION"));
     body = new QWidget(this);
@@ -323,8 +323,8 @@ void f1203qab::openFor(const QString& classItem, const QString& subjectItem) {
 }
 
 void InstallPreparation(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::revisionRequested, &ctx, [](const QString& classItem, const QString& subjectItem) {
-        Forms::show<f1203qab>()->openFor(classItem, subjectItem);
+    QObject::connect(&ctx, &AppContext::revisionRequested, &ctx, [&ctx](const QString& classItem, const QString& subjectItem) {
+        Forms::show<f1203qab>(ctx)->openFor(classItem, subjectItem);
     });
 }
 
@@ -627,7 +627,7 @@ void f1203qab::menuPicked(int row, const QString& lessonTip, const QString& capt
 }
 
 void f1203qab::mnuclose_Click() {
-    AppContext::current().request(AppContext::Application::Books);
+    m_ctx.request(AppContext::Application::Books);
     Forms::unload(this);
 }
 

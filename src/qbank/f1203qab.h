@@ -25,7 +25,7 @@ class f1203qab : public QMainWindow, public LessonRangeBoxes {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1203qab();
+    explicit f1203qab(AppContext& ctx);
     ~f1203qab() override;
 
     QWidget* body;
@@ -108,6 +108,7 @@ private:
     void clearMenus();
 
     RevisionState m_state;
+    AppContext& m_ctx;
 };
 
 // Serves the e-books form's revision requests with this window.

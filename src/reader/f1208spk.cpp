@@ -60,7 +60,7 @@ void setBox(QPlainTextEdit* box, const QString& text) {
 QWidget* formatTarget(f1208spk& form, int16_t target) { return target == 1 ? form.txttitle : form.txtmat; }
 } // namespace
 
-f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().reader()) {
+f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst), m_ctx(ctx), m_model(ctx.reader()) {
     setObjectName(QStringLiteral("f1208spk"));
     setWindowTitle(QStringLiteral("READER"));
     body = new QWidget(this);
@@ -152,7 +152,6 @@ f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().rea
     mnufont[2] = item(format, "mnufont(2)", QStringLiteral("&Notes"));
     for (int16_t i = 1; i <= 2; ++i) connect(mnufont[size_t(i)], &QAction::triggered, this, [this, i] { mnufont_Click(i); });
 
-    AppContext& ctx = AppContext::current();
     FormatTarget t;
     t.apply = [](int16_t& target, int16_t& kind, int16_t& choice, FormatRecord& r) -> int16_t {
         f1208spk* form = Forms::find<f1208spk>();
@@ -168,7 +167,7 @@ f1208spk::f1208spk() : speech(lists.combalst), m_model(AppContext::current().rea
 
 f1208spk::~f1208spk() {
     speech.stop();
-    AppContext::current().forms().removeFormat(kFormNo);
+    m_ctx.forms().removeFormat(kFormNo);
 }
 
 void f1208spk::Form_Load() {
@@ -311,7 +310,7 @@ void f1208spk::wordMedia(QAction* item, int16_t kind) {
         say(QStringLiteral("Empty Reader"));
         return;
     }
-    WordMediaGrid& grid = wordMediaGrid(AppContext::current());
+    WordMediaGrid& grid = wordMediaGrid(m_ctx);
     ShowWordMedia(grid, lists.combaudlst, kind, language);
     static const char* const kHeadings[] = {nullptr, nullptr, "Documents", "Meanings", "Pictures", "Videos"};
     if (kind >= 2 && kind <= 5) {
@@ -323,17 +322,17 @@ void f1208spk::wordMedia(QAction* item, int16_t kind) {
 void f1208spk::mnuregi_Click() {
     if (trimBlanks(mnuregi->text()) == QLatin1String(ReaderModel::kNoRegional)) {
         mnuregi->setChecked(false);
-        AppContext::current().requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+        m_ctx.requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
         return;
     }
     m_model.setRegional(mnuregi->text(), !mnuregi->isChecked());
 }
 
 void f1208spk::mnulib_Click() {
-    AppContext::current().requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+    m_ctx.requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
 }
 
-void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(kFormNo, index, std::nullopt); }
+void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(m_ctx, kFormNo, index, std::nullopt); }
 
 void f1208spk::startPeriod(const QString& minutes, bool on) {
     if (on) countdown.startPeriod(minutes, true);
@@ -402,9 +401,9 @@ namespace {
 // The READER asked for by a timer (a period's) comes up over the other windows without taking
 // the keyboard from the one the user is typing in (the time table, say); with none of the
 // suite's windows active it is shown as any window is.
-f1208spk* showWithoutKeys() {
+f1208spk* showWithoutKeys(AppContext& ctx) {
     QWidget* typing = QApplication::activeWindow();
-    f1208spk* w = Forms::get<f1208spk>();
+    f1208spk* w = Forms::get<f1208spk>(ctx);
     if (!typing || typing == w) {
         Forms::showForm(w);
         return w;
@@ -423,14 +422,14 @@ f1208spk* showWithoutKeys() {
 void InstallReader(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
         if (a != AppContext::Application::Reader) return;
-        if (ctx.requestedByTimer()) showWithoutKeys();
-        else Forms::show<f1208spk>();
+        if (ctx.requestedByTimer()) showWithoutKeys(ctx);
+        else Forms::show<f1208spk>(ctx);
     });
     ReaderModel& model = ctx.reader();
-    QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [] { Forms::get<f1208spk>()->PrepareReaderWords(); });
-    QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [](const QString& minutes, bool on) {
+    QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [&ctx] { Forms::get<f1208spk>(ctx)->PrepareReaderWords(); });
+    QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [&ctx](const QString& minutes, bool on) {
         // A period (a timer's) starts the READER it is for; stopping one leaves a closed READER closed.
-        f1208spk* w = on ? showWithoutKeys() : Forms::find<f1208spk>();
+        f1208spk* w = on ? showWithoutKeys(ctx) : Forms::find<f1208spk>();
         if (w) w->startPeriod(minutes, on);
     });
 }

@@ -24,7 +24,7 @@ public:
     static constexpr bool kMdiChild = false;
     static constexpr int32_t kFormNo = 1208;
     static constexpr int kTitleMax = 100, kTextMax = 63000;
-    f1208spk();
+    explicit f1208spk(AppContext& ctx);
     ~f1208spk() override;
 
     QWidget* body;
@@ -92,6 +92,7 @@ private:
     QString boxTitle() const;
     QString boxText() const;
 
+    AppContext& m_ctx;
     ReaderModel& m_model;
     ReaderFormLayout m_layout;
     QString m_seenTitle, m_seenText, m_seenTitleFont, m_seenTextFont, m_seenMinutes;

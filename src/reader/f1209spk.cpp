@@ -131,7 +131,7 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
 
 // --- the window -----------------------------------------------------------------------------
 
-f1209spk::f1209spk() : m_grid(wordMediaGrid(AppContext::current())) {
+f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
     setObjectName(QStringLiteral("f1209spk"));
     setWindowTitle(QStringLiteral("AUDIO FILES OF WORDS"));
     body = new QWidget(this);
@@ -302,13 +302,13 @@ bool f1209spk::eventFilter(QObject* watched, QEvent* event) {
 void f1209spk::txt_Click(int index) {
     if (Val(m_grid.txtfrow) == 0) return;
     Timer1.stop();
-    OpenWordMedia(m_grid, index, *player, AppContext::current());
+    OpenWordMedia(m_grid, index, *player, m_ctx);
 }
 
 void f1209spk::mnuclose_Click() { Forms::unload(this); }
 
-void f1209spk::mnuhelp_Click() { AppContext::current().requestViewer(AppContext::Viewer::FormatsHelp); }
+void f1209spk::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
 
 void InstallWordMediaGrid(AppContext& ctx) {
-    QObject::connect(&wordMediaGrid(ctx), &WordMediaGrid::showRequested, &ctx, [] { Forms::show<f1209spk>(); });
+    QObject::connect(&wordMediaGrid(ctx), &WordMediaGrid::showRequested, &ctx, [&ctx] { Forms::show<f1209spk>(ctx); });
 }

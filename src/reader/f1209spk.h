@@ -69,7 +69,7 @@ class f1209spk : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1209spk();
+    explicit f1209spk(AppContext& ctx);
 
     QWidget* body;
     // What scrolls, seen through the room between the bars: nothing passes under them.
@@ -106,6 +106,7 @@ private:
     WordGridSize m_size;
     WordGridRows m_rows;
     WordGridCols m_cols;
+    AppContext& m_ctx;
 };
 
 // Shows the window whenever the context's word grid asks for it.

@@ -19,7 +19,7 @@
 
 using namespace plat;
 
-f10011sta::f10011sta() : ShellForm(QStringLiteral("f10011sta"), QStringLiteral("WELCOME")) {
+f10011sta::f10011sta(AppContext& ctx) : ShellForm(QStringLiteral("f10011sta"), QStringLiteral("WELCOME")), m_ctx(ctx) {
     setBackColor(0x00C0FFC0);
     // Red captions on the screen's own colour.
     buildCaptions(this, client(), QStringLiteral("QUENBAR"), 0x000000FF, 0x000000FF, std::nullopt);
@@ -138,7 +138,7 @@ void f10011sta::mnustart_Click() {
         // A settings file that is there but can't be read asks for the password: failing open
         // would let anyone past it by making the file unreadable.
         if (st.unreadable) say(st.error + QStringLiteral(" The password is asked for."));
-        f10014sav* splash = Forms::get<f10014sav>();
+        f10014sav* splash = Forms::get<f10014sav>(m_ctx);
         if (st.on || st.unreadable) {
             splash->lbl1->setText(QStringLiteral("Password On."));
             splash->setBackColor(0x000000FF);
@@ -155,7 +155,7 @@ void f10011sta::mnustart_Click() {
 
 void f10011sta::mnupp_Click(int index) {
     Trapped("601:06", trap::message(), [&]() -> int16_t {
-        f10014sav* splash = Forms::get<f10014sav>();
+        f10014sav* splash = Forms::get<f10014sav>(m_ctx);
         splash->txtpwd->setText(QString::number(index + 1));
         Forms::showForm(splash);
         return 0;
@@ -166,7 +166,7 @@ void f10011sta::mnupp_Click(int index) {
 void f10011sta::mnuexit_Click() { UnloadAllForms(); }
 
 void f10011sta::mnudrv_Click(int index) {
-    ShowFileAid(AppContext::current().fileAidTable(), trimBlanks(mnudrv[index]->text()));
+    ShowFileAid(m_ctx, trimBlanks(mnudrv[index]->text()));
 }
 
 void f10011sta::drv11_Change() {

@@ -17,11 +17,13 @@
 #include <QTimer>
 #include <array>
 
+class AppContext;
+
 class f10011sta : public ShellForm, public WelcomeCaptions {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f10011sta();
+    explicit f10011sta(AppContext& ctx);
 
     QComboBox* drv11;
     QListWidget* dir11;
@@ -51,4 +53,6 @@ protected:
 
 private:
     void buildMenus();
+
+    AppContext& m_ctx;
 };

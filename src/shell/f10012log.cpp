@@ -70,7 +70,7 @@ PasswordLayout LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& scree
     return out;
 }
 
-f10012log::f10012log() : ShellForm(QStringLiteral("f10012log"), QStringLiteral("PASSWORD")) {
+f10012log::f10012log(AppContext& ctx) : ShellForm(QStringLiteral("f10012log"), QStringLiteral("PASSWORD")), m_ctx(ctx) {
     setBackColor(0x00808000);
     txtpassw = makeBox(client(), QStringLiteral("txtpassw"));
     txtnpwd = makeBox(client(), QStringLiteral("txtnpwd"));
@@ -152,7 +152,7 @@ bool f10012log::writeProtection(bool on, QString& message) {
 }
 
 void f10012log::handOver(const QString& message) {
-    f10014sav* splash = Forms::get<f10014sav>();
+    f10014sav* splash = Forms::get<f10014sav>(m_ctx);
     splash->lbl1->setText(message);
     splash->Timer1->start();
     splash->txtpwd->setText(QStringLiteral("0"));
@@ -180,7 +180,7 @@ void f10012log::cmdok_Click() {
             QString message;
             if (writeProtection(md == 2, message)) handOver(message);
         } else {
-            Forms::show<f10013hom>();
+            Forms::show<f10013hom>(m_ctx);
         }
         Forms::unload(this);
         return 0;

@@ -18,11 +18,13 @@ struct PasswordLayout {
 };
 PasswordLayout LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
+class AppContext;
+
 class f10012log : public ShellForm {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f10012log();
+    explicit f10012log(AppContext& ctx);
 
     std::array<QLabel*, 2> lblLabels{};  // 0 "&Enter New Password:", 1 "&Enter Password:"
     QLineEdit* txtpassw;
@@ -48,4 +50,6 @@ private:
     void refusePassword(const QString& text);
     bool writeProtection(bool on, QString& message);
     void handOver(const QString& message);
+
+    AppContext& m_ctx;
 };

@@ -47,7 +47,7 @@ HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
     return out;
 }
 
-f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("HOME")) {
+f10013hom::f10013hom(AppContext& ctx) : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("HOME")), m_ctx(ctx) {
     setBackColor(0x00FFFF00);
     lblsol[0] = homeLabel(client(), 0, QStringLiteral("QUENBAR  "), 0x000000FF, 0x00C0C000, QStringLiteral("Times New Roman"), 12, true);
     lblsol[1] = homeLabel(client(), 1, QStringLiteral("STUDENTS "), 0x00008000, 0x00FFFFFF, QStringLiteral("Times New Roman"), 18, true);
@@ -66,7 +66,6 @@ f10013hom::f10013hom() : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("
         connect(b, &QAbstractButton::clicked, this, [this, name] { picture_Click(name); });
     }
     // The applications are opened where the program puts them together, through the context.
-    AppContext& ctx = AppContext::current();
     using App = AppContext::Application;
     connect(this, &f10013hom::picdicClicked, &ctx, [&ctx] { ctx.request(App::Dictionary); });
     connect(this, &f10013hom::picbksClicked, &ctx, [&ctx] { ctx.request(App::Books); });

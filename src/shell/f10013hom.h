@@ -17,11 +17,13 @@ struct HomeLayout {
 // The labels in one column centred across the usable width, the buttons under them.
 HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
+class AppContext;
+
 class f10013hom : public ShellForm {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f10013hom();
+    explicit f10013hom(AppContext& ctx);
 
     std::array<QLabel*, 3> lblsol{};
     PictureButton* picdic;
@@ -49,4 +51,7 @@ signals:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    AppContext& m_ctx;
 };

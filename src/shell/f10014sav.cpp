@@ -16,7 +16,7 @@ SplashLayout LayoutSplash(const QSizeF& screen) {
     return {centredIn(screen, kWidth, kHeight), {240, 255, kWidth - 480, kHeight - 510}};
 }
 
-f10014sav::f10014sav() : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("LOAD APPS")) {
+f10014sav::f10014sav(AppContext& ctx) : ShellForm(QStringLiteral("f10014sav"), QStringLiteral("LOAD APPS")), m_ctx(ctx) {
     setBackColor(0x00008000);
     lbl1 = new QLabel(QStringLiteral("     Loading... "), client());
     lbl1->setObjectName(QStringLiteral("lbl1"));
@@ -50,9 +50,9 @@ void f10014sav::Timer1_Timer() {
         Timer1->stop();
         const double v = Val(txtpwd->text());
         if (v == 0) {
-            Forms::show<f10013hom>();
+            Forms::show<f10013hom>(m_ctx);
         } else if (v == 1 || v == 2 || v == 3) {
-            f10012log* log = Forms::show<f10012log>();
+            f10012log* log = Forms::show<f10012log>(m_ctx);
             log->txtcnt->setText(QString::number(int(v)));
         }
         return 0;

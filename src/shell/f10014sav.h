@@ -15,11 +15,13 @@ struct SplashLayout {
 };
 SplashLayout LayoutSplash(const QSizeF& screenTwips);
 
+class AppContext;
+
 class f10014sav : public ShellForm {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
-    f10014sav();
+    explicit f10014sav(AppContext& ctx);
 
     QLabel* lbl1;
     QLineEdit* txtpwd;  // hidden: "0" home, "1" log in, "2" protection on, "3" protection off
@@ -27,4 +29,7 @@ public:
 
     void Form_Load();
     void Timer1_Timer();
+
+private:
+    AppContext& m_ctx;
 };

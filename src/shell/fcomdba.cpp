@@ -36,7 +36,7 @@ FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba::fcomdba() : TableWindow(QStringLiteral("fcomdba"), QStringLiteral("FILE AID")) {
+fcomdba::fcomdba(AppContext& ctx) : TableWindow(ctx, QStringLiteral("fcomdba"), QStringLiteral("FILE AID")) {
     lbldrv = new QLabel(QStringLiteral("New Drive:"), client());
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
     txtnewdrv = tables::box(client(), QStringLiteral("txtnewdrv"), 4);
@@ -108,7 +108,7 @@ void fcomdba::mnucd_Click() {
     showTable();
 }
 
-void fcomdba::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
+void fcomdba::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(m_ctx); }
 
 void fcomdba::resetTable() {
     disconnect(&m_ctx.fileAidTable(), nullptr, this, nullptr);

@@ -21,7 +21,7 @@ FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screenTwips);
 class fcomdba : public TableWindow {
     Q_OBJECT
 public:
-    fcomdba();
+    explicit fcomdba(AppContext& ctx);
 
     QLabel* lbldrv;
     QLineEdit* txtnewdrv;

@@ -48,7 +48,7 @@ EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba1::fcomdba1() : TableWindow(QStringLiteral("fcomdba1"), QStringLiteral("EBooks")) {
+fcomdba1::fcomdba1(AppContext& ctx) : TableWindow(ctx, QStringLiteral("fcomdba1"), QStringLiteral("EBooks")) {
     QWidget* client = this->client();
     auto label = [client](const QString& name, const QString& caption) {
         auto* l = new QLabel(caption, client);

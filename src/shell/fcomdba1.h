@@ -30,7 +30,7 @@ EBooksTableLayout LayoutEBooksTable(const ScreenMetrics& sm, QSizeF screenTwips)
 class fcomdba1 : public TableWindow {
     Q_OBJECT
 public:
-    fcomdba1();
+    explicit fcomdba1(AppContext& ctx);
 
     QLabel* lbltitle;
     std::map<int, QLabel*> lblhdr;  // 0..4, the column headings

@@ -30,7 +30,7 @@ FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screen) {
     return l;
 }
 
-fcomdba2::fcomdba2() : TableWindow(QStringLiteral("fcomdba2"), QStringLiteral("FOLDERS")) {
+fcomdba2::fcomdba2(AppContext& ctx) : TableWindow(ctx, QStringLiteral("fcomdba2"), QStringLiteral("FOLDERS")) {
     lbldrv = new QLabel(QStringLiteral("New Drive:"), client());
     lbldrv->setObjectName(QStringLiteral("lbldrv"));
     txtnewdrv = tables::box(client(), QStringLiteral("txtnewdrv"), 4);
@@ -92,6 +92,6 @@ void fcomdba2::mnucd_Click() {
     showTable();
 }
 
-void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(); }
+void fcomdba2::mnucomdba1_Click() { plat::Forms::show<fcomdba1>(m_ctx); }
 
 void fcomdba2::resetTable() { m_ctx.foldersTable().reset(); }

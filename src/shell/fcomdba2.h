@@ -19,7 +19,7 @@ FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screenTwips);
 class fcomdba2 : public TableWindow {
     Q_OBJECT
 public:
-    fcomdba2();
+    explicit fcomdba2(AppContext& ctx);
 
     QLabel* lbldrv;
     QLineEdit* txtnewdrv;

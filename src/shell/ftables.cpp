@@ -50,7 +50,7 @@ void showText(QLineEdit* e, const QString& text) {
 
 using namespace tables;
 
-TableWindow::TableWindow(const QString& name, const QString& caption) : m_ctx(AppContext::current()) {
+TableWindow::TableWindow(AppContext& ctx, const QString& name, const QString& caption) : m_ctx(ctx) {
     setObjectName(name);
     setWindowTitle(caption);
     fixedBorder(this);

@@ -48,7 +48,7 @@ public:
     virtual void showTable() = 0;
 
 protected:
-    TableWindow(const QString& name, const QString& caption);
+    TableWindow(AppContext& ctx, const QString& name, const QString& caption);
     AppContext& m_ctx;  // the table the window shows lives here
     QWidget* client() const { return m_client; }
     // A box of the table named name(row); what the user types is the table's value from that

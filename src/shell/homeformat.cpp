@@ -4,6 +4,7 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "suite/mcomdba.h"
 #include "suite/mtrap.h"
 
@@ -33,9 +34,9 @@ int16_t LoadHomeFormat(QLabel* label) {
     return 0;
 }
 
-int16_t ApplyHomeFormat(int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
+int16_t ApplyHomeFormat(AppContext& ctx, int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     Trapped("1213:21", trap::message(), [&]() -> int16_t {
-        QLabel* label = Forms::get<f10013hom>()->lblsol[1];
+        QLabel* label = Forms::get<f10013hom>(ctx)->lblsol[1];
         switch (changeKind) {
         case fcFontName: setFontName(label, trimBlanks(r.FontName)); break;
         case fcStyle: toggleStyleInto(label, subKind, r.Italic, r.Bold, r.Underline); break;

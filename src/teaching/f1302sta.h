@@ -9,13 +9,18 @@ inline StartLayout LayoutTeachStart(const ScreenMetrics& sm, const QSizeF& scree
     return LayoutStartScreen(sm, screenTwips);
 }
 
+class AppContext;
+
 class f1302sta : public WelcomeScreen {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
     static constexpr const char* kCaption = "https://tavrin.kolvatra.example/";
-    f1302sta();
+    explicit f1302sta(AppContext& ctx);
 
 protected:
     void start() override;
+
+private:
+    AppContext& m_ctx;
 };

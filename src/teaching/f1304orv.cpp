@@ -141,7 +141,7 @@ QPixmap builtInPicture() {
 }
 } // namespace
 
-f1304orv::f1304orv() : m_ctx(AppContext::current()) {
+f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f1304orv"));
     setWindowTitle(QStringLiteral("TAVRIN"));
     setBackColor(this, kGreen);
@@ -449,8 +449,8 @@ void f1304orv::mnutavrin_Click(int index) {
             }
             Timer1->stop();
             // Closed and shown again: the screen loads afresh, its picture stretched.
-            Forms::unload(this);
-            Forms::show<f1304orv>()->imgpic->setScaledContents(true);
+            Forms::unload(this);  // deleted later: m_ctx still holds
+            Forms::show<f1304orv>(m_ctx)->imgpic->setScaledContents(true);
             break;
         default: break;
         }
@@ -557,7 +557,7 @@ void f1304orv::Timercolor_Timer() {
     }
 }
 
-void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(); }
+void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 
 void f1304orv::mnuopenbook_Click() {
     Timer1->stop();
@@ -605,11 +605,11 @@ void f1304orv::mnupicture_Click() {
 }
 
 void InstallTeaching(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Teaching) Forms::show<f1304orv>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::Teaching) Forms::show<f1304orv>(ctx);
     });
     // A window this screen opened goes back.
-    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [](int32_t formNo) {
-        if (formNo == f1304orv::kFormNo) Forms::show<f1304orv>();
+    QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
+        if (formNo == f1304orv::kFormNo) Forms::show<f1304orv>(ctx);
     });
 }

@@ -35,7 +35,7 @@ public:
     static constexpr bool kMdiChild = false;
     static constexpr int kFormNo = 1304;
     static constexpr int kTickMs = TeachingRun::kTickSeconds * 1000;
-    f1304orv();
+    explicit f1304orv(AppContext& ctx);
     ~f1304orv() override;
 
     QWidget* body;

@@ -195,8 +195,8 @@ bool isAddRemove(const QString& text) { return trimBlanks(text) == QLatin1String
 
 // --- the window -------------------------------------------------------------------------
 
-f1311orj::f1311orj()
-    : m_ctx(AppContext::current()), m_grid(std::make_unique<GridOf>(*this)),
+f1311orj::f1311orj(AppContext& ctx)
+    : m_ctx(ctx), m_grid(std::make_unique<GridOf>(*this)),
       m_selectors(std::make_unique<SelectorsOf>(*this)) {
     setObjectName(QStringLiteral("f1311orj"));
     setWindowTitle(QStringLiteral("TAVRIN TIME TABLE"));
@@ -483,7 +483,7 @@ void f1311orj::cmbsub_Click() {
         c->setEnabled(false);
     }
     if (isAddRemove(cmbsub->currentText())) {
-        Forms::show<f1214sub>();
+        Forms::show<f1214sub>(m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
@@ -649,7 +649,7 @@ void f1311orj::vsc_Change() {
 }
 
 void InstallTimeTables(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::TimeTable) Forms::show<f1311orj>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::TimeTable) Forms::show<f1311orj>(ctx);
     });
 }

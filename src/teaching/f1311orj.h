@@ -46,7 +46,7 @@ class f1311orj : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f1311orj();
+    explicit f1311orj(AppContext& ctx);
     ~f1311orj() override;
 
     QWidget* body;

@@ -54,7 +54,7 @@ void showList(QComboBox* box, const UploadList& l) {
 }
 } // namespace
 
-fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::make_unique<UploadHandlers>(*m_form, AppContext::current())) {
+fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<UploadForm>()), m_handlers(std::make_unique<UploadHandlers>(*m_form, ctx)) {
     setObjectName(QStringLiteral("fuploadd"));
     setWindowTitle(QStringLiteral("UPLOAD DATA"));
     auto* body = new QWidget(this);
@@ -177,7 +177,7 @@ fuploadd::fuploadd() : m_form(std::make_unique<UploadForm>()), m_handlers(std::m
     connect(Timer1, &QTimer::timeout, this, &fuploadd::Timer1_Timer);
     connect(m_form.get(), &UploadForm::changed, this, &fuploadd::sync);
 
-    m_form->pageFormats = [] { return EBooksPageFormats(AppContext::current()); };
+    m_form->pageFormats = [this] { return EBooksPageFormats(m_ctx); };
     m_form->takeEdits = [this] { pullEditor(); };
     m_form->editorEnd.empty = [this] { return txtmsg->document()->isEmpty(); };
     m_form->editorEnd.endsWithLineFeed = [this] {
@@ -322,7 +322,7 @@ std::optional<PageFormats> EBooksPageFormats(AppContext& ctx) {
 }
 
 void InstallUpload(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [](AppContext::Application a) {
-        if (a == AppContext::Application::Upload) Forms::show<fuploadd>();
+    QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
+        if (a == AppContext::Application::Upload) Forms::show<fuploadd>(ctx);
     });
 }

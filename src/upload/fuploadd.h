@@ -21,7 +21,7 @@ class fuploadd : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    fuploadd();
+    explicit fuploadd(AppContext& ctx);
     ~fuploadd() override;
 
     UploadForm& model() { return *m_form; }
@@ -51,6 +51,7 @@ private:
     template <class F> void run(F&& f);
     void pullEditor();
     void showEditor();
+    AppContext& m_ctx;
     std::unique_ptr<UploadForm> m_form;
     std::unique_ptr<UploadHandlers> m_handlers;
     // The model's text as the editor last showed it, or as it was last taken from the editor

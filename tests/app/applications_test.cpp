@@ -29,7 +29,7 @@ protected:
 } // namespace
 
 TEST_F(ApplicationsTest, TheDictionaryPictureOpensTheDictionaryForm) {
-    f10013hom* home = Forms::show<f10013hom>();
+    f10013hom* home = Forms::show<f10013hom>(*context);
     QTest::mouseClick(home->picdic, Qt::LeftButton);
     f0601dic* d = Forms::find<f0601dic>();
     ASSERT_NE(d, nullptr);
@@ -38,7 +38,7 @@ TEST_F(ApplicationsTest, TheDictionaryPictureOpensTheDictionaryForm) {
 }
 
 TEST_F(ApplicationsTest, TheBookPictureOpensTheEBooksForm) {
-    f10013hom* home = Forms::show<f10013hom>();
+    f10013hom* home = Forms::show<f10013hom>(*context);
     QTest::mouseClick(home->picbks, Qt::LeftButton);
     f1205bks* b = Forms::find<f1205bks>();
     ASSERT_NE(b, nullptr);

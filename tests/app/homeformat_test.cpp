@@ -30,7 +30,7 @@ protected:
         Forms::get<f10010mdi>()->show();
     }
     f10013hom* openHome() {
-        auto* h = Forms::show<f10013hom>();
+        auto* h = Forms::show<f10013hom>(*context);
         processEvents();
         return h;
     }
@@ -90,7 +90,7 @@ TEST_F(HomeFormatTest, ChoicesChangeTheLabelAtOnceAndLandInRecord79AsTheStoreWri
 TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
     openHome();
     ASSERT_EQ(label()->text(), "  Mrs Rao");
-    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
     choose(f, 2, QStringLiteral("35"));  // bounded to 20
     choose(f, 1, QStringLiteral("UnderLine"));
     choose(f, 1, QStringLiteral("Bold"));  // off: it was bold
@@ -135,7 +135,7 @@ TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
 
 TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
     openHome();
-    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
     const bool first = label()->font().bold();
     choose(f, 1, QStringLiteral("Bold"));
     EXPECT_EQ(stored(79).Bold, flag(!first));
@@ -146,7 +146,7 @@ TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
 
 TEST_F(HomeFormatTest, AFailedStoreLeavesTheCaptionAsItWas) {
     openHome();
-    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
     AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_EQ(label()->font().pointSizeF(), 14.0);  // applied all the same

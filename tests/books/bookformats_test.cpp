@@ -58,7 +58,7 @@ protected:
     QWidget* c(const char* name) const { return c(QLatin1String(name)); }
     // Format > mnuf(index), then a pick in the dialog's list.
     fformat1* menu(int index) {
-        BookFormatMenu(index);
+        BookFormatMenu(*context, index);
         return plat::Forms::find<fformat1>();
     }
     void put(int16_t recNo, const std::function<void(FormatRecord&)>& look) {
@@ -135,7 +135,7 @@ TEST_F(BookFormatsTest, FormatMenuOpensTheDialogForItsRecordAndItem) {
         plat::Forms::unload(f);
     }
     for (int index : {0, 6}) {
-        BookFormatMenu(index);
+        BookFormatMenu(*context, index);
         EXPECT_FALSE(plat::Forms::isLoaded<fformat1>()) << index;
     }
 }
@@ -223,7 +223,7 @@ TEST_F(BookFormatsTest, LessonTitleSizeAndItsStoredText) {
 
 TEST_F(BookFormatsTest, RecordsOutsideTheFormsFiveChangeNothing) {
     snapshot();
-    fformat1* f = OpenFormatDialog(kBookFormNo, 0, 96);
+    fformat1* f = OpenFormatDialog(*context, kBookFormNo, 0, 96);
     choose(f, 2, QStringLiteral("14"));
     EXPECT_TRUE(changedOffsets().isEmpty());
     EXPECT_EQ(c("txt3(0)")->font().pointSizeF(), textFont.pointSizeF());

@@ -30,7 +30,7 @@ TEST_F(EBooksTest, ABooksRequestOpensTheFormWithOnlyAddRemove) {
 
 // Where the layout's worked example puts them on the fixture's 15360 x 11520 twips screen.
 TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     const struct {
         QWidget* control;
         TwipsRect at;
@@ -45,7 +45,7 @@ TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
 
 // The first thing a school does: a class, a subject, a lesson and a question menu into use.
 TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     choose(b->cmbclass, "Add/Remove");
     ASSERT_TRUE(Forms::isLoaded<f1211cls>());
     addRow<f1211cls>(6);
@@ -95,7 +95,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 }
 
 TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     choose(b->cmbclass, "Add/Remove");
     addRow<f1211cls>(6);
     choose(b->cmbclass, "Add/Remove");
@@ -125,7 +125,7 @@ TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
 }
 
 TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     choose(b->cmbclass, "Add/Remove");
     addRow<f1211cls>(6);
     choose(b->cmbclass, item(1, "1st Class", 6));
@@ -160,7 +160,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
 }
 
 TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     EXPECT_TRUE(b->cmbllen->isHidden());
     b->mnudflow->trigger();
     EXPECT_FALSE(b->cmbllen->isHidden());
@@ -185,7 +185,7 @@ TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
 }
 
 TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     b->optwtest->click();
     EXPECT_FALSE(b->optwtest->isChecked());
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Class"});

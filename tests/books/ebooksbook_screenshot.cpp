@@ -72,7 +72,7 @@ int main(int argc, char** argv) {
              QStringLiteral("Children swim near the bank.")},
             0);
 
-    f1205bks* b = plat::Forms::show<f1205bks>();
+    f1205bks* b = plat::Forms::show<f1205bks>(context);
     pick(b->cmbclass, cls.item);
     pick(b->cmbsub, sub.item);
     b->mnuopenb->trigger();

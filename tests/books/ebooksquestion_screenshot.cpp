@@ -25,7 +25,7 @@ int main(int argc, char** argv) {
     const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 1);
     const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 6);
 
-    f1205bks* b = plat::Forms::show<f1205bks>();
+    f1205bks* b = plat::Forms::show<f1205bks>(context);
     pick(b->cmbclass, cls.item);
     b->cmbclass_Click();
     pick(b->cmbsub, sub.item);

@@ -25,6 +25,6 @@ int main(int argc, char** argv) {
     f10010mdi* main = plat::Forms::get<f10010mdi>();
     FillScreen(main);
     main->showMaximized();
-    plat::Forms::show<f1202sta>();
+    plat::Forms::show<f1202sta>(context);
     return RunScreenshot(app, argc, argv, 2);
 }

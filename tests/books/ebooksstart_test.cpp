@@ -19,7 +19,7 @@ class EBooksStartTest : public ListsTest {
 protected:
     // The screen with its animation held where the load left it.
     f1202sta* still() {
-        f1202sta* s = Forms::show<f1202sta>();
+        f1202sta* s = Forms::show<f1202sta>(*context);
         s->tmr1->stop();
         s->tmr2->stop();
         return s;
@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(EBooksStartTest, LoadsWithItsCaptionsMenuAndRunningTimers) {
-    f1202sta* s = Forms::get<f1202sta>();
+    f1202sta* s = Forms::get<f1202sta>(*context);
     EXPECT_TRUE(s->tmr1->isActive());
     EXPECT_TRUE(s->tmr2->isActive());
     EXPECT_EQ(s->tmr1->interval(), 50);

@@ -42,7 +42,7 @@ protected:
     }
     // The class 1st Class (folder c01) and its subject English, chosen as a user chooses them.
     f1205bks* openWithEnglish() {
-        f1205bks* b = Forms::show<f1205bks>();
+        f1205bks* b = Forms::show<f1205bks>(*context);
         choose(b->cmbclass, "Add/Remove");
         addRow<f1211cls>(6);
         choose(b->cmbclass, item(1, "1st Class", 6));
@@ -125,7 +125,7 @@ protected:
 };
 
 TEST_F(BookPagesFormTest, TheFormHoldsEveryPageBoxMenuAndTimer) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     for (int i = 0; i <= 44; ++i) {
         EXPECT_EQ(b->txt1[size_t(i)]->objectName(), controlName("txt1", i));
         if (i <= 24) {
@@ -404,7 +404,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
 }
 
 TEST_F(BookPagesFormTest, ViewSizesAndTheRowsPlace) {
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     const std::pair<const char*, double> sizes[] = {{"mnufs(2)", 16}, {"mnufs(3)", 22}, {"mnufs(1)", 12}};
     for (const auto& [name, points] : sizes) {
         b->findChild<QAction*>(name)->trigger();
@@ -420,7 +420,7 @@ TEST_F(BookPagesFormTest, ViewSizesAndTheRowsPlace) {
 // A screen so tall that twice the form's height is beyond the 16-bit bar is laid out all the same.
 TEST_F(BookPagesFormTest, ATallScreenIsLaidOut) {
     setScreenTwips(1920 * 15, 1200 * 15);
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     EXPECT_EQ(b->vsc->maximum(), 32767);
     EXPECT_GT(b->txt3[2]->height(), 0);
 }
@@ -555,14 +555,14 @@ TEST_F(BookPagesFormTest, PageFontsComeFromThePageOrTheFormNeverFromTheLastPage)
 
 TEST_F(BookPagesFormTest, BackGoesToTheScreenThatOpenedTheForm) {
     QSignalSpy returns(context.get(), &AppContext::returnRequested);
-    f1205bks* b = Forms::show<f1205bks>();
+    f1205bks* b = Forms::show<f1205bks>(*context);
     b->mnuback->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1205bks>());
     EXPECT_TRUE(returns.isEmpty());
 
     // Opened by the teaching screen, which says so on the context.
-    b = Forms::show<f1205bks>();
+    b = Forms::show<f1205bks>(*context);
     context->setOpener(kBookFormNo, 1304);
     b->mnuback->trigger();
     processEvents();
@@ -572,7 +572,7 @@ TEST_F(BookPagesFormTest, BackGoesToTheScreenThatOpenedTheForm) {
     EXPECT_EQ(context->opener(kBookFormNo), 0);
 
     // A window the form opened comes back to it.
-    b = Forms::show<f1205bks>();
+    b = Forms::show<f1205bks>(*context);
     b->hide();
     context->setOpener(1206, kBookFormNo);
     EXPECT_TRUE(context->requestReturn(1206));

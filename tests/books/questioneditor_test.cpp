@@ -27,7 +27,7 @@ protected:
         rows.captions[50] = "Pictures";
         ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
         ASSERT_EQ(AddMenu(*context, 50, 0, path(), rows), 0);
-        b = Forms::show<f1205bks>();
+        b = Forms::show<f1205bks>(*context);
         choose(b->cmbclass, class6());
         choose(b->cmbsub, english());
         choose(b->cmbuno, lesson1());
@@ -195,7 +195,7 @@ TEST_F(QuestionEditorTest, BackAsksToSaveOnlyAfterAnEdit) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_FALSE(Forms::isLoaded<f1205bks>());
 
-    b = Forms::show<f1205bks>();
+    b = Forms::show<f1205bks>(*context);
     choose(b->cmbclass, class6());
     choose(b->cmbsub, english());
     choose(b->cmbuno, lesson1());

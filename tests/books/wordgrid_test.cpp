@@ -100,7 +100,7 @@ protected:
     }
     // Puts one cell's text and tool tip as a fill of the kind leaves them.
     f1209spk* cell(int16_t kind, const QString& toolTip) {
-        f1209spk* w = Forms::show<f1209spk>();
+        f1209spk* w = Forms::show<f1209spk>(*context);
         grid().txt[7] = {QStringLiteral("word"), toolTip};
         grid().txtmediano = QString::number(kind);
         grid().txtfrow = QStringLiteral("1");
@@ -145,7 +145,7 @@ TEST_F(WordGridTest, AFillShowsTheWindowWithEachLinesWordsInItsRow) {
 }
 
 TEST_F(WordGridTest, ClicksPlayAudioAndSayNotFoundOnlyAfterAFill) {
-    f1209spk* w = Forms::show<f1209spk>();
+    f1209spk* w = Forms::show<f1209spk>(*context);
     QTest::keyClicks(w->txt[1], "typed");
     click(w->txt[1]);
     EXPECT_TRUE(player().played.isEmpty());

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
     const QString which = QString::fromLocal8Bit(argv[2]);
 
-    f0601dic* dic = plat::Forms::get<f0601dic>();
+    f0601dic* dic = plat::Forms::get<f0601dic>(context);
     plat::Forms::showForm(dic);
     using W = AppContext::DictionaryWindow;
     // The side window opens once the dictionary is on the screen, as a user's click would.

@@ -81,7 +81,7 @@ protected:
     void writeWords(QChar letter, QList<DictWordRecord> words) { writeFile(letterFile(letter), letterFileBytes(std::move(words))); }
     // The form as a user finds it: shown and the active window, so that clicks give focus.
     f0601dic* open() {
-        f0601dic* f = Forms::show<f0601dic>();
+        f0601dic* f = Forms::show<f0601dic>(*context);
         EXPECT_TRUE(QTest::qWaitForWindowActive(f));
         return f;
     }

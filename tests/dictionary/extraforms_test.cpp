@@ -58,7 +58,7 @@ protected:
         QTest::keyClicks(QApplication::focusWidget(), text);
     }
     f0601dic* dictionaryWithWord(const QString& word) {
-        f0601dic* f = Forms::show<f0601dic>();
+        f0601dic* f = Forms::show<f0601dic>(*context);
         typeInto(f->cmbword, word);
         dialogs->answer(vbYes);
         QTest::mouseClick(f->lblsearch, Qt::LeftButton);
@@ -71,7 +71,7 @@ protected:
 // --- ABBREVIATIONS -----------------------------------------------------------------------
 
 TEST_F(DictExtras, AbbreviationsStartWithTheDefaultFile) {
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     dic->mnuwords[2]->trigger();
     f0607gra* f = abbreviations();
     ASSERT_TRUE(f);
@@ -216,7 +216,7 @@ TEST_F(DictExtras, TotalWordsAddUpTheTickedLetters) {
     for (int k = 1; k <= 7; ++k) seven << storedWord(QStringLiteral("c%1").arg(k));
     writeFile(letterFile(u'a'), letterFileBytes(five));
     writeFile(letterFile(u'c'), letterFileBytes(seven));
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     dic->chkasave->setChecked(true);
     dic->mnuwords[1]->trigger();
     EXPECT_FALSE(dic->chkasave->isChecked());
@@ -315,7 +315,7 @@ TEST_F(DictExtras, ALettersOptionListsItsWordsEveryTime) {
 // --- grammar text ------------------------------------------------------------------------
 
 TEST_F(DictExtras, GrammarWordsReplaceTheReadersText) {
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     context->reader().setTitle("Lesson 1");
     context->reader().setText("Some other text\r\n");
     dic->mnugwords->trigger();
@@ -328,7 +328,7 @@ TEST_F(DictExtras, GrammarWordsReplaceTheReadersText) {
 // --- LANGUAGES MENU and its pop-up ------------------------------------------------------
 
 TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     dic->mnuregi[21]->trigger();
     f0609lan* f = languages();
     ASSERT_TRUE(f);
@@ -358,7 +358,7 @@ TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
 
 TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {"apple.wav"})}));
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     typeInto(dic->cmbword, "apple");
     QTest::mouseClick(dic->lblsearch, Qt::LeftButton);
     ASSERT_EQ(dic->txt3[21]->text(), "apple.wav");
@@ -430,7 +430,7 @@ TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
 // --- PRONUNCIATION -----------------------------------------------------------------------
 
 TEST_F(DictExtras, TheKeyboardWritesTheSlotsOfTheDictionary) {
-    f0601dic* dic = Forms::show<f0601dic>();
+    f0601dic* dic = Forms::show<f0601dic>(*context);
     clickOn(dic->p[1]);
     f0608key* k = Forms::find<f0608key>();
     ASSERT_TRUE(k);

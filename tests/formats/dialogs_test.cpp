@@ -48,7 +48,7 @@ protected:
         t.afterStore = [this](const FormatRecord& r) { storedTexts << r.Text; };
         return t;
     }
-    fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(kTestForm, item, recNo); }
+    fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(*context, kTestForm, item, recNo); }
 
     std::vector<Handed> handed;
     QString liveText = QStringLiteral("  Live text   ");
@@ -81,14 +81,14 @@ TEST_F(FormatDialogsTest, EachDialogHasItsCaptionPlaceAndLists) {
         QString colourTip;
         bool borderLists;
     } cases[] = {
-        {[]() -> FormatDialog* { return Forms::get<fformat1>(); }, "fformat1", "FORMAT", {4680, 3420, 6000, 4680},
+        {[]() -> FormatDialog* { return Forms::get<fformat1>(AppContext::current()); }, "fformat1", "FORMAT", {4680, 3420, 6000, 4680},
          {"1", "1", "999"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 10,
          "Only Few Colors are Available", true},
-        {[]() -> FormatDialog* { return Forms::get<f0602fmt>(); }, "f0602fmt", "FORMAT ", {3840, 2524, 7680, 6472},
+        {[]() -> FormatDialog* { return Forms::get<f0602fmt>(AppContext::current()); }, "f0602fmt", "FORMAT ", {3840, 2524, 7680, 6472},
          {"1", "1", "999"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 9, "", true},
-        {[]() -> FormatDialog* { return Forms::get<f0908fmt>(); }, "f0908fmt", "FORMAT ", {4680, 3420, 6000, 4680},
+        {[]() -> FormatDialog* { return Forms::get<f0908fmt>(AppContext::current()); }, "f0908fmt", "FORMAT ", {4680, 3420, 6000, 4680},
          {"1", "1"}, {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"}, 7, "Size", false},
-        {[]() -> FormatDialog* { return Forms::get<f1301fmt>(); }, "f1301fmt", "FORMAT", {3840, 2880, 7680, 5760},
+        {[]() -> FormatDialog* { return Forms::get<f1301fmt>(AppContext::current()); }, "f1301fmt", "FORMAT", {3840, 2880, 7680, 5760},
          {"1", "1", "1"}, {"Font Name:", "Style:", "Size:", "Size:", "Boarder Style:", "Visible:"}, 8, "Size", false},
     };
     for (const Case& c : cases) {
@@ -124,31 +124,31 @@ TEST_F(FormatDialogsTest, AFontNameTheDisplayListsTwice) {
                            QStringLiteral("DejaVu Sans"), QStringLiteral(" Liberation Serif ")};
     };
     const QStringList once{"DejaVu Sans", "Liberation Serif"};
-    EXPECT_EQ(itemsOf(Forms::get<fformat1>()->cmb[0]), once);
-    EXPECT_EQ(itemsOf(Forms::get<f0908fmt>()->cmb[0]), once);
-    EXPECT_EQ(itemsOf(Forms::get<f0602fmt>()->cmb[0]), QStringList({"DejaVu Sans", "DejaVu Sans", "Liberation Serif"}));
-    EXPECT_EQ(itemsOf(Forms::get<f1301fmt>()->cmb[0]).size(), 5);
-    EXPECT_EQ(FontInFormatList(QStringLiteral(" Liberation Serif")), 1);
-    EXPECT_EQ(FontInFormatList(QStringLiteral("dejavu sans")), 0);
-    EXPECT_EQ(FontInList(QStringLiteral("DejaVu Sans  ")), 1);
-    EXPECT_EQ(FontInList(QStringLiteral("@DejaVu Sans")), 0);
+    EXPECT_EQ(itemsOf(Forms::get<fformat1>(*context)->cmb[0]), once);
+    EXPECT_EQ(itemsOf(Forms::get<f0908fmt>(*context)->cmb[0]), once);
+    EXPECT_EQ(itemsOf(Forms::get<f0602fmt>(*context)->cmb[0]), QStringList({"DejaVu Sans", "DejaVu Sans", "Liberation Serif"}));
+    EXPECT_EQ(itemsOf(Forms::get<f1301fmt>(*context)->cmb[0]).size(), 5);
+    EXPECT_EQ(FontInFormatList(*context, QStringLiteral(" Liberation Serif")), 1);
+    EXPECT_EQ(FontInFormatList(*context, QStringLiteral("dejavu sans")), 0);
+    EXPECT_EQ(FontInList(*context, QStringLiteral("DejaVu Sans  ")), 1);
+    EXPECT_EQ(FontInList(*context, QStringLiteral("@DejaVu Sans")), 0);
 }
 
 TEST_F(FormatDialogsTest, FormatCallerPointsTheDialogAtTheOpenersElement) {
-    fformat1* f = OpenFormatDialog(10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->txt[3]->text(), "10013");
     EXPECT_EQ(f->txt[4]->text(), "1");
     EXPECT_EQ(f->txt[5]->text(), "79");
     // The READER writes no record number: the box keeps what it held.
-    OpenFormatDialog(1208, 2, std::nullopt);
+    OpenFormatDialog(*context, 1208, 2, std::nullopt);
     EXPECT_EQ(Forms::find<fformat1>(), f);
     EXPECT_EQ(f->txt[5]->text(), "79");
     // Back unloads; the next load has the design texts again.
     f->mnuback->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<fformat1>());
-    EXPECT_EQ(Forms::get<fformat1>()->txt[5]->text(), "999");
+    EXPECT_EQ(Forms::get<fformat1>(*context)->txt[5]->text(), "999");
 }
 
 TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
@@ -230,10 +230,10 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     fformat1* f = openFor(79);
     choose(f, 2, QStringLiteral("14"));
     // A form number no screen has joined under.
-    OpenFormatDialog(1205, 0, 92);
+    OpenFormatDialog(*context, 1205, 0, 92);
     choose(f, 2, QStringLiteral("14"));
     // An item that does not fit its 16-bit field.
-    OpenFormatDialog(kTestForm, 1, 92);
+    OpenFormatDialog(*context, kTestForm, 1, 92);
     f->txt[4]->setText(QStringLiteral("70000"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_TRUE(handed.empty());
@@ -275,7 +275,7 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
     t.liveText = {};
     AppContext::current().forms().setFormat(601, t);
-    auto* f = Forms::get<f0602fmt>();
+    auto* f = Forms::get<f0602fmt>(*context);
     f->txt[3]->setText(QStringLiteral("601"));
     f->txt[4]->setText(QStringLiteral("999"));
     f->txt[5]->setText(QStringLiteral("83"));
@@ -326,7 +326,7 @@ TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
     putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
     HeadingScreen menu(904);
     menu.box->setText(QStringLiteral("MID TERM EXAM"));
-    f0908fmt* f = OpenTitleFormatDialog(904);
+    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
     EXPECT_EQ(f->txt[3]->text(), "904");
 
     choose(f, 1, QStringLiteral("Italic"));
@@ -358,7 +358,7 @@ TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
 
 TEST_F(FormatDialogsTest, f0908fmtWithAFormNumberThatIsNotANumber) {
     HeadingScreen menu(904);
-    f0908fmt* f = Forms::get<f0908fmt>();
+    f0908fmt* f = Forms::get<f0908fmt>(*context);
     f->txt[3]->setText(QStringLiteral("904x"));
     choose(f, 2, QStringLiteral("30"));
     EXPECT_EQ(popup->shown, QStringList({QString()}));
@@ -370,7 +370,7 @@ TEST_F(FormatDialogsTest, BackWithoutAChoiceLeavesTheOldHeadingStored) {
     putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
     HeadingScreen menu(904);
     menu.box->setText(QStringLiteral("NEW HEADING"));
-    f0908fmt* f = OpenTitleFormatDialog(904);
+    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
     f->mnuback->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f0908fmt>());
@@ -429,15 +429,15 @@ TEST_F(FormatDialogsTest, NoPickChangesTheBookPathPrefixOrThePassword) {
         int32_t formNo;  // 0: no screen has joined under the dialog's form number
         bool joinTarget;
     } cases[] = {
-        {"fformat1 with a screen", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>()); }, kTestForm, true},
-        {"fformat1 alone", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>()); }, 1205, false},
-        {"f0602fmt with a screen", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>()); }, 601, true},
-        {"f0602fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>()); }, 602, false},
-        {"f1301fmt with the display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1305, false},
-        {"f1301fmt with the title display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1309, false},
-        {"f1301fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>()); }, 1, false},
-        {"f0908fmt with the heading", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>()); }, 904, false},
-        {"f0908fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>()); }, 1, false},
+        {"fformat1 with a screen", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>(AppContext::current())); }, kTestForm, true},
+        {"fformat1 alone", [] { return static_cast<FormatDialog*>(Forms::get<fformat1>(AppContext::current())); }, 1205, false},
+        {"f0602fmt with a screen", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>(AppContext::current())); }, 601, true},
+        {"f0602fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0602fmt>(AppContext::current())); }, 602, false},
+        {"f1301fmt with the display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>(AppContext::current())); }, 1305, false},
+        {"f1301fmt with the title display", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>(AppContext::current())); }, 1309, false},
+        {"f1301fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f1301fmt>(AppContext::current())); }, 1, false},
+        {"f0908fmt with the heading", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>(AppContext::current())); }, 904, false},
+        {"f0908fmt alone", [] { return static_cast<FormatDialog*>(Forms::get<f0908fmt>(AppContext::current())); }, 1, false},
     };
     const QByteArray record1 = storedBytes(1), record78 = storedBytes(78);
     for (const auto& c : cases) {

@@ -162,7 +162,7 @@ TEST_F(TimedTeachingFormatsTest, WithoutABoundScreenEveryApplierReports) {
 }
 
 TEST_F(TimedTeachingFormatsTest, f1301fmtAppliesThroughItsModuleAndStoresEveryPick) {
-    auto* f = plat::Forms::get<f1301fmt>();
+    auto* f = plat::Forms::get<f1301fmt>(*context);
     f->txt[3]->setText(QStringLiteral("1305"));
     f->txt[4]->setText(QStringLiteral("99"));
     f->txt[5]->setText(QStringLiteral("84"));

@@ -56,7 +56,7 @@ protected:
 };
 
 TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     EXPECT_EQ(f->windowTitle(), "CLASSES MENU");
     EXPECT_EQ(fileBytes(kClassList).size(), 5200);
     EXPECT_EQ(row(f, 6)->text(), "1st Class");
@@ -73,7 +73,7 @@ TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
 }
 
 TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     // A caption runs on under its edit box (to 2662 + 1579), which stands above it while shown.
     expectNear(twipsOf(row(f, 1)), 853, 1075, 3388, 415);
     expectNear(twipsOf(box(f, 1)), 2662, 1075, 1579, 415);
@@ -84,27 +84,27 @@ TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     EXPECT_FALSE(shown(child(f, "lblLabels(0)")));
     EXPECT_FALSE(shown(box(f, 0)));
 
-    f1218mte* m = Forms::show<f1218mte>();
+    f1218mte* m = Forms::show<f1218mte>(*context);
     expectNear(twipsOf(row(m, 48)), 11362, 7025, 3388, 415);
     EXPECT_TRUE(shown(row(m, 48)));
     for (int i = 49; i <= 52; ++i) EXPECT_FALSE(shown(row(m, i)));
     EXPECT_EQ(row(m, 1)->font().pointSize(), 11);
 
-    f1216exm* e = Forms::show<f1216exm>();
+    f1216exm* e = Forms::show<f1216exm>(*context);
     EXPECT_NEAR(twipsOf(child(e, "lblLabels(1)")).left, 4356, 15);
     EXPECT_EQ(e->findChild<QComboBox*>("cmbpno"), nullptr);
 
-    f1217wte* w = Forms::show<f1217wte>();
+    f1217wte* w = Forms::show<f1217wte>(*context);
     expectNear(twipsOf(w->txtclass), 5272, 620, 4800, 330);
     expectNear(twipsOf(w->txtsub), 5272, 1065, 4800, 330);
     EXPECT_NEAR(twipsOf(row(w, 1)).top, 1510, 15);
 
-    f1210mnu* mn = Forms::show<f1210mnu>();
+    f1210mnu* mn = Forms::show<f1210mnu>(*context);
     expectNear(twipsOf(row(mn, 14)), 4272, 1075, 3349, 415);
 }
 
 TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnulist")->trigger();
     EXPECT_TRUE(shown(box(f, 6)));
     EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
@@ -122,7 +122,7 @@ TEST_F(ListFormsTest, ClassNamesAreRenamedAndTheStatesFollow) {
 }
 
 TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     const QByteArray list = fileBytes(kClassList);
     const QStringList tree = driveTree();
     action(f, "mnulist")->trigger();
@@ -161,7 +161,7 @@ TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
 }
 
 TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolTip) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnulist")->trigger();
     // "1St Play Group" and "Class/ExamName" fit their captions, which run on under the edit boxes;
     // a stored name of 30 characters does not.
@@ -194,7 +194,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
         putText(r, 2, 30, "Thirty Characters In This Name");
         rf.write(7, r);
     }
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnulist")->trigger();
     EXPECT_EQ(box(f, 7)->text(), "Thirty Characters In This Name");
     QTest::keyClick(box(f, 7), Qt::Key_X);  // no room to grow
@@ -203,7 +203,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
 }
 
 TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnudrv")->trigger();
     EXPECT_EQ(box(f, 6)->text(), "C:");
     EXPECT_TRUE(shown(box(f, 6)));
@@ -230,7 +230,7 @@ TEST_F(ListFormsTest, ClassDrivesAreEditedInTheirOwnState) {
 }
 
 TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     click(row(f, 6));
     f1213add* pop = Forms::find<f1213add>();
     ASSERT_NE(pop, nullptr);
@@ -251,7 +251,7 @@ TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
 
 TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
     books->cls.addItem(kAddRemove);
-    f1211cls* f = Forms::show<f1211cls>();
+    f1211cls* f = Forms::show<f1211cls>(*context);
     click(row(f, 6));
     click(Forms::find<f1213add>()->lbl1[0]);
     processEvents();
@@ -266,7 +266,7 @@ TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     AddClass(*context, 6, "1st Class", 0);
     choose(books->cls, class6());
     choose(books->sub, kAddRemove);
-    f1214sub* f = Forms::show<f1214sub>();
+    f1214sub* f = Forms::show<f1214sub>(*context);
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 34), 0);
     EXPECT_EQ(row(f, 1)->text(), "English");
@@ -291,7 +291,7 @@ TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
 TEST_F(ListFormsTest, PopUpWhoseListFormIsGoneAddsNothing) {
     classInUse();
     choose(books->cls, class6());
-    f1214sub* f = Forms::show<f1214sub>();
+    f1214sub* f = Forms::show<f1214sub>(*context);
     click(row(f, 1));
     Forms::unload(f);
     processEvents();
@@ -305,7 +305,7 @@ TEST_F(ListFormsTest, PopUpWhoseListFormIsGoneAddsNothing) {
 TEST_F(ListFormsTest, AdministratorCommandsWorkOnTheDefaultSubjects) {
     classInUse();
     choose(books->cls, class6());
-    f1214sub* f = Forms::show<f1214sub>();
+    f1214sub* f = Forms::show<f1214sub>(*context);
     const QString defaults = deflist::kSubjects;
     patch(defaults, 1, 48, 1);
     const QByteArray edited = fileBytes(defaults);
@@ -339,9 +339,9 @@ TEST_F(ListFormsTest, DriveMenusBelongToTheClassesMenuOnly) {
     subjectInUse();
     choose(books->cls, class6());
     choose(books->sub, english());
-    EXPECT_NE(Forms::show<f1211cls>()->findChild<QAction*>("mnudrv"), nullptr);
+    EXPECT_NE(Forms::show<f1211cls>(*context)->findChild<QAction*>("mnudrv"), nullptr);
     EXPECT_NE(Forms::find<f1211cls>()->findChild<QAction*>("mnusavedrv"), nullptr);
-    for (QWidget* f : std::initializer_list<QWidget*>{Forms::show<f1214sub>(), Forms::show<f1215les>()}) {
+    for (QWidget* f : std::initializer_list<QWidget*>{Forms::show<f1214sub>(*context), Forms::show<f1215les>(*context)}) {
         EXPECT_EQ(f->findChild<QAction*>("mnudrv"), nullptr) << f->objectName().toStdString();
         EXPECT_EQ(f->findChild<QAction*>("mnusavedrv"), nullptr) << f->objectName().toStdString();
     }
@@ -351,7 +351,7 @@ TEST_F(ListFormsTest, LessonsFormSaysWhereItSaves) {
     subjectInUse();
     choose(books->cls, class6());
     choose(books->sub, english());
-    f1215les* f = Forms::show<f1215les>();
+    f1215les* f = Forms::show<f1215les>(*context);
     EXPECT_EQ(title(f), "1. English Lessons");
     EXPECT_EQ(row(f, 3)->text(), "Lesson 3");
     action(f, "mnulist")->trigger();
@@ -367,7 +367,7 @@ TEST_F(ListFormsTest, LessonsFormWithoutItsListStaysViewing) {
     choose(books->cls, class6());
     choose(books->sub, item(1, "Hindi ", 5));
     // Hindi was never added: its subject set folder, and so its lessons list, do not exist.
-    f1215les* f = Forms::show<f1215les>();
+    f1215les* f = Forms::show<f1215les>(*context);
     EXPECT_FALSE(exists(classSet(1) + "\\hina\\01hina\\01hinales.dat"));
     action(f, "mnulist")->trigger();
     EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
@@ -379,7 +379,7 @@ TEST_F(ListFormsTest, MenuFormRefusesClicksWhileEditing) {
     choose(books->cls, class6());
     choose(books->sub, english());
     choose(books->uno, lesson1());
-    f1210mnu* f = Forms::show<f1210mnu>();
+    f1210mnu* f = Forms::show<f1210mnu>(*context);
     EXPECT_EQ(title(f), "1. Lesson 1 MENU ");
     EXPECT_EQ(row(f, 6)->text(), "Blanks");
     EXPECT_EQ(row(f, 1)->palette().color(QPalette::WindowText), QColor(0, 0, 255));
@@ -411,7 +411,7 @@ TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
     dialogs->answer(vbYes);  // make the default weekly tests
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);  // copy them for English
-    f1217wte* f = Forms::show<f1217wte>();
+    f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(dialogs->messages(),
               (QStringList{"List Of Weekly Tests Not Found.Do You Want To Make Default List?",
                            "List Of Weekly Tests Is Ready",
@@ -427,7 +427,7 @@ TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
     dialogs->answer(vbNo);
-    f1217wte* f = Forms::show<f1217wte>();
+    f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(row(f, 1)->text(), "A");
     EXPECT_EQ(row(f, 27)->text(), "a");
     EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
@@ -438,7 +438,7 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);
-    f1217wte* f = Forms::show<f1217wte>();
+    f1217wte* f = Forms::show<f1217wte>(*context);
     books->slotLists[int(TestSlots::Weekly)] = QStringList(60, "1");
     row(f, 2)->setChecked(true);
     action(f, "mnulist")->trigger();
@@ -459,7 +459,7 @@ TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);
-    f1216exm* f = Forms::show<f1216exm>();
+    f1216exm* f = Forms::show<f1216exm>(*context);
     EXPECT_EQ(title(f), "1. English Examinations");
     EXPECT_EQ(row(f, 1)->font().pointSize(), 11);
     row(f, 5)->setChecked(true);
@@ -476,7 +476,7 @@ TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);
-    f1218mte* f = Forms::show<f1218mte>();
+    f1218mte* f = Forms::show<f1218mte>(*context);
     EXPECT_EQ(title(f), "1. English Monthly Tests");
     action(f, "mnuclose")->trigger();
     EXPECT_EQ(books->slotLists[int(TestSlots::Monthly)].size(), 48);
@@ -486,7 +486,7 @@ TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
     QFile::remove(host(subjectList()));
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);
-    f1217wte* f = Forms::show<f1217wte>();
+    f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(dialogs->messages().last(), "List Of Weekly Tests Not Found");
     EXPECT_FALSE(exists(subjectList()));
     EXPECT_EQ(row(f, 1)->text(), "A");
@@ -499,7 +499,7 @@ TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
 TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
     choose(books->sub, kAddRemove);
     dialogs->answer(vbYes);
-    f1216exm* f = Forms::show<f1216exm>();
+    f1216exm* f = Forms::show<f1216exm>(*context);
     EXPECT_TRUE(popup->shown.contains("Error"));
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(records(subjectList()), 52);

@@ -85,7 +85,7 @@ TEST(PictureZoomTicks, IncreaseRestartsOnlyAtItsFirstTickWhileStretchesRestartEa
 class PicturesTest : public ViewerTest {
 protected:
     f1206pic* open() {
-        f1206pic* w = Forms::show<f1206pic>();
+        f1206pic* w = Forms::show<f1206pic>(*context);
         w->countdown.Timerorv.stop();
         return w;
     }
@@ -202,7 +202,7 @@ TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
 
     // Closed by its count-down, it forgets the opener: the next window's Back only closes.
     returned.clear();
-    w = Forms::show<f1206pic>();
+    w = Forms::show<f1206pic>(*context);
     context->setOpener(f1206pic::kFormNo, 1205);
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");
@@ -216,7 +216,7 @@ TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
 }
 
 TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {
-    f1206pic* w = Forms::show<f1206pic>();
+    f1206pic* w = Forms::show<f1206pic>(*context);
     EXPECT_TRUE(w->countdown.Timerorv.isActive());
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");

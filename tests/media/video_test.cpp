@@ -36,7 +36,7 @@ TEST(VideoLayout, ScreenSizes) {
 class VideoTest : public ViewerTest {
 protected:
     f1207vid* open() {
-        f1207vid* w = Forms::show<f1207vid>();
+        f1207vid* w = Forms::show<f1207vid>(*context);
         w->countdown.Timerorv.stop();
         return w;
     }

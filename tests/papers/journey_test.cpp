@@ -94,7 +94,7 @@ protected:
     // Start, the splash's hand-over, the home screen's picture: the exam paper menu, with exam
     // 3 holding questions 3 and 5, saved, and its papers generated.
     f0904mnu* generated() {
-        StartKolvatra();
+        StartKolvatra(*context);
         processEvents();
         Forms::find<f10011sta>()->mnustart->trigger();
         if (auto* s = Forms::find<f10014sav>()) s->Timer1_Timer();

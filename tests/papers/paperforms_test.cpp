@@ -13,16 +13,18 @@
 #include <QMenu>
 #include <QPdfDocument>
 #include <QTest>
+#include <optional>
 
 using namespace plat;
 
 class PaperFormsTest : public GenerationTest {
 protected:
-    PaperScreensView screens;
+    std::optional<PaperScreensView> screens;
     void SetUp() override {
         GenerationTest::SetUp();
+        screens.emplace(*context);
         ASSERT_TRUE(InstallData().ok);
-        target = &screens;
+        target = &*screens;
         pdfs = std::make_shared<PdfPrinter>(m_dir->path());
         printerScope = std::make_unique<PrinterScope>(pdfs);
         write(threeAndSeven);
@@ -36,7 +38,7 @@ protected:
     // What "&GeneratdAzirad" leaves in the question paper besides the texts.
     void generateForExam() {
         generate();
-        PaperScreensView& w = screens;
+        PaperScreensView& w = *screens;
         const QString identity[5] = {class6(), english(), "0", "1", "3"};
         for (int i = 0; i < 5; ++i) w.setTxttmp(i, identity[i]);
         w.setQuestionTitle(QStringLiteral("Week 3: Question Paper: English"));
@@ -67,8 +69,8 @@ protected:
 };
 
 TEST_F(PaperFormsTest, TheWindowsLoadAsDesignedWithBothPrintMenusShown) {
-    auto* q = Forms::get<f0905qpa>();
-    auto* a = Forms::get<f0906apa>();
+    auto* q = Forms::get<f0905qpa>(*context);
+    auto* a = Forms::get<f0906apa>(*context);
     EXPECT_EQ(q->windowTitle(), "QUESTION PAPER");
     EXPECT_EQ(a->windowTitle(), "ANSWER PAPER");
     for (PaperScreen* s : {static_cast<PaperScreen*>(q), static_cast<PaperScreen*>(a)}) {
@@ -95,12 +97,12 @@ TEST_F(PaperFormsTest, GenerationFillsTheWindowsAndTheirTextsReadBackWithLineBre
     EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
     EXPECT_EQ(Forms::find<f0906apa>()->txthdr[5]->text(), "1st Class");
     EXPECT_EQ(Forms::find<f0905qpa>()->txthdr[9]->text().endsWith(" 9:00 AM"), true);
-    screens.setPaperText(PaperTextsView::QuestionPaper, QString(60000, u'q'));
+    screens->setPaperText(PaperTextsView::QuestionPaper, QString(60000, u'q'));
     EXPECT_EQ(questionPaper().size(), kPaperTextLength);
 }
 
 TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
-    auto* q = Forms::show<f0905qpa>();
+    auto* q = Forms::show<f0905qpa>(*context);
     q->txthdr1[1]->setPlainText(QStringLiteral("Early title"));
     const QStringList before = driveTree();
     dialogs->answer(vbYes);
@@ -111,7 +113,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
     generateForExam();
     SelectionRecord s;
-    ASSERT_EQ(GetPaperSelectionQpa(s, screens), 0);
+    ASSERT_EQ(GetPaperSelectionQpa(s, *screens), 0);
     PaperTextRecord stored;
     ASSERT_EQ(LoadHeadingText(s, stored, 0), 0);  // the title file as the menu makes it
     const QString instructions = stored.Texts[2];
@@ -133,7 +135,7 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
 
 TEST_F(PaperFormsTest, CloseOnEitherPaperClosesBoth) {
     for (const char* closer : {"f0905qpa", "f0906apa"}) {
-        screens.showPapers();
+        screens->showPapers();
         PaperScreen* s = closer == QLatin1String("f0905qpa") ? static_cast<PaperScreen*>(Forms::find<f0905qpa>())
                                                              : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         s->mnuback->trigger();
@@ -177,7 +179,7 @@ TEST_F(PaperFormsTest, PrintingWithTheDefaultsGivesPagesOfNineAndTwentyFiveLines
     generateForExam();
     QString text;
     for (int i = 1; i <= 30; ++i) text += QStringLiteral("Line %1 of the paper\r\n").arg(i);
-    screens.setPaperText(PaperTextsView::QuestionPaper, text);
+    screens->setPaperText(PaperTextsView::QuestionPaper, text);
     frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
     ::choose(f->cmb[1], QStringLiteral("2"));
     f->cmd->click();
@@ -234,7 +236,7 @@ TEST_F(PaperFormsTest, PrintToFileShowsOnlyTheMarginsAndWritesTheTemplate) {
 }
 
 TEST_F(PaperFormsTest, AnEmptyPaperClosesThePrintWindowWithoutAWord) {
-    Forms::show<f0905qpa>();
+    Forms::show<f0905qpa>(*context);
     frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
     f->cmd->click();
     EXPECT_FALSE(Forms::isLoaded<frmprint>());

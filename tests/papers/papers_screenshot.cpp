@@ -70,7 +70,7 @@ int main(int argc, char** argv) {
     main->showMaximized();
 
     const QString mode = QString::fromLocal8Bit(argv[2]);
-    PaperScreensView screens;
+    PaperScreensView screens(context);
     QTimer::singleShot(0, &context, [&] {
         PaperScreensView& w = screens;
         const QString values[20] = {"", "", "", "", "", "1st Class", "English", "50", "2 Hours", "03-06-2024 9:00 AM",

@@ -26,14 +26,14 @@ protected:
         writeSettingsFile(all);
     }
     f0903log* password(const QString& typed) {
-        f0903log* p = Forms::show<f0903log>();
+        f0903log* p = Forms::show<f0903log>(*context);
         p->txtPwd->setText(typed);
         return p;
     }
 };
 
 TEST_F(SideScreensTest, TheStartScreenSlidesCirclesAndLeadsToTheMenu) {
-    f0902sta* s = Forms::show<f0902sta>();
+    f0902sta* s = Forms::show<f0902sta>(*context);
     EXPECT_TRUE(s->tmr1->isActive());
     EXPECT_TRUE(s->tmr2->isActive());
     EXPECT_EQ(s->lblsta[2]->text(), QStringLiteral("D-AZIRAD"));
@@ -45,14 +45,14 @@ TEST_F(SideScreensTest, TheStartScreenSlidesCirclesAndLeadsToTheMenu) {
     s->mnustart->trigger();
     EXPECT_TRUE(Forms::isLoaded<f0904mnu>());
     EXPECT_TRUE(Forms::isLoaded<f0902sta>());
-    Forms::get<f0904mnu>()->mnuback->trigger();
+    Forms::get<f0904mnu>(*context)->mnuback->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f0902sta>());
     EXPECT_FALSE(Forms::isLoaded<f0904mnu>());
 
     // Back closes this screen only; the program goes on.
-    Forms::show<f0904mnu>();
-    s = Forms::show<f0902sta>();
+    Forms::show<f0904mnu>(*context);
+    s = Forms::show<f0902sta>(*context);
     EXPECT_EQ(s->mnuexit->text(), QStringLiteral("&Back"));
     s->mnuexit->trigger();
     processEvents();
@@ -62,7 +62,7 @@ TEST_F(SideScreensTest, TheStartScreenSlidesCirclesAndLeadsToTheMenu) {
 }
 
 TEST_F(SideScreensTest, ThePasswordIsRefusedThenAcceptedAndTheMenuOpens) {
-    Forms::show<f0902sta>();
+    Forms::show<f0902sta>(*context);
     f0903log* p = password(QStringLiteral("wrong"));
     EXPECT_NEAR(plat::twipsOf(p).width, 15345 / 5.0 * 2, 15);  // to the nearest pixel
     p->cmdOK->click();

@@ -18,6 +18,14 @@ struct FormB : FormA {
 struct FormC : FormA {
     FormC() { setObjectName("FormC"); }
 };
+// A window given what it needs when it is made; counts the constructions.
+int givenMade = 0;
+struct FormGiven : QWidget {
+    static constexpr bool kMdiChild = false;
+    FormGiven(QString& owner, int n) : owner(owner), n(n) { ++givenMade; }
+    QString& owner;
+    int n;
+};
 }
 
 class FormsTest : public SuiteTest {};
@@ -43,4 +51,24 @@ TEST_F(FormsTest, CreatedOnFirstAccessAndUnloadedLastOpenedFirst) {
     plat::Forms::unloadAll();
     processEvents();
     plat::Forms::setMdiArea(nullptr);
+}
+
+TEST_F(FormsTest, ArgumentsReachTheConstructorOnlyWhenTheWindowIsMade) {
+    givenMade = 0;
+    QString first = "first", second = "second";
+    FormGiven* f = plat::Forms::show<FormGiven>(first, 7);
+    EXPECT_EQ(&f->owner, &first);
+    EXPECT_EQ(f->n, 7);
+    EXPECT_EQ(plat::Forms::get<FormGiven>(second, 8), f);  // the open one, the new arguments unused
+    EXPECT_EQ(plat::Forms::show<FormGiven>(second, 9), f);
+    EXPECT_EQ(&f->owner, &first);
+    EXPECT_EQ(f->n, 7);
+    EXPECT_EQ(givenMade, 1);
+    plat::Forms::unloadAll();
+    processEvents();
+    f = plat::Forms::get<FormGiven>(second, 8);  // made again after unloading, with the new ones
+    EXPECT_EQ(&f->owner, &second);
+    EXPECT_EQ(givenMade, 2);
+    plat::Forms::unloadAll();
+    processEvents();
 }

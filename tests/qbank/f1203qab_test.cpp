@@ -427,7 +427,7 @@ TEST_F(PrepFormTest, BackExitAndTheTimerClose) {
     EXPECT_TRUE(books);
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
-    form = Forms::get<f1203qab>();
+    form = Forms::get<f1203qab>(*context);
     form->Timer1_Timer();
     EXPECT_TRUE(Forms::isLoaded<f1203qab>());
     EXPECT_EQ(form->Timer1->interval(), 9000);
@@ -435,7 +435,7 @@ TEST_F(PrepFormTest, BackExitAndTheTimerClose) {
     form->Timer1_Timer();
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
-    form = Forms::get<f1203qab>();
+    form = Forms::get<f1203qab>(*context);
     form->mnuexit->trigger();
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
     EXPECT_EQ(endedWith, 0);

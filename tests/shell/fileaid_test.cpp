@@ -34,7 +34,7 @@ protected:
         makeDirs("C:\\quenbar\\e-dba\\fat");
     }
     fcomdba* openFileAid() {
-        ShowFileAid(context->fileAidTable(), QString());
+        ShowFileAid(*context, QString());
         return Forms::find<fcomdba>();
     }
     template <class T> QLineEdit* edit(T* w, const QString& name) {
@@ -146,7 +146,7 @@ TEST_F(FileAidTest, TypedValuesHoldUntilTheWindowIsUnloaded) {
 }
 
 TEST_F(FileAidTest, DriveMenuPutsTheDriveIntoTheNewDriveBox) {
-    ShowFileAid(context->fileAidTable(), " D: ");
+    ShowFileAid(*context, " D: ");
     fcomdba* w = Forms::find<fcomdba>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -259,7 +259,7 @@ TEST_F(FileAidTest, OpenPathFileWithoutAFileChangesNothing) {
 }
 
 TEST_F(FileAidTest, ChangeDriveRecordsTheNewDriveOnly) {
-    ShowFileAid(context->fileAidTable(), "D:");
+    ShowFileAid(*context, "D:");
     fcomdba* w = Forms::find<fcomdba>();
     action(w, "mnumdpf")->trigger();
     EXPECT_FALSE(action(w, "mnucd")->isEnabled());
@@ -346,7 +346,7 @@ TEST_F(FileAidTest, EBooksWindowShowsItsTableAndKeepsEditsWhileLoaded) {
 TEST_F(FileAidTest, ClosingAllWindowsBringsBackEveryDefault) {
     fcomdba* w = openFileAid();
     action(w, "mnucomdba1")->trigger();
-    Forms::get<fcomdba2>();
+    Forms::get<fcomdba2>(*context);
     typeInto(edit(w, "txt(31)"), "C:\\mine\\");
     typeInto(edit(Forms::find<fcomdba1>(), "txtdbfpath(5)"), "\\mine");
     typeInto(edit(Forms::find<fcomdba2>(), "txt(9)"), "C:\\pics\\");
@@ -369,7 +369,7 @@ TEST_F(FileAidTest, FoldersLayoutHasTwoColumnsInThreeBlocks) {
     EXPECT_EQ(l.txt[45].top, 662 + 5 * 422);
     EXPECT_EQ(l.txtnewdrv, (TwipsRect{2926, 240, 1001, 345}));
 
-    fcomdba2* w = Forms::get<fcomdba2>();
+    fcomdba2* w = Forms::get<fcomdba2>(*context);
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(w->windowTitle(), "FOLDERS");
     EXPECT_EQ(edit(w, "txt(17)")->toolTip(), "17");
@@ -378,7 +378,7 @@ TEST_F(FileAidTest, FoldersLayoutHasTwoColumnsInThreeBlocks) {
 }
 
 TEST_F(FileAidTest, DriveFileRoundTrip) {
-    fcomdba2* w = Forms::get<fcomdba2>();
+    fcomdba2* w = Forms::get<fcomdba2>(*context);
     EXPECT_FALSE(action(w, "mnucd")->isEnabled());
     action(w, "mnuopenpf")->trigger();
     EXPECT_EQ(dialogs->messages().last(),
@@ -488,7 +488,7 @@ TEST_F(FileAidTest, ADefaultFileThatCannotBeWrittenWholeLeavesTheOldOne) {
     EXPECT_FALSE(dialogs->messages().contains("Drive File Made Successfully"));
     unload(w);
 
-    fcomdba2* d = Forms::get<fcomdba2>();
+    fcomdba2* d = Forms::get<fcomdba2>(*context);
     const QByteArray old = QByteArray("older drive file ").repeated(500);
     writeFile(kDriveFile, old);
     for (int16_t answer : {vbYes, vbNo}) {

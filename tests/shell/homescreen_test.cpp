@@ -288,30 +288,30 @@ TEST_F(HomeScreenTest, FormatChangesApplyToTheUserNameLabel) {
     FormatRecord r;
     r.RecNo = 79;
     int16_t item = 1, kind = fcStyle, sub = 1;
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_EQ(l->font().bold(), !boldAtFirst);
     EXPECT_EQ(r.Bold, flag(!boldAtFirst));
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_EQ(l->font().bold(), boldAtFirst);
     EXPECT_EQ(r.Bold, flag(boldAtFirst));
 
     sub = 2;
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_TRUE(l->font().underline());
     EXPECT_EQ(r.Underline, kTrue);
 
     kind = fcColour;
     sub = 2;
     r.BackColor = 0x00FF0000;
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_EQ(l->palette().color(QPalette::Window), QColor(0, 0, 255));
     kind = fcSize;
     r.FontSize = 26;
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_EQ(l->font().pointSizeF(), 26.0);
     kind = fcBorder;
     r.Border = 0;
-    ApplyHomeFormat(item, kind, sub, r);
+    ApplyHomeFormat(*context, item, kind, sub, r);
     EXPECT_EQ(l->frameShape(), QFrame::Panel);
     EXPECT_TRUE(popup->shown.isEmpty());
 }

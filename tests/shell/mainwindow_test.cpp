@@ -56,14 +56,14 @@ protected:
 class MainWindowTest : public SuiteTest {
 protected:
     f10010mdi* open() {
-        f10010mdi* main = StartKolvatra();
+        f10010mdi* main = StartKolvatra(*context);
         // The start screen's animation and the splash's hand-over are not what is tested here.
         Forms::find<f10011sta>()->tmr1->stop();
         Forms::find<f10011sta>()->tmr2->stop();
         return main;
     }
     static f10014sav* stillSplash() {
-        f10014sav* s = Forms::show<f10014sav>();
+        f10014sav* s = Forms::show<f10014sav>(AppContext::current());
         s->Timer1->stop();
         return s;
     }
@@ -91,7 +91,7 @@ TEST_F(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaOthersOnTheirOwn) {
     } cases[] = {
         {"start screen", [] { return Forms::find<f10011sta>(); }, true},
         {"splash", [] { return stillSplash(); }, true},
-        {"FILE AID", [] { return Forms::show<fcomdba>(); }, false},
+        {"FILE AID", [] { return Forms::show<fcomdba>(AppContext::current()); }, false},
         {"message pop-up", [] { return Forms::show<fcomsav1>(); }, false},
     };
     f10010mdi* main = open();
@@ -123,7 +123,7 @@ TEST_F(MainWindowTest, ChildWindowsOpenInsideTheWorkAreaOthersOnTheirOwn) {
 TEST_F(MainWindowTest, ClosingAllClosesTheLastOpenedFirstAndEndsTheProgram) {
     open();
     stillSplash();
-    Forms::show<fcomdba>();
+    Forms::show<fcomdba>(*context);
     Forms::show<fcomsav1>();
     CloseOrder order;
     QList<QPointer<QWidget>> all;
@@ -151,7 +151,7 @@ TEST_F(MainWindowTest, ClosingAllClosesTheLastOpenedFirstAndEndsTheProgram) {
 
 TEST_F(MainWindowTest, TheExamPaperMenusExitClosesAllTheSameWay) {
     open();
-    Forms::show<fcomdba>();
+    Forms::show<fcomdba>(*context);
     CloseOrder order;
     for (QWidget* w : Forms::openForms()) order.watch(w);
     CloseAllForms();

@@ -27,7 +27,7 @@ protected:
     }
 
     f10011sta* start() {
-        StartKolvatra();
+        StartKolvatra(*context);
         processEvents();
         return plat::Forms::find<f10011sta>();
     }

@@ -14,7 +14,7 @@ class StartScreenTest : public ShellUiTest {
 protected:
     // The start screen with its animation held where the load left it.
     f10011sta* stillStart() {
-        StartKolvatra();
+        StartKolvatra(*context);
         f10011sta* s = Forms::find<f10011sta>();
         s->tmr1->stop();
         s->tmr2->stop();

@@ -96,7 +96,7 @@ void JourneyTest::SetUp() {
     const InstallReport made = InstallData();
     ASSERT_TRUE(made.ok) << made.problems.join(u'\n').toStdString();
     ConnectApplications(*context);
-    StartKolvatra();
+    StartKolvatra(*context);
     processEvents();
 }
 
@@ -115,7 +115,7 @@ void JourneyTest::startAgain() {
     context = std::make_unique<AppContext>();
     endedWith = -1000;
     ConnectApplications(*context);
-    StartKolvatra();
+    StartKolvatra(*context);
     processEvents();
 }
 

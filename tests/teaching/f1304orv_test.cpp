@@ -36,7 +36,7 @@ protected:
                                 {3, 1, "Tenses", "Name three tenses.", "Past, present, future."}});
     }
     void at(int h, int m, int s = 0) { clock->t = QDateTime(QDate(2023, 3, 16), QTime(h, m, s)); }
-    static f1304orv* open() { return Forms::show<f1304orv>(); }
+    static f1304orv* open() { return Forms::show<f1304orv>(AppContext::current()); }
     // The class chosen and Start: Auto mode runs today's day.
     f1304orv* running() {
         f1304orv* f = open();
@@ -502,7 +502,7 @@ TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
 class TeachStartTest : public TeachTest {
 protected:
     f1302sta* still() {
-        f1302sta* s = Forms::show<f1302sta>();
+        f1302sta* s = Forms::show<f1302sta>(*context);
         s->tmr1->stop();
         s->tmr2->stop();
         return s;

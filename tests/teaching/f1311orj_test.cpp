@@ -23,7 +23,7 @@ protected:
         ASSERT_TRUE(InstallData().ok);
         fi = timeTableFile();
     }
-    f1311orj* open() { return Forms::show<f1311orj>(); }
+    f1311orj* open() { return Forms::show<f1311orj>(*context); }
     // The table of the class made and a day stored in it: periods 1..4 hold questions 1..4 of the
     // menu set, each at 08:00AM; the other periods are free.
     void storeDay(int n, int busyUpTo = 4) {
@@ -278,13 +278,13 @@ TEST_F(TimeTableFormTest, TodayIsPreselectedOnTheLeapYearCalendar) {
         {QDate(2023, 3, 1), "61"}, {QDate(2023, 2, 28), "59"}, {QDate(2024, 2, 29), "60"}, {QDate(2023, 12, 31), "366"}};
     for (const auto& d : days) {
         clock->t = QDateTime(d.date, QTime(9, 0));
-        f1311orj* f = Forms::get<f1311orj>();
+        f1311orj* f = Forms::get<f1311orj>(*context);
         EXPECT_EQ(f->cmbdno->toolTip(), QLatin1String(d.tip));
         EXPECT_EQ(f->cmbdno->count(), 366);
         Forms::unload(f);
         processEvents();
     }
-    f1311orj* f = Forms::get<f1311orj>();
+    f1311orj* f = Forms::get<f1311orj>(*context);
     EXPECT_EQ(f->cmbdno->itemText(59), QStringLiteral("29-February"));
     EXPECT_EQ(f->cmbdno->itemText(60), QStringLiteral("1-March"));
     // The editor opens with the slot selectors off.

@@ -59,7 +59,7 @@ int main(int argc, char** argv) {
         // Without a window manager "maximised" means nothing, so the frame takes the screen itself.
         FillScreen(main);
         main->showMaximized();
-        plat::Forms::show<f1302sta>();
+        plat::Forms::show<f1302sta>(context);
     } else {
         const SampleClass tree = MakeSampleClass();
         storeRunningDay(context.fileList(), tree, QString::fromLocal8Bit(argv[2]) != u"empty");

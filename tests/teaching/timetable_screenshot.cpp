@@ -46,7 +46,7 @@ int main(int argc, char** argv) {
         f.write(d.DayNo, d.encode());
     }
 
-    f1311orj* f = plat::Forms::show<f1311orj>();
+    f1311orj* f = plat::Forms::show<f1311orj>(context);
     f->cmbclass1->setCurrentIndex(f->cmbclass1->findText(cls));
     f->cmbclass1_Click();
     f->mnuupload_Click();

@@ -10,6 +10,7 @@
 #include <QPointer>
 #include <QWidget>
 #include <typeindex>
+#include <utility>
 
 class QMdiArea;
 
@@ -19,18 +20,21 @@ public:
     static void setMdiArea(QMdiArea* area);
     static QMdiArea* mdiArea();
 
-    // The open instance, created (and loaded) on first access.
-    template <class T> static T* get() {
+    // The open instance, created (and loaded) on first access with `args` passed to T's
+    // constructor (a window's context, say). When T is already open, the open one is returned
+    // and `args` are unused.
+    template <class T, class... Args> static T* get(Args&&... args) {
         if (QWidget* w = lookup(typeid(T))) return static_cast<T*>(w);
-        T* t = new T();
+        T* t = new T(std::forward<Args>(args)...);
         add(typeid(T), t, T::kMdiChild);
         return t;
     }
     // The open instance or nullptr; never creates.
     template <class T> static T* find() { return static_cast<T*>(lookup(typeid(T))); }
     template <class T> static bool isLoaded() { return lookup(typeid(T)) != nullptr; }
-    template <class T> static T* show() {
-        T* t = get<T>();
+    // As get (the arguments reach T's constructor only when it is made), and shown.
+    template <class T, class... Args> static T* show(Args&&... args) {
+        T* t = get<T>(std::forward<Args>(args)...);
         showForm(t);
         return t;
     }
