@@ -61,7 +61,7 @@ f1206pic::f1206pic() {
     mnuspeed->setObjectName(QStringLiteral("mnuspeed"));
     connect(mnuspeed, &QAction::triggered, this, &f1206pic::mnuspeed_Click);
 
-    cmbpic = AddFileList(body, QStringLiteral("cmbpic"));
+    cmbpic = AddFileList(body, QStringLiteral("cmbpic"), QStringLiteral("Pictures"));
     connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));

@@ -326,6 +326,6 @@ TEST_F(TablesTest, MissingBlankTableIsMadeEmptyAndReported) {
     EXPECT_TRUE(QFileInfo(host(QString::fromLatin1(fexeltbl::kBlankTable))).isFile());
     EXPECT_TRUE(fileBytes(QString::fromLatin1(fexeltbl::kBlankTable)).isEmpty());
     EXPECT_EQ(popup->shown.size(), 1);
-    EXPECT_EQ(t->oleexel->item(0, 0), nullptr);
+    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QString());
     EXPECT_TRUE(t->isVisible());
 }
