@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
@@ -283,6 +284,23 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
     EXPECT_EQ(cells(t->oleexel, 1, 2), QList<QStringList>({{"Mon", "Tue"}}));
     EXPECT_EQ(t->oleexel->horizontalHeaderItem(1)->text(), QStringLiteral("B"));
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// A screen reader names each cell by its place, then what it holds; an empty cell by its place
+// alone, and a cell the user writes in by its place and the new text.
+TEST_F(TablesTest, CellsAreNamedByTheirPlaceAndWhatTheyHold) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
+    fexeltbl* t = Forms::show<fexeltbl>();
+    const auto name = [t](int row, int column) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t->oleexel);
+        return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(0, 0), QStringLiteral("A1 Roll"));
+    EXPECT_EQ(name(0, 1), QStringLiteral("B1 Name"));
+    EXPECT_EQ(name(2, 7), QStringLiteral("H3"));
+    EXPECT_EQ(name(19, 0), QStringLiteral("A20"));
+    t->oleexel->item(2, 7)->setText(QStringLiteral("45"));
+    EXPECT_EQ(name(2, 7), QStringLiteral("H3 45"));
 }
 
 TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
