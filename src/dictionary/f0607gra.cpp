@@ -59,6 +59,7 @@ f0607gra::f0607gra(AppContext& ctx)
     cmbfullmenu->setObjectName(QStringLiteral("cmbfullmenu"));
     cmbfullmenu->hide();
     cmbpno->setToolTip(QStringLiteral("Alphabet"));
+    cmbpno->setAccessibleName(QStringLiteral("Alphabet"));
     connect(cmbpno, &QComboBox::activated, this, [this] { cmbpno_Click(); });
 
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
@@ -123,7 +124,11 @@ void f0607gra::Form_Load() {
 }
 
 void f0607gra::showOptions(bool visible) {
-    for (int i = 1; i <= m_boxes; ++i) opt1[size_t(i)]->setVisible(visible);
+    for (int i = 1; i <= m_boxes; ++i) {
+        // Read out as the examples of the abbreviation beside it.
+        if (visible) opt1[size_t(i)]->setAccessibleName(QStringLiteral("Examples of ") + trimBlanks(chk1[size_t(i)]->text()));
+        opt1[size_t(i)]->setVisible(visible);
+    }
 }
 
 void f0607gra::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), m_layout.rowFontSize); }

@@ -14,6 +14,7 @@ CountdownPanel::CountdownPanel(QMainWindow* window, QWidget* body) : QObject(win
     lblremtime->adjustSize();
     txtorv = new QLineEdit(QStringLiteral("5"), body);
     txtorv->setObjectName(QStringLiteral("txtorv"));
+    txtorv->setAccessibleName(QStringLiteral("Period minutes"));
     txtorv->setMaxLength(20);
     txtorv->setFixedWidth(60);
     lblmin = new QLabel(QStringLiteral("MIN."), body);

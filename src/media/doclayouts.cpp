@@ -48,12 +48,12 @@ TableFormLayout LayoutTableForm(const ScreenMetrics& sm, const QSizeF& screen, c
 }
 
 FormatsHelpLayout LayoutFormatsHelp(const ScreenMetrics& sm, const QSizeF& screen, double cmbactHeight,
-                                    double txthelpTextHeight) {
+                                    double txthelpTextHeight, double txthdrHeight) {
     const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
     FormatsHelpLayout L;
     L.window = plat::centredIn(screen, W, H);
     L.txthelp = {(W - 49 * wu) / 2, 2 * wu, 49 * wu, std::max<double>(hu, txthelpTextHeight)};
-    L.txthdr = {(W - 98 * wu) / 2, L.txthelp.top + L.txthelp.height + 3 * wu, 98 * wu, 2.5 * hu};
+    L.txthdr = {(W - 98 * wu) / 2, L.txthelp.top + L.txthelp.height + 3 * wu, 98 * wu, std::max(2.5 * hu, txthdrHeight)};
     L.cmbact = {L.txthdr.left, L.txthdr.top + L.txthdr.height + hu, 49 * wu, cmbactHeight};
     L.cmbccode = {L.cmbact.left + L.cmbact.width + wu, L.cmbact.top, 13 * wu, cmbactHeight};
     L.cmbscrlan = {L.cmbccode.left + L.cmbccode.width + wu, L.cmbact.top, 40 * wu, cmbactHeight};

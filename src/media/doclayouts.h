@@ -34,6 +34,7 @@ struct FormatsHelpLayout {
     plat::TwipsRect window, txthelp, txthdr, cmbact, cmbccode, cmbscrlan, cmbcom, txtfmt, lblremove, txtmat;
     std::array<plat::TwipsRect, 24> txtlang{};  // txtlang(1) to txtlang(23)
 };
-// txthelp is 1 HU high, or its text's height where 1 HU would cut the title.
+// txthelp is 1 HU high, or its text's height where 1 HU would cut the title; txthdr 2.5 HU, or
+// the height its heading needs where 2.5 HU would cut it.
 FormatsHelpLayout LayoutFormatsHelp(const ScreenMetrics& sm, const QSizeF& screenTwips, double cmbactHeight,
-                                    double txthelpTextHeight = 0);
+                                    double txthelpTextHeight = 0, double txthdrHeight = 0);

@@ -61,7 +61,7 @@ f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     mnuspeed->setObjectName(QStringLiteral("mnuspeed"));
     connect(mnuspeed, &QAction::triggered, this, &f1206pic::mnuspeed_Click);
 
-    cmbpic = AddFileList(body, QStringLiteral("cmbpic"));
+    cmbpic = AddFileList(body, QStringLiteral("cmbpic"), QStringLiteral("Pictures"));
     connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
@@ -104,6 +104,21 @@ void f1206pic::placeImage(const TwipsRect& r) {
 
 void f1206pic::setStretch(bool on) { imgpic->setScaledContents(on); }
 
+// The bars as laid out, moved in where the window's frame or their width on a wide screen would
+// push them past its edge.
+void f1206pic::placeBars() {
+    placeTwips(vsc, m_layout.vsc);
+    placeTwips(hsc, m_layout.hsc);
+    if (!isVisible()) return;  // the body has its size once the window shows
+    vsc->move(std::min(vsc->x(), body->width() - vsc->width()), std::max(0, vsc->y()));
+    hsc->move(hsc->x(), std::min(hsc->y(), body->height() - hsc->height()));
+}
+
+void f1206pic::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    placeBars();
+}
+
 void f1206pic::Form_Load() {
     m_zoom = {};
     Trapped("1206:02", trap::message(), [&]() -> int16_t {
@@ -115,8 +130,7 @@ void f1206pic::Form_Load() {
         placeTwips(cmbpic, m_layout.cmbpic);
         placeTwips(cmbspeed, m_layout.cmbspeed);
         placeImage(m_layout.imgpic);
-        placeTwips(vsc, m_layout.vsc);
-        placeTwips(hsc, m_layout.hsc);
+        placeBars();
         txth = TwipsText(m_image.height);
         txtw = TwipsText(m_image.width);
         vsc->setMaximum(m_layout.vscMax);

@@ -64,12 +64,14 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     // The context it was opened in; it may end before the window does.
     QPointer<AppContext> m_ctx;
     void Form_Load();
     void placeImage(const plat::TwipsRect& r);
+    void placeBars();
     QSizeF windowTwips() const;
 
     PictureFormLayout m_layout;

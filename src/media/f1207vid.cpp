@@ -43,7 +43,7 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
         connect(mnuspd[size_t(n)], &QAction::triggered, this, [this, n] { mnuspd_Click(n); });
     }
 
-    cmbavi = AddFileList(body, QStringLiteral("cmbavi"));
+    cmbavi = AddFileList(body, QStringLiteral("cmbavi"), QStringLiteral("Clips"));
     cmbavi->setToolTip(QStringLiteral("If File not found, It can't Play. "));
     connect(cmbavi, &QComboBox::activated, this, &f1207vid::cmbavi_Click);
     WindowsMediaPlayer1 = new QVideoWidget(body);

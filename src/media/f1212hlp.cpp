@@ -89,6 +89,11 @@ f1212hlp::f1212hlp() {
     txtfmt = new QLineEdit(body);
     txtfmt->setObjectName(QStringLiteral("txtfmt"));
     txtfmt->setToolTip(QStringLiteral("Enter New Format"));
+    // Named for a screen reader by what each shows; the boxes have tips, no captions.
+    txthelp->setAccessibleName(QStringLiteral("Help"));
+    txthdr->setAccessibleName(QStringLiteral("Format list"));
+    cmbact->setAccessibleName(QStringLiteral("Formats"));
+    txtfmt->setAccessibleName(QStringLiteral("New format"));
     lblremove = new QLabel(QStringLiteral("Remove"), body);
     lblremove->setObjectName(QStringLiteral("lblremove"));
     lblremove->setAlignment(Qt::AlignCenter);
@@ -137,7 +142,7 @@ void f1212hlp::LayoutFormatsHelp() {
         GetScreenMetrics(sm);
         const FormatsHelpLayout L =
             ::LayoutFormatsHelp(sm, screenTwips(), cmbact->sizeHint().height() * kTwipsPerPixel,
-                                txthelp->fontMetrics().height() * kTwipsPerPixel);
+                                txthelp->fontMetrics().height() * kTwipsPerPixel, txthdr->sizeHint().height() * kTwipsPerPixel);
         placeTwips(this, L.window);
         placeTwips(txthelp, L.txthelp);
         placeTwips(txthdr, L.txthdr);

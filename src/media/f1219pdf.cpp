@@ -26,7 +26,7 @@ f1219pdf::f1219pdf() {
     setFontSize(this, 9.75);
     connect(mnuback, &QAction::triggered, this, &f1219pdf::mnuback_Click);
 
-    cmbpdf = AddFileList(body, QStringLiteral("cmbpdf"));
+    cmbpdf = AddFileList(body, QStringLiteral("cmbpdf"), QStringLiteral("PDF files"));
     setFontName(cmbpdf, QStringLiteral("MS Sans Serif"));
     setFontSize(cmbpdf, 8.25);
     connect(cmbpdf, &QComboBox::activated, this, &f1219pdf::cmbpdf_Click);
@@ -37,6 +37,7 @@ f1219pdf::f1219pdf() {
     setFontSize(lbl[2], 12);
     olepdf = new QPdfView(body);
     olepdf->setObjectName(QStringLiteral("olepdf"));
+    olepdf->setAccessibleName(QStringLiteral("PDF document"));
     olepdf->setPageMode(QPdfView::PageMode::MultiPage);
     olepdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     setBackColor(olepdf, kLightYellow);

@@ -22,7 +22,26 @@ using namespace plat;
 namespace {
 // A blank sheet still shows a few rows and columns to write in.
 constexpr int kMinRows = 20, kMinColumns = 8;
+
+// A column as a spreadsheet heads it: A to Z, then AA, AB, ...
+QString columnName(int c) {
+    return c < 26 ? QString(QChar(u'A' + c)) : QString(QChar(u'A' + c / 26 - 1)) + QChar(u'A' + c % 26);
 }
+
+// A cell a screen reader names by its place in the sheet ("B3"), then what it holds, so an empty
+// cell is named too and the name follows what the user types.
+class SheetCell : public QTableWidgetItem {
+public:
+    using QTableWidgetItem::QTableWidgetItem;
+    QVariant data(int role) const override {
+        if (role != Qt::AccessibleTextRole || !tableWidget()) return QTableWidgetItem::data(role);
+        const QString place = columnName(column()) + QString::number(row() + 1);
+        const QString text = QTableWidgetItem::data(Qt::DisplayRole).toString();
+        return text.isEmpty() ? place : place + QStringLiteral(" ") + text;
+    }
+    QTableWidgetItem* clone() const override { return new SheetCell(*this); }
+};
+} // namespace
 
 fexeltbl::fexeltbl() {
     setObjectName(QStringLiteral("fexeltbl"));
@@ -40,6 +59,7 @@ fexeltbl::fexeltbl() {
 
     cmbexel = new QComboBox(body);
     cmbexel->setObjectName(QStringLiteral("cmbexel"));
+    cmbexel->setAccessibleName(QStringLiteral("Tables"));
     cmbexel->setEditable(true);
     cmbexel->setInsertPolicy(QComboBox::NoInsert);
     setBackColor(cmbexel, QColor(255, 255, 192));
@@ -51,6 +71,8 @@ fexeltbl::fexeltbl() {
 
     oleexel = new QTableWidget(body);
     oleexel->setObjectName(QStringLiteral("oleexel"));
+    oleexel->setAccessibleName(QStringLiteral("Table"));
+    oleexel->setItemPrototype(new SheetCell);
     Form_Load();
 }
 
@@ -105,11 +127,12 @@ void fexeltbl::showRows(const TableRows& rows) {
     oleexel->setRowCount(int(std::max<qsizetype>(rows.size(), kMinRows)));
     oleexel->setColumnCount(int(std::max<qsizetype>(columns, kMinColumns)));
     QStringList letters;
-    for (int c = 0; c < oleexel->columnCount(); ++c)
-        letters << (c < 26 ? QString(QChar(u'A' + c)) : QString(QChar(u'A' + c / 26 - 1)) + QChar(u'A' + c % 26));
+    for (int c = 0; c < oleexel->columnCount(); ++c) letters << columnName(c);
     oleexel->setHorizontalHeaderLabels(letters);
-    for (int r = 0; r < rows.size(); ++r)
-        for (int c = 0; c < rows[r].size(); ++c) oleexel->setItem(r, c, new QTableWidgetItem(rows[r][c]));
+    // Every cell, the empty ones too, so that each has its name.
+    for (int r = 0; r < oleexel->rowCount(); ++r)
+        for (int c = 0; c < oleexel->columnCount(); ++c)
+            oleexel->setItem(r, c, new SheetCell(r < rows.size() && c < rows[r].size() ? rows[r][c] : QString()));
 }
 
 int16_t fexeltbl::OpenTableFile(const QString& path, QString* why) {

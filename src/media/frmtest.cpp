@@ -70,6 +70,10 @@ frmtest::frmtest() {
     filelist = new QListWidget(body);
     filelist->setObjectName(QStringLiteral("filelist"));
     for (QWidget* w : {static_cast<QWidget*>(drvdir), static_cast<QWidget*>(dirdir)}) setBackColor(w, kWhite);
+    // The window shows no captions: a screen reader names the three boxes by what they hold.
+    drvdir->setAccessibleName(QStringLiteral("Drive"));
+    dirdir->setAccessibleName(QStringLiteral("Folders"));
+    filelist->setAccessibleName(QStringLiteral("Files"));
     connect(drvdir, &QComboBox::activated, this, &frmtest::drvdir_Change);
     connect(dirdir, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setDirPath(item->data(kPathRole).toString()); });
@@ -81,7 +85,7 @@ void frmtest::Form_Load() {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const ExplorerLayout L = SizeExplorerForm(sm, screenTwips());
-        placeTwips(this, L.window);
+        placeWindowTwips(this, L.window);
         placeTwips(dirdir, L.dirdir);
         placeTwips(filelist, L.filelist);
         placeTwips(drvdir, L.drvdir);

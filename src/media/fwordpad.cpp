@@ -40,6 +40,7 @@ fwordpad::fwordpad() {
 
     cmbdoc = new QComboBox(body);
     cmbdoc->setObjectName(QStringLiteral("cmbdoc"));
+    cmbdoc->setAccessibleName(QStringLiteral("Documents"));
     cmbdoc->setEditable(true);
     cmbdoc->setInsertPolicy(QComboBox::NoInsert);
     setBackColor(cmbdoc, QColor(255, 255, 192));
@@ -57,6 +58,7 @@ fwordpad::fwordpad() {
 
     olewpad = new QTextEdit(body);
     olewpad->setObjectName(QStringLiteral("olewpad"));
+    olewpad->setAccessibleName(QStringLiteral("Document"));
     olewpad->setAcceptRichText(true);
     setBackColor(olewpad, QColor(192, 255, 255));
     Form_Load();

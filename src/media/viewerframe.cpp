@@ -24,8 +24,9 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
     return {body, back};
 }
 
-QComboBox* AddFileList(QWidget* body, const QString& name) {
+QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken) {
     QComboBox* list = plat::makeCombo(body, name, plat::ComboKind::Editable);
+    list->setAccessibleName(spoken);
     plat::setBackColor(list, kLightYellow);
     return list;
 }

@@ -11,8 +11,9 @@
 // The body and mnuback, for the window to keep and to connect to its own mnuback_Click.
 std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& name, const QString& caption);
 
-// The list of files the window opens from, on its body.
-QComboBox* AddFileList(QWidget* body, const QString& name);
+// The list of files the window opens from, on its body, named for a screen reader (it shows
+// no caption of its own).
+QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken);
 
 // A size in twips as the windows keep it in their hidden boxes: no trailing zeros.
 QString TwipsText(double v);

@@ -2,8 +2,12 @@
 // 1024 x 768 screen (a classroom projector): each one lies inside the screen's work area with its
 // frame, covers no other window's title bar, shows every control inside itself with its caption
 // whole, and names every control for a screen reader.
+#include "lists/classtree.h"
+#include "lists/foldertrees.h"
+#include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "pwdutil/fpwdlog.h"
+#include "suite/suiterecords.h"
 #include "screenshotkit.h"
 #include "userhand.h"
 
@@ -22,6 +26,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -65,6 +71,9 @@ public:
     using JourneyTest::waitForWindow;
     using JourneyTest::willAnswer;
     using JourneyTest::willType;
+    using JourneyTest::host;
+    using JourneyTest::makeDirs;
+    using JourneyTest::writeFile;
     SampleClass sample;
 
     // The sample class again, with its lesson's menus counted, one question and the subject's
@@ -382,6 +391,70 @@ void teaching(WindowTable& u) {
     u.bringToFront(S("TAVRIN"));
 }
 
+// --- the viewers: a word's media from the E-DICTIONARY, a table of a question from E-BOOKS ------
+
+// A small real file of each kind where the dictionary looks for the media of words beginning "a".
+void wordMediaFiles(WindowTable& u) {
+    const auto folder = [](const char* kind) { return S("C:\\quenbar\\%1\\Dictionary\\English\\awords").arg(S(kind)); };
+    for (const char* kind : {"2Docs", "3Pictures", "5Videos"}) u.makeDirs(folder(kind));
+    QImage picture(320, 200, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    QPainter(&picture).fillRect(110, 50, 100, 100, Qt::red);
+    ASSERT_TRUE(picture.save(u.host(folder("3Pictures") + S("\\apple.jpg")), "JPG"));
+    {
+        QPdfWriter pdf(u.host(folder("2Docs") + S("\\apple.pdf")));
+        QPainter p(&pdf);
+        QFont f = p.font();
+        f.setPointSize(36);
+        p.setFont(f);
+        p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 3), Qt::AlignCenter, S("An apple a day"));
+    }
+    u.writeFile(folder("2Docs") + S("\\apple.rtf"), "{\\rtf1\\ansi\\deff0 {\\b Apple}\\par A round fruit of a tree.\\par}");
+    u.writeFile(folder("5Videos") + S("\\apple.avi"), "RIFF");
+}
+
+// A new word "apple" in the E-DICTIONARY, taken in when it is asked for.
+void newWord(WindowTable& u) {
+    dictionary(u);
+    u.click(S("Headword"));
+    u.type(S("apple"));
+    u.willAnswer(S("Yes"));
+    u.click(S("Search"));
+}
+
+// The new word with its media rows shown (their file names the word's own).
+void wordWithMedia(WindowTable& u) {
+    wordMediaFiles(u);
+    newWord(u);
+    u.click(S("Show Media"));
+}
+
+// The sample lesson's table menu (row 51) with one question naming a small table file in the
+// lesson's tables folder: what no screen of these steps makes.
+struct TableQuestion {
+    QString menu, file;  // the menu's item text, the table file's path
+};
+TableQuestion tableQuestion(WindowTable& u) {
+    FileInfo menus;  // each list found from the one above it
+    SubjectListFile(u.sample.cls, menus);
+    LessonListFile(u.sample.sub, menus);
+    MenuListFile(u.sample.les, menus);
+    const SampleItem tables = UseSampleMenu(BookPath::from(u.sample.cls, u.sample.sub, u.sample.les), menus, 51);
+    StoreSampleQuestions(tables.below, {{S("Marks"), S("The marks of the class"), S("")}});
+    plat::RecordFile index;
+    index.open(tables.below.FullPath, QuestionIndexRecord::kLength);
+    QuestionIndexRecord first = QuestionIndexRecord::decode(index.read(1));
+    first.MediaFile = S("marks.csv");
+    index.write(1, first.encode());
+    index.close();
+    QString folder;
+    MediaKindFolder(51, u.sample.cls, u.sample.sub, u.sample.les, folder);
+    u.makeDirs(plat::trimBlanks(folder));
+    const QString file = plat::trimBlanks(folder) + S("\\marks.csv");
+    u.writeFile(file, "Name,Maths,Science\r\nAsha,78,81\r\nRavi,65,90\r\n");
+    return {tables.item, file};
+}
+
 const WindowCase kWindows[] = {
     {"StartScreen", "WELCOME", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }, "lblsta(1)"},
     {"Home", "HOME", home},
@@ -399,6 +472,49 @@ const WindowCase kWindows[] = {
          u.click(S("1. Regional01"));
      }},
     {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
+    // The viewers and the grammar windows.
+    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 23 English")); }},
+    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 24 English")); }},
+    {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 22 English")); }},
+    {"Documents", "DOCUMENTS",
+     [](WindowTable& u) {
+         wordWithMedia(u);
+         u.click(S("Document file"));
+         u.press(Qt::Key_A, Qt::ControlModifier);
+         u.type(S("apple.rtf"));
+         u.click(S("Row 22 English"));
+         u.waitForWindow(S("DOCUMENTS"));
+         u.choose(S("Documents"), S("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
+     }},
+    {"Tables", "TABLES",
+     [](WindowTable& u) {
+         const TableQuestion q = tableQuestion(u);
+         u.booksWithSample();
+         u.choose(S("Lesson"), u.sample.les);
+         u.choose(S("Menu"), q.menu);
+         u.choose(S("Question No."), S("1"));
+         u.menu(S("&Clips|&Tables"));
+         u.waitForWindow(S("TABLES"));
+         u.choose(S("Tables"), q.file);
+     }},
+    {"Explorer", "EXPLORER", [](WindowTable& u) { dictionary(u); u.menu(S("&Explorer")); }},
+    {"FormatsHelp", "l", [](WindowTable& u) { books(u); u.menu(S("&Help")); }},
+    {"GrammarWords", "READER", [](WindowTable& u) { dictionary(u); u.menu(S("&GWords")); }},
+    {"PartsOfSpeech", "ABBREVIATIONS", [](WindowTable& u) { newWord(u); u.click(S("Show Parts Of Speech")); }},
+    {"AbbreviationExamples", "ABBREVIATIONS",
+     [](WindowTable& u) {
+         dictionary(u);
+         u.menu(S("&Alphabet|&Abbrs"));
+         u.waitForWindow(S("ABBREVIATIONS"));
+         u.menu(S("&Examples"));
+     }},
+    {"FormatList", "l",
+     [](WindowTable& u) {
+         books(u);
+         u.menu(S("&Help"));
+         u.waitForWindow(S("l"));
+         u.menu(S("&File|&Open|&PictureFormats"));
+     }},
     {"Books", "E-BOOKS", books},
     {"BooksFormat", "FORMAT", [](WindowTable& u) { books(u); u.menu(S("&Format|&Form")); }},
     {"ClassesMenu", "CLASSES MENU", [](WindowTable& u) { books(u); u.choose(S("Class"), S("Add/Remove")); }},

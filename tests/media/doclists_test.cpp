@@ -208,4 +208,10 @@ TEST(DocViewerLayouts, WorkedNumbers) {
     const FormatsHelpLayout tall = LayoutFormatsHelp(sm, screen, 315, 240);
     EXPECT_EQ(tall.txthelp, TwipsRect(4530, 120, 2940, 240));
     EXPECT_EQ(tall.txthdr.top, 540);
+    // A heading whose box needs more than 2.5 HU (14-point bold, framed) keeps that height and
+    // moves the list and the boxes beside it down: 390 + 300 + 1 HU.
+    const FormatsHelpLayout heading = LayoutFormatsHelp(sm, screen, 315, 0, 300);
+    EXPECT_EQ(heading.txthdr, TwipsRect(3060, 390, 5880, 300));
+    EXPECT_EQ(heading.cmbact.top, 780);
+    EXPECT_EQ(heading.lblremove.top, 780);
 }

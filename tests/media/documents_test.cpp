@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QAccessible>
 #include <QApplication>
 #include <QTest>
 #include <QTextBlock>
@@ -285,6 +286,23 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+// A screen reader names each cell by its place, then what it holds; an empty cell by its place
+// alone, and a cell the user writes in by its place and the new text.
+TEST_F(TablesTest, CellsAreNamedByTheirPlaceAndWhatTheyHold) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
+    fexeltbl* t = Forms::show<fexeltbl>();
+    const auto name = [t](int row, int column) {
+        QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t->oleexel);
+        return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
+    };
+    EXPECT_EQ(name(0, 0), QStringLiteral("A1 Roll"));
+    EXPECT_EQ(name(0, 1), QStringLiteral("B1 Name"));
+    EXPECT_EQ(name(2, 7), QStringLiteral("H3"));
+    EXPECT_EQ(name(19, 0), QStringLiteral("A20"));
+    t->oleexel->item(2, 7)->setText(QStringLiteral("45"));
+    EXPECT_EQ(name(2, 7), QStringLiteral("H3 45"));
+}
+
 TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
     writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\n");
     writeFile(QStringLiteral("C:\\tables\\book.xlsx"), "PK\x03\x04");
@@ -326,6 +344,6 @@ TEST_F(TablesTest, MissingBlankTableIsMadeEmptyAndReported) {
     EXPECT_TRUE(QFileInfo(host(QString::fromLatin1(fexeltbl::kBlankTable))).isFile());
     EXPECT_TRUE(fileBytes(QString::fromLatin1(fexeltbl::kBlankTable)).isEmpty());
     EXPECT_EQ(popup->shown.size(), 1);
-    EXPECT_EQ(t->oleexel->item(0, 0), nullptr);
+    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QString());
     EXPECT_TRUE(t->isVisible());
 }

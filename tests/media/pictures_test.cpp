@@ -183,6 +183,21 @@ TEST_F(PicturesTest, ScrollBarsMoveThePicture) {
 
 // Back asks the context for whoever recorded itself as the opener (the e-books form records
 // itself as 1205); without one it only closes.
+// Laid out for a wide screen (a 1920 x 1080 projector) the bars grow wider than the room their
+// place leaves, and the maximised window's frame takes a little more: the upright bar keeps to
+// the window's right edge, the flat one to its bottom.
+TEST_F(PicturesTest, ScrollBarsStayInsideTheWindowOnAWideScreen) {
+    setScreenTwips(28800, 16200);
+    f1206pic* w = open();
+    processEvents();
+    for (int shrink : {0, 40}) {
+        w->resize(w->width() - shrink, w->height() - shrink);
+        EXPECT_LE(w->vsc->geometry().right(), w->body->rect().right()) << shrink;
+        EXPECT_GE(w->vsc->y(), 0) << shrink;
+        EXPECT_LE(w->hsc->geometry().bottom(), w->body->rect().bottom()) << shrink;
+    }
+}
+
 TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
     QList<int32_t> returned;
     QObject::connect(context.get(), &AppContext::returnRequested, context.get(), [&](int32_t f) { returned << f; });
