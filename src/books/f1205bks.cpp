@@ -193,7 +193,7 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::Explorer); });
     connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); });
     connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(AppContext::Application::Upload); });
-    // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
+    // Edits of the question, its marks and the lesson title mark it unsaved (saveNeeded).
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
     for (size_t i : {0, 1, 5}) connect(chk1[i], &QCheckBox::toggled, this, &f1205bks::followEdits);
@@ -414,7 +414,7 @@ void f1205bks::cmbmenu_Click() {
 }
 
 void f1205bks::txtsol_Change(int index) {
-    if (index == 0) m_model.txtsavehdg = QStringLiteral("1");
+    if (index == 0) m_model.titleSaveNeeded = true;
 }
 
 void f1205bks::leaveBookMode() {
@@ -724,7 +724,7 @@ void f1205bks::mnuopenb_Click() {
     if (!leaveQuestion()) return;
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
-        m_model.txtprevuno = QStringLiteral("0");
+        m_model.listedLesson.reset();
         // The page and clip totals' labels stay hidden with their boxes: a caption without its
         // number would stand over the test selectors.
         for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno}) w->setVisible(true);
@@ -862,7 +862,7 @@ void f1205bks::PromptNewLesson() {
 void f1205bks::ChooseBookPage() {
     Trapped("1205:12", trap::message(), [&]() -> int16_t {
         m_model.txtuno = cmbuno->currentText();
-        m_model.txtlstindx = QString::number(cmbpno->currentIndex());
+        m_model.listIndex = cmbpno->currentIndex();
         m_model.txtpno = cmbpno->currentText();
         if (trimBlanks(m_model.txtuno) != u"NewLesson") mnuopenp_Click();
         else m_model.txtpno = QStringLiteral("NewPage");

@@ -153,7 +153,7 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
         r.AnswerLen = lengths[2];
         r.TotalLen = r.HeadingLen + r.QuestionLen + r.AnswerLen + QuestionTextRecord::kOverhead;
         r.InUse = 1;
-        r.ListIndex = int16_t(Val(m_model.txtlstindx));
+        r.ListIndex = int16_t(m_model.listIndex);
         r.CreatedAt = leftStr(txtdte->text(), QuestionIndexRecord::wCreatedAt);
         x.TextMarker = QuestionTextRecord::kMarker;
         x.QNo = r.QNo;
@@ -184,7 +184,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
         }
         m_model.txtpno = cmbpno->currentText();
         txt3[3]->setPlainText(storedText(r.MediaFile));
-        m_model.txtlstindx = QString::number(r.ListIndex);
+        m_model.listIndex = r.ListIndex;
         txt1[0]->setText(storedText(r.Status));
         txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
         txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
@@ -208,12 +208,12 @@ bool f1205bks::saveOnShow() {
     if (GetBookSelection(sel, m_selection) != 0) return false;
     // Refused before any file is touched.
     if (refuseUnsavableTexts()) return false;
-    if (trimBlanks(m_model.txtsavehdg) == QLatin1String("1")) {
+    if (m_model.titleSaveNeeded) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
-            m_model.txtsavehdg = QStringLiteral("0");
+            m_model.titleSaveNeeded = false;
     }
-    const bool titleWritten = trimBlanks(m_model.txtsavehdg) != QLatin1String("1");
+    const bool titleWritten = !m_model.titleSaveNeeded;
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
     // No question chosen: the lesson title was all there was to write.
     if (t.isEmpty()) return titleWritten;
@@ -326,7 +326,7 @@ QString f1205bks::editState() const {
 
 void f1205bks::markShown() {
     m_shownState = editState();
-    m_model.txtsave = QStringLiteral("0");
+    m_model.saveNeeded = false;
     rememberChoices();
 }
 
@@ -338,7 +338,7 @@ void f1205bks::rememberChoices() {
 bool f1205bks::unsavedEdits() {
     if (m_model.bookMode) return false;
     followEdits();
-    return Val(m_model.txtsave) == 1;
+    return m_model.saveNeeded;
 }
 
 bool f1205bks::leaveQuestion() {
@@ -371,5 +371,5 @@ bool f1205bks::leaveQuestionFor(QComboBox* box) {
 
 void f1205bks::followEdits() {
     if (m_showing || m_model.bookMode) return;
-    m_model.txtsave = editState() != m_shownState ? QStringLiteral("1") : QStringLiteral("0");
+    m_model.saveNeeded = editState() != m_shownState;
 }

@@ -74,7 +74,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
     return Trapped("1200:03", trap::message(), [&]() -> int16_t {
         txttpno->setText(QString::number(r.TextBookPageNo));
         ApplyPageFormats(r);
-        m_model.txttlines = QString::number(r.LineCount);
+        m_model.lineCount = r.LineCount;
         txt1[0]->setText(shown(r.TitleLabel));
         txt2[0]->setText(trimField(r.TitleCode));
         txt3[0]->setPlainText(rtrimBlanks(shown(r.Title)));

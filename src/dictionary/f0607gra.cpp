@@ -137,7 +137,7 @@ void f0607gra::chk1_Click(int i) {
     const QString name = trimBlanks(chk1[size_t(i)]->text());
     const QString label = trimBlanks(chk1[size_t(i)]->toolTip());
     DictRowBoxes& row = m.rows[size_t(c)];
-    row.txt0Tip = QStringLiteral("1");
+    row.rowFlag = 1;
     row.txt1 = label;
     if (Val(txtpos->text()) == 1) {
         DictRowBoxes& four = m.rows[4];

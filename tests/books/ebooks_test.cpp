@@ -79,7 +79,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 
     choose(b->cmbuno, lesson1);
     EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
     QByteArray recl(12, '\0');
     putI16(recl, 0, 1);
     putI16(recl, 2, 17);
@@ -137,7 +137,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     choose(b->cmbuno, item(1, "Lesson 1", 1));
     b->txtsol[0]->setText("Our Village");
     b->mnusave->trigger();
-    EXPECT_EQ(b->model().txtsavehdg, "0");
+    EXPECT_FALSE(b->model().titleSaveNeeded);
     EXPECT_EQ(getI16(fileBytes(lessonSet() + "\\les01recl.dat"), 2), 11);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 11), "Our Village");
     // Choosing the lesson again reads it back.
@@ -154,7 +154,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     EXPECT_EQ(dialogs->messages(),
               QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored; use "
                                          "Latin letters, digits and keyboard signs. Nothing was saved.")});
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat"), hdg);
 }

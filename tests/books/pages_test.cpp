@@ -141,10 +141,17 @@ TEST_F(BookPagesFormTest, TheFormHoldsEveryPageBoxMenuAndTimer) {
     EXPECT_EQ(b->txttoday->text(), "03-06-2024 02:05:09 PM");
     const EBooksModel& m = b->model();
     const std::pair<QString, const char*> values[] = {
-        {m.txtuno, "uno"},   {m.txtprevuno, "0"}, {m.txtsubno, "subno"}, {m.txtcfolder, "c00"}, {m.txtlstindx, "0"},
-        {m.txtstatus, "ACT"}, {m.txttlines, "0"}, {m.txttotdur, "0"},     {m.txtsave, "0"},     {m.txtpno, "0"},
+        {m.txtuno, "uno"}, {m.txtstatus, "ACT"}, {m.txttotdur, "0"}, {m.txtpno, "0"},
     };
     for (const auto& [value, text] : values) EXPECT_EQ(value, text);
+    // No lesson listed, no book named yet.
+    EXPECT_EQ(m.listedLesson, std::nullopt);
+    EXPECT_EQ(m.subjectNo, std::nullopt);
+    EXPECT_EQ(m.classFolder, std::nullopt);
+    EXPECT_EQ(m.listIndex, 0);
+    EXPECT_EQ(m.lineCount, 0);
+    EXPECT_FALSE(m.saveNeeded);
+    EXPECT_FALSE(m.titleSaveNeeded);
     // The working values are no boxes of the form.
     for (const char* name : {"txtlang", "txtuno", "txtpno", "txtcfolder", "txtsubno", "txtsave", "txtfrmno", "txtdrv"})
         EXPECT_EQ(b->findChild<QWidget*>(name), nullptr) << name;
@@ -198,8 +205,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(itemsOf(b->cmbuno).last(), "NewLesson");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
     EXPECT_EQ(b->model().txttpages, "0");
-    EXPECT_EQ(b->model().txtcfolder, "c01");
-    EXPECT_EQ(b->model().txtsubno, "1");
+    EXPECT_EQ(b->model().classFolder, "c01");
+    EXPECT_EQ(b->model().subjectNo, 1);
     EXPECT_TRUE(b->mnuopenu->isEnabled());
 
     writeBook(threePages());
@@ -209,16 +216,16 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
     EXPECT_EQ(b->model().txttpages, "3");
     EXPECT_EQ(b->model().txttclips, "6");  // 2 + 1 + 3
-    EXPECT_EQ(b->model().txtprevuno, "0");
+    EXPECT_EQ(b->model().listedLesson, std::nullopt);
 
     // Lesson 2: the book chain lists its page.
     choose(b->cmbuno, "2");
     EXPECT_EQ(b->model().txtuno, "2");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "3"}));
-    EXPECT_EQ(b->model().txtprevuno, "2");
+    EXPECT_EQ(b->model().listedLesson, 2);
     choose(b->cmbpno, "3");
     EXPECT_EQ(b->model().txtpno, "3");
-    EXPECT_EQ(b->model().txtlstindx, "2");
+    EXPECT_EQ(b->model().listIndex, 2);
     EXPECT_EQ(b->txt3[0]->toPlainText(), "The Market");
     EXPECT_EQ(b->txt1[1]->text(), "ME");
     EXPECT_EQ(b->txt3[1]->toPlainText(), "stall: a small shop");
@@ -388,7 +395,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
     b->Timer2_Timer();
     b->mnusave->trigger();
     EXPECT_EQ(fileBytes(titles), stored);
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
 
     // Out of the book chain the same save writes the title.
     choose(b->cmbsub, item(1, "English", 1));
@@ -459,7 +466,7 @@ TEST_F(BookPagesFormTest, OpenLessonListsTheChosenClasssPagesWhateverThePagesSto
         EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "1", "2"}));
         pick(b->cmbpno, "2");
         EXPECT_EQ(b->txt3[0]->toPlainText(), "Our Village, page two");
-        EXPECT_EQ(b->model().txtcfolder, "c01");
+        EXPECT_EQ(b->model().classFolder, "c01");
         EXPECT_FALSE(popup->shown.contains("Lesson No. Not Found"));
         EXPECT_EQ(fileBytes(kBook), book);
         EXPECT_EQ(fileBytes(kOtherClassBook), other);
@@ -594,7 +601,7 @@ TEST_F(BookPagesFormTest, AnotherScreenTakingThePageEmptiesTheFirstThreeRows) {
         EXPECT_EQ(b->txt3[i]->toPlainText(), "") << i;
     }
     EXPECT_EQ(b->txt3[3]->toPlainText(), "near / far");
-    EXPECT_EQ(b->model().txtsave, "0");
+    EXPECT_FALSE(b->model().saveNeeded);
     // Closed, the form leaves nothing on the context.
     Forms::unload(b);
     processEvents();

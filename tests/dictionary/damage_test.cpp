@@ -59,7 +59,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
                 DictWordModel shown;
                 shown.cmbword = "dog";
                 shown.rows[1].txt3 = "dog";
-                shown.txtrecno = "1";
+                shown.recordNo = 1;
                 DictWordRecord r;
                 r.row(1) = "dog";
                 r.SaveFlag = QLatin1String(flag);

@@ -144,7 +144,7 @@ TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
     EXPECT_EQ(dic->txt2[4]->toolTip(), "n");
     EXPECT_EQ(dic->model().rows[4].txt1, "n");
     EXPECT_EQ(dic->model().rows[4].txt0, "1");
-    EXPECT_EQ(dic->model().rows[4].txt0Tip, "1");
+    EXPECT_EQ(dic->model().rows[4].rowFlag, 1);
     EXPECT_EQ(dic->txt3[4]->text(), "Write...");
     EXPECT_TRUE(dic->chkasave->isChecked());
 }
@@ -152,7 +152,7 @@ TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
 TEST_F(DictExtras, AMeaningRowFromTheRightArrowIsFilledAndShown) {
     f0601dic* dic = dictionaryWithWord("apple");
     dic->model().rows[3].txt3 = "noun";
-    for (int i = 4; i <= 6; ++i) dic->model().rows[size_t(i)].txt0Tip = "1";
+    for (int i = 4; i <= 6; ++i) dic->model().rows[size_t(i)].rowFlag = 1;
     clickOn(dic->picrarrow);
     f0607gra* f = abbreviations();
     ASSERT_TRUE(f);
