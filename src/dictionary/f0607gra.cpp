@@ -165,13 +165,13 @@ void f0607gra::opt1_Click(int i) {
         opt1[size_t(i)]->setChecked(false);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(i)]->text());
-        v.txtfno = QStringLiteral("1");
-        v.txtabbr = QString::number(i);
+        v.examples = true;
+        v.abbrCode = int16_t(i);
         if (trimBlanks(cmbpno->currentText()) == kAll) {
-            v.txtall = QStringLiteral("1");
+            v.allLetters = true;
         } else {
-            v.txtall = QStringLiteral("0");
-            v.txtnalpno = QString::number(m_startLetter);
+            v.allLetters = false;
+            v.nextLetter = m_startLetter;
         }
         BuildFirstDataPage(v);
         return 0;

@@ -83,7 +83,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         EXPECT_EQ(counts[4], "damaged");
         // The DATA viewer's words of d: no line at all.
         DataViewerModel v;
-        v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "20";
+        v.examples = false, v.nextLetter = 4, v.allLetters = false, v.maxLines = 20;
         ShowWordsPage(v, 4, 1);
         EXPECT_EQ(v.txtmsg, kNoWords);
         EXPECT_EQ(fileBytes(letterFile(u'd')), before);
