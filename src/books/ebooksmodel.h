@@ -29,9 +29,11 @@ public:
     QString txtstatus = QStringLiteral("ACT");
     int32_t lineCount = 0;                       // txttlines
     QString txttotdur = QStringLiteral("0");     // its speaking time
-    QString txtprevclips;                        // its clip count when shown
-    // The totals the page boxes show: pages and clips of the book, clips of the page.
-    QString txttpages, txttclips, txttpclips;
+    std::optional<int32_t> shownPageClips;       // txtprevclips (blank): its clip count when shown
+    // The totals the page boxes show (blank: none): pages and clips of the book, clips of the page.
+    std::optional<int32_t> bookPages;            // txttpages
+    std::optional<int32_t> bookClips;            // txttclips
+    std::optional<int32_t> pageClips;            // txttpclips
     // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
     // subject or menu is chosen.
     bool bookMode = false;

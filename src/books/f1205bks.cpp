@@ -443,9 +443,10 @@ void f1205bks::setPageReadOnly(bool readOnly) {
 }
 
 void f1205bks::showTotals() {
-    txttpages->setText(m_model.txttpages);
-    txttclips->setText(m_model.txttclips);
-    txttpclips->setText(m_model.txttpclips);
+    const auto shown = [](std::optional<int32_t> n) { return n ? QString::number(*n) : QString(); };
+    txttpages->setText(shown(m_model.bookPages));
+    txttclips->setText(shown(m_model.bookClips));
+    txttpclips->setText(shown(m_model.pageClips));
 }
 
 void f1205bks::clearRows() {
@@ -709,7 +710,7 @@ int16_t f1205bks::ClearBookPage() {
             m_clipNo[i]->clear();
         }
         for (QLineEdit* t : {txttpno, txtdte}) t->clear();
-        m_model.txttpclips.clear();
+        m_model.pageClips.reset();
         m_model.tellChanged();
         for (size_t i = 0; i <= 24; ++i) {
             setForeColor(txt3[i], 0);
@@ -755,8 +756,8 @@ void f1205bks::mnuopenb_Click() {
             numberBox().addItem(QStringLiteral("AllPages"));
         }
         if (ClearBookPage() != 0) return 0;
-        m_model.txttpages = QString::number(r.TotalPages);
-        m_model.txttclips = QString::number(r.TotalClips);
+        m_model.bookPages = r.TotalPages;
+        m_model.bookClips = r.TotalClips;
         m_model.tellChanged();
         PopUpMessage(QStringLiteral("Book Opened"));
         return 0;
@@ -884,13 +885,13 @@ int16_t f1205bks::ConfirmPageSave() {
         }
         BookPageRecord r;
         if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
-        ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
+        ClipCounts counts{m_model.shownPageClips, m_model.pageClips, m_model.bookClips};
         if (UpdateClipTotal({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
             PopUpMessage(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
-        m_model.txtprevclips = counts.Previous;
-        m_model.txttclips = counts.BookTotal;
+        m_model.shownPageClips = counts.Previous;
+        m_model.bookClips = counts.BookTotal;
         m_model.tellChanged();
         EnableBookCombos();
         mnucancel->setEnabled(false);

@@ -86,13 +86,13 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         ShowPageClips(r);
         txtdte->setText(shown(r.CreationDate));
         m_model.txtstatus = shown(r.PageStatus);
-        m_model.txttpclips = QString::number(r.PageClips);
-        m_model.txtprevclips = QString::number(r.PageClips);
+        m_model.pageClips = r.PageClips;
+        m_model.shownPageClips = r.PageClips;
         m_model.txttotdur = shown(r.PageDuration);
         if (m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) == 0) {
-                m_model.txttpages = QString::number(r.TotalPages);
-                m_model.txttclips = QString::number(r.TotalClips);
+                m_model.bookPages = r.TotalPages;
+                m_model.bookClips = r.TotalClips;
             }
         }
         m_model.tellChanged();

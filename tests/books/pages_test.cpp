@@ -204,7 +204,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(fileBytes(kBook).size(), 0);
     EXPECT_EQ(itemsOf(b->cmbuno).last(), "NewLesson");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->model().txttpages, "0");
+    EXPECT_EQ(b->model().bookPages, 0);
     EXPECT_EQ(b->model().classFolder, "c01");
     EXPECT_EQ(b->model().subjectNo, 1);
     EXPECT_TRUE(b->mnuopenu->isEnabled());
@@ -214,8 +214,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     b->mnuopenb->trigger();
     EXPECT_EQ(itemsOf(b->cmbuno), (before + QStringList{"NewLesson", "1", "2"}));  // not emptied
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->model().txttpages, "3");
-    EXPECT_EQ(b->model().txttclips, "6");  // 2 + 1 + 3
+    EXPECT_EQ(b->model().bookPages, 3);
+    EXPECT_EQ(b->model().bookClips, 6);  // 2 + 1 + 3
     EXPECT_EQ(b->model().listedLesson, std::nullopt);
 
     // Lesson 2: the book chain lists its page.
@@ -233,8 +233,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(texts(b->txt1, 25, 27), (QStringList{"market.avi", "prices.doc", "prices.xls"}));
     EXPECT_EQ(b->txt1[26]->toolTip(), "C:\\quenbar\\notes\\docs\\c01\\English\\prices.doc");
     EXPECT_EQ(b->clipNumberBox(44)->text(), "44");
-    EXPECT_EQ(b->model().txttpclips, "3");
-    EXPECT_EQ(b->model().txtprevclips, "3");
+    EXPECT_EQ(b->model().pageClips, 3);
+    EXPECT_EQ(b->model().shownPageClips, 3);
     EXPECT_EQ(b->txttpno->text(), "13");
 
     // Lesson 1 and its first page: the title's own leading blanks, the prefix whole.
@@ -251,8 +251,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txtdte->text(), "03-06-2024 09:00:00 ");
     EXPECT_EQ(b->model().txtstatus, "ACT");
     EXPECT_EQ(b->model().txttotdur, "2 min               ");
-    EXPECT_EQ(b->model().txttpclips, "2");
-    EXPECT_EQ(b->model().txttclips, "6");
+    EXPECT_EQ(b->model().pageClips, 2);
+    EXPECT_EQ(b->model().bookClips, 6);
     EXPECT_EQ(b->txt1[25]->toolTip(), "C:\\quenbar\\books\\aud\\c01\\English\\c01eng001au1.wav");
     EXPECT_EQ(b->txt1[26]->toolTip(), "c01\\English\\notes1.txt");  // a free kind has no root
     EXPECT_EQ(b->txt1[27]->text(), "");  // the third page's clips are gone
@@ -287,7 +287,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txt0[25]->text(), "");
     EXPECT_EQ(b->txt1[25]->text(), "");
     EXPECT_EQ(b->clipNumberBox(25)->text(), "");
-    EXPECT_EQ(b->model().txttpclips, "");
+    EXPECT_EQ(b->model().pageClips, std::nullopt);
     EXPECT_EQ(b->txtdte->text(), "");
     EXPECT_TRUE(b->cmbsub->isEnabled());
     EXPECT_TRUE(b->cmbpno->isEnabled());
@@ -362,17 +362,17 @@ TEST_F(BookPagesFormTest, TwoSavesKeepTheClipTotal) {
     choose(b->cmbpno, "3");
     // Record 1's stored total (the upload leaves it at 0) moves by the page's change: 3 to 5.
     ASSERT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 0);
-    b->model().txttpclips = "5";
+    b->model().pageClips = 5;
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->model().txttclips, "2");
-    EXPECT_EQ(b->model().txtprevclips, "5");
+    EXPECT_EQ(b->model().bookClips, 2);
+    EXPECT_EQ(b->model().shownPageClips, 5);
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->model().txttclips, "2");
+    EXPECT_EQ(b->model().bookClips, 2);
     EXPECT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 2);
     EXPECT_FALSE(b->mnucancel->isEnabled());
 
     // A page count emptied (as "&Cancel" empties it) is no number: nothing is written.
-    b->model().txttpclips.clear();
+    b->model().pageClips.reset();
     EXPECT_EQ(b->ConfirmPageSave(), 1);
     EXPECT_EQ(popup->shown.last(), "Unable to write on subject File");
     b->cmbpno->clear();
