@@ -389,6 +389,19 @@ TEST_F(WordStore, FormToRecordTakesTheBoxes) {
     EXPECT_EQ(r.RegionalVisible[1], -1);
 }
 
+// The row flag is a number in the file, not a tick: whatever a record holds goes back as it was.
+TEST_F(WordStore, RowFlagsGoBackAsTheRecordHoldsThem) {
+    DictWordRecord stored = storedWord(QStringLiteral("apple"), {});
+    const int16_t flags[] = {0, 1, 2, -1, 32767, -32768};
+    for (size_t k = 0; k < std::size(flags); ++k) stored.RowFlag[3 + k] = flags[k];
+    ASSERT_EQ(DictRecordToForm(form, stored), 0);
+    for (size_t k = 0; k < std::size(flags); ++k) EXPECT_EQ(form.rows[4 + k].rowFlag, flags[k]) << k;
+    DictWordRecord written = stored;
+    ASSERT_EQ(DictFormToRecord(form, written), 0);
+    EXPECT_EQ(written.RowFlag, stored.RowFlag);
+    EXPECT_FALSE(form.hasUnsavedEdits());
+}
+
 TEST_F(WordStore, RecordToFormTicksTheMediaRowsThatHoldNames) {
     QSignalSpy changed(&form, &DictWordModel::changed);
     DictWordRecord doc = storedWord(QStringLiteral("apple"), {QString(), QStringLiteral("apple.pdf")});
