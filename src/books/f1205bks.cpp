@@ -276,7 +276,7 @@ void f1205bks::Form_Load() {
         LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
-            m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
+            m_selection.setTestSlots(which, QList<bool>(SlotCount(which), false));
         m_model.txtpno = QStringLiteral("0");
         optwtest->setChecked(false);
         showFileList();
@@ -471,12 +471,12 @@ QComboBox* f1205bks::slotBox(TestSlots which) const {
 }
 
 // The selection holds the slots; the hidden combos only show them.
-QStringList f1205bks::testSlots(TestSlots which) const { return m_selection.testSlots(which); }
+QList<bool> f1205bks::testSlots(TestSlots which) const { return m_selection.testSlots(which); }
 
 void f1205bks::showTestSlots(TestSlots which) {
     QComboBox* c = slotBox(which);
     c->clear();
-    c->addItems(m_selection.testSlots(which));
+    c->addItems(SlotBoxItems(m_selection.testSlots(which)));
 }
 
 void f1205bks::openTests(TestSlots which, int tickBox) {
@@ -494,9 +494,9 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
             return;
         }
     }
-    const QStringList values = testSlots(which);
+    const QList<bool> values = testSlots(which);
     if (values.isEmpty()) return;
-    if (values.contains(QStringLiteral("1"))) chk1[tickBox]->setChecked(true);
+    if (values.contains(true)) chk1[tickBox]->setChecked(true);
     if (Val(m_model.txtpno) == 0) return;
     ListForm* form = nullptr;
     switch (which) {
@@ -511,7 +511,7 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
     case TestSlots::Exam: form = Forms::show<f1216exm>(); break;
     }
     for (int i = 1; i <= SlotCount(which) && i <= values.size(); ++i)
-        form->setCheckValue(i, values[i - 1] == QLatin1String("1") ? 1 : 0);
+        form->setCheckValue(i, values[i - 1] ? 1 : 0);
 }
 
 void f1205bks::optwtest_Click() {

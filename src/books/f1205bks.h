@@ -186,7 +186,7 @@ public:
     BookBox& lessonBox() const { return *m_views[2]; }
     BookBox& menuBox() const { return *m_views[3]; }
     BookBox& numberBox() const { return *m_views[4]; }
-    QStringList testSlots(TestSlots which) const;
+    QList<bool> testSlots(TestSlots which) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;

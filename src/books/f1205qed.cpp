@@ -33,15 +33,15 @@ QString storedText(const QString& field) {
     return t.remove(QChar(0));
 }
 
-QByteArray slotBytes(const QStringList& values, int width) {
+QByteArray slotBytes(const QList<bool>& ticks, int width) {
     QByteArray out(width, '\0');
-    for (int i = 0; i < width && i < values.size(); ++i) out[i] = char(uint8_t(Val(values[i])));
+    for (int i = 0; i < width && i < ticks.size(); ++i) out[i] = ticks[i] ? '\1' : '\0';
     return out;
 }
 
-QStringList slotTexts(const QByteArray& bytes) {
-    QStringList out;
-    for (char c : bytes) out << (c == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+QList<bool> slotTicks(const QByteArray& bytes) {
+    QList<bool> out;
+    for (char c : bytes) out << (c == 1);
     return out;
 }
 
@@ -178,9 +178,9 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
                      {TestSlots::Monthly, r.MonthlySlots, 3},
                      {TestSlots::Exam, r.ExamSlots, 4}};
         for (const auto& l : lists) {
-            const QStringList values = slotTexts(l.bytes);
-            m_selection.setTestSlots(l.which, values);
-            chk1[size_t(l.box)]->setChecked(values.contains(QStringLiteral("1")));
+            const QList<bool> ticks = slotTicks(l.bytes);
+            m_selection.setTestSlots(l.which, ticks);
+            chk1[size_t(l.box)]->setChecked(ticks.contains(true));
         }
         m_model.txtpno = cmbpno->currentText();
         txt3[3]->setPlainText(storedText(r.MediaFile));
@@ -320,7 +320,7 @@ QString f1205bks::editState() const {
     for (size_t i = 0; i <= 3; ++i) s << txt3[i]->toPlainText();
     s << txt1[0]->text() << txttpno->text() << txtsol[0]->text();
     for (size_t i : {0, 1, 5}) s << (chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << testSlots(w).join(QString());
+    for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << SlotBoxItems(testSlots(w)).join(QString());
     return s.join(QChar(0x1f));
 }
 

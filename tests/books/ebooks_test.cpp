@@ -212,8 +212,8 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     // A question on show: its number and its weekly slots.
     b->cmbpno->addItem("3");
     b->cmbpno->setCurrentIndex(0);
-    QStringList slotValues(52, "0");
-    slotValues[6] = "1";
+    QList<bool> slotValues(52, false);
+    slotValues[6] = true;
     context->selection().setTestSlots(TestSlots::Weekly, slotValues);
     b->optwtest->click();  // no question shown yet: only the check box
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
@@ -233,6 +233,6 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     w->chk1[8]->setChecked(true);
     w->mnuclose->trigger();
     processEvents();
-    EXPECT_EQ(b->testSlots(TestSlots::Weekly).mid(6, 3), (QStringList{"1", "1", "0"}));
+    EXPECT_EQ(b->testSlots(TestSlots::Weekly).mid(6, 3), (QList<bool>{true, true, false}));
     EXPECT_TRUE(b->chkasave->isChecked());
 }
