@@ -193,7 +193,7 @@ f1205bks::f1205bks() : m_ctx(AppContext::current()), m_selection(m_ctx.selection
     connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::Explorer); });
     connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); });
     connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(AppContext::Application::Upload); });
-    // Edits of the question, its marks and the lesson title mark it unsaved (saveNeeded).
+    // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
     for (size_t i : {0, 1, 5}) connect(chk1[i], &QCheckBox::toggled, this, &f1205bks::followEdits);
