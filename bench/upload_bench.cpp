@@ -57,7 +57,7 @@ bool uploadAll(const Data& d) {
     f.cmbpno.items = {QStringLiteral("NewPage(s)")};
     f.cmbpno.index = 0;
     f.txtcfolder = QStringLiteral("c01");
-    f.txtsubno = QStringLiteral("1");
+    f.subjectNo = 1;
     f.txtuno = QStringLiteral("1");
     f.txtpno = QStringLiteral("NewPage(s)");
     f.txtmsg = d.text;

@@ -536,7 +536,7 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
     MessageRecord m;
     return Trapped(m, "1205:47", trap::message(), [&]() -> int16_t {
         // An emptied count is no number: nothing is stored rather than a guess.
-        if (!isNumeric(counts.Previous) || !isNumeric(counts.Current)) fail();
+        if (!counts.Previous || !counts.Current) fail();
         R r;
         FileInfo fi;
         if (SetBookSubject(tables.aid, r, classItem, subjectItem) != 0 || !resolveBook(tables, r, fi)) {
@@ -547,12 +547,12 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         openBook(f, fi);
         R head = readRecord(f, 1);
         const std::optional<int32_t> total =
-            toInt32(double(head.TotalClips) - Val(counts.Previous) + Val(counts.Current));
+            toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);
         if (!total) fail();
         head.TotalClips = *total;
         writeRecord(f, 1, head);
-        counts.BookTotal = QString::number(head.TotalClips);
-        counts.Previous = trimBlanks(counts.Current);
+        counts.BookTotal = head.TotalClips;
+        counts.Previous = counts.Current;
         return 0;
     });
 }

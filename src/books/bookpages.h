@@ -11,6 +11,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 struct BookPageRecord {
     static constexpr int kLength = 6000;
@@ -146,11 +147,11 @@ int16_t StorePageFormats(BookPageRecord& r, const PageFormats& rows);
 PageFormats FormatsOf(const BookPageRecord& r);
 
 // The clip counts a page save compares: the page's count when shown, the count now on the
-// form, and the book's total as shown.
+// form, and the book's total as shown. None: no count (an emptied page, no book opened).
 struct ClipCounts {
-    QString Previous;  // txtprevclips
-    QString Current;   // txttpclips
-    QString BookTotal; // txttclips
+    std::optional<int32_t> Previous;  // txtprevclips
+    std::optional<int32_t> Current;   // txttpclips
+    std::optional<int32_t> BookTotal; // txttclips
 };
 // Moves record 1's TotalClips by Current - Previous; afterwards Previous holds the count stored.
 int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, const QString& subjectItem, ClipCounts& counts);

@@ -9,19 +9,23 @@ using namespace plat;
 
 bool EBooksModel::nameBook(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookPageRecord& r) {
     const bool named = SetBookSubject(aid, r, classItem, subjectItem) == 0;
-    txtcfolder = trimField(r.ClassFolder);
-    txtsubno = QString::number(r.SubjectNo);
+    classFolder = trimField(r.ClassFolder);
+    subjectNo = r.SubjectNo;
     return named;
 }
 
 EBooksModel::LessonChoice EBooksModel::openLesson(const DataTables& tables, const QString& lesson) {
     LessonChoice out;
-    const QString sel = trimBlanks(lesson);
-    if (txtprevuno == sel) {
+    const int32_t sel = int32_t(Val(trimBlanks(lesson)));
+    if (listedLesson == sel) {
         out.result = OpenLesson::AlreadyListed;
         return out;
     }
-    const LessonPages found = PagesOfLesson(tables, int16_t(Val(txtsubno)), txtcfolder, int32_t(Val(sel)));
+    if (!subjectNo || !classFolder) {
+        out.result = OpenLesson::BookNotFound;
+        return out;
+    }
+    const LessonPages found = PagesOfLesson(tables, *subjectNo, *classFolder, sel);
     out.pages = found.pages;
     switch (found.result) {
     case LessonPagesResult::BookNotFound: out.result = OpenLesson::BookNotFound; return out;
@@ -29,7 +33,7 @@ EBooksModel::LessonChoice EBooksModel::openLesson(const DataTables& tables, cons
     case LessonPagesResult::LastReadFailed: out.result = OpenLesson::LastReadFailed; break;
     case LessonPagesResult::Listed: out.result = found.pages.isEmpty() ? OpenLesson::NoPages : OpenLesson::Listed; break;
     }
-    if (!found.pages.isEmpty()) txtprevuno = sel;
+    if (!found.pages.isEmpty()) listedLesson = sel;
     return out;
 }
 

@@ -19,19 +19,21 @@ class EBooksModel : public QObject {
 public:
     QString txtuno = QStringLiteral("uno");      // the lesson chosen for the book chain, or "NewLesson"
     QString txtpno = QStringLiteral("pno");      // the question number, or the book chain's page choice
-    QString txtprevuno = QStringLiteral("0");    // the lesson whose pages the number box lists
-    QString txtsubno = QStringLiteral("subno");  // subject number of the last book named
-    QString txtcfolder = QStringLiteral("c00");  // class folder of the last book named
-    QString txtlstindx = QStringLiteral("0");    // position of the chosen number, or the menu's row
-    QString txtsavehdg = QStringLiteral("0");    // "1": the lesson title changed since it was saved
-    QString txtsave = QStringLiteral("0");       // "1": the question on show has unsaved edits
+    std::optional<int32_t> listedLesson;         // txtprevuno ("0"): the lesson whose pages the number box lists
+    std::optional<int16_t> subjectNo;            // txtsubno ("subno"): subject number of the last book named
+    std::optional<QString> classFolder;          // txtcfolder ("c00"): class folder of the last book named
+    int32_t listIndex = 0;                       // txtlstindx: position of the chosen number, or the menu's row
+    bool titleSaveNeeded = false;                // txtsavehdg: the lesson title changed since it was saved
+    bool saveNeeded = false;                     // txtsave: the question on show has unsaved edits
     // The page on show.
     QString txtstatus = QStringLiteral("ACT");
-    QString txttlines = QStringLiteral("0");
+    int32_t lineCount = 0;                       // txttlines
     QString txttotdur = QStringLiteral("0");     // its speaking time
-    QString txtprevclips;                        // its clip count when shown
-    // The totals the page boxes show: pages and clips of the book, clips of the page.
-    QString txttpages, txttclips, txttpclips;
+    std::optional<int32_t> shownPageClips;       // txtprevclips (blank): its clip count when shown
+    // The totals the page boxes show (blank: none): pages and clips of the book, clips of the page.
+    std::optional<int32_t> bookPages;            // txttpages
+    std::optional<int32_t> bookClips;            // txttclips
+    std::optional<int32_t> pageClips;            // txttpclips
     // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
     // subject or menu is chosen.
     bool bookMode = false;
@@ -41,7 +43,7 @@ public:
     bool nameBook(const FileAidTable& aid, const QString& classItem, const QString& subjectItem, BookPageRecord& r);
 
     // "&Open Lesson" on a lesson number: the lesson's pages in the kept selection's book, or
-    // nothing when they are listed already (txtprevuno).
+    // nothing when they are listed already (listedLesson). No book named is no book found.
     enum class OpenLesson { AlreadyListed, Listed, NoPages, BookNotFound, NoSuchLesson, LastReadFailed };
     struct LessonChoice {
         OpenLesson result = OpenLesson::NoPages;

@@ -276,7 +276,7 @@ void f1205bks::Form_Load() {
         LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
-            m_selection.setTestSlots(which, QStringList(SlotCount(which), QStringLiteral("0")));
+            m_selection.setTestSlots(which, QList<bool>(SlotCount(which), false));
         m_model.txtpno = QStringLiteral("0");
         optwtest->setChecked(false);
         showFileList();
@@ -414,7 +414,7 @@ void f1205bks::cmbmenu_Click() {
 }
 
 void f1205bks::txtsol_Change(int index) {
-    if (index == 0) m_model.txtsavehdg = QStringLiteral("1");
+    if (index == 0) m_model.titleSaveNeeded = true;
 }
 
 void f1205bks::leaveBookMode() {
@@ -443,9 +443,10 @@ void f1205bks::setPageReadOnly(bool readOnly) {
 }
 
 void f1205bks::showTotals() {
-    txttpages->setText(m_model.txttpages);
-    txttclips->setText(m_model.txttclips);
-    txttpclips->setText(m_model.txttpclips);
+    const auto shown = [](std::optional<int32_t> n) { return n ? QString::number(*n) : QString(); };
+    txttpages->setText(shown(m_model.bookPages));
+    txttclips->setText(shown(m_model.bookClips));
+    txttpclips->setText(shown(m_model.pageClips));
 }
 
 void f1205bks::clearRows() {
@@ -470,12 +471,12 @@ QComboBox* f1205bks::slotBox(TestSlots which) const {
 }
 
 // The selection holds the slots; the hidden combos only show them.
-QStringList f1205bks::testSlots(TestSlots which) const { return m_selection.testSlots(which); }
+QList<bool> f1205bks::testSlots(TestSlots which) const { return m_selection.testSlots(which); }
 
 void f1205bks::showTestSlots(TestSlots which) {
     QComboBox* c = slotBox(which);
     c->clear();
-    c->addItems(m_selection.testSlots(which));
+    c->addItems(SlotBoxItems(m_selection.testSlots(which)));
 }
 
 void f1205bks::openTests(TestSlots which, int tickBox) {
@@ -493,9 +494,9 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
             return;
         }
     }
-    const QStringList values = testSlots(which);
+    const QList<bool> values = testSlots(which);
     if (values.isEmpty()) return;
-    if (values.contains(QStringLiteral("1"))) chk1[tickBox]->setChecked(true);
+    if (values.contains(true)) chk1[tickBox]->setChecked(true);
     if (Val(m_model.txtpno) == 0) return;
     ListForm* form = nullptr;
     switch (which) {
@@ -510,7 +511,7 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
     case TestSlots::Exam: form = Forms::show<f1216exm>(m_ctx); break;
     }
     for (int i = 1; i <= SlotCount(which) && i <= values.size(); ++i)
-        form->setCheckValue(i, values[i - 1] == QLatin1String("1") ? 1 : 0);
+        form->setCheckValue(i, values[i - 1] ? 1 : 0);
 }
 
 void f1205bks::optwtest_Click() {
@@ -709,7 +710,7 @@ int16_t f1205bks::ClearBookPage() {
             m_clipNo[i]->clear();
         }
         for (QLineEdit* t : {txttpno, txtdte}) t->clear();
-        m_model.txttpclips.clear();
+        m_model.pageClips.reset();
         m_model.tellChanged();
         for (size_t i = 0; i <= 24; ++i) {
             setForeColor(txt3[i], 0);
@@ -724,7 +725,7 @@ void f1205bks::mnuopenb_Click() {
     if (!leaveQuestion()) return;
     Trapped("1205:08", trap::message(), [&]() -> int16_t {
         cmbuno->setEnabled(true);
-        m_model.txtprevuno = QStringLiteral("0");
+        m_model.listedLesson.reset();
         // The page and clip totals' labels stay hidden with their boxes: a caption without its
         // number would stand over the test selectors.
         for (QWidget* w : std::initializer_list<QWidget*>{cmbpno, cmbuno}) w->setVisible(true);
@@ -755,8 +756,8 @@ void f1205bks::mnuopenb_Click() {
             numberBox().addItem(QStringLiteral("AllPages"));
         }
         if (ClearBookPage() != 0) return 0;
-        m_model.txttpages = QString::number(r.TotalPages);
-        m_model.txttclips = QString::number(r.TotalClips);
+        m_model.bookPages = r.TotalPages;
+        m_model.bookClips = r.TotalClips;
         m_model.tellChanged();
         PopUpMessage(QStringLiteral("Book Opened"));
         return 0;
@@ -862,7 +863,7 @@ void f1205bks::PromptNewLesson() {
 void f1205bks::ChooseBookPage() {
     Trapped("1205:12", trap::message(), [&]() -> int16_t {
         m_model.txtuno = cmbuno->currentText();
-        m_model.txtlstindx = QString::number(cmbpno->currentIndex());
+        m_model.listIndex = cmbpno->currentIndex();
         m_model.txtpno = cmbpno->currentText();
         if (trimBlanks(m_model.txtuno) != u"NewLesson") mnuopenp_Click();
         else m_model.txtpno = QStringLiteral("NewPage");
@@ -884,13 +885,13 @@ int16_t f1205bks::ConfirmPageSave() {
         }
         BookPageRecord r;
         if (!m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) return 1;
-        ClipCounts counts{m_model.txtprevclips, m_model.txttpclips, m_model.txttclips};
+        ClipCounts counts{m_model.shownPageClips, m_model.pageClips, m_model.bookClips};
         if (UpdateClipTotal({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, cmbclass->currentText(), cmbsub->currentText(), counts) != 0) {
             PopUpMessage(QStringLiteral("Unable to write on subject File"));
             return 1;
         }
-        m_model.txtprevclips = counts.Previous;
-        m_model.txttclips = counts.BookTotal;
+        m_model.shownPageClips = counts.Previous;
+        m_model.bookClips = counts.BookTotal;
         m_model.tellChanged();
         EnableBookCombos();
         mnucancel->setEnabled(false);

@@ -186,7 +186,7 @@ public:
     BookBox& lessonBox() const { return *m_views[2]; }
     BookBox& menuBox() const { return *m_views[3]; }
     BookBox& numberBox() const { return *m_views[4]; }
-    QStringList testSlots(TestSlots which) const;
+    QList<bool> testSlots(TestSlots which) const;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -217,7 +217,7 @@ private:
     // Opens a test form for the question on show with its slots ticked; true when shown.
     void openTests(TestSlots which, int tickBox);
     // The question editor's own: the media name box in the answer's place, and the state of
-    // the question as shown or saved, which txtsave compares the edits with.
+    // the question as shown or saved, which saveNeeded (txtsave) compares the edits with.
     void showMediaBox(bool media);
     void placeMediaBox();
     QString editState() const;
@@ -238,7 +238,7 @@ private:
     bool refuseUnsavableTexts() const;
     void readerTitle();
     QuestionNotes notesOnShow() const;
-    // The menu row into txtlstindx, and its value.
+    // The menu row into listIndex (txtlstindx), and its value.
     int16_t menuRow();
     // The media file of the question on show; nothing (after a message) for an unsafe name.
     std::optional<QString> mediaPath() const;

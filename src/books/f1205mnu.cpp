@@ -146,8 +146,8 @@ void f1205bks::openViewer(AppContext::Viewer v, const QString& path) {
 }
 
 int16_t f1205bks::menuRow() {
-    m_model.txtlstindx = rightStr(cmbmenu->currentText(), 2);
-    return int16_t(Val(m_model.txtlstindx));
+    m_model.listIndex = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
+    return int16_t(m_model.listIndex);
 }
 
 std::optional<QString> f1205bks::mediaPath() const {

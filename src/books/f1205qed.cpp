@@ -33,15 +33,15 @@ QString storedText(const QString& field) {
     return t.remove(QChar(0));
 }
 
-QByteArray slotBytes(const QStringList& values, int width) {
+QByteArray slotBytes(const QList<bool>& ticks, int width) {
     QByteArray out(width, '\0');
-    for (int i = 0; i < width && i < values.size(); ++i) out[i] = char(uint8_t(Val(values[i])));
+    for (int i = 0; i < width && i < ticks.size(); ++i) out[i] = ticks[i] ? '\1' : '\0';
     return out;
 }
 
-QStringList slotTexts(const QByteArray& bytes) {
-    QStringList out;
-    for (char c : bytes) out << (c == 1 ? QStringLiteral("1") : QStringLiteral("0"));
+QList<bool> slotTicks(const QByteArray& bytes) {
+    QList<bool> out;
+    for (char c : bytes) out << (c == 1);
     return out;
 }
 
@@ -153,7 +153,7 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
         r.AnswerLen = lengths[2];
         r.TotalLen = r.HeadingLen + r.QuestionLen + r.AnswerLen + QuestionTextRecord::kOverhead;
         r.InUse = 1;
-        r.ListIndex = int16_t(Val(m_model.txtlstindx));
+        r.ListIndex = int16_t(m_model.listIndex);
         r.CreatedAt = leftStr(txtdte->text(), QuestionIndexRecord::wCreatedAt);
         x.TextMarker = QuestionTextRecord::kMarker;
         x.QNo = r.QNo;
@@ -178,13 +178,13 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
                      {TestSlots::Monthly, r.MonthlySlots, 3},
                      {TestSlots::Exam, r.ExamSlots, 4}};
         for (const auto& l : lists) {
-            const QStringList values = slotTexts(l.bytes);
-            m_selection.setTestSlots(l.which, values);
-            chk1[size_t(l.box)]->setChecked(values.contains(QStringLiteral("1")));
+            const QList<bool> ticks = slotTicks(l.bytes);
+            m_selection.setTestSlots(l.which, ticks);
+            chk1[size_t(l.box)]->setChecked(ticks.contains(true));
         }
         m_model.txtpno = cmbpno->currentText();
         txt3[3]->setPlainText(storedText(r.MediaFile));
-        m_model.txtlstindx = QString::number(r.ListIndex);
+        m_model.listIndex = r.ListIndex;
         txt1[0]->setText(storedText(r.Status));
         txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
         txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
@@ -208,12 +208,12 @@ bool f1205bks::saveOnShow() {
     if (GetBookSelection(sel, m_selection) != 0) return false;
     // Refused before any file is touched.
     if (refuseUnsavableTexts()) return false;
-    if (trimBlanks(m_model.txtsavehdg) == QLatin1String("1")) {
+    if (m_model.titleSaveNeeded) {
         // The mark stays while the title could not be written, so a later save tries again.
         if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
-            m_model.txtsavehdg = QStringLiteral("0");
+            m_model.titleSaveNeeded = false;
     }
-    const bool titleWritten = trimBlanks(m_model.txtsavehdg) != QLatin1String("1");
+    const bool titleWritten = !m_model.titleSaveNeeded;
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
     // No question chosen: the lesson title was all there was to write.
     if (t.isEmpty()) return titleWritten;
@@ -320,13 +320,13 @@ QString f1205bks::editState() const {
     for (size_t i = 0; i <= 3; ++i) s << txt3[i]->toPlainText();
     s << txt1[0]->text() << txttpno->text() << txtsol[0]->text();
     for (size_t i : {0, 1, 5}) s << (chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << testSlots(w).join(QString());
+    for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << SlotBoxItems(testSlots(w)).join(QString());
     return s.join(QChar(0x1f));
 }
 
 void f1205bks::markShown() {
     m_shownState = editState();
-    m_model.txtsave = QStringLiteral("0");
+    m_model.saveNeeded = false;
     rememberChoices();
 }
 
@@ -338,7 +338,7 @@ void f1205bks::rememberChoices() {
 bool f1205bks::unsavedEdits() {
     if (m_model.bookMode) return false;
     followEdits();
-    return Val(m_model.txtsave) == 1;
+    return m_model.saveNeeded;
 }
 
 bool f1205bks::leaveQuestion() {
@@ -371,5 +371,5 @@ bool f1205bks::leaveQuestionFor(QComboBox* box) {
 
 void f1205bks::followEdits() {
     if (m_showing || m_model.bookMode) return;
-    m_model.txtsave = editState() != m_shownState ? QStringLiteral("1") : QStringLiteral("0");
+    m_model.saveNeeded = editState() != m_shownState;
 }

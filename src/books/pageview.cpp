@@ -74,7 +74,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
     return Trapped("1200:03", trap::message(), [&]() -> int16_t {
         txttpno->setText(QString::number(r.TextBookPageNo));
         ApplyPageFormats(r);
-        m_model.txttlines = QString::number(r.LineCount);
+        m_model.lineCount = r.LineCount;
         txt1[0]->setText(shown(r.TitleLabel));
         txt2[0]->setText(trimField(r.TitleCode));
         txt3[0]->setPlainText(rtrimBlanks(shown(r.Title)));
@@ -86,13 +86,13 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         ShowPageClips(r);
         txtdte->setText(shown(r.CreationDate));
         m_model.txtstatus = shown(r.PageStatus);
-        m_model.txttpclips = QString::number(r.PageClips);
-        m_model.txtprevclips = QString::number(r.PageClips);
+        m_model.pageClips = r.PageClips;
+        m_model.shownPageClips = r.PageClips;
         m_model.txttotdur = shown(r.PageDuration);
         if (m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) == 0) {
-                m_model.txttpages = QString::number(r.TotalPages);
-                m_model.txttclips = QString::number(r.TotalClips);
+                m_model.bookPages = r.TotalPages;
+                m_model.bookClips = r.TotalClips;
             }
         }
         m_model.tellChanged();

@@ -4,22 +4,23 @@
 // page makers write it; the viewer shows it and is told of changes by a signal.
 #include <QObject>
 #include <QString>
+#include <cstdint>
 
 class DataViewerModel : public QObject {
     Q_OBJECT
 public:
-    QString txtfno = QStringLiteral("1");       // 1 examples of an abbreviation, else words of a letter
-    QString txtabbr = QStringLiteral("0");      // abbreviation code of the examples
-    QString txtnalpno = QStringLiteral("0");    // letter (1-26, 27 all) at which the next page starts
-    QString txtall = QStringLiteral("1");       // examples: 1 on through z, 0 one letter
-    QString txtmaxl = QStringLiteral("5");      // lines a page
-    QString txtnext = QStringLiteral("0");      // record of the next page, 0 none
-    QString txtnlno = QStringLiteral("4");      // meaning row of the next page
-    QString txttotlines = QStringLiteral("0");  // lines already on the page being made
-    QString txtend = QStringLiteral("0");       // 1: the listing has no further page
-    QString txtpno = QStringLiteral("0");       // page on show
-    QString txttotpnos = QStringLiteral("0");   // pages made, each with its page file
-    QString txtcnt = QStringLiteral("0");       // 1: another screen asks the viewer to close
+    bool examples = true;         // txtfno ("1"; "2"): examples of an abbreviation, else words of a letter
+    int16_t abbrCode = 0;         // txtabbr: abbreviation code of the examples
+    int32_t nextLetter = 0;       // txtnalpno: letter (1-26, 27 all) at which the next page starts
+    bool allLetters = true;       // txtall: examples on through z, else one letter
+    int32_t maxLines = 5;         // txtmaxl: lines a page
+    int32_t nextRecord = 0;       // txtnext: record of the next page, 0 none
+    int16_t nextRow = 4;          // txtnlno: meaning row of the next page
+    int32_t linesOnPage = 0;      // txttotlines: lines already on the page being made
+    bool atEnd = false;           // txtend: the listing has no further page
+    int32_t pageNo = 0;           // txtpno: page on show
+    int32_t pagesMade = 0;        // txttotpnos: pages made, each with its page file
+    bool closeAsked = false;      // txtcnt: another screen asks the viewer to close
     QString txtorv;                             // minutes of the count-down
     QString txttitle;
     QString txtmsg;

@@ -6,9 +6,11 @@
 #include <QStringList>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 struct DictRowBoxes {
-    QString txt0, txt0Tip = QStringLiteral("0");   // abbreviation code; tool tip: the row flag
+    QString txt0;                                   // abbreviation code
+    int16_t rowFlag = 0;                            // txt0Tip: 1 while the row holds a meaning line
     QString txt1, txt1Tip;                          // short abbreviation label
     QString txt2, txt2Tip;                          // caption
     QString txt3, txt3Tip;                          // the row's text
@@ -35,10 +37,10 @@ public:
 
     QString cmbword;            // the search box's text
     QStringList cmbwordList;    // its drop-down list
-    QString txtrecno = QStringLiteral("0");
-    QString txttwords;
-    QString txtlang = QStringLiteral("0");
-    QString txtflag = QStringLiteral("0");
+    int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
+    std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
+    std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked
+    bool lookingUp = false;                     // txtflag: a search is filling the boxes
     QString txtalp;
     QString txtyes;
     int32_t txtyesBackColor = 16777215;
@@ -94,7 +96,7 @@ private:
         QStringList parts;
         for (int i = 1; i <= kRows; ++i) {
             const DictRowBoxes& b = rows[i];
-            parts << b.txt0 << b.txt0Tip << b.txt1 << b.txt2 << b.txt3 << (i > 20 ? b.txt3Tip : QString());
+            parts << b.txt0 << QString::number(b.rowFlag) << b.txt1 << b.txt2 << b.txt3 << (i > 20 ? b.txt3Tip : QString());
         }
         for (int k = 1; k <= kPictures; ++k) parts << txtpicno[k];
         for (int k = 1; k <= kRegional; ++k) parts << mnuregi[k].caption << QString::number(mnuregi[k].visible);

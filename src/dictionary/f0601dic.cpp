@@ -427,7 +427,7 @@ void f0601dic::Form_Load() {
             DictRowBoxes& b = m_model.rows[size_t(i)];
             b.txt1Visible = false;
             b.txt0 = QStringLiteral("0");
-            b.txt0Tip = QStringLiteral("0");
+            b.rowFlag = 0;
             b.opt1Visible = false;
             b.chklineVisible = i == 4;
         }
@@ -471,7 +471,7 @@ void f0601dic::showModel() {
     for (int i = 1; i <= 24; ++i) {
         const DictRowBoxes& b = m_model.rows[size_t(i)];
         setText(txt0[size_t(i)], b.txt0);
-        txt0[size_t(i)]->setToolTip(b.txt0Tip);
+        txt0[size_t(i)]->setToolTip(QString::number(b.rowFlag));
         txt0[size_t(i)]->setVisible(false);
         setText(txt1[size_t(i)], b.txt1);
         txt1[size_t(i)]->setToolTip(b.txt1Tip);
@@ -495,7 +495,7 @@ void f0601dic::showModel() {
         }
     }
     setText(txtalp, leftStr(trimBlanks(m_model.txtalp), 1).toUpper());
-    setText(txttwords, m_model.txttwords);
+    setText(txttwords, m_model.wordCount ? QString::number(*m_model.wordCount) : QString());
     setText(txtyes, m_model.txtyes);
     setBackColor(txtyes, m_model.txtyesBackColor);
     setForeColor(txtyes, m_model.txtyesForeColor);
@@ -571,7 +571,7 @@ void f0601dic::lblsearch_Click() {
     if (!wordMayGo()) return;
     Trapped("601:03", trap::silent(), [&]() -> int16_t {
         m_model.cmbword = cmbword->currentText();
-        m_model.txtflag = QStringLiteral("1");
+        m_model.lookingUp = true;
         if (mediaRowsUnfolded()) foldMediaRows();
         for (int i = 21; i <= 24; ++i) {
             DictRowBoxes& b = m_model.rows[size_t(i)];
@@ -579,7 +579,7 @@ void f0601dic::lblsearch_Click() {
         }
         ResetDictEntry(m_model);
         LookUpWord(m_model, 2, &m_words);
-        m_model.txtflag = QStringLiteral("0");
+        m_model.lookingUp = false;
         showModel();
         return 0;
     });
@@ -624,7 +624,7 @@ bool f0601dic::saveWord(const QString& typed, bool asked) {
         r.SaveFlag = QStringLiteral("N");
         r.row(1) = word.toLower();
         r.KeyLength = int16_t(word.size());
-        r.RecordNo = number(m_model.txtrecno);
+        r.RecordNo = m_model.recordNo;
         // The timer's refusal never comes as a box: it would take the keys being typed.
         TextRefusal refusal;
         saved = SaveDictWord(m_model, r, &m_words, asked ? nullptr : &refusal) == 0;
@@ -692,10 +692,10 @@ void f0601dic::picrarrow_Click() {
             say(QStringLiteral("Enter Word"));
             return 0;
         }
-        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) m_model.rows[4].txt0Tip = QStringLiteral("0");
+        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) m_model.rows[4].rowFlag = 0;
         int free = 21;
         for (int i = 4; i <= 20; ++i) {
-            if (Val(m_model.rows[size_t(i)].txt0Tip) == 0) {
+            if (m_model.rows[size_t(i)].rowFlag == 0) {
                 free = i;
                 break;
             }
@@ -718,7 +718,7 @@ void f0601dic::foldMediaRows() {
     }
     for (int i = 5; i <= 20; ++i) {
         DictRowBoxes& b = m_model.rows[size_t(i)];
-        if (Val(b.txt0Tip) == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
+        if (b.rowFlag == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
     }
     placeRows();
     showModel();
@@ -816,9 +816,9 @@ void f0601dic::chkline_Click(int row) {
         c->setChecked(false);
         if (row >= 4 && row <= 20) {
             DictRowBoxes& b = m_model.rows[size_t(row)];
-            if (Val(m_model.rows[5].txt0Tip) != 0) {
+            if (m_model.rows[5].rowFlag != 0) {
                 if (!askYesNo(QStringLiteral("Do You want to Delete : ") + trimBlanks(b.txt2) + QStringLiteral("?"))) return 0;
-                b.txt0Tip = QStringLiteral("0");
+                b.rowFlag = 0;
                 CompactMeaningLines(m_model, int16_t(row));
             } else {
                 m_model.rows[3].txt3 = m_model.rows[4].txt2 = m_model.rows[4].txt3 = kUnset;
@@ -829,7 +829,7 @@ void f0601dic::chkline_Click(int row) {
         }
         if (row < 21) return 0;
         const std::optional<int> language = TickedRegionalLanguage(m_model);
-        if (Val(m_model.txtlang) == 0 || !language) {
+        if (!m_model.regionalLanguage || !language) {
             say(QStringLiteral("Select Regional Language No."));
             return 0;
         }
@@ -881,7 +881,7 @@ void f0601dic::chkmedia_Click(int row) {
         QCheckBox* c = mediaCheck(row);
         bool* state[] = {&m_model.chkaud, &m_model.chkdoc, &m_model.chkpic, &m_model.chkvid};
         *state[row - 21] = c->isChecked();
-        if (c->isChecked() || m_model.txtflag != QLatin1String("0")) return 0;
+        if (c->isChecked() || m_model.lookingUp) return 0;
         const int16_t kinds[] = {2, 3, 3, 4};
         QString english, regional;
         if (AskReadingDurations(english, regional, kinds[row - 21]) != 0) return 0;
@@ -896,7 +896,7 @@ void f0601dic::chkabbrs_Click() {
         if (chkabbrs->isChecked()) {
             for (int i = 4; i <= 20; ++i) {
                 DictRowBoxes& b = m_model.rows[size_t(i)];
-                if (b.txt0Tip != QLatin1String("1")) continue;
+                if (b.rowFlag != 1) continue;
                 b.txt1Visible = true;
                 b.txt1Tip = b.txt1;
             }
@@ -923,7 +923,7 @@ void f0601dic::mnuregi_Click(int index) {
     const bool was = m_model.mnuregi[size_t(index)].checked;
     for (int k = 1; k <= 20; ++k) m_model.mnuregi[size_t(k)].checked = false;
     m_model.mnuregi[size_t(index)].checked = !was;
-    m_model.txtlang = was ? QStringLiteral("0") : QString::number(index);
+    m_model.regionalLanguage = was ? std::nullopt : std::optional<int>(index);
     showModel();
 }
 
@@ -981,7 +981,7 @@ void f0601dic::PrintDictPage() {
         for (QWidget* w : whitened) setBackColor(w, kWhite);
         int hidden = 21;
         for (int i = 4; i <= 20; ++i) {
-            if (Val(m_model.rows[size_t(i)].txt0Tip) == 0) {
+            if (m_model.rows[size_t(i)].rowFlag == 0) {
                 hidden = i;
                 break;
             }

@@ -188,9 +188,9 @@ void f0603sel::opt1_Click(int n) {
         opt1[size_t(n)]->setChecked(false);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(n)]->text());
-        v.txtfno = QStringLiteral("2");
-        v.txtnalpno = QString::number(n);
-        v.txtall = QStringLiteral("0");
+        v.examples = false;
+        v.nextLetter = n;
+        v.allLetters = false;
         BuildFirstDataPage(v);
         return 0;
     });

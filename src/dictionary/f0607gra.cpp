@@ -142,7 +142,7 @@ void f0607gra::chk1_Click(int i) {
     const QString name = trimBlanks(chk1[size_t(i)]->text());
     const QString label = trimBlanks(chk1[size_t(i)]->toolTip());
     DictRowBoxes& row = m.rows[size_t(c)];
-    row.txt0Tip = QStringLiteral("1");
+    row.rowFlag = 1;
     row.txt1 = label;
     if (Val(txtpos->text()) == 1) {
         DictRowBoxes& four = m.rows[4];
@@ -170,13 +170,13 @@ void f0607gra::opt1_Click(int i) {
         opt1[size_t(i)]->setChecked(false);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(i)]->text());
-        v.txtfno = QStringLiteral("1");
-        v.txtabbr = QString::number(i);
+        v.examples = true;
+        v.abbrCode = int16_t(i);
         if (trimBlanks(cmbpno->currentText()) == kAll) {
-            v.txtall = QStringLiteral("1");
+            v.allLetters = true;
         } else {
-            v.txtall = QStringLiteral("0");
-            v.txtnalpno = QString::number(m_startLetter);
+            v.allLetters = false;
+            v.nextLetter = m_startLetter;
         }
         BuildFirstDataPage(v);
         return 0;

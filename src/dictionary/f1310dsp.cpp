@@ -25,6 +25,9 @@ QFont pageFont(double points) {
     f.setItalic(true);
     return f;
 }
+
+// A lines item's caption as the page size.
+int32_t linesOf(const QString& item) { return toInt32(Val(item)).value_or(0); }
 } // namespace
 
 f1310dsp::f1310dsp() {
@@ -134,7 +137,7 @@ void f1310dsp::Form_Load() {
         txtmsg->setFont(pageFont(12));
         setWindowState(Qt::WindowMaximized);
         for (int k = 1; k <= 8; ++k) mnulines[size_t(k)]->setChecked(false);
-        m_model.txtmaxl = mnulines[1]->text();
+        m_model.maxLines = linesOf(mnulines[1]->text());
         mnulines[1]->setChecked(true);
         m_countdown->startPeriod(m_countdown->txtorv(), false);
         showCountdown();
@@ -175,7 +178,7 @@ void f1310dsp::mnufs_Click(int index) {
 void f1310dsp::mnulines_Click(int index) {
     for (int k = 1; k <= 8; ++k) mnulines[size_t(k)]->setChecked(false);
     mnulines[size_t(index)]->setChecked(true);
-    ChangeDataPageSize(m_model, mnulines[size_t(index)]->text());
+    ChangeDataPageSize(m_model, linesOf(mnulines[size_t(index)]->text()));
 }
 
 void f1310dsp::mnucdown_Click(int index) { m_countdown->mnucdown_Click(int16_t(index)); }
@@ -190,7 +193,7 @@ void f1310dsp::showCountdown() {
 
 void f1310dsp::Timer1_Timer() {
     Trapped("1310:03", trap::message(), [&]() -> int16_t {
-        if (Val(m_model.txtcnt) != 1) return 0;
+        if (!m_model.closeAsked) return 0;
         Timer1->stop();
         Forms::unload(this);
         return 0;

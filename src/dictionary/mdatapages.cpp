@@ -17,7 +17,6 @@ using namespace plat;
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
 
-int32_t number(const QString& box) { return toInt32(Val(box)).value_or(0); }
 QString text(int32_t n) { return QString::number(n); }
 
 std::optional<QString> letterFileOf(int letter) {
@@ -67,9 +66,9 @@ std::optional<QString> unquoted(const QString& file) {
 
 int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32_t firstRecord, int16_t firstRow) {
     const int16_t result = Trapped("1310:11", trap::silent(), [&]() -> int16_t {
-        const int32_t pageSize = number(v.txtmaxl);
-        int32_t count = number(v.txttotlines);
-        const bool all = number(v.txtall) == 1;
+        const int32_t pageSize = v.maxLines;
+        int32_t count = v.linesOnPage;
+        const bool all = v.allLetters;
         QString page;
         int lines = 0;
         bool full = false;
@@ -107,24 +106,24 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
                 held = held && s.count > 0;
             }
             if (full) {
-                v.txttotlines = QStringLiteral("0");
-                v.txtnext = text(nextRecord);
-                v.txtnlno = text(nextRow);
-                v.txtnalpno = text(L);
+                v.linesOnPage = 0;
+                v.nextRecord = nextRecord;
+                v.nextRow = int16_t(nextRow);
+                v.nextLetter = L;
                 break;
             }
             if (!all) break;
-            if (held) v.txttotlines = text(count);
+            if (held) v.linesOnPage = count;
         }
         if (!full) {
-            v.txtnext = QStringLiteral("0");
-            v.txtend = QStringLiteral("1");
+            v.nextRecord = 0;
+            v.atEnd = true;
         }
         if (lines > 0) {
             v.txtmsg = rtrimBlanks(page);
         } else {
             v.txtmsg = kNoExamples;
-            v.txtnext = QStringLiteral("0");
+            v.nextRecord = 0;
         }
         return 0;
     });
@@ -134,7 +133,7 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
 
 int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
     const int16_t result = Trapped("1310:12", trap::box(QStringLiteral("-----test--------")), [&]() -> int16_t {
-        const int32_t pageSize = number(v.txtmaxl);
+        const int32_t pageSize = v.maxLines;
         const auto path = letterFileOf(letter);
         QString page;
         int32_t count = 0, words = 0;
@@ -148,8 +147,8 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
                 if (++count < pageSize) return true;
                 next = n + 1 <= words;
                 if (next) {
-                    v.txtnext = text(n + 1);
-                    v.txtnalpno = text(letter);
+                    v.nextRecord = n + 1;
+                    v.nextLetter = letter;
                 }
                 return false;
             });
@@ -164,12 +163,12 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
         if (!s.exists || words == 0) {
             // Nothing to page through: Next then says "Click Up".
             v.txtmsg = kNoWords;
-            v.txtend = QStringLiteral("1");
+            v.atEnd = true;
             return 0;
         }
         if (!next) {
-            v.txtnext = QStringLiteral("0");
-            v.txtend = QStringLiteral("1");
+            v.nextRecord = 0;
+            v.atEnd = true;
         }
         v.txtmsg = rtrimBlanks(page);
         return 0;
@@ -240,32 +239,34 @@ int16_t KillDataPage(int16_t n) {
 
 namespace {
 int16_t makePage(DataViewerModel& v, int16_t letter, int32_t record, int16_t row) {
-    if (number(v.txtfno) == 1) return ShowExamplesPage(v, letter, int16_t(number(v.txtabbr)), record, row);
+    if (v.examples) return ShowExamplesPage(v, letter, v.abbrCode, record, row);
     return ShowWordsPage(v, letter, record);
 }
 
 void resetPosition(DataViewerModel& v) {
-    v.txtnext = v.txtnlno = v.txttotlines = v.txtend = QStringLiteral("0");
+    v.nextRecord = v.linesOnPage = 0;
+    v.nextRow = 0;
+    v.atEnd = false;
 }
 
 void firstPageMade(DataViewerModel& v) {
     SaveDataPage(v, 1);
-    v.txtpno = v.txttotpnos = QStringLiteral("1");
+    v.pageNo = v.pagesMade = 1;
     v.tellChanged();
 }
 } // namespace
 
 int16_t BuildFirstDataPage(DataViewerModel& v) {
     return Trapped("1310:17", trap::silent(), [&]() -> int16_t {
-        int32_t letter = number(v.txtnalpno);
-        if (number(v.txtfno) == 1) {
-            if (number(v.txtall) == 1) {
+        int32_t letter = v.nextLetter;
+        if (v.examples) {
+            if (v.allLetters) {
                 letter = 1;
             } else if (letter == 27) {
                 letter = 1;
-                v.txtall = QStringLiteral("1");
+                v.allLetters = true;
             } else {
-                v.txtall = QStringLiteral("0");
+                v.allLetters = false;
             }
         }
         resetPosition(v);
@@ -277,9 +278,9 @@ int16_t BuildFirstDataPage(DataViewerModel& v) {
 
 int16_t ShowExamplesFrom(DataViewerModel& v, const QString& title, int16_t code, int16_t letter) {
     v.txttitle = rtrimBlanks(title);
-    v.txtfno = QStringLiteral("1");
-    v.txtabbr = text(code);
-    v.txtall = QStringLiteral("1");
+    v.examples = true;
+    v.abbrCode = code;
+    v.allLetters = true;
     resetPosition(v);
     if (ShowExamplesPage(v, letter, code, 1, 4) != 0) return 1;
     firstPageMade(v);
@@ -287,10 +288,10 @@ int16_t ShowExamplesFrom(DataViewerModel& v, const QString& title, int16_t code,
 }
 
 void NextDataPage(DataViewerModel& v) {
-    const bool atEnd = number(v.txtend) != 0;
-    const int32_t p = number(v.txtpno) + 1, made = number(v.txttotpnos);
+    const bool atEnd = v.atEnd;
+    const int32_t p = v.pageNo + 1, made = v.pagesMade;
     if (p >= 1 && p <= made) {
-        v.txtpno = text(p);
+        v.pageNo = p;
         LoadDataPage(v, int16_t(p));
         return;
     }
@@ -299,16 +300,16 @@ void NextDataPage(DataViewerModel& v) {
         return;
     }
     // A page is counted only once its maker has made it.
-    if (makePage(v, int16_t(number(v.txtnalpno)), number(v.txtnext), int16_t(number(v.txtnlno))) != 0) return;
-    v.txtpno = v.txttotpnos = text(p);
+    if (makePage(v, int16_t(v.nextLetter), v.nextRecord, v.nextRow) != 0) return;
+    v.pageNo = v.pagesMade = p;
     SaveDataPage(v, int16_t(p));
     v.tellChanged();
 }
 
 void PreviousDataPage(DataViewerModel& v) {
-    const int32_t p = number(v.txtpno) - 1;
+    const int32_t p = v.pageNo - 1;
     if (p > 0) {
-        v.txtpno = text(p);
+        v.pageNo = p;
         LoadDataPage(v, int16_t(p));
     } else {
         tell(QStringLiteral("Click Down"));
@@ -316,13 +317,13 @@ void PreviousDataPage(DataViewerModel& v) {
 }
 
 void KillDataPages(DataViewerModel& v) {
-    for (int32_t n = 1; n <= number(v.txttotpnos); ++n) KillDataPage(int16_t(n));
-    v.txtpno = v.txttotpnos = QStringLiteral("0");
+    for (int32_t n = 1; n <= v.pagesMade; ++n) KillDataPage(int16_t(n));
+    v.pageNo = v.pagesMade = 0;
 }
 
-void ChangeDataPageSize(DataViewerModel& v, const QString& lines) {
+void ChangeDataPageSize(DataViewerModel& v, int32_t lines) {
     KillDataPages(v);
-    v.txtmaxl = lines;
+    v.maxLines = lines;
     BuildFirstDataPage(v);
     v.tellChanged();
 }

@@ -38,6 +38,6 @@ int16_t ShowExamplesFrom(DataViewerModel& v, const QString& title, int16_t code,
 void NextDataPage(DataViewerModel& v);
 void PreviousDataPage(DataViewerModel& v);
 // A new page size: the page files go, and the listing starts again at page 1.
-void ChangeDataPageSize(DataViewerModel& v, const QString& lines);
+void ChangeDataPageSize(DataViewerModel& v, int32_t lines);
 // The page files 1 to the pages made.
 void KillDataPages(DataViewerModel& v);

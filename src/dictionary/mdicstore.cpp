@@ -20,11 +20,6 @@ const QString kMinutesGap = QStringLiteral("      :      ");
 
 QString minutesText(float v) { return QString::number(double(v), 'g', 7); }
 
-int32_t wholeNumber(const QString& text) {
-    const auto v = toInt32(Val(text));
-    if (!v) fail();
-    return *v;
-}
 int16_t smallNumber(const QString& text) {
     const auto v = toInt16(Val(text));
     if (!v) fail();
@@ -75,7 +70,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
         for (int i = 1; i <= 24; ++i) {
             DictRowBoxes& b = form.rows[i];
             b.txt0.clear();
-            b.txt0Tip = QStringLiteral("0");
+            b.rowFlag = 0;
             b.txt1.clear();
             b.txt1Tip.clear();
             b.txt1Visible = false;
@@ -98,8 +93,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
 int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
     return Trapped("0601:formtorec", trap::message(QStringLiteral("Can not Copy")), [&]() -> int16_t {
         DictWordRecord out = r;
-        if (!isNumeric(form.txtrecno)) fail();
-        out.RecordNo = wholeNumber(form.txtrecno);
+        out.RecordNo = form.recordNo;
         out.KeyRow = 1;
         for (int i = 1; i <= DictWordModel::kRegional; ++i) {
             out.RegionalCaption[i - 1] = trimBlanks(form.mnuregi[i].caption);
@@ -124,7 +118,7 @@ int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
             out.RegionalMinutes[k - 1] = minutesOf(rightStr(tip, 5));
         }
         for (int i = 4; i <= 20; ++i) {
-            out.RowFlag[i - 1] = smallNumber(form.rows[i].txt0Tip);
+            out.RowFlag[i - 1] = form.rows[i].rowFlag;
             out.AbbrCode[i - 1] = smallNumber(form.rows[i].txt0);
             out.RowLabel[i - 1] = trimBlanks(form.rows[i].txt1);
         }
@@ -135,7 +129,7 @@ int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
 
 int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
     const int16_t result = Trapped("0601:rectoform", trap::silent(), [&]() -> int16_t {
-        form.txtrecno = QString::number(r.RecordNo);
+        form.recordNo = r.RecordNo;
         form.txtalp = fixedWidth(r.row(1), DictWordRecord::wRow).toUpper();
         for (int i = 1; i <= DictWordModel::kRegional; ++i) {
             form.mnuregi[i].caption = fixedWidth(r.RegionalCaption[i - 1], DictWordRecord::wRegionalCaption);
@@ -146,7 +140,7 @@ int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
         for (int i = 1; i <= 24; ++i) form.rows[i].txt3 = trimField(r.row(i));
         for (int i = 4; i <= 20; ++i) {
             DictRowBoxes& b = form.rows[i];
-            b.txt0Tip = QString::number(r.RowFlag[i - 1]);
+            b.rowFlag = r.RowFlag[i - 1];
             b.txt0 = QString::number(r.AbbrCode[i - 1]);
             if (r.RowFlag[i - 1] == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
         }
@@ -183,27 +177,31 @@ int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
 
 int16_t CompactMeaningLines(DictWordModel& form, int16_t) {
     const int16_t result = Trapped("0601:compact", trap::silent(), [&]() -> int16_t {
-        struct Kept { QString t0, t0Tip, t1, t1Tip, t2, t2Tip, t3, t3Tip; };
+        struct Kept {
+            QString t0;
+            int16_t rowFlag;
+            QString t1, t1Tip, t2, t2Tip, t3, t3Tip;
+        };
         std::array<Kept, 21> kept;
         for (int i = 4; i <= 20; ++i) {
             const DictRowBoxes& b = form.rows[i];
-            kept[i] = {trimBlanks(b.txt0), b.txt0Tip, trimBlanks(b.txt1), b.txt1Tip,
+            kept[i] = {trimBlanks(b.txt0), b.rowFlag, trimBlanks(b.txt1), b.txt1Tip,
                        trimBlanks(b.txt2), b.txt2Tip, trimBlanks(b.txt3), b.txt3Tip};
         }
         for (int i = 4; i <= 20; ++i) {
             DictRowBoxes& b = form.rows[i];
             b.txt0.clear(), b.txt1.clear(), b.txt2.clear(), b.txt3.clear();
-            b.txt0Tip = QStringLiteral("0");
+            b.rowFlag = 0;
             b.txt1Tip.clear(), b.txt2Tip.clear(), b.txt3Tip.clear();
             b.txt1Visible = b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = false;
             b.opt1Selected = false;
         }
         int j = 3;
         for (int i = 4; i <= 20; ++i) {
-            if (Val(kept[i].t0Tip) == 0) continue;
+            if (kept[i].rowFlag == 0) continue;
             DictRowBoxes& b = form.rows[++j];
             const Kept& k = kept[i];
-            b.txt0 = k.t0, b.txt0Tip = k.t0Tip, b.txt1 = k.t1, b.txt1Tip = k.t1Tip;
+            b.txt0 = k.t0, b.rowFlag = k.rowFlag, b.txt1 = k.t1, b.txt1Tip = k.t1Tip;
             b.txt2 = k.t2, b.txt2Tip = k.t2Tip, b.txt3 = k.t3, b.txt3Tip = k.t3Tip;
             b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
         }
@@ -234,7 +232,7 @@ int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key
         const DictWordIndex::Listing listing = words.startingWith(key);
         if (!listing.ok) fail(listing.damage);
         form.cmbwordList << listing.words;
-        if (listing.count > 0) form.txttwords = QString::number(listing.count);
+        if (listing.count > 0) form.wordCount = listing.count;
         return 1;
     }
     DictWordRecord q;
@@ -248,7 +246,7 @@ int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key
         tellDamage(hit.damage);
         return kDamaged;
     }
-    if (hit.count > 0) form.txttwords = QString::number(hit.count);
+    if (hit.count > 0) form.wordCount = hit.count;
     if (hit.recordNo == 0) return 1;
     r = q;
     if (result != 0) return 1;
@@ -273,7 +271,7 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
         bool counted = false;
         const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t n, const char* rec) {
             if (!counted) {
-                form.txttwords = QString::number(wordCountOf(rec));
+                form.wordCount = wordCountOf(rec);
                 counted = true;
             }
             const QByteArrayView row = rowBytes(rec, keyRow);
@@ -329,7 +327,8 @@ int16_t DictWordCount(DictWordRecord& r) {
 
 int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, TextRefusal* quiet) {
     MessageRecord m;
-    const QString oldRecNo = form.txtrecno, oldCount = form.txttwords;
+    const int32_t oldRecNo = form.recordNo;
+    const std::optional<int32_t> oldCount = form.wordCount;
     const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
         for (int i = 1; i <= DictWordRecord::kRows; ++i) {
@@ -400,8 +399,8 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
             target = oldNo;
         }
         r.RecordNo = target;
-        form.txtrecno = QString::number(target);
-        if (count == 0 || append) form.txttwords = QString::number(target);
+        form.recordNo = target;
+        if (count == 0 || append) form.wordCount = target;
         if (DictFormToRecord(form, r) != 0) return 1;  // it has said why
         r.RecordNo = target;
         if (const QString bad = unsafeMediaName(r); !bad.isEmpty()) {
@@ -428,8 +427,8 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
         return 0;
     });
     if (result != 0) {  // nothing was written: the form shows what it showed
-        form.txtrecno = oldRecNo;
-        form.txttwords = oldCount;
+        form.recordNo = oldRecNo;
+        form.wordCount = oldCount;
     } else {
         form.markKept();
     }

@@ -36,9 +36,9 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
     grid.tellShowRequested();
     ClearWordMediaList(grid);
     Trapped("1209:29", trap::message(), [&]() -> int16_t {
-        grid.txtlfile = QString::number(language);
-        grid.txtmediano = QString::number(kind);
-        grid.txtfrow = QStringLiteral("0");
+        grid.language = language;
+        grid.mediaKind = kind;
+        grid.filled = false;
         const int n = int(readerWords.size());
         if (n == 1) return 0;
         const LookUp lookUp = lookUpOf(kind);
@@ -69,7 +69,7 @@ uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16
             grid.txt[base + column] = {entry, trimBlanks(answer)};
             ++column;
         }
-        grid.txtfrow = QStringLiteral("1");
+        grid.filled = true;
         return 0;
     });
     grid.tellChanged();

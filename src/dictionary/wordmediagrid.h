@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <cstdint>
 
 class AppContext;
 
@@ -20,9 +21,9 @@ public:
 
     std::array<WordMediaCell, kCells + 1> txt;   // txt(1) to txt(500); index 0 unused
     QStringList combaudlst;
-    QString txtmediano;
-    QString txtlfile;
-    QString txtfrow;
+    int16_t mediaKind = 0;   // txtmediano: the kind of media the cells list
+    int16_t language = 0;    // txtlfile: the regional language of the listing
+    bool filled = false;     // txtfrow: the cells hold a listing, so a click opens a cell's media
     QString lblhdr = QStringLiteral("WORDS WITH AUDIOS");
     // Words of the list left out because every cell was taken.
     int notListed = 0;

@@ -97,8 +97,8 @@ void TestListForm::mnusavelist_Click() {
 void TestListForm::fillSlots() {
     if (!m_books || !m_books->isShown()) return;
     SelectionModel& sel = *m_books;
-    QStringList values;
-    for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) ? QStringLiteral("1") : QStringLiteral("0"));
+    QList<bool> values;
+    for (int i = 1; i <= m_rows; ++i) values << (checkValue(i) != 0);
     sel.setTestSlots(m_test.slotList, values);
 }
 

@@ -100,7 +100,7 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx) {
     return Trapped("1209:30", trap::message(), [&]() -> int16_t {
         if (index < 1 || index > WordMediaGrid::kCells) fail();
-        const int kind = int(Val(grid.txtmediano));
+        const int kind = grid.mediaKind;
         const QString path = trimBlanks(grid.txt[size_t(index)].toolTip);
         // An empty cell has nothing behind it.
         if (path.isEmpty()) return 0;
@@ -203,9 +203,9 @@ f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
 
 void f1209spk::Form_Load() {
     // A fresh window's hidden boxes and header; the fill that shows it sets them next.
-    m_grid.txtmediano = QStringLiteral("0");
-    m_grid.txtlfile = QStringLiteral("0");
-    m_grid.txtfrow = QStringLiteral("0");
+    m_grid.mediaKind = 0;
+    m_grid.language = 0;
+    m_grid.filled = false;
     m_grid.lblhdr = QStringLiteral("WORDS WITH AUDIOS");
     Trapped("1209:31", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
@@ -300,7 +300,7 @@ bool f1209spk::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void f1209spk::txt_Click(int index) {
-    if (Val(m_grid.txtfrow) == 0) return;
+    if (!m_grid.filled) return;
     Timer1.stop();
     OpenWordMedia(m_grid, index, *player, m_ctx);
 }

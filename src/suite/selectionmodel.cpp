@@ -2,6 +2,12 @@
 
 int SlotCount(TestSlots which) { return which == TestSlots::Monthly ? 48 : 52; }
 
+QStringList SlotBoxItems(const QList<bool>& ticks) {
+    QStringList out;
+    for (bool ticked : ticks) out << (ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    return out;
+}
+
 QString SelectionModel::item(int level) const {
     return level >= 1 && level <= kLevels ? m_items[size_t(level - 1)] : QString();
 }
@@ -33,9 +39,9 @@ bool SelectionModel::shows(int level, const SelectionRecord& listOf) const {
     return true;
 }
 
-QStringList SelectionModel::testSlots(TestSlots which) const { return m_slots[size_t(which)]; }
+QList<bool> SelectionModel::testSlots(TestSlots which) const { return m_slots[size_t(which)]; }
 
-void SelectionModel::setTestSlots(TestSlots which, const QStringList& values) {
+void SelectionModel::setTestSlots(TestSlots which, const QList<bool>& values) {
     if (m_slots[size_t(which)] == values) return;
     m_slots[size_t(which)] = values;
     emit testSlotsChanged(which);

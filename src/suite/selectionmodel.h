@@ -5,6 +5,7 @@
 // out of use through its signals, so no routine reaches into a window.
 #include "selection.h"
 
+#include <QList>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -14,6 +15,8 @@
 enum class TestSlots { Weekly, Monthly, Exam };
 // Entries of each slot list: 52 weekly tests, 48 monthly tests, 52 examinations.
 int SlotCount(TestSlots which);
+// The slots as the e-books form's hidden slot boxes list them: "1" ticked, "0" not.
+QStringList SlotBoxItems(const QList<bool>& ticks);
 
 class SelectionModel : public QObject {
     Q_OBJECT
@@ -33,8 +36,9 @@ public:
     // a subjects list, the same class and subject above a lessons list, and so on.
     bool shows(int level, const SelectionRecord& listOf) const;
 
-    QStringList testSlots(TestSlots which) const;
-    void setTestSlots(TestSlots which, const QStringList& values);
+    // Each slot ticked or not (the hidden slot boxes' "1" / "0").
+    QList<bool> testSlots(TestSlots which) const;
+    void setTestSlots(TestSlots which, const QList<bool>& values);
     // Ticks the form's "Auto Save" box.
     void requestAutoSave() { emit autoSaveRequested(); }
 
@@ -58,6 +62,6 @@ signals:
 
 private:
     std::array<QString, kLevels> m_items;
-    std::array<QStringList, 3> m_slots;
+    std::array<QList<bool>, 3> m_slots;
     bool m_shown = false;
 };

@@ -26,7 +26,7 @@ int16_t ListActivityCodes(UploadForm& f) {
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
         // A damaged count reads no further than the file's records.
         const int32_t count = int32_t(std::min<int64_t>(ReadActivityCodeAt(file, 1).Count, file.recordCount()));
-        f.txttopage = QString::number(count);
+        f.toPage = count;
         for (int32_t n = 1; n <= count; ++n)
             f.setEditor(f.txtmsg + rtrimBlanks(trimField(ReadActivityCodeAt(file, n).CodeText)) + u'#' + kCrLf);
         return 0;
@@ -37,7 +37,7 @@ int16_t UploadActivityCodes(UploadForm& f, int32_t& limit) {
     f.waitShown = true;
     MessageRecord m;
     const int16_t result = Trapped(m, "01:39", trap::silent(), [&]() -> int16_t {
-        limit = roundToInt32(Val(f.txttopage)) + 2;
+        limit = f.toPage + 2;
         SpecialBlock block;
         QString refusal;
         if (ReadSpecialBlock(f.txtmsg, skActivityCodes, block, refusal) != 0) {

@@ -6,5 +6,5 @@
 
 #include <cstdint>
 
-// Kind 9: the code texts as entry lines of the editor; txttopage gets the count.
+// Kind 9: the code texts as entry lines of the editor; toPage (txttopage) gets the count.
 int16_t ListActivityCodes(UploadForm& f);

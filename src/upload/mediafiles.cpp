@@ -49,7 +49,7 @@ int16_t listFile(UploadForm& f, const QString& path, const QString& firstCode, c
         }
         if (!damage.isEmpty()) say(damage);
         const int32_t count = int32_t(entries.size());
-        f.txttopage = QString::number(count);
+        f.toPage = count;
         for (const M& e : entries) append(f, rtrimBlanks(trimField(e.EntryName)) + u'#');
         if (placeholder) append(f, PadTwo(count + 1) + QStringLiteral("XX newclip(s).XXX#"));
         return 0;
@@ -172,7 +172,7 @@ int16_t BackupMediaFile(UploadForm& f) {
 int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
     const bool clips = kind == 7;
     const QStringList& entries = block.entries;
-    const int old = roundToInt32(Val(f.txttopage));
+    const int old = f.toPage;
     const qsizetype kept = std::min<qsizetype>(old, entries.size());
     int added = 0;
     for (int k = old + 1; k <= entries.size(); ++k) {

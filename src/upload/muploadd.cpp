@@ -520,8 +520,8 @@ bool mupload::showFits(int16_t shown, int32_t page) {
 int16_t ShowPageText(UploadForm& f, const BookPageRecord& page) {
     MessageRecord m;
     return Trapped(m, "01::37", trap::message(), [&]() -> int16_t {
-        const int16_t qb = int16_t(valueOf(f.txtqb));
-        const int16_t kind = int16_t(valueOf(f.txtnotesclips));
+        const int16_t qb = f.questionBank;
+        const int16_t kind = f.blockKind;
         const QString filter = FilterCode(qb);
         QStringList lines;
         lines << QString(60, u'-');

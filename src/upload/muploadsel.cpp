@@ -34,7 +34,7 @@ int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
         GetClassFolder(fi);
         r.ClassFolder = cut(fi.FolderCode, R::wClassFolder);
         f.txtcfolder = fi.FolderCode;
-        f.txtsubno = QString::number(r.SubjectNo);
+        f.subjectNo = r.SubjectNo;
         return 0;
     });
 }
@@ -43,7 +43,7 @@ void LoadBookLessons(UploadForm& f) {
     MessageRecord m;
     Trapped(m, "01:21", trap::message(), [&]() -> int16_t {
         f.cmbuno.enabled = true;
-        f.txtprevuno = QStringLiteral("0");
+        f.listedLesson.reset();
         f.cmbpno.clear();
         f.cmbuno.clear();
         f.cmbtopage.clear();
@@ -108,8 +108,9 @@ int16_t ChooseUploadLesson(UploadForm& f) {
         if (isNumeric(lesson)) {
             R r;
             GetUploadSubject(f, r);
-            if (f.txtprevuno == f.txtuno) return 0;
-            const LessonPages found = PagesOfLesson(f.dataTables(), r.SubjectNo, trimBlanks(f.txtcfolder), strictNumber(lesson));
+            const int32_t number = strictNumber(lesson);
+            if (f.listedLesson == number) return 0;
+            const LessonPages found = PagesOfLesson(f.dataTables(), r.SubjectNo, trimBlanks(f.txtcfolder), number);
             if (found.result == LessonPagesResult::BookNotFound) {
                 last = 1;
                 return 1;
@@ -123,7 +124,7 @@ int16_t ChooseUploadLesson(UploadForm& f) {
                 f.cmbpno.addItem(kNewPages);
                 f.cmbpno.addItem(QStringLiteral("Lesson"));
                 f.cmbpno.addItem(QStringLiteral("AllPages"));
-                f.txtprevuno = f.txtuno;
+                f.listedLesson = number;
             }
             for (int32_t i : found.pages) f.cmbpno.addItem(QString::number(i));
             if (found.result == LessonPagesResult::LastReadFailed) last = 1;
@@ -211,7 +212,7 @@ int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
         if (to == 0 || to <= from) to = from;
         f.txtmsg.clear();
         for (int32_t page = from; page <= to; ++page) {
-            r.SubjectNo = int16_t(valueOf(f.txtsubno));
+            r.SubjectNo = f.subjectNo;
             r.ClassFolder = trimBlanks(f.txtcfolder);
             r.PageNo = page;
             if (ReadBookPage(f.dataTables(), r) != 0) continue;

@@ -51,7 +51,7 @@ int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& p
     const int n = int(f.checkedPages.size());
     for (int i = 0; i < n; ++i) {
         rec.ClassFolder = trimBlanks(f.txtcfolder);
-        rec.SubjectNo = int16_t(valueOf(f.txtsubno));
+        rec.SubjectNo = f.subjectNo;
         if (newPages) {
             f.txtpno = v;
         } else {
@@ -256,13 +256,13 @@ bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
 // The checked new pages in one batch, the book open once; then the lists show them as a
 // page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
 int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
-    const int16_t subject = int16_t(valueOf(f.txtsubno));
+    const int16_t subject = f.subjectNo;
     const QString folder = trimBlanks(f.txtcfolder);
     bool opens = leftStr(f.txtuno, 9) == kNewLesson;
     int32_t lesson = opens ? 0 : strictNumber(f.txtuno);
     const QString date = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
     const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
-    f.txtsubno = QString::number(subject);
+    f.subjectNo = subject;
     QString openedLesson;
     QStringList numbers;
     const ClipNames names(f);
@@ -354,7 +354,7 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         }
         // The whole text first: a refused page leaves the editor as typed and writes nothing.
         // New pages go in one batch, but the messages book is rewritten in place, never added to.
-        const bool batch = newPages && int16_t(valueOf(f.txtsubno)) != kMessagesBook;
+        const bool batch = newPages && f.subjectNo != kMessagesBook;
         const QString typed = f.txtmsg;
         int endPos = 0;
         QList<int> pageLines;
@@ -448,7 +448,7 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
 uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
     MessageRecord m;
     return uint8_t(Trapped(m, "01:34", trap::message(), [&]() -> int16_t {
-        f.txtsubno = QString::number(r.SubjectNo);
+        f.subjectNo = r.SubjectNo;
         const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
         const int32_t lesson = r.LessonNo;
         const uint8_t mode = r.Mode;

@@ -51,7 +51,7 @@ QString numberCell(const QString& cell, int row, int column) {
     return value;
 }
 
-int16_t classNo(const UploadForm& f) { return toInt16(Val(f.txtcfolderTip)).value_or(0); }
+int16_t classNo(const UploadForm& f) { return f.classItem.value_or(0); }
 
 int32_t subjectNo(const UploadForm& f) {
     int32_t s = 0;
@@ -121,8 +121,8 @@ uint8_t PaperNumberFromUpload(const UploadForm& f, PaperRecord& paper) {
 }
 
 uint8_t CheckUploadInput(const UploadForm& f) {
-    for (const QString& box : {f.txtcfolderTip, f.cmbsub.toolTip, f.txtpno}) {
-        if (Val(box) > 0) continue;
+    for (const double given : {double(classNo(f)), Val(f.cmbsub.toolTip), Val(f.txtpno)}) {
+        if (given > 0) continue;
         MessageRecord m;
         m.MessageText = QStringLiteral("Enter Data");
         ShowMessage(m);
@@ -171,7 +171,7 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         f.txtpno = QString::number(from);
         f.cmbpno.toolTip = f.txtpno;
         say(QStringLiteral("pno:") + f.cmbpno.toolTip);
-        const int to = std::min(kExamPages, std::max(from, roundToInt32(Val(f.txttopage))));
+        const int to = std::min(kExamPages, std::max(from, f.toPage));
         QString text = kStart + kCrLf;
         const QString end = kEnd + kCrLf;
         int stopped = 0;

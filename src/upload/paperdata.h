@@ -25,7 +25,7 @@ uint8_t CheckUploadInput(const UploadForm& f);
 // Appends the paper's page body and the page end line to text (CR LF after every line). A number
 // cell out of the 0 to 255 range is written as it stands, so the page is always closed.
 int16_t PaperToMarkup(QString& text, const PaperRecord& paper);
-// The exam pages from the chosen from-page to txttopage into the emptied editor, each read into
+// The exam pages from the chosen from-page to toPage (txttopage) into the emptied editor, each read into
 // the paper copy buffer (the exam paper menu's). Stops at a whole page, saying so, before the
 // editor's limit.
 int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer);

@@ -42,7 +42,7 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
 // to be mended and sent again; a list written in part before a failure, no longer the one shown.
 enum SpecialUpload : int16_t { kSpecialWritten = 0, kSpecialRefused = 1, kSpecialPartly = 2 };
 
-// Writes the block of the kind in txtnotesclips (5 to 8) back; a SpecialUpload.
+// Writes the block of the kind in blockKind (txtnotesclips, 5 to 8) back; a SpecialUpload.
 int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit);
 // The same for activity codes (kind 9): written, or refused.
 int16_t UploadActivityCodes(UploadForm& f, int32_t& limit);

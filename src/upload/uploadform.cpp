@@ -16,5 +16,3 @@ UploadForm::UploadForm() {
     cmbtopage.toolTip = QStringLiteral("To Page");
     cmberrpno.toolTip = QStringLiteral("Checked Page-Lesson Numbers");
 }
-
-int16_t UploadForm::kind() const { return int16_t(plat::roundToInt32(plat::Val(txtnotesclips))); }

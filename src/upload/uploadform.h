@@ -66,16 +66,16 @@ public:
     } editorEnd;
 
     // The hidden parameter boxes, at their design texts.
-    QString txtnotesclips = QStringLiteral("1");
-    QString txtqb = QStringLiteral("0");
+    int16_t blockKind = 1;                 // txtnotesclips: the kind of block the editor holds
+    int16_t questionBank = 0;              // txtqb: the question bank item ticked
     QString txtcfolder = QStringLiteral("c00");
-    QString txtcfolderTip;
-    QString txtsubno = QStringLiteral("0");
+    std::optional<int16_t> classItem;      // txtcfolderTip (blank): the class list's item, from 1
+    int16_t subjectNo = 0;                 // txtsubno
     QString txtuno = QStringLiteral("0");
     QString txtpno = QStringLiteral("0");
-    QString txtprevuno = QStringLiteral("0");
-    QString txttopage = QStringLiteral("1");
-    QString txtcnt = QStringLiteral("0");
+    std::optional<int32_t> listedLesson;   // txtprevuno ("0"): the lesson whose pages the number list holds
+    int32_t toPage = 1;                    // txttopage: the last page or entry a block reaches
+    bool closeAsked = false;               // txtcnt: another screen asks the form to close
     // The counters.
     QString txtlno = QStringLiteral("0");
     QString txtchrno = QStringLiteral("0");
@@ -99,7 +99,7 @@ public:
     // Their kind: a page shown from code meanwhile sets the box's kind to notes.
     int16_t checkedKind = 1;
 
-    int16_t kind() const;
+    int16_t kind() const { return blockKind; }
 
     // The window mirrors the model after a change made outside its own controls.
     void touch() { emit changed(); }

@@ -62,7 +62,7 @@ void UploadHandlers::cmbclass_Click() {
             l->enabled = false;
         }
         const int n = f.cmbclass.index + 1;
-        f.txtcfolderTip = QString::number(n);
+        f.classItem = int16_t(n);
         FileInfo fi;
         fi.ItemIndex = int16_t(n);
         if (GetClassFolder(fi) != 0) return 1;
@@ -78,7 +78,7 @@ void UploadHandlers::cmbsub_Click() {
     Trapped(m, "1201:03", trap::message(), [&]() -> int16_t {
         f.cmbpno.clear();
         f.cmbuno.clear();
-        f.txtsubno = f.cmbsub.text();
+        f.subjectNo = int16_t(roundToInt32(Val(f.cmbsub.text())));
         f.cmbsub.toolTip = QString::number(f.cmbsub.index + 1);
         LoadBookLessons(f);
         return 0;
@@ -105,13 +105,13 @@ void UploadHandlers::cmbpno_Click() {
     f.cmberrpno.clear();
     f.cmberrpno.enabled = false;
     f.waitShown = true;
-    const int16_t subject = int16_t(roundToInt32(Val(f.txtsubno)));
+    const int16_t subject = f.subjectNo;
     // A failure here ends the handler without a message; the WAIT boxes stay up.
     MessageRecord m;
     if (Trapped(m, "1201:05", trap::silent(), [&]() -> int16_t {
             if (subject == kTimeTableSubject) {
                 openBlock(QStringLiteral("mnuorv(1)"));
-                f.txtnotesclips = QStringLiteral("10");
+                f.blockKind = 10;
                 DayRecord day;
                 DownloadTimeTable(m_ctx.fileAidTable(), f, day);
                 return 0;
@@ -122,7 +122,7 @@ void UploadHandlers::cmbpno_Click() {
             }
             f.txtuno = f.cmbuno.text();
             f.txtpno = f.cmbpno.text();
-            f.txtnotesclips = QStringLiteral("1");
+            f.blockKind = 1;
             int16_t kind = 1;
             ShowUploadPages(f, kind);
             f.mark(QStringLiteral("mnunotes(1)"), true);
@@ -133,17 +133,17 @@ void UploadHandlers::cmbpno_Click() {
 }
 
 void UploadHandlers::cmbtopage_Click() {
-    f.txttopage = QString::number(f.cmbtopage.index + 1);
-    f.cmbtopage.toolTip = f.txttopage;
+    f.toPage = f.cmbtopage.index + 1;
+    f.cmbtopage.toolTip = QString::number(f.toPage);
 }
 
 void UploadHandlers::mnuqb_Click(int index) {
     for (int i = 0; i <= 23; ++i) f.mark(controlName("mnuqb", i), false);
     f.mark(controlName("mnuqb", index), true);
-    f.txtqb = QString::number(index);
+    f.questionBank = int16_t(index);
 }
 
-bool UploadHandlers::Timer1_Timer() { return roundToInt32(Val(f.txtcnt)) == 1; }
+bool UploadHandlers::Timer1_Timer() { return f.closeAsked; }
 
 void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard,
                                  const QString& failText, const QString& savedText) {
@@ -154,7 +154,7 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
     MessageRecord m;
     m.MessageText = failText;
     Trapped(m, "1202:01", trap::message(), [&]() -> int16_t {
-        f.txtnotesclips = QString::number(kind);
+        f.blockKind = kind;
         f.cmberrpno.enabled = true;
         f.waitShown = true;
         int16_t k = kind;
@@ -169,7 +169,7 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
             break;
         }
         case Action::Check:
-            f.txtnotesclips = QStringLiteral("1");
+            f.blockKind = 1;
             CheckUploadText(f);
             break;
         case Action::ClipNames: {
@@ -280,7 +280,7 @@ bool UploadHandlers::blockOpen(const QString& item, const QString& opening) {
 }
 
 void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
-    f.txtnotesclips = QString::number(kind);
+    f.blockKind = kind;
     int32_t limit = 0;
     const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
     // A refused text stays in the editor, still open, to be mended and uploaded again; a list
@@ -327,7 +327,7 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
     MessageRecord m;
     Trapped(m, kind == skClips ? "1205:11" : "1205:12", trap::message(), [&]() -> int16_t {
         const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
-        f.txtnotesclips = QString::number(kind);
+        f.blockKind = kind;
         if (index == 1) {
             openBlock(open);
             f.setEditor(SpecialStartLine(kind) + kCrLf);
@@ -356,7 +356,7 @@ void UploadHandlers::mnusft5_Click(int index) {
     MessageRecord m;
     Trapped(m, "1204:11", trap::silent(), [&]() -> int16_t {
         if (CheckActivityFile() != 0) return 0;
-        f.txtnotesclips = QString::number(skActivityCodes);
+        f.blockKind = skActivityCodes;
         const QString open = QStringLiteral("mnusft5(1)");
         if (index == 1) {
             openBlock(open);
@@ -374,7 +374,7 @@ void UploadHandlers::mnusft5_Click(int index) {
 void UploadHandlers::mnuorv_Click(int index) {
     MessageRecord m;
     Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
-        f.txtsubno = QString::number(kTimeTableSubject);
+        f.subjectNo = kTimeTableSubject;
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
             say(QStringLiteral("Enter Class"));
             return 0;
@@ -382,7 +382,7 @@ void UploadHandlers::mnuorv_Click(int index) {
         const QString open = QStringLiteral("mnuorv(1)");
         if (index == 1) {
             ClearUploadMenus(f);
-            f.txtnotesclips = QStringLiteral("10");
+            f.blockKind = 10;
             for (UploadList* l : {&f.cmbpno, &f.cmbtopage}) {
                 l->enabled = true;
                 l->clear();
@@ -397,7 +397,7 @@ void UploadHandlers::mnuorv_Click(int index) {
             f.cmbtopage.choose(0);
             f.cmbpno.choose(0);
         } else if (index == 2) {
-            f.txtnotesclips = QStringLiteral("10");
+            f.blockKind = 10;
             if (!takeOpenMark(open)) return 0;
             f.txtmsg = trimBlanks(f.txtmsg);
             if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
@@ -411,7 +411,7 @@ void UploadHandlers::mnuorv_Click(int index) {
 void UploadHandlers::mnuqpa_Click(int index) {
     MessageRecord m;
     Trapped(m, "1207:11", trap::message(), [&]() -> int16_t {
-        f.txtsubno = QString::number(kPaperSubject);
+        f.subjectNo = kPaperSubject;
         f.txtpno = QStringLiteral("1");
         if (CheckUploadInput(f) != 0) return 0;
         const QString open = QStringLiteral("mnuqpa(1)");
@@ -424,7 +424,7 @@ void UploadHandlers::mnuqpa_Click(int index) {
             }
             FillTestNumbers(f);
             f.txtpno = QStringLiteral("1");
-            f.txttopage = QStringLiteral("1");
+            f.toPage = 1;
             f.cmbtopage.choose(0);
             f.cmbpno.choose(0);
         } else if (index == 2 && takeOpenMark(open)) {

@@ -278,7 +278,7 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
 
     // Nothing changed: no file is opened.
     QFile::remove(host(kBook));
-    ClipCounts same{"3", "3", "5"};
+    ClipCounts same{3, 3, 5};
     EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, same), 0);
     EXPECT_FALSE(QFileInfo::exists(host(kBook)));
     addPage(true, 0, 2);
@@ -291,18 +291,18 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
         f.write(1, head.encode());
     }
 
-    ClipCounts counts{"3", "5", "5"};
+    ClipCounts counts{3, 5, 5};
     EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, counts), 0);
     EXPECT_EQ(stored(1).TotalClips, 7);
-    EXPECT_EQ(counts.BookTotal, "7");
-    EXPECT_EQ(counts.Previous, "5");
+    EXPECT_EQ(counts.BookTotal, 7);
+    EXPECT_EQ(counts.Previous, 5);
     // The second save finds nothing new to add.
     EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, counts), 0);
     EXPECT_EQ(stored(1).TotalClips, 7);
 
     // An emptied page count is no number: nothing is written.
     const QByteArray before = fileBytes(kBook);
-    ClipCounts emptied{"5", "", "7"};
+    ClipCounts emptied{5, std::nullopt, 7};
     EXPECT_EQ(UpdateClipTotal({context->fileAidTable(), context->ebooksTable()}, cls, eng, emptied), 1);
     EXPECT_EQ(fileBytes(kBook), before);
 }

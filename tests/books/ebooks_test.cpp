@@ -79,7 +79,7 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 
     choose(b->cmbuno, lesson1);
     EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
     QByteArray recl(12, '\0');
     putI16(recl, 0, 1);
     putI16(recl, 2, 17);
@@ -137,7 +137,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     choose(b->cmbuno, item(1, "Lesson 1", 1));
     b->txtsol[0]->setText("Our Village");
     b->mnusave->trigger();
-    EXPECT_EQ(b->model().txtsavehdg, "0");
+    EXPECT_FALSE(b->model().titleSaveNeeded);
     EXPECT_EQ(getI16(fileBytes(lessonSet() + "\\les01recl.dat"), 2), 11);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat").mid(4, 11), "Our Village");
     // Choosing the lesson again reads it back.
@@ -154,7 +154,7 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     EXPECT_EQ(dialogs->messages(),
               QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored; use "
                                          "Latin letters, digits and keyboard signs. Nothing was saved.")});
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat"), hdg);
 }
@@ -212,8 +212,8 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     // A question on show: its number and its weekly slots.
     b->cmbpno->addItem("3");
     b->cmbpno->setCurrentIndex(0);
-    QStringList slotValues(52, "0");
-    slotValues[6] = "1";
+    QList<bool> slotValues(52, false);
+    slotValues[6] = true;
     context->selection().setTestSlots(TestSlots::Weekly, slotValues);
     b->optwtest->click();  // no question shown yet: only the check box
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
@@ -233,6 +233,6 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     w->chk1[8]->setChecked(true);
     w->mnuclose->trigger();
     processEvents();
-    EXPECT_EQ(b->testSlots(TestSlots::Weekly).mid(6, 3), (QStringList{"1", "1", "0"}));
+    EXPECT_EQ(b->testSlots(TestSlots::Weekly).mid(6, 3), (QList<bool>{true, true, false}));
     EXPECT_TRUE(b->chkasave->isChecked());
 }

@@ -81,17 +81,16 @@ TEST_F(LessonPagesTest, PagesAreReadFromTheBookAskedForWhateverThePagesStore) {
 TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     writeBook("c01", kBook, {{1, "c01"}, {2, ""}, {2, "c02"}});
     EBooksModel model;
-    model.txtsubno = QStringLiteral("1");
-    model.txtcfolder = QStringLiteral("c01");
-    model.txtprevuno = QStringLiteral("0");
+    model.subjectNo = 1;
+    model.classFolder = QStringLiteral("c01");
 
     const auto listed = model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("2"));
     EXPECT_EQ(listed.result, EBooksModel::OpenLesson::Listed);
     EXPECT_EQ(listed.pages, (QList<int32_t>{2, 3}));
-    EXPECT_EQ(model.txtprevuno, "2");
+    EXPECT_EQ(model.listedLesson, 2);
     EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral(" 2 ")).result, EBooksModel::OpenLesson::AlreadyListed);
     EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("9")).result, EBooksModel::OpenLesson::NoSuchLesson);
-    EXPECT_EQ(model.txtprevuno, "2");
+    EXPECT_EQ(model.listedLesson, 2);
 
     // A lesson without pages lists nothing and keeps the listed lesson.
     writeBook("c01", kBook, {{3, "c01"}});
@@ -102,7 +101,7 @@ TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     fourth.LessonNo = 1;
     ASSERT_TRUE(f.write(4, fourth.encode()));
     EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("3")).result, EBooksModel::OpenLesson::NoPages);
-    EXPECT_EQ(model.txtprevuno, "2");
+    EXPECT_EQ(model.listedLesson, 2);
 }
 
 TEST(ShownRowLook, SizesTheFormatDialogsDoNotOfferAreTheDefaults) {
@@ -128,4 +127,29 @@ TEST(ShownRowLook, SizesTheFormatDialogsDoNotOfferAreTheDefaults) {
     EXPECT_TRUE(shown.Italic);
     EXPECT_EQ(shown.ForeColor, 0x000000);
     EXPECT_EQ(shown.BackColor, 0xFFFFFF);
+}
+
+// The model's sentinels were texts ("subno", "c00", "0"): no book named is not subject 0, and no
+// lesson listed yet is not lesson 0.
+TEST_F(LessonPagesTest, NothingNamedOrListedIsNoNumber) {
+    writeBook("c01", kBook, {{1, "c01"}, {1, "c01"}});
+    const QByteArray before = fileBytes(kBook);
+    const DataTables tables{context->fileAidTable(), context->ebooksTable()};
+    EBooksModel model;
+
+    // No book named: nothing is looked for, nothing is listed.
+    EXPECT_EQ(model.openLesson(tables, QStringLiteral("1")).result, EBooksModel::OpenLesson::BookNotFound);
+    EXPECT_EQ(model.listedLesson, std::nullopt);
+
+    model.subjectNo = 1;
+    model.classFolder = QStringLiteral("c01");
+    // Lesson 0 is looked up like any other number: it has no pages.
+    const auto nought = model.openLesson(tables, QStringLiteral("0"));
+    EXPECT_EQ(nought.result, EBooksModel::OpenLesson::NoPages);
+    EXPECT_EQ(model.listedLesson, std::nullopt);
+    const auto first = model.openLesson(tables, QStringLiteral("1"));
+    EXPECT_EQ(first.result, EBooksModel::OpenLesson::Listed);
+    EXPECT_EQ(first.pages, (QList<int32_t>{1, 2}));
+    EXPECT_EQ(model.listedLesson, 1);
+    EXPECT_EQ(fileBytes(kBook), before);
 }

@@ -141,10 +141,17 @@ TEST_F(BookPagesFormTest, TheFormHoldsEveryPageBoxMenuAndTimer) {
     EXPECT_EQ(b->txttoday->text(), "03-06-2024 02:05:09 PM");
     const EBooksModel& m = b->model();
     const std::pair<QString, const char*> values[] = {
-        {m.txtuno, "uno"},   {m.txtprevuno, "0"}, {m.txtsubno, "subno"}, {m.txtcfolder, "c00"}, {m.txtlstindx, "0"},
-        {m.txtstatus, "ACT"}, {m.txttlines, "0"}, {m.txttotdur, "0"},     {m.txtsave, "0"},     {m.txtpno, "0"},
+        {m.txtuno, "uno"}, {m.txtstatus, "ACT"}, {m.txttotdur, "0"}, {m.txtpno, "0"},
     };
     for (const auto& [value, text] : values) EXPECT_EQ(value, text);
+    // No lesson listed, no book named yet.
+    EXPECT_EQ(m.listedLesson, std::nullopt);
+    EXPECT_EQ(m.subjectNo, std::nullopt);
+    EXPECT_EQ(m.classFolder, std::nullopt);
+    EXPECT_EQ(m.listIndex, 0);
+    EXPECT_EQ(m.lineCount, 0);
+    EXPECT_FALSE(m.saveNeeded);
+    EXPECT_FALSE(m.titleSaveNeeded);
     // The working values are no boxes of the form.
     for (const char* name : {"txtlang", "txtuno", "txtpno", "txtcfolder", "txtsubno", "txtsave", "txtfrmno", "txtdrv"})
         EXPECT_EQ(b->findChild<QWidget*>(name), nullptr) << name;
@@ -197,9 +204,9 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(fileBytes(kBook).size(), 0);
     EXPECT_EQ(itemsOf(b->cmbuno).last(), "NewLesson");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->model().txttpages, "0");
-    EXPECT_EQ(b->model().txtcfolder, "c01");
-    EXPECT_EQ(b->model().txtsubno, "1");
+    EXPECT_EQ(b->model().bookPages, 0);
+    EXPECT_EQ(b->model().classFolder, "c01");
+    EXPECT_EQ(b->model().subjectNo, 1);
     EXPECT_TRUE(b->mnuopenu->isEnabled());
 
     writeBook(threePages());
@@ -207,18 +214,18 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     b->mnuopenb->trigger();
     EXPECT_EQ(itemsOf(b->cmbuno), (before + QStringList{"NewLesson", "1", "2"}));  // not emptied
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages"}));
-    EXPECT_EQ(b->model().txttpages, "3");
-    EXPECT_EQ(b->model().txttclips, "6");  // 2 + 1 + 3
-    EXPECT_EQ(b->model().txtprevuno, "0");
+    EXPECT_EQ(b->model().bookPages, 3);
+    EXPECT_EQ(b->model().bookClips, 6);  // 2 + 1 + 3
+    EXPECT_EQ(b->model().listedLesson, std::nullopt);
 
     // Lesson 2: the book chain lists its page.
     choose(b->cmbuno, "2");
     EXPECT_EQ(b->model().txtuno, "2");
     EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "3"}));
-    EXPECT_EQ(b->model().txtprevuno, "2");
+    EXPECT_EQ(b->model().listedLesson, 2);
     choose(b->cmbpno, "3");
     EXPECT_EQ(b->model().txtpno, "3");
-    EXPECT_EQ(b->model().txtlstindx, "2");
+    EXPECT_EQ(b->model().listIndex, 2);
     EXPECT_EQ(b->txt3[0]->toPlainText(), "The Market");
     EXPECT_EQ(b->txt1[1]->text(), "ME");
     EXPECT_EQ(b->txt3[1]->toPlainText(), "stall: a small shop");
@@ -226,8 +233,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(texts(b->txt1, 25, 27), (QStringList{"market.avi", "prices.doc", "prices.xls"}));
     EXPECT_EQ(b->txt1[26]->toolTip(), "C:\\quenbar\\notes\\docs\\c01\\English\\prices.doc");
     EXPECT_EQ(b->clipNumberBox(44)->text(), "44");
-    EXPECT_EQ(b->model().txttpclips, "3");
-    EXPECT_EQ(b->model().txtprevclips, "3");
+    EXPECT_EQ(b->model().pageClips, 3);
+    EXPECT_EQ(b->model().shownPageClips, 3);
     EXPECT_EQ(b->txttpno->text(), "13");
 
     // Lesson 1 and its first page: the title's own leading blanks, the prefix whole.
@@ -244,8 +251,8 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txtdte->text(), "03-06-2024 09:00:00 ");
     EXPECT_EQ(b->model().txtstatus, "ACT");
     EXPECT_EQ(b->model().txttotdur, "2 min               ");
-    EXPECT_EQ(b->model().txttpclips, "2");
-    EXPECT_EQ(b->model().txttclips, "6");
+    EXPECT_EQ(b->model().pageClips, 2);
+    EXPECT_EQ(b->model().bookClips, 6);
     EXPECT_EQ(b->txt1[25]->toolTip(), "C:\\quenbar\\books\\aud\\c01\\English\\c01eng001au1.wav");
     EXPECT_EQ(b->txt1[26]->toolTip(), "c01\\English\\notes1.txt");  // a free kind has no root
     EXPECT_EQ(b->txt1[27]->text(), "");  // the third page's clips are gone
@@ -280,7 +287,7 @@ TEST_F(BookPagesFormTest, ABookOfThreePagesInTwoLessonsOpensBookLessonAndPage) {
     EXPECT_EQ(b->txt0[25]->text(), "");
     EXPECT_EQ(b->txt1[25]->text(), "");
     EXPECT_EQ(b->clipNumberBox(25)->text(), "");
-    EXPECT_EQ(b->model().txttpclips, "");
+    EXPECT_EQ(b->model().pageClips, std::nullopt);
     EXPECT_EQ(b->txtdte->text(), "");
     EXPECT_TRUE(b->cmbsub->isEnabled());
     EXPECT_TRUE(b->cmbpno->isEnabled());
@@ -355,17 +362,17 @@ TEST_F(BookPagesFormTest, TwoSavesKeepTheClipTotal) {
     choose(b->cmbpno, "3");
     // Record 1's stored total (the upload leaves it at 0) moves by the page's change: 3 to 5.
     ASSERT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 0);
-    b->model().txttpclips = "5";
+    b->model().pageClips = 5;
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->model().txttclips, "2");
-    EXPECT_EQ(b->model().txtprevclips, "5");
+    EXPECT_EQ(b->model().bookClips, 2);
+    EXPECT_EQ(b->model().shownPageClips, 5);
     EXPECT_EQ(b->ConfirmPageSave(), 0);
-    EXPECT_EQ(b->model().txttclips, "2");
+    EXPECT_EQ(b->model().bookClips, 2);
     EXPECT_EQ(BookPageRecord::decode(record(kBook, 6000, 1)).TotalClips, 2);
     EXPECT_FALSE(b->mnucancel->isEnabled());
 
     // A page count emptied (as "&Cancel" empties it) is no number: nothing is written.
-    b->model().txttpclips.clear();
+    b->model().pageClips.reset();
     EXPECT_EQ(b->ConfirmPageSave(), 1);
     EXPECT_EQ(popup->shown.last(), "Unable to write on subject File");
     b->cmbpno->clear();
@@ -388,7 +395,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
     b->Timer2_Timer();
     b->mnusave->trigger();
     EXPECT_EQ(fileBytes(titles), stored);
-    EXPECT_EQ(b->model().txtsavehdg, "1");
+    EXPECT_TRUE(b->model().titleSaveNeeded);
 
     // Out of the book chain the same save writes the title.
     choose(b->cmbsub, item(1, "English", 1));
@@ -459,7 +466,7 @@ TEST_F(BookPagesFormTest, OpenLessonListsTheChosenClasssPagesWhateverThePagesSto
         EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"NewPage", "AllPages", "1", "2"}));
         pick(b->cmbpno, "2");
         EXPECT_EQ(b->txt3[0]->toPlainText(), "Our Village, page two");
-        EXPECT_EQ(b->model().txtcfolder, "c01");
+        EXPECT_EQ(b->model().classFolder, "c01");
         EXPECT_FALSE(popup->shown.contains("Lesson No. Not Found"));
         EXPECT_EQ(fileBytes(kBook), book);
         EXPECT_EQ(fileBytes(kOtherClassBook), other);
@@ -594,7 +601,7 @@ TEST_F(BookPagesFormTest, AnotherScreenTakingThePageEmptiesTheFirstThreeRows) {
         EXPECT_EQ(b->txt3[i]->toPlainText(), "") << i;
     }
     EXPECT_EQ(b->txt3[3]->toPlainText(), "near / far");
-    EXPECT_EQ(b->model().txtsave, "0");
+    EXPECT_FALSE(b->model().saveNeeded);
     // Closed, the form leaves nothing on the context.
     Forms::unload(b);
     processEvents();

@@ -178,13 +178,13 @@ TEST_F(QuestionEditorTest, WeeklyTestsHandedBackAreSavedByTheAutoSave) {
     w->mnuclose->trigger();
     processEvents();
     EXPECT_TRUE(b->chkasave->isChecked());
-    EXPECT_EQ(b->model().txtsave, "1");
+    EXPECT_TRUE(b->model().saveNeeded);
     clock->t = clock->t.addSecs(20);
     b->Timer2_Timer();
     const QuestionIndexRecord r = indexRecord(1);
     EXPECT_EQ(r.WeeklySlots[2], 1);
     EXPECT_EQ(r.WeeklySlots.count('\1'), 1);
-    EXPECT_EQ(b->model().txtsave, "0");
+    EXPECT_FALSE(b->model().saveNeeded);
 }
 
 TEST_F(QuestionEditorTest, BackAsksToSaveOnlyAfterAnEdit) {
@@ -347,7 +347,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
         EXPECT_EQ(dialogs->messages(), QStringList{r.refusal}) << r.refusal;
     }
     EXPECT_EQ(viewers.size(), 0);
-    EXPECT_EQ(b->model().txtlstindx, " 6");
+    EXPECT_EQ(b->model().listIndex, 6);
 
     // Documents opens whatever the question names: "pdf" or "PDF" in the PDF window.
     const struct {

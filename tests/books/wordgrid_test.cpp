@@ -102,8 +102,8 @@ protected:
     f1209spk* cell(int16_t kind, const QString& toolTip) {
         f1209spk* w = Forms::show<f1209spk>(*context);
         grid().txt[7] = {QStringLiteral("word"), toolTip};
-        grid().txtmediano = QString::number(kind);
-        grid().txtfrow = QStringLiteral("1");
+        grid().mediaKind = int16_t(kind);
+        grid().filled = true;
         grid().tellChanged();
         return w;
     }

@@ -59,7 +59,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
                 DictWordModel shown;
                 shown.cmbword = "dog";
                 shown.rows[1].txt3 = "dog";
-                shown.txtrecno = "1";
+                shown.recordNo = 1;
                 DictWordRecord r;
                 r.row(1) = "dog";
                 r.SaveFlag = QLatin1String(flag);
@@ -83,7 +83,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         EXPECT_EQ(counts[4], "damaged");
         // The DATA viewer's words of d: no line at all.
         DataViewerModel v;
-        v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "20";
+        v.examples = false, v.nextLetter = 4, v.allLetters = false, v.maxLines = 20;
         ShowWordsPage(v, 4, 1);
         EXPECT_EQ(v.txtmsg, kNoWords);
         EXPECT_EQ(fileBytes(letterFile(u'd')), before);

@@ -48,14 +48,14 @@ protected:
 
 TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheFiles) {
     twelveExamples();
-    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    v.examples = true, v.abbrCode = 1, v.allLetters = true;
     ASSERT_EQ(BuildFirstDataPage(v), 0);
     const QString page1 = lines({"apple : a fruit", "apple : a tree", "apple : a colour", "axe : a tool", "axe : a blade"});
     EXPECT_EQ(v.txtmsg, page1);
     EXPECT_EQ(pageFile(1), u'"' + page1 + QStringLiteral("\"\r\n"));
-    EXPECT_EQ(v.txtnext, "2");   // the page filled inside axe: it goes on at its next row
-    EXPECT_EQ(v.txtnlno, "8");
-    EXPECT_EQ(v.txtnalpno, "1");
+    EXPECT_EQ(v.nextRecord, 2);   // the page filled inside axe: it goes on at its next row
+    EXPECT_EQ(v.nextRow, 8);
+    EXPECT_EQ(v.nextLetter, 1);
 
     NextDataPage(v);
     const QString page2 = lines({"axe : a cut", "ball : a toy", "ball : a dance", "ball : a globe", "cat : a pet"});
@@ -63,13 +63,13 @@ TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheF
     NextDataPage(v);
     const QString page3 = lines({"cat : a lion", "cat : a whip"});
     EXPECT_EQ(v.txtmsg, page3);
-    EXPECT_EQ(v.txtend, "1");
-    EXPECT_EQ(v.txtpno, "3");
-    EXPECT_EQ(v.txttotpnos, "3");
+    EXPECT_TRUE(v.atEnd);
+    EXPECT_EQ(v.pageNo, 3);
+    EXPECT_EQ(v.pagesMade, 3);
 
     NextDataPage(v);
     EXPECT_EQ(popup->shown, QStringList{"Click Up"});
-    EXPECT_EQ(v.txtpno, "3");
+    EXPECT_EQ(v.pageNo, 3);
     EXPECT_EQ(v.txtmsg, page3);
 
     // The letter files gone, the pages made come back from their page files.
@@ -78,7 +78,7 @@ TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheF
     EXPECT_EQ(v.txtmsg, page2);
     PreviousDataPage(v);
     EXPECT_EQ(v.txtmsg, page1);
-    EXPECT_EQ(v.txtpno, "1");
+    EXPECT_EQ(v.pageNo, 1);
     PreviousDataPage(v);
     EXPECT_EQ(popup->shown, (QStringList{"Click Up", "Click Down"}));
     EXPECT_EQ(v.txtmsg, page1);
@@ -86,14 +86,14 @@ TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheF
 
 TEST_F(DataPages, APageSizeChangeDeletesThePagesAndStartsAgain) {
     twelveExamples();
-    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    v.examples = true, v.abbrCode = 1, v.allLetters = true;
     BuildFirstDataPage(v);
     NextDataPage(v);
     ASSERT_TRUE(pageExists(1) && pageExists(2));
-    ChangeDataPageSize(v, "10");
+    ChangeDataPageSize(v, 10);
     EXPECT_EQ(v.txtmsg.count(QStringLiteral("\r\n")), 10);
-    EXPECT_EQ(v.txtpno, "1");
-    EXPECT_EQ(v.txttotpnos, "1");
+    EXPECT_EQ(v.pageNo, 1);
+    EXPECT_EQ(v.pagesMade, 1);
     EXPECT_TRUE(pageExists(1));
     EXPECT_FALSE(pageExists(2));
     NextDataPage(v);
@@ -105,27 +105,27 @@ TEST_F(DataPages, APageSizeChangeDeletesThePagesAndStartsAgain) {
 TEST_F(DataPages, OneLetterStartsAtItsLetterAndAllLettersFrom27) {
     twelveExamples();
     struct Case {
-        const char* nalpno;
-        const char* all;
-        const char* allAfter;
+        int32_t nalpno;
+        bool all;
+        bool allAfter;
         QString first;
     } cases[] = {
-        {"2", "0", "0", lines({"ball : a toy", "ball : a dance", "ball : a globe"})},
-        {"27", "0", "1", lines({"apple : a fruit", "apple : a tree", "apple : a colour", "axe : a tool", "axe : a blade"})},
-        {"4", "0", "0", kNoExamples},
+        {2, false, false, lines({"ball : a toy", "ball : a dance", "ball : a globe"})},
+        {27, false, true, lines({"apple : a fruit", "apple : a tree", "apple : a colour", "axe : a tool", "axe : a blade"})},
+        {4, false, false, kNoExamples},
     };
     for (const Case& c : cases) {
         DataViewerModel m;
-        m.txtfno = "1", m.txtabbr = "1", m.txtnalpno = c.nalpno, m.txtall = c.all;
+        m.examples = true, m.abbrCode = 1, m.nextLetter = c.nalpno, m.allLetters = c.all;
         BuildFirstDataPage(m);
         EXPECT_EQ(m.txtmsg, c.first) << c.nalpno;
-        EXPECT_EQ(m.txtall, c.allAfter) << c.nalpno;
+        EXPECT_EQ(m.allLetters, c.allAfter) << c.nalpno;
     }
 }
 
 TEST_F(DataPages, AFullLastPageIsFollowedByOneEmptyPageThenClickUp) {
     writeWords(u'a', {wordWith("ant", {{4, 2, "one"}, {5, 2, "two"}})});
-    v.txtfno = "1", v.txtabbr = "2", v.txtall = "1", v.txtmaxl = "2";
+    v.examples = true, v.abbrCode = 2, v.allLetters = true, v.maxLines = 2;
     BuildFirstDataPage(v);
     EXPECT_EQ(v.txtmsg, lines({"ant : one", "ant : two"}));
     NextDataPage(v);
@@ -136,7 +136,7 @@ TEST_F(DataPages, AFullLastPageIsFollowedByOneEmptyPageThenClickUp) {
 
 TEST_F(DataPages, APageWithADoubleQuoteIsKeptWhole) {
     writeWords(u'q', {wordWith("quote", {{4, 3, "he said \"hi\" twice"}})});
-    v.txtfno = "1", v.txtabbr = "3", v.txtall = "1";
+    v.examples = true, v.abbrCode = 3, v.allLetters = true;
     BuildFirstDataPage(v);
     const QString page = lines({"quote : he said \"hi\" twice"});
     v.txtmsg.clear();
@@ -146,7 +146,7 @@ TEST_F(DataPages, APageWithADoubleQuoteIsKeptWhole) {
 
 TEST_F(DataPages, AFailedPageMakerCountsNoPage) {
     twelveExamples();
-    v.txtfno = "1", v.txtabbr = "1", v.txtall = "1";
+    v.examples = true, v.abbrCode = 1, v.allLetters = true;
     BuildFirstDataPage(v);
     const QString page1 = v.txtmsg;
     // The next page's letter file cannot be read: a folder stands at its path.
@@ -156,29 +156,29 @@ TEST_F(DataPages, AFailedPageMakerCountsNoPage) {
     makeDirs(letterFile(u'b'));
     NextDataPage(v);
     EXPECT_EQ(v.txtmsg, page1);
-    EXPECT_EQ(v.txtpno, "1");
-    EXPECT_EQ(v.txttotpnos, "1");
+    EXPECT_EQ(v.pageNo, 1);
+    EXPECT_EQ(v.pagesMade, 1);
     EXPECT_FALSE(pageExists(2));
 }
 
 TEST_F(DataPages, WordsOfALetterPageByRecordsAndEndAtTheLastWord) {
     writeWords(u'd', {storedWord("dog", {}, "an animal"), storedWord("door", {}, "a way in"), storedWord("duck", {}, "a bird")});
-    v.txtfno = "2", v.txtnalpno = "4", v.txtall = "0", v.txtmaxl = "2";
+    v.examples = false, v.nextLetter = 4, v.allLetters = false, v.maxLines = 2;
     BuildFirstDataPage(v);
     EXPECT_EQ(v.txtmsg, lines({"dog : an animal", "door : a way in"}));
-    EXPECT_EQ(v.txtnext, "3");
+    EXPECT_EQ(v.nextRecord, 3);
     NextDataPage(v);
     EXPECT_EQ(v.txtmsg, lines({"duck : a bird"}));
-    EXPECT_EQ(v.txtend, "1");
+    EXPECT_TRUE(v.atEnd);
 
     DataViewerModel exact;
-    exact.txtfno = "2", exact.txtnalpno = "4", exact.txtmaxl = "3";
+    exact.examples = false, exact.nextLetter = 4, exact.maxLines = 3;
     BuildFirstDataPage(exact);
-    EXPECT_EQ(exact.txtnext, "0");
-    EXPECT_EQ(exact.txtend, "1");
+    EXPECT_EQ(exact.nextRecord, 0);
+    EXPECT_TRUE(exact.atEnd);
 
     DataViewerModel missing;
-    missing.txtfno = "2", missing.txtnalpno = "5";
+    missing.examples = false, missing.nextLetter = 5;
     BuildFirstDataPage(missing);
     EXPECT_EQ(missing.txtmsg, kNoWords);
     NextDataPage(missing);

@@ -109,7 +109,7 @@ TEST_F(DictForms, AWordIsCreatedFoundEditedAndSaved) {
     dialogs->answer(vbYes);
     search(f);
     ASSERT_EQ(dialogs->messages(), QStringList{"Word not found.Do you want to Save?"});
-    EXPECT_EQ(f->model().txtrecno, "1");
+    EXPECT_EQ(f->model().recordNo, 1);
     EXPECT_EQ(f->txtalp->text(), "A");
     EXPECT_EQ(f->txt3[4]->text(), "?...");
     EXPECT_EQ(wordRecord(u'a', 1).mid(4, 200), padded("apple", 200));
@@ -171,7 +171,7 @@ TEST_F(DictForms, TypeAheadListsMatchesAndKeepsTheTypedText) {
     EXPECT_EQ(f->cmbword->currentText(), "ap");
     for (Qt::Key k : {Qt::Key_Shift, Qt::Key_Space, Qt::Key_1, Qt::Key_Left}) QTest::keyClick(QApplication::focusWidget(), k);
     EXPECT_EQ(f->cmbword->currentText(), "ap 1");
-    EXPECT_EQ(f->model().txttwords, "3");
+    EXPECT_EQ(f->model().wordCount, 3);
 }
 
 TEST_F(DictForms, TypedKeysFillTheListAndUntickAutoSave) {
@@ -257,7 +257,7 @@ TEST_F(DictForms, APickFromTheListSearchesAndLeavingTheBoxDoesNot) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     typeKeys(", crisp");
     EXPECT_EQ(f->txt3[4]->text(), "a fruit, crisp");
-    EXPECT_EQ(f->model().txtrecno, "1");
+    EXPECT_EQ(f->model().recordNo, 1);
 }
 
 TEST_F(DictForms, AWordThatCannotNameAFileIsCreatedAndItsMediaNamesTypedLater) {
@@ -340,7 +340,7 @@ TEST_F(DictForms, RowButtonsOpenExamplesAndMedia) {
     EXPECT_FALSE(f->chkline[23]->isChecked());
     f->model().mnuregi[1] = {"2. Hindi", false, true};
     f->mnuregi[1]->trigger();
-    EXPECT_EQ(f->model().txtlang, "1");
+    EXPECT_EQ(f->model().regionalLanguage, 1);
     f->chkline[21]->click();
     EXPECT_EQ(viewers.last().path, "C:\\quenbar\\1Audios\\Dictionary\\Regional2\\bwords\\ball.wav");
 
@@ -522,11 +522,11 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
     writeWords(u'a', {withMeanings("apple", twelve.mid(0, 12))});
     f1310dsp* d = Forms::show<f1310dsp>();
     EXPECT_EQ(d->windowTitle(), "DATA");
-    EXPECT_EQ(d->model().txtmaxl, "5");
+    EXPECT_EQ(d->model().maxLines, 5);
     EXPECT_TRUE(d->mnulines[1]->isChecked());
-    d->model().txtfno = "1";
-    d->model().txtabbr = "1";
-    d->model().txtall = "1";
+    d->model().examples = true;
+    d->model().abbrCode = 1;
+    d->model().allLetters = true;
     d->model().txttitle = "noun";
     BuildFirstDataPage(d->model());
     QTest::mouseClick(d->picdarrow, Qt::LeftButton);
@@ -568,11 +568,11 @@ TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
     d = Forms::show<f1310dsp>();
-    d->model().txtcnt = "2";
+    d->model().closeAsked = false;
     d->Timer1_Timer();
     processEvents();
     EXPECT_TRUE(Forms::isLoaded<f1310dsp>());
-    d->model().txtcnt = "1";
+    d->model().closeAsked = true;
     d->Timer1_Timer();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());

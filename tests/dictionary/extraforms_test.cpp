@@ -144,7 +144,7 @@ TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
     EXPECT_EQ(dic->txt2[4]->toolTip(), "n");
     EXPECT_EQ(dic->model().rows[4].txt1, "n");
     EXPECT_EQ(dic->model().rows[4].txt0, "1");
-    EXPECT_EQ(dic->model().rows[4].txt0Tip, "1");
+    EXPECT_EQ(dic->model().rows[4].rowFlag, 1);
     EXPECT_EQ(dic->txt3[4]->text(), "Write...");
     EXPECT_TRUE(dic->chkasave->isChecked());
 }
@@ -152,7 +152,7 @@ TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
 TEST_F(DictExtras, AMeaningRowFromTheRightArrowIsFilledAndShown) {
     f0601dic* dic = dictionaryWithWord("apple");
     dic->model().rows[3].txt3 = "noun";
-    for (int i = 4; i <= 6; ++i) dic->model().rows[size_t(i)].txt0Tip = "1";
+    for (int i = 4; i <= 6; ++i) dic->model().rows[size_t(i)].rowFlag = 1;
     clickOn(dic->picrarrow);
     f0607gra* f = abbreviations();
     ASSERT_TRUE(f);
@@ -175,16 +175,16 @@ TEST_F(DictExtras, ExamplesOpenTheDataViewerForAllLettersOrOne) {
     f->mnuex->trigger();
     EXPECT_TRUE(f->cmbpno->isVisible());
     EXPECT_TRUE(f->opt1[60]->isVisible());
-    struct Case { const char* letter; const char* all; const char* start; };
-    for (const Case& c : {Case{"All", "1", nullptr}, Case{"C", "0", "3"}, Case{"C", "0", "3"}}) {
+    struct Case { const char* letter; bool all; const char* start; };
+    for (const Case& c : {Case{"All", true, nullptr}, Case{"C", false, "3"}, Case{"C", false, "3"}}) {
         choose(f->cmbpno, c.letter);
         f->opt1[1]->click();
         f1310dsp* data = Forms::find<f1310dsp>();
         ASSERT_TRUE(data);
         EXPECT_EQ(data->model().txttitle, "noun");
-        EXPECT_EQ(data->model().txtfno, "1");
-        EXPECT_EQ(data->model().txtabbr, "1");
-        EXPECT_EQ(data->model().txtall, c.all);
+        EXPECT_TRUE(data->model().examples);
+        EXPECT_EQ(data->model().abbrCode, 1);
+        EXPECT_EQ(data->model().allLetters, c.all);
         if (c.start) {
             EXPECT_EQ(f->startLetter(), QString(c.start).toInt());
         }
@@ -301,7 +301,7 @@ TEST_F(DictExtras, ALettersOptionListsItsWordsEveryTime) {
         f1310dsp* data = Forms::find<f1310dsp>();
         ASSERT_TRUE(data);
         EXPECT_EQ(data->txttitle->text(), "Bb");
-        EXPECT_EQ(data->model().txtfno, "2");
+        EXPECT_FALSE(data->model().examples);
         EXPECT_TRUE(data->txtmsg->toPlainText().contains("ball"));
         EXPECT_FALSE(f->opt1[2]->isChecked());
         Forms::unload(data);

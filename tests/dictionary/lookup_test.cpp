@@ -221,9 +221,9 @@ TEST_F(WordMediaFill, ThreeLinesFillTheirRows) {
     EXPECT_EQ(grid.txt[41].text, QStringLiteral("aster"));
     EXPECT_TRUE(grid.txt[2].text.isEmpty());
     EXPECT_TRUE(grid.txt[42].text.isEmpty());
-    EXPECT_EQ(grid.txtmediano, QStringLiteral("1"));
-    EXPECT_EQ(grid.txtlfile, QStringLiteral("0"));
-    EXPECT_EQ(grid.txtfrow, QStringLiteral("1"));
+    EXPECT_EQ(grid.mediaKind, 1);
+    EXPECT_EQ(grid.language, 0);
+    EXPECT_TRUE(grid.filled);
 
     // Another kind empties every cell first.
     EXPECT_EQ(ShowWordMedia(grid, {QStringLiteral("aster"), QStringLiteral("line-1")}, 3, 0), 0);
@@ -231,7 +231,7 @@ TEST_F(WordMediaFill, ThreeLinesFillTheirRows) {
     EXPECT_TRUE(grid.txt[21].text.isEmpty() && grid.txt[41].toolTip.isEmpty());
 
     EXPECT_EQ(ShowWordMedia(grid, {QStringLiteral("line-1")}, 1, 0), 0);
-    EXPECT_EQ(grid.txtfrow, QStringLiteral("0"));
+    EXPECT_FALSE(grid.filled);
 }
 
 TEST_F(WordMediaFill, ALongLineWrapsAndAFullGridStops) {
@@ -249,7 +249,7 @@ TEST_F(WordMediaFill, ALongLineWrapsAndAFullGridStops) {
     words << QStringLiteral("line-1");
     ShowWordMedia(grid, words, 4, 0);
     EXPECT_EQ(grid.txt[500].text, QStringLiteral("w500"));
-    EXPECT_EQ(grid.txtfrow, QStringLiteral("1"));
+    EXPECT_TRUE(grid.filled);
 }
 
 // The row look-up the READER's play list makes gives the row the scan's record holds, or fails

@@ -27,7 +27,7 @@ DictWordRecord saveRequest(DictWordModel& form) {
     DictWordRecord r;
     r.row(1) = form.cmbword.trimmed().toLower();
     r.SaveFlag = QStringLiteral("N");
-    r.RecordNo = int32_t(Val(form.txtrecno));
+    r.RecordNo = form.recordNo;
     return r;
 }
 } // namespace
@@ -65,8 +65,8 @@ TEST_F(WordStore, FirstWordOfALetterSavedWithYesHoldsTheNewWordDefaults) {
     EXPECT_EQ(field(file, 6366, 1), QByteArray("N"));
     EXPECT_EQ(field(file, 6367, 4), le32(16777215));
     EXPECT_EQ(field(file, 6371, 4), le32(255));
-    EXPECT_EQ(form.txtrecno, QStringLiteral("1"));
-    EXPECT_EQ(form.txttwords, QStringLiteral("1"));
+    EXPECT_EQ(form.recordNo, 1);
+    EXPECT_EQ(form.wordCount, 1);
     EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
 }
 
@@ -86,8 +86,8 @@ TEST_F(WordStore, AFurtherWordRaisesTheCountOnceItsOwnRecordIsWritten) {
     EXPECT_EQ(field(added, 0, 4), le32(4));
     EXPECT_EQ(field(added, 6357, 4), le32(4));
     EXPECT_EQ(field(added, 4, 200), text("almond", 200));
-    EXPECT_EQ(form.txtrecno, QStringLiteral("4"));
-    EXPECT_EQ(form.txttwords, QStringLiteral("4"));
+    EXPECT_EQ(form.recordNo, 4);
+    EXPECT_EQ(form.wordCount, 4);
 }
 
 TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
@@ -101,7 +101,7 @@ TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
     for (const Case& c : cases) {
         DictWordModel f;
         f.cmbword = QStringLiteral("almond");
-        f.txtrecno = QStringLiteral("0");
+        f.recordNo = 0;
         (c.box == QLatin1String("txt0") ? f.rows[c.row].txt0 : f.rows[c.row].txt3) = c.value;
         DictWordRecord r = saveRequest(f);
         r.SaveFlag = QStringLiteral("Y");
@@ -109,7 +109,7 @@ TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
         EXPECT_EQ(SaveDictWord(f, r), 1) << c.value.toStdString();
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
         EXPECT_EQ(popup->shown, QStringList{c.message});
-        EXPECT_EQ(f.txtrecno, QStringLiteral("0"));
+        EXPECT_EQ(f.recordNo, 0);
     }
 }
 
@@ -117,18 +117,18 @@ TEST_F(WordStore, TypeAheadListsPrefixMatchesInRecordOrderWithDuplicates) {
     writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("Apricot")),
                       storedWord(QStringLiteral("apricot")), storedWord(QStringLiteral("avocado")),
                       storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("ap"))});
-    form.txtlang = QStringLiteral("7");
+    form.regionalLanguage = 7;
     QSignalSpy listed(&form, &DictWordModel::wordListChanged);
     EXPECT_EQ(search(QStringLiteral("Ap"), 1), 0);
     EXPECT_EQ(form.cmbwordList, (QStringList{QStringLiteral("apple"), QStringLiteral("apricot"), QStringLiteral("apple"),
                                              QStringLiteral("ap")}));
     EXPECT_EQ(listed.count(), 1);
-    EXPECT_EQ(form.txttwords, QStringLiteral("6"));
+    EXPECT_EQ(form.wordCount, 6);
     EXPECT_TRUE(dialogs->asked.empty());
     // The search shows the first of two equal headwords; neither look-up touches the language.
     EXPECT_EQ(search(QStringLiteral("apple")), 0);
-    EXPECT_EQ(form.txtrecno, QStringLiteral("1"));
-    EXPECT_EQ(form.txtlang, QStringLiteral("7"));
+    EXPECT_EQ(form.recordNo, 1);
+    EXPECT_EQ(form.regionalLanguage, 7);
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -184,7 +184,7 @@ TEST_F(WordStore, AHeadwordOfAnyCodePageLetterIsStoredInItsOwnLetterFileAndFound
                 dialogs->asked.clear();
                 EXPECT_EQ(LookUpWord(shown, 2, again), 0);
                 EXPECT_TRUE(dialogs->asked.empty());
-                EXPECT_EQ(shown.txtrecno, QStringLiteral("1"));
+                EXPECT_EQ(shown.recordNo, 1);
                 EXPECT_EQ(shown.rows[1].txt3, c.typed.toLower());
                 shown.cmbword = c.again.left(2);
                 EXPECT_EQ(LookUpWord(shown, 1, again), 0);
@@ -218,7 +218,7 @@ TEST_F(WordStore, AHeadwordTheLetterFilesCannotTakeIsRefusedBeforeTheQuestion) {
     }
     // The Save menu's own path says the same reason.
     form.cmbword = QStringLiteral("*star");
-    form.txtrecno = QStringLiteral("0");
+    form.recordNo = 0;
     DictWordRecord r = saveRequest(form);
     popup->shown.clear();
     EXPECT_EQ(SaveDictWord(form, r), 1);
@@ -246,19 +246,19 @@ TEST_F(WordStore, MediaNamesOfALongHeadwordKeepTheirEndings) {
 TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
     const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
     ASSERT_EQ(search(QStringLiteral("apricot")), 0);
-    ASSERT_EQ(form.txtrecno, QStringLiteral("2"));
+    ASSERT_EQ(form.recordNo, 2);
 
     // Another word typed over the one shown, or typed without a search: refused.
-    struct Case { QString typed; QString recno; QString message; };
+    struct Case { QString typed; int32_t recno; QString message; };
     const Case refused[] = {
-        {QStringLiteral("Avocado"), QStringLiteral("2"), QStringLiteral("Can Not Copy: record 2 holds the word apricot, not avocado")},
-        {QStringLiteral("apple"), QStringLiteral("2"), QStringLiteral("Can Not Copy: record 2 holds the word apricot, not apple")},
-        {QStringLiteral("apricot"), QStringLiteral("0"), QStringLiteral("Can Not Copy: search for apricot before saving it")},
-        {QStringLiteral("apricot"), QStringLiteral("9"), QStringLiteral("Can Not Copy: search for apricot before saving it")},
+        {QStringLiteral("Avocado"), 2, QStringLiteral("Can Not Copy: record 2 holds the word apricot, not avocado")},
+        {QStringLiteral("apple"), 2, QStringLiteral("Can Not Copy: record 2 holds the word apricot, not apple")},
+        {QStringLiteral("apricot"), 0, QStringLiteral("Can Not Copy: search for apricot before saving it")},
+        {QStringLiteral("apricot"), 9, QStringLiteral("Can Not Copy: search for apricot before saving it")},
     };
     for (const Case& c : refused) {
         form.cmbword = c.typed;
-        form.txtrecno = c.recno;
+        form.recordNo = c.recno;
         DictWordRecord r = saveRequest(form);
         popup->shown.clear();
         EXPECT_EQ(SaveDictWord(form, r), 1) << c.typed.toStdString();
@@ -267,7 +267,7 @@ TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
     }
 
     form.cmbword = QStringLiteral("apricot");
-    form.txtrecno = QStringLiteral("2");
+    form.recordNo = 2;
     form.rows[4].txt3 = QStringLiteral("a stone fruit");
     DictWordRecord r = saveRequest(form);
     EXPECT_EQ(SaveDictWord(form, r), 0);
@@ -280,7 +280,7 @@ TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
 TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingIsWritten) {
     const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
     ASSERT_EQ(search(QStringLiteral("apple")), 0);
-    const QString recno = form.txtrecno;
+    const int32_t recno = form.recordNo;
     struct Case { int row; QString DictRowBoxes::*box; QString shown; };
     const Case cases[] = {
         {4, &DictRowBoxes::txt3, QStringLiteral("Meaning row 1")},
@@ -294,7 +294,7 @@ TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingI
     for (const Case& c : cases) {
         DictWordModel shown;
         shown.cmbword = form.cmbword;
-        shown.txtrecno = recno;
+        shown.recordNo = recno;
         shown.rows[c.row].*c.box = QStringLiteral("सेब");
         DictWordRecord r = saveRequest(shown);
         dialogs->asked.clear();
@@ -303,7 +303,7 @@ TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingI
                   QStringList{c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored; use Latin letters, "
                                                        "digits and keyboard signs. Nothing was saved.")});
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
-        EXPECT_EQ(shown.txtrecno, recno);
+        EXPECT_EQ(shown.recordNo, recno);
     }
 }
 
@@ -361,14 +361,14 @@ TEST_F(WordStore, WordCountOfALetter) {
 }
 
 TEST_F(WordStore, FormToRecordTakesTheBoxes) {
-    form.txtrecno = QStringLiteral("3");
+    form.recordNo = 3;
     form.rows[1].txt3 = QStringLiteral("Apple");
     form.txtpicno[1] = QStringLiteral(" p01");
     form.txtpicno[2] = QStringLiteral("p02 ");
     form.rows[21].txt3Tip = QStringLiteral("2.5      :      10");
     form.rows[22].txt3Tip = QString();
     form.rows[4].txt0 = QStringLiteral("17");
-    form.rows[4].txt0Tip = QStringLiteral("1");
+    form.rows[4].rowFlag = 1;
     form.rows[4].txt1 = QStringLiteral(" n ");
     form.mnuregi[2] = {QStringLiteral(" 2.Telugu "), true, true};
     DictWordRecord r;
@@ -387,6 +387,19 @@ TEST_F(WordStore, FormToRecordTakesTheBoxes) {
     EXPECT_EQ(trimField(r.RegionalCaption[1]), QStringLiteral("2.Telugu"));
     EXPECT_EQ(r.RegionalChecked[1], 1);
     EXPECT_EQ(r.RegionalVisible[1], -1);
+}
+
+// The row flag is a number in the file, not a tick: whatever a record holds goes back as it was.
+TEST_F(WordStore, RowFlagsGoBackAsTheRecordHoldsThem) {
+    DictWordRecord stored = storedWord(QStringLiteral("apple"), {});
+    const int16_t flags[] = {0, 1, 2, -1, 32767, -32768};
+    for (size_t k = 0; k < std::size(flags); ++k) stored.RowFlag[3 + k] = flags[k];
+    ASSERT_EQ(DictRecordToForm(form, stored), 0);
+    for (size_t k = 0; k < std::size(flags); ++k) EXPECT_EQ(form.rows[4 + k].rowFlag, flags[k]) << k;
+    DictWordRecord written = stored;
+    ASSERT_EQ(DictFormToRecord(form, written), 0);
+    EXPECT_EQ(written.RowFlag, stored.RowFlag);
+    EXPECT_FALSE(form.hasUnsavedEdits());
 }
 
 TEST_F(WordStore, RecordToFormTicksTheMediaRowsThatHoldNames) {
@@ -409,14 +422,14 @@ TEST_F(WordStore, CompactMeaningLinesMovesTheKeptRowsUp) {
     for (int i = 4; i <= 7; ++i) {
         DictRowBoxes& b = form.rows[i];
         b.txt0 = QString::number(i * 10);
-        b.txt0Tip = QStringLiteral("1");
+        b.rowFlag = 1;
         b.txt1 = QStringLiteral("l%1").arg(i);
         b.txt1Visible = true;
         b.txt2 = QStringLiteral("caption %1").arg(i);
         b.txt2Tip = QStringLiteral("c%1").arg(i);
         b.txt3 = QStringLiteral("meaning %1").arg(i);
     }
-    form.rows[5].txt0Tip = QStringLiteral("0");
+    form.rows[5].rowFlag = 0;
     ASSERT_EQ(CompactMeaningLines(form, 5), 0);
     const int old[] = {4, 6, 7};
     for (int j = 0; j < 3; ++j) {
@@ -424,16 +437,16 @@ TEST_F(WordStore, CompactMeaningLinesMovesTheKeptRowsUp) {
         EXPECT_EQ(b.txt3, QStringLiteral("meaning %1").arg(old[j]));
         EXPECT_EQ(b.txt2, QStringLiteral("caption %1").arg(old[j]));
         EXPECT_EQ(b.txt0, QString::number(old[j] * 10));
-        EXPECT_EQ(b.txt0Tip, QStringLiteral("1"));
+        EXPECT_EQ(b.rowFlag, 1);
         EXPECT_TRUE(b.txt3Visible && b.txt2Visible && b.chklineVisible && b.opt1Visible);
         EXPECT_FALSE(b.txt1Visible);
     }
-    EXPECT_EQ(form.rows[7].txt0Tip, QStringLiteral("0"));
+    EXPECT_EQ(form.rows[7].rowFlag, 0);
     EXPECT_FALSE(form.rows[7].txt3Visible);
     EXPECT_EQ(form.rows[3].txt3, QStringLiteral("caption 4"));
     EXPECT_EQ(form.rows[3].txt3Tip, QStringLiteral("c4"));
 
-    for (int i = 4; i <= 20; ++i) form.rows[i].txt0Tip = QStringLiteral("0");
+    for (int i = 4; i <= 20; ++i) form.rows[i].rowFlag = 0;
     ASSERT_EQ(CompactMeaningLines(form, 4), 0);
     for (int i = 4; i <= 20; ++i) EXPECT_FALSE(form.rows[i].txt3Visible || form.rows[i].txt2Visible) << i;
     EXPECT_TRUE(form.rows[3].txt3.isEmpty());
@@ -484,7 +497,7 @@ TEST_F(WordStore, EverythingASaveWritesIsAnEditAndNothingElseIs) {
         {"part of speech", [](DictWordModel& f) { f.rows[3].txt3 = QStringLiteral("verb"); }, true},
         {"caption", [](DictWordModel& f) { f.rows[5].txt2 = QStringLiteral("verb"); }, true},
         {"label", [](DictWordModel& f) { f.rows[5].txt1 = QStringLiteral("v"); }, true},
-        {"row flag", [](DictWordModel& f) { f.rows[5].txt0Tip = QStringLiteral("1"); }, true},
+        {"row flag", [](DictWordModel& f) { f.rows[5].rowFlag = 1; }, true},
         {"abbreviation code", [](DictWordModel& f) { f.rows[5].txt0 = QStringLiteral("4"); }, true},
         {"media name", [](DictWordModel& f) { f.rows[23].txt3 = QStringLiteral("red.jpg"); }, true},
         {"play minutes", [](DictWordModel& f) { f.rows[21].txt3Tip = QStringLiteral("5      :      3"); }, true},

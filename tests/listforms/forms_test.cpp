@@ -439,7 +439,7 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     dialogs->answer(vbOK);
     dialogs->answer(vbYes);
     f1217wte* f = Forms::show<f1217wte>(*context);
-    books->slotLists[int(TestSlots::Weekly)] = QStringList(60, "1");
+    books->slotLists[int(TestSlots::Weekly)] = QList<bool>(60, true);
     row(f, 2)->setChecked(true);
     action(f, "mnulist")->trigger();
     EXPECT_TRUE(shown(box(f, 2)));
@@ -448,8 +448,8 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     EXPECT_EQ(getI16(record(weeklyList(), 100, 3), 48), 0);
     action(f, "mnuclose")->trigger();
     processEvents();
-    QStringList expected(52, "0");
-    expected[1] = "1";
+    QList<bool> expected(52, false);
+    expected[1] = true;
     EXPECT_EQ(books->slotLists[int(TestSlots::Weekly)], expected);
     EXPECT_TRUE(books->autoSave);
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
@@ -465,8 +465,8 @@ TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
     row(f, 5)->setChecked(true);
     action(f, "mnulist")->trigger();
     action(f, "mnusavelist")->trigger();
-    QStringList expected(52, "0");
-    expected[4] = "1";
+    QList<bool> expected(52, false);
+    expected[4] = true;
     EXPECT_EQ(books->slotLists[int(TestSlots::Exam)], expected);
     EXPECT_FALSE(books->autoSave);
     EXPECT_TRUE(Forms::isLoaded<f1216exm>());

@@ -18,8 +18,8 @@ protected:
         f1209spk* w = Forms::show<f1209spk>(*context);
         WordMediaGrid& grid = wordMediaGrid(*context);
         grid.txt[7] = {QStringLiteral("word"), path};
-        grid.txtmediano = QString::number(kind);
-        grid.txtfrow = QStringLiteral("1");
+        grid.mediaKind = int16_t(kind);
+        grid.filled = true;
         grid.tellChanged();
         QTest::mouseClick(w->txt[7], Qt::LeftButton);
     }

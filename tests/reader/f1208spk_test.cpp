@@ -259,7 +259,7 @@ TEST_F(ReaderForm, TheLanguageItemsOpenTheLanguagesMenuAndFollowTheChoice) {
     EXPECT_TRUE(w->mnuregi->isChecked());
     trigger(w->mnuwords);
     EXPECT_EQ(w->txtlfile, "3");
-    EXPECT_EQ(wordMediaGrid(*context).txtlfile, "3");
+    EXPECT_EQ(wordMediaGrid(*context).language, 3);
 
     trigger(w->mnuregi);  // a chosen language toggles between it and English
     EXPECT_FALSE(w->mnuregi->isChecked());

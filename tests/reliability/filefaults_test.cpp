@@ -1001,7 +1001,7 @@ TEST_F(FileFaultsTest, ASymbolsListOfAFileWhoseCountItCannotHoldListsWhatItHolds
         UploadForm form;
         EXPECT_EQ(ListSymbols(form), 0);
         EXPECT_EQ(form.txtmsg.toStdString(), "01.-sign 01#\r\n02.-sign 02#\r\n03.-sign 03#\r\n");
-        EXPECT_EQ(form.txttopage, "3");
+        EXPECT_EQ(form.toPage, 3);
         EXPECT_EQ(dialogs->messages().mid(m_boxes),
                   QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kSymbols).arg(total)});
         EXPECT_EQ(fileBytes(kSymbols), all);

@@ -51,7 +51,7 @@ public:
     ~FakeBooks();
 
     FakeBox cls, sub, uno, menu, pno;
-    QMap<int, QStringList> slotLists;
+    QMap<int, QList<bool>> slotLists;
     bool autoSave = false;
 
 private:

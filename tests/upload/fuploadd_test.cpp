@@ -37,7 +37,7 @@ TEST_F(UploadWindowTest, AFreshWindowListsTheClassesAndWaitsForAChoice) {
     trigger(w, "mnuqb(19)");
     EXPECT_FALSE(w->items.value("mnuqb(0)")->isChecked());
     EXPECT_TRUE(w->items.value("mnuqb(19)")->isChecked());
-    EXPECT_EQ(w->model().txtqb, "19");
+    EXPECT_EQ(w->model().questionBank, 19);
 }
 
 TEST_F(UploadWindowTest, ChoosingAClassFillsTheSubjectsAndMakeClipFilesListsTwentySlots) {
@@ -45,7 +45,7 @@ TEST_F(UploadWindowTest, ChoosingAClassFillsTheSubjectsAndMakeClipFilesListsTwen
     fuploadd* w = open();
     choose(w->cmbclass, "Class 7        ");
     EXPECT_EQ(w->model().txtcfolder, "c02");
-    EXPECT_EQ(w->model().txtcfolderTip, "7");
+    EXPECT_EQ(w->model().classItem, 7);
     ASSERT_TRUE(w->cmbsub->isEnabled());
     EXPECT_EQ(itemsOf(w->cmbsub).first(), "01. English    ");
     choose(w->cmbsub, "01. English    ");
@@ -112,7 +112,7 @@ TEST_F(UploadWindowTest, TheSelfUnloadWaitsForItsRequest) {
     fuploadd* w = open();
     w->Timer1_Timer();
     EXPECT_TRUE(plat::Forms::isLoaded<fuploadd>());
-    w->model().txtcnt = "1";
+    w->model().closeAsked = true;
     w->Timer1_Timer();
     processEvents();
     EXPECT_FALSE(plat::Forms::isLoaded<fuploadd>());

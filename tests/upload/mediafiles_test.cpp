@@ -25,7 +25,7 @@ TEST_F(MediaFilesTest, ANewClipsFileIsMadeWithItsFirstEntryAndComesBackUnchanged
     EXPECT_EQ(UploadLines(form->txtmsg),
               QStringList({"#Start#", "/---Common Clips (Max.74 Characters)---/", "01XX New File#",
                            "02XX newclip(s).XXX#", "#End#"}));
-    EXPECT_EQ(form->txttopage, "1");
+    EXPECT_EQ(form->toPage, 1);
     const QByteArray made = fileBytes(kClipsFile);
     ASSERT_EQ(made.size(), 100);
     const MediaIndexRecord first = entry(kClipsFile, 1);

@@ -66,8 +66,8 @@ TEST_F(PageTextTest, KindsShowTheirLinesAndTheFilterKeepsTheFrame) {
                  {1, 19, 5}, {2, 19, 25}, {4, 19, 27}, {2, 22, 6}, {3, 4, 4}};
     for (const auto& c : cases) {
         form->txtmsg.clear();
-        form->txtnotesclips = QString::number(c.kind);
-        form->txtqb = QString::number(c.qb);
+        form->blockKind = int16_t(c.kind);
+        form->questionBank = int16_t(c.qb);
         ASSERT_EQ(ShowPageText(*form, p), 0);
         const QStringList lines = UploadLines(form->txtmsg);
         EXPECT_EQ(lines.size(), c.lines) << c.kind << " " << c.qb;
@@ -75,8 +75,8 @@ TEST_F(PageTextTest, KindsShowTheirLinesAndTheFilterKeepsTheFrame) {
         EXPECT_TRUE(lines.at(1).endsWith("/007/03/READ/" + trimBlanks(p.Title))) << lines.at(1).toStdString();
     }
     form->txtmsg.clear();
-    form->txtnotesclips = "4";
-    form->txtqb = "19";
+    form->blockKind = 4;
+    form->questionBank = 19;
     ShowPageText(*form, p);
     const QStringList lines = UploadLines(form->txtmsg);
     EXPECT_EQ(lines.at(1), "01XX0007/007/03/READ/" + trimBlanks(p.Title));
@@ -86,7 +86,7 @@ TEST_F(PageTextTest, KindsShowTheirLinesAndTheFilterKeepsTheFrame) {
 }
 
 TEST_F(PageTextTest, LineNumbersGoOnAndComeOffAKindFourPage) {
-    form->txtnotesclips = "4";
+    form->blockKind = 4;
     ShowPageText(*form, fullPage(2, 1));
     ShowPageText(*form, fullPage(3, 1));
     const QString shown = form->txtmsg;

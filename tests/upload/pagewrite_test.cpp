@@ -254,8 +254,8 @@ TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
         for (const bool empty : {true, false}) {
             SCOPED_TRACE(QStringLiteral("kind %1%2").arg(kind).arg(empty ? ", empty book" : "").toStdString());
             // Each page's text as the editor shows it; every third has no clip lines of its own.
-            form->txtnotesclips = QString::number(kind);
-            form->txtqb = "0";
+            form->blockKind = int16_t(kind);
+            form->questionBank = 0;
             QStringList texts;
             for (int p = 1; p <= kPages; ++p) {
                 BookPageRecord page = fullPage(p, 1);
@@ -278,7 +278,7 @@ TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
                 form->cmbpno.items = {"NewPage(s)"};
                 form->cmbpno.index = 0;
                 form->txtuno = "1";
-                form->txtnotesclips = QString::number(kind);
+                form->blockKind = int16_t(kind);
                 dialogs->asked.clear();
             };
 
@@ -294,7 +294,7 @@ TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
             start();
             for (const QString& text : texts) {
                 // As the upload menu of the kind sets them for each upload.
-                form->txtnotesclips = QString::number(kind);
+                form->blockKind = int16_t(kind);
                 form->txtpno = "NewPage(s)";
                 form->txtuno = "1";
                 form->txtmsg = text;

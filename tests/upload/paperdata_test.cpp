@@ -103,7 +103,7 @@ TEST_F(PaperUploadTest, TheExamPagesNameTheirPapersByTheNumberRule) {
         {51, "51. Check List"}};
     for (const auto& [n, name] : names) EXPECT_EQ(pages.at(n - 1), name);
     EXPECT_TRUE(w->items.value("mnuqpa(1)")->isChecked());
-    EXPECT_EQ(w->model().txtsubno, "16");
+    EXPECT_EQ(w->model().subjectNo, 16);
     EXPECT_EQ(w->model().kind(), 1);  // papers set no kind of their own
 
     // A range: from page 3 to page 5, three pages; the from-page is the page afterwards.

@@ -122,6 +122,6 @@ TEST_F(TimeTableUploadTest, NoClassNoDays) {
     form->cmbclass.index = -1;
     handlers->mnuorv_Click(1);
     EXPECT_EQ(dialogs->messages(), QStringList({"Enter Class"}));
-    EXPECT_EQ(form->txtsubno, "15");
+    EXPECT_EQ(form->subjectNo, 15);
     EXPECT_EQ(form->cmbpno.count(), 0);
 }
