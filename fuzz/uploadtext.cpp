@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #if KV_FUZZ_UPLOAD == KV_PAGE_TEXT
     fuzz::ownDrives();  // messages are logged there
     UploadForm f;
-    f.txtnotesclips = QString::number(kind % 5);
+    f.blockKind = int16_t(kind % 5);
     f.cmbuno.items = {QStringLiteral("1")};
     f.cmbuno.index = 0;
     f.cmbpno.items = {kind >= 5 ? QStringLiteral("NewPage(s)") : QStringLiteral("1")};

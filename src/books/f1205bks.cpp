@@ -166,8 +166,8 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
         {cmbuno, [this] { m_model.bookMode && !isAddRemove(cmbuno->currentText()) ? PromptNewLesson() : cmbuno_Click(); }},
         {cmbmenu, [this] { cmbmenu_Click(); }},
         {cmbpno, [this] { m_model.bookMode ? ChooseBookPage() : cmbpno_Click(); }}};
-    for (const auto& [box, handler] : chain) {
-        connect(box, &QComboBox::activated, this, [this, box, handler] {
+    for (const auto& link : chain) {
+        connect(link.first, &QComboBox::activated, this, [this, box = link.first, handler = link.second] {
             if (leaveQuestionFor(box)) handler();
             rememberChoices();
         });
