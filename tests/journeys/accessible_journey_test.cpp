@@ -54,7 +54,7 @@ protected:
 TEST_F(AccessibleJourney, TheHomeScreenAndTwoApplicationsAreShowingUnderTheirTitles) {
     ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     expectEveryWindowShowing("home");
     // The start screen stays open under HOME, out of sight.
     for (QMdiSubWindow* sub : activeWindow()->window()->findChildren<QMdiSubWindow*>())

@@ -54,7 +54,7 @@ protected:
     QWidget* openDictionary() {
         EXPECT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
         menu(QStringLiteral("&Menu|&Start"));
-        EXPECT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+        EXPECT_NE(passSplash(), nullptr);
         click(QStringLiteral("DICTIONARY"));
         return bringToFront(QStringLiteral("E-DICTIONARY"));
     }

@@ -72,7 +72,7 @@ TEST_F(EBooksJourney, AQuestionStoredDeletedAndTakenBack) {
     EXPECT_EQ(getI32(before, 66), 9 + question.size() + answer.size() + 19);
     EXPECT_EQ(before.mid(238, 15), "NotStudied     ");
     EXPECT_EQ(getI16(before, 268), 1);
-    EXPECT_EQ(before.mid(272, 22), "11-02-2025 09:30:05 AM");
+    EXPECT_EQ(before.mid(272, 22), "11-02-2025 09:30:07 AM");  // the splash's two seconds later
     const QByteArray body = fileBytes(text(1));
     ASSERT_EQ(body.size(), 9 + question.size() + answer.size() + 19);
     EXPECT_EQ(body.mid(17, question.size()), question.toLatin1());

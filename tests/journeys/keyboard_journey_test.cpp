@@ -68,7 +68,7 @@ protected:
 
 TEST_F(KeyboardJourney, AClassIsAddedFromHomeToEBooksByKeysAlone) {
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("E-BOOKS"))) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     QWidget* books = waitForWindow(QStringLiteral("E-BOOKS"));
@@ -93,7 +93,7 @@ TEST_F(KeyboardJourney, AClassIsAddedFromHomeToEBooksByKeysAlone) {
 
 TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("E-BOOKS")));
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
@@ -119,7 +119,7 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
 
 TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
     press(Qt::Key_Return);
     QWidget* dictionary = waitForWindow(QStringLiteral("E-DICTIONARY"));

@@ -38,7 +38,7 @@ TEST_F(PasswordJourney, APasswordSetInTheUtilityIsAskedForAndAccepted) {
     // The next start asks for it: a wrong one is refused, the right one opens the home screen.
     menu(QStringLiteral("&File|&Back"));
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("PASSWORD"), 8000), nullptr);
+    ASSERT_NE(passSplash(QStringLiteral("PASSWORD")), nullptr);
     type(QStringLiteral("class-room9"));
     press(Qt::Key_Return);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Invalid Password, try again."));

@@ -63,7 +63,7 @@ TEST_F(PipesJourney, APipeWhereTheDictionarysLetterFileShouldBeIsToldAndTheWindo
     ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0644), 0);
     ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     click(QStringLiteral("DICTIONARY"));
     QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);

@@ -9,7 +9,7 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
     at(8, 40);
     ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
     menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_NE(passSplash(), nullptr);
     click(QStringLiteral("TIMED TEACHING"));
     ASSERT_NE(bringToFront(QStringLiteral("TAVRIN")), nullptr);
 

@@ -66,6 +66,7 @@ public:
     using JourneyTest::click;
     using JourneyTest::menu;
     using JourneyTest::openFromHome;
+    using JourneyTest::passSplash;
     using JourneyTest::press;
     using JourneyTest::type;
     using JourneyTest::waitForWindow;
@@ -349,7 +350,7 @@ const QString S(const char* s) { return QString::fromLatin1(s); }
 void home(WindowTable& u) {
     u.bringToFront(S("WELCOME"));
     u.menu(S("&Menu|&Start"));
-    u.waitForWindow(S("HOME"), 8000);
+    u.passSplash();
 }
 void dictionary(WindowTable& u) { u.openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
 void books(WindowTable& u) { u.openFromHome(S("E-BOOKS"), S("E-BOOKS")); }

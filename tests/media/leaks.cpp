@@ -1,7 +1,10 @@
 // Qt's PDF module, the scroller its view grabs, and GLib, the sound server and GStreamer set up for
-// the video widget keep memory to the end of the process; that is theirs, not ours. Full stacks,
-// so that only allocations made inside those libraries are let go.
-extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0"; }
+// the video widget keep memory to the end of the process; that is theirs, not ours. Stacks taken
+// by the unwinder that reads those libraries' tables (they keep no frame pointers), so that only
+// allocations made inside them are let go. Eight frames reach the library in every case above and
+// cost a third of thirty: each allocation pays for its frames, and a window test makes millions.
+// Raise malloc_context_size in ASAN_OPTIONS to see a longer stack when chasing a leak.
+extern "C" const char* __asan_default_options() { return "fast_unwind_on_malloc=0:malloc_context_size=8"; }
 extern "C" const char* __lsan_default_suppressions() {
     return "leak:libQt6Pdf.so\n"
            "leak:QScroller::grabGesture\n"

@@ -372,9 +372,14 @@ QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title)
         return nullptr;
     }
     menu(QStringLiteral("&Menu|&Start"));
-    if (!waitForWindow(QStringLiteral("HOME"), 8000)) return nullptr;
+    if (!passSplash()) return nullptr;
     click(picture);
     return waitForWindow(title);
+}
+
+QWidget* JourneyTest::passSplash(const QString& next) {
+    letTimePass(2);
+    return waitForWindow(next);
 }
 
 QWidget* JourneyTest::bringToFront(const QString& title) {

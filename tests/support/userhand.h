@@ -56,6 +56,9 @@ protected:
     // Brings the top-level window holding this titled window to the front with the keyboard,
     // as a click on its frame does; the window, or a failed test.
     QWidget* bringToFront(const QString& title);
+    // After Menu > Start: the loading splash's two seconds pass on the test clock, then the
+    // window it leads to (HOME, or PASSWORD when protection is on); the window, or a failed test.
+    QWidget* passSplash(const QString& next = QStringLiteral("HOME"));
     // From the start screen as a user goes: Menu, Start, the HOME screen, a click on the
     // application's picture; the application's window, or none (the failure already reported).
     QWidget* openFromHome(const QString& picture, const QString& title);
