@@ -605,14 +605,13 @@ void f0904mnu::txtord_Click(int n) {
 void f0904mnu::mnucnp_Click(int index) {
     Trapped("904:001", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
-            if (StorePaper(m_grid, PaperBuffer(m_ctx)) != 0) return 0;
+            if (CopyPaper(m_grid, PaperBuffer(m_ctx), m_copiedHeadings) != 0) return 0;
             mnucnp[1]->setEnabled(false);
             mnucnp[2]->setEnabled(true);
         } else if (index == 2) {
             if (mnucnp[1]->isEnabled()) return 0;
             if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
-            ClearPaperGrid(m_grid);
-            if (ShowPaper(m_ctx.fileList(), m_grid, chain(), PaperBuffer(m_ctx)) != 0) return 0;
+            if (PastePaper(m_ctx.fileList(), m_grid, chain(), PaperBuffer(m_ctx), m_copiedHeadings) != 0) return 0;
             mnucnp[2]->setEnabled(false);
             mnucnp[1]->setEnabled(true);
         }
