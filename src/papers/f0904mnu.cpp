@@ -479,6 +479,16 @@ void f0904mnu::cmbeno_Click() {
         GetPaperSelection(s, paper, chain());
         m_shown = std::make_unique<FrozenChain>(&chain());
         m_savedTexts.reset();
+        // Nothing of the last exam's picks carries over: a question is placed only once the
+        // user has picked its lesson, menu and number for this exam.
+        {
+            const QSignalBlocker quiet(cmbuno);
+            cmbuno->setCurrentIndex(-1);
+        }
+        for (QComboBox* c : {cmbmenu, cmbpno}) {
+            c->clear();
+            c->setEnabled(false);
+        }
         ClearPaperGrid(m_grid);
         // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
         if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;

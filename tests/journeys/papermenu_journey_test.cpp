@@ -131,3 +131,33 @@ TEST_F(PaperMenuJourney, APastedExamKeepsItsOwnNameAndTakesTheCopiedHeadings) {
     EXPECT_TRUE(readText(question, QStringLiteral("Question Paper Title")).startsWith(QStringLiteral("Unit Test 2:")))
         << readText(question, QStringLiteral("Question Paper Title")).toStdString();
 }
+
+// After questions were placed into Unit Test 1 and saved, choosing Unit Test 2 leaves nothing
+// picked: a pick in Questions places nothing until its lesson and menu are picked again.
+TEST_F(PaperMenuJourney, ChoosingAnotherExamStartsItWithNothingPicked) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString first = paperFile(QStringLiteral("wte01.dat"));
+    const QByteArray firstBytes = bytesOf(first);
+
+    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 2"));
+    const QString second = paperFile(QStringLiteral("wte02.dat"));
+    ASSERT_FALSE(second.isEmpty());
+    const QByteArray secondBytes = bytesOf(second);
+    for (const char* box : {"Lessons", "Menu", "Questions"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(readText(papers, QLatin1String(box)), QString());
+    }
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("AV"));
+
+    // Picked again for this exam, a question is placed.
+    placeQuestion(QStringLiteral("2"));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("2"));
+
+    // Left without saving: neither exam's file changed.
+    willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+    EXPECT_EQ(bytesOf(first), firstBytes);
+    EXPECT_EQ(bytesOf(second), secondBytes);
+}
