@@ -161,3 +161,75 @@ TEST_F(PaperMenuJourney, ChoosingAnotherExamStartsItWithNothingPicked) {
     EXPECT_EQ(bytesOf(first), firstBytes);
     EXPECT_EQ(bytesOf(second), secondBytes);
 }
+
+// A paper printed into a PDF file is proposed under its exam's name in its exam's folder; a
+// file already there is replaced only when the user says so, and "No.of Copies Printed" comes
+// only once the file is in place.
+TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked) {
+    PrinterScope printers(std::make_shared<plat::DialogPrinter>());
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
+    const QString folder = QStringLiteral("C:\\quenbar\\11Papers\\%1\\%2\\WeeklyTests\\").arg(shown(sample.cls), shown(sample.sub));
+    const auto inputs = [this] {
+        QList<AskedBox> boxes;
+        for (const AskedBox& b : dialogs->asked)
+            if (b.kind == AskedBox::Input) boxes << b;
+        return boxes;
+    };
+    // The print window opened on the question paper, the PDF printer chosen and Print pressed.
+    const auto print = [&](const QStringList& typed, const QStringList& answers) {
+        bringToFront(QStringLiteral("QUESTION PAPER"));
+        menu(QStringLiteral("&Print|&PrintPaper"));
+        ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+        choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+        dialogs->asked.clear();
+        for (const QString& t : typed) willType(t);
+        for (const QString& a : answers) willAnswer(a);
+        click(QStringLiteral("&Print"));
+    };
+
+    // The name proposed is the exam's, and the file lands in the exam's folder.
+    print({QStringLiteral("Unit Test 1")}, {});
+    ASSERT_EQ(inputs().size(), 1);
+    EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("No.of Copies Printed:1")});
+    const QByteArray printed = fileBytes(folder + QStringLiteral("Unit Test 1.pdf"));
+    EXPECT_TRUE(printed.startsWith("%PDF"));
+    EXPECT_TRUE(QDir(host(QStringLiteral("C:\\quenbar\\11Papers"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+
+    // Printed again under that name: No keeps the file and offers a free name.
+    print({QStringLiteral("Unit Test 1"), QStringLiteral("Unit Test 1 (2)")}, {QStringLiteral("No")});
+    ASSERT_EQ(inputs().size(), 2);
+    EXPECT_EQ(inputs()[1].proposed, QStringLiteral("Unit Test 1 (2)"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({folder + QStringLiteral("Unit Test 1.pdf Already Exists. Do You Want To Replace It?"),
+                           QStringLiteral("No.of Copies Printed:1")}));
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("Unit Test 1.pdf")), printed);
+    EXPECT_TRUE(fileBytes(folder + QStringLiteral("Unit Test 1 (2).pdf")).startsWith("%PDF"));
+
+    // Yes to replacing a name that a folder holds: the file cannot be put in place, and that is
+    // said instead of the copies printed.
+    makeDirs(folder + QStringLiteral("Kept.pdf"));
+    print({QStringLiteral("Kept")}, {QStringLiteral("Yes")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("No.of Copies Printed:1"))) << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("The PDF file was not written: a folder stands at ") + folder + QStringLiteral("Kept.pdf")))
+        << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(host(folder + QStringLiteral("Kept.pdf"))).isDir());
+    const QStringList left = QDir(host(folder)).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({QStringLiteral("Unit Test 1 (2).pdf"), QStringLiteral("Unit Test 1.pdf")})) << left.join(u'|').toStdString();
+
+    // The answer paper is proposed under a name of its own beside it; Cancel prints nothing.
+    bringToFront(QStringLiteral("ANSWER PAPER"));
+    menu(QStringLiteral("&File|&Print"));
+    ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+    choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+    dialogs->asked.clear();
+    willType(std::nullopt);
+    click(QStringLiteral("&Print"));
+    ASSERT_EQ(inputs().size(), 1);
+    EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1 Answers"));
+    EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), left);
+}
