@@ -479,6 +479,16 @@ void f0904mnu::cmbeno_Click() {
         GetPaperSelection(s, paper, chain());
         m_shown = std::make_unique<FrozenChain>(&chain());
         m_savedTexts.reset();
+        // Nothing of the last exam's picks carries over: a question is placed only once the
+        // user has picked its lesson, menu and number for this exam.
+        {
+            const QSignalBlocker quiet(cmbuno);
+            cmbuno->setCurrentIndex(-1);
+        }
+        for (QComboBox* c : {cmbmenu, cmbpno}) {
+            c->clear();
+            c->setEnabled(false);
+        }
         ClearPaperGrid(m_grid);
         // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
         if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
@@ -605,14 +615,13 @@ void f0904mnu::txtord_Click(int n) {
 void f0904mnu::mnucnp_Click(int index) {
     Trapped("904:001", trap::silent(), [&]() -> int16_t {
         if (index == 1) {
-            if (StorePaper(m_grid, PaperBuffer(m_ctx)) != 0) return 0;
+            if (CopyPaper(m_grid, PaperBuffer(m_ctx), m_copiedHeadings) != 0) return 0;
             mnucnp[1]->setEnabled(false);
             mnucnp[2]->setEnabled(true);
         } else if (index == 2) {
             if (mnucnp[1]->isEnabled()) return 0;
             if (!askYesNo(QStringLiteral("Do You Want to Paste"))) return 0;
-            ClearPaperGrid(m_grid);
-            if (ShowPaper(m_ctx.fileList(), m_grid, chain(), PaperBuffer(m_ctx)) != 0) return 0;
+            if (PastePaper(m_ctx.fileList(), m_grid, chain(), PaperBuffer(m_ctx), m_copiedHeadings) != 0) return 0;
             mnucnp[2]->setEnabled(false);
             mnucnp[1]->setEnabled(true);
         }

@@ -106,6 +106,8 @@ private:
     SelectionRecord m_saveSelection;
     // The grid as last shown or saved; none before a paper is shown.
     std::optional<QStringList> m_savedTexts;
+    // The PO columns' headings of the last Copy, which Paste gives the exam shown.
+    QStringList m_copiedHeadings;
     std::unique_ptr<fmtui::WidgetTitleBox> m_title;
     QHash<QString, QWidget*> m_boxes;
 };

@@ -194,7 +194,10 @@ void frmprint::cmd_Click() {
         const int32_t lines = roundToInt32(Val(cmb[2]->currentText()));
         job.UsableLines = list.UsableLines =
             int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));
-        std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle());
+        // Printed into a file, the paper is proposed under its exam's name in its exam's folder.
+        const QString pdfName =
+            qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->txtpath->text(), job.FormNo != kQuestionPaperForm) : QString();
+        std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle(), pdfName);
         if (!device) fail();
         PaginatePaper(job);
         if (optpage[0]->isChecked()) {

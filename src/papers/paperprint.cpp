@@ -226,8 +226,9 @@ int16_t PrintPaper(PrintJobRecord& list, PrintJobRecord& job, MarginsRecord& mar
                                "the list is a page of the paper."));
             return 0;
         }
-        say(QStringLiteral("No.of Copies Printed:") + QString::number(job.Copies));
+        // Said once the job is done: a PDF file is in place by then.
         sheet.endJob();
+        say(QStringLiteral("No.of Copies Printed:") + QString::number(job.Copies));
         return 0;
     });
 }

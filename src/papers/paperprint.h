@@ -79,8 +79,8 @@ private:
 int16_t SetupPrinter(PaperSheet& sheet);
 int16_t PaginatePaper(PrintJobRecord& job);
 int16_t ParsePageList(const QString& pageList, PrintJobRecord& list);
-// Prints the copies, then "No.of Copies Printed:" with the copies; when no sheet was printed it
-// says so instead and the job never reaches the printer.
+// Prints the copies, ends the job, then says "No.of Copies Printed:" with the copies; when no
+// sheet was printed it says so instead and the job never reaches the printer.
 int16_t PrintPaper(PrintJobRecord& list, PrintJobRecord& job, MarginsRecord& margins, const PaperPrintSource& source,
                    PaperSheet& sheet);
 int16_t PrintPaperPage(int16_t page, const PrintJobRecord& job, const MarginsRecord& margins,

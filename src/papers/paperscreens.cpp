@@ -6,6 +6,7 @@
 #include "formats/mtitles.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "suite/appcontext.h"
 #include "suite/mtrap.h"
@@ -175,7 +176,14 @@ void PrinterSheet::newSheet() {
 }
 
 void PrinterSheet::endJob() {
-    if (m->begun && !m->painter.end()) fail(QStringLiteral("The job was not finished"));
+    if (!m->begun) return;
+    if (!m->painter.end()) fail(QStringLiteral("The job was not finished"));
+    // A file printed into is in place before the job is reported done; if not, the user is told why.
+    QString why;
+    if (!finishJob(m->printer, &why)) {
+        say(why);
+        fail(why);
+    }
 }
 
 void PrinterSheet::abortJob() {

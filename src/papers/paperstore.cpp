@@ -189,6 +189,24 @@ int16_t StorePaper(PaperGrid& grid, PaperRecord& paper) {
     });
 }
 
+int16_t CopyPaper(PaperGrid& grid, PaperRecord& paper, QStringList& headings) {
+    if (StorePaper(grid, paper) != 0) return 1;
+    headings.clear();
+    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) headings << grid.toolTip(PaperGrid::ord(k));
+    return 0;
+}
+
+int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper,
+                   const QStringList& headings) {
+    QString name = grid.text(PaperGrid::examName());
+    if (trimBlanks(name).isEmpty()) name = trimBlanks(menu.text(PaperChainView::cmbeno));
+    ClearPaperGrid(grid);
+    if (ShowPaper(opened, grid, menu, paper) != 0) return 1;
+    grid.setText(PaperGrid::examName(), name);
+    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) grid.setToolTip(PaperGrid::ord(k), headings.value(k - 1));
+    return 0;
+}
+
 int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid) {
     return Trapped("904:41", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);

@@ -22,6 +22,13 @@ int16_t ShowColumnCodes(PaperGrid& grid, const PaperRecord& paper);
 // be stored whole is refused with a message naming its row and PO column: then nothing of the
 // record changes.
 int16_t StorePaper(PaperGrid& grid, PaperRecord& paper);
+// Copy: the grid into the record as Save stores it, and the PO columns' headings (the tips of
+// txtord(1..16)) into headings. 1 when the grid cannot be stored; then nothing changes.
+int16_t CopyPaper(PaperGrid& grid, PaperRecord& paper, QStringList& headings);
+// Paste into the exam shown: the copied record and headings on the grid, while the exam keeps
+// the name it shows, so a save never writes another exam's name into it.
+int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu, const PaperRecord& paper,
+                   const QStringList& headings);
 // The subject codes of the 16 PO columns from their tool tips; txt18(0) takes them when all match.
 int16_t SubjectCodes(PaperGrid& grid, QString& codes);
 // Saves the grid into the selection's paper file and its headings file. 1 when the paper file

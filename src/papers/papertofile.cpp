@@ -45,6 +45,14 @@ QString testFolder(int16_t type) {
     default: return QString();
     }
 }
+
+// The folders from the printed-papers root down to the exam's: class, subject, kind of test.
+QStringList paperFolders(const SelectionRecord& s) {
+    QStringList folders{QString::fromLatin1(kPrintedPapersRoot) + u'\\' + itemFolder(s.Class)};
+    folders << folders.last() + u'\\' + itemFolder(s.Subject);
+    if (!testFolder(s.TestType).isEmpty()) folders << folders.last() + testFolder(s.TestType);
+    return folders;
+}
 } // namespace
 
 QString SafePaperFileName(const QString& examName) {
@@ -55,25 +63,31 @@ QString SafePaperFileName(const QString& examName) {
     return name;
 }
 
+QString PaperFileStem(const SelectionRecord& s, const QString& examName) {
+    const QString file = SafePaperFileName(examName);
+    if (file.isEmpty() || !isSafeName(itemFolder(s.Class)) || !isSafeName(itemFolder(s.Subject))) return {};
+    return paperFolders(s).last() + u'\\' + file;
+}
+
+QString PrintedPaperName(const PaperFormsView& forms, const QString& examName, bool answerPaper) {
+    SelectionRecord s;
+    if (GetPaperSelectionQpa(s, forms) != 0 || Val(rightStr(trimBlanks(s.Class), 2)) < 1) return {};
+    const QString stem = PaperFileStem(s, examName);
+    return stem.isEmpty() || !answerPaper ? stem : stem + QStringLiteral(" Answers");
+}
+
 int16_t PaperFilePath(const SelectionRecord& s, QString& examName) {
     return Trapped("904:07", trap::silent(), [&]() -> int16_t {
-        const QString cls = itemFolder(s.Class), subject = itemFolder(s.Subject), file = SafePaperFileName(examName);
-        for (const QString& name : {cls, subject}) {
+        for (const QString& name : {itemFolder(s.Class), itemFolder(s.Subject)}) {
             if (!isSafeName(name)) {
                 say(unsafeNameMessage(name));
                 return 1;
             }
         }
-        if (file.isEmpty()) return 1;
-        QString folder = QString::fromLatin1(kPrintedPapersRoot) + u'\\' + cls;
-        MakeFolder(folder);
-        folder += u'\\' + subject;
-        MakeFolder(folder);
-        if (!testFolder(s.TestType).isEmpty()) {
-            folder += testFolder(s.TestType);
-            MakeFolder(folder);
-        }
-        examName = folder + u'\\' + file + QStringLiteral(".txt");
+        const QString stem = PaperFileStem(s, examName);
+        if (stem.isEmpty()) return 1;
+        for (const QString& folder : paperFolders(s)) MakeFolder(folder);
+        examName = stem + QStringLiteral(".txt");
         return 0;
     });
 }

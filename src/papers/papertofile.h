@@ -19,6 +19,14 @@ inline constexpr int kPaperTemplateRecord = 100;
 // The exam name as one file name: characters no file name may hold become "_"; empty for a
 // blank name, "." and "..".
 QString SafePaperFileName(const QString& examName);
+// The exam's file in its folder (class, subject, kind of test) as a drive path without its
+// extension, nothing made; empty when the class or subject name cannot be a folder name or the
+// exam name none of a file.
+QString PaperFileStem(const SelectionRecord& s, const QString& examName);
+// The name a printed PDF of the paper on screen is proposed under, as PaperFileStem gives it:
+// the exam's name for the question paper, with " Answers" for the answer paper; empty when no
+// exam was generated.
+QString PrintedPaperName(const PaperFormsView& forms, const QString& examName, bool answerPaper);
 // examName (the exam's name) becomes the full path of its file; the folders are made on the way.
 // 1 when the class or subject name cannot be a folder name or the exam name none of a file.
 int16_t PaperFilePath(const SelectionRecord& s, QString& examName);

@@ -1,16 +1,82 @@
-// The exam paper menu for a subject whose test list of the chosen type was never made: the user
-// is told so, and where the list is made, instead of meeting an empty "Exam Name:".
+// The exam paper menu as a teacher works it: a subject whose test list was never made, an exam
+// copied into another, another exam chosen after questions were placed, and a paper printed
+// into a PDF file.
+#include "papers/paperrecords.h"
+#include "platform/ui/printer.h"
 #include "screenshotkit.h"
+#include "testprinter.h"
 #include "userhand.h"
 
+#include <QDirIterator>
+#include <QFileInfo>
+
 namespace {
+QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
+
 class PaperMenuJourney : public JourneyTest {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
         // A class with a subject in use, as E-BOOKS leaves it before any test list is made.
-        sample = MakeSampleClass();
+        const SampleItem cls = UseSampleClass(7);
+        sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
+        les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
+        menuItem = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
+        sample = {cls.item, sub.item, les.item, menuItem.item, menuItem.below};
     }
+    // The subject's weekly tests made in E-BOOKS, and three questions in the lesson's menu.
+    void testsAndQuestions() {
+        CountSampleMenus(les.below);
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Nouns"), QStringLiteral("Name three nouns."), QStringLiteral("Cat.")},
+                                                    {QStringLiteral("Nouns"), QStringLiteral("Name a place."), QStringLiteral("Rome.")},
+                                                    {QStringLiteral("Nouns"), QStringLiteral("Name a thing."), QStringLiteral("Cup.")}});
+        StoreSampleWeeklyTests(sub.below);
+    }
+    // The menu opened from HOME with a weekly test of the sample subject chosen.
+    QWidget* openExam(const QString& exam) {
+        QWidget* papers = openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+        if (!papers) return nullptr;
+        choose(QStringLiteral("Class"), shown(sample.cls));
+        choose(QStringLiteral("Subject"), shown(sample.sub));
+        choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+        choose(QStringLiteral("Exam Name"), exam);
+        return papers;
+    }
+    // Lesson, menu and question number picked, as a question is placed into the grid.
+    void placeQuestion(const QString& number) {
+        choose(QStringLiteral("Lessons"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Questions"), number);
+    }
+    // The menu with question 1 of the sample menu placed into Unit Test 1 and saved.
+    QWidget* savedUnitTest1() {
+        testsAndQuestions();
+        QWidget* papers = openExam(QStringLiteral("Unit Test 1"));
+        if (!papers) return nullptr;
+        menu(QStringLiteral("&NewData"));
+        placeQuestion(QStringLiteral("1"));
+        menu(QStringLiteral("&File|&Save"));
+        return papers;
+    }
+    // The weekly test's file on the drives root whose name ends so ("wte02.dat"); empty if none.
+    QString paperFile(const QString& ending) const {
+        QDirIterator it(host(QStringLiteral("C:\\")), QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString f = it.next();
+            if (f.endsWith(ending, Qt::CaseInsensitive)) return f;
+        }
+        return {};
+    }
+    static QByteArray bytesOf(const QString& hostFile) {
+        QFile f(hostFile);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QString heading(const QString& hostFile, int k) {
+        const std::optional<PaperHeadingsRecord> h = PaperHeadingsRecord::decode(bytesOf(hostFile));
+        return h ? h->Headings[size_t(k)] : QStringLiteral("(no headings)");
+    }
+
+    SampleItem sub, les, menuItem;
     SampleClass sample;
 };
 } // namespace
@@ -18,7 +84,6 @@ protected:
 TEST_F(PaperMenuJourney, AMissingListOfExamNamesIsSaidWithWhereItIsMade) {
     QWidget* papers = openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
     ASSERT_NE(papers, nullptr);
-    const auto shown = [](const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); };
     choose(QStringLiteral("Class"), shown(sample.cls));
     choose(QStringLiteral("Subject"), shown(sample.sub));
     dialogs->asked.clear();
@@ -27,4 +92,144 @@ TEST_F(PaperMenuJourney, AMissingListOfExamNamesIsSaidWithWhereItIsMade) {
     EXPECT_EQ(dialogs->messages(), QStringList{subject + QStringLiteral(": List Of Weekly Tests Not Found. The exam names come from it; "
                                                                         "it is made in E-BOOKS' test lists (Weekly Tests).")});
     EXPECT_EQ(readText(papers, QStringLiteral("Exam Name")), QString());
+}
+
+// Copy on Unit Test 1, Paste into Unit Test 2, Save: Unit Test 2 takes the questions and the
+// columns' headings and keeps its own name, in its file and on its papers' titles.
+TEST_F(PaperMenuJourney, APastedExamKeepsItsOwnNameAndTakesTheCopiedHeadings) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString first = paperFile(QStringLiteral("wte01.dat")), firstHeadings = paperFile(QStringLiteral("wte01hdg.dat"));
+    ASSERT_FALSE(first.isEmpty() || firstHeadings.isEmpty());
+    const QByteArray firstBytes = bytesOf(first), firstHeadingBytes = bytesOf(firstHeadings);
+    const QString copied = heading(firstHeadings, 1);
+    ASSERT_FALSE(copied.trimmed().isEmpty());
+
+    menu(QStringLiteral("&File|&Copy"));
+    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 2"));
+    EXPECT_EQ(readText(papers, QStringLiteral("txthdr(0)")), QStringLiteral("Unit Test 2"));
+    willAnswer(QStringLiteral("Yes"));  // "Do You Want to Paste"
+    menu(QStringLiteral("&File|&Paste"));
+    EXPECT_EQ(readText(papers, QStringLiteral("txthdr(0)")), QStringLiteral("Unit Test 2"));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+
+    const QString second = paperFile(QStringLiteral("wte02.dat")), secondHeadings = paperFile(QStringLiteral("wte02hdg.dat"));
+    ASSERT_FALSE(second.isEmpty());
+    const PaperRecord saved = PaperRecord::decode(bytesOf(second));
+    EXPECT_EQ(bytesOf(second).mid(PaperRecord::oExamName, PaperRecord::wExamName), QByteArray("Unit Test 2         "));
+    EXPECT_EQ(saved.Cell(1, 2), PaperRecord::decode(firstBytes).Cell(1, 2));
+    EXPECT_EQ(heading(secondHeadings, 1), copied);
+    // Unit Test 1 was only copied from.
+    EXPECT_EQ(bytesOf(first), firstBytes);
+    EXPECT_EQ(bytesOf(firstHeadings), firstHeadingBytes);
+
+    // Its papers are titled with its own name.
+    menu(QStringLiteral("&GeneratdAzirad"));
+    QWidget* question = waitForWindow(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(question, nullptr);
+    EXPECT_TRUE(readText(question, QStringLiteral("Question Paper Title")).startsWith(QStringLiteral("Unit Test 2:")))
+        << readText(question, QStringLiteral("Question Paper Title")).toStdString();
+}
+
+// After questions were placed into Unit Test 1 and saved, choosing Unit Test 2 leaves nothing
+// picked: a pick in Questions places nothing until its lesson and menu are picked again.
+TEST_F(PaperMenuJourney, ChoosingAnotherExamStartsItWithNothingPicked) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString first = paperFile(QStringLiteral("wte01.dat"));
+    const QByteArray firstBytes = bytesOf(first);
+
+    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 2"));
+    const QString second = paperFile(QStringLiteral("wte02.dat"));
+    ASSERT_FALSE(second.isEmpty());
+    const QByteArray secondBytes = bytesOf(second);
+    for (const char* box : {"Lessons", "Menu", "Questions"}) {
+        SCOPED_TRACE(box);
+        EXPECT_EQ(readText(papers, QLatin1String(box)), QString());
+    }
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("AV"));
+
+    // Picked again for this exam, a question is placed.
+    placeQuestion(QStringLiteral("2"));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("2"));
+
+    // Left without saving: neither exam's file changed.
+    willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+    EXPECT_EQ(bytesOf(first), firstBytes);
+    EXPECT_EQ(bytesOf(second), secondBytes);
+}
+
+// A paper printed into a PDF file is proposed under its exam's name in its exam's folder; a
+// file already there is replaced only when the user says so, and "No.of Copies Printed" comes
+// only once the file is in place.
+TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked) {
+    PrinterScope printers(std::make_shared<plat::DialogPrinter>());
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
+    const QString folder = QStringLiteral("C:\\quenbar\\11Papers\\%1\\%2\\WeeklyTests\\").arg(shown(sample.cls), shown(sample.sub));
+    const auto inputs = [this] {
+        QList<AskedBox> boxes;
+        for (const AskedBox& b : dialogs->asked)
+            if (b.kind == AskedBox::Input) boxes << b;
+        return boxes;
+    };
+    // The print window opened on the question paper, the PDF printer chosen and Print pressed.
+    const auto print = [&](const QStringList& typed, const QStringList& answers) {
+        bringToFront(QStringLiteral("QUESTION PAPER"));
+        menu(QStringLiteral("&Print|&PrintPaper"));
+        ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+        choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+        dialogs->asked.clear();
+        for (const QString& t : typed) willType(t);
+        for (const QString& a : answers) willAnswer(a);
+        click(QStringLiteral("&Print"));
+    };
+
+    // The name proposed is the exam's, and the file lands in the exam's folder.
+    print({QStringLiteral("Unit Test 1")}, {});
+    ASSERT_EQ(inputs().size(), 1);
+    EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("No.of Copies Printed:1")});
+    const QByteArray printed = fileBytes(folder + QStringLiteral("Unit Test 1.pdf"));
+    EXPECT_TRUE(printed.startsWith("%PDF"));
+    EXPECT_TRUE(QDir(host(QStringLiteral("C:\\quenbar\\11Papers"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
+
+    // Printed again under that name: No keeps the file and offers a free name.
+    print({QStringLiteral("Unit Test 1"), QStringLiteral("Unit Test 1 (2)")}, {QStringLiteral("No")});
+    ASSERT_EQ(inputs().size(), 2);
+    EXPECT_EQ(inputs()[1].proposed, QStringLiteral("Unit Test 1 (2)"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({folder + QStringLiteral("Unit Test 1.pdf Already Exists. Do You Want To Replace It?"),
+                           QStringLiteral("No.of Copies Printed:1")}));
+    EXPECT_EQ(fileBytes(folder + QStringLiteral("Unit Test 1.pdf")), printed);
+    EXPECT_TRUE(fileBytes(folder + QStringLiteral("Unit Test 1 (2).pdf")).startsWith("%PDF"));
+
+    // Yes to replacing a name that a folder holds: the file cannot be put in place, and that is
+    // said instead of the copies printed.
+    makeDirs(folder + QStringLiteral("Kept.pdf"));
+    print({QStringLiteral("Kept")}, {QStringLiteral("Yes")});
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("No.of Copies Printed:1"))) << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("The PDF file was not written: a folder stands at ") + folder + QStringLiteral("Kept.pdf")))
+        << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(QFileInfo(host(folder + QStringLiteral("Kept.pdf"))).isDir());
+    const QStringList left = QDir(host(folder)).entryList(QDir::Files | QDir::Hidden);
+    EXPECT_EQ(left, QStringList({QStringLiteral("Unit Test 1 (2).pdf"), QStringLiteral("Unit Test 1.pdf")})) << left.join(u'|').toStdString();
+
+    // The answer paper is proposed under a name of its own beside it; Cancel prints nothing.
+    bringToFront(QStringLiteral("ANSWER PAPER"));
+    menu(QStringLiteral("&File|&Print"));
+    ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+    choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+    dialogs->asked.clear();
+    willType(std::nullopt);
+    click(QStringLiteral("&Print"));
+    ASSERT_EQ(inputs().size(), 1);
+    EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1 Answers"));
+    EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), left);
 }

@@ -29,7 +29,7 @@ public:
     explicit PdfFile(QString file) : m_file(std::move(file)) {}
     std::unique_ptr<QPrinter> choose(const QString&) override { return open(0, {}); }
     QStringList names() override { return {QStringLiteral("PDF")}; }
-    std::unique_ptr<QPrinter> open(int, const QString&) override {
+    std::unique_ptr<QPrinter> open(int, const QString&, const QString& = {}) override {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
         p->setOutputFormat(QPrinter::PdfFormat);
         p->setOutputFileName(m_file);

@@ -587,6 +587,8 @@ TEST_F(RecordFileTest, ThePdfFilePrinterReplacesAFileOnlyWhenTheJobEndsWell) {
         const QString file = folder + u'/' + QString::fromLatin1(r.name) + ".pdf";
         const QByteArray before = QFileInfo::exists(file) ? fileBytes(QStringLiteral("C:\\quenbar\\11Papers\\%1.pdf").arg(r.name)) : QByteArray();
         dialogs->type(QString::fromLatin1(r.name));
+        // A file there is replaced only when the user says Yes.
+        if (QFileInfo(file).exists() || QFileInfo(file).isSymLink()) dialogs->answer(plat::vbYes);
         {
             std::unique_ptr<QPrinter> p = printers.open(pdf, "Paper");
             ASSERT_NE(p, nullptr);

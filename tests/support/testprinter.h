@@ -11,7 +11,7 @@ public:
     std::unique_ptr<QPrinter> choose(const QString& jobName) override;
     // One printer, "PDF", printing as choose() does.
     QStringList names() override { return {QStringLiteral("PDF")}; }
-    std::unique_ptr<QPrinter> open(int index, const QString& jobName) override {
+    std::unique_ptr<QPrinter> open(int index, const QString& jobName, const QString& = {}) override {
         return index == 0 ? choose(jobName) : nullptr;
     }
     void cancel() { m_cancel = true; }

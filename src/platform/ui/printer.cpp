@@ -24,26 +24,58 @@ public:
 // only once the job has ended well; a cancelled or failed job leaves an existing PDF whole.
 class PdfFilePrinter : public QPrinter {
 public:
-    explicit PdfFilePrinter(const QString& target) : QPrinter(QPrinter::HighResolution), m_file(target) {
+    // shown: the file's drive path, as messages name it.
+    PdfFilePrinter(const QString& target, QString shown) : QPrinter(QPrinter::HighResolution), m_file(target), m_shown(std::move(shown)) {
         setOutputFormat(QPrinter::PdfFormat);
         setOutputFileName(m_file.path());
     }
     ~PdfFilePrinter() override {
-        if (printerState() == QPrinter::Error || printerState() == QPrinter::Aborted || m_file.path().isEmpty()) return;
+        if (m_done || printerState() == QPrinter::Error || printerState() == QPrinter::Aborted || m_file.path().isEmpty()) return;
         QString why;
         // Nothing printed (the job never began) leaves nothing to tell.
-        if (QFileInfo(m_file.path()).size() > 0 && !m_file.finish(&why)) say(why);
+        if (QFileInfo(m_file.path()).size() > 0 && !finish(&why)) say(why);
+    }
+    bool finish(QString* why) {
+        if (m_done) return true;
+        QString cause;
+        if (m_file.path().isEmpty() || QFileInfo(m_file.path()).size() <= 0) {
+            cause = QStringLiteral("Nothing was printed into %1").arg(m_shown);
+        } else if (QFileInfo(m_file.target()).isDir()) {
+            cause = QStringLiteral("The PDF file was not written: a folder stands at %1").arg(m_shown);
+        } else if (QString error; !(m_done = m_file.finish(&error))) {
+            cause = QStringLiteral("The PDF file was not written: %1 (%2)").arg(m_shown, error);
+        }
+        if (m_done) return true;
+        m_file.cancel();
+        if (why) *why = cause;
+        return false;
     }
 
 private:
     BesideFile m_file;
+    QString m_shown;
+    bool m_done = false;
 };
+
+// A name beside `name` (no extension) that no PDF in the folder has yet: "name (2)", "name (3)"...
+QString freePdfName(const QString& folder, const QString& name) {
+    for (int n = 2; n < 1000; ++n) {
+        const QString candidate = QStringLiteral("%1 (%2)").arg(name).arg(n);
+        if (!QFileInfo::exists(hostPath(folder + u'\\' + candidate + QStringLiteral(".pdf")))) return candidate;
+    }
+    return name;
+}
 
 std::shared_ptr<Printer>& current() {
     static std::shared_ptr<Printer> p = std::make_shared<NoPrinter>();
     return p;
 }
 } // namespace
+
+bool finishJob(QPrinter& printer, QString* why) {
+    auto* pdf = dynamic_cast<PdfFilePrinter*>(&printer);
+    return !pdf || pdf->finish(why);
+}
 
 Printer& printer() { return *current(); }
 void installPrinter(std::shared_ptr<Printer> p) { current() = p ? std::move(p) : std::make_shared<NoPrinter>(); }
@@ -60,7 +92,7 @@ QStringList DialogPrinter::names() {
     return QPrinterInfo::availablePrinterNames() << QString::fromLatin1(kPdfPrinterName);
 }
 
-std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName) {
+std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName, const QString& pdfName) {
     const QStringList printers = QPrinterInfo::availablePrinterNames();
     if (index >= 0 && index < printers.size()) {
         auto p = std::make_unique<QPrinter>(QPrinterInfo::printerInfo(printers[index]), QPrinter::HighResolution);
@@ -68,19 +100,32 @@ std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName)
         return p;
     }
     if (index != printers.size()) return nullptr;
-    // The typed name stays one file name inside the printed-papers folder.
-    const std::optional<QString> name = dialogs().inputBox(QStringLiteral("PDF File Name:"), jobName, jobName);
-    if (!name || !isSafeName(*name)) {
-        if (name && !trimBlanks(*name).isEmpty()) say(unsafeNameMessage(*name));
-        return nullptr;
+    QString proposed = trimBlanks(pdfName);
+    if (proposed.isEmpty()) proposed = QStringLiteral("C:\\quenbar\\11Papers\\") + jobName;
+    const QString folder = proposed.left(qMax<qsizetype>(0, proposed.lastIndexOf(u'\\')));
+    QString name = proposed.mid(folder.size() + 1);
+    for (;;) {
+        // The typed name stays one file name inside the folder.
+        const std::optional<QString> typed = dialogs().inputBox(QStringLiteral("PDF File Name:"), jobName, name);
+        if (!typed || !isSafeName(*typed)) {
+            if (typed && !trimBlanks(*typed).isEmpty()) say(unsafeNameMessage(*typed));
+            return nullptr;
+        }
+        QString file = trimBlanks(*typed);
+        if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
+        const QString shown = folder + u'\\' + file;
+        const QString target = hostPath(shown);
+        if (target.isEmpty() || !QDir().mkpath(QFileInfo(target).path())) return nullptr;
+        const QFileInfo there(target);
+        // Another paper's PDF is never replaced unasked; No offers a name that is free.
+        if ((!there.exists() && !there.isSymLink()) ||
+            askYesNo(shown + QStringLiteral(" Already Exists. Do You Want To Replace It?"))) {
+            auto p = std::make_unique<PdfFilePrinter>(target, shown);
+            p->setDocName(jobName);
+            return p;
+        }
+        name = freePdfName(folder, file.chopped(4));
     }
-    const QString folder = hostPath(QStringLiteral("C:\\quenbar\\11Papers"));
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return nullptr;
-    QString file = trimBlanks(*name);
-    if (!file.endsWith(QLatin1String(".pdf"), Qt::CaseInsensitive)) file += QStringLiteral(".pdf");
-    auto p = std::make_unique<PdfFilePrinter>(QDir(folder).filePath(file));
-    p->setDocName(jobName);
-    return p;
 }
 
 bool printImage(QPrinter& printer, const QImage& image, double zoomPercent) {
