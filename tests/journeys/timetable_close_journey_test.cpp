@@ -131,3 +131,17 @@ TEST_F(TimeTableInfoJourney, WhatIsTypedIntoAdditionalInfoIsWhatIsSaved) {
     EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("saved"));
     EXPECT_EQ(record(file, kDayLength, kDay).mid(kDayInfo, kInfoWidth), full.toLatin1());
 }
+
+// A period left free and emptied by "&NewData" is saved with a blank status.
+TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
+    at(8, 40);
+    ASSERT_NE(openTimeTable(), nullptr);
+    makeTable(sample.cls);
+    ASSERT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 50), QByteArray(50, 'N'));
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    const QByteArray day = record(file, kDayLength, kDay);
+    EXPECT_EQ(day.mid(kSlotStatus, 50), "Y" + QByteArray(49, ' '));
+    EXPECT_EQ(day.mid(kStartTime + 7, 7), "AVAILBL");
+}
