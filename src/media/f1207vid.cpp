@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -9,6 +10,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <QMenuBar>
 #include <QVideoWidget>
 
@@ -50,6 +52,17 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
     player = makeMediaPlayer();
     player->setVideoOutput(WindowsMediaPlayer1);
+    lblnotice = makeLabel(body, QStringLiteral("lblnotice"), QString());
+    lblnotice->setAccessibleName(QStringLiteral("Player Notice"));
+    lblnotice->setAlignment(Qt::AlignCenter);
+    lblnotice->setWordWrap(true);
+    lblnotice->setAutoFillBackground(true);
+    setBackColor(lblnotice, 0x000000);
+    setForeColor(lblnotice, 0xFFFFFF);
+    lblnotice->hide();
+    m_watch.setParent(this);
+    m_watch.setInterval(500);
+    connect(&m_watch, &QTimer::timeout, this, &f1207vid::watchPlayer);
 
     Timer1.setInterval(9000);
     connect(&Timer1, &QTimer::timeout, this, &f1207vid::Timer1_Timer);
@@ -59,11 +72,54 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
 }
 
 // Closing the window ends the playing.
-f1207vid::~f1207vid() { player->stop(); }
+f1207vid::~f1207vid() {
+    m_watch.stop();
+    player->stop();
+}
 
 void f1207vid::placePlayer(const TwipsRect& r) {
     m_player = r;
     placeTwips(WindowsMediaPlayer1, r);
+    placeNotice();
+}
+
+// In the player's place when nothing plays; beside the clips list over pictures that do come
+// (the video draws in a window of its own, which nothing can cover).
+void f1207vid::placeNotice() {
+    const QRect player = WindowsMediaPlayer1->geometry(), list = cmbavi->geometry();
+    if (!m_noticeStrip) {
+        lblnotice->setGeometry(player);
+        return;
+    }
+    const int left = list.right() + list.height();
+    lblnotice->setGeometry(left, list.top(), std::max(player.right() - left, list.width()), list.height());
+}
+
+void f1207vid::play() {
+    lblnotice->hide();
+    WindowsMediaPlayer1->show();
+    player->play();
+    watchPlayer();
+    if (player->state() == MediaPlayer::State::Busy) m_watch.start();
+}
+
+// A clip that cannot be played, or plays without sound, says so where its pictures would be.
+void f1207vid::watchPlayer() {
+    const MediaPlayer::State s = player->state();
+    const QString clip = QStringLiteral("( ") + trimBlanks(player->source()) + QStringLiteral(" )");
+    QString notice;
+    if (s == MediaPlayer::State::Error || s == MediaPlayer::State::NoSound)
+        notice = QStringLiteral("Can Not Play ") + clip + QStringLiteral(": ") + player->errorText();
+    else if (!player->canSound())
+        notice = QStringLiteral("No Sound Output Device: ") + clip + QStringLiteral(" Plays Without Sound");
+    if (s != MediaPlayer::State::Busy) m_watch.stop();
+    if (notice.isEmpty()) return;
+    m_noticeStrip = s == MediaPlayer::State::Busy;
+    WindowsMediaPlayer1->setVisible(m_noticeStrip);
+    placeNotice();
+    lblnotice->setText(notice);
+    lblnotice->show();
+    lblnotice->raise();
 }
 
 void f1207vid::Form_Load() {
@@ -89,7 +145,7 @@ int16_t f1207vid::PlayVideoFile(const QString& path) {
         const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
         if (FileMissing(p)) say(text);
         player->setSource(p);
-        player->play();
+        play();
         return 0;
     });
 }
@@ -100,8 +156,11 @@ void f1207vid::cmbavi_Click() {
 }
 
 void f1207vid::mnulist_Click() { cmbavi->setVisible(!cmbavi->isVisible()); }
-void f1207vid::mnuplay_Click() { player->play(); }
-void f1207vid::mnustop_Click() { player->stop(); }
+void f1207vid::mnuplay_Click() { play(); }
+void f1207vid::mnustop_Click() {
+    m_watch.stop();
+    player->stop();
+}
 
 void f1207vid::mnuspd_Click(int16_t index) {
     if (index < 1 || index > 20 || !mnuspd[size_t(index)]) return;

@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QLabel>
 #include <QMainWindow>
 #include <QPointer>
 #include <QTimer>
@@ -30,6 +31,8 @@ public:
     // WindowsMediaPlayer1: the player and the widget it draws its pictures into.
     std::unique_ptr<plat::MediaPlayer> player;
     QVideoWidget* WindowsMediaPlayer1;
+    // Over the player: why a clip is not seen or heard; hidden while there is nothing to say.
+    QLabel* lblnotice;
     QComboBox* cmbavi;
     QTimer Timer1;
     QAction* mnuback;
@@ -67,6 +70,13 @@ private:
     QPointer<AppContext> m_ctx;
     void Form_Load();
     void placePlayer(const plat::TwipsRect& r);
+    // Plays and watches the player until it plays, ends or fails.
+    void play();
+    void watchPlayer();
+    void placeNotice();
+
+    QTimer m_watch;
+    bool m_noticeStrip = false;
 
     plat::TwipsRect m_player;
 };

@@ -12,8 +12,9 @@ class QObject;
 namespace plat {
 class MediaPlayer {
 public:
-    // Busy while a file is opening or playing; Error after a file it could not open or play.
-    enum class State { Idle, Busy, Error };
+    // Busy while a file is opening or playing; Error after a file it could not open or play;
+    // NoSound when the machine has no sound output, so that a player of sound alone plays nothing.
+    enum class State { Idle, Busy, Error, NoSound };
 
     virtual ~MediaPlayer() = default;
     // The file's address as the program holds it (a Windows path); the player finds the file.
@@ -24,6 +25,10 @@ public:
     virtual void setRate(double rate) = 0;
     virtual double rate() const = 0;
     virtual State state() const = 0;
+    // Why the state is Error or NoSound, in words a user reads; empty otherwise.
+    virtual QString errorText() const { return {}; }
+    // False when the machine has no sound output: pictures may still play, without sound.
+    virtual bool canSound() const { return true; }
     // Where a video is drawn (a QVideoWidget, say); players without pictures ignore it.
     virtual void setVideoOutput(QObject* sink) { (void)sink; }
 };

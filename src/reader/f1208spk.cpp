@@ -60,7 +60,7 @@ void setBox(QPlainTextEdit* box, const QString& text) {
 QWidget* formatTarget(f1208spk& form, int16_t target) { return target == 1 ? form.txttitle : form.txtmat; }
 } // namespace
 
-f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst), m_ctx(ctx), m_model(ctx.reader()) {
+f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst, this), m_ctx(ctx), m_model(ctx.reader()) {
     setObjectName(QStringLiteral("f1208spk"));
     setWindowTitle(QStringLiteral("READER"));
     body = new QWidget(this);

@@ -15,6 +15,7 @@ void popUp(const QString& text) {
 
 ReaderSpeech::ReaderSpeech(const QStringList& playList, QObject* parent)
     : QObject(parent), player(makeMediaPlayer()), m_playList(playList) {
+    Timer1.setParent(this);
     Timer1.setInterval(kIntervalMs);
     connect(&Timer1, &QTimer::timeout, this, &ReaderSpeech::Timer1_Timer);
 }
@@ -25,6 +26,8 @@ void ReaderSpeech::start() {
     NextIndex = 0;
     LastIndex = 0;
     Started = false;
+    m_failureTold = false;
+    m_noSound = false;
     Timer1.start();
     popUp(QStringLiteral("Speaking..."));
 }
@@ -43,11 +46,15 @@ void ReaderSpeech::Timer1_Timer() {
             LastIndex = int32_t(m_playList.size()) - 1;
         }
         // An error or a file that would not open leaves the player free: the run goes on.
-        if (!isIdle(player->state())) return 0;
-        // A list emptied under a run ends it rather than holding it at an entry that is gone.
-        if (NextIndex > LastIndex || NextIndex >= m_playList.size()) {
+        const MediaPlayer::State state = player->state();
+        if (!isIdle(state)) return 0;
+        if (handleFailure(state)) return 0;
+        // A list emptied under a run ends it rather than holding it at an entry that is gone;
+        // with no sound output there is nothing to play.
+        if (m_noSound || NextIndex > LastIndex || NextIndex >= m_playList.size()) {
             NextIndex = 0;
             Started = false;
+            m_noSound = false;
             Timer1.stop();
             popUp(QStringLiteral("Speaking Ended."));
             return 0;
@@ -59,4 +66,16 @@ void ReaderSpeech::Timer1_Timer() {
         ++NextIndex;
         return 0;
     });
+}
+
+// True when this step only says why: the next step, a second later, goes on (or ends the run),
+// so that the pop-up is read before "Speaking Ended." replaces it.
+bool ReaderSpeech::handleFailure(MediaPlayer::State s) {
+    if (s == MediaPlayer::State::NoSound) m_noSound = true;
+    if (m_failureTold || (s != MediaPlayer::State::Error && s != MediaPlayer::State::NoSound)) return false;
+    m_failureTold = true;
+    const QString file = s == MediaPlayer::State::Error ? QStringLiteral(" ( ") + trimBlanks(player->source()) + QStringLiteral(" )")
+                                                        : QString();
+    popUp(QStringLiteral("Can Not Play Sound") + file + QStringLiteral(": ") + player->errorText());
+    return true;
 }

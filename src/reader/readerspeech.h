@@ -15,7 +15,8 @@ class ReaderSpeech : public QObject {
 public:
     static constexpr int kIntervalMs = 1000;
 
-    // playList: the READER's play list, read at every step.
+    // playList: the READER's play list, read at every step. The parent is the READER, whose
+    // timers the step's timer is among.
     explicit ReaderSpeech(const QStringList& playList, QObject* parent = nullptr);
     ~ReaderSpeech() override;
 
@@ -36,5 +37,9 @@ public:
     void stop();
 
 private:
+    // A player that could not play: said once a run; with no sound output the run ends.
+    bool handleFailure(plat::MediaPlayer::State s);
     const QStringList& m_playList;
+    bool m_failureTold = false;
+    bool m_noSound = false;
 };

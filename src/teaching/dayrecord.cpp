@@ -149,10 +149,9 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
             const std::optional<int16_t> minutes = cell16(grid.cell(Dur, k));
             if (!minutes) fail(QStringLiteral("Dur of period %1").arg(k));
             s.Minutes = *minutes;
-            // A free row that "&NewData" emptied is a cleared period, as a free row showing "NIL" is.
+            // An empty status cell stores a blank, a free row that "&NewData" emptied too.
             const QString sta = grid.cell(Sta, k);
-            const bool free = trimBlanks(grid.cell(Time, k)) == QLatin1String("AVAILBL");
-            s.SlotStatus = !sta.isEmpty() ? sta.left(1) : free ? QStringLiteral("N") : QStringLiteral(" ");
+            s.SlotStatus = !sta.isEmpty() ? sta.left(1) : QStringLiteral(" ");
             const QString code = leftStr(grid.cell(AC, k), 24);
             s.ClassRow = *cell16(midStr(code, 3, 2));
             s.SubjectRow = *cell16(midStr(code, 8, 2));

@@ -488,7 +488,6 @@ void f1304orv::Timer1_Timer() {
     // No tick comes while this one's box waits for an answer.
     const bool wasOn = Timer1->isActive();
     Timer1->stop();
-    bool dayOver = false;
     // What the tick would say in a box is said once in the pop-up: the user may be typing in
     // another window.
     plat::QuietBoxes quiet;
@@ -525,9 +524,9 @@ void f1304orv::Timer1_Timer() {
         if (t.step == Step::Waiting || t.step == Step::Present) showCurrentTime();
         if (t.clearDemand) clearDemand();
         if (t.step == Step::DayOver) {
-            // Also a day with nothing to present says so.
+            // Also a day with nothing to present says so. The run goes on ticking: a period
+            // saved for later today is presented at its time, and Stop still ends the run.
             txt[6]->setText(QLatin1String(kHaveAGoodDay));
-            dayOver = true;
             return 0;
         }
         if (t.step != Step::Present) return 0;
@@ -542,7 +541,7 @@ void f1304orv::Timer1_Timer() {
         return 0;
     });
     m_tickTold.tell(quiet.said());
-    if (wasOn && !dayOver) Timer1->start();
+    if (wasOn) Timer1->start();
 }
 
 void f1304orv::Timercolor_Timer() {

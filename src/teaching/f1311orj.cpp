@@ -234,6 +234,8 @@ f1311orj::f1311orj(AppContext& ctx)
     txttitle = textBox(body, QStringLiteral("txttitle"), QStringLiteral("Additional Info:"));
     txttime = textBox(body, QStringLiteral("txttime"), QStringLiteral("00:00"));
     txttitle->setAccessibleName(QStringLiteral("Additional Info"));
+    // The box takes no more than the day's info field keeps, so nothing typed is cut on Save.
+    txttitle->setMaxLength(DayRecord::wDayInfo);
     txttime->setAccessibleName(QStringLiteral("Time"));
     txttime->setAlignment(Qt::AlignCenter);
     QFont clockFont = txttime->font();

@@ -275,7 +275,8 @@ int16_t GetSlotNames(FileList& opened, const FileAidTable& aid, int k, const Day
 
 void ShowDayRecord(FileList& opened, const FileAidTable& aid, const DayRecord& d, TimeTableGrid& grid) {
     Trapped("1211:27", trap::message(), [&]() -> int16_t {
-        grid.setInfo(QString(d.DayInfo).replace(QChar(0), u' '));
+        // Without the field's padding, so that what is typed after the text is not pushed past its end.
+        grid.setInfo(rtrimBlanks(QString(d.DayInfo).replace(QChar(0), u' ')));
         for (int k = 1; k <= DayRecord::kPeriods; ++k) {
             const TimeTableSlot& s = d.slot(k);
             if (trimField(s.StartTime) == QLatin1String("AVAILBL")) {

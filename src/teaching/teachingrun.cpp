@@ -126,7 +126,10 @@ TeachingRun::Tick TeachingRun::tick(const QTime& now, const QString& demandText)
         // Typed text names no period until one is chosen from the list.
         clearDemand = true;
     } else if (*m_demand >= kDayOver) {
+        // The day ends here: what still waits is not presented, but a period saved afterwards is.
         m_demand.reset();
+        for (int k = 1; k <= DayRecord::kPeriods; ++k)
+            if (m_states[size_t(k)] == PeriodState::Waiting) m_states[size_t(k)] = PeriodState::PassedOver;
         return {.step = Step::DayOver, .clearDemand = true};
     } else {
         const int k = *m_demand;

@@ -55,8 +55,8 @@ public:
     // is no longer the current one and stops counting. False when no period changed.
     bool follow(const DayRecord& d);
 
-    // The teacher demands period k (1..50), or the end of the day (kDayOver). Used by the next
-    // tick that is not inside a running period.
+    // The teacher demands period k (1..50), or the end of the day (kDayOver: every period still
+    // waiting is passed over). Used by the next tick that is not inside a running period.
     void demand(int k);
     std::optional<int> demanded() const { return m_demand; }
 

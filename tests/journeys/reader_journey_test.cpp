@@ -29,6 +29,14 @@ protected:
     }
     // From the start screen to the READER with question 1, and its Speak until something plays.
     void speakQuestionOne() {
+        ASSERT_NO_FATAL_FAILURE(readQuestionOne());
+        menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
+        QDeadlineTimer deadline(5000);
+        while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
+        ASSERT_NE(speaking(), nullptr) << "nothing was played";
+    }
+    // From the start screen to the READER with question 1, in front.
+    void readQuestionOne() {
         ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
         choose(QStringLiteral("Class"), sample.cls);
         choose(QStringLiteral("Subject"), sample.sub);
@@ -38,10 +46,6 @@ protected:
         menu(QStringLiteral("&Reader|&Questions Only"));
         ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
         bringToFront(QStringLiteral("READER"));
-        menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
-        QDeadlineTimer deadline(5000);
-        while (!speaking() && !deadline.hasExpired()) QTest::qWait(100);
-        ASSERT_NE(speaking(), nullptr) << "nothing was played";
     }
     SampleClass sample;
 };
@@ -93,3 +97,62 @@ TEST_F(SpanishReaderJourney, AccentedWordsAreSpokenAndListedWhole) {
         for (const char* piece : {"ni:", "o:", "comi:", "gina:", "p:"})
             EXPECT_FALSE(m.startsWith(QLatin1String(piece))) << m.toStdString();
 }
+
+TEST_F(ReaderJourney, WithNoSoundOutputSpeakingSaysSoOnceAndEnds) {
+    media->noSound = true;
+    ASSERT_NO_FATAL_FAILURE(readQuestionOne());
+    const QStringList saidAndEnded{QStringLiteral("Speaking..."), QStringLiteral("Can Not Play Sound: No Sound Output Device"),
+                                   QStringLiteral("Speaking Ended.")};
+    for (int run = 1; run <= 2; ++run) {
+        // A second Speak is a run of its own, which ends the same way.
+        popup->shown.clear();
+        menu(QStringLiteral("&Dictionary|&Audios|&Speak"));
+        letTimePass(1);
+        letTimePass(1);
+        EXPECT_EQ(popup->shown, saidAndEnded) << run;
+        letTimePass(1);
+        EXPECT_EQ(popup->shown, saidAndEnded) << run;
+    }
+    EXPECT_EQ(speaking(), nullptr);
+}
+
+// A word's video in VIDEO CLIPS that cannot be played, or plays where no sound can be heard:
+// the window says so where the pictures would be.
+struct VideoCase {
+    const char* name;
+    bool noSound;
+    const char* failure;  // what the player says of the file; none: it plays
+    const char* notice;
+};
+void PrintTo(const VideoCase& c, std::ostream* os) { *os << c.name; }
+
+class VideoNoticeJourney : public JourneyTest, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(VideoNoticeJourney, TheWindowSaysWhyTheClipIsNotSeenOrHeard) {
+    const VideoCase& c = GetParam();
+    const QString clip = QStringLiteral("C:\\quenbar\\5Videos\\Dictionary\\English\\awords\\apple.avi");
+    writeFile(clip, "RIFF");
+    media->noSound = c.noSound;
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Show Media"));
+    click(QStringLiteral("Row 24 English"));
+    QWidget* video = waitForWindow(QStringLiteral("VIDEO CLIPS"));
+    ASSERT_NE(video, nullptr);
+    FakeMedia& player = *media->made.back();
+    EXPECT_EQ(player.source, clip);
+    if (c.failure) player.fail(QLatin1String(c.failure));
+    letTimePass(1);
+    EXPECT_EQ(readText(video, QStringLiteral("Player Notice")), QString::fromLatin1(c.notice).arg(clip));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clips, VideoNoticeJourney,
+    ::testing::Values(VideoCase{"Unplayable", false, "Could not demultiplex stream.",
+                                "Can Not Play ( %1 ): Could not demultiplex stream."},
+                      VideoCase{"NoSoundOutput", true, nullptr, "No Sound Output Device: ( %1 ) Plays Without Sound"},
+                      VideoCase{"Plays", false, nullptr, ""}),
+    [](const ::testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });

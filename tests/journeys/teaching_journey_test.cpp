@@ -102,15 +102,12 @@ TEST_F(TeachingJourney, ADaySavedWhileTheRunGoesOnIsFollowedWithoutARestart) {
     retime(1, QStringLiteral("09:00AM"));
     retime(2, QStringLiteral("09:30AM"));
     retime(3, QStringLiteral("09:50AM"));
-    menu(QStringLiteral("&File|&Save"));
-    menu(QStringLiteral("&File|&Back"));
+    saveAndLeave();
 
     // Inside the first period the day is started: its question is presented.
     at(9, 5);
-    QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    QWidget* tavrin = startDay();
     ASSERT_NE(tavrin, nullptr);
-    choose(QStringLiteral("Tavrin Class"), sample.cls);
-    menu(QStringLiteral("&Tavrin|&Start"));
     letTimePass(20);
     QWidget* reader = waitForWindow(QStringLiteral("READER"));
     ASSERT_NE(reader, nullptr);
@@ -155,11 +152,64 @@ TEST_F(TeachingJourney, ADayWithNoPeriodsSaysTheDayIsOver) {
     ASSERT_NE(openTimeTable(), nullptr);
     makeTable(sample.cls);
     menu(QStringLiteral("&File|&Back"));
-    QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    QWidget* tavrin = startDay();
     ASSERT_NE(tavrin, nullptr);
-    choose(QStringLiteral("Tavrin Class"), sample.cls);
-    menu(QStringLiteral("&Tavrin|&Start"));
     letTimePass(20);
     EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
     EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+}
+
+TEST_F(TeachingJourney, APeriodSavedAfterTheDaysLastOneIsPresentedAtItsTime) {
+    at(8, 40);
+    ASSERT_NE(openTimeTable(), nullptr);
+    makeTable(sample.cls);
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    retime(1, QStringLiteral("09:00AM"));
+    saveAndLeave();
+
+    // The day's only period is presented and runs out: the day is over.
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+    while (clock->t.time() < QTime(9, 30)) letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+
+    // A period added for 10:00 and saved.
+    bringToFront(QStringLiteral("TAVRIN"));
+    menu(QStringLiteral("&File|&Open Tavrin File"));
+    ASSERT_NE(bringToFront(QStringLiteral("TAVRIN TIME TABLE")), nullptr);
+    choose(QStringLiteral("Table class"), sample.cls);
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("2"));
+    retime(2, QStringLiteral("10:00AM"));
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(storedTime(2), "10:00AM");
+    menu(QStringLiteral("&File|&Back"));
+
+    // The run takes it in and presents it when its time comes.
+    tavrin = bringToFront(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("10:00AM"));
+    while (clock->t.time() < QTime(9, 59, 40)) letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+    while (clock->t.time() < QTime(10, 0, 20)) letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txttitle")), QStringLiteral("Nouns"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("10:00AM"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+
+    // Stop ends the run that is still on: the screen starts afresh, its boxes ready.
+    dialogs->asked.clear();
+    bringToFront(QStringLiteral("TAVRIN"));
+    menu(QStringLiteral("&Tavrin|&Stop"));
+    EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("Start Tavrin"))) << dialogs->messages().join(u'|').toStdString();
+    tavrin = waitForWindow(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("Tavrin Date")), QString());
 }

@@ -50,6 +50,19 @@ protected:
         willAnswer(QStringLiteral("Yes"));
         choose(QStringLiteral("Table class"), cls);
     }
+    // The day shown saved, and the editor left with Back.
+    void saveAndLeave() {
+        menu(QStringLiteral("&File|&Save"));
+        menu(QStringLiteral("&File|&Back"));
+    }
+    // TAVRIN brought to the front, the sample class chosen and the run started; the screen.
+    QWidget* startDay() {
+        QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));
+        if (!tavrin) return nullptr;
+        choose(QStringLiteral("Tavrin Class"), sample.cls);
+        menu(QStringLiteral("&Tavrin|&Start"));
+        return tavrin;
+    }
     // The start time of period k of the stored day.
     QByteArray storedTime(int k, int day = kDay) const { return record(file, kDayLength, day).mid(kStartTime + 7 * (k - 1), 7); }
 

@@ -96,3 +96,52 @@ INSTANTIATE_TEST_SUITE_P(EveryWayOut, TimeTableCloseJourney,
                          [](const ::testing::TestParamInfo<Case>& i) {
                              return std::string(kWayNames[i.param.way]) + i.param.answer;
                          });
+
+// The day's Additional Info box keeps what is typed: shown without its field's padding, and
+// taking no more than the 80 characters the day stores.
+using TimeTableInfoJourney = TeachingJourney;
+
+TEST_F(TimeTableInfoJourney, WhatIsTypedIntoAdditionalInfoIsWhatIsSaved) {
+    constexpr int kDayInfo = 3, kInfoWidth = 80;
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    // The new day's info is 80 blanks: the box shows none of them.
+    EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), QString());
+
+    const QString first = QString(72, u'a');
+    click(QStringLiteral("Additional Info"));
+    press(Qt::Key_End);
+    type(first);
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("saved"));
+    EXPECT_EQ(record(file, kDayLength, kDay).mid(kDayInfo, kInfoWidth), (first + QString(8, u' ')).toLatin1());
+
+    // Shown again, the box holds the text alone; typing on stops at the field's end.
+    choose(QStringLiteral("Date"), QStringLiteral("1-January"));
+    choose(QStringLiteral("Date"), QStringLiteral("3-June"));
+    EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), first);
+    click(QStringLiteral("Additional Info"));
+    press(Qt::Key_End);
+    type(QString(36, u'b'));
+    const QString full = first + QString(8, u'b');
+    EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), full);
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(popup->shown.value(popup->shown.size() - 1), QStringLiteral("saved"));
+    EXPECT_EQ(record(file, kDayLength, kDay).mid(kDayInfo, kInfoWidth), full.toLatin1());
+}
+
+// A period left free and emptied by "&NewData" is saved with a blank status.
+TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
+    at(8, 40);
+    ASSERT_NE(openTimeTable(), nullptr);
+    makeTable(sample.cls);
+    ASSERT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 50), QByteArray(50, 'N'));
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    const QByteArray day = record(file, kDayLength, kDay);
+    EXPECT_EQ(day.mid(kSlotStatus, 50), "Y" + QByteArray(49, ' '));
+    EXPECT_EQ(day.mid(kStartTime + 7, 7), "AVAILBL");
+}

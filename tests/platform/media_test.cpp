@@ -45,6 +45,7 @@ TEST_F(MediaSeam, OnlyABusyPlayerHoldsUpTheNextFile) {
     EXPECT_TRUE(plat::isIdle(State::Idle));
     EXPECT_FALSE(plat::isIdle(State::Busy));
     EXPECT_TRUE(plat::isIdle(State::Error));
+    EXPECT_TRUE(plat::isIdle(State::NoSound));
 }
 
 TEST_F(MediaSeam, WindowsGetTheInstalledPlayersAndSilentOnesWithoutThem) {
@@ -99,4 +100,29 @@ TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
     ASSERT_TRUE(settles(p));
     EXPECT_EQ(p.state(), State::Error);
     EXPECT_TRUE(plat::isIdle(p.state()));
+}
+
+// The real player where the machine has no sound output (a classroom PC without a sound card,
+// a headless box): a sound file is not played at all, and the player says why at once.
+class QtPlayerWithoutSound : public SuiteTest {
+protected:
+    void SetUp() override {
+        SuiteTest::SetUp();
+        plat::chooseMediaBackend();
+        if (!QMediaDevices::audioOutputs().isEmpty()) GTEST_SKIP() << "this machine has an audio output";
+    }
+};
+
+TEST_F(QtPlayerWithoutSound, ASoundFileIsNotPlayedAndThePlayerSaysWhy) {
+    writeFile(QStringLiteral("C:\\quenbar\\1Audios\\tone.wav"), toneWav(2));
+    plat::QtMediaPlayer p;
+    p.setSource(QStringLiteral("C:\\quenbar\\1Audios\\tone.wav"));
+    p.play();
+    // Free for the next file at once: a run of words is not held up by files nobody hears.
+    EXPECT_TRUE(plat::isIdle(p.state()));
+    EXPECT_EQ(p.state(), State::NoSound);
+    EXPECT_EQ(p.errorText(), "No Sound Output Device");
+    EXPECT_FALSE(p.canSound());
+    QTest::qWait(200);
+    EXPECT_EQ(p.state(), State::NoSound);
 }

@@ -139,7 +139,10 @@ TEST_F(ReaderForm, SpeaksOneFilePerIdleTickAtTheRateSetWhenItStarts) {
     w->speech.Timer1_Timer();
     EXPECT_EQ(p.played.last(), kFirst + "mwords\\morning.wav");
     EXPECT_EQ(p.rate, 0.5);
-    p.fail();  // an error frees the player: the run goes on to its end
+    p.fail();  // an error frees the player: said once, a step later the run goes on to its end
+    w->speech.Timer1_Timer();
+    EXPECT_EQ(popup->shown.last(), "Can Not Play Sound ( " + kFirst + "mwords\\morning.wav ): Not A Playable File");
+    EXPECT_TRUE(w->speech.Timer1.isActive());
     w->speech.Timer1_Timer();
     EXPECT_FALSE(w->speech.Timer1.isActive());
     EXPECT_EQ(popup->shown.last(), "Speaking Ended.");
@@ -152,6 +155,37 @@ TEST_F(ReaderForm, SpeaksOneFilePerIdleTickAtTheRateSetWhenItStarts) {
     EXPECT_EQ(w->lists.combalst.size(), 2);
     EXPECT_EQ(w->lists.cmbmwords.size(), 2);
     EXPECT_TRUE(w->mnuspk->isChecked());
+}
+
+TEST_F(ReaderForm, AFailingPlayerIsToldOnceARunAndWithoutSoundTheRunEndsAtOnce) {
+    f1208spk* w = open(QStringLiteral("Lesson 1"), QStringLiteral("Good morning pear"));
+    FakeMedia& p = player();
+    trigger(w->mnuspk);
+    ASSERT_EQ(w->lists.combalst.size(), 3);
+    popup->shown.clear();
+    w->speech.Timer1_Timer();
+    p.fail(QStringLiteral("Internal data stream error."));
+    w->speech.Timer1_Timer();  // said, and nothing started in the same step
+    EXPECT_EQ(p.played.size(), 1);
+    w->speech.Timer1_Timer();
+    p.fail();
+    w->speech.Timer1_Timer();  // a second failure in the run is not said again
+    EXPECT_EQ(p.played, w->lists.combalst);
+    p.finish();
+    w->speech.Timer1_Timer();
+    EXPECT_EQ(popup->shown, QStringList({"Can Not Play Sound ( " + kFirst + "gwords\\good.wav ): Internal data stream error.",
+                                         "Speaking Ended."}));
+
+    // No sound output: nothing is played, that is said once and the run ends at the next step.
+    p.noSound = true;
+    trigger(w->mnuspk);
+    popup->shown.clear();
+    w->speech.Timer1_Timer();
+    EXPECT_TRUE(w->speech.Timer1.isActive());
+    w->speech.Timer1_Timer();
+    EXPECT_FALSE(w->speech.Timer1.isActive());
+    EXPECT_EQ(popup->shown, QStringList({"Can Not Play Sound: No Sound Output Device", "Speaking Ended."}));
+    EXPECT_EQ(p.played.size(), 3);
 }
 
 TEST_F(ReaderForm, SpeakTakesWhatIsTypedAndKeepsTheLastWordOfATextEndingInAStop) {

@@ -14,9 +14,17 @@ struct FakeMedia {
     State state = State::Idle;
     QStringList played;   // the source at each play, in order
     int stops = 0;
+    QString error;          // why a file failed, as the player words it
+    bool noSound = false;   // the machine has no sound output
+    bool pictures = false;  // a window gave the player somewhere to draw
 
     void finish() { state = State::Idle; }
-    void fail() { state = State::Error; }
+    void fail(const QString& why = QStringLiteral("Not A Playable File")) {
+        state = State::Error;
+        error = why;
+    }
+    // As the real player: sound alone with nowhere to play it is not played.
+    bool nothingToPlay() const { return noSound && !pictures; }
 };
 
 class FakeMediaPlayer : public plat::MediaPlayer {
@@ -26,6 +34,7 @@ public:
     QString source() const override { return m_media->source; }
     // Plays until the test finishes or fails the file.
     void play() override {
+        if (m_media->nothingToPlay()) return;
         m_media->played << m_media->source;
         m_media->state = State::Busy;
     }
@@ -35,7 +44,13 @@ public:
     }
     void setRate(double rate) override { m_media->rate = rate; }
     double rate() const override { return m_media->rate; }
-    State state() const override { return m_media->state; }
+    State state() const override { return m_media->nothingToPlay() ? State::NoSound : m_media->state; }
+    QString errorText() const override {
+        if (m_media->nothingToPlay()) return QStringLiteral("No Sound Output Device");
+        return m_media->state == State::Error ? m_media->error : QString();
+    }
+    bool canSound() const override { return !m_media->noSound; }
+    void setVideoOutput(QObject* sink) override { m_media->pictures = sink != nullptr; }
 
 private:
     std::shared_ptr<FakeMedia> m_media;
@@ -47,8 +62,11 @@ public:
     plat::MediaPlayerMaker maker() {
         return [this] {
             made.push_back(std::make_shared<FakeMedia>());
+            made.back()->noSound = noSound;
             return std::unique_ptr<plat::MediaPlayer>(std::make_unique<FakeMediaPlayer>(made.back()));
         };
     }
     std::vector<std::shared_ptr<FakeMedia>> made;
+    // Players made from now on find no sound output.
+    bool noSound = false;
 };

@@ -120,8 +120,9 @@ TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
     expected[2] = 'Y';
     expected.replace(3, 80, QByteArray(80, 'i'));
     expected.replace(83, 10, "30-Septemb");
-    // A free row emptied by "&NewData" is a cleared period; a busy row with an empty status cell stores a blank.
+    // An empty status cell stores a blank, in a free row emptied by "&NewData" as in a busy one.
     expected.replace(93 + 6 * 7, 7, "11:00AM");
+    expected[1443 + 5] = ' ';
     expected[1443 + 6] = ' ';
     EXPECT_EQ(day(1), expected);
 }

@@ -168,8 +168,11 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     ticks(f, 2);
     EXPECT_TRUE(f->Timer1->isActive());
     f->Timer1_Timer();
-    EXPECT_FALSE(f->Timer1->isActive());
+    // The day is over; the run still ticks, for a period saved later today.
+    EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_TRUE(f->Timercolor->isActive());
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
+    EXPECT_EQ(readerShowings(), 2);
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -210,7 +213,7 @@ TEST_F(TeachScreenTest, RowsOutOfTimeOrderAreAllPresentedEarliestFirst) {
     EXPECT_EQ(shown(f, 5), "01:12PM");
     EXPECT_EQ(shown(f, 6), "Have A Good Day");
     runUntil(f, QTime(13, 40));
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
     EXPECT_EQ(readerShowings(), 2);
     EXPECT_TRUE(dialogs->asked.empty());
 }
@@ -231,7 +234,8 @@ TEST_F(TeachScreenTest, APeriodWhoseMinutesAreOverIsPassedOver) {
         EXPECT_EQ(shown(f, 5), "00:00AM");
         EXPECT_EQ(f->run().lastPresented(), 0);
         EXPECT_EQ(f->run().state(1), TeachingRun::PeriodState::PassedOver);
-        EXPECT_EQ(f->Timer1->isActive(), c.dayGoesOn);
+        EXPECT_TRUE(f->Timer1->isActive());
+        EXPECT_EQ(shown(f, 6) == "Have A Good Day", !c.dayGoesOn);
         if (c.dayGoesOn) {
             runUntil(f, QTime(16, 30));
             EXPECT_EQ(readerShowings(), 1);
@@ -336,7 +340,8 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     choose(f->cmbslots, "Have A Good Day");
     EXPECT_EQ(f->run().demanded(), 51);
     f->Timer1_Timer();
-    EXPECT_FALSE(f->Timer1->isActive());
+    EXPECT_EQ(shown(f, 6), "Have A Good Day");
+    EXPECT_EQ(readerShowings(), 2);
 }
 
 TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {

@@ -70,7 +70,7 @@ TEST(TeachingRun, AFreshRunPresentsTheDuePeriodForTheMinutesItHasLeft) {
         EXPECT_EQ(t.step, c.step) << at;
         EXPECT_EQ(t.period, c.period) << at;
         EXPECT_EQ(t.minutes, c.minutes) << at;
-        if (c.step == Step::Present) EXPECT_EQ(t.next, c.next) << at;
+        if (c.step == Step::Present) { EXPECT_EQ(t.next, c.next) << at; }
         EXPECT_FALSE(t.demanded) << at;
         EXPECT_FALSE(t.clearDemand) << at;
     }
@@ -158,6 +158,23 @@ TEST(TeachingRun, ADemandedPeriodRunsWhateverTheClockSaysAndTheDayGoesOnAfterIt)
         EXPECT_EQ(t.clearDemand, c.clear) << c.demanded << " " << c.text;
         EXPECT_EQ(r.demanded().has_value(), c.kept) << c.demanded << " " << c.text;
     }
+
+    // The end of the day demanded: what still waits is never presented, a period saved later is.
+    TeachingRun ended = running(d);
+    ended.demand(kOver);
+    EXPECT_EQ(ended.tick(QTime(9, 0), QStringLiteral("Have A Good Day")).step, Step::DayOver);
+    for (const QTime at : {QTime(9, 5), QTime(11, 0), QTime(12, 0)}) {
+        EXPECT_EQ(ended.tick(at).step, Step::DayOver) << at.toString().toStdString();
+        EXPECT_EQ(ended.board().next, kOver);
+    }
+    DayRecord later = d;
+    later.slot(5).StartTime = QStringLiteral("01:00PM");
+    later.slot(5).SlotStatus = QStringLiteral("Y");
+    later.slot(5).Minutes = 10;
+    EXPECT_TRUE(ended.follow(later));
+    EXPECT_EQ(ended.board().next, 5);
+    EXPECT_EQ(ended.tick(QTime(12, 59)).step, Step::Waiting);
+    EXPECT_EQ(ended.tick(QTime(13, 0)).period, 5);
 }
 
 TEST(TeachingRun, ADemandWaitsForTheRunningPeriod) {

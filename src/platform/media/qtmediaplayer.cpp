@@ -3,6 +3,8 @@
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QUrl>
 
 namespace plat {
@@ -14,17 +16,32 @@ void QtMediaPlayer::setSource(const QString& windowsPath) {
     m_player.setSource(host.isEmpty() ? QUrl() : QUrl::fromLocalFile(host));
 }
 
-void QtMediaPlayer::play() { m_player.play(); }
+// Without a sound output the backend may "play" a sound file silently for its whole length,
+// or wait for a device for ever: such a file is not started.
+void QtMediaPlayer::play() {
+    if (!nothingToPlay()) m_player.play();
+}
 void QtMediaPlayer::stop() { m_player.stop(); }
 void QtMediaPlayer::setRate(double rate) { m_player.setPlaybackRate(rate); }
 double QtMediaPlayer::rate() const { return m_player.playbackRate(); }
 
+bool QtMediaPlayer::canSound() const { return !QMediaDevices::audioOutputs().isEmpty(); }
+
 MediaPlayer::State QtMediaPlayer::state() const {
+    if (nothingToPlay()) return State::NoSound;
     if (m_player.error() != QMediaPlayer::NoError || m_player.mediaStatus() == QMediaPlayer::InvalidMedia)
         return State::Error;
     if (m_player.playbackState() == QMediaPlayer::PlayingState || m_player.mediaStatus() == QMediaPlayer::LoadingMedia)
         return State::Busy;
     return State::Idle;
+}
+
+QString QtMediaPlayer::errorText() const {
+    if (nothingToPlay()) return QStringLiteral("No Sound Output Device");
+    if (m_player.error() != QMediaPlayer::NoError)
+        return m_player.errorString().isEmpty() ? QStringLiteral("The File Can Not Be Played") : m_player.errorString();
+    if (m_player.mediaStatus() == QMediaPlayer::InvalidMedia) return QStringLiteral("Not A Playable File");
+    return {};
 }
 
 void chooseMediaBackend() {

@@ -17,10 +17,18 @@ public:
     void setRate(double rate) override;
     double rate() const override;
     State state() const override;
-    void setVideoOutput(QObject* sink) override { m_player.setVideoOutput(sink); }
+    QString errorText() const override;
+    bool canSound() const override;
+    void setVideoOutput(QObject* sink) override {
+        m_pictures = sink != nullptr;
+        m_player.setVideoOutput(sink);
+    }
 
 private:
+    // Sound alone with nowhere to play it: nothing is played.
+    bool nothingToPlay() const { return !m_pictures && !canSound(); }
     QString m_source;
+    bool m_pictures = false;
     QMediaPlayer m_player;
     QAudioOutput m_output;
 };
