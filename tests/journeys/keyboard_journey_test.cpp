@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QTest>
 
 namespace {
 class KeyboardJourney : public JourneyTest {
@@ -136,10 +137,51 @@ TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
 
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {
     plat::Forms::show<fpwdlog>();
+    QWidget* utility = bringToFront(QStringLiteral("PASSWORD"));
+    ASSERT_NE(utility, nullptr);
+    menu(QStringLiteral("&ResetPassword"));
+    type(QStringLiteral("Class-Room9"));
+    // The box "Password Changed Successfully" is answered with Enter; the utility stays, showing
+    // the stored password's box again, with OK to end it.
+    willAnswer(QStringLiteral("OK"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed Successfully")))
+        << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(endedWith, -1000) << "the Return that changed the password went on to press OK";
+    ASSERT_TRUE(windowShowing(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(focusedName(), QStringLiteral("OK"));
+    menu(QStringLiteral("&ShowPassword"));
+    EXPECT_EQ(readText(utility, QStringLiteral("txtspwd")), QStringLiteral("Class-Room9"));
+}
+
+TEST_F(KeyboardJourney, AltCReachesChangeWhileTheNewPasswordIsTyped) {
+    plat::Forms::show<fpwdlog>();
     ASSERT_NE(bringToFront(QStringLiteral("PASSWORD")), nullptr);
     menu(QStringLiteral("&ResetPassword"));
     type(QStringLiteral("Class-Room9"));
+    // A button's letter presses it as a short click, which comes a moment later.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialogs->messages().contains(QStringLiteral("Password Changed Successfully")); }))
+        << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(windowShowing(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(endedWith, -1000);
+    // With Change gone, Alt+C is Cancel's again.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !windowShowing(QStringLiteral("PASSWORD")); }));
+}
+
+TEST_F(KeyboardJourney, EnterInTheSuitesNewPasswordBoxChangesThePassword) {
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    menu(QStringLiteral("&Passwod Protection|&On"));
+    ASSERT_NE(waitForWindow(QStringLiteral("PASSWORD"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Change")));
+    press(Qt::Key_Space);
+    // The first run stores no password: the password box stays empty, the new one follows it.
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtpassw"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtnpwd"));
+    type(QStringLiteral("Class-Room10"));
     press(Qt::Key_Return);
-    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed Successfully")))
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed successfuly")))
         << dialogs->messages().join(u'|').toStdString();
 }
