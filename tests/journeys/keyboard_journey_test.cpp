@@ -7,6 +7,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
 #include <QTest>
 
 namespace {
@@ -22,8 +23,8 @@ protected:
     }
     // Tab until the control of that name has the focus; false when a whole round of the window
     // never reaches it.
-    bool tabTo(const QString& name) {
-        for (int i = 0; i < 80; ++i) {
+    bool tabTo(const QString& name, int tabs = 80) {
+        for (int i = 0; i < tabs; ++i) {
             if (focusedName() == name) return true;
             press(Qt::Key_Tab);
         }
@@ -184,4 +185,60 @@ TEST_F(KeyboardJourney, EnterInTheSuitesNewPasswordBoxChangesThePassword) {
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed successfuly")))
         << dialogs->messages().join(u'|').toStdString();
+}
+
+TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedByKeysAlone) {
+    const QString pictures = QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords");
+    makeDirs(pictures);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(host(pictures + QStringLiteral("\\apple.jpg")), "JPG"));
+    // The dictionary's window holds some ninety controls: a whole round of them.
+    constexpr int kRound = 200;
+
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
+    press(Qt::Key_Return);
+    QWidget* dic = waitForWindow(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    ASSERT_EQ(focusedName(), QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("noun"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1"), kRound));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("a round fruit of a tree"));
+    menu(QStringLiteral("&Menu|&Save"));
+    ASSERT_FALSE(popup->shown.isEmpty());
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+
+    // Search from its own stop finds the word as saved.
+    ASSERT_TRUE(tabTo(QStringLiteral("Search"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_EQ(readText(dic, QStringLiteral("Picture file")), QStringLiteral("apple.jpg"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 23 English"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
+
+    // A pronunciation picture opens the phonetic symbols.
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
 }
