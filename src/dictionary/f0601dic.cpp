@@ -197,6 +197,8 @@ void f0601dic::build() {
         txt3[size_t(i)] = textBox(body, controlName("txt3", i));
         txt1[size_t(i)]->setReadOnly(true);
         txt2[size_t(i)]->setReadOnly(true);
+        // A caption only labels its row: Tab passes it by, and it never scrolls off its start.
+        txt2[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         txt1[size_t(i)]->setFont(times(11, true));
         txt2[size_t(i)]->setFont(times(12, true));
         txt3[size_t(i)]->setFont(times(12));

@@ -8,7 +8,14 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QScrollBar>
 #include <QTest>
+
+#include <map>
 
 namespace {
 class KeyboardJourney : public JourneyTest {
@@ -29,6 +36,18 @@ protected:
             press(Qt::Key_Tab);
         }
         return focusedName() == name;
+    }
+    // From the start screen by keys: Menu, Start, Tab to the application's picture on HOME and
+    // Enter; the application's window, or none (the failure already reported).
+    QWidget* openByKeys(const QString& picture, const QString& title) {
+        menu(QStringLiteral("&Menu|&Start"));
+        if (!waitForWindow(QStringLiteral("HOME"), 8000)) return nullptr;
+        if (!tabTo(picture)) {
+            ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
+            return nullptr;
+        }
+        press(Qt::Key_Return);
+        return waitForWindow(title);
     }
     // An entry as a user reads it: what stands before the blanks that push the rest out of sight.
     static QString shown(const QModelIndex& i) { return i.data().toString().section(QStringLiteral("  "), 0, 0).trimmed(); }
@@ -120,11 +139,7 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
 }
 
 TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
-    press(Qt::Key_Return);
-    QWidget* dictionary = waitForWindow(QStringLiteral("E-DICTIONARY"));
+    QWidget* dictionary = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dictionary, nullptr);
     // The word box has the keyboard as the window opens.
     EXPECT_EQ(focusedName(), QStringLiteral("Headword"));
@@ -196,11 +211,7 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     // The dictionary's window holds some ninety controls: a whole round of them.
     constexpr int kRound = 200;
 
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HOME"), 8000), nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
-    press(Qt::Key_Return);
-    QWidget* dic = waitForWindow(QStringLiteral("E-DICTIONARY"));
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);
     ASSERT_EQ(focusedName(), QStringLiteral("Headword"));
     type(QStringLiteral("apple"));
@@ -241,4 +252,84 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
+}
+
+TEST_F(KeyboardJourney, TabPassesTheRowCaptionsAndAltWithAnUnusedLetterTypesNothing) {
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    // No menu of the window takes Q or Z.
+    for (Qt::Key key : {Qt::Key_Q, Qt::Key_Z}) press(key, Qt::AltModifier);
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("apple"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1"), 200));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("a fruit"));
+    press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
+
+    // A whole round of Tab: the boxes that caption the rows are passed by.
+    QStringList stops;
+    QWidget* first = QApplication::focusWidget();
+    for (int i = 0; i < 200; ++i) {
+        press(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+        stops << focusedName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "no round back to Meaning row 1";
+    for (const QString& stop : stops) EXPECT_FALSE(stop.endsWith(QStringLiteral(" caption"))) << stop.toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("Part of speech")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech/Etc caption")), QStringLiteral("Part of speech/Etc   "));
+}
+
+TEST_F(KeyboardJourney, ThePdfViewersHomeEndAndPageKeysGoByPages) {
+    const QString docs = QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords");
+    makeDirs(docs);
+    {
+        QPdfWriter pdf(host(docs + QStringLiteral("\\apple.pdf")));
+        QPainter p(&pdf);
+        for (int page = 1; page <= 4; ++page) {
+            if (page > 1) pdf.newPage();
+            p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 3), Qt::AlignCenter, QStringLiteral("Page %1").arg(page));
+        }
+    }
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), 200));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 22 English"), 200));
+    press(Qt::Key_Space);
+    QWidget* viewer = waitForWindow(QStringLiteral("PDF Documents"));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("PDF document")));
+    auto* view = qobject_cast<QPdfView*>(QApplication::focusWidget());
+    ASSERT_NE(view, nullptr);
+    // The page on show, and where the view stands: the same place for a page each time.
+    const auto page = [view] { return view->pageNavigator()->currentPage(); };
+    const auto scrolled = [view] { return view->verticalScrollBar()->value(); };
+    ASSERT_EQ(page(), 0);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {{Qt::Key_End, Qt::NoModifier, 3},          {Qt::Key_PageUp, Qt::NoModifier, 2},
+                 {Qt::Key_PageUp, Qt::NoModifier, 1},       {Qt::Key_Home, Qt::NoModifier, 0},
+                 {Qt::Key_PageUp, Qt::NoModifier, 0},       {Qt::Key_PageDown, Qt::NoModifier, 1},
+                 {Qt::Key_End, Qt::ControlModifier, 3},     {Qt::Key_PageDown, Qt::NoModifier, 3},
+                 {Qt::Key_Home, Qt::ControlModifier, 0}};
+    std::map<int, int> standsAt;  // by page
+    for (const auto& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(page(), step.page) << step.key << " " << int(step.modifiers);
+        const auto [at, first] = standsAt.emplace(step.page, scrolled());
+        if (!first) {
+            EXPECT_EQ(at->second, scrolled()) << "page " << step.page << " shown at two places";
+        }
+    }
+    ASSERT_EQ(standsAt.size(), 4u);
+    for (int p = 1; p <= 3; ++p) EXPECT_GT(standsAt[p], standsAt[p - 1]) << "page " << p << " not below page " << p - 1;
 }

@@ -28,3 +28,53 @@ TEST_F(PaperMenuJourney, AMissingListOfExamNamesIsSaidWithWhereItIsMade) {
                                                                         "it is made in E-BOOKS' test lists (Weekly Tests).")});
     EXPECT_EQ(readText(papers, QStringLiteral("Exam Name")), QString());
 }
+
+namespace {
+// The sample class with its lesson's menus counted, one question and the subject's weekly tests:
+// enough for the exam paper menu to make papers and print them.
+class PaperKeysJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        sample = MakeSampleClass();
+        CountSampleMenus(sample.menuList);
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+        StoreSampleWeeklyTests(sample.lessonList);
+    }
+    QWidget* examMenu() {
+        QWidget* papers = openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+        if (papers) choose(QStringLiteral("Class"), sample.cls);
+        return papers;
+    }
+    SampleClass sample;
+};
+} // namespace
+
+TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
+TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
+    ASSERT_NE(examMenu(), nullptr);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
+    menu(QStringLiteral("&NewData"));
+    choose(QStringLiteral("Lessons"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    choose(QStringLiteral("Questions"), QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ANSWER PAPER")), nullptr);
+    bringToFront(QStringLiteral("QUESTION PAPER"));
+    menu(QStringLiteral("&Print|&PrintPaper"));
+    ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
+}
