@@ -3,6 +3,9 @@
 #include "screenshotkit.h"
 #include "userhand.h"
 
+#include <QApplication>
+#include <QWidget>
+
 namespace {
 class PaperMenuJourney : public JourneyTest {
 protected:
@@ -54,6 +57,10 @@ TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     ASSERT_NE(examMenu(), nullptr);
     click(QStringLiteral("PO 1"));
     ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    // From the heading being written, as from anywhere in the window.
+    for (int i = 0; i < 60 && QApplication::focusWidget()->accessibleName() != QStringLiteral("Question Heading"); ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Question Heading"));
+    type(QStringLiteral("Verbs"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
     EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
