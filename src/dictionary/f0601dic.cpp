@@ -20,6 +20,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QDir>
 #include <cmath>
@@ -130,7 +131,7 @@ void f0601dic::build() {
     cmbword->lineEdit()->setMaxLength(DictWordRecord::wRow);
     // The list is the type-ahead's; an inline completion would change the word being typed.
     cmbword->setCompleter(nullptr);
-    lblsearch = new QLabel(QStringLiteral("Search"), body);
+    lblsearch = new ClickLabel(QStringLiteral("Search"), body);
     lblsearch->setObjectName(QStringLiteral("lblsearch"));
     lblsearch->setAlignment(Qt::AlignCenter);
     lblsearch->setFont(times(12, true));
@@ -139,6 +140,7 @@ void f0601dic::build() {
     setBackColor(lblsearch, 0x00C0C0);  // olive-yellow button face
     lblsearch->setFrameShape(QFrame::Panel);
     lblsearch->setFrameShadow(QFrame::Raised);
+    lblsearch->setAccessibleName(QStringLiteral("Search"));
     txtyes = textBox(body, QStringLiteral("txtyes"));
     txtyes->setToolTip(QStringLiteral("Did You Learn(YES/NO)?"));
     txtyes->setMaxLength(1);
@@ -168,6 +170,13 @@ void f0601dic::build() {
     picdarrow->setObjectName(QStringLiteral("picdarrow"));
     picdarrow->setToolTip(QStringLiteral("ShowMedia"));
     for (ClickLabel* a : {picrarrow, picdarrow}) a->setCursor(Qt::PointingHandCursor);
+    // Search and the arrows are the only ways to their actions: keys reach them as buttons.
+    for (ClickLabel* a : {lblsearch, picrarrow, picdarrow}) a->setPressable(true);
+    // An arrow's frame shows only while it has the focus.
+    for (ClickLabel* a : {picrarrow, picdarrow}) {
+        a->setFrameShape(QFrame::Box);
+        a->setLineWidth(0);
+    }
 
     vsc = new QScrollBar(Qt::Vertical, this);
     vsc->setObjectName(QStringLiteral("vsc"));
@@ -188,6 +197,8 @@ void f0601dic::build() {
         txt3[size_t(i)] = textBox(body, controlName("txt3", i));
         txt1[size_t(i)]->setReadOnly(true);
         txt2[size_t(i)]->setReadOnly(true);
+        // A caption only labels its row: Tab passes it by, and it never scrolls off its start.
+        txt2[size_t(i)]->setFocusPolicy(Qt::NoFocus);
         txt1[size_t(i)]->setFont(times(11, true));
         txt2[size_t(i)]->setFont(times(12, true));
         txt3[size_t(i)]->setFont(times(12));
@@ -240,6 +251,7 @@ void f0601dic::build() {
         setBackColor(p[size_t(k)], kWhite);
         p[size_t(k)]->setCursor(Qt::PointingHandCursor);
         p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1").arg(k));
+        p[size_t(k)]->setPressable(true);
     }
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
@@ -257,7 +269,9 @@ void f0601dic::build() {
         m_model.cmbword = picked;
         cmbword_Click();
     });
-    lblsearch->installEventFilter(this);
+    // Enter in the word box searches, as Search does.
+    cmbword->installEventFilter(this);
+    connect(lblsearch, &ClickLabel::clicked, this, &f0601dic::lblsearch_Click);
     connect(txtyes, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.txtyes = t; });
     connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.setAutoSave(on); });
     connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
@@ -278,12 +292,25 @@ void f0601dic::build() {
         connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
     for (int k = 1; k <= 30; ++k) connect(p[size_t(k)], &ClickLabel::clicked, this, [this, k] { p_Click(k); });
+    // Tab takes the pictures in the pronunciation row and the arrows beside the part of speech.
+    setTabOrder(txt3[2], p[1]);
+    for (int k = 1; k < 30; ++k) setTabOrder(p[size_t(k)], p[size_t(k + 1)]);
+    setTabOrder(txt3[3], picrarrow);
+    setTabOrder(picrarrow, picdarrow);
     connect(&m_model, &DictWordModel::changed, this, &f0601dic::showModel);
     connect(&m_model, &DictWordModel::wordListChanged, this, &f0601dic::showWordList);
 }
 
 bool f0601dic::eventFilter(QObject* o, QEvent* e) {
-    if (o == lblsearch && e->type() == QEvent::MouseButtonRelease) lblsearch_Click();
+    if (o == cmbword && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        // With its list open the keys are the list's, and Enter there picks a word.
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier) &&
+            !cmbword->view()->isVisible()) {
+            lblsearch_Click();
+            return true;
+        }
+    }
     return QMainWindow::eventFilter(o, e);
 }
 

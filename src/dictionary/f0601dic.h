@@ -33,7 +33,7 @@ public:
 
     QWidget* body;
     QComboBox* cmbword;
-    QLabel* lblsearch;
+    ClickLabel* lblsearch;
     QLineEdit* txtalp;
     QLabel* lbl1;
     QLineEdit* txttwords;

@@ -10,8 +10,10 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QKeyEvent>
 #include <QMenuBar>
 #include <QPdfDocument>
+#include <QPdfPageNavigator>
 #include <QPdfView>
 
 using namespace plat;
@@ -41,6 +43,7 @@ f1219pdf::f1219pdf() {
     olepdf->setPageMode(QPdfView::PageMode::MultiPage);
     olepdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     setBackColor(olepdf, kLightYellow);
+    olepdf->installEventFilter(this);
 
     cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QString());
     Form_Load();
@@ -86,6 +89,26 @@ int16_t f1219pdf::OpenPdfFile(const QString& path) {
         m_document.reset();
     }
     return result;
+}
+
+bool f1219pdf::eventFilter(QObject* watched, QEvent* e) {
+    if (watched != olepdf || e->type() != QEvent::KeyPress || !m_document) return QMainWindow::eventFilter(watched, e);
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() & ~(Qt::ControlModifier | Qt::KeypadModifier)) return false;
+    // The keys of a document reader: Home and End (with Ctrl or without) the first and last
+    // page, PgUp and PgDn a page back and on; the view's own steps go by a screenful.
+    QPdfPageNavigator* pages = olepdf->pageNavigator();
+    const int last = m_document->pageCount() - 1, now = pages->currentPage();
+    int to = -1;
+    switch (k->key()) {
+    case Qt::Key_Home: to = 0; break;
+    case Qt::Key_End: to = last; break;
+    case Qt::Key_PageUp: to = std::max(now - 1, 0); break;
+    case Qt::Key_PageDown: to = std::min(now + 1, last); break;
+    default: return false;
+    }
+    pages->jump(to, QPointF(), pages->currentZoom());
+    return true;
 }
 
 void f1219pdf::listAndOpen(const QString& path) {

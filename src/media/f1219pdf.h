@@ -41,6 +41,9 @@ public:
     void cmbpdf_Click();
     void mnuback_Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
 private:
     void Form_Load();
 

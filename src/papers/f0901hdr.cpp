@@ -146,6 +146,9 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     file->setObjectName(QStringLiteral("mnufile"));
     mnuhdr[1] = file->addAction(QStringLiteral("&Save"));
     mnuhdr[2] = file->addAction(QStringLiteral("&Back"));
+    // Esc leaves the window as Back does (an open list takes its own Esc first).
+    mnuhdr[2]->setShortcut(QKeySequence(Qt::Key_Escape));
+    mnuhdr[2]->setShortcutContext(Qt::WindowShortcut);
     QMenu* sort = menuBar()->addMenu(QStringLiteral("&Sort"));
     sort->setObjectName(QStringLiteral("mnusorts"));
     mnusort[1] = sort->addAction(QStringLiteral("&Sort By Name"));

@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QShortcut>
 
 using namespace plat;
 
@@ -93,6 +94,11 @@ frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
     txttlines = hidden("txttlines", "0");
     connect(cmd, &QPushButton::clicked, this, &frmprint::cmd_Click);
     connect(cmdclose, &QPushButton::clicked, this, &frmprint::cmdclose_Click);
+    // Esc is Cancel, as in any print window; only while the keys are in this one (an open list
+    // takes its own Esc first).
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, cmdclose, &QPushButton::click);
     Form_Load();
 }
 

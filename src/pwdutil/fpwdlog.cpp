@@ -83,10 +83,9 @@ fpwdlog::fpwdlog() {
     connect(cmdok, &QPushButton::clicked, this, &fpwdlog::cmdok_Click);
     connect(cmdcancel, &QPushButton::clicked, this, &fpwdlog::cmdcancel_Click);
     connect(cmdupwd, &QPushButton::clicked, this, &fpwdlog::cmdupwd_Click);
-    // Enter in "Enter New Password:" changes the password as "&Change" does.
-    connect(txtpassw, &QLineEdit::returnPressed, this, [this] {
-        if (cmdupwd->isVisible()) cmdupwd->click();
-    });
+    // Enter in "Enter New Password:" changes the password as "&Change" does; the box takes the
+    // key, so that it never goes on to press the OK that the change has just shown.
+    txtpassw->installEventFilter(this);
     setTabOrder(txtpassw, cmdok);
     setTabOrder(cmdok, cmdcancel);
     setTabOrder(cmdcancel, cmdupwd);
@@ -134,6 +133,23 @@ void fpwdlog::keyPressEvent(QKeyEvent* e) {
     QMainWindow::keyPressEvent(e);
 }
 
+bool fpwdlog::eventFilter(QObject* watched, QEvent* e) {
+    if (watched == txtpassw && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && !(k->modifiers() & ~Qt::KeypadModifier)) {
+            if (!cmdupwd->isHidden()) cmdupwd->click();
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, e);
+}
+
+void fpwdlog::showChange(bool on) {
+    cmdupwd->setVisible(on);
+    // "&Change" and "&Cancel" share their letter: while Change shows, Alt+C is Change's alone.
+    cmdcancel->setShortcut(on ? QKeySequence() : QKeySequence::mnemonic(cmdcancel->text()));
+}
+
 void fpwdlog::mnupwd_Click() {
     FileInfo fi;
     const QString path = settingsPath(fi);
@@ -166,7 +182,7 @@ void fpwdlog::mnurp_Click() {
     lblLabels[1]->show();
     lblLabels[1]->setText(QStringLiteral("Enter New Password:"));
     cmdupwd->move(cmdok->pos());
-    cmdupwd->show();
+    showChange(true);
     txtpassw->setFocus();
 }
 
@@ -204,7 +220,7 @@ void fpwdlog::showDisplayState() {
     txtspwd->clear();
     lblLabels[0]->show();
     lblLabels[1]->hide();
-    cmdupwd->hide();
+    showChange(false);
     txtpassw->hide();
     // The hidden box need not keep the new password: it is emptied or refilled before it shows.
     txtpassw->clear();

@@ -48,7 +48,9 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void showDisplayState();
+    void showChange(bool on);
 };

@@ -120,6 +120,8 @@ void f10012log::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && !b->isHidden()) b->click();
+        // Enter in "Enter New Password:" changes it, as "&Change" does.
+        else if (changing() && focusWidget() == txtnpwd) cmdupwd->click();
         else if (!cmdok->isHidden() && cmdok->isEnabled()) cmdok->click();
         return;
     case Qt::Key_Escape:

@@ -7,6 +7,15 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QImage>
+#include <QPainter>
+#include <QPdfPageNavigator>
+#include <QPdfView>
+#include <QPdfWriter>
+#include <QScrollBar>
+#include <QTest>
+
+#include <map>
 
 namespace {
 class KeyboardJourney : public JourneyTest {
@@ -21,12 +30,24 @@ protected:
     }
     // Tab until the control of that name has the focus; false when a whole round of the window
     // never reaches it.
-    bool tabTo(const QString& name) {
-        for (int i = 0; i < 80; ++i) {
+    bool tabTo(const QString& name, int tabs = 80) {
+        for (int i = 0; i < tabs; ++i) {
             if (focusedName() == name) return true;
             press(Qt::Key_Tab);
         }
         return focusedName() == name;
+    }
+    // From the start screen by keys: Menu, Start, Tab to the application's picture on HOME and
+    // Enter; the application's window, or none (the failure already reported).
+    QWidget* openByKeys(const QString& picture, const QString& title) {
+        menu(QStringLiteral("&Menu|&Start"));
+        if (!passSplash()) return nullptr;
+        if (!tabTo(picture)) {
+            ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
+            return nullptr;
+        }
+        press(Qt::Key_Return);
+        return waitForWindow(title);
     }
     // An entry as a user reads it: what stands before the blanks that push the rest out of sight.
     static QString shown(const QModelIndex& i) { return i.data().toString().section(QStringLiteral("  "), 0, 0).trimmed(); }
@@ -118,11 +139,7 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
 }
 
 TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(passSplash(), nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("DICTIONARY")));
-    press(Qt::Key_Return);
-    QWidget* dictionary = waitForWindow(QStringLiteral("E-DICTIONARY"));
+    QWidget* dictionary = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dictionary, nullptr);
     // The word box has the keyboard as the window opens.
     EXPECT_EQ(focusedName(), QStringLiteral("Headword"));
@@ -136,10 +153,183 @@ TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
 
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {
     plat::Forms::show<fpwdlog>();
-    ASSERT_NE(bringToFront(QStringLiteral("PASSWORD")), nullptr);
+    QWidget* utility = bringToFront(QStringLiteral("PASSWORD"));
+    ASSERT_NE(utility, nullptr);
     menu(QStringLiteral("&ResetPassword"));
     type(QStringLiteral("Class-Room9"));
+    // The box "Password Changed Successfully" is answered with Enter; the utility stays, showing
+    // the stored password's box again, with OK to end it.
+    willAnswer(QStringLiteral("OK"));
     press(Qt::Key_Return);
     EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed Successfully")))
         << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(endedWith, -1000) << "the Return that changed the password went on to press OK";
+    ASSERT_TRUE(windowShowing(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(focusedName(), QStringLiteral("OK"));
+    menu(QStringLiteral("&ShowPassword"));
+    EXPECT_EQ(readText(utility, QStringLiteral("txtspwd")), QStringLiteral("Class-Room9"));
+}
+
+TEST_F(KeyboardJourney, AltCReachesChangeWhileTheNewPasswordIsTyped) {
+    plat::Forms::show<fpwdlog>();
+    ASSERT_NE(bringToFront(QStringLiteral("PASSWORD")), nullptr);
+    menu(QStringLiteral("&ResetPassword"));
+    type(QStringLiteral("Class-Room9"));
+    // A button's letter presses it as a short click, which comes a moment later.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return dialogs->messages().contains(QStringLiteral("Password Changed Successfully")); }))
+        << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(windowShowing(QStringLiteral("PASSWORD")));
+    EXPECT_EQ(endedWith, -1000);
+    // With Change gone, Alt+C is Cancel's again.
+    press(Qt::Key_C, Qt::AltModifier);
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !windowShowing(QStringLiteral("PASSWORD")); }));
+}
+
+TEST_F(KeyboardJourney, EnterInTheSuitesNewPasswordBoxChangesThePassword) {
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    menu(QStringLiteral("&Passwod Protection|&On"));
+    ASSERT_NE(waitForWindow(QStringLiteral("PASSWORD"), 8000), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Change")));
+    press(Qt::Key_Space);
+    // The first run stores no password: the password box stays empty, the new one follows it.
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtpassw"));
+    press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("txtnpwd"));
+    type(QStringLiteral("Class-Room10"));
+    press(Qt::Key_Return);
+    EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Password Changed successfuly")))
+        << dialogs->messages().join(u'|').toStdString();
+}
+
+TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedByKeysAlone) {
+    const QString pictures = QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords");
+    makeDirs(pictures);
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(host(pictures + QStringLiteral("\\apple.jpg")), "JPG"));
+    // The dictionary's window holds some ninety controls: a whole round of them.
+    constexpr int kRound = 200;
+
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    ASSERT_EQ(focusedName(), QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("noun"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1"), kRound));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("a round fruit of a tree"));
+    menu(QStringLiteral("&Menu|&Save"));
+    ASSERT_FALSE(popup->shown.isEmpty());
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+
+    // Search from its own stop finds the word as saved.
+    ASSERT_TRUE(tabTo(QStringLiteral("Search"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_EQ(readText(dic, QStringLiteral("Picture file")), QStringLiteral("apple.jpg"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 23 English"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
+
+    // A pronunciation picture opens the phonetic symbols.
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
+}
+
+TEST_F(KeyboardJourney, TabPassesTheRowCaptionsAndAltWithAnUnusedLetterTypesNothing) {
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    // No menu of the window takes Q or Z.
+    for (Qt::Key key : {Qt::Key_Q, Qt::Key_Z}) press(key, Qt::AltModifier);
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("apple"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1"), 200));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("a fruit"));
+    press(Qt::Key_Q, Qt::AltModifier);
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
+
+    // A whole round of Tab: the boxes that caption the rows are passed by.
+    QStringList stops;
+    QWidget* first = QApplication::focusWidget();
+    for (int i = 0; i < 200; ++i) {
+        press(Qt::Key_Tab);
+        if (QApplication::focusWidget() == first) break;
+        stops << focusedName();
+    }
+    EXPECT_EQ(QApplication::focusWidget(), first) << "no round back to Meaning row 1";
+    for (const QString& stop : stops) EXPECT_FALSE(stop.endsWith(QStringLiteral(" caption"))) << stop.toStdString();
+    EXPECT_TRUE(stops.contains(QStringLiteral("Part of speech")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech/Etc caption")), QStringLiteral("Part of speech/Etc   "));
+}
+
+TEST_F(KeyboardJourney, ThePdfViewersHomeEndAndPageKeysGoByPages) {
+    const QString docs = QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords");
+    makeDirs(docs);
+    {
+        QPdfWriter pdf(host(docs + QStringLiteral("\\apple.pdf")));
+        QPainter p(&pdf);
+        for (int page = 1; page <= 4; ++page) {
+            if (page > 1) pdf.newPage();
+            p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 3), Qt::AlignCenter, QStringLiteral("Page %1").arg(page));
+        }
+    }
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), 200));
+    press(Qt::Key_Space);
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 22 English"), 200));
+    press(Qt::Key_Space);
+    QWidget* viewer = waitForWindow(QStringLiteral("PDF Documents"));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("PDF document")));
+    auto* view = qobject_cast<QPdfView*>(QApplication::focusWidget());
+    ASSERT_NE(view, nullptr);
+    // The page on show, and where the view stands: the same place for a page each time.
+    const auto page = [view] { return view->pageNavigator()->currentPage(); };
+    const auto scrolled = [view] { return view->verticalScrollBar()->value(); };
+    ASSERT_EQ(page(), 0);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {{Qt::Key_End, Qt::NoModifier, 3},          {Qt::Key_PageUp, Qt::NoModifier, 2},
+                 {Qt::Key_PageUp, Qt::NoModifier, 1},       {Qt::Key_Home, Qt::NoModifier, 0},
+                 {Qt::Key_PageUp, Qt::NoModifier, 0},       {Qt::Key_PageDown, Qt::NoModifier, 1},
+                 {Qt::Key_End, Qt::ControlModifier, 3},     {Qt::Key_PageDown, Qt::NoModifier, 3},
+                 {Qt::Key_Home, Qt::ControlModifier, 0}};
+    std::map<int, int> standsAt;  // by page
+    for (const auto& step : steps) {
+        press(step.key, step.modifiers);
+        EXPECT_EQ(page(), step.page) << step.key << " " << int(step.modifiers);
+        const auto [at, first] = standsAt.emplace(step.page, scrolled());
+        if (!first) {
+            EXPECT_EQ(at->second, scrolled()) << "page " << step.page << " shown at two places";
+        }
+    }
+    ASSERT_EQ(standsAt.size(), 4u);
+    for (int p = 1; p <= 3; ++p) EXPECT_GT(standsAt[p], standsAt[p - 1]) << "page " << p << " not below page " << p - 1;
 }

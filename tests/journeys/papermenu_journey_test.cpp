@@ -9,6 +9,8 @@
 
 #include <QDirIterator>
 #include <QFileInfo>
+#include <QApplication>
+#include <QWidget>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
@@ -232,4 +234,56 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     ASSERT_EQ(inputs().size(), 1);
     EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1 Answers"));
     EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), left);
+namespace {
+// The sample class with its lesson's menus counted, one question and the subject's weekly tests:
+// enough for the exam paper menu to make papers and print them.
+class PaperKeysJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        sample = MakeSampleClass();
+        CountSampleMenus(sample.menuList);
+        StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+        StoreSampleWeeklyTests(sample.lessonList);
+    }
+    QWidget* examMenu() {
+        QWidget* papers = openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+        if (papers) choose(QStringLiteral("Class"), sample.cls);
+        return papers;
+    }
+    SampleClass sample;
+};
+} // namespace
+
+TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    // From the heading being written, as from anywhere in the window.
+    for (int i = 0; i < 60 && QApplication::focusWidget()->accessibleName() != QStringLiteral("Question Heading"); ++i) press(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Question Heading"));
+    type(QStringLiteral("Verbs"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
+TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
+    ASSERT_NE(examMenu(), nullptr);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
+    menu(QStringLiteral("&NewData"));
+    choose(QStringLiteral("Lessons"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    choose(QStringLiteral("Questions"), QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ANSWER PAPER")), nullptr);
+    bringToFront(QStringLiteral("QUESTION PAPER"));
+    menu(QStringLiteral("&Print|&PrintPaper"));
+    ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
 }

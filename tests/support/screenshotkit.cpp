@@ -103,7 +103,7 @@ SampleClass MakeSampleClass() {
     const SampleItem sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
     const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
     const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
-    return {cls.item, sub.item, les.item, menu.item, menu.below};
+    return {cls.item, sub.item, les.item, menu.item, menu.below, les.below, sub.below};
 }
 
 namespace {

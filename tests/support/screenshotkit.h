@@ -58,6 +58,7 @@ SampleItem UseSampleMenu(const BookPath& parent, const FileInfo& list, int16_t r
 struct SampleClass {
     QString cls, sub, les, menu;  // item texts
     FileInfo questionIndex;       // of the menu set, not made
+    FileInfo menuList, lessonList;  // of the lesson and of the subject
 };
 SampleClass MakeSampleClass();
 

@@ -2,7 +2,12 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QAbstractSpinBox>
+#include <QComboBox>
 #include <QCoreApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -15,9 +20,22 @@ KeyboardConventions::KeyboardConventions(QObject* owner) : QObject(owner) {
 
 KeyboardConventions::~KeyboardConventions() { QCoreApplication::instance()->removeEventFilter(this); }
 
+namespace {
+// Alt and a letter is a command key; where no shortcut took it, the box it reaches would type
+// the letter. AltGr (Ctrl+Alt on some systems) still types the characters it gives.
+bool unusedAltLetter(QObject* watched, const QKeyEvent* k) {
+    if (!(k->modifiers() & Qt::AltModifier) || (k->modifiers() & Qt::ControlModifier) || k->text().isEmpty() ||
+        !k->text().at(0).isPrint())
+        return false;
+    return qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched) || qobject_cast<QPlainTextEdit*>(watched) ||
+           qobject_cast<QAbstractSpinBox*>(watched) || qobject_cast<QComboBox*>(watched);
+}
+} // namespace
+
 bool KeyboardConventions::eventFilter(QObject* watched, QEvent* e) {
     if (e->type() != QEvent::KeyPress) return false;
     auto* k = static_cast<QKeyEvent*>(e);
+    if (unusedAltLetter(watched, k)) return true;
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier)) return false;
     auto* b = qobject_cast<QAbstractButton*>(watched);
     // A check box or option takes Space; Enter there belongs to the window.
