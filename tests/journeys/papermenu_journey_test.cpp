@@ -234,6 +234,8 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     ASSERT_EQ(inputs().size(), 1);
     EXPECT_EQ(inputs()[0].proposed, QStringLiteral("Unit Test 1 Answers"));
     EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), left);
+}
+
 namespace {
 // The sample class with its lesson's menus counted, one question and the subject's weekly tests:
 // enough for the exam paper menu to make papers and print them.
