@@ -1,0 +1,99 @@
+# Precompiled headers: the Qt, standard and GoogleTest headers nearly every file includes, parsed
+# once per kind of target instead of once per file (about half of a test file's compile time).
+# Four providers, one for each kind (Qt Core code, Qt Widgets code, and the tests of each), and
+# every other target reuses its kind's; a target keeps its own includes, so nothing compiles
+# only because a header came with the shared one. A header a target's flags cannot reuse (the
+# compiler says so under -Winvalid-pch) is parsed as usual: slower, never wrong.
+
+set(kv_pch_core_headers
+    <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>
+    <QByteArray> <QDateTime> <QDir> <QFile> <QFileInfo> <QHash> <QList> <QMap> <QObject>
+    <QString> <QStringList>)
+set(kv_pch_widgets_headers ${kv_pch_core_headers}
+    <QAction> <QApplication> <QCheckBox> <QComboBox> <QKeyEvent> <QLabel> <QLineEdit>
+    <QMainWindow> <QMdiArea> <QMdiSubWindow> <QMenu> <QMenuBar> <QPainter> <QPlainTextEdit>
+    <QPushButton> <QScrollBar> <QTimer> <QWidget>)
+
+function(kv_pch_provider name headers)
+  set(src "${CMAKE_BINARY_DIR}/kv_pch/${name}.cpp")
+  if(NOT EXISTS "${src}")
+    file(WRITE "${src}" "// Only the precompiled headers are built from this.\n")
+  endif()
+  add_library(${name} STATIC "${src}")
+  set_target_properties(${name} PROPERTIES AUTOMOC OFF)
+  target_link_libraries(${name} PRIVATE ${ARGN})
+  target_precompile_headers(${name} PRIVATE ${headers})
+endfunction()
+
+# Every target below `dir` that compiles C++.
+function(kv_targets_below dir out)
+  get_property(found DIRECTORY "${dir}" PROPERTY BUILDSYSTEM_TARGETS)
+  get_property(subdirs DIRECTORY "${dir}" PROPERTY SUBDIRECTORIES)
+  foreach(sub ${subdirs})
+    kv_targets_below("${sub}" more)
+    list(APPEND found ${more})
+  endforeach()
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+function(kv_share_precompiled_headers)
+  kv_pch_provider(kv_pch_core "${kv_pch_core_headers}" Qt6::Core)
+  kv_pch_provider(kv_pch_widgets "${kv_pch_widgets_headers}" Qt6::Widgets)
+  if(TARGET GTest::gtest)
+    kv_pch_provider(kv_pch_test_core "${kv_pch_core_headers};<gtest/gtest.h>" Qt6::Core GTest::gtest)
+    kv_pch_provider(kv_pch_test_widgets "${kv_pch_widgets_headers};<gtest/gtest.h>" Qt6::Widgets GTest::gtest)
+  endif()
+  kv_targets_below("${CMAKE_SOURCE_DIR}" targets)
+  foreach(t ${targets})
+    get_target_property(type ${t} TYPE)
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR t MATCHES "^kv_pch_")
+      continue()
+    endif()
+    get_target_property(sources ${t} SOURCES)
+    if(NOT sources MATCHES "\\.cpp")
+      continue()
+    endif()
+    get_target_property(libs ${t} LINK_LIBRARIES)
+    if(NOT libs)
+      set(libs "")
+    endif()
+    if(NOT "Qt6::Core" IN_LIST libs)
+      # Qt reached through the libraries it links.
+      kv_reaches_qt(qt ${libs})
+      if(NOT qt)
+        continue()
+      endif()
+    endif()
+    kv_reaches_widgets(widgets ${libs})
+    set(kind core)
+    if(widgets)
+      set(kind widgets)
+    endif()
+    if("GTest::gtest" IN_LIST libs AND TARGET kv_pch_test_${kind})
+      set(kind test_${kind})
+    endif()
+    target_precompile_headers(${t} REUSE_FROM kv_pch_${kind})
+  endforeach()
+endfunction()
+
+# Whether any of the targets reaches Qt Core through the libraries it links.
+function(kv_reaches_qt out)
+  set(todo ${ARGN})
+  set(seen "")
+  while(todo)
+    list(POP_FRONT todo t)
+    if(t IN_LIST seen OR NOT TARGET ${t})
+      continue()
+    endif()
+    list(APPEND seen ${t})
+    if(t STREQUAL "Qt6::Core")
+      set(${out} TRUE PARENT_SCOPE)
+      return()
+    endif()
+    get_target_property(libs ${t} INTERFACE_LINK_LIBRARIES)
+    if(libs)
+      list(APPEND todo ${libs})
+    endif()
+  endwhile()
+  set(${out} FALSE PARENT_SCOPE)
+endfunction()
