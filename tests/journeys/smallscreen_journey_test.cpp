@@ -1,0 +1,196 @@
+// Windows on a 1024 x 768 screen (a classroom projector) as a user reaches them: every part of
+// them within reach, and every part that takes the focus read by its name.
+#include "screenshotkit.h"
+#include "userhand.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QScrollBar>
+
+namespace {
+// The offscreen platform told to show one 1024 x 768 screen before the application starts.
+const bool kProjectorScreen = [] {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KV_SCREEN_CONFIG);
+    return true;
+}();
+
+const QString S(const char* s) { return QString::fromLatin1(s); }
+
+std::string rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+bool reallyShowing(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return w->width() > 0 && w->height() > 0;
+}
+
+// Where a control shows in its window's client area.
+QRect placeIn(const QWidget* window, const QWidget* c) { return {c->mapTo(window, QPoint(0, 0)), c->size()}; }
+
+class SmallScreen : public JourneyTest {
+protected:
+    SampleClass sample;
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{S("Verbs"), S("What is a verb?"), S("A doing word.")}});
+    }
+
+    // A picture of the whole screen as it stands, to look at (KV_SCREEN_SHOTS names a folder).
+    void shot(const char* name) {
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("KV_SCREEN_SHOTS"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("KV_SCREEN_SHOTS"), QLatin1String(name)));
+    }
+
+    // The window with this title brought to the front, or none.
+    QWidget* front(const char* title) {
+        QWidget* w = bringToFront(S(title));
+        EXPECT_NE(w, nullptr) << title;
+        return w;
+    }
+    // Its area below the menu bar.
+    QWidget* bodyOf(const char* title) {
+        QWidget* w = front(title);
+        auto* main = qobject_cast<QMainWindow*>(w);
+        return main ? main->centralWidget() : w;
+    }
+
+    void dictionary() { openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
+    void books() {
+        openFromHome(S("E-BOOKS"), S("E-BOOKS"));
+        choose(S("Class"), sample.cls);
+        choose(S("Subject"), sample.sub);
+    }
+    void teaching() {
+        openFromHome(S("TIMED TEACHING"), S("TAVRIN"));
+        bringToFront(S("TAVRIN"));
+    }
+    void papers() { openFromHome(S("EXAM PAPERS"), S("EXAM PAPER MENU")); }
+
+    // A new word "apple" with its media rows shown, a small real file of each kind beside it.
+    void wordWithMedia() {
+        const auto folder = [](const char* kind) { return S("C:\\quenbar\\%1\\Dictionary\\English\\awords").arg(S(kind)); };
+        for (const char* kind : {"2Docs", "3Pictures", "5Videos"}) makeDirs(folder(kind));
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(host(folder("3Pictures") + S("\\apple.jpg")), "JPG"));
+        {
+            QPdfWriter pdf(host(folder("2Docs") + S("\\apple.pdf")));
+            QPainter p(&pdf);
+            p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 3), Qt::AlignCenter, S("An apple a day"));
+        }
+        writeFile(folder("5Videos") + S("\\apple.avi"), "RIFF");
+        dictionary();
+        click(S("Headword"));
+        type(S("apple"));
+        willAnswer(S("Yes"));
+        click(S("Search"));
+        click(S("Show Media"));
+    }
+
+    // Every control of the window lies inside it, the window and its frame on the screen.
+    void expectWholeOnScreen(QWidget* w, const char* title) {
+        const QRect screen = w->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(w->window()->frameGeometry()))
+            << title << " at " << rectText(w->window()->frameGeometry()) << " runs past the screen";
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w->window() || !reallyShowing(c) || c->parentWidget() != w) continue;
+            EXPECT_TRUE(w->rect().contains(placeIn(w, c)))
+                    << title << ": " << c->objectName().toStdString() << " at " << rectText(placeIn(w, c)) << " runs past "
+                    << rectText(w->rect());
+        }
+    }
+
+    // The window's scroll bar runs down to the bottom of the rows it scrolls.
+    void expectBarToTheBottom(QWidget* body, const char* title) {
+        ASSERT_NE(body, nullptr) << title;
+        auto* bar = body->findChild<QScrollBar*>(S("vsc"));
+        ASSERT_NE(bar, nullptr) << title;
+        EXPECT_EQ(bar->geometry().bottom(), body->rect().bottom())
+            << title << ": the scroll bar at " << rectText(bar->geometry()) << " stops above the bottom of " << rectText(body->rect());
+    }
+};
+
+// --- whole at 1024 x 768 -------------------------------------------------------------------------
+
+TEST_F(SmallScreen, PhoneticSymbolsWrapToTheirWindow) {
+    // The keys' pictures, as an installed dictionary has them.
+    makeDirs(S("C:\\quenbar\\dba\\dic\\pdic\\pron"));
+    QImage key(28, 33, QImage::Format_RGB32);
+    key.fill(Qt::white);
+    for (int k = 1; k <= 67; ++k)
+        ASSERT_TRUE(key.save(host(S("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
+    dictionary();
+    click(S("Pronunciation 1"));
+    QWidget* body = bodyOf("PHONETIC SYMBOLS");
+    ASSERT_NE(body, nullptr);
+    int keys = 0;
+    for (QLabel* k : body->findChildren<QLabel*>())
+        if (reallyShowing(k) && k->objectName().startsWith(u"p(")) ++keys;
+    EXPECT_EQ(keys, 67);
+    expectWholeOnScreen(body, "PHONETIC SYMBOLS");
+    shot("PhoneticSymbols");
+    // Its last symbol is there to click where the user sees it.
+    click(S("Phonetic symbol 66"));
+}
+
+TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
+    books();
+    menu(S("&Revision"));
+    waitForWindow(S("PREPARATION FOR EXAMINATION"));
+    menu(S("&Menu|&QuestionBank"));
+    QWidget* body = bodyOf("QUESTION BANK");
+    ASSERT_NE(body, nullptr);
+    expectBarToTheBottom(body, "QUESTION BANK");
+    auto* bar = body->findChild<QScrollBar*>(S("vsc"));
+    bar->setValue(bar->maximum());  // the bar dragged to its end
+    QApplication::processEvents();
+    for (const char* name : {"chk1(52)", "lbl(26)", "txt1(0)", "lbl(0)", "txtgtot"}) {
+        auto* c = body->findChild<QWidget*>(S(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(body->rect().contains(c->geometry())) << name << " at " << rectText(c->geometry()) << " is out of reach of "
+                                                         << rectText(body->rect());
+    }
+    shot("QuestionBank");
+}
+
+TEST_F(SmallScreen, VideoClipsPlayerStaysOnTheScreen) {
+    wordWithMedia();
+    click(S("Row 24 English"));
+    QWidget* video = front("VIDEO CLIPS");
+    ASSERT_NE(video, nullptr);
+    auto* player = video->window()->findChild<QWidget*>(S("WindowsMediaPlayer1"));
+    ASSERT_NE(player, nullptr);
+    const QRect onScreen(player->mapToGlobal(QPoint(0, 0)), player->size());
+    EXPECT_TRUE(video->screen()->availableGeometry().contains(onScreen)) << "the player at " << rectText(onScreen);
+    EXPECT_TRUE(player->parentWidget()->rect().contains(player->geometry())) << "the player at " << rectText(player->geometry());
+    shot("VideoClips");
+}
+
+TEST_F(SmallScreen, ScrollBarsRunDownBesideTheirRows) {
+    teaching();
+    menu(S("&File|&Open Tavrin File"));
+    expectBarToTheBottom(bodyOf("TAVRIN TIME TABLE"), "TAVRIN TIME TABLE");
+    shot("TimeTable");
+    papers();
+    expectBarToTheBottom(bodyOf("EXAM PAPER MENU"), "EXAM PAPER MENU");
+    shot("ExamPaperMenu");
+}
+} // namespace
