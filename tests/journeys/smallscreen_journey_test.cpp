@@ -193,4 +193,16 @@ TEST_F(SmallScreen, ScrollBarsRunDownBesideTheirRows) {
     expectBarToTheBottom(bodyOf("EXAM PAPER MENU"), "EXAM PAPER MENU");
     shot("ExamPaperMenu");
 }
+TEST_F(SmallScreen, HeadingsCoverTheExamMenuWhole) {
+    papers();
+    choose(S("Class"), sample.cls);
+    click(S("PO 1"));
+    QWidget* w = front("HEADINGS OF THE QUESTIONS");
+    ASSERT_NE(w, nullptr);
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_TRUE(w->frameGeometry().contains(area)) << "at " << rectText(w->frameGeometry());
+    // Where no window manager maximises it, and restored, it still covers the grid.
+    EXPECT_TRUE(w->normalGeometry().contains(area)) << "restored at " << rectText(w->normalGeometry());
+    shot("Headings");
+}
 } // namespace
