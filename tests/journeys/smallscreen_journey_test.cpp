@@ -205,4 +205,21 @@ TEST_F(SmallScreen, HeadingsCoverTheExamMenuWhole) {
     EXPECT_TRUE(w->normalGeometry().contains(area)) << "restored at " << rectText(w->normalGeometry());
     shot("Headings");
 }
+TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
+    dictionary();
+    menu(S("&Format|&Form"));
+    waitForWindow(S("FORMAT "));
+    willAnswer(S("No"));   // not the fore colour
+    willAnswer(S("Yes"));  // the back colour
+    choose(S("Color"), S("Red"));
+    QWidget* w = front("E-DICTIONARY");
+    ASSERT_NE(w, nullptr);
+    shot("DictionaryRed");
+    auto* main = qobject_cast<QMainWindow*>(w);
+    ASSERT_NE(main, nullptr);
+    const QImage seen = main->grab().toImage();
+    const int bar = main->menuWidget()->height();
+    for (QPoint at : {QPoint(main->width() - 3, bar / 2), QPoint(0, main->height() / 2), QPoint(main->width() - 1, main->height() - 1)})
+        EXPECT_EQ(seen.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+}
 } // namespace
