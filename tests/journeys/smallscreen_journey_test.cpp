@@ -126,6 +126,31 @@ protected:
         EXPECT_EQ(bar->geometry().bottom(), body->rect().bottom())
             << title << ": the scroll bar at " << rectText(bar->geometry()) << " stops above the bottom of " << rectText(body->rect());
     }
+
+    // Every part of the window that takes the focus, or shows a picture, reads by a name; the
+    // edit part of a drop-down list by the list's; a label pressed as a button is announced as one.
+    void expectFocusablePartsNamed(QWidget* window, const char* title) {
+        ASSERT_NE(window, nullptr) << title;
+        int parts = 0;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window->window() || !reallyShowing(w)) continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            const bool picture = label && !label->pixmap().isNull();
+            if (w->focusPolicy() == Qt::NoFocus && !picture) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            const std::string what = title + std::string(": ") + w->metaObject()->className() + " " + w->objectName().toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << what << " has no name";
+            if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w) {
+                EXPECT_EQ(a->text(QAccessible::Name), combo->accessibleName()) << what << " of " << combo->objectName().toStdString();
+            }
+            if (w->inherits("ClickLabel") && w->focusPolicy() != Qt::NoFocus) {
+                EXPECT_EQ(a->role(), QAccessible::Button) << what << " is announced as " << int(a->role());
+            }
+            ++parts;
+        }
+        EXPECT_GT(parts, 0) << title;
+    }
 };
 
 // --- whole at 1024 x 768 -------------------------------------------------------------------------
@@ -204,6 +229,56 @@ TEST_F(SmallScreen, HeadingsCoverTheExamMenuWhole) {
     // Where no window manager maximises it, and restored, it still covers the grid.
     EXPECT_TRUE(w->normalGeometry().contains(area)) << "restored at " << rectText(w->normalGeometry());
     shot("Headings");
+}
+// --- every focusable part read by its name ------------------------------------------------------
+
+TEST_F(SmallScreen, DictionaryAndItsLanguagesReadByName) {
+    dictionary();
+    expectFocusablePartsNamed(front("E-DICTIONARY"), "E-DICTIONARY");
+    menu(S("&Language|Add/&Library"));
+    QWidget* languages = front("LANGUAGES MENU");
+    ASSERT_NE(languages, nullptr);
+    expectFocusablePartsNamed(languages, "LANGUAGES MENU");
+    // The boxes a language's name is typed into, while they show.
+    int boxes = 0;
+    for (QLineEdit* box : languages->findChildren<QLineEdit*>()) {
+        if (!box->objectName().startsWith(u"txtwcnt(")) continue;
+        EXPECT_EQ(box->accessibleName(), S("Language %1").arg(box->objectName().mid(8).chopped(1))) << box->objectName().toStdString();
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 52);
+}
+
+TEST_F(SmallScreen, ViewersReadByName) {
+    wordWithMedia();
+    click(S("Row 23 English"));
+    expectFocusablePartsNamed(front("PICTURES"), "PICTURES");
+    closeWindow(S("PICTURES"));
+    bringToFront(S("E-DICTIONARY"));
+    click(S("Row 24 English"));
+    QWidget* video = front("VIDEO CLIPS");
+    expectFocusablePartsNamed(video, "VIDEO CLIPS");
+    ASSERT_NE(video, nullptr);
+    auto* player = video->findChild<QWidget*>(S("WindowsMediaPlayer1"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(player)->text(QAccessible::Name).isEmpty()) << "the player has no name";
+    closeWindow(S("VIDEO CLIPS"));
+    bringToFront(S("E-DICTIONARY"));
+    click(S("Row 22 English"));
+    expectFocusablePartsNamed(front("PDF Documents"), "PDF Documents");
+}
+
+TEST_F(SmallScreen, ExamMenuTimeTableAndAddRemoveReadByName) {
+    papers();
+    expectFocusablePartsNamed(front("EXAM PAPER MENU"), "EXAM PAPER MENU");
+    teaching();
+    menu(S("&File|&Open Tavrin File"));
+    expectFocusablePartsNamed(front("TAVRIN TIME TABLE"), "TAVRIN TIME TABLE");
+    openFromHome(S("E-BOOKS"), S("E-BOOKS"));
+    choose(S("Class"), S("Add/Remove"));
+    waitForWindow(S("CLASSES MENU"));
+    click(S("1st Class"));
+    expectFocusablePartsNamed(front("ADD / REMOVE"), "ADD / REMOVE");
 }
 TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
     dictionary();
