@@ -16,6 +16,8 @@
 #include <QPdfWriter>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 namespace {
 // The offscreen platform told to show one 1024 x 768 screen before the application starts.
@@ -296,5 +298,28 @@ TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
     const int bar = main->menuWidget()->height();
     for (QPoint at : {QPoint(main->width() - 3, bar / 2), QPoint(0, main->height() / 2), QPoint(main->width() - 1, main->height() - 1)})
         EXPECT_EQ(seen.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+}
+TEST_F(SmallScreen, TheBooksClockShowsItsTimeWhole) {
+    books();
+    QWidget* w = front("E-BOOKS");
+    ASSERT_NE(w, nullptr);
+    QLineEdit* today = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (reallyShowing(e) && e->accessibleName() == S("TodayDate")) today = e;
+    ASSERT_NE(today, nullptr);
+    ASSERT_TRUE(today->text().endsWith(u"AM") || today->text().endsWith(u"PM")) << today->text().toStdString();
+    QStyleOptionFrame opt;
+    opt.initFrom(today);
+    opt.lineWidth = today->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, today);
+    const QRect room = today->style()->subElementRect(QStyle::SE_LineEditContents, &opt, today).marginsRemoved(today->textMargins());
+    EXPECT_LE(today->fontMetrics().horizontalAdvance(today->text()), room.width() - 2 * 2) << today->text().toStdString();
+    // What stands after it in its band keeps clear of it and of each other.
+    QList<QWidget*> band{today};
+    for (const char* name : {"lbl(1)", "txttpno", "chk1(0)"}) band << w->findChild<QWidget*>(S(name));
+    for (qsizetype i = 1; i < band.size(); ++i) {
+        ASSERT_NE(band[i], nullptr);
+        EXPECT_GT(band[i]->x(), band[i - 1]->geometry().right()) << band[i]->objectName().toStdString();
+    }
+    shot("Books");
 }
 } // namespace
