@@ -41,7 +41,8 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     const double todayLabelLeft = roundToInt32(dteLeft + at[QStringLiteral("txtdte")].width + wu);
     // The box follows the label's first width of 11 (or its text's, where wider); the label is
     // widened after it.
-    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + std::max(11 * wu, d.todayCaptionWidth)), 21 * wu, lineHeight);
+    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + std::max(11 * wu, d.todayCaptionWidth)), std::max(21 * wu, d.todayWidth),
+        lineHeight);
     put(lbl(8), todayLabelLeft, 21 * wu, 5 * hu);
     const TwipsRect today = at[QStringLiteral("txttoday")];
     put(lbl(1), roundToInt32(today.left + today.width + wu), std::max(15 * wu, d.pageCaptionWidth), 5 * hu);
@@ -53,8 +54,16 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     const double optLeft = 153 * wu;
     for (const char* o : {"optwtest", "optmtest", "optexam"}) put(QLatin1String(o), optLeft, d.optWidth, d.optHeight);
     for (int i = 0; i <= 4; ++i) put(controlName("chk1", i), roundToInt32(d.optWidth + 153 * wu + 2 * wu), d.checkWidth, d.checkHeight);
+    // "Tavrin" shares its band with the page number: it stands after the page box where the clock
+    // widened the band past it, short of the scroll bar.
+    TwipsRect& tavrin = at[controlName("chk1", 0)];
+    const TwipsRect pageBox = at[QStringLiteral("txttpno")];
+    tavrin.left = std::max(tavrin.left, double(roundToInt32(pageBox.left + pageBox.width + wu / 2)));
+    tavrin.width = std::min(tavrin.width, p.vsc.left - p.form.left - tavrin.left - wu / 2);
     for (int i : {3, 5, 9, 11}) put(lbl(i), optLeft, 21 * wu, 5 * hu);
-    const double totalsLeft = roundToInt32(pageLabel.left + pageLabel.width + 2 * wu);
+    // The totals keep their designed place under a clock box widened to show its text.
+    const double widened = today.width - 21 * wu;
+    const double totalsLeft = roundToInt32(pageLabel.left - widened + pageLabel.width + 2 * wu);
     for (const char* t : {"txttpages", "txttclips", "txttpclips"}) put(QLatin1String(t), totalsLeft, 10 * wu, boxHeight);
     put(QStringLiteral("cmblist"), totalsLeft, 10 * wu, d.comboHeight);
 

@@ -33,6 +33,8 @@ struct BookDesignSizes {
     // The least widths that show "CreationDate:", "TextBookPageNo.:", "Auto Save" and "TodayDate :" whole on a
     // small screen, where so many width units are too few.
     double dateCaptionWidth = 1275, pageCaptionWidth = 1650, autoSaveWidth = 1215, todayCaptionWidth = 1125;
+    // The least width that shows the running clock "dd-mm-yyyy hh:nn:ss AM" whole.
+    double todayWidth = 2400;
 };
 
 struct BookFormPlaces {

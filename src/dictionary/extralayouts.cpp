@@ -1,5 +1,8 @@
 #include "extralayouts.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "platform/vbtext.h"
 
 using plat::roundHalfEven;
@@ -32,14 +35,28 @@ LanguagePopupLayout LayoutLanguagePopup(const ScreenMetrics& sm) {
     return L;
 }
 
-std::array<plat::TwipsRect, 68> LayoutPronunciationKeys() {
+std::array<plat::TwipsRect, 68> LayoutPronunciationKeys() { return LayoutPronunciationKeys(kPronunciationKeysWidth); }
+
+std::array<plat::TwipsRect, 68> LayoutPronunciationKeys(double width) {
     std::array<plat::TwipsRect, 68> keys{};
-    constexpr double top = 545, firstLeft = 600, pitch = 470;
+    constexpr double top = 545, firstLeft = 600, pitch = 470, keyWidth = 420;
+    // As many keys to a row as leave the first key's margin on the right too, 26 at most.
+    const int perRow = std::clamp(int(std::floor((width - 2 * firstLeft - keyWidth) / pitch)) + 1, 2, 26);
     for (int k = 1; k <= 66; ++k) {
-        const int row = k <= 26 ? 0 : k <= 52 ? 1 : 2;
-        const int inRow = k - (row == 0 ? 1 : row == 1 ? 27 : 53);
-        keys[size_t(k)] = {firstLeft + inRow * pitch, (row + 1) * top, 420, 500};
+        const int row = (k - 1) / perRow, inRow = (k - 1) % perRow;
+        keys[size_t(k)] = {firstLeft + inRow * pitch, (row + 1) * top, keyWidth, 500};
     }
-    keys[67] = {keys[51].left + 220, 3 * top, 650, 470};
+    // The back-space stands 220 right of the last row but one's next-to-last key, in the last
+    // row where its keys end short of it, else on a row of its own.
+    const int rows = (66 + perRow - 1) / perRow;
+    const double backLeft = firstLeft + (perRow - 2) * pitch + 220;
+    const bool roomInLastRow = keys[66].left + keyWidth <= backLeft;
+    keys[67] = {roomInLastRow ? backLeft : firstLeft, (roomInLastRow ? rows : rows + 1) * top, 650, 470};
     return keys;
+}
+
+double PronunciationKeysHeight(const std::array<plat::TwipsRect, 68>& keys) {
+    double bottom = 0;
+    for (size_t k = 1; k <= 67; ++k) bottom = std::max(bottom, keys[k].top + keys[k].height);
+    return bottom + keys[1].top;
 }

@@ -20,5 +20,13 @@ struct LanguagePopupLayout {
 };
 LanguagePopupLayout LayoutLanguagePopup(const ScreenMetrics& sm);
 
-// Keys 1 to 67 of the PRONUNCIATION keyboard (index 0 unused); 67 is the back-space.
+// Keys 1 to 67 of the PRONUNCIATION keyboard (index 0 unused); 67 is the back-space. As
+// designed, three rows of 26, 26 and 14 with the back-space at the end of the third.
 std::array<plat::TwipsRect, 68> LayoutPronunciationKeys();
+// The width that holds the designed rows with the first key's margin on either side.
+constexpr double kPronunciationKeysWidth = 13370;
+// The same keys wrapped to a window's width: fewer keys to a row and more rows where the
+// designed row runs past it.
+std::array<plat::TwipsRect, 68> LayoutPronunciationKeys(double width);
+// The height the keys take with the first row's margin below the last.
+double PronunciationKeysHeight(const std::array<plat::TwipsRect, 68>& keys);

@@ -126,6 +126,7 @@ void f0601dic::build() {
     cmbword = new WordBox(body);
     cmbword->setObjectName(QStringLiteral("cmbword"));
     cmbword->setEditable(true);
+    nameEditPart(cmbword);
     cmbword->setInsertPolicy(QComboBox::NoInsert);
     cmbword->setFont(times(12));
     cmbword->lineEdit()->setMaxLength(DictWordRecord::wRow);

@@ -47,15 +47,17 @@ void f0608key::Form_Load() {
     LayoutPronunciationKeys();
     const auto keys = ::LayoutPronunciationKeys();
     // Wide enough for the longest row with the first key's margin on the right, and the rows' margin below.
-    resize(toPixels({0, 0, keys[26].left + keys[26].width + keys[1].left, keys[67].top + keys[53].height + keys[1].top}).size());
+    resize(toPixels({0, 0, kPronunciationKeysWidth, PronunciationKeysHeight(keys)}).size());
 }
 
 int16_t f0608key::LayoutPronunciationKeys() {
     return Trapped("608:01", trap::silent(), [&]() -> int16_t {
         const auto keys = ::LayoutPronunciationKeys();
+        m_placed = 0;
         for (int k = 1; k <= 67; ++k) {
             placeTwips(p[size_t(k)], keys[size_t(k)]);
             p[size_t(k)]->show();
+            m_placed = k;
             const HostPath hp = resolve(PronunciationPicture(keyCode(k)));
             QPixmap picture;
             if (!hp.ok || !picture.load(hp.path)) fail(QStringLiteral("No picture"));
@@ -63,6 +65,16 @@ int16_t f0608key::LayoutPronunciationKeys() {
         }
         return 0;
     });
+}
+
+void f0608key::placeKeys() {
+    const auto keys = ::LayoutPronunciationKeys(body->width() * kTwipsPerPixel);
+    for (int k = 1; k <= m_placed; ++k) placeTwips(p[size_t(k)], keys[size_t(k)]);
+}
+
+void f0608key::resizeEvent(QResizeEvent* e) {
+    QMainWindow::resizeEvent(e);
+    placeKeys();
 }
 
 void f0608key::p_Click(int key) {
@@ -76,7 +88,11 @@ void f0608key::openAt(int slot) {
     setWindowTitle(QStringLiteral("PHONETIC SYMBOLS"));
     if (f0601dic* dic = Forms::find<f0601dic>()) {
         const QPoint at = dic->txt3[4]->mapToGlobal(QPoint(0, 0));
-        setGeometry(at.x(), at.y(), int(dic->width() / 1.5), int(dic->height() / 3.4));
+        const int width = int(dic->width() / 1.5);
+        // Taller where the keys wrap to more rows than that height holds; kept on the screen.
+        const double keys = PronunciationKeysHeight(::LayoutPronunciationKeys(width * kTwipsPerPixel));
+        const int height = std::max(int(dic->height() / 3.4), toPixels({0, 0, 0, keys}).height());
+        placeWindowTwips(this, {at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel});
     }
     txt[1]->setText(QString::number(slot));
 }

@@ -21,8 +21,14 @@ public:
     // The E-DICTIONARY's slot click: the slot to write next, the keyboard beside its rows.
     void openAt(int slot);
 
+protected:
+    void resizeEvent(QResizeEvent* e) override;
+
 private:
     void Form_Load();
     int16_t LayoutPronunciationKeys();
+    // The keys placed so far, wrapped to the window's width.
+    void placeKeys();
+    int m_placed = 0;
 };
 

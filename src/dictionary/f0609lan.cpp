@@ -50,6 +50,7 @@ f0609lan::f0609lan(AppContext& ctx) : m_ctx(ctx) {
         chk1[size_t(i)] = c;
         auto* t = new NameEdit(body);
         t->setObjectName(controlName("txtwcnt", i));
+        t->setAccessibleName(QStringLiteral("Language %1").arg(i));
         t->hide();
         txtwcnt[size_t(i)] = t;
     }

@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QPlainTextEdit>
 #include <QTextEdit>
 
@@ -68,7 +69,14 @@ const QStringList kMono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousi
 } // namespace
 
 void setForeColor(QWidget* w, int32_t value) { plat::setForeColor(forColour(w), value); }
-void setBackColor(QWidget* w, int32_t value) { plat::setBackColor(forColour(w), value); }
+void setBackColor(QWidget* w, int32_t value) {
+    plat::setBackColor(forColour(w), value);
+    // A form's colour fills its window to the edge, the menu strip too, as one surface.
+    auto* form = qobject_cast<QMainWindow*>(w);
+    if (!form || !isForm(form)) return;
+    for (QWidget* part : {form->menuWidget(), form->centralWidget()})
+        if (part) plat::setBackColor(part, value);
+}
 int32_t foreColor(const QWidget* w) { return plat::foreColor(need(w)); }
 int32_t backColor(const QWidget* w) { return plat::backColor(need(w)); }
 

@@ -65,6 +65,7 @@ f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     connect(cmbpic, &QComboBox::activated, this, &f1206pic::cmbpic_Click);
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
+    imgpic->setAccessibleName(QStringLiteral("Picture"));
     imgpic->setFrameShape(QFrame::Box);
     imgpic->setAlignment(Qt::AlignCenter);
     imgpic->setPixmap(builtInPicture());

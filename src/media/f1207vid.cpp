@@ -50,6 +50,7 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     connect(cmbavi, &QComboBox::activated, this, &f1207vid::cmbavi_Click);
     WindowsMediaPlayer1 = new QVideoWidget(body);
     WindowsMediaPlayer1->setObjectName(QStringLiteral("WindowsMediaPlayer1"));
+    WindowsMediaPlayer1->setAccessibleName(QStringLiteral("Video"));
     player = makeMediaPlayer();
     player->setVideoOutput(WindowsMediaPlayer1);
     lblnotice = makeLabel(body, QStringLiteral("lblnotice"), QString());

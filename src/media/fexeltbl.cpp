@@ -1,5 +1,6 @@
 #include "fexeltbl.h"
 
+#include "platform/ui/controls.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -61,6 +62,7 @@ fexeltbl::fexeltbl() {
     cmbexel->setObjectName(QStringLiteral("cmbexel"));
     cmbexel->setAccessibleName(QStringLiteral("Tables"));
     cmbexel->setEditable(true);
+    nameEditPart(cmbexel);
     cmbexel->setInsertPolicy(QComboBox::NoInsert);
     setBackColor(cmbexel, QColor(255, 255, 192));
     cmbexel->lineEdit()->installEventFilter(this);

@@ -1,5 +1,6 @@
 #include "fwordpad.h"
 
+#include "platform/ui/controls.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -42,6 +43,7 @@ fwordpad::fwordpad() {
     cmbdoc->setObjectName(QStringLiteral("cmbdoc"));
     cmbdoc->setAccessibleName(QStringLiteral("Documents"));
     cmbdoc->setEditable(true);
+    nameEditPart(cmbdoc);
     cmbdoc->setInsertPolicy(QComboBox::NoInsert);
     setBackColor(cmbdoc, QColor(255, 255, 192));
     setFontName(cmbdoc, QStringLiteral("MS Sans Serif"));

@@ -87,7 +87,9 @@ VideoFormLayout LayoutVideoForm(const ScreenMetrics& sm, const QSizeF& screen) {
     L.countdown = countdownColumn(wu);
     const TwipsRect& label = L.countdown.lblremtime;
     L.cmbavi = {label.left + label.width + 2 * wu, wu, 70 * wu, kListHeight};
-    L.player = {L.cmbavi.left, std::floor(L.cmbavi.top + kListHeight + wu), std::floor(screen.width() - 20 * wu), H - 12 * hu};
+    // Two width units short of the window's right edge: a screen's width less 20 units runs past
+    // a small screen's edge from where the player starts.
+    L.player = {L.cmbavi.left, std::floor(L.cmbavi.top + kListHeight + wu), std::floor(W - L.cmbavi.left - 2 * wu), H - 12 * hu};
     L.defaultPlayer = L.player;
     L.defaultPlayer.height -= 10 * hu;
     return L;

@@ -17,6 +17,7 @@
 
 #include <QFontMetrics>
 #include <QMenuBar>
+#include <QScreen>
 
 using namespace plat;
 
@@ -178,7 +179,9 @@ void f0901hdr::Form_Load() {
             ScreenMetrics sm;
             GetScreenMetrics(sm);
             const HeadingsLayout l = LayoutHeadingsForm(sm, screenTwips(), cmb1[0]->sizeHint().height() * kTwipsPerPixel);
-            placeTwips(this, l.window);
+            // It stands over the exam menu's grid: the whole work area, where a screen left
+            // without a window manager keeps it unmaximised too (its laid-out size is a pixel short).
+            setGeometry(screen()->availableGeometry());
             placeTwips(txthdr, l.txthdr);
             for (int i = 0; i < 15; ++i) {
                 placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);

@@ -264,6 +264,7 @@ f1311orj::f1311orj(AppContext& ctx)
             txt[size_t(c)][size_t(k)]->setAccessibleName(QStringLiteral("Period %1 %2").arg(k).arg(QLatin1String(columns[c])));
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
+    keepToParentBottom(vsc);
     vsc->setRange(0, 32000);
     vsc->setSingleStep(100);
     vsc->setPageStep(2000);

@@ -54,11 +54,14 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"lbl(7)", {4081, 203, 1275, 345}},
         {"txtdte", {5391, 88, 1189, 345}},
         {"lbl(8)", {6657, 203, 1617, 575}},
-        {"txttoday", {7782, 88, 1617, 345}},  // 1125 (its text; 11 wu are less) right of its caption, which ends 21 wu wide
+        // The clock box 2400 wide (21 wu cut its AM/PM), 1125 (its text; 11 wu are less) right of its caption,
+        // which ends 21 wu wide.
+        {"txttoday", {7782, 88, 2400, 345}},
         // "TextBookPageNo.:" 1650 wide (not 15 wu); its box follows, still short of the check boxes.
-        {"lbl(1)", {9476, 203, 1650, 575}},
-        {"txttpno", {11134, 88, 1078, 315}},
-        // The totals' boxes begin 2 wu right of the page-number caption; their captions at 153 wu.
+        {"lbl(1)", {10259, 203, 1650, 575}},
+        {"txttpno", {11917, 88, 1078, 315}},
+        // The totals' boxes begin 2 wu right of where the page-number caption ends as designed
+        // (before the clock box widened); their captions at 153 wu.
         {"lbl(3)", {11781, 479, 1617, 575}},
         {"txttpages", {11280, 479, 770, 315}},
         {"lbl(5)", {11781, 882, 1617, 575}},
@@ -71,7 +74,8 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"optmtest", {11781, 1284, 300, 255}},
         {"optexam", {11781, 1686, 300, 255}},
         // The test check boxes 1700 wide (not 1500): "  Examinations" whole.
-        {"chk1(0)", {12235, 88, 1700, 255}},
+        // "Tavrin" after the page box in its band (11917 + 1078 + 38.5, to even).
+        {"chk1(0)", {13034, 88, 1700, 255}},
         {"chk1(4)", {12235, 1686, 1700, 255}},
         // "IMP Q" after "QuestionPaper" (12235 + 1700 + 38.5, to even), short of the scroll bar at 14940.
         {"chk1(5)", {13974, 479, 927.5, 255}},

@@ -287,6 +287,26 @@ TEST(ExtraLayouts, KeysStandInThreeRowsWithTheBackSpaceWide) {
     }
 }
 
+// On a window narrower than the designed rows the keys wrap: 10230 twips (682 pixels) hold
+// (10230 - 2 x 600 - 420) / 470 + 1 = 19 keys to a row, so 66 keys take four rows (19, 19, 19, 9)
+// and the back-space stands after the short last row, 220 right of column 18's left.
+// 11500 twips hold 22 keys a row: three full rows, and the back-space on a row of its own.
+TEST(ExtraLayouts, KeysWrapToANarrowWindow) {
+    EXPECT_EQ(LayoutPronunciationKeys(kPronunciationKeysWidth), LayoutPronunciationKeys());
+    EXPECT_EQ(PronunciationKeysHeight(LayoutPronunciationKeys()), 1635 + 500 + 545);
+    struct Case { double width; int k; plat::TwipsRect r; };
+    for (const Case& c : {Case{10230, 19, {9060, 545, 420, 500}}, Case{10230, 20, {600, 1090, 420, 500}},
+                          Case{10230, 66, {4360, 2180, 420, 500}}, Case{10230, 67, {8810, 2180, 650, 470}},
+                          Case{11500, 66, {10470, 1635, 420, 500}}, Case{11500, 67, {600, 2180, 650, 470}},
+                          Case{20000, 27, {600, 1090, 420, 500}}}) {
+        const auto keys = LayoutPronunciationKeys(c.width);
+        EXPECT_EQ(keys[size_t(c.k)], c.r) << c.width << " " << c.k;
+        for (size_t k = 1; k <= 67; ++k) EXPECT_LE(keys[k].left + keys[k].width + 600, c.width) << c.width << " " << k;
+    }
+    EXPECT_EQ(PronunciationKeysHeight(LayoutPronunciationKeys(10230)), 2180 + 500 + 545);
+    EXPECT_EQ(PronunciationKeysHeight(LayoutPronunciationKeys(11500)), 2180 + 470 + 545);
+}
+
 TEST(ExtraLayouts, LanguagesMenuAndItsPopup) {
     ScreenMetrics sm;
     sm.Width = 15360;

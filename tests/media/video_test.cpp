@@ -14,8 +14,8 @@ TEST(VideoLayout, WorkedNumbers) {
     EXPECT_EQ(L.window, TwipsRect(8, 6, 15345, 11508));
     EXPECT_EQ(L.countdown.txtorv, TwipsRect(231, 486, 855, 315));
     EXPECT_EQ(L.cmbavi, TwipsRect(1750, 77, 5390, 315));
-    EXPECT_EQ(L.player, TwipsRect(1750, 469, 13820, 10128));
-    EXPECT_EQ(L.defaultPlayer, TwipsRect(1750, 469, 13820, 8978));
+    EXPECT_EQ(L.player, TwipsRect(1750, 469, 13441, 10128));
+    EXPECT_EQ(L.defaultPlayer, TwipsRect(1750, 469, 13441, 8978));
 }
 
 // A window 12000 twips high and 20000 wide, the player at top 469.
@@ -47,7 +47,7 @@ TEST_F(VideoTest, LoadsStoppedWithItsDefaultRectangleAndMenus) {
     f1207vid* w = open();
     EXPECT_EQ(w->windowTitle(), "VIDEO CLIPS");
     EXPECT_EQ(player().stops, 1);
-    EXPECT_EQ(w->txtssize, (std::array<QString, 4>{"8978", "1750", "469", "13820"}));
+    EXPECT_EQ(w->txtssize, (std::array<QString, 4>{"8978", "1750", "469", "13441"}));
     EXPECT_TRUE(w->Timer1.isActive());
     EXPECT_EQ(w->Timer1.interval(), 9000);
     EXPECT_EQ(w->cd.lblremtime->text(), "P.TIME ");
@@ -104,7 +104,7 @@ TEST_F(VideoTest, ScreenSizesFollowTheWindowAndDefaultBringsBackTheLoadRectangle
     menuItem(w, "mnudsize(4)")->trigger();
     EXPECT_EQ(w->playerRect(), TwipsRect(-width / 2, 469, 2 * width, 2 * height));
     menuItem(w, "mnudsize(0)")->trigger();
-    EXPECT_EQ(w->playerRect(), TwipsRect(1750, 469, 13820, 8978));
+    EXPECT_EQ(w->playerRect(), TwipsRect(1750, 469, 13441, 8978));
 }
 
 TEST_F(VideoTest, BackStopsThePlayingAndReturnsToTheRecordedOpener) {

@@ -139,7 +139,7 @@ void JourneyTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
     processEvents();
 }
 
-QWidget* JourneyTest::findVisible(const QString& caption) const {
+QWidget* JourneyTest::findVisible(const QString& caption, bool listsOnly) const {
     const QString want = plain(caption);
     QList<QWidget*> found;
     for (QWidget* top : QApplication::topLevelWidgets()) {
@@ -147,7 +147,9 @@ QWidget* JourneyTest::findVisible(const QString& caption) const {
         QList<QWidget*> all = top->findChildren<QWidget*>();
         all.prepend(top);
         for (QWidget* w : all) {
-            if (!reallyShowing(w)) continue;
+            // The edit part of a drop-down list reads by the list's name; the list is the control.
+            if (!reallyShowing(w) || (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))) continue;
+            if (listsOnly && !qobject_cast<QComboBox*>(w)) continue;
             if (captionOf(w) == want || (!w->accessibleName().isEmpty() && w->accessibleName() == want))
                 found << w;
         }
@@ -182,7 +184,7 @@ void JourneyTest::doubleClick(const QString& caption) {
 }
 
 void JourneyTest::choose(const QString& listName, const QString& entry) {
-    QWidget* w = findVisible(listName);
+    QWidget* w = findVisible(listName, true);
     if (!w) return;
     ASSERT_TRUE(w->isEnabled()) << listName.toStdString() << " cannot be opened";
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, opensAt(w));

@@ -79,5 +79,6 @@ protected:
     void letTimePass(int seconds);
 
 private:
-    QWidget* findVisible(const QString& caption) const;
+    // listsOnly: a drop-down list, where its caption box bears the same name.
+    QWidget* findVisible(const QString& caption, bool listsOnly = false) const;
 };

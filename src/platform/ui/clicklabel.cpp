@@ -1,9 +1,41 @@
 #include "clicklabel.h"
 
+#include <QAccessibleWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 
+namespace {
+// What a screen reader is told of a label that works as a button.
+class PressableLabel : public QAccessibleWidget {
+public:
+    explicit PressableLabel(ClickLabel* l) : QAccessibleWidget(l, QAccessible::Button) {}
+    ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+    QAccessible::Role role() const override { return label()->isPressable() ? QAccessible::Button : QAccessible::StaticText; }
+    QString text(QAccessible::Text t) const override {
+        QString s = QAccessibleWidget::text(t);
+        if (t == QAccessible::Name && s.isEmpty()) s = QString(label()->text()).remove(u'&');
+        return s;
+    }
+    QStringList actionNames() const override {
+        QStringList names = QAccessibleWidget::actionNames();
+        if (label()->isPressable()) names << pressAction();
+        return names;
+    }
+    void doAction(const QString& name) override {
+        if (name == pressAction() && label()->isPressable()) emit label()->clicked();
+        else QAccessibleWidget::doAction(name);
+    }
+};
+
+QAccessibleInterface* pressableLabels(const QString& key, QObject* o) {
+    auto* l = key == QLatin1String("ClickLabel") ? qobject_cast<ClickLabel*>(o) : nullptr;
+    return l && l->isPressable() ? new PressableLabel(l) : nullptr;
+}
+} // namespace
+
 void ClickLabel::setPressable(bool on) {
+    static const bool installed = (QAccessible::installFactory(pressableLabels), true);
+    Q_UNUSED(installed);
     m_pressable = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }

@@ -10,7 +10,9 @@ public:
     using QLabel::QLabel;
     // A label that is the only way to an action takes the focus and is pressed with Space or
     // Enter, as a button is; its frame thickens while it has the focus.
+    // A screen reader announces it as a button then, pressed by its press action.
     void setPressable(bool on);
+    bool isPressable() const { return m_pressable; }
 signals:
     void clicked();
 protected:

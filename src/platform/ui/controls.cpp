@@ -1,6 +1,35 @@
 #include "controls.h"
 
+#include <QEvent>
+
 namespace plat {
+namespace {
+class EditPartName : public QObject {
+public:
+    explicit EditPartName(QComboBox* combo) : QObject(combo), m_combo(combo) {
+        if (QLineEdit* e = combo->lineEdit()) {
+            e->installEventFilter(this);
+            follow();
+        }
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Show || e->type() == QEvent::FocusIn) follow();
+        return false;
+    }
+
+private:
+    void follow() {
+        QLineEdit* e = m_combo->lineEdit();
+        if (e && e->accessibleName() != m_combo->accessibleName()) e->setAccessibleName(m_combo->accessibleName());
+    }
+    QComboBox* m_combo;
+};
+} // namespace
+
+void nameEditPart(QComboBox* combo) { new EditPartName(combo); }
+
 QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text, int maxLength) {
     auto* t = new QLineEdit(text, parent);
     t->setObjectName(name);
@@ -19,6 +48,7 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind, const
     auto* c = new QComboBox(parent);
     c->setObjectName(name);
     c->setEditable(kind == ComboKind::Editable);
+    if (kind == ComboKind::Editable) nameEditPart(c);
     if (!tip.isEmpty()) c->setToolTip(tip);
     return c;
 }

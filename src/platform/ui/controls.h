@@ -19,6 +19,9 @@ QLineEdit* hiddenBox(QWidget* parent, const QString& name, const QString& text =
 QLineEdit* textBox(QWidget* parent, const QString& name, const QString& text = {});
 
 enum class ComboKind { List, Editable };
+// A drop-down list one types into holds the focus in its edit part: that part reads by the
+// list's name (given before or after this call) whenever it shows or takes the focus.
+void nameEditPart(QComboBox* combo);
 // An empty tip sets none.
 QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind = ComboKind::List, const QString& tip = {});
 

@@ -2,6 +2,7 @@
 
 #include "platform/vbtext.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -11,7 +12,31 @@
 namespace plat {
 namespace {
 int pixels(double twips) { return twipsToPixels(roundHalfEven(twips)); }
-}
+
+class BottomKeeper : public QObject {
+public:
+    explicit BottomKeeper(QWidget* w) : QObject(w), m_w(w) {
+        w->installEventFilter(this);
+        w->parentWidget()->installEventFilter(this);
+        fit();
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (e->type() == QEvent::Resize || e->type() == QEvent::Move) fit();
+        return false;
+    }
+
+private:
+    void fit() {
+        const int bottom = m_w->parentWidget()->height();
+        if (m_w->geometry().bottom() + 1 != bottom) m_w->resize(m_w->width(), std::max(0, bottom - m_w->y()));
+    }
+    QWidget* m_w;
+};
+} // namespace
+
+void keepToParentBottom(QWidget* w) { new BottomKeeper(w); }
 
 QRect toPixels(const TwipsRect& r) { return QRect(pixels(r.left), pixels(r.top), pixels(r.width), pixels(r.height)); }
 void placeTwips(QWidget* w, const TwipsRect& r) { w->setGeometry(toPixels(r)); }

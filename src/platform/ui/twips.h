@@ -14,6 +14,9 @@ void placeTwips(QWidget* w, const TwipsRect& r);
 // work area when its frame would cross the edge, and maximised, keeping its frame, when it is
 // larger than the work area less a title bar (a window designed to fill the whole screen).
 void placeWindowTwips(QWidget* window, const TwipsRect& r);
+// A scroll bar laid out a fixed height runs down beside the rows it scrolls: from then on,
+// wherever it is placed, its bottom stays at its parent's, as the window is resized too.
+void keepToParentBottom(QWidget* w);
 // The rectangle of a widget back in twips (15 per pixel), for tests and read-backs.
 TwipsRect twipsOf(const QWidget* w);
 }

@@ -1,0 +1,325 @@
+// Windows on a 1024 x 768 screen (a classroom projector) as a user reaches them: every part of
+// them within reach, and every part that takes the focus read by its name.
+#include "screenshotkit.h"
+#include "userhand.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+namespace {
+// The offscreen platform told to show one 1024 x 768 screen before the application starts.
+const bool kProjectorScreen = [] {
+    if (qgetenv("QT_QPA_PLATFORM") == "offscreen" || qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", QByteArray("offscreen:configfile=") + KV_SCREEN_CONFIG);
+    return true;
+}();
+
+const QString S(const char* s) { return QString::fromLatin1(s); }
+
+std::string rectText(const QRect& r) {
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
+}
+
+bool reallyShowing(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return w->width() > 0 && w->height() > 0;
+}
+
+// Where a control shows in its window's client area.
+QRect placeIn(const QWidget* window, const QWidget* c) { return {c->mapTo(window, QPoint(0, 0)), c->size()}; }
+
+class SmallScreen : public JourneyTest {
+protected:
+    SampleClass sample;
+
+    void SetUp() override {
+        JourneyTest::SetUp();
+        ASSERT_EQ(QGuiApplication::primaryScreen()->geometry(), QRect(0, 0, 1024, 768));
+        sample = MakeSampleClass();
+        StoreSampleQuestions(sample.questionIndex, {{S("Verbs"), S("What is a verb?"), S("A doing word.")}});
+    }
+
+    // A picture of the whole screen as it stands, to look at (KV_SCREEN_SHOTS names a folder).
+    void shot(const char* name) {
+        QApplication::processEvents();
+        if (qEnvironmentVariableIsSet("KV_SCREEN_SHOTS"))
+            QGuiApplication::primaryScreen()->grabWindow(0).save(
+                QStringLiteral("%1/%2.png").arg(qEnvironmentVariable("KV_SCREEN_SHOTS"), QLatin1String(name)));
+    }
+
+    // The window with this title brought to the front, or none.
+    QWidget* front(const char* title) {
+        QWidget* w = bringToFront(S(title));
+        EXPECT_NE(w, nullptr) << title;
+        return w;
+    }
+    // Its area below the menu bar.
+    QWidget* bodyOf(const char* title) {
+        QWidget* w = front(title);
+        auto* main = qobject_cast<QMainWindow*>(w);
+        return main ? main->centralWidget() : w;
+    }
+
+    void dictionary() { openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
+    void books() {
+        openFromHome(S("E-BOOKS"), S("E-BOOKS"));
+        choose(S("Class"), sample.cls);
+        choose(S("Subject"), sample.sub);
+    }
+    void teaching() {
+        openFromHome(S("TIMED TEACHING"), S("TAVRIN"));
+        bringToFront(S("TAVRIN"));
+    }
+    void papers() { openFromHome(S("EXAM PAPERS"), S("EXAM PAPER MENU")); }
+
+    // A new word "apple" with its media rows shown, a small real file of each kind beside it.
+    void wordWithMedia() {
+        const auto folder = [](const char* kind) { return S("C:\\quenbar\\%1\\Dictionary\\English\\awords").arg(S(kind)); };
+        for (const char* kind : {"2Docs", "3Pictures", "5Videos"}) makeDirs(folder(kind));
+        QImage picture(320, 200, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        ASSERT_TRUE(picture.save(host(folder("3Pictures") + S("\\apple.jpg")), "JPG"));
+        {
+            QPdfWriter pdf(host(folder("2Docs") + S("\\apple.pdf")));
+            QPainter p(&pdf);
+            p.drawText(QRect(0, 0, pdf.width(), pdf.height() / 3), Qt::AlignCenter, S("An apple a day"));
+        }
+        writeFile(folder("5Videos") + S("\\apple.avi"), "RIFF");
+        dictionary();
+        click(S("Headword"));
+        type(S("apple"));
+        willAnswer(S("Yes"));
+        click(S("Search"));
+        click(S("Show Media"));
+    }
+
+    // Every control of the window lies inside it, the window and its frame on the screen.
+    void expectWholeOnScreen(QWidget* w, const char* title) {
+        const QRect screen = w->screen()->availableGeometry();
+        EXPECT_TRUE(screen.contains(w->window()->frameGeometry()))
+            << title << " at " << rectText(w->window()->frameGeometry()) << " runs past the screen";
+        for (QWidget* c : w->findChildren<QWidget*>()) {
+            if (c->window() != w->window() || !reallyShowing(c) || c->parentWidget() != w) continue;
+            EXPECT_TRUE(w->rect().contains(placeIn(w, c)))
+                    << title << ": " << c->objectName().toStdString() << " at " << rectText(placeIn(w, c)) << " runs past "
+                    << rectText(w->rect());
+        }
+    }
+
+    // The window's scroll bar runs down to the bottom of the rows it scrolls.
+    void expectBarToTheBottom(QWidget* body, const char* title) {
+        ASSERT_NE(body, nullptr) << title;
+        auto* bar = body->findChild<QScrollBar*>(S("vsc"));
+        ASSERT_NE(bar, nullptr) << title;
+        EXPECT_EQ(bar->geometry().bottom(), body->rect().bottom())
+            << title << ": the scroll bar at " << rectText(bar->geometry()) << " stops above the bottom of " << rectText(body->rect());
+    }
+
+    // Every part of the window that takes the focus, or shows a picture, reads by a name; the
+    // edit part of a drop-down list by the list's; a label pressed as a button is announced as one.
+    void expectFocusablePartsNamed(QWidget* window, const char* title) {
+        ASSERT_NE(window, nullptr) << title;
+        int parts = 0;
+        for (QWidget* w : window->findChildren<QWidget*>()) {
+            if (w->window() != window->window() || !reallyShowing(w)) continue;
+            auto* label = qobject_cast<QLabel*>(w);
+            const bool picture = label && !label->pixmap().isNull();
+            if (w->focusPolicy() == Qt::NoFocus && !picture) continue;
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            ASSERT_NE(a, nullptr);
+            const std::string what = title + std::string(": ") + w->metaObject()->className() + " " + w->objectName().toStdString();
+            EXPECT_FALSE(a->text(QAccessible::Name).trimmed().isEmpty()) << what << " has no name";
+            if (auto* combo = qobject_cast<QComboBox*>(w->parentWidget()); combo && combo->lineEdit() == w) {
+                EXPECT_EQ(a->text(QAccessible::Name), combo->accessibleName()) << what << " of " << combo->objectName().toStdString();
+            }
+            if (w->inherits("ClickLabel") && w->focusPolicy() != Qt::NoFocus) {
+                EXPECT_EQ(a->role(), QAccessible::Button) << what << " is announced as " << int(a->role());
+            }
+            ++parts;
+        }
+        EXPECT_GT(parts, 0) << title;
+    }
+};
+
+// --- whole at 1024 x 768 -------------------------------------------------------------------------
+
+TEST_F(SmallScreen, PhoneticSymbolsWrapToTheirWindow) {
+    // The keys' pictures, as an installed dictionary has them.
+    makeDirs(S("C:\\quenbar\\dba\\dic\\pdic\\pron"));
+    QImage key(28, 33, QImage::Format_RGB32);
+    key.fill(Qt::white);
+    for (int k = 1; k <= 67; ++k)
+        ASSERT_TRUE(key.save(host(S("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
+    dictionary();
+    click(S("Pronunciation 1"));
+    QWidget* body = bodyOf("PHONETIC SYMBOLS");
+    ASSERT_NE(body, nullptr);
+    int keys = 0;
+    for (QLabel* k : body->findChildren<QLabel*>())
+        if (reallyShowing(k) && k->objectName().startsWith(u"p(")) ++keys;
+    EXPECT_EQ(keys, 67);
+    expectWholeOnScreen(body, "PHONETIC SYMBOLS");
+    shot("PhoneticSymbols");
+    // Its last symbol is there to click where the user sees it.
+    click(S("Phonetic symbol 66"));
+}
+
+TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
+    books();
+    menu(S("&Revision"));
+    waitForWindow(S("PREPARATION FOR EXAMINATION"));
+    menu(S("&Menu|&QuestionBank"));
+    QWidget* body = bodyOf("QUESTION BANK");
+    ASSERT_NE(body, nullptr);
+    expectBarToTheBottom(body, "QUESTION BANK");
+    auto* bar = body->findChild<QScrollBar*>(S("vsc"));
+    bar->setValue(bar->maximum());  // the bar dragged to its end
+    QApplication::processEvents();
+    for (const char* name : {"chk1(52)", "lbl(26)", "txt1(0)", "lbl(0)", "txtgtot"}) {
+        auto* c = body->findChild<QWidget*>(S(name));
+        ASSERT_NE(c, nullptr) << name;
+        EXPECT_TRUE(body->rect().contains(c->geometry())) << name << " at " << rectText(c->geometry()) << " is out of reach of "
+                                                         << rectText(body->rect());
+    }
+    shot("QuestionBank");
+}
+
+TEST_F(SmallScreen, VideoClipsPlayerStaysOnTheScreen) {
+    wordWithMedia();
+    click(S("Row 24 English"));
+    QWidget* video = front("VIDEO CLIPS");
+    ASSERT_NE(video, nullptr);
+    auto* player = video->window()->findChild<QWidget*>(S("WindowsMediaPlayer1"));
+    ASSERT_NE(player, nullptr);
+    const QRect onScreen(player->mapToGlobal(QPoint(0, 0)), player->size());
+    EXPECT_TRUE(video->screen()->availableGeometry().contains(onScreen)) << "the player at " << rectText(onScreen);
+    EXPECT_TRUE(player->parentWidget()->rect().contains(player->geometry())) << "the player at " << rectText(player->geometry());
+    shot("VideoClips");
+}
+
+TEST_F(SmallScreen, ScrollBarsRunDownBesideTheirRows) {
+    teaching();
+    menu(S("&File|&Open Tavrin File"));
+    expectBarToTheBottom(bodyOf("TAVRIN TIME TABLE"), "TAVRIN TIME TABLE");
+    shot("TimeTable");
+    papers();
+    expectBarToTheBottom(bodyOf("EXAM PAPER MENU"), "EXAM PAPER MENU");
+    shot("ExamPaperMenu");
+}
+TEST_F(SmallScreen, HeadingsCoverTheExamMenuWhole) {
+    papers();
+    choose(S("Class"), sample.cls);
+    click(S("PO 1"));
+    QWidget* w = front("HEADINGS OF THE QUESTIONS");
+    ASSERT_NE(w, nullptr);
+    const QRect area = w->screen()->availableGeometry();
+    EXPECT_TRUE(w->frameGeometry().contains(area)) << "at " << rectText(w->frameGeometry());
+    // Where no window manager maximises it, and restored, it still covers the grid.
+    EXPECT_TRUE(w->normalGeometry().contains(area)) << "restored at " << rectText(w->normalGeometry());
+    shot("Headings");
+}
+// --- every focusable part read by its name ------------------------------------------------------
+
+TEST_F(SmallScreen, DictionaryAndItsLanguagesReadByName) {
+    dictionary();
+    expectFocusablePartsNamed(front("E-DICTIONARY"), "E-DICTIONARY");
+    menu(S("&Language|Add/&Library"));
+    QWidget* languages = front("LANGUAGES MENU");
+    ASSERT_NE(languages, nullptr);
+    expectFocusablePartsNamed(languages, "LANGUAGES MENU");
+    // The boxes a language's name is typed into, while they show.
+    int boxes = 0;
+    for (QLineEdit* box : languages->findChildren<QLineEdit*>()) {
+        if (!box->objectName().startsWith(u"txtwcnt(")) continue;
+        EXPECT_EQ(box->accessibleName(), S("Language %1").arg(box->objectName().mid(8).chopped(1))) << box->objectName().toStdString();
+        ++boxes;
+    }
+    EXPECT_EQ(boxes, 52);
+}
+
+TEST_F(SmallScreen, ViewersReadByName) {
+    wordWithMedia();
+    click(S("Row 23 English"));
+    expectFocusablePartsNamed(front("PICTURES"), "PICTURES");
+    closeWindow(S("PICTURES"));
+    bringToFront(S("E-DICTIONARY"));
+    click(S("Row 24 English"));
+    QWidget* video = front("VIDEO CLIPS");
+    expectFocusablePartsNamed(video, "VIDEO CLIPS");
+    ASSERT_NE(video, nullptr);
+    auto* player = video->findChild<QWidget*>(S("WindowsMediaPlayer1"));
+    ASSERT_NE(player, nullptr);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(player)->text(QAccessible::Name).isEmpty()) << "the player has no name";
+    closeWindow(S("VIDEO CLIPS"));
+    bringToFront(S("E-DICTIONARY"));
+    click(S("Row 22 English"));
+    expectFocusablePartsNamed(front("PDF Documents"), "PDF Documents");
+}
+
+TEST_F(SmallScreen, ExamMenuTimeTableAndAddRemoveReadByName) {
+    papers();
+    expectFocusablePartsNamed(front("EXAM PAPER MENU"), "EXAM PAPER MENU");
+    teaching();
+    menu(S("&File|&Open Tavrin File"));
+    expectFocusablePartsNamed(front("TAVRIN TIME TABLE"), "TAVRIN TIME TABLE");
+    openFromHome(S("E-BOOKS"), S("E-BOOKS"));
+    choose(S("Class"), S("Add/Remove"));
+    waitForWindow(S("CLASSES MENU"));
+    click(S("1st Class"));
+    expectFocusablePartsNamed(front("ADD / REMOVE"), "ADD / REMOVE");
+}
+TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
+    dictionary();
+    menu(S("&Format|&Form"));
+    waitForWindow(S("FORMAT "));
+    willAnswer(S("No"));   // not the fore colour
+    willAnswer(S("Yes"));  // the back colour
+    choose(S("Color"), S("Red"));
+    QWidget* w = front("E-DICTIONARY");
+    ASSERT_NE(w, nullptr);
+    shot("DictionaryRed");
+    auto* main = qobject_cast<QMainWindow*>(w);
+    ASSERT_NE(main, nullptr);
+    const QImage seen = main->grab().toImage();
+    const int bar = main->menuWidget()->height();
+    for (QPoint at : {QPoint(main->width() - 3, bar / 2), QPoint(0, main->height() / 2), QPoint(main->width() - 1, main->height() - 1)})
+        EXPECT_EQ(seen.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
+}
+TEST_F(SmallScreen, TheBooksClockShowsItsTimeWhole) {
+    books();
+    QWidget* w = front("E-BOOKS");
+    ASSERT_NE(w, nullptr);
+    QLineEdit* today = nullptr;
+    for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (reallyShowing(e) && e->accessibleName() == S("TodayDate")) today = e;
+    ASSERT_NE(today, nullptr);
+    ASSERT_TRUE(today->text().endsWith(u"AM") || today->text().endsWith(u"PM")) << today->text().toStdString();
+    QStyleOptionFrame opt;
+    opt.initFrom(today);
+    opt.lineWidth = today->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, today);
+    const QRect room = today->style()->subElementRect(QStyle::SE_LineEditContents, &opt, today).marginsRemoved(today->textMargins());
+    EXPECT_LE(today->fontMetrics().horizontalAdvance(today->text()), room.width() - 2 * 2) << today->text().toStdString();
+    // What stands after it in its band keeps clear of it and of each other.
+    QList<QWidget*> band{today};
+    for (const char* name : {"lbl(1)", "txttpno", "chk1(0)"}) band << w->findChild<QWidget*>(S(name));
+    for (qsizetype i = 1; i < band.size(); ++i) {
+        ASSERT_NE(band[i], nullptr);
+        EXPECT_GT(band[i]->x(), band[i - 1]->geometry().right()) << band[i]->objectName().toStdString();
+    }
+    shot("Books");
+}
+} // namespace
