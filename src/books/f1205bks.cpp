@@ -678,6 +678,19 @@ void f1205bks::Timer1_Timer() {
 
 void f1205bks::Timer2_Timer() {
     if (!chkasave->isChecked() || trimmedText(cmbpno).isEmpty()) return;
+    // A text that can't be saved is told once for its box, until that box is mended; no save
+    // is tried meanwhile.
+    if (const std::vector<TextRefusal> refused = unsavableTexts(); !refused.empty()) {
+        QStringList boxes, notes;
+        for (const TextRefusal& r : refused) {
+            if (!m_autoSaveRefused.contains(r.box) && !boxes.contains(r.box)) notes << r.note;
+            boxes << r.box;
+        }
+        m_autoSaveRefused = boxes;
+        if (const auto& popup = services().popup; popup && !notes.isEmpty()) popup->show(notes.join(QStringLiteral("\r\n")));
+        return;
+    }
+    m_autoSaveRefused.clear();
     // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
     plat::QuietBoxes quiet;
     mnusave_Click();

@@ -194,6 +194,8 @@ protected:
 
 private:
     plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
+    // The boxes whose text the auto-save was refused for and has told, until each is mended.
+    QStringList m_autoSaveRefused;
     void Form_Load();
     void buildPage();
     void buildMenus();
@@ -234,7 +236,13 @@ private:
     void rememberChoices();
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     bool saveOnShow();
-    // Texts the question's text file cannot keep are refused with a message naming the box.
+    // A text of the question on show that its files cannot keep: the box it is in, what a
+    // save says, and the auto-save's short note naming the box and what is wrong in it.
+    struct TextRefusal {
+        QString box, message, note;
+    };
+    std::vector<TextRefusal> unsavableTexts() const;
+    // Texts the question's files cannot keep are refused with a message naming the box.
     bool refuseUnsavableTexts() const;
     void readerTitle();
     QuestionNotes notesOnShow() const;

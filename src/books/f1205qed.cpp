@@ -17,6 +17,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <span>
 
 using namespace plat;
 
@@ -125,16 +126,8 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
 int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
     trace("Starting");
     return Trapped("1205:22", trap::message(QStringLiteral("Starting")), [&]() -> int16_t {
-        const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
-        const struct {
-            const char* where;
-            QString text;
-        } stored[] = {{"The menu title", heading},           {"The question", question},
-                      {"The answer", answer},                {"The status", txt1[0]->text()},
-                      {"The media file name", txt3[3]->toPlainText()}, {"The text book page", txttpno->text()}};
-        for (const auto& s : stored)
-            if (RefuseUnstorableText(QLatin1String(s.where), s.text)) return 1;
         if (refuseUnsavableTexts()) return 1;
+        const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
         r.TextBookPage = leftStr(txttpno->text(), QuestionIndexRecord::wTextBookPage);
         r.ImpMark = chk1[5]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         r.TimedTeachingMark = chk1[0]->isChecked() ? 1 : 0;
@@ -246,28 +239,52 @@ bool f1205bks::saveOnShow() {
     return titleWritten;
 }
 
-bool f1205bks::refuseUnsavableTexts() const {
+std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
+    std::vector<TextRefusal> out;
+    const std::pair<QString, QString> stored[] = {{QStringLiteral("The menu title"), boxText(txt3[0])},
+                                                  {QStringLiteral("The question"), boxText(txt3[1])},
+                                                  {QStringLiteral("The answer"), boxText(txt3[2])},
+                                                  {QStringLiteral("The status"), txt1[0]->text()},
+                                                  {QStringLiteral("The media file name"), txt3[3]->toPlainText()},
+                                                  {QStringLiteral("The text book page"), txttpno->text()}};
+    for (const auto& [where, text] : stored) {
+        const QString c = firstUnstorable(text);
+        if (c.isEmpty()) continue;
+        out.push_back({where, UnstorableTextMessage(where, text),
+                       QStringLiteral("%1 holds \"%2\", a character that can't be stored: Auto Save waits until it is "
+                                      "taken out.")
+                           .arg(where, c)});
+    }
     // The media name is opened later as a file of its folder: refused here as on opening.
     const QString media = trimBlanks(txt3[3]->toPlainText());
-    if (!media.isEmpty() && !isSafeName(media)) {
-        say(unsafeNameMessage(media));
-        return true;
-    }
+    if (!media.isEmpty() && !isSafeName(media))
+        out.push_back({QStringLiteral("The media file name"), unsafeNameMessage(media),
+                       QStringLiteral("The media file name is no name of a file in its folder: Auto Save waits until "
+                                      "it is mended.")});
     // Each text's length stands in 16 bits in the question's text file.
     constexpr qsizetype kLongest = 0xFFFF;
-    const std::pair<const char*, const QPlainTextEdit*> texts[] = {
-        {"The menu title", txt3[0]}, {"The question", txt3[1]}, {"The answer", txt3[2]}};
-    for (const auto& [where, box] : texts) {
-        const qsizetype length = toAnsi(boxText(box)).size();
+    for (const auto& [where, text] : std::span(stored).first(3)) {
+        const qsizetype length = toAnsi(text).size();
         if (length <= kLongest) continue;
-        say(QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters (a line break "
-                           "counts as two). Shorten it and save again. Nothing was saved.")
-                .arg(QLatin1String(where))
-                .arg(length)
-                .arg(kLongest));
-        return true;
+        out.push_back({where,
+                       QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters (a "
+                                      "line break counts as two). Shorten it and save again. Nothing was saved.")
+                           .arg(where)
+                           .arg(length)
+                           .arg(kLongest),
+                       QStringLiteral("%1 is longer than the %2 characters that can be saved: Auto Save waits until it "
+                                      "is shortened.")
+                           .arg(where)
+                           .arg(kLongest)});
     }
-    return false;
+    return out;
+}
+
+bool f1205bks::refuseUnsavableTexts() const {
+    const std::vector<TextRefusal> refused = unsavableTexts();
+    if (refused.empty()) return false;
+    say(refused.front().message);
+    return true;
 }
 
 void f1205bks::chkdel_Click() {
@@ -326,6 +343,7 @@ QString f1205bks::editState() const {
 
 void f1205bks::markShown() {
     m_shownState = editState();
+    m_autoSaveRefused.clear();
     m_model.saveNeeded = false;
     rememberChoices();
 }
