@@ -382,8 +382,10 @@ void f1205bks::cmbuno_Click() {
         return;
     }
     QString title;
-    if (ReadLessonTitle(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), title) == 0)
+    if (ReadLessonTitle(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), title) == 0) {
+        m_storedTitle = title;
         txtsol[0]->setText(title);
+    }
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
     FillMenuCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
@@ -414,7 +416,8 @@ void f1205bks::cmbmenu_Click() {
 }
 
 void f1205bks::txtsol_Change(int index) {
-    if (index == 0) m_model.titleSaveNeeded = true;
+    // The title read with its lesson is no change to save.
+    if (index == 0) m_model.titleSaveNeeded = rtrimBlanks(txtsol[0]->text()) != m_storedTitle;
 }
 
 void f1205bks::leaveBookMode() {

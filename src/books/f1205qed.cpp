@@ -203,13 +203,19 @@ bool f1205bks::saveOnShow() {
     if (refuseUnsavableTexts()) return false;
     if (m_model.titleSaveNeeded) {
         // The mark stays while the title could not be written, so a later save tries again.
-        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
+        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0) {
+            m_storedTitle = rtrimBlanks(txtsol[0]->text());
             m_model.titleSaveNeeded = false;
+        }
     }
     const bool titleWritten = !m_model.titleSaveNeeded;
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
-    // No question chosen: the lesson title was all there was to write.
-    if (t.isEmpty()) return titleWritten;
+    // No question chosen: the lesson title was all there was to write, and now what is on show
+    // is what the files hold.
+    if (t.isEmpty()) {
+        if (titleWritten) markShown();
+        return titleWritten;
+    }
     m_model.txtpno = t;
     uint8_t isNew = 0;
     if (t == u"New") {

@@ -580,3 +580,47 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     EXPECT_EQ(popup->shown, QStringList{questionNote});
 }
 } // namespace
+
+namespace {
+// After Books > Save nothing on show differs from the files: a choice in any box of the chain
+// goes without "Do You Want To Save?", whether the lesson title alone or a question was saved.
+TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const struct {
+        const char* box;
+        QString entry;
+    } chain[] = {{"Class", sample.cls},      {"Subject", sample.sub},           {"Lesson", sample.les},
+                 {"Lesson", sample.les},     {"Menu", QStringLiteral("Add/Remove")}, {"Menu", sample.menu},
+                 {"Question No.", QStringLiteral("2")}, {"Question No.", QStringLiteral("1")}};
+    for (const bool titleOnly : {true, false}) {
+        for (const auto& c : chain) {
+            // With no menu chosen there are no question numbers to choose.
+            if (titleOnly && QLatin1String(c.box) == u"Question No.") continue;
+            SCOPED_TRACE(std::string(titleOnly ? "title only, then " : "a question, then ") + c.box);
+            bringToFront(QStringLiteral("E-BOOKS"));
+            choose(QStringLiteral("Class"), sample.cls);
+            choose(QStringLiteral("Subject"), sample.sub);
+            choose(QStringLiteral("Lesson"), sample.les);
+            if (!titleOnly) choose(QStringLiteral("Menu"), sample.menu);
+            retype(QStringLiteral("Lesson title"), QStringLiteral("Green Plants ") + QLatin1String(c.box));
+            if (!titleOnly) retype(QStringLiteral("Answer text"), QStringLiteral("food for ") + QLatin1String(c.box));
+            dialogs->asked.clear();
+            menu(QStringLiteral("&Books|&Save"));
+            ASSERT_EQ(dialogs->messages(), QStringList());
+            const QMap<QString, QByteArray> saved = files();
+
+            choose(QLatin1String(c.box), c.entry);
+            EXPECT_EQ(dialogs->messages(), QStringList());
+            // The log of what the screens did aside, the files are as saved.
+            QStringList written = rewritten(saved, files());
+            written.removeIf([](const QString& path) { return path.endsWith(QStringLiteral("/errrepv0.dat")); });
+            EXPECT_EQ(written, QStringList());
+            if (windowShowing(QStringLiteral("MENU"))) closeWindow(QStringLiteral("MENU"));
+        }
+    }
+    // The title as saved is read back with its lesson.
+    choose(QStringLiteral("Lesson"), sample.les);
+    EXPECT_EQ(readText(books, QStringLiteral("Lesson title")), QStringLiteral("Green Plants Question No."));
+}
+} // namespace
