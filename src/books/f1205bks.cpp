@@ -405,11 +405,8 @@ void f1205bks::cmbmenu_Click() {
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
         cmbpno->setEnabled(true);
-        int16_t first = 0;
-        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-        numberBox().addItem(QStringLiteral("New"));
         // Choosing the first entry shows it, once.
-        cmbpno->setCurrentIndex(0);
+        listQuestionNos(sel, 0);
         cmbpno_Click();
         return 0;
     });

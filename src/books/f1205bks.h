@@ -234,6 +234,9 @@ private:
     bool leaveQuestionFor(QComboBox* box);
     // The chain boxes' texts as the question on show was chosen.
     void rememberChoices();
+    // The menu's question numbers listed with "New" after them; `chosen` chosen, or the first
+    // entry when it is not listed.
+    void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     bool saveOnShow();
     // A text of the question on show that its files cannot keep: the box it is in, what a

@@ -69,8 +69,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             int16_t back = 0;
             if (m_offerDeleted && ReuseDeletedQuestion(m_ctx.fileList(), sel, back) == 2) {
                 m_model.txtpno = QString::number(back);
-                numberBox().addItem(QString::number(back));
-                cmbpno->setCurrentIndex(cmbpno->count() - 1);
+                listQuestionNos(sel, back);
                 chkasave->setChecked(false);
                 isNew = 0;
                 number = back;
@@ -231,8 +230,7 @@ bool f1205bks::saveOnShow() {
     if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return false;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
-        numberBox().addItem(QString::number(number));
-        cmbpno->setCurrentIndex(cmbpno->count() - 1);
+        listQuestionNos(sel, number);
         cmbpno_Click();
         // The page code is shown once the saved question is on show; the record keeps its own.
         QString code;
@@ -284,6 +282,15 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
                            .arg(kLongest)});
     }
     return out;
+}
+
+void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
+    // Listed again from the index, so a number taken back or added stands in its order, before "New".
+    numberBox().clear();
+    int16_t first = 0;
+    ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
+    numberBox().addItem(QStringLiteral("New"));
+    cmbpno->setCurrentIndex(qMax(0, cmbpno->findText(QString::number(chosen))));
 }
 
 bool f1205bks::refuseUnsavableTexts() const {
