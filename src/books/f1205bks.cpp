@@ -382,6 +382,7 @@ void f1205bks::cmbuno_Click() {
         return;
     }
     QString title;
+    m_storedTitle.reset();
     if (ReadLessonTitle(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), title) == 0) {
         m_storedTitle = title;
         txtsol[0]->setText(title);
@@ -414,7 +415,7 @@ void f1205bks::cmbmenu_Click() {
 
 void f1205bks::txtsol_Change(int index) {
     // The title read with its lesson is no change to save.
-    if (index == 0) m_model.titleSaveNeeded = rtrimBlanks(txtsol[0]->text()) != m_storedTitle;
+    if (index == 0) m_model.titleSaveNeeded = !m_storedTitle || rtrimBlanks(txtsol[0]->text()) != *m_storedTitle;
 }
 
 void f1205bks::leaveBookMode() {

@@ -258,7 +258,7 @@ private:
     // Off while a delete starts a new question: the question just deleted is not offered back.
     bool m_offerDeleted = true;
     QString m_shownState;
-    QString m_storedTitle;  // the lesson title as its files hold it
+    std::optional<QString> m_storedTitle;  // the lesson title as its files hold it, once read or written
     std::array<QString, 5> m_choices;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
