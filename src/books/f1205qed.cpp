@@ -255,16 +255,14 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
         const QString c = firstUnstorable(text);
         if (c.isEmpty()) continue;
         out.push_back({where, UnstorableTextMessage(where, text),
-                       QStringLiteral("%1 holds \"%2\", a character that can't be stored: Auto Save waits until it is "
-                                      "taken out.")
-                           .arg(where, c)});
+                       QStringLiteral("%1: \"%2\" (U+%3) can't be stored; Auto Save waits.")
+                           .arg(where, c, QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'))});
     }
     // The media name is opened later as a file of its folder: refused here as on opening.
     const QString media = trimBlanks(txt3[3]->toPlainText());
     if (!media.isEmpty() && !isSafeName(media))
         out.push_back({QStringLiteral("The media file name"), unsafeNameMessage(media),
-                       QStringLiteral("The media file name is no name of a file in its folder: Auto Save waits until "
-                                      "it is mended.")});
+                       QStringLiteral("The media file name is no file name; Auto Save waits.")});
     // Each text's length stands in 16 bits in the question's text file.
     constexpr qsizetype kLongest = 0xFFFF;
     for (const auto& [where, text] : std::span(stored).first(3)) {
@@ -276,10 +274,7 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
                            .arg(where)
                            .arg(length)
                            .arg(kLongest),
-                       QStringLiteral("%1 is longer than the %2 characters that can be saved: Auto Save waits until it "
-                                      "is shortened.")
-                           .arg(where)
-                           .arg(kLongest)});
+                       QStringLiteral("%1 is over %2 characters; Auto Save waits.").arg(where).arg(kLongest)});
     }
     return out;
 }

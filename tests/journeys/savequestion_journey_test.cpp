@@ -532,8 +532,7 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     press(Qt::Key_V, Qt::ControlModifier);
     popup->shown.clear();
     dialogs->asked.clear();
-    const QString questionNote =
-        QStringLiteral("The question holds \"\u0915\", a character that can't be stored: Auto Save waits until it is taken out.");
+    const QString questionNote = QStringLiteral("The question: \"\u0915\" (U+0915) can't be stored; Auto Save waits.");
 
     for (const QChar c : QStringLiteral(" and more")) {
         type(QString(c));
@@ -553,7 +552,7 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
         letTimePass(20);
     }
     ASSERT_EQ(popup->shown.size(), 2) << popup->shown.join(u'|').toStdString();
-    EXPECT_TRUE(popup->shown.at(1).startsWith(QStringLiteral("The answer holds \"\u20b9\""))) << popup->shown.at(1).toStdString();
+    EXPECT_EQ(popup->shown.at(1), QStringLiteral("The answer: \"\u20b9\" (U+20B9) can't be stored; Auto Save waits."));
     EXPECT_EQ(changed(all, files()), QStringList());
 
     // Both mended: saved on the next tick.
