@@ -382,8 +382,11 @@ void f1205bks::cmbuno_Click() {
         return;
     }
     QString title;
-    if (ReadLessonTitle(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), title) == 0)
+    m_storedTitle.reset();
+    if (ReadLessonTitle(cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(), title) == 0) {
+        m_storedTitle = title;
         txtsol[0]->setText(title);
+    }
     cmbmenu->setEnabled(true);
     menuBox().addItem(QString::fromLatin1(kAddRemove));
     FillMenuCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
@@ -403,18 +406,16 @@ void f1205bks::cmbmenu_Click() {
     }
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
         cmbpno->setEnabled(true);
-        int16_t first = 0;
-        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-        numberBox().addItem(QStringLiteral("New"));
         // Choosing the first entry shows it, once.
-        cmbpno->setCurrentIndex(0);
+        listQuestionNos(sel, 0);
         cmbpno_Click();
         return 0;
     });
 }
 
 void f1205bks::txtsol_Change(int index) {
-    if (index == 0) m_model.titleSaveNeeded = true;
+    // The title read with its lesson is no change to save.
+    if (index == 0) m_model.titleSaveNeeded = !m_storedTitle || rtrimBlanks(txtsol[0]->text()) != *m_storedTitle;
 }
 
 void f1205bks::leaveBookMode() {
@@ -678,6 +679,19 @@ void f1205bks::Timer1_Timer() {
 
 void f1205bks::Timer2_Timer() {
     if (!chkasave->isChecked() || trimmedText(cmbpno).isEmpty()) return;
+    // A text that can't be saved is told once for its box, until that box is mended; no save
+    // is tried meanwhile.
+    if (const std::vector<TextRefusal> refused = unsavableTexts(); !refused.empty()) {
+        QStringList boxes, notes;
+        for (const TextRefusal& r : refused) {
+            if (!m_autoSaveRefused.contains(r.box) && !boxes.contains(r.box)) notes << r.note;
+            boxes << r.box;
+        }
+        m_autoSaveRefused = boxes;
+        if (const auto& popup = services().popup; popup && !notes.isEmpty()) popup->show(notes.join(QStringLiteral("\r\n")));
+        return;
+    }
+    m_autoSaveRefused.clear();
     // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
     plat::QuietBoxes quiet;
     mnusave_Click();

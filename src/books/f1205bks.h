@@ -194,6 +194,8 @@ protected:
 
 private:
     plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
+    // The boxes whose text the auto-save was refused for and has told, until each is mended.
+    QStringList m_autoSaveRefused;
     void Form_Load();
     void buildPage();
     void buildMenus();
@@ -232,9 +234,18 @@ private:
     bool leaveQuestionFor(QComboBox* box);
     // The chain boxes' texts as the question on show was chosen.
     void rememberChoices();
+    // The menu's question numbers listed with "New" after them; `chosen` chosen, or the first
+    // entry when it is not listed.
+    void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     bool saveOnShow();
-    // Texts the question's text file cannot keep are refused with a message naming the box.
+    // A text of the question on show that its files cannot keep: the box it is in, what a
+    // save says, and the auto-save's short note naming the box and what is wrong in it.
+    struct TextRefusal {
+        QString box, message, note;
+    };
+    std::vector<TextRefusal> unsavableTexts() const;
+    // Texts the question's files cannot keep are refused with a message naming the box.
     bool refuseUnsavableTexts() const;
     void readerTitle();
     QuestionNotes notesOnShow() const;
@@ -247,6 +258,7 @@ private:
     // Off while a delete starts a new question: the question just deleted is not offered back.
     bool m_offerDeleted = true;
     QString m_shownState;
+    std::optional<QString> m_storedTitle;  // the lesson title as its files hold it, once read or written
     std::array<QString, 5> m_choices;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.

@@ -17,6 +17,7 @@
 
 #include <QScopedValueRollback>
 #include <algorithm>
+#include <span>
 
 using namespace plat;
 
@@ -68,8 +69,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             int16_t back = 0;
             if (m_offerDeleted && ReuseDeletedQuestion(m_ctx.fileList(), sel, back) == 2) {
                 m_model.txtpno = QString::number(back);
-                numberBox().addItem(QString::number(back));
-                cmbpno->setCurrentIndex(cmbpno->count() - 1);
+                listQuestionNos(sel, back);
                 chkasave->setChecked(false);
                 isNew = 0;
                 number = back;
@@ -125,16 +125,8 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
 int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
     trace("Starting");
     return Trapped("1205:22", trap::message(QStringLiteral("Starting")), [&]() -> int16_t {
-        const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
-        const struct {
-            const char* where;
-            QString text;
-        } stored[] = {{"The menu title", heading},           {"The question", question},
-                      {"The answer", answer},                {"The status", txt1[0]->text()},
-                      {"The media file name", txt3[3]->toPlainText()}, {"The text book page", txttpno->text()}};
-        for (const auto& s : stored)
-            if (RefuseUnstorableText(QLatin1String(s.where), s.text)) return 1;
         if (refuseUnsavableTexts()) return 1;
+        const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
         r.TextBookPage = leftStr(txttpno->text(), QuestionIndexRecord::wTextBookPage);
         r.ImpMark = chk1[5]->isChecked() ? QStringLiteral("1") : QStringLiteral("0");
         r.TimedTeachingMark = chk1[0]->isChecked() ? 1 : 0;
@@ -210,13 +202,19 @@ bool f1205bks::saveOnShow() {
     if (refuseUnsavableTexts()) return false;
     if (m_model.titleSaveNeeded) {
         // The mark stays while the title could not be written, so a later save tries again.
-        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0)
+        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0) {
+            m_storedTitle = rtrimBlanks(txtsol[0]->text());
             m_model.titleSaveNeeded = false;
+        }
     }
     const bool titleWritten = !m_model.titleSaveNeeded;
     QString t = leftStr(trimBlanks(cmbpno->currentText()), 5);
-    // No question chosen: the lesson title was all there was to write.
-    if (t.isEmpty()) return titleWritten;
+    // No question chosen: the lesson title was all there was to write, and now what is on show
+    // is what the files hold.
+    if (t.isEmpty()) {
+        if (titleWritten) markShown();
+        return titleWritten;
+    }
     m_model.txtpno = t;
     uint8_t isNew = 0;
     if (t == u"New") {
@@ -232,8 +230,7 @@ bool f1205bks::saveOnShow() {
     if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return false;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
-        numberBox().addItem(QString::number(number));
-        cmbpno->setCurrentIndex(cmbpno->count() - 1);
+        listQuestionNos(sel, number);
         cmbpno_Click();
         // The page code is shown once the saved question is on show; the record keeps its own.
         QString code;
@@ -246,28 +243,56 @@ bool f1205bks::saveOnShow() {
     return titleWritten;
 }
 
-bool f1205bks::refuseUnsavableTexts() const {
+std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
+    std::vector<TextRefusal> out;
+    const std::pair<QString, QString> stored[] = {{QStringLiteral("The menu title"), boxText(txt3[0])},
+                                                  {QStringLiteral("The question"), boxText(txt3[1])},
+                                                  {QStringLiteral("The answer"), boxText(txt3[2])},
+                                                  {QStringLiteral("The status"), txt1[0]->text()},
+                                                  {QStringLiteral("The media file name"), txt3[3]->toPlainText()},
+                                                  {QStringLiteral("The text book page"), txttpno->text()}};
+    for (const auto& [where, text] : stored) {
+        const QString c = firstUnstorable(text);
+        if (c.isEmpty()) continue;
+        out.push_back({where, UnstorableTextMessage(where, text),
+                       QStringLiteral("%1: \"%2\" (U+%3) can't be stored; Auto Save waits.")
+                           .arg(where, c, QString::number(c.toUcs4().value(0), 16).toUpper().rightJustified(4, u'0'))});
+    }
     // The media name is opened later as a file of its folder: refused here as on opening.
     const QString media = trimBlanks(txt3[3]->toPlainText());
-    if (!media.isEmpty() && !isSafeName(media)) {
-        say(unsafeNameMessage(media));
-        return true;
-    }
+    if (!media.isEmpty() && !isSafeName(media))
+        out.push_back({QStringLiteral("The media file name"), unsafeNameMessage(media),
+                       QStringLiteral("The media file name is no file name; Auto Save waits.")});
     // Each text's length stands in 16 bits in the question's text file.
     constexpr qsizetype kLongest = 0xFFFF;
-    const std::pair<const char*, const QPlainTextEdit*> texts[] = {
-        {"The menu title", txt3[0]}, {"The question", txt3[1]}, {"The answer", txt3[2]}};
-    for (const auto& [where, box] : texts) {
-        const qsizetype length = toAnsi(boxText(box)).size();
+    for (const auto& [where, text] : std::span(stored).first(3)) {
+        const qsizetype length = toAnsi(text).size();
         if (length <= kLongest) continue;
-        say(QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters (a line break "
-                           "counts as two). Shorten it and save again. Nothing was saved.")
-                .arg(QLatin1String(where))
-                .arg(length)
-                .arg(kLongest));
-        return true;
+        out.push_back({where,
+                       QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters (a "
+                                      "line break counts as two). Shorten it and save again. Nothing was saved.")
+                           .arg(where)
+                           .arg(length)
+                           .arg(kLongest),
+                       QStringLiteral("%1 is over %2 characters; Auto Save waits.").arg(where).arg(kLongest)});
     }
-    return false;
+    return out;
+}
+
+void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
+    // Listed again from the index, so a number taken back or added stands in its order, before "New".
+    numberBox().clear();
+    int16_t first = 0;
+    ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
+    numberBox().addItem(QStringLiteral("New"));
+    cmbpno->setCurrentIndex(qMax(0, cmbpno->findText(QString::number(chosen))));
+}
+
+bool f1205bks::refuseUnsavableTexts() const {
+    const std::vector<TextRefusal> refused = unsavableTexts();
+    if (refused.empty()) return false;
+    say(refused.front().message);
+    return true;
 }
 
 void f1205bks::chkdel_Click() {
@@ -326,6 +351,7 @@ QString f1205bks::editState() const {
 
 void f1205bks::markShown() {
     m_shownState = editState();
+    m_autoSaveRefused.clear();
     m_model.saveNeeded = false;
     rememberChoices();
 }

@@ -90,6 +90,15 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         if (!index) fail();
         fi = *index;
         const QString path = trimBlanks(fi.FullPath);
+        // A menu's index is made by its first question only once the editor has given it: a
+        // refusal, or a number on a menu with no questions, leaves no empty index behind.
+        if (FileMissing(path)) {
+            if (isNew != 1) fail(QStringLiteral("No such question"));
+            QuestionIndexRecord first;
+            QuestionTextRecord text;
+            first.QNo = 1;
+            if (editor.QuestionFormToRecord(first, text) != 0) fail();
+        }
         // Held from reading the count to raising it: another copy adding a question waits.
         RecordFile f;
         QByteArray b;

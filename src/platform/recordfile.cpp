@@ -6,7 +6,7 @@
 
 #include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QSaveFile>
+#include <QDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <filesystem>
@@ -344,16 +344,50 @@ std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString
 }
 
 namespace {
-// The bytes in a temporary file beside the path, or nothing beside it.
+// A temporary file beside a target is named after it, so that what a killed write left of it is
+// known as the target's own, and its writer holds a lock on it for as long as it lives.
+QString besidePrefix(const QString& hostTarget) {
+    const QFileInfo fi(hostTarget);
+    return fi.absolutePath() + QStringLiteral("/.") + fi.fileName() + QStringLiteral(".kvwrite-");
+}
+
+void holdWhileWriting(int fd) {
+    if (fd >= 0) ::flock(fd, LOCK_EX | LOCK_NB);
+}
+
+// The temporaries of earlier writes of the target that no living writer holds: a write that was
+// killed or cut off left them. A writer still at work (another copy) keeps its own.
+void dropLeftovers(const QString& hostTarget) {
+    const QString prefix = besidePrefix(hostTarget);
+    const QFileInfo at(prefix);
+    const QStringList names = QDir(at.absolutePath()).entryList(QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& name : names) {
+        if (!name.startsWith(at.fileName())) continue;
+        const QString path = at.absolutePath() + u'/' + name;
+        const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
+        if (fd < 0) continue;
+        struct stat kind {};
+        if (::fstat(fd, &kind) == 0 && S_ISREG(kind.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0)
+            ::unlink(QFile::encodeName(path).constData());
+        ::close(fd);
+    }
+}
+
+// The bytes in a temporary file beside the path, or nothing beside it. `like`: a file whose
+// permissions the new one takes instead of those `create` gives.
 std::unique_ptr<QTemporaryFile> besideFile(const QString& hostPath, const QByteArray& bytes, QString& why,
-                                           RecordFile::Create create) {
-    auto tmp = std::make_unique<QTemporaryFile>(QFileInfo(hostPath).absolutePath() + QStringLiteral("/.kvwrite-XXXXXX"));
+                                           RecordFile::Create create, const QString& like = {}) {
+    auto tmp = std::make_unique<QTemporaryFile>(besidePrefix(hostPath) + QStringLiteral("XXXXXX"));
     if (!tmp->open()) {
         why = tmp->errorString();
         return nullptr;
     }
-    // A temporary file is the owner's only; a shared file is readable as a new one would be.
-    if (create == RecordFile::Shared)
+    holdWhileWriting(tmp->handle());
+    // A temporary file is the owner's only; a shared file is readable as a new one would be,
+    // and a file rewritten keeps its own.
+    if (!like.isEmpty())
+        tmp->setPermissions(QFileInfo(like).permissions());
+    else if (create == RecordFile::Shared)
         tmp->setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     // On the disk before the rename, so a crash leaves the old file or the whole new one.
     if (!writeBytes(*tmp, bytes, why) || !tmp->flush() || ::fsync(tmp->handle()) != 0) {
@@ -372,13 +406,15 @@ bool putInPlace(QTemporaryFile& tmp, const QString& hostPath, QString& why) {
         return false;
     }
     tmp.setAutoRemove(false);
+    dropLeftovers(hostPath);
     return true;
 }
 
-// A link at the path is replaced by the new file, never written through: QSaveFile would write
-// the link's target, wherever that is.
-bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create) {
-    const std::unique_ptr<QTemporaryFile> tmp = besideFile(hostPath, bytes, why, create);
+// The bytes beside the path, then in its place: a link there is replaced by the new file, never
+// written through.
+bool writeBeside(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create,
+                 const QString& like = {}) {
+    const std::unique_ptr<QTemporaryFile> tmp = besideFile(hostPath, bytes, why, create, like);
     return tmp && putInPlace(*tmp, hostPath, why);
 }
 } // namespace
@@ -386,11 +422,14 @@ bool replaceLink(const QString& hostPath, const QByteArray& bytes, QString& why,
 BesideFile::BesideFile(const QString& hostTarget) : m_target(hostTarget) {
     const QFileInfo fi(hostTarget);
     const QString suffix = fi.suffix().isEmpty() ? QString() : u'.' + fi.suffix();
-    QTemporaryFile reserve(fi.absolutePath() + QStringLiteral("/.kvwrite-XXXXXX") + suffix);
+    QTemporaryFile reserve(besidePrefix(hostTarget) + QStringLiteral("XXXXXX") + suffix);
     reserve.setAutoRemove(false);
     if (!reserve.open()) return;
     reserve.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther);
     m_path = reserve.fileName();
+    // Held by its own handle: the writer opens and closes the file as it likes.
+    m_hold = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+    holdWhileWriting(m_hold);
 }
 
 BesideFile::~BesideFile() { cancel(); }
@@ -398,6 +437,12 @@ BesideFile::~BesideFile() { cancel(); }
 void BesideFile::cancel() {
     if (!m_path.isEmpty()) QFile::remove(m_path);
     m_path.clear();
+    release();
+}
+
+void BesideFile::release() {
+    if (m_hold >= 0) ::close(m_hold);
+    m_hold = -1;
 }
 
 bool BesideFile::finish(QString* error) {
@@ -412,6 +457,8 @@ bool BesideFile::finish(QString* error) {
         std::filesystem::rename(QFile::encodeName(m_path).toStdString(), QFile::encodeName(m_target).toStdString(), ec);
         if (!ec) {
             m_path.clear();
+            release();
+            dropLeftovers(m_target);
             return true;
         }
         why = QString::fromStdString(ec.message());
@@ -457,22 +504,14 @@ bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString*
     QString why;
     const bool existed = QFileInfo::exists(hostPath);
     if (QFileInfo(hostPath).isSymLink() && create != RecordFile::NoCreate) {
-        if (replaceLink(hostPath, bytes, why, create)) return true;
+        if (writeBeside(hostPath, bytes, why, create)) return true;
     } else if (const QString there = notAFileReason(hostPath); !there.isEmpty()) {
         why = there;
     } else if (!existed && create == RecordFile::NoCreate) {
         why = QStringLiteral("File not found: %1").arg(hostPath);
     } else {
-        QSaveFile f(hostPath);
-        if (!f.open(QIODevice::WriteOnly)) {
-            why = f.errorString();
-        } else {
-            if (!existed && create == RecordFile::OwnerOnly)
-                f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-            if (writeBytes(f, bytes, why) && f.commit()) return true;
-            if (why.isEmpty()) why = f.errorString();
-            f.cancelWriting();
-        }
+        // A file rewritten keeps its permissions.
+        if (writeBeside(hostPath, bytes, why, create, existed ? hostPath : QString())) return true;
     }
     if (error) *error = why;
     return false;

@@ -175,7 +175,9 @@ public:
     void cancel();
 
 private:
+    void release();
     QString m_target, m_path;
+    int m_hold = -1;  // the lock that marks the file as being written
 };
 
 // Test seam: the disk fills after this many more bytes written through the two above

@@ -38,6 +38,16 @@ bool fitsAnsi(const QString& text) {
     return true;
 }
 
+QString firstUnstorable(const QString& text) {
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (encodeOne(c.unicode()) != '?' || c == u'?') continue;
+        const bool pair = c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return {};
+}
+
 QByteArray toAnsi(const QString& text) {
     QByteArray b;
     b.resize(text.size());

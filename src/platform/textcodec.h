@@ -13,4 +13,6 @@ void toAnsi(QStringView text, char* out);
 QChar ansiChar(unsigned char byte);
 // True when every character of text has a byte of its own, so a field stores it byte for byte.
 bool fitsAnsi(const QString& text);
+// The first character of text that has no byte (a surrogate pair whole); empty when it fits.
+QString firstUnstorable(const QString& text);
 }

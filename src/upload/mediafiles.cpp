@@ -169,8 +169,26 @@ int16_t BackupMediaFile(UploadForm& f) {
                     QString::fromLatin1(clips ? kClipsBackup : kSymbolsBackup), false);
 }
 
+namespace {
+// A file whose count it cannot hold (already said when it was opened) takes no entry, changed
+// or new: empty when the file is whole or not there yet.
+QString damageOf(const QString& path) {
+    if (FileMissing(path) != 0) return {};
+    RecordFile file;
+    QString damage;
+    if (!file.open(path, M::kLength, RecordFile::NoCreate)) damage = file.error();
+    else if (!MediaIndexCount(file, &damage) && damage.isEmpty()) damage = file.error();
+    if (!damage.isEmpty()) damage[0] = damage.at(0).toUpper();
+    return damage;
+}
+} // namespace
+
 int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
     const bool clips = kind == 7;
+    if (const QString damage = damageOf(QString::fromLatin1(clips ? kClipsFile : kSymbolsFile)); !damage.isEmpty()) {
+        say(damage + QStringLiteral(": nothing was written"));
+        return 1;
+    }
     const QStringList& entries = block.entries;
     const int old = f.toPage;
     const qsizetype kept = std::min<qsizetype>(old, entries.size());

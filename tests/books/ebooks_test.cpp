@@ -79,7 +79,8 @@ TEST_F(EBooksTest, ListsAreTakenIntoUseDownTheTree) {
 
     choose(b->cmbuno, lesson1);
     EXPECT_EQ(b->txtsol[0]->text(), "Enter Lesson Name");
-    EXPECT_TRUE(b->model().titleSaveNeeded);
+    // The title on show is what its files now hold: nothing to save.
+    EXPECT_FALSE(b->model().titleSaveNeeded);
     QByteArray recl(12, '\0');
     putI16(recl, 0, 1);
     putI16(recl, 2, 17);

@@ -18,7 +18,9 @@ namespace {
 struct EditorDouble : QuestionEditorView {
     QString heading = "1. Blanks", question = "Fill in: The cat ___ on the mat.", answer = "sat";
     QString status = "NotStudied";
+    bool refuse = false;  // as the form refuses a text its files can't keep
     int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
+        if (refuse) return 1;
         r.QNoCopy1 = r.QNoCopy2 = r.QNo;
         r.Status = status;
         r.InUse = 1;
@@ -160,6 +162,28 @@ TEST_F(QuestionFilesTest, AnExistingSaveNeedsAQuestionTheIndexHolds) {
         EXPECT_EQ(SaveQuestionRecord(sel, fi, number, 0, editor), 1) << n;
     }
     EXPECT_EQ(driveTree(), before);
+}
+
+// A menu with no questions yet: a new question the editor refuses, or a number it does not
+// hold, makes no index.
+TEST_F(QuestionFilesTest, ARefusedFirstSaveMakesNoIndex) {
+    const QStringList before = driveTree();
+    const struct {
+        uint8_t isNew;
+        int16_t number;
+        bool refuse;
+    } cases[] = {{1, 0, true}, {0, 1, false}, {0, 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.isNew) + " " + std::to_string(c.number));
+        editor.refuse = c.refuse;
+        FileInfo fi;
+        int16_t number = c.number;
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, c.isNew, editor), 1);
+        EXPECT_FALSE(exists(indexPath()));
+        EXPECT_EQ(driveTree(), before);
+    }
+    editor.refuse = false;
+    EXPECT_EQ(saveNew(), 1);
 }
 
 TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {

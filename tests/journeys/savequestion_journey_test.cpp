@@ -3,6 +3,7 @@
 // and Cancel (Esc, or closing the box) keeps the user on the window with every edit. A text too
 // long for its file is refused by name at Save, and nothing is written.
 #include "papers/papergrid.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "screenshotkit.h"
@@ -247,8 +248,12 @@ TEST_P(PaperScreensSaveJourney, ATypedTitleIsAskedAboutWhenThePapersClose) {
     EXPECT_EQ(windowShowing(QStringLiteral("QUESTION PAPER")), kept);
     // The answer paper goes with the question paper; closing the question paper's own frame
     // leaves it.
-    if (row.way != Way::CloseWindow) EXPECT_EQ(windowShowing(QStringLiteral("ANSWER PAPER")), kept);
-    if (kept) EXPECT_EQ(readText(paper, QStringLiteral("Question Paper Title")), QStringLiteral("Half-yearly Test"));
+    if (row.way != Way::CloseWindow) {
+        EXPECT_EQ(windowShowing(QStringLiteral("ANSWER PAPER")), kept);
+    }
+    if (kept) {
+        EXPECT_EQ(readText(paper, QStringLiteral("Question Paper Title")), QStringLiteral("Half-yearly Test"));
+    }
 }
 
 // The papers have no Exit; their other choice is the answer paper's Close.
@@ -442,10 +447,9 @@ TEST_F(EBooksSaveJourney, ARefusedAutoSaveIsToldOnceWithoutABoxAndEveryKeyReache
     }
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_TRUE(readText(books, QStringLiteral("Answer text")).endsWith(u'z' + typed));
-    // Told in the pop-up, once for each text it was refused for, never a box.
-    ASSERT_FALSE(popup->shown.isEmpty());
+    // Told in the pop-up, once for the box it was refused for, never a box.
+    ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join(u'|').toStdString();
     EXPECT_TRUE(popup->shown.front().startsWith(QStringLiteral("The answer is"))) << popup->shown.front().toStdString();
-    EXPECT_LE(popup->shown.size(), typed.size());
     EXPECT_EQ(changed(all, files()), QStringList());
     // Books > Save, asked for by the user, still says it in a box.
     menu(QStringLiteral("&Books|&Save"));
@@ -468,5 +472,182 @@ TEST_F(EBooksSaveJourney, OpeningTheBookAsksBeforeItsPageTakesTheQuestionsRows) 
     willAnswer(QStringLiteral("Yes"));
     menu(QStringLiteral("&Books|&Open Book"));
     EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains("sugar and starch"));
+}
+} // namespace
+
+namespace {
+// A menu taken into use with no question written yet: its index is named, not made.
+class EBooksNewMenuJourney : public EBooksSaveJourney {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        sample = MakeSampleClass();
+    }
+    // Text from another program, pasted over everything in the box.
+    void paste(const QString& box, const QString& text) {
+        QApplication::clipboard()->setText(text);
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_V, Qt::ControlModifier);
+    }
+};
+
+const QString kHindi = QString::fromUtf8("\u092a\u0924\u094d\u0924\u0947 \u0915\u094d\u092f\u093e \u092c\u0928\u093e\u0924\u0947 \u0939\u0948\u0902?");
+
+TEST_F(EBooksNewMenuJourney, AQuestionRefusedForItsTextMakesNoFile) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    ASSERT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("New"));
+    const QMap<QString, QByteArray> all = files();
+    paste(QStringLiteral("Question text"), kHindi);
+    dialogs->asked.clear();
+    popup->shown.clear();
+
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("The question: \"") + kHindi)) << dialogs->messages().front().toStdString();
+    EXPECT_TRUE(dialogs->messages().front().endsWith(QStringLiteral("Nothing was saved.")));
+    EXPECT_EQ(popup->shown, QStringList());
+    // No index, not even an empty one, and no text file.
+    EXPECT_EQ(changed(all, files()), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(plat::hostPath(sample.questionIndex.FullPath)));
+
+    // Mended, it is saved as question 1.
+    paste(QStringLiteral("Question text"), QStringLiteral("What do green leaves make?"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_EQ(fileBytes(sample.questionIndex.FullPath).size(), 300);
+}
+
+// While the user types on, the auto-save tells a refused box once, by its name and the
+// character, without quoting the text; mended, the box is saved, and refused again, told again.
+TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const QMap<QString, QByteArray> all = files();
+    click(QStringLiteral("Auto Save"));
+    click(QStringLiteral("Question text"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("\u0915"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    popup->shown.clear();
+    dialogs->asked.clear();
+    const QString questionNote = QStringLiteral("The question: \"\u0915\" (U+0915) can't be stored; Auto Save waits.");
+
+    for (const QChar c : QStringLiteral(" and more")) {
+        type(QString(c));
+        letTimePass(20);
+    }
+    EXPECT_EQ(popup->shown, QStringList{questionNote});
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(changed(all, files()), QStringList());
+
+    // A second box refused is told for itself, the first not again.
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("\u20b9"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    for (int i = 0; i < 3; ++i) {
+        type(QStringLiteral("s"));
+        letTimePass(20);
+    }
+    ASSERT_EQ(popup->shown.size(), 2) << popup->shown.join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.at(1), QStringLiteral("The answer: \"\u20b9\" (U+20B9) can't be stored; Auto Save waits."));
+    EXPECT_EQ(changed(all, files()), QStringList());
+
+    // Both mended: saved on the next tick.
+    const QString question = QStringLiteral("What do green leaves make? and more");
+    click(QStringLiteral("Question text"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(question);
+    click(QStringLiteral("Answer text"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("food"));
+    popup->shown.clear();
+    letTimePass(20);
+    EXPECT_TRUE(popup->shown.contains(QStringLiteral("     Saved "))) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains(question.toLatin1()));
+
+    // Refused again, it is told again.
+    click(QStringLiteral("Question text"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    QApplication::clipboard()->setText(QStringLiteral("\u0915"));
+    press(Qt::Key_V, Qt::ControlModifier);
+    popup->shown.clear();
+    letTimePass(20);
+    letTimePass(20);
+    EXPECT_EQ(popup->shown, QStringList{questionNote});
+}
+} // namespace
+
+namespace {
+// After Books > Save nothing on show differs from the files: a choice in any box of the chain
+// goes without "Do You Want To Save?", whether the lesson title alone or a question was saved.
+TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const struct {
+        const char* box;
+        QString entry;
+    } chain[] = {{"Class", sample.cls},      {"Subject", sample.sub},           {"Lesson", sample.les},
+                 {"Lesson", sample.les},     {"Menu", QStringLiteral("Add/Remove")}, {"Menu", sample.menu},
+                 {"Question No.", QStringLiteral("2")}, {"Question No.", QStringLiteral("1")}};
+    for (const bool titleOnly : {true, false}) {
+        for (const auto& c : chain) {
+            // With no menu chosen there are no question numbers to choose.
+            if (titleOnly && QLatin1String(c.box) == u"Question No.") continue;
+            SCOPED_TRACE(std::string(titleOnly ? "title only, then " : "a question, then ") + c.box);
+            bringToFront(QStringLiteral("E-BOOKS"));
+            choose(QStringLiteral("Class"), sample.cls);
+            choose(QStringLiteral("Subject"), sample.sub);
+            choose(QStringLiteral("Lesson"), sample.les);
+            if (!titleOnly) choose(QStringLiteral("Menu"), sample.menu);
+            retype(QStringLiteral("Lesson title"), QStringLiteral("Green Plants ") + QLatin1String(c.box));
+            if (!titleOnly) retype(QStringLiteral("Answer text"), QStringLiteral("food for ") + QLatin1String(c.box));
+            dialogs->asked.clear();
+            menu(QStringLiteral("&Books|&Save"));
+            ASSERT_EQ(dialogs->messages(), QStringList());
+            const QMap<QString, QByteArray> saved = files();
+
+            choose(QLatin1String(c.box), c.entry);
+            EXPECT_EQ(dialogs->messages(), QStringList());
+            // The log of what the screens did aside, the files are as saved.
+            QStringList written = rewritten(saved, files());
+            written.removeIf([](const QString& path) { return path.endsWith(QStringLiteral("/errrepv0.dat")); });
+            EXPECT_EQ(written, QStringList());
+            if (windowShowing(QStringLiteral("MENU"))) closeWindow(QStringLiteral("MENU"));
+        }
+    }
+    // The title as saved is read back with its lesson.
+    choose(QStringLiteral("Lesson"), sample.les);
+    EXPECT_EQ(readText(books, QStringLiteral("Lesson title")), QStringLiteral("Green Plants Question No."));
+}
+} // namespace
+
+namespace {
+// A question taken back after a delete, and a new one saved, stand in their order before "New".
+TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Delete"));
+    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("2"), QStringLiteral("New")}));
+
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("Question No."), QStringLiteral("New"));
+    // (The sample's records keep no copy of their number for the question to name.)
+    EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Do You Want To Add The Deleted Q.No:")));
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("New")}));
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
+
+    // Not offered back again: a new question, saved as number 3.
+    choose(QStringLiteral("Question No."), QStringLiteral("New"));
+    retype(QStringLiteral("Question text"), QStringLiteral("What do leaves breathe out?"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_EQ(entries(QStringLiteral("Question No.")),
+              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("New")}));
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("3"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do leaves breathe out?"));
 }
 } // namespace

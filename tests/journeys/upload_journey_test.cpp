@@ -4,6 +4,7 @@
 #include "papers/activitycodefile.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/mediaindex.h"
 #include "screenshotkit.h"
 #include "suite/msettings.h"
 #include "userhand.h"
@@ -380,3 +381,51 @@ TEST_F(UploadJourney, ARefusedSpecialDataUploadIsCorrectedAndSentAgain) {
         EXPECT_EQ(after.mid(k.text, k.textWidth), expected.mid(k.text, k.textWidth));
     }
 }
+
+namespace {
+// A symbols file whose first record counts more entries than it holds: opened, the damage is
+// said; an upload of the entries shown, changed and with one added, writes nothing at all.
+TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileWritesNothing) {
+    const char* names[] = {"01.-dot", "02,-comma", "03;-semicolon"};
+    {
+        RecordFile f;
+        ASSERT_TRUE(f.open(kSymbols, MediaIndexRecord::kLength));
+        for (int n = 1; n <= 3; ++n) {
+            MediaIndexRecord r;
+            r.EntryNo = n;
+            r.EntryTotal = n == 1 ? 9 : n;
+            r.EntryName = QLatin1String(names[n - 1]);
+            r.EntryCode = QString(QLatin1String(names[n - 1])).left(4);
+            ASSERT_TRUE(f.write(n, r.encode()));
+        }
+    }
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    dialogs->asked.clear();
+    menu(QStringLiteral("&SpecialData|&Symbols|&Open Sybols"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().contains(QStringLiteral("holds 3 records, its header says 9")));
+    const QStringList opened = editorLines(upload);
+    ASSERT_EQ(opened.size(), 6) << opened.join(u'|').toStdString();
+    const QByteArray before = fileBytes(kSymbols);
+
+    // Entry 1 renamed and a fourth typed after the third.
+    retypeLine(3, QStringLiteral("01.-full stop#"));
+    selectLine(5);
+    press(Qt::Key_End);
+    press(Qt::Key_Return);
+    type(QStringLiteral("04!-exclamation#"));
+    const QStringList typed = editorLines(upload);
+    ASSERT_EQ(typed.size(), 7) << typed.join(u'|').toStdString();
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&SpecialData|&Symbols|&Upload Symbols"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("Damaged: ")));
+    EXPECT_TRUE(dialogs->messages().front().endsWith(QStringLiteral("its header says 9: nothing was written")))
+        << dialogs->messages().front().toStdString();
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(kSymbols), before);
+    EXPECT_EQ(editorLines(upload), typed);
+}
+} // namespace

@@ -18,6 +18,7 @@
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -203,6 +204,53 @@ TEST_F(RecordFileTest, APendingFileReplacesTheOldOneOnlyWhenCommitted) {
         }
         EXPECT_EQ(fileBytes("C:\\data\\p.dat"), QByteArray(c.written ? "newer" : "old"));
         EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files | QDir::Hidden), QStringList{"p.dat"});
+    }
+}
+
+// A write killed part way leaves its temporary beside the file (a print or a recording always,
+// any whole-file write on a file system that names temporaries from the start): the next write
+// of that file, of whichever kind, takes it away, and leaves alone the temporary of a writer still
+// at work on the same file.
+TEST_F(RecordFileTest, AWriteKilledPartWayLeavesNothingOnceTheFileIsNextWritten) {
+    makeDirs("C:\\data");
+    const QString target = host("C:\\data\\w.pdf");
+    const std::pair<const char*, std::function<bool()>> nextWrites[] = {
+        {"whole file", [] { return writeWholeFile("C:\\data\\w.pdf", "new"); }},
+        {"records", [] { return writeRecordsWhole("C:\\data\\w.pdf", 3, {"new"}); }},
+        {"pending file", [] {
+             PendingFile p;
+             return p.write("C:\\data\\w.pdf", "new") && p.commit();
+         }},
+        {"beside file", [&target] {
+             BesideFile b(target);
+             QFile w(b.path());
+             return w.open(QIODevice::WriteOnly) && w.write("new") == 3 && (w.close(), b.finish());
+         }},
+    };
+    const auto left = [this] { return QDir(host("C:\\data")).entryList(QDir::Files | QDir::Hidden).join(u'|'); };
+    for (const auto& [kind, nextWrite] : nextWrites) {
+        SCOPED_TRACE(kind);
+        writeFile("C:\\data\\w.pdf", "old");
+        // A copy of the program killed while it wrote beside the file.
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            BesideFile b(target);
+            QFile w(b.path());
+            if (w.open(QIODevice::WriteOnly)) w.write("half");
+            w.close();
+            ::_exit(0);
+        }
+        int status = 0;
+        ASSERT_EQ(::waitpid(child, &status, 0), child);
+        ASSERT_EQ(left().count(u'|'), 1) << left().toStdString();
+
+        BesideFile busy(target);
+        ASSERT_TRUE(nextWrite());
+        EXPECT_EQ(fileBytes("C:\\data\\w.pdf"), QByteArray("new"));
+        EXPECT_EQ(left(), QFileInfo(busy.path()).fileName() + QStringLiteral("|w.pdf"));
+        busy.cancel();
+        EXPECT_EQ(left(), QStringLiteral("w.pdf"));
     }
 }
 
