@@ -27,15 +27,26 @@ public:
     }
 };
 
+// Every ClickLabel, pressable or not yet: a screen reader keeps the first interface it is given
+// for a control, and a label is often named (and so read) before it is made pressable.
 QAccessibleInterface* pressableLabels(const QString& key, QObject* o) {
     auto* l = key == QLatin1String("ClickLabel") ? qobject_cast<ClickLabel*>(o) : nullptr;
-    return l && l->isPressable() ? new PressableLabel(l) : nullptr;
+    return l ? new PressableLabel(l) : nullptr;
+}
+
+void installPressableLabels() {
+    static const bool installed = (QAccessible::installFactory(pressableLabels), true);
+    Q_UNUSED(installed);
 }
 } // namespace
 
+ClickLabel::ClickLabel(QWidget* parent, Qt::WindowFlags f) : QLabel(parent, f) { installPressableLabels(); }
+
+ClickLabel::ClickLabel(const QString& text, QWidget* parent, Qt::WindowFlags f) : QLabel(text, parent, f) {
+    installPressableLabels();
+}
+
 void ClickLabel::setPressable(bool on) {
-    static const bool installed = (QAccessible::installFactory(pressableLabels), true);
-    Q_UNUSED(installed);
     m_pressable = on;
     setFocusPolicy(on ? Qt::StrongFocus : Qt::NoFocus);
 }

@@ -7,7 +7,8 @@ class QMouseEvent;
 class ClickLabel : public QLabel {
     Q_OBJECT
 public:
-    using QLabel::QLabel;
+    explicit ClickLabel(QWidget* parent = nullptr, Qt::WindowFlags f = {});
+    explicit ClickLabel(const QString& text, QWidget* parent = nullptr, Qt::WindowFlags f = {});
     // A label that is the only way to an action takes the focus and is pressed with Space or
     // Enter, as a button is; its frame thickens while it has the focus.
     // A screen reader announces it as a button then, pressed by its press action.
