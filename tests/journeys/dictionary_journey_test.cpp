@@ -370,3 +370,34 @@ TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
     press(Qt::Key_Escape);
     EXPECT_TRUE(items.contains(QStringLiteral("7. Regional07"))) << items.join(QStringLiteral(" | ")).toStdString();
 }
+
+// A meaning typed into Meaning row 1 of a new word before its part of speech is picked stays
+// there after the pick, and is what Save writes.
+TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
+    QWidget* dic = openDictionary();
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit of a tree"));
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("noun"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("N"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(fileBytes(letterFile(u'a')), 4), padded("a round fruit of a tree", 200));
+
+    // A second meaning row picked while the first holds a meaning: the new row asks for its own.
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("verb"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("Write..."));
+}
