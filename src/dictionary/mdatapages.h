@@ -16,7 +16,7 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
 // One page of the words of a letter from a record on; 0 made, 1 failed ("-----test--------").
 int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord);
 // What a letter's count box shows for a damaged letter file.
-inline const QString kDamagedCount = QStringLiteral("damaged");
+inline const QString kDamagedCount = QStringLiteral("Damaged");
 // The counts of letter n (0: every letter, and their sum in txtwcnt[0]) into txtwcnt[1..26].
 void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter);
 

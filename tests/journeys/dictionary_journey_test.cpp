@@ -5,6 +5,7 @@
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictsupport.h"
 #include "dictionary/m0609lan.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "userhand.h"
 
@@ -152,7 +153,7 @@ TEST_F(LeavingAWordJourney, EveryWayAwayFromAnUnsavedWordAsks) {
                                                 {Way::Exit, "Exit"}, {Way::TitleBar, "the title bar's close"}};
     int n = 0;
     for (const auto& [way, wayName] : ways) {
-        for (const QString answer : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}) {
+        for (const QString& answer : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}) {
             SCOPED_TRACE(std::string(wayName) + ", " + answer.toStdString());
             QWidget* dic = dictionary();
             ASSERT_NE(dic, nullptr);
@@ -251,6 +252,81 @@ TEST_F(LeavingAWordJourney, AWordThatCannotBeSavedIsNotDroppedByAutoSaveOnLeavin
     EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("सेब"));
     EXPECT_EQ(apple(), before);
+}
+
+// banana on show with an edit, another word typed and searched or picked, the question
+// cancelled: the search box shows banana again, and Save writes banana's edit into banana's own
+// record, never into the record of the word typed.
+TEST_F(LeavingAWordJourney, ACancelledQuestionKeepsTheWordOnShowAndSaveWritesItsOwnRecord) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("banana"));
+    const QByteArray appleBefore = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a long yellow fruit"));
+    willAnswer(QStringLiteral("Cancel"));
+    search(QStringLiteral("apple"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save banana?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("banana"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a long yellow fruit"));
+    retype(QStringLiteral("Headword"), QStringLiteral("ap"));
+    willAnswer(QStringLiteral("Cancel"));
+    choose(QStringLiteral("Headword"), QStringLiteral("apple"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("banana"));
+
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(apple(), appleBefore);
+    const auto banana = [this] { return recordOf(fileBytes(letterFile(u'b')), 1); };
+    EXPECT_EQ(rowBytes(banana(), 1), padded("banana", 200));
+    EXPECT_EQ(rowBytes(banana(), 4), padded("a long yellow fruit", 200));
+
+    // Another word typed over it and not searched: Save still saves the word on show.
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a yellow fruit"));
+    retype(QStringLiteral("Headword"), QStringLiteral("apple"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(apple(), appleBefore);
+    EXPECT_EQ(rowBytes(banana(), 4), padded("a yellow fruit", 200));
+    EXPECT_EQ(dialogs->messages().size(), 2);  // the two questions, nothing else
+}
+
+// A save that the disk cannot take says so in a box, with the system's own reason and the
+// file's C: path, whether it is Menu > Save of the word on show or the search's new word.
+TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    const QByteArray before = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit"));
+    dialogs->asked.clear();
+    setFreeDiskBytes(100);
+    menu(QStringLiteral("&Menu|&Save"));
+    setFreeDiskBytes(-1);
+    EXPECT_EQ(apple(), before);
+    QStringList told = dialogs->messages();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told[0], QStringLiteral("Can Not Copy: No space left on device"));
+    for (const QString& m : told) {
+        EXPECT_FALSE(m.contains(drivesRoot())) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("NotResponding"))) << m.toStdString();
+    }
+    EXPECT_FALSE(popup->shown.contains(QStringLiteral("     Saved ")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit"));
+
+    willAnswer(QStringLiteral("No"));
+    dialogs->asked.clear();
+    const QByteArray cherries = fileBytes(letterFile(u'c'));
+    retype(QStringLiteral("Headword"), QStringLiteral("cherry"));
+    willAnswer(QStringLiteral("Yes"));
+    setFreeDiskBytes(100);
+    click(QStringLiteral("Search"));
+    setFreeDiskBytes(-1);
+    told = dialogs->messages();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told[0], QStringLiteral("Do You Want To Save apple?"));
+    EXPECT_EQ(told[1], QStringLiteral("Word not found.Do you want to Save?"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+        << told.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(letterFile(u'c')), cherries);
 }
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {
@@ -401,3 +477,4 @@ TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("Write..."));
 }
+
