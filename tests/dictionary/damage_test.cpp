@@ -73,7 +73,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         }
         // TOTAL WORDS counts the sound letters only, and says which file it passed over, in its
         // message and in the letter's own line.
-        std::array<QString, 27> counts;
+        std::array<QString, 28> counts;
         popup->shown.clear();
         CountWordsByLetter(counts, 0);
         EXPECT_EQ(counts[4], "Damaged");

@@ -478,3 +478,29 @@ TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("Write..."));
 }
 
+// Words kept in the letter files outside A to Z (é, ñ, 3, -) are counted by TOTAL WORDS on a
+// line of their own, and in the grand total.
+TEST_F(LeavingAWordJourney, TotalWordsCountsTheLettersOutsideAToZ) {
+    writeFile(letterFile(u'\u00e9'), letterFileBytes({nounWord(QStringLiteral("\u00e9lan"), QStringLiteral("flair")),
+                                                      nounWord(QStringLiteral("\u00e9t\u00e9"), QStringLiteral("summer"))}));
+    writeFile(letterFile(u'\u00f1'), letterFileBytes({nounWord(QStringLiteral("\u00f1and\u00fa"), QStringLiteral("a bird"))}));
+    writeFile(letterFile(u'3'), letterFileBytes({nounWord(QStringLiteral("3d"), QStringLiteral("three-dimensional"))}));
+    writeFile(letterFile(u'-'), letterFileBytes({nounWord(QStringLiteral("-ish"), QStringLiteral("somewhat"))}));
+    ASSERT_NE(dictionary(), nullptr);
+    menu(QStringLiteral("&Alphabet|&Count Words"));
+    QWidget* totals = waitForWindow(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
+    ASSERT_NE(totals, nullptr);
+    click(QStringLiteral("All Totals"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Aa")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Bb")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in other letters")), QStringLiteral("5"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("7"));
+
+    menu(QStringLiteral("&Clear"));
+    click(QStringLiteral("Others"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in other letters")), QStringLiteral("5"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("5"));
+    click(QStringLiteral("Aa"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("6"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+}
