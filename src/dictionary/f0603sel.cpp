@@ -134,7 +134,8 @@ void f0603sel::count(int16_t letter) {
 }
 
 void f0603sel::chk1_Click(int n) {
-    const int16_t failed = Trapped("603:02", trap::silent(), [&]() -> int16_t {
+    // A failure is said in the box, with its cause.
+    Trapped("603:02", trap::box(QStringLiteral("error...")), [&]() -> int16_t {
         if (guard() != 1) return 0;
         txtwcnt[size_t(n)]->clear();
         if (chk1[size_t(n)]->isChecked()) count(int16_t(n));
@@ -150,7 +151,6 @@ void f0603sel::chk1_Click(int n) {
         setGuard(1);
         return 0;
     });
-    if (failed) say(QStringLiteral("error..."));
 }
 
 void f0603sel::chkall_Click() {

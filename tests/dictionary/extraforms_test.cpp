@@ -407,6 +407,15 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     processEvents();
     EXPECT_TRUE(languages());
     EXPECT_FALSE(Forms::find<f0610add>());
+
+    // The dictionary closed meanwhile: Add says why nothing was added.
+    languages()->chk1[5]->click();
+    ASSERT_TRUE(Forms::find<f0610add>());
+    Forms::unload(dic);
+    processEvents();
+    dialogs->asked.clear();
+    clickOn(Forms::find<f0610add>()->lbl1[0]);
+    EXPECT_EQ(dialogs->messages(), QStringList{"ItemNotAdded: The E-DICTIONARY is closed"});
 }
 
 TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
