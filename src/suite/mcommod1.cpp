@@ -18,7 +18,7 @@ using namespace plat;
 
 int16_t ShowMessage(MessageRecord& m) {
     try {
-        if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
+        if (auto& popup = services().popup) popup->show(trimBlanks(windowsNames(m.MessageText)));
     } catch (const std::exception&) {
         m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;

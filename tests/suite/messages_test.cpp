@@ -162,6 +162,10 @@ TEST_F(MessagesTest, TheCauseNamesTheWindowsPathAndIsSaidOnce) {
         Trapped("t:06", trap::message(c.text), [&]() -> int16_t { fail(c.cause); });
         EXPECT_EQ(popup->shown, QStringList{c.shown}) << c.shown.toStdString();
     }
+    // A pop-up of a routine's own text names the file the same way.
+    popup->shown.clear();
+    PopUpMessage(host + " File Not Found");
+    EXPECT_EQ(popup->shown, QStringList{"C:\\quenbar\\dba\\fat\\x.dat File Not Found"});
 }
 
 // A serial that names no record of the file (another tool's, or a damaged file) starts the report
