@@ -65,7 +65,7 @@ void SaveNewWord(benchmark::State& state) {
         r.KeyRow = 1;
         r.row(1) = word;
         DictRecordToForm(form, r);
-        if (SaveDictWord(form, r) != 0) state.SkipWithError("not saved");
+        if (!SaveDictWord(form, r).saved()) state.SkipWithError("not saved");
     }
     plat::setRecordLocking(true);
 }

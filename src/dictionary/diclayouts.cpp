@@ -114,6 +114,11 @@ TotalWordsLayout LayoutTotalWordsForm(const ScreenMetrics& sm, const QSizeF& scr
     const double totalTop = roundHalfEven(L.chk1[13].top + 4 * hu + 2 * wu);
     L.lblLabels[0] = {L.chk1[1].left + 2 * wu, totalTop, 40 * wu, 4 * hu};
     L.txtwcnt[0] = {L.txtwcnt[1].left, totalTop, 40 * wu, 4 * hu};
+    // The letters outside a to z share one line, under Z and level with the total; its box starts
+    // after the total's, its count stands under Z's.
+    const double othersLeft = right(L.txtwcnt[0]) + wu;
+    L.chk1[27] = {othersLeft, totalTop, L.txtwcnt[14].left - wu - othersLeft, 4 * hu};
+    L.txtwcnt[27] = {L.txtwcnt[14].left, totalTop, 20 * wu, 4 * hu};
     L.chkall.left = L.chk1[1].left;
     L.lblLabels[2].left = L.txtwcnt[1].left;
     L.lblLabels[3].left = L.txtwcnt[14].left;

@@ -38,7 +38,8 @@ void ScrollDictRows(DictFormLayout& L, const ScreenMetrics& sm, double searchHei
 struct TotalWordsLayout {
     plat::TwipsRect window, chkall;
     std::array<plat::TwipsRect, 4> lblLabels;
-    std::array<plat::TwipsRect, 27> chk1, txtwcnt, opt1;  // letters 1 to 26; txtwcnt(0) the total
+    // Letters 1 to 26, 27 the letters outside a to z (no opt1); txtwcnt(0) the total.
+    std::array<plat::TwipsRect, 28> chk1, txtwcnt, opt1;
 };
 TotalWordsLayout LayoutTotalWordsForm(const ScreenMetrics& sm, const QSizeF& screen);
 

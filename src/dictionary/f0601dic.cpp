@@ -19,6 +19,7 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
@@ -35,7 +36,7 @@ using namespace plat;
 using DictWindow = AppContext::DictionaryWindow;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kGreen = 0x00FF00, kRed = 0x0000FF;
+constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kRed = 0x0000FF;
 const QString kUnset = QStringLiteral("?...");
 
 // Key releases of the search box reach the form as its KeyUp.
@@ -273,7 +274,8 @@ void f0601dic::build() {
     // Enter in the word box searches, as Search does.
     cmbword->installEventFilter(this);
     connect(lblsearch, &ClickLabel::clicked, this, &f0601dic::lblsearch_Click);
-    connect(txtyes, &QLineEdit::textEdited, this, [this](const QString& t) { m_model.txtyes = t; });
+    // Every change of the mark reaches the word, however it was made (the screen's own are blocked).
+    connect(txtyes, &QLineEdit::textChanged, this, [this](const QString& t) { m_model.txtyes = t; });
     connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.setAutoSave(on); });
     connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
         m_model.chkabbrs = on;
@@ -582,60 +584,47 @@ void f0601dic::lblsearch_Click() {
     });
 }
 
-void f0601dic::mnusave_Click() { saveWord(cmbword->currentText(), true); }
+void f0601dic::mnusave_Click() { saveWord(true); }
 
-bool f0601dic::saveWord(const QString& typed, bool asked) {
-    bool saved = false;
+bool f0601dic::saveWord(bool asked) {
+    using Outcome = WordSave::Outcome;
+    m_model.cmbword = cmbword->currentText();
+    const WordSave s = SaveShownWord(m_model, &m_words);
     auto tell = [](const QString& text) {
         if (auto& popup = services().popup) popup->show(text);
     };
-    Trapped("601:05", trap::silent(), [&]() -> int16_t {
-        const QString word = trimBlanks(typed);
-        m_model.cmbword = cmbword->currentText();
-        // A save asked for says why nothing was saved; the timer's is quiet and tries again.
-        if (trimBlanks(word.toLower()).isEmpty()) {
-            if (asked) say(QStringLiteral("Enter Word"));
-            return 0;
-        }
-        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) {
-            if (asked) say(QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved"));
-            return 0;
-        }
-        const QString yes = txtyes->text().toUpper();
-        if (yes == QLatin1String("N")) {
-            m_model.txtyesBackColor = kWhite;
-        } else if (yes == QLatin1String("Y")) {
-            m_model.txtyesBackColor = kGreen;
+    // A save asked for says in a box why nothing was saved; the timer's never takes the keys
+    // being typed: it says a refused box once, a failure in the pop-up, and tries again.
+    switch (s.outcome) {
+    case Outcome::Saved: tell(QStringLiteral("     Saved ")); break;
+    case Outcome::TextRefused:
+        if (asked) say(s.message);
+        else if (m_model.firstRefusal(s.box)) tell(s.message);
+        break;
+    case Outcome::Failed:
+        if (asked) {
+            say(s.message);
+            MessageRecord m;  // noted in the error report, as the pop-up's are
+            m.MessageText = s.message;
+            LogMessage(m);
         } else {
-            // Only a Save the user asked for takes them to the mark; the timer never moves the focus.
-            if (asked) {
-                say(QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: ") + word + QStringLiteral(" is not saved"));
-                txtyes->setFocus();
-            }
-            return 0;
+            PopUpMessage(s.message);
         }
-        m_model.txtyes = yes;
-        const QString shown = m_model.rows[1].txt3;
-        m_model.rows[1].txt3 = word;
-        DictWordRecord r;
-        r.SaveFlag = QStringLiteral("N");
-        r.row(1) = word.toLower();
-        r.KeyLength = int16_t(word.size());
-        r.RecordNo = m_model.recordNo;
-        // The timer's refusal never comes as a box: it would take the keys being typed.
-        TextRefusal refusal;
-        saved = SaveDictWord(m_model, r, &m_words, asked ? nullptr : &refusal) == 0;
-        if (saved) {
-            tell(QStringLiteral("     Saved "));
-        } else {
-            m_model.rows[1].txt3 = shown;  // the word on show is still the one shown
-            if (!refusal.box.isEmpty() && m_model.firstRefusal(refusal.box)) tell(refusal.message);
-        }
-        if (!asked && refusal.box.isEmpty()) m_model.refusalCleared();
-        showModel();
-        return 0;
-    });
-    return saved;
+        break;
+    case Outcome::NoWord:
+    case Outcome::NoPartOfSpeech:
+    case Outcome::NoLearnedMark:
+        if (!asked) break;
+        if (const QString typed = trimBlanks(m_model.cmbword); s.outcome == Outcome::NoWord && !typed.isEmpty())
+            say(QStringLiteral("Search for %1 before saving it").arg(typed));  // typed, never shown
+        else
+            say(s.message);
+        if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
+        break;
+    }
+    if (!asked && s.outcome != Outcome::TextRefused) m_model.refusalCleared();
+    showModel();
+    return s.saved();
 }
 
 QString f0601dic::shownWord() const {
@@ -649,12 +638,19 @@ bool f0601dic::wordMayGo() {
     if (step == Leaving::Free) return true;
     const QString word = shownWord();
     // A save that fails has said why; the user then decides.
-    if (step == Leaving::SaveFirst && saveWord(word, true)) return true;
+    if (step == Leaving::SaveFirst && saveWord(true)) return true;
     const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
     switch (askSave(question)) {
-    case SaveChoice::Save: return saveWord(word, true);
+    case SaveChoice::Save: return saveWord(true);
     case SaveChoice::Discard: m_model.markKept(); return true;
     case SaveChoice::Cancel: break;
+    }
+    // The word on show stays, and so does its headword in the search box: a word typed or picked
+    // meanwhile is not the one on show.
+    if (const QString shown = trimBlanks(m_model.rows[1].txt3); !shown.isEmpty()) {
+        const QSignalBlocker b(cmbword);
+        cmbword->setEditText(shown);
+        m_model.cmbword = shown;
     }
     return false;
 }
@@ -668,7 +664,7 @@ void f0601dic::closeEvent(QCloseEvent* e) {
 }
 
 void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(cmbword->currentText()).isEmpty()) saveWord(cmbword->currentText(), false);
+    if (chkasave->isChecked() && !trimBlanks(m_model.rows[1].txt3).isEmpty()) saveWord(false);
 }
 
 void f0601dic::txt3_KeyUp(int row) {

@@ -106,9 +106,9 @@ private:
     void buildMenus();
     void layOut();
     void placeRows();
-    // Saves the word on show under this headword, asked for by the user (mnusave, leaving) or
+    // Saves the word on show into its own record, asked for by the user (mnusave, leaving) or
     // by the Auto Save timer; true when it is written.
-    bool saveWord(const QString& word, bool asked);
+    bool saveWord(bool asked);
     // The headword of the word on show; before any is shown, the word in the search box.
     QString shownWord() const;
     // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits

@@ -45,16 +45,22 @@ f0603sel::f0603sel() {
         lblLabels[size_t(i)] = l;
     }
     lblLabels[0]->setText(QStringLiteral("Grand Total:"));
-    for (int i = 0; i <= 26; ++i) {
+    for (int i = 0; i <= kOtherLetters; ++i) {
         auto* t = new QLineEdit(body);
         t->setObjectName(controlName("txtwcnt", i));
         t->setMaxLength(15);
         txtwcnt[size_t(i)] = t;
         if (i == 0) continue;
-        auto* c = new QCheckBox(QString(QChar(u'A' + i - 1)) + QChar(u'a' + i - 1), body);
+        const QString caption = i == kOtherLetters ? QStringLiteral("Others") : QString(QChar(u'A' + i - 1)) + QChar(u'a' + i - 1);
+        auto* c = new QCheckBox(caption, body);
         c->setObjectName(controlName("chk1", i));
         connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
         chk1[size_t(i)] = c;
+        if (i == kOtherLetters) {
+            c->setToolTip(QStringLiteral("Words beginning with a letter outside A to Z (\u00e9, \u00f1, 3, -)"));
+            t->setAccessibleName(QStringLiteral("Words in other letters"));
+            continue;
+        }
         auto* o = new QRadioButton(body);
         o->setObjectName(controlName("opt1", i));
         o->setAutoExclusive(false);
@@ -92,12 +98,13 @@ void f0603sel::Form_Load() {
         placeWindowTwips(this, L.window);
         placeTwips(chkall, L.chkall);
         for (int i = 0; i < 4; ++i) placeTwips(lblLabels[size_t(i)], L.lblLabels[size_t(i)]);
-        for (int i = 0; i <= 26; ++i) {
+        for (int i = 0; i <= kOtherLetters; ++i) {
             placeTwips(txtwcnt[size_t(i)], L.txtwcnt[size_t(i)]);
             if (i == 0) continue;
             placeTwips(chk1[size_t(i)], L.chk1[size_t(i)]);
-            placeTwips(opt1[size_t(i)], L.opt1[size_t(i)]);
             setFontSize(txtwcnt[size_t(i)], 12);
+            if (i == kOtherLetters) continue;
+            placeTwips(opt1[size_t(i)], L.opt1[size_t(i)]);
             setBackColor(opt1[size_t(i)], kTeal);
         }
         setFontSize(chkall, 12);
@@ -105,7 +112,7 @@ void f0603sel::Form_Load() {
         lblLabels[1]->setText(QStringLiteral("LETTER WISE TOTAL WORDS"));
         lblLabels[2]->setText(QStringLiteral("Total Words"));
         lblLabels[3]->setText(QStringLiteral("Total Words"));
-        for (int i = 1; i <= 26; ++i) {
+        for (int i = 1; i <= kOtherLetters; ++i) {
             setBackColor(chk1[size_t(i)], kWhite);
             setTimes(chk1[size_t(i)], 12);
             plat::setStyle(chk1[size_t(i)], 1, false);
@@ -120,20 +127,21 @@ int f0603sel::guard() const { return int(Val(txtbypass->text())); }
 void f0603sel::setGuard(int value) { txtbypass->setText(QString::number(value)); }
 
 void f0603sel::count(int16_t letter) {
-    std::array<QString, 27> counts;
-    for (int i = 0; i <= 26; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
+    std::array<QString, 28> counts;
+    for (int i = 0; i <= kOtherLetters; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
     CountWordsByLetter(counts, letter);
-    for (int i = 0; i <= 26; ++i) txtwcnt[size_t(i)]->setText(counts[size_t(i)]);
+    for (int i = 0; i <= kOtherLetters; ++i) txtwcnt[size_t(i)]->setText(counts[size_t(i)]);
 }
 
 void f0603sel::chk1_Click(int n) {
-    const int16_t failed = Trapped("603:02", trap::silent(), [&]() -> int16_t {
+    // A failure is said in the box, with its cause.
+    Trapped("603:02", trap::box(QStringLiteral("error...")), [&]() -> int16_t {
         if (guard() != 1) return 0;
         txtwcnt[size_t(n)]->clear();
         if (chk1[size_t(n)]->isChecked()) count(int16_t(n));
         int32_t sum = 0;
         bool ticked = false;
-        for (int i = 1; i <= 26; ++i) {
+        for (int i = 1; i <= kOtherLetters; ++i) {
             if (!chk1[size_t(i)]->isChecked()) continue;
             ticked = true;
             sum = roundToInt32(double(sum) + Val(txtwcnt[size_t(i)]->text()));
@@ -143,7 +151,6 @@ void f0603sel::chk1_Click(int n) {
         setGuard(1);
         return 0;
     });
-    if (failed) say(QStringLiteral("error..."));
 }
 
 void f0603sel::chkall_Click() {
@@ -154,7 +161,7 @@ void f0603sel::chkall_Click() {
         }
         setGuard(0);
         const bool on = chkall->isChecked();
-        for (int i = 1; i <= 26; ++i) {
+        for (int i = 1; i <= kOtherLetters; ++i) {
             txtwcnt[size_t(i)]->clear();
             chk1[size_t(i)]->setChecked(on);
         }
@@ -167,7 +174,7 @@ void f0603sel::chkall_Click() {
 
 void f0603sel::mnuclear_Click() {
     setGuard(0);
-    for (int i = 1; i <= 26; ++i) {
+    for (int i = 1; i <= kOtherLetters; ++i) {
         txtwcnt[size_t(i)]->clear();
         chk1[size_t(i)]->setChecked(false);
     }

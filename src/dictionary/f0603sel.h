@@ -16,9 +16,10 @@ public:
     f0603sel();
 
     QWidget* body;
-    std::array<QCheckBox*, 27> chk1{};        // letters 1 to 26
-    std::array<QLineEdit*, 27> txtwcnt{};     // 0 the total
-    std::array<QRadioButton*, 27> opt1{};
+    // Letters 1 to 26, and 27 (kOtherLetters) the letters outside a to z together ("Others").
+    std::array<QCheckBox*, 28> chk1{};
+    std::array<QLineEdit*, 28> txtwcnt{};     // 0 the total
+    std::array<QRadioButton*, 27> opt1{};     // the DATA viewer's letters 1 to 26
     std::array<QLabel*, 4> lblLabels{};
     QCheckBox* chkall;
     QLineEdit* txtbypass;                     // the guard against clicks raised by code

@@ -133,6 +133,14 @@ void f0607gra::showOptions(bool visible) {
 
 void f0607gra::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), m_layout.rowFontSize); }
 
+namespace {
+// A meaning row that holds no meaning of the user's yet: blank, "?..." or the prompt itself.
+bool awaitsMeaning(const QString& text) {
+    const QString t = trimBlanks(text);
+    return t.isEmpty() || t.startsWith(u'?') || t == QLatin1String("Write...");
+}
+} // namespace
+
 void f0607gra::chk1_Click(int i) {
     f0601dic* dic = Forms::find<f0601dic>();
     if (!dic) return;
@@ -151,11 +159,12 @@ void f0607gra::chk1_Click(int i) {
         four.txt0 = QString::number(i);
         m.rows[3].txt3 = four.txt2;
         m.rows[3].txt3Tip = four.txt2Tip;
-        four.txt3 = QStringLiteral("Write...");
+        // A meaning typed before its part of speech was picked stays.
+        if (awaitsMeaning(four.txt3)) four.txt3 = QStringLiteral("Write...");
     } else {
         row.txt2 = name;
         row.txt2Tip = label;
-        row.txt3 = QStringLiteral("Write...");
+        if (awaitsMeaning(row.txt3)) row.txt3 = QStringLiteral("Write...");
         row.txt0 = QString::number(i);
         row.txt2Visible = row.txt3Visible = row.chklineVisible = row.opt1Visible = true;
     }

@@ -42,7 +42,7 @@ f0610add::f0610add(AppContext& ctx) : QWidget(nullptr, Qt::Window | Qt::Frameles
 }
 
 void f0610add::Form_Load() {
-    const int16_t failed = Trapped("610:01", trap::silent(), [&]() -> int16_t {
+    Trapped("610:01", trap::box(QStringLiteral("FNotResponding")), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
         const LanguagePopupLayout L = LayoutLanguagePopup(sm);
@@ -58,11 +58,11 @@ void f0610add::Form_Load() {
         }
         return 0;
     });
-    if (failed) say(QStringLiteral("FNotResponding"));
 }
 
 void f0610add::lbl1_Click(int k) {
-    const int16_t failed = Trapped("610:02", trap::silent(), [&]() -> int16_t {
+    // A failure is said in the box, with its cause (the dictionary closed meanwhile).
+    Trapped("610:02", trap::box(QStringLiteral("ItemNotAdded")), [&]() -> int16_t {
         const int16_t n = int16_t(roundToInt32(Val(txtindx->text())));
         const int f = roundToInt32(Val(txtformno->text()));
         const QString caption = trimBlanks(txtdata->text());
@@ -80,5 +80,4 @@ void f0610add::lbl1_Click(int k) {
         Forms::unload(this);
         return 0;
     });
-    if (failed) say(QStringLiteral("ItemNotAdded"));
 }

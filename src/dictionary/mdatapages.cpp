@@ -7,17 +7,18 @@
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <algorithm>
 
 using namespace plat;
 
 namespace {
 const QString kCrLf = QStringLiteral("\r\n");
-
-QString text(int32_t n) { return QString::number(n); }
 
 std::optional<QString> letterFileOf(int letter) {
     if (letter < 1 || letter > 26) return std::nullopt;
@@ -177,24 +178,49 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
     return result;
 }
 
-void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter) {
+QString OtherLetterFileLetters() {
+    FileInfo fi;
+    fi.CatalogIndex = 6;
+    PopFileData(fi);
+    QString letters;
+    for (const QString& file : matchingFiles(trimBlanks(fi.FullPath) + QStringLiteral("\\*words.dat"))) {
+        const QString name = QFileInfo(file).fileName();
+        if (name.size() != 10) continue;  // one letter and "words.dat"
+        const QChar c = name.at(0).toLower();
+        const bool aToZ = c >= u'a' && c <= u'z';
+        if (!aToZ && NamesLetterFile(c) && !letters.contains(c)) letters += c;
+    }
+    std::sort(letters.begin(), letters.end());
+    return letters;
+}
+
+void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
     Trapped("1310:13", trap::message(), [&]() -> int16_t {
         txtwcnt[0].clear();
-        int64_t total = 0;  // 26 counts of up to 2^31 each
+        int64_t total = 0;  // 27 counts of up to 2^31 each
         bool counted = false;
-        const int from = letter == 0 ? 1 : letter, to = letter == 0 ? 26 : letter;
+        const int from = letter == 0 ? 1 : letter, to = letter == 0 ? kOtherLetters : letter;
         for (int L = from; L <= to; ++L) {
-            if (L < 1 || L > 26) continue;
+            if (L < 1 || L > kOtherLetters) continue;
             txtwcnt[size_t(L)] = QStringLiteral("0");
-            DictWordRecord r;
-            r.KeyRow = 1;
-            r.row(1) = QString(QChar(u'a' + L - 1));
-            const int16_t result = DictWordCount(r);
-            // A damaged file has no count to give: its own line says so, and the total leaves it out.
-            if (result == 2) txtwcnt[size_t(L)] = kDamagedCount;
-            if (result == 0 && r.WordCount > 0) {
-                txtwcnt[size_t(L)] = text(r.WordCount);
-                total += r.WordCount;
+            // The letters outside a to z have a file each and share one line.
+            const QString letters = L == kOtherLetters ? OtherLetterFileLetters() : QString(QChar(u'a' + L - 1));
+            int64_t sum = 0;
+            bool damaged = false;
+            for (const QChar c : letters) {
+                DictWordRecord r;
+                r.KeyRow = 1;
+                r.row(1) = QString(c);
+                const int16_t result = DictWordCount(r);
+                // A damaged file has no count to give: its line says so, and the total leaves it out.
+                if (result == 2) damaged = true;
+                if (result == 0 && r.WordCount > 0) sum += r.WordCount;
+            }
+            if (damaged) {
+                txtwcnt[size_t(L)] = kDamagedCount;
+            } else if (sum > 0) {
+                txtwcnt[size_t(L)] = QString::number(sum);
+                total += sum;
                 counted = true;
             }
         }

@@ -16,9 +16,14 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
 // One page of the words of a letter from a record on; 0 made, 1 failed ("-----test--------").
 int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord);
 // What a letter's count box shows for a damaged letter file.
-inline const QString kDamagedCount = QStringLiteral("damaged");
-// The counts of letter n (0: every letter, and their sum in txtwcnt[0]) into txtwcnt[1..26].
-void CountWordsByLetter(std::array<QString, 27>& txtwcnt, int16_t letter);
+inline const QString kDamagedCount = QStringLiteral("Damaged");
+// The line of TOTAL WORDS that counts every letter file outside a to z (é, ñ, 3, -) together.
+constexpr int16_t kOtherLetters = 27;
+// The letters outside a to z that have a letter file, each once, in code order.
+QString OtherLetterFileLetters();
+// The counts of letter n (1 to 26, kOtherLetters: the other letters together; 0: all of these,
+// and their sum in txtwcnt[0]) into txtwcnt[1..27].
+void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter);
 
 // "c:\quenbar\dba\dic\zzz\tmpabbr<n>.txt"
 QString DataPagePath(int16_t n);

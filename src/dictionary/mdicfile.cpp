@@ -49,7 +49,7 @@ bool sameHeadword(QByteArrayView row, QByteArrayView key) {
 QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize) {
     const qint64 whole = fileSize / DictWordRecord::kLength;
     if (count >= 0 && count <= whole) return {};
-    return QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(windowsPath).arg(whole).arg(count);
+    return QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(windowsPath).arg(whole).arg(count);
 }
 
 QString LetterFileDamage(const QString& windowsPath, int32_t count) {

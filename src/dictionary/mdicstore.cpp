@@ -10,6 +10,7 @@
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "suite/popupmessage.h"
 
 using namespace plat;
 
@@ -17,6 +18,7 @@ namespace {
 const QString kBlankCodes = QStringLiteral("p58").repeated(30);
 const QString kUnset = QStringLiteral("?...");
 const QString kMinutesGap = QStringLiteral("      :      ");
+constexpr int32_t kLearnedColour = 0x00FF00, kNotLearnedColour = 0xFFFFFF;  // the Y/N box: green, white
 
 QString minutesText(float v) { return QString::number(double(v), 'g', 7); }
 
@@ -325,11 +327,12 @@ int16_t DictWordCount(DictWordRecord& r) {
     });
 }
 
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, TextRefusal* quiet) {
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words) {
     MessageRecord m;
+    WordSave out;
     const int32_t oldRecNo = form.recordNo;
     const std::optional<int32_t> oldCount = form.wordCount;
-    const int16_t result = Trapped(m, "0601:save", trap::message(), [&]() -> int16_t {
+    const int16_t result = Trapped(m, "0601:save", trap::silent(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
         for (int i = 1; i <= DictWordRecord::kRows; ++i) {
             const QString name = shownRowName(i);
@@ -339,10 +342,8 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
             for (const auto& [text, where] : boxes) {
                 QString w = where;
                 w[0] = w[0].toUpper();
-                if (!quiet) {
-                    if (RefuseUnstorableText(w, trimBlanks(*text))) return 1;
-                } else if (QString refusal = UnstorableTextMessage(w, trimBlanks(*text)); !refusal.isEmpty()) {
-                    *quiet = {w, refusal};
+                if (QString refusal = UnstorableTextMessage(w, trimBlanks(*text)); !refusal.isEmpty()) {
+                    out = {WordSave::Outcome::TextRefused, w, refusal};
                     return 1;
                 }
             }
@@ -429,12 +430,44 @@ int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* word
     if (result != 0) {  // nothing was written: the form shows what it showed
         form.recordNo = oldRecNo;
         form.wordCount = oldCount;
+        if (out.outcome != WordSave::Outcome::TextRefused) out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText)};
     } else {
         form.markKept();
+        out = {WordSave::Outcome::Saved, {}, {}};
     }
     form.tellChanged();
-    return result;
+    return out;
 }
+
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
+    using Outcome = WordSave::Outcome;
+    const QString word = trimBlanks(form.rows[1].txt3);
+    if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word")};
+    if (trimBlanks(form.rows[3].txt3).startsWith(u'?'))
+        return {Outcome::NoPartOfSpeech, {}, QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved")};
+    const QString yes = trimBlanks(form.txtyes).toUpper();
+    if (yes != QLatin1String("Y") && yes != QLatin1String("N"))
+        return {Outcome::NoLearnedMark, QStringLiteral("Learned Y/N"),
+                QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: ") + word + QStringLiteral(" is not saved")};
+    const QString oldYes = form.txtyes;
+    const int32_t oldBack = form.txtyesBackColor;
+    form.txtyes = yes;
+    form.txtyesBackColor = yes == QLatin1String("Y") ? kLearnedColour : kNotLearnedColour;
+    DictWordRecord r;
+    r.SaveFlag = QStringLiteral("N");
+    r.row(1) = word.toLower();
+    r.KeyLength = int16_t(word.size());
+    r.RecordNo = form.recordNo;
+    const WordSave saved = SaveDictWord(form, r, words);
+    if (!saved.saved()) {  // the mark as it was typed, for the user to see what was not saved
+        form.txtyes = oldYes;
+        form.txtyesBackColor = oldBack;
+        form.tellChanged();
+    }
+    return saved;
+}
+
+
 
 bool RefuseHeadword(const QString& headword) {
     const QString word = trimBlanks(headword);
@@ -469,8 +502,9 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         r.KeyRow = 1;
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
-        if (SaveDictWord(form, r, words) != 0) {
-            say(QStringLiteral("Error:Word Not Saved"));
+        if (const WordSave saved = SaveDictWord(form, r, words); !saved.saved()) {
+            if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
+            say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
             return 1;
         }
         if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));

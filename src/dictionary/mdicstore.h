@@ -15,15 +15,31 @@ class DictWordIndex;
 int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words = nullptr);
 // 0 found, 1 not found, 2 the letter file is damaged (a search has said so).
 int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words = nullptr);
-// A refusal of text the record cannot keep: the box as the screen names it, and what to say.
-struct TextRefusal {
-    QString box, message;
+// What became of a save: saved, or why not, for the caller to tell its own way.
+struct WordSave {
+    enum class Outcome {
+        Saved,
+        NoWord,          // no word on show
+        NoPartOfSpeech,  // "?..." still stands for it
+        NoLearnedMark,   // the Y/N box holds neither
+        TextRefused,     // a box holds text the record cannot keep byte for byte
+        Failed,          // the letter file refused it (damaged, full disk, another word's record)
+    };
+    Outcome outcome = Outcome::Failed;
+    QString box;      // the box the user must mend (TextRefused, NoLearnedMark), as the screen names it
+    QString message;  // why nothing was saved, with the system's own reason; empty once saved
+    bool saved() const { return outcome == Outcome::Saved; }
 };
-// Appends (SaveFlag "Y") or rewrites the word of row 1 at RecordNo; never another word's record.
-// A row whose text the record cannot keep byte for byte is refused, with nothing written; so is
-// a save into a letter file whose count does not fit its length. The refusal is said in a box,
-// or, given `quiet` (a save nobody asked for just now), only put there for the caller to tell.
-int16_t SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr, TextRefusal* quiet = nullptr);
+// The save of the word on show: its headword is row 1 as its letter file gave it (the search box
+// plays no part), written into its own record. Its part of speech must be chosen and its learned
+// mark be Y or N; then the mark takes its colour and the word is written. Nothing is said here.
+// Unless it is saved, the form is as it was and no byte is written.
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr);
+// Appends (SaveFlag "Y": the search's new word) or rewrites (SaveFlag "N", RecordNo) the word of
+// row 1; never another word's record. A row whose text the record cannot keep is refused, and so
+// is a save into a letter file whose count does not fit its length, with nothing written.
+// Nothing is said here (DictFormToRecord's own refusal aside).
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr);
 // A headword the letter files cannot take (a character beyond their code page, a first
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);

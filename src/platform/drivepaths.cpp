@@ -127,6 +127,29 @@ QString unsafeNameMessage(const QString& name) {
     return QStringLiteral("The name \"%1\" cannot be used as a folder or file name.").arg(trimBlanks(name));
 }
 
+QString windowsNames(const QString& text) {
+    const QString root = drivesRoot() + u'/';
+    QString out = text;
+    for (qsizetype at = out.indexOf(root); at >= 0; at = out.indexOf(root, at)) {
+        const qsizetype drive = at + root.size();
+        const bool letter = drive < out.size() && out[drive].isLetter() && out[drive].unicode() < 128 &&
+                            (drive + 1 == out.size() || out[drive + 1] == u'/');
+        if (!letter) {
+            at = drive;
+            continue;
+        }
+        // The path runs to the next colon (no Windows path holds one past its drive) or line end.
+        qsizetype end = drive + 1;
+        while (end < out.size() && out[end] != u':' && out[end] != u'\n') ++end;
+        QString path = out.mid(drive + 1, end - drive - 1);
+        path.replace(u'/', u'\\');
+        const QString shown = out[drive].toUpper() + QStringLiteral(":") + (path.isEmpty() ? QStringLiteral("\\") : path);
+        out.replace(at, end - at, shown);
+        at += shown.size();
+    }
+    return out;
+}
+
 HostPath resolve(const QString& windowsPath) {
     HostPath r;
     QString p = trimBlanks(windowsPath);

@@ -31,6 +31,9 @@ struct HostPath {
 HostPath resolve(const QString& windowsPath);
 // The resolved host path, or an empty text when the path was refused.
 QString hostPath(const QString& windowsPath);
+// A text for the user with every host path under the drives root named as the Windows path
+// the user knows ("<root>/c/quenbar/x.dat" becomes "C:\quenbar\x.dat"); the rest unchanged.
+QString windowsNames(const QString& text);
 
 // A text holding a character below 32 (NUL, tab, line breaks): no part of a path.
 bool hasControlCharacters(const QString& text);

@@ -257,7 +257,7 @@ bool RecordFile::read(int64_t n, QByteArray& out) {
     if (!readHeld(n, out)) return false;
     const int64_t size = m_file.size(), pos = (n - 1) * m_len;
     if (pos < size && pos + m_len > size) {
-        m_error = QStringLiteral("damaged: %1 ends inside record %2").arg(m_name).arg(n);
+        m_error = QStringLiteral("Damaged: %1 ends inside record %2").arg(m_name).arg(n);
         return false;
     }
     return true;
@@ -335,7 +335,7 @@ bool RecordFile::clear() {
 
 std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why) {
     if (stated >= 0 && stated <= held) return stated;
-    if (why) *why = QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(file).arg(held).arg(stated);
+    if (why) *why = QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(file).arg(held).arg(stated);
     return std::nullopt;
 }
 
@@ -582,7 +582,7 @@ int64_t RecordFile::wholeRecords() const {
 
 QString RecordFile::cutDamage() const {
     if (!m_file.isOpen() || m_len <= 0 || m_file.size() % m_len == 0) return {};
-    return QStringLiteral("damaged: %1 ends inside record %2").arg(m_name).arg(m_file.size() / m_len + 1);
+    return QStringLiteral("Damaged: %1 ends inside record %2").arg(m_name).arg(m_file.size() / m_len + 1);
 }
 
 namespace {

@@ -86,7 +86,7 @@ public:
     int64_t recordCount() const;
     // Number of whole records: a record the file holds only in part is none (a cut file).
     int64_t wholeRecords() const;
-    // "damaged: NAME ends inside record N" for a file cut inside a record; empty for whole records.
+    // "Damaged: NAME ends inside record N" for a file cut inside a record; empty for whole records.
     QString cutDamage() const;
     int64_t size() const;
     // Empties the file (a damaged file that starts again).
@@ -95,7 +95,8 @@ public:
     // bytes written back, without the disk-space seam (they need no new room).
     bool restore(int64_t length, int64_t n = 0, const QByteArray& old = {});
     int recordLength() const { return m_len; }
-    QString error() const { return m_error; }
+    // Why the last call failed, naming the file by the Windows path it was opened with.
+    QString error() const { return m_host.isEmpty() || m_name == m_host ? m_error : QString(m_error).replace(m_host, m_name); }
     // The path as opened, for messages.
     QString name() const { return m_name; }
 
@@ -115,7 +116,7 @@ private:
 
 // A count, serial, total or record number read from a file, checked against what the file
 // holds before anything uses it: it must lie in 0..held. Otherwise nothing, and `why` (when
-// given) says "damaged: FILE holds N records, its header says M".
+// given) says "Damaged: FILE holds N records, its header says M".
 std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why = nullptr);
 // The same against the whole records an open file holds (a record it holds only in part is
 // damage, not a record), less `before` records that are not counted.

@@ -18,7 +18,7 @@ using namespace plat;
 
 int16_t ShowMessage(MessageRecord& m) {
     try {
-        if (auto& popup = services().popup) popup->show(trimBlanks(m.MessageText));
+        if (auto& popup = services().popup) popup->show(trimBlanks(windowsNames(m.MessageText)));
     } catch (const std::exception&) {
         m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
@@ -39,9 +39,15 @@ int16_t LogMessage(MessageRecord& m) {
     m.Result = PopFileData(fi);
     RecordFile f;
     QByteArray first;
+    // Said in words the user can act on, with the file's own reason (a full disk, say).
+    const auto notWritten = [&f, &fi] {
+        const QString why = f.error().isEmpty() ? QString() : QStringLiteral(": ") + windowsNames(f.error());
+        const QString path = trimBlanks(fi.FullPath);
+        return say(QStringLiteral("The error report %1could not be written%2").arg(path.isEmpty() ? path : path + u' ', why));
+    };
     // Held from reading the serial to raising it: another copy logging a line waits.
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.lock() || !f.read(1, first)) {
-        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
+        m.Result = notWritten();
         return 1;
     }
     ErrorReportRecord head = ErrorReportRecord::decode(first);
@@ -50,7 +56,7 @@ int16_t LogMessage(MessageRecord& m) {
     // Such a report, or one at its limit, starts again.
     if (head.Serial < 0 || head.Serial > f.wholeRecords() || head.Serial >= kMaxErrorReportLines) {
         if (!f.clear()) {
-            m.Result = say(QStringLiteral("ErrorReportNotResponding"));
+            m.Result = notWritten();
             return 1;
         }
         head = ErrorReportRecord::decode(QByteArray());  // as an empty report reads
@@ -66,7 +72,7 @@ int16_t LogMessage(MessageRecord& m) {
     // disk) must not leave record 1 naming a line the file lacks, which would start the report
     // again. The first line is record 1 itself.
     if (!f.write(n, line.encode()) || (n != 1 && !f.write(1, head.encode()))) {
-        m.Result = say(QStringLiteral("ErrorReportNotResponding"));
+        m.Result = notWritten();
         return 1;
     }
     return 0;

@@ -27,16 +27,25 @@ inline How message(int16_t failResult = 1) { return {Report::Message, {}, failRe
 inline How message(const QString& text, int16_t failResult = 1) { return {Report::Message, {}, failResult, text}; }
 inline How silent(int16_t failResult = 1) { return {Report::Silent, {}, failResult, {}}; }
 inline How box(const QString& text, int16_t failResult = 1) { return {Report::Box, text, failResult, {}}; }
-void report(MessageRecord& m, const How& how);
+// Reports a failure the routine's way. The failure's own cause (the system's "No space left on
+// device", a damaged file) joins the routine's text, so the user sees why and not only what;
+// a silent trap leaves it in m.MessageText for the caller to say.
+void report(MessageRecord& m, const How& how, const QString& cause = {});
+// text, then ": " and the cause unless text already says it.
+QString withCause(const QString& text, const QString& cause);
 }
 
 // Runs body (returning int16_t) under the trap. Report::Message shows the record's text
-// through ShowMessage; Report::Box shows a fixed OK box; Report::Silent only returns.
+// through ShowMessage; Report::Box shows a fixed OK box; Report::Silent only returns. Each
+// with the cause given to fail().
 template <class Body>
 int16_t Trapped(MessageRecord& m, const char* locationCode, const trap::How& how, Body&& body) {
     m.LocationCode = QString::fromLatin1(locationCode);
     try {
         return std::forward<Body>(body)();
+    } catch (const RoutineFailure& e) {
+        trap::report(m, how, QString::fromStdString(e.what()));
+        return how.failResult;
     } catch (const std::exception&) {
         trap::report(m, how);
         return how.failResult;

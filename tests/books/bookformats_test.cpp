@@ -236,7 +236,7 @@ TEST_F(BookFormatsTest, WithoutTheFormTheAppliersEndTheirOwnWay) {
     int16_t item = 1, kind = fcSize, sub = 99;
     r.RecNo = 94;
     ApplyRowFormat(nullptr, item, kind, sub, r);
-    EXPECT_EQ(popup->shown, QStringList({QString()}));
+    EXPECT_EQ(popup->shown, QStringList({"no screen bound to form 1205"}));
     r.RecNo = 91;
     ApplyLabelFormat(nullptr, item, kind, sub, r);
     EXPECT_EQ(popup->shown.size(), 2);

@@ -232,8 +232,8 @@ TEST_F(BookPagesTest, SubjectsWithoutBookRecordsFail) {
     } cases[] = {
         {0, {"Subject Data Not found", "Unable to Open subject"}},
         {16, {"Subject Data Not found", "Unable to Open subject"}},
-        {14, {""}},
-        {15, {""}},
+        {14, {"Not a book: C:\\quenbar\\dba\\cls\\c01\\c01qpa14.dat"}},
+        {15, {"Not a book: C:\\quenbar\\dba\\cls\\c01\\c01orv15.dat"}},
     };
     for (const auto& c : cases) {
         popup->shown.clear();

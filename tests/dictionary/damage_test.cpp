@@ -36,7 +36,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         const QByteArray before = damaged(c.count, c.cutAt);
-        const QString message = QStringLiteral("damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds %1 records, its header says %2")
+        const QString message = QStringLiteral("Damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds %1 records, its header says %2")
                                     .arg(c.records)
                                     .arg(c.count);
         for (const bool indexed : {false, true}) {
@@ -54,33 +54,34 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
             form.cmbword = "do";
             EXPECT_EQ(LookUpWord(form, 1, index), 0);
             EXPECT_TRUE(form.cmbwordList.isEmpty());
-            // Save over record 1 or as a new word: refused with the same message.
-            for (const char* flag : {"N", "Y"}) {
+            // Save of the word on show over record 1, or as a new word: refused with the same message.
+            for (const bool added : {false, true}) {
                 DictWordModel shown;
                 shown.cmbword = "dog";
                 shown.rows[1].txt3 = "dog";
+                shown.rows[3].txt3 = "noun";
+                shown.txtyes = "N";
                 shown.recordNo = 1;
                 DictWordRecord r;
                 r.row(1) = "dog";
-                r.SaveFlag = QLatin1String(flag);
-                r.RecordNo = 1;
-                popup->shown.clear();
-                EXPECT_EQ(SaveDictWord(shown, r, index), 1) << flag;
-                EXPECT_EQ(popup->shown, QStringList{message}) << flag;
+                r.SaveFlag = "Y";
+                const WordSave s = added ? SaveDictWord(shown, r, index) : SaveShownWord(shown, index);
+                EXPECT_EQ(s.outcome, WordSave::Outcome::Failed) << added;
+                EXPECT_EQ(s.message, message) << added;
             }
             EXPECT_EQ(fileBytes(letterFile(u'd')), before);
         }
         // TOTAL WORDS counts the sound letters only, and says which file it passed over, in its
         // message and in the letter's own line.
-        std::array<QString, 27> counts;
+        std::array<QString, 28> counts;
         popup->shown.clear();
         CountWordsByLetter(counts, 0);
-        EXPECT_EQ(counts[4], "damaged");
+        EXPECT_EQ(counts[4], "Damaged");
         EXPECT_EQ(counts[3], "2");
         EXPECT_EQ(counts[0], "2");
         EXPECT_EQ(popup->shown, QStringList{message});
         CountWordsByLetter(counts, 4);
-        EXPECT_EQ(counts[4], "damaged");
+        EXPECT_EQ(counts[4], "Damaged");
         // The DATA viewer's words of d: no line at all.
         DataViewerModel v;
         v.examples = false, v.nextLetter = 4, v.allLetters = false, v.maxLines = 20;

@@ -188,16 +188,40 @@ TEST_F(DataPages, WordsOfALetterPageByRecordsAndEndAtTheLastWord) {
 TEST_F(DataPages, WordTotalsOfOneLetterOrOfAll) {
     writeWords(u'a', {storedWord("ant"), storedWord("apple")});
     writeWords(u'c', {storedWord("cat"), storedWord("cow"), storedWord("cup")});
-    std::array<QString, 27> counts;
+    std::array<QString, 28> counts;
     CountWordsByLetter(counts, 0);
     EXPECT_EQ(counts[1], "2");
     EXPECT_EQ(counts[2], "0");
     EXPECT_EQ(counts[3], "3");
     EXPECT_EQ(counts[26], "0");
     EXPECT_EQ(counts[0], "5");
-    std::array<QString, 27> one;
+    std::array<QString, 28> one;
     CountWordsByLetter(one, 3);
     EXPECT_EQ(one[3], "3");
     EXPECT_EQ(one[0], "");
     EXPECT_EQ(one[1], "");
+    EXPECT_EQ(counts[kOtherLetters], "0");
+}
+
+// Words kept in the letter files outside a to z count too, together on their own line and in
+// the total; a file whose name is not one letter and "words.dat" is no letter file.
+TEST_F(DataPages, WordTotalsCountTheLetterFilesOutsideAToZ) {
+    writeWords(u'a', {storedWord("ant")});
+    writeWords(u'\u00e9', {storedWord("\u00e9lan"), storedWord("\u00e9t\u00e9")});
+    writeWords(u'\u00f1', {storedWord("\u00f1and\u00fa")});
+    writeWords(u'3', {storedWord("3d")});
+    writeWords(u'-', {storedWord("-ish")});
+    writeFile(kLetterFolder + "\\xxwords.dat", letterFileBytes({storedWord("xx")}));
+    EXPECT_EQ(OtherLetterFileLetters(), QStringLiteral("-3\u00e9\u00f1"));
+    std::array<QString, 28> counts;
+    CountWordsByLetter(counts, 0);
+    EXPECT_EQ(counts[1], "1");
+    EXPECT_EQ(counts[24], "0");
+    EXPECT_EQ(counts[kOtherLetters], "5");
+    EXPECT_EQ(counts[0], "6");
+    std::array<QString, 28> others;
+    CountWordsByLetter(others, kOtherLetters);
+    EXPECT_EQ(others[kOtherLetters], "5");
+    EXPECT_EQ(others[1], "");
+    EXPECT_EQ(others[0], "");
 }

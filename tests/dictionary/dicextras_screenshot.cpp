@@ -63,9 +63,11 @@ int main(int argc, char** argv) {
         writeLetter(u'a', 5);
         writeLetter(u'c', 7);
         writeLetter(u'm', 12);
+        writeLetter(u'\u00e9', 3);  // letters outside a to z: their own line
+        writeLetter(u'3', 2);
         dic->mnuwords[1]->trigger();
         f0603sel* f = plat::Forms::find<f0603sel>();
-        for (int i : {1, 3, 13}) f->chk1[size_t(i)]->click();
+        for (int i : {1, 3, 13, 27}) f->chk1[size_t(i)]->click();
     } else if (which == QLatin1String("lang")) {
         dic->mnuregi[21]->trigger();
         plat::Forms::find<f0609lan>()->chk1[5]->click();

@@ -94,6 +94,11 @@ TEST_F(DictLayouts, TotalWordsAndHelpOn12000By16000) {
     EXPECT_EQ(T.opt1[26], TwipsRect(2841 + 129 * 80, 1420 + 12 * 560, 320, 480));
     EXPECT_EQ(T.lblLabels[3].left, T.txtwcnt[14].left);
     EXPECT_EQ(T.txtwcnt[0], TwipsRect(T.txtwcnt[1].left, 1420 + 12 * 560 + 480 + 160, 3200, 480));
+    // The letters outside a to z: level with the total, between its box and Z's count column.
+    EXPECT_EQ(T.txtwcnt[27], TwipsRect(T.txtwcnt[14].left, T.txtwcnt[0].top, 1600, 480));
+    EXPECT_EQ(T.chk1[27].top, T.txtwcnt[0].top);
+    EXPECT_EQ(T.chk1[27].left, T.txtwcnt[0].left + 3200 + 80);
+    EXPECT_EQ(T.chk1[27].left + T.chk1[27].width, T.txtwcnt[14].left - 80);
 
     const DictHelpLayout Hl = LayoutDictHelpForm(sm, {16000, 12000});
     EXPECT_EQ(Hl.txthdr, TwipsRect(6832, 120, 2320, 480));

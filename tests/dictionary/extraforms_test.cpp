@@ -276,18 +276,18 @@ TEST_F(DictExtras, ADamagedLetterFileShowsAsDamagedInItsOwnLine) {
     context->requestDictionaryWindow(DictWindow::TotalWords);
     f0603sel* f = Forms::find<f0603sel>();
     ASSERT_TRUE(f);
-    const QString damage = QStringLiteral("damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds 2 records, its header says 9");
+    const QString damage = QStringLiteral("Damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds 2 records, its header says 9");
 
     clickOn(f->chkall);
     EXPECT_EQ(f->txtwcnt[3]->text(), "2");
-    EXPECT_EQ(f->txtwcnt[4]->text(), "damaged");
+    EXPECT_EQ(f->txtwcnt[4]->text(), "Damaged");
     EXPECT_EQ(f->txtwcnt[5]->text(), "0");
     EXPECT_EQ(f->txtwcnt[0]->text(), "2");
     EXPECT_EQ(popup->shown, QStringList{damage});
 
     clickOn(f->chkall);
     clickOn(f->chk1[4]);
-    EXPECT_EQ(f->txtwcnt[4]->text(), "damaged");
+    EXPECT_EQ(f->txtwcnt[4]->text(), "Damaged");
     EXPECT_EQ(f->txtwcnt[0]->text(), "0");
     EXPECT_EQ(fileBytes(letterFile(u'd')), d);
 }
@@ -407,6 +407,15 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     processEvents();
     EXPECT_TRUE(languages());
     EXPECT_FALSE(Forms::find<f0610add>());
+
+    // The dictionary closed meanwhile: Add says why nothing was added.
+    languages()->chk1[5]->click();
+    ASSERT_TRUE(Forms::find<f0610add>());
+    Forms::unload(dic);
+    processEvents();
+    dialogs->asked.clear();
+    clickOn(Forms::find<f0610add>()->lbl1[0]);
+    EXPECT_EQ(dialogs->messages(), QStringList{"ItemNotAdded: The E-DICTIONARY is closed"});
 }
 
 TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {

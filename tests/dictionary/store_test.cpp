@@ -3,6 +3,7 @@
 #include "dictionary/mdicstore.h"
 #include "dictsupport.h"
 #include "platform/recordfile.h"
+#include "platform/drivepaths.h"
 #include "platform/vbtext.h"
 
 #include <QDir>
@@ -21,15 +22,7 @@ QByteArray le32(int32_t v) { return QByteArray(reinterpret_cast<const char*>(&v)
 QByteArray f32(float v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); }
 QByteArray recordOf(const QByteArray& file, int n) { return file.mid(DictWordRecord::kLength * (n - 1), DictWordRecord::kLength); }
 
-// The Save handler's request: the word in the search box, lower-cased, at the number shown.
-DictWordRecord saveRequest(DictWordModel& form) {
-    form.rows[1].txt3 = form.cmbword.trimmed();
-    DictWordRecord r;
-    r.row(1) = form.cmbword.trimmed().toLower();
-    r.SaveFlag = QStringLiteral("N");
-    r.RecordNo = form.recordNo;
-    return r;
-}
+using Outcome = WordSave::Outcome;
 } // namespace
 
 class WordStore : public DictTest {
@@ -39,6 +32,13 @@ protected:
         form.cmbword = typed;
         if (mode == 2) ResetDictEntry(form);
         return LookUpWord(form, mode);
+    }
+    // The word on show as the form would hold it: headword, a part of speech and a learned mark.
+    static void showWord(DictWordModel& f, const QString& headword, int32_t recordNo) {
+        f.rows[1].txt3 = headword;
+        f.rows[3].txt3 = QStringLiteral("noun");
+        f.txtyes = QStringLiteral("N");
+        f.recordNo = recordNo;
     }
 };
 
@@ -94,7 +94,7 @@ TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
     const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
     struct Case { int row; QString box; QString value; QString message; };
     const Case cases[] = {
-        {5, QStringLiteral("txt0"), QStringLiteral("99999"), QStringLiteral("Can not Copy")},
+        {5, QStringLiteral("txt0"), QStringLiteral("99999"), QStringLiteral("Can Not Copy")},
         {21, QStringLiteral("txt3"), QStringLiteral("..\\apple.wav"), QStringLiteral("Can Not Copy: ..\\apple.wav is not a plain file name")},
         {23, QStringLiteral("txt3"), QStringLiteral("a*.jpg"), QStringLiteral("Can Not Copy: a*.jpg is not a plain file name")},
     };
@@ -103,12 +103,18 @@ TEST_F(WordStore, AFailedCopyOrAnUnsafeMediaNameLeavesTheFileUnchanged) {
         f.cmbword = QStringLiteral("almond");
         f.recordNo = 0;
         (c.box == QLatin1String("txt0") ? f.rows[c.row].txt0 : f.rows[c.row].txt3) = c.value;
-        DictWordRecord r = saveRequest(f);
+        // A new word, as the search appends it.
+        f.rows[1].txt3 = f.cmbword;
+        DictWordRecord r;
+        r.row(1) = f.cmbword;
         r.SaveFlag = QStringLiteral("Y");
         popup->shown.clear();
-        EXPECT_EQ(SaveDictWord(f, r), 1) << c.value.toStdString();
+        const WordSave s = SaveDictWord(f, r);
+        EXPECT_EQ(s.outcome, Outcome::Failed) << c.value.toStdString();
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
-        EXPECT_EQ(popup->shown, QStringList{c.message});
+        EXPECT_EQ(s.message, c.message);
+        // Only the copy of the boxes says its own refusal.
+        EXPECT_EQ(popup->shown, c.box == QLatin1String("txt0") ? QStringList{QStringLiteral("Can not Copy")} : QStringList());
         EXPECT_EQ(f.recordNo, 0);
     }
 }
@@ -216,13 +222,11 @@ TEST_F(WordStore, AHeadwordTheLetterFilesCannotTakeIsRefusedBeforeTheQuestion) {
         EXPECT_EQ(dialogs->messages(), QStringList{c.message});
         EXPECT_TRUE(QDir(host(kLetterFolder)).isEmpty());
     }
-    // The Save menu's own path says the same reason.
-    form.cmbword = QStringLiteral("*star");
-    form.recordNo = 0;
-    DictWordRecord r = saveRequest(form);
-    popup->shown.clear();
-    EXPECT_EQ(SaveDictWord(form, r), 1);
-    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("Can Not Copy: *star: no letter file can be named by its first character \"*\"")});
+    // The save gives the same reason.
+    showWord(form, QStringLiteral("*star"), 0);
+    const WordSave s = SaveShownWord(form);
+    EXPECT_EQ(s.outcome, Outcome::Failed);
+    EXPECT_EQ(s.message, QStringLiteral("Can Not Copy: *star: no letter file can be named by its first character \"*\""));
     EXPECT_TRUE(QDir(host(kLetterFolder)).isEmpty());
 }
 
@@ -248,33 +252,40 @@ TEST_F(WordStore, SaveRewritesOnlyTheRecordOfItsOwnHeadword) {
     ASSERT_EQ(search(QStringLiteral("apricot")), 0);
     ASSERT_EQ(form.recordNo, 2);
 
-    // Another word typed over the one shown, or typed without a search: refused.
-    struct Case { QString typed; int32_t recno; QString message; };
+    // A record number that is not the headword's own, however the form came to hold it: refused.
+    struct Case { QString shown; int32_t recno; QString message; };
     const Case refused[] = {
-        {QStringLiteral("Avocado"), 2, QStringLiteral("Can Not Copy: record 2 holds the word apricot, not avocado")},
+        {QStringLiteral("avocado"), 2, QStringLiteral("Can Not Copy: record 2 holds the word apricot, not avocado")},
         {QStringLiteral("apple"), 2, QStringLiteral("Can Not Copy: record 2 holds the word apricot, not apple")},
         {QStringLiteral("apricot"), 0, QStringLiteral("Can Not Copy: search for apricot before saving it")},
         {QStringLiteral("apricot"), 9, QStringLiteral("Can Not Copy: search for apricot before saving it")},
     };
     for (const Case& c : refused) {
-        form.cmbword = c.typed;
-        form.recordNo = c.recno;
-        DictWordRecord r = saveRequest(form);
-        popup->shown.clear();
-        EXPECT_EQ(SaveDictWord(form, r), 1) << c.typed.toStdString();
-        EXPECT_EQ(popup->shown, QStringList{c.message});
+        DictWordModel odd;
+        showWord(odd, c.shown, c.recno);
+        const WordSave s = SaveShownWord(odd);
+        EXPECT_EQ(s.outcome, Outcome::Failed) << c.shown.toStdString();
+        EXPECT_EQ(s.message, c.message);
+        EXPECT_EQ(odd.recordNo, c.recno);
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
     }
 
-    form.cmbword = QStringLiteral("apricot");
-    form.recordNo = 2;
-    form.rows[4].txt3 = QStringLiteral("a stone fruit");
-    DictWordRecord r = saveRequest(form);
-    EXPECT_EQ(SaveDictWord(form, r), 0);
-    const QByteArray after = fileBytes(letterFile(u'a'));
-    EXPECT_EQ(recordOf(after, 1), recordOf(before, 1));
-    EXPECT_EQ(field(recordOf(after, 2), 604, 200), text("a stone fruit", 200));
-    EXPECT_EQ(field(recordOf(after, 2), 0, 4), le32(2));
+    // Whatever the search box holds, the word on show goes into its own record.
+    for (const QString& typed : {QStringLiteral("apple"), QStringLiteral("Avocado"), QString()}) {
+        form.cmbword = typed;
+        form.txtyes = QStringLiteral("y");
+        form.rows[4].txt3 = QStringLiteral("a stone fruit, ") + typed;
+        const WordSave s = SaveShownWord(form);
+        EXPECT_TRUE(s.saved()) << s.message.toStdString();
+        const QByteArray after = fileBytes(letterFile(u'a'));
+        EXPECT_EQ(recordOf(after, 1), recordOf(before, 1));
+        EXPECT_EQ(field(recordOf(after, 2), 4, 200), text("apricot", 200));
+        EXPECT_EQ(field(recordOf(after, 2), 604, 200), text(("a stone fruit, " + typed).toLatin1(), 200));
+        EXPECT_EQ(field(recordOf(after, 2), 0, 4), le32(2));
+        EXPECT_EQ(form.txtyes, QStringLiteral("Y"));
+        EXPECT_EQ(form.txtyesBackColor, 0x00FF00);
+        EXPECT_FALSE(form.hasUnsavedEdits());
+    }
 }
 
 TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingIsWritten) {
@@ -293,17 +304,18 @@ TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingI
     };
     for (const Case& c : cases) {
         DictWordModel shown;
-        shown.cmbword = form.cmbword;
-        shown.recordNo = recno;
+        showWord(shown, QStringLiteral("apple"), recno);
         shown.rows[c.row].*c.box = QStringLiteral("सेब");
-        DictWordRecord r = saveRequest(shown);
         dialogs->asked.clear();
-        EXPECT_EQ(SaveDictWord(shown, r), 1);
-        EXPECT_EQ(dialogs->messages(),
-                  QStringList{c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored; use Latin letters, "
-                                                       "digits and keyboard signs. Nothing was saved.")});
+        const WordSave s = SaveShownWord(shown);
+        EXPECT_EQ(s.outcome, Outcome::TextRefused);
+        EXPECT_EQ(s.box, c.shown);
+        EXPECT_EQ(s.message, c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored; use Latin letters, "
+                                                      "digits and keyboard signs. Nothing was saved."));
+        EXPECT_TRUE(dialogs->asked.empty());
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
         EXPECT_EQ(shown.recordNo, recno);
+        EXPECT_EQ(shown.txtyes, QStringLiteral("N"));
     }
 }
 
@@ -339,8 +351,8 @@ TEST_F(WordStore, AWordThatCannotNameAFileIsCreatedWithBlankMediaRows) {
 TEST_F(WordStore, SavingTheFirstWordKeepsTheCountOnDisk) {
     writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
     ASSERT_EQ(search(QStringLiteral("apple")), 0);
-    DictWordRecord r = saveRequest(form);
-    EXPECT_EQ(SaveDictWord(form, r), 0);
+    form.txtyes = QStringLiteral("N");
+    EXPECT_TRUE(SaveShownWord(form).saved());
     EXPECT_EQ(field(recordOf(fileBytes(letterFile(u'a')), 1), 6357, 4), le32(2));
 }
 
@@ -465,8 +477,8 @@ TEST_F(WordStore, EditsOfTheWordOnShowLastUntilSavedAndAutoSaveCoversThoseMadeWh
     // Typing the next word unticks it: the edit was made while it was ticked.
     form.setAutoSave(false);
     EXPECT_EQ(form.beforeLeaving(), Leaving::SaveFirst);
-    DictWordRecord r = saveRequest(form);
-    ASSERT_EQ(SaveDictWord(form, r), 0);
+    form.txtyes = QStringLiteral("N");
+    ASSERT_TRUE(SaveShownWord(form).saved());
     EXPECT_EQ(form.beforeLeaving(), Leaving::Free);
     // Unticked with nothing unsaved: a later edit is asked about.
     form.setAutoSave(true);
@@ -475,8 +487,7 @@ TEST_F(WordStore, EditsOfTheWordOnShowLastUntilSavedAndAutoSaveCoversThoseMadeWh
     EXPECT_EQ(form.beforeLeaving(), Leaving::Ask);
     // A failed save keeps the edit unsaved.
     form.rows[5].txt3 = QStringLiteral("सेब");
-    r = saveRequest(form);
-    EXPECT_EQ(SaveDictWord(form, r), 1);
+    EXPECT_EQ(SaveShownWord(form).outcome, Outcome::TextRefused);
     EXPECT_EQ(form.beforeLeaving(), Leaving::Ask);
     // Shown again from the file: what the file holds is on show, nothing unsaved.
     ASSERT_EQ(search(QStringLiteral("apple")), 0);
@@ -519,15 +530,15 @@ TEST_F(WordStore, EverythingASaveWritesIsAnEditAndNothingElseIs) {
     }
 }
 
-// The Auto Save timer's save must not put up a box: the refusal comes back to be told once.
-TEST_F(WordStore, AQuietSaveReturnsTheRefusalInsteadOfABox) {
+// The save puts up no box (the Auto Save timer's must not): the refusal comes back to be told once.
+TEST_F(WordStore, ASaveReturnsTheRefusalInsteadOfABox) {
     const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple"))});
     ASSERT_EQ(search(QStringLiteral("apple")), 0);
+    form.txtyes = QStringLiteral("N");
     form.rows[5].txt3 = QStringLiteral("a tree सेब");
-    DictWordRecord r = saveRequest(form);
-    TextRefusal refusal;
     dialogs->asked.clear();
-    EXPECT_EQ(SaveDictWord(form, r, nullptr, &refusal), 1);
+    WordSave refusal = SaveShownWord(form);
+    EXPECT_EQ(refusal.outcome, Outcome::TextRefused);
     EXPECT_TRUE(dialogs->asked.empty());
     EXPECT_EQ(refusal.box, QStringLiteral("Meaning row 2"));
     EXPECT_EQ(refusal.message, QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored; use Latin "
@@ -541,7 +552,47 @@ TEST_F(WordStore, AQuietSaveReturnsTheRefusalInsteadOfABox) {
     form.refusalCleared();
     EXPECT_TRUE(form.firstRefusal(refusal.box));
     form.rows[5].txt3 = QStringLiteral("a tree");
-    r = saveRequest(form);
-    EXPECT_EQ(SaveDictWord(form, r, nullptr, &refusal), 0);
+    EXPECT_TRUE(SaveShownWord(form).saved());
     EXPECT_TRUE(form.firstRefusal(QStringLiteral("Meaning row 2")));  // a save starts the count afresh
+}
+
+// The rules before the word on show is written, and a letter file that can't take it: each says
+// why (the system's own reason for a full disk), and nothing is written or changed on the form.
+TEST_F(WordStore, ASaveThatCannotGoOnSaysWhyAndChangesNothing) {
+    const QByteArray before = writeWords(u'a', {storedWord(QStringLiteral("apple")), storedWord(QStringLiteral("apricot"))});
+    struct Case { const char* what; std::function<void(DictWordModel&)> make; Outcome outcome; QString box, message; };
+    const Case cases[] = {
+        {"no word on show", [](DictWordModel& f) { f.rows[1].txt3.clear(); }, Outcome::NoWord, {}, QStringLiteral("Enter Word")},
+        {"no part of speech", [](DictWordModel& f) { f.rows[3].txt3 = QStringLiteral("?..."); }, Outcome::NoPartOfSpeech, {},
+         QStringLiteral("Select Part of speech: apricot is not saved")},
+        {"no learned mark", [](DictWordModel& f) { f.txtyes = QStringLiteral("x"); }, Outcome::NoLearnedMark,
+         QStringLiteral("Learned Y/N"), QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: apricot is not saved")},
+        {"a full disk", [](DictWordModel&) { setFreeDiskBytes(100); }, Outcome::Failed, {},
+         QStringLiteral("Can Not Copy: No space left on device")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ASSERT_EQ(search(QStringLiteral("apricot")), 0);
+        form.cmbword = QStringLiteral("apple");  // typed, not searched
+        form.txtyes = QStringLiteral("y");
+        form.rows[4].txt3 = QStringLiteral("a stone fruit");
+        c.make(form);
+        const QString mark = form.txtyes;
+        const int32_t colour = form.txtyesBackColor;
+        dialogs->asked.clear();
+        popup->shown.clear();
+        const WordSave s = SaveShownWord(form);
+        setFreeDiskBytes(-1);
+        EXPECT_EQ(s.outcome, c.outcome);
+        EXPECT_EQ(s.box, c.box);
+        EXPECT_EQ(s.message, c.message);
+        EXPECT_FALSE(s.saved());
+        EXPECT_TRUE(dialogs->asked.empty());
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(letterFile(u'a')), before);
+        EXPECT_EQ(form.recordNo, 2);
+        EXPECT_EQ(form.txtyes, mark);
+        EXPECT_EQ(form.txtyesBackColor, colour);
+        EXPECT_TRUE(form.hasUnsavedEdits());
+    }
 }

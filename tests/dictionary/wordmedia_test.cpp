@@ -1,6 +1,7 @@
 // A word's media files as its rows open them, the reading durations, and the word page export.
 #include "dictionary/m0602com.h"
 #include "dictsupport.h"
+#include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "settingsfile.h"
 
@@ -169,6 +170,7 @@ TEST_F(WordMedia, ExportTakesOnlyAPlainWordAndAnExistingFolder) {
 
     context->fileAidTable().setTxt(31, "C:\\nowhere\\");
     WordPageToDocument(form, "apple", context->fileAidTable());
-    EXPECT_EQ(popup->shown.last(), "C:\\nowhere\\apple.dat File Not Found");
+    EXPECT_TRUE(popup->shown.last().startsWith("C:\\nowhere\\apple.dat File Not Found: ")) << popup->shown.last().toStdString();
+    EXPECT_FALSE(popup->shown.last().contains(plat::drivesRoot()));  // the C: path, never the host folder
     EXPECT_FALSE(QFile::exists(host("C:\\nowhere\\apple.dat")));
 }

@@ -361,7 +361,7 @@ TEST_F(FormatDialogsTest, f0908fmtWithAFormNumberThatIsNotANumber) {
     f0908fmt* f = Forms::get<f0908fmt>(*context);
     f->txt[3]->setText(QStringLiteral("904x"));
     choose(f, 2, QStringLiteral("30"));
-    EXPECT_EQ(popup->shown, QStringList({QString()}));
+    EXPECT_EQ(popup->shown, QStringList({"form number is not a number"}));
     EXPECT_EQ(menu.box->font().pointSizeF(), 12.0);
     EXPECT_EQ(fileBytes(kSettingsFile), before);
 }

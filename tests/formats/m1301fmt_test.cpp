@@ -144,7 +144,7 @@ TEST_F(TimedTeachingFormatsTest, AMissingControlEndsTheApplierWithItsReport) {
     delete c(n("lbl", 5));
     Change ch = colour(99, 2, 0x0000FFFF);
     EXPECT_EQ(ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r), 0);
-    EXPECT_EQ(popup->shown, QStringList({QString()}));
+    EXPECT_EQ(popup->shown, QStringList({"no control lbl(5)"}));
     EXPECT_EQ(backColor(c(n("lbl", 4))), 0x0000FFFF);
     EXPECT_NE(backColor(c(n("lbl", 6))), 0x0000FFFF);  // what follows the failure is not applied
     EXPECT_EQ(border("txt3", 0), 0);
@@ -158,7 +158,7 @@ TEST_F(TimedTeachingFormatsTest, WithoutABoundScreenEveryApplierReports) {
     ApplySolutionFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
     ApplyTableFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
     ApplyTitleFormat(context->forms(), ch.item, ch.kind, ch.sub, ch.r);
-    EXPECT_EQ(popup->shown, QStringList({QString(), QString(), QString()}));
+    EXPECT_EQ(popup->shown, QStringList({"no screen bound to form 1305", "no screen bound to form 1305", "no screen bound to form 1309"}));
 }
 
 TEST_F(TimedTeachingFormatsTest, f1301fmtAppliesThroughItsModuleAndStoresEveryPick) {

@@ -184,7 +184,7 @@ TEST_F(TitlesTest, SaveTitleWritesWhatItCopiedWhenTheBoxFailsPartWay) {
     FormatRecord r;
     SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
     AppContext::current().forms().unbindTitle(&sizeless);
-    EXPECT_EQ(popup->shown, QStringList({QString()}));  // the copy's report, with an empty text
+    EXPECT_EQ(popup->shown, QStringList({"gone"}));  // the copy's report: its cause, as it has no text of its own
     const FormatRecord s = stored(122);
     EXPECT_EQ(rtrimBlanks(s.Text), "PARTIAL");
     EXPECT_EQ(rtrimBlanks(s.FontName), "Arial");
@@ -252,7 +252,7 @@ TEST_F(TitlesTest, ARefusedPropertyEndsTheApplierWithItsOwnReport) {
     FormatRecord r = stored(121);
     ApplyMenuTitle(context->forms(), r);
     EXPECT_EQ(menuBox().log, QStringList({"font=[" + fixedWidth("Times New Roman", 30) + "]"}));
-    EXPECT_EQ(popup->shown, QStringList({"Menu Title Not Found"}));
+    EXPECT_EQ(popup->shown, QStringList({"Menu Title Not Found: refused"}));
     boxes[1].refuse = QStringLiteral("italic");
     r = stored(122);
     ApplyPaperTitle(context->forms(), r);
@@ -265,7 +265,7 @@ TEST_F(TitlesTest, WithoutABoundHeadingTheRecordIsWrittenBackUnchanged) {
     int32_t formNo = 906;
     FormatRecord r;
     SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
-    EXPECT_EQ(popup->shown, QStringList({QString()}));
+    EXPECT_EQ(popup->shown, QStringList({"no heading box for form 906"}));
     EXPECT_EQ(changedOffsets(123), QList<int>());  // read and written back as it was
 }
 

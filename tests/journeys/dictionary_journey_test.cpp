@@ -5,6 +5,7 @@
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictsupport.h"
 #include "dictionary/m0609lan.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "userhand.h"
 
@@ -152,7 +153,7 @@ TEST_F(LeavingAWordJourney, EveryWayAwayFromAnUnsavedWordAsks) {
                                                 {Way::Exit, "Exit"}, {Way::TitleBar, "the title bar's close"}};
     int n = 0;
     for (const auto& [way, wayName] : ways) {
-        for (const QString answer : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}) {
+        for (const QString& answer : {QStringLiteral("Yes"), QStringLiteral("No"), QStringLiteral("Cancel")}) {
             SCOPED_TRACE(std::string(wayName) + ", " + answer.toStdString());
             QWidget* dic = dictionary();
             ASSERT_NE(dic, nullptr);
@@ -251,6 +252,81 @@ TEST_F(LeavingAWordJourney, AWordThatCannotBeSavedIsNotDroppedByAutoSaveOnLeavin
     EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("सेब"));
     EXPECT_EQ(apple(), before);
+}
+
+// banana on show with an edit, another word typed and searched or picked, the question
+// cancelled: the search box shows banana again, and Save writes banana's edit into banana's own
+// record, never into the record of the word typed.
+TEST_F(LeavingAWordJourney, ACancelledQuestionKeepsTheWordOnShowAndSaveWritesItsOwnRecord) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("banana"));
+    const QByteArray appleBefore = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a long yellow fruit"));
+    willAnswer(QStringLiteral("Cancel"));
+    search(QStringLiteral("apple"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save banana?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("banana"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a long yellow fruit"));
+    retype(QStringLiteral("Headword"), QStringLiteral("ap"));
+    willAnswer(QStringLiteral("Cancel"));
+    choose(QStringLiteral("Headword"), QStringLiteral("apple"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("banana"));
+
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(apple(), appleBefore);
+    const auto banana = [this] { return recordOf(fileBytes(letterFile(u'b')), 1); };
+    EXPECT_EQ(rowBytes(banana(), 1), padded("banana", 200));
+    EXPECT_EQ(rowBytes(banana(), 4), padded("a long yellow fruit", 200));
+
+    // Another word typed over it and not searched: Save still saves the word on show.
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a yellow fruit"));
+    retype(QStringLiteral("Headword"), QStringLiteral("apple"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(apple(), appleBefore);
+    EXPECT_EQ(rowBytes(banana(), 4), padded("a yellow fruit", 200));
+    EXPECT_EQ(dialogs->messages().size(), 2);  // the two questions, nothing else
+}
+
+// A save that the disk cannot take says so in a box, with the system's own reason and the
+// file's C: path, whether it is Menu > Save of the word on show or the search's new word.
+TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    const QByteArray before = apple();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit"));
+    dialogs->asked.clear();
+    setFreeDiskBytes(100);
+    menu(QStringLiteral("&Menu|&Save"));
+    setFreeDiskBytes(-1);
+    EXPECT_EQ(apple(), before);
+    QStringList told = dialogs->messages();
+    ASSERT_FALSE(told.isEmpty());
+    EXPECT_EQ(told[0], QStringLiteral("Can Not Copy: No space left on device"));
+    for (const QString& m : told) {
+        EXPECT_FALSE(m.contains(drivesRoot())) << m.toStdString();
+        EXPECT_FALSE(m.contains(QStringLiteral("NotResponding"))) << m.toStdString();
+    }
+    EXPECT_FALSE(popup->shown.contains(QStringLiteral("     Saved ")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit"));
+
+    willAnswer(QStringLiteral("No"));
+    dialogs->asked.clear();
+    const QByteArray cherries = fileBytes(letterFile(u'c'));
+    retype(QStringLiteral("Headword"), QStringLiteral("cherry"));
+    willAnswer(QStringLiteral("Yes"));
+    setFreeDiskBytes(100);
+    click(QStringLiteral("Search"));
+    setFreeDiskBytes(-1);
+    told = dialogs->messages();
+    ASSERT_GE(told.size(), 3);
+    EXPECT_EQ(told[0], QStringLiteral("Do You Want To Save apple?"));
+    EXPECT_EQ(told[1], QStringLiteral("Word not found.Do you want to Save?"));
+    EXPECT_TRUE(told.contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+        << told.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(letterFile(u'c')), cherries);
 }
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {
@@ -369,4 +445,62 @@ TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
         if (a->isVisible()) items << a->text();
     press(Qt::Key_Escape);
     EXPECT_TRUE(items.contains(QStringLiteral("7. Regional07"))) << items.join(QStringLiteral(" | ")).toStdString();
+}
+
+// A meaning typed into Meaning row 1 of a new word before its part of speech is picked stays
+// there after the pick, and is what Save writes.
+TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
+    QWidget* dic = openDictionary();
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit of a tree"));
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("noun"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("N"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(fileBytes(letterFile(u'a')), 4), padded("a round fruit of a tree", 200));
+
+    // A second meaning row picked while the first holds a meaning: the new row asks for its own.
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("verb"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a round fruit of a tree"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 2")), QStringLiteral("Write..."));
+}
+
+// Words kept in the letter files outside A to Z (é, ñ, 3, -) are counted by TOTAL WORDS on a
+// line of their own, and in the grand total.
+TEST_F(LeavingAWordJourney, TotalWordsCountsTheLettersOutsideAToZ) {
+    writeFile(letterFile(u'\u00e9'), letterFileBytes({nounWord(QStringLiteral("\u00e9lan"), QStringLiteral("flair")),
+                                                      nounWord(QStringLiteral("\u00e9t\u00e9"), QStringLiteral("summer"))}));
+    writeFile(letterFile(u'\u00f1'), letterFileBytes({nounWord(QStringLiteral("\u00f1and\u00fa"), QStringLiteral("a bird"))}));
+    writeFile(letterFile(u'3'), letterFileBytes({nounWord(QStringLiteral("3d"), QStringLiteral("three-dimensional"))}));
+    writeFile(letterFile(u'-'), letterFileBytes({nounWord(QStringLiteral("-ish"), QStringLiteral("somewhat"))}));
+    ASSERT_NE(dictionary(), nullptr);
+    menu(QStringLiteral("&Alphabet|&Count Words"));
+    QWidget* totals = waitForWindow(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
+    ASSERT_NE(totals, nullptr);
+    click(QStringLiteral("All Totals"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Aa")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Bb")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in other letters")), QStringLiteral("5"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("7"));
+
+    menu(QStringLiteral("&Clear"));
+    click(QStringLiteral("Others"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in other letters")), QStringLiteral("5"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("5"));
+    click(QStringLiteral("Aa"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("6"));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }

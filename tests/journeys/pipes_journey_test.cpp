@@ -77,7 +77,9 @@ TEST_F(PipesJourney, APipeWhereTheDictionarysLetterFileShouldBeIsToldAndTheWindo
     }
     QStringList told = popup->shown;
     told += dialogs->messages();
-    EXPECT_TRUE(told.join(u'|').contains(QStringLiteral("A pipe stands at %1").arg(pipe))) << told.join(u'|').toStdString();
+    // Named as the user knows the file, never by the machine's own folder.
+    EXPECT_TRUE(told.join(u'|').contains(QStringLiteral("A pipe stands at %1").arg(letterFile(u'e')))) << told.join(u'|').toStdString();
+    EXPECT_FALSE(told.join(u'|').contains(pipe)) << told.join(u'|').toStdString();
     EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("egg"));
     struct stat st {};
     ASSERT_EQ(::lstat(QFile::encodeName(pipe).constData(), &st), 0);

@@ -500,7 +500,7 @@ TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
     choose(books->sub, kAddRemove);
     dialogs->answer(vbYes);
     f1216exm* f = Forms::show<f1216exm>(*context);
-    EXPECT_TRUE(popup->shown.contains("Error"));
+    EXPECT_TRUE(popup->shown.contains("Error: No subject set"));
     EXPECT_EQ(fileBytes(subjectList()).size(), 5200);
     EXPECT_EQ(records(subjectList()), 52);
     // Rename and Save find no examinations list; the subject list does not stand in for it.

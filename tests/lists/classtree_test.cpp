@@ -107,7 +107,7 @@ TEST_F(ClassTreeTest, MissingClassListIsReportedAndStopsEveryClassLevelBuilder) 
                                                 QStringLiteral("Row No. 6: Class Not Found "),
                                                 QStringLiteral("Classes File Not Found"),
                                                 QStringLiteral("Classes File Not Found"),
-                                                QStringLiteral("TavrinTimeTableNotFound")}));
+                                                QStringLiteral("TavrinTimeTableNotFound: No class code")}));
     EXPECT_FALSE(exists(kClasses));
 }
 

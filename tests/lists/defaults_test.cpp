@@ -277,7 +277,7 @@ TEST_F(DefaultListsTest, TemplateReadersCopyTheFirstFieldsOnly) {
     r = SubjectListRecord::decode(QByteArray(100, 'q'));
     EXPECT_EQ(GetDefaultExam(context->fileAidTable(), 3, r), 0);
     EXPECT_EQ(r.encode(), QByteArray(100, 'q'));
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("ExamsNotCopied")});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("ExamsNotCopied: Template missing")});
     EXPECT_FALSE(exists(kExams));
 }
 

@@ -116,9 +116,9 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
     form.code = QStringLiteral("Spelling");
     form.text = QStringLiteral("Spell The Following.");
     const struct { const char* name; QByteArray bytes; int64_t free; QString said; } rows[] = {
-        {"count past the end", pastEnd, -1, QStringLiteral("damaged: %1 holds 52 records, its header says 2000000").arg(path)},
+        {"count past the end", pastEnd, -1, QStringLiteral("Damaged: %1 holds 52 records, its header says 2000000").arg(path)},
         {"cut inside its last heading", made.left(made.size() - 10), -1,
-         QStringLiteral("damaged: %1 holds 51 records, its header says 52").arg(path)},
+         QStringLiteral("Damaged: %1 holds 51 records, its header says 52").arg(path)},
         {"room for the heading only", made, 600 + 10, {}},
     };
     for (const auto& r : rows) {
@@ -201,5 +201,9 @@ TEST_F(HeadingsTest, AFolderCodeThatLeavesTheClassesIsRefused) {
         EXPECT_TRUE(path.isEmpty());
     }
     EXPECT_EQ(classes(), before);
-    EXPECT_EQ(popup->shown.count(QStringLiteral("PathHeadingsNotResponding")), 6);
+    // Each refusal says why: the folder code that would leave the classes.
+    EXPECT_EQ(popup->shown.size(), 6);
+    for (const QString& m : popup->shown)
+        EXPECT_TRUE(m.startsWith(QStringLiteral("PathHeadingsNotResponding: The name \"")) && m.endsWith(QStringLiteral("cannot be used as a folder or file name.")))
+            << m.toStdString();
 }

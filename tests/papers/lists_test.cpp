@@ -122,7 +122,7 @@ TEST_F(PaperListsTest, ALessonsNameIsReadByItsNumberWhetherInUseOrNot) {
     ASSERT_EQ(LessonTitle(context->fileList(), class6(), english(), title, QStringLiteral("3")), 0);
     EXPECT_EQ(title, QStringLiteral("Lesson 3").leftJustified(30, u' '));
     EXPECT_EQ(LessonTitle(context->fileList(), class6(), english(), title, QStringLiteral("0")), 1);
-    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("ColumnLessonsNotFound"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("ColumnLessonsNotFound: No lesson 0"));
 
     ASSERT_TRUE(QFile::remove(host(lessonList())));
     title = QStringLiteral("kept");

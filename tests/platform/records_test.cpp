@@ -324,7 +324,7 @@ TEST_F(RecordFileTest, ARecordCutShortIsDamageAndOnePastTheEndIsEmpty) {
         EXPECT_EQ(f.read(r.n, got), r.ok) << r.n;
         EXPECT_EQ(got, r.want) << r.n;
         if (!r.ok && r.n > 0) {
-            EXPECT_TRUE(f.error().contains("damaged: C:\\data\\cut.dat")) << qPrintable(f.error());
+            EXPECT_TRUE(f.error().contains("Damaged: C:\\data\\cut.dat")) << qPrintable(f.error());
         }
     }
     QByteArray held;
@@ -405,7 +405,7 @@ TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
             EXPECT_EQ(*got, r.stated);
             EXPECT_TRUE(why.isEmpty());
         } else {
-            EXPECT_EQ(why, QStringLiteral("damaged: C:\\f.dat holds %1 records, its header says %2").arg(r.held).arg(r.stated));
+            EXPECT_EQ(why, QStringLiteral("Damaged: C:\\f.dat holds %1 records, its header says %2").arg(r.held).arg(r.stated));
         }
     }
 }
@@ -418,11 +418,11 @@ TEST_F(RecordFileTest, ACountNamingARecordTheFileHoldsOnlyInPartIsDamage) {
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
     EXPECT_EQ(f.wholeRecords(), 2);
-    EXPECT_EQ(f.cutDamage(), "damaged: C:\\data\\cut.dat ends inside record 3");
+    EXPECT_EQ(f.cutDamage(), "Damaged: C:\\data\\cut.dat ends inside record 3");
     QString why;
     EXPECT_EQ(checkedCount(f, 2, &why), 2);
     EXPECT_FALSE(checkedCount(f, 3, &why));
-    EXPECT_EQ(why, "damaged: C:\\data\\cut.dat holds 2 records, its header says 3");
+    EXPECT_EQ(why, "Damaged: C:\\data\\cut.dat holds 2 records, its header says 3");
     writeFile("C:\\data\\whole.dat", patternedBytes(30));
     ASSERT_TRUE(f.open("C:\\data\\whole.dat", 10));
     EXPECT_EQ(checkedCount(f, 3, &why), 3);
@@ -492,7 +492,9 @@ TEST_F(RecordFileTest, OnlyARegularFileIsOpenedAndNothingWaitsOnAPipe) {
             SCOPED_TRACE(way);
             QString said;
             EXPECT_TRUE(doneSoon([&] { said = call(); }, pipe)) << "waited on the pipe";
-            EXPECT_EQ(said.toStdString(), stands.toStdString());
+            // A record file opened by its Windows path is named so; the host path never shows.
+            const QString want = QByteArray(way) == "open to add" ? QString::fromLatin1(r.stands).arg(windows) : stands;
+            EXPECT_EQ(said.toStdString(), want.toStdString());
         }
     }
     EXPECT_EQ(QFileInfo(pipe).isFile(), false);

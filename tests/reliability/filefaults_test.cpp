@@ -31,6 +31,7 @@
 #include <QDir>
 #include <QMap>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <functional>
@@ -873,7 +874,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
              return AddClassEntry(rec, 1);  // one more set of row 6
          },
          0, 0,
-         QStringLiteral("damaged: %1 ends inside record %2").arg(classList).arg(classRecords)},
+         QStringLiteral("Damaged: %1 ends inside record %2").arg(classList).arg(classRecords)},
         {"question index, cut inside its last record", questionIndex(), questions(3).left(2 * QuestionIndexRecord::kLength + 7),
          newQuestion, 2, 3},
         {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
@@ -889,7 +890,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         forget();
         EXPECT_NE(r.add(), 0);
         const QString damaged = !r.said.isEmpty() ? r.said
-            : QStringLiteral("damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
+            : QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
         QStringList told = popup->shown;
         told += dialogs->messages().mid(m_boxes);
         EXPECT_TRUE(told.contains(damaged)) << told.join(u'|').toStdString();
@@ -962,7 +963,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
             told += dialogs->messages().mid(m_boxes);
             // The failed save first; the error report may then say that it could not note it.
             const qsizetype own = told.indexOf(QString::fromLatin1(r.message));
-            const qsizetype report = told.indexOf(QStringLiteral("ErrorReportNotResponding"));
+            const qsizetype report = told.indexOf(QRegularExpression(QStringLiteral("^The error report ")));
             EXPECT_TRUE(own >= 0 && (report < 0 || report > own)) << told.join(u'|').toStdString();
             EXPECT_EQ(fileBytes(r.file), before);
             EXPECT_EQ(filesBeside(r.file), beside);
@@ -985,7 +986,7 @@ TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
         EXPECT_EQ(ListBookPages(tables(), r, numbers), 0);
         EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages", "1", "2", "3"}));
         EXPECT_EQ(dialogs->messages().mid(m_boxes),
-                  QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});
+                  QStringList{QStringLiteral("Damaged: %1 holds 3 records, its header says %2").arg(kBook).arg(total)});
         EXPECT_EQ(fileBytes(kBook), all);
     }
 }
@@ -1003,7 +1004,7 @@ TEST_F(FileFaultsTest, ASymbolsListOfAFileWhoseCountItCannotHoldListsWhatItHolds
         EXPECT_EQ(form.txtmsg.toStdString(), "01.-sign 01#\r\n02.-sign 02#\r\n03.-sign 03#\r\n");
         EXPECT_EQ(form.toPage, 3);
         EXPECT_EQ(dialogs->messages().mid(m_boxes),
-                  QStringList{QStringLiteral("damaged: %1 holds 3 records, its header says %2").arg(kSymbols).arg(total)});
+                  QStringList{QStringLiteral("Damaged: %1 holds 3 records, its header says %2").arg(kSymbols).arg(total)});
         EXPECT_EQ(fileBytes(kSymbols), all);
     }
 }

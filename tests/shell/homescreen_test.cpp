@@ -205,7 +205,7 @@ TEST_F(HomeScreenTest, NameCannotBeSavedWithoutTheSettingsFile) {
     EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS ");
     dialogs->type(QStringLiteral("Mrs Rao"));
     h->lblsol_Click(1);
-    EXPECT_EQ(popup->shown, (QStringList{"", "Your name Can't be updated"}));
+    EXPECT_EQ(popup->shown, (QStringList{"File not found: C:\\quenbar\\dba\\fat\\lumq1620.dat", "Your name Can't be updated"}));
     EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
     EXPECT_FALSE(settingsExist());
     ASSERT_EQ(dialogs->messages().size(), 1);  // only the start screen's
@@ -217,7 +217,7 @@ TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
     f10013hom* h = openHome();
     dialogs->type(QString::fromUtf8("\u0930\u093e\u092e Rao"));
     h->lblsol_Click(1);
-    EXPECT_EQ(popup->shown, (QStringList{"", "Your name Can't be updated"}));
+    EXPECT_EQ(popup->shown, (QStringList{"name not representable", "Your name Can't be updated"}));
     EXPECT_TRUE(changedOffsets().isEmpty());
     // A name the field keeps byte for byte is stored as before.
     popup->shown.clear();

@@ -67,12 +67,14 @@ TEST_F(DataFileTest, UnknownSubjectsAreReported) {
         EXPECT_EQ(fi.FullPath, "untouched");
         EXPECT_EQ(fi.FileNumber, -5);
     }
-    // A class folder code that would name another folder is no class.
+    // A class folder code that would name another folder is no class, and the message says why.
     for (const char* code : {"..", "", "c0\\x"}) {
         popup->shown.clear();
         FileInfo fi = subject(1, code);
         EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 1) << code;
-        EXPECT_EQ(popup->shown, QStringList{"Subject Data Not found"}) << code;
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("Subject Data Not found: The name \"%1\" cannot be used as a folder or file name.")
+                                                .arg(QString::fromLatin1(code))})
+            << code;
     }
     // The subject record lengths are read strictly: a blank length is an error.
     AppContext::current().ebooksTable().setTxtdbfrecl(9, "");
@@ -161,7 +163,7 @@ TEST_F(DataFileTest, NewPageNoFollowsTheCountOfTheIndex) {
     int16_t number = 7;
     EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);
     EXPECT_EQ(number, 7);
-    EXPECT_EQ(popup->shown.last(), "pop_new_pno");
+    EXPECT_EQ(popup->shown.last(), "pop_new_pno: Question count at its limit");
 
     fi.FullPath = "C:\\quenbar\\dba\\cls\\c01\\nothere.dat";
     EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);

@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -75,13 +76,15 @@ TEST_F(MessagesTest, SerialsGoOnPastTheFirstLabelWidth) {
     EXPECT_EQ(rec.mid(4, 20), QByteArray("S.No:12:S.No:1:").leftJustified(20, ' '));
 }
 
-TEST_F(MessagesTest, UnwritableReportShowsNotRespondingAfterThePopup) {
+// The report that can't be written says so in words, naming its C: path and why.
+TEST_F(MessagesTest, UnwritableReportSaysWhyAfterThePopup) {
     makeDirs(kReport);  // a folder where the file should be
     MessageRecord m;
     m.MessageText = "hello";
     EXPECT_EQ(ShowMessage(m), 0);
     EXPECT_EQ(popup->shown, QStringList{"hello"});
-    EXPECT_EQ(dialogs->messages(), QStringList{"ErrorReportNotResponding"});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The error report %1 could not be written: A folder stands at %1")
+                                                   .arg(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"))});
     EXPECT_EQ(m.Result, vbOK);
     MessageRecord m2;
     EXPECT_EQ(LogMessage(m2), 1);
@@ -120,23 +123,49 @@ TEST_F(MessagesTest, ScreenMetricsFromTheWorkedScreens) {
     }
 }
 
-// The trap reports a failure its routine's way and gives the routine's failure result; a body
-// that ends normally gives its own result and reports nothing.
+// The trap reports a failure its routine's way, with the failure's own cause, and gives the
+// routine's failure result; a body that ends normally gives its own result and reports nothing.
 TEST_F(MessagesTest, TrapReportsEachWayAndReturnsTheFailureResult) {
     const auto failing = []() -> int16_t { fail(QStringLiteral("broken")); };
     EXPECT_EQ(Trapped("t:01", trap::message(QStringLiteral("Could not load"), 7), failing), 7);
-    EXPECT_EQ(popup->shown, QStringList{"Could not load"});
+    EXPECT_EQ(popup->shown, QStringList{"Could not load: broken"});
     EXPECT_EQ(Trapped("t:02", trap::box(QStringLiteral("Box text"), 0), failing), 0);
-    EXPECT_EQ(dialogs->messages(), QStringList{"Box text"});
+    EXPECT_EQ(dialogs->messages(), QStringList{"Box text: broken"});
     EXPECT_EQ(Trapped("t:03", trap::silent(3), failing), 3);
     EXPECT_EQ(Trapped("t:04", trap::message(), [] { return int16_t(5); }), 5);
     EXPECT_EQ(popup->shown.size(), 1);
     EXPECT_EQ(dialogs->messages().size(), 1);
 
-    // A routine that keeps its record finds the location code in it.
+    // A routine that keeps its record finds the location code in it, and the cause to tell.
     MessageRecord m;
+    m.MessageText = "Not Saved";
     Trapped(m, "t:05", trap::silent(), failing);
     EXPECT_EQ(m.LocationCode, "t:05");
+    EXPECT_EQ(m.MessageText, "Not Saved: broken");
+}
+
+// The cause as the user can read it: a host path named by its C: path, said once, and no
+// empty message when the routine had no text of its own.
+TEST_F(MessagesTest, TheCauseNamesTheWindowsPathAndIsSaidOnce) {
+    const QString host = plat::drivesRoot() + QStringLiteral("/c/quenbar/dba/fat/x.dat");
+    struct Case { QString text, cause, shown; };
+    const Case cases[] = {
+        {"Can Not Copy", "No space left on device", "Can Not Copy: No space left on device"},
+        {"Page Not Saved: No space left on device", "No space left on device", "Page Not Saved: No space left on device"},
+        {"error:", "broken", "error: broken"},
+        {"", host + ": Permission denied", "C:\\quenbar\\dba\\fat\\x.dat: Permission denied"},
+        {"Not Saved", "", "Not Saved"},
+        {"Not Saved", QStringLiteral("A folder stands at %1").arg(host), "Not Saved: A folder stands at C:\\quenbar\\dba\\fat\\x.dat"},
+    };
+    for (const Case& c : cases) {
+        popup->shown.clear();
+        Trapped("t:06", trap::message(c.text), [&]() -> int16_t { fail(c.cause); });
+        EXPECT_EQ(popup->shown, QStringList{c.shown}) << c.shown.toStdString();
+    }
+    // A pop-up of a routine's own text names the file the same way.
+    popup->shown.clear();
+    PopUpMessage(host + " File Not Found");
+    EXPECT_EQ(popup->shown, QStringList{"C:\\quenbar\\dba\\fat\\x.dat File Not Found"});
 }
 
 // A serial that names no record of the file (another tool's, or a damaged file) starts the report

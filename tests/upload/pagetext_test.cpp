@@ -154,7 +154,7 @@ TEST_F(PageTextTest, TheTemplateNumbersTheNextNewPage) {
     form->txtmsg = "x";
     EXPECT_EQ(InsertPageTemplate(*form), 1);
     EXPECT_EQ(form->txtmsg, "x");
-    EXPECT_TRUE(popup->shown.contains("Unable to Bring NewLesson/Page Number"));
+    EXPECT_TRUE(popup->shown.contains("Unable to Bring NewLesson/Page Number: not a number: AllPages"));
 }
 
 TEST_F(PageTextTest, TheCheckKeepsTheTypedTextOnABadLesson) {
@@ -164,7 +164,7 @@ TEST_F(PageTextTest, TheCheckKeepsTheTypedTextOnABadLesson) {
     form->txtmsg = typed;
     EXPECT_EQ(CheckUploadText(*form), 1);
     EXPECT_EQ(form->txtmsg, typed);
-    EXPECT_TRUE(popup->shown.contains("Invalid Lesson Number"));
+    EXPECT_TRUE(popup->shown.contains("Invalid Lesson Number")) << popup->shown.join("|").toStdString();
     EXPECT_TRUE(popup->shown.contains("Line 5: /002/ab/READ/Bad")) << popup->shown.join("|").toStdString();
     EXPECT_EQ(form->cmberrpno.items, QStringList({"   -01 "}));
 }
