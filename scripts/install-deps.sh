@@ -10,7 +10,8 @@ pkgs=(g++ cmake ninja-build pkg-config
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev
          xvfb xauth
-         clang libclang-rt-14-dev)
+         clang libclang-rt-14-dev
+         lld ccache)
 fi
 missing=()
 for p in "${pkgs[@]}"; do

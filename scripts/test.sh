@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs the whole test suite headless.
+# Prints how long each phase took, so that a slower build or suite shows where it grew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh --test
+phase() {
+  local name=$1 start=$SECONDS
+  shift
+  "$@"
+  echo "== ${name}: $((SECONDS - start)) s"
+}
+phase "dependencies" bash scripts/install-deps.sh --test
 python3 scripts/check-links.py
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON
-cmake --build build-test
+phase "build" cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-cd build-test && ctest --output-on-failure -j "$(nproc)"
+cd build-test
+phase "tests" ctest --output-on-failure -j "$(nproc)"
