@@ -13,7 +13,7 @@ uint8_t SaveUserName(const FormatRecord& r) {
     return static_cast<uint8_t>(Trapped("601:25", trap::message(), [&]() -> int16_t {
         // The field keeps one byte a character: a name it cannot keep would come back as
         // question marks, so it is not stored at all.
-        if (!fitsAnsi(r.Text)) fail(QStringLiteral("name not representable"));
+        if (!fitsAnsi(r.Text)) fail(QStringLiteral("The name has a letter the settings file can't keep"));
         FileInfo fi;
         fi.CatalogIndex = 1;
         PopFileData(fi);

@@ -217,7 +217,7 @@ TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
     f10013hom* h = openHome();
     dialogs->type(QString::fromUtf8("\u0930\u093e\u092e Rao"));
     h->lblsol_Click(1);
-    EXPECT_EQ(popup->shown, (QStringList{"name not representable", "Your name Can't be updated"}));
+    EXPECT_EQ(popup->shown, (QStringList{"The name has a letter the settings file can't keep", "Your name Can't be updated"}));
     EXPECT_TRUE(changedOffsets().isEmpty());
     // A name the field keeps byte for byte is stored as before.
     popup->shown.clear();
