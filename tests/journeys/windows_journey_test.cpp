@@ -427,10 +427,18 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->text(QAccessible::Name).isEmpty()) << title << " has no name";
     EXPECT_NE(win->role(), QAccessible::Client) << title << " is announced as a filler, not a window or dialog";
-    for (QWidget* c : visibleControls(window)) {
+    // Every control, the part of each drop-down list that holds the focus (the box one types
+    // into), and every part a user can Tab or click to, wherever it lies.
+    QList<QWidget*> parts = visibleControls(window);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window->window() && reallyShowing(w) && !parts.contains(w)) {
+            auto* combo = qobject_cast<QComboBox*>(w->parentWidget());
+            if ((combo && combo->lineEdit() == w) || (focusable(w) && !qobject_cast<QMenuBar*>(w))) parts << w;
+        }
+    for (QWidget* c : parts) {
         // A caption is read as text; what it names is the control.
-        if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel")) continue;
-        if (qobject_cast<QScrollBar*>(c)) continue;
+        if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel") && !focusable(c)) continue;
+        if (qobject_cast<QScrollBar*>(c) && !focusable(c)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
         ASSERT_NE(a, nullptr) << describe(c);
         const QString name = a->text(QAccessible::Name).trimmed();
