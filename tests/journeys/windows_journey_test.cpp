@@ -294,7 +294,7 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
             text.translate(r.topLeft());
             for (QWidget* other : controls)
                 if (other != c && (check || !qobject_cast<QLabel*>(other)) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
-                    shown(other).intersects(text))
+                    QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text) && shown(other).intersects(text))
                     ADD_FAILURE() << title << ": the caption " << describe(c) << " at " << rectText(r) << " touches "
                                   << describe(other) << " at " << rectText(QRect(other->mapTo(window, QPoint(0, 0)), other->size()));
         }
@@ -311,8 +311,10 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     // cut at its bottom at one step and at its top at the next fits between them, if anywhere:
     // there the bar is moved by halves.
     QList<QWidget*> pending;
+    // A bar's handler places its rows at once; a layout that follows it, on its next request.
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
     const auto look = [&] {
-        QApplication::processEvents();
+        settle();
         for (qsizetype i = 0; i < pending.size();)
             if (cut(pending[i]) == 0) expectClear(pending.takeAt(i));
             else ++i;
@@ -333,7 +335,7 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
         while (to - from > 1) {
             const int mid = from + (to - from) / 2;
             bar->setValue(mid);
-            const int now = (QApplication::processEvents(), cut(c));
+            const int now = (settle(), cut(c));
             if (now == 0) break;
             if (now == was) from = mid;
             else if (now == (was ^ 3)) to = mid;
@@ -375,10 +377,10 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
         const int was = bar->value();
         QHash<QWidget*, QPoint> at;
         bar->setValue(bar->minimum());
-        QApplication::processEvents();
+        settle();
         for (QWidget* c : controls) at[c] = c->mapTo(window, QPoint(0, 0));
         bar->setValue(bar->maximum());
-        QApplication::processEvents();
+        settle();
         const QRect beside(bar->mapTo(window, QPoint(0, 0)), bar->size());
         for (QWidget* c : controls) {
             const QRect r = shown(c);
@@ -392,7 +394,6 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
         }
         bar->setValue(was);
     }
-    QApplication::processEvents();
     QApplication::processEvents();
     for (QWidget* c : pending) {
         const QRect r = placed[before.indexOf(c)];
