@@ -1,7 +1,8 @@
 // Every window a user reaches from HOME (and the password utility's), opened the user's way on a
 // 1024 x 768 screen (a classroom projector): each one lies inside the screen's work area with its
-// frame, covers no other window's title bar, shows every control inside itself with its caption
-// whole, and names every control for a screen reader.
+// frame, covers no other window's title bar, shows every control whole inside itself and its
+// frames at some position of its scroll bars, with its caption whole, and names every control
+// and every part that takes the focus for a screen reader.
 #include "lists/classtree.h"
 #include "lists/foldertrees.h"
 #include "platform/recordfile.h"
