@@ -56,6 +56,7 @@ frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
         auto* c = new QComboBox(this);
         c->setObjectName(controlName("cmb", i));
         c->setEditable(i != 0);
+        if (c->isEditable()) nameEditPart(c);
         if (i >= 3) c->setToolTip(QString::fromLatin1(kMarginTips[i - 3]));
         cmb[size_t(i)] = c;
         connect(c, &QComboBox::activated, this, [this, i] { cmb_Click(i); });

@@ -188,6 +188,7 @@ f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
     hsc->setSingleStep(1000);
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
+    keepToParentBottom(vsc);
     vsc->setRange(0, 0);
     vsc->setPageStep(kLargeStep);
     vsc->setSingleStep(100);

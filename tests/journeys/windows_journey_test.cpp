@@ -1,7 +1,8 @@
 // Every window a user reaches from HOME (and the password utility's), opened the user's way on a
 // 1024 x 768 screen (a classroom projector): each one lies inside the screen's work area with its
-// frame, covers no other window's title bar, shows every control inside itself with its caption
-// whole, and names every control for a screen reader.
+// frame, covers no other window's title bar, shows every control whole inside itself and its
+// frames at some position of its scroll bars, with its caption whole, and names every control
+// and every part that takes the focus for a screen reader.
 #include "lists/classtree.h"
 #include "lists/foldertrees.h"
 #include "platform/recordfile.h"
@@ -32,6 +33,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QScrollBar>
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
@@ -103,8 +105,9 @@ public:
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
-        if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG"))
+        if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
+        }
         // What no screen of these steps makes: a class in use with a question in a menu.
         sample = MakeSampleClass();
         StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
@@ -128,16 +131,24 @@ bool reallyShowing(const QWidget* w) {
     return w->width() > 0 && w->height() > 0;
 }
 
-// A control a user reads or works; the parts inside a compound one (a drop-down list's text,
-// a scroll area's bars) are that control's own.
+// Whether a widget takes the focus by Tab or a click: a part a user can be on.
+bool focusable(const QWidget* w) { return w->focusPolicy() != Qt::NoFocus; }
+
+// A control a user reads or works: a caption, a box, a button, a list, a bar, a picture, a
+// video, or any part that takes the focus. The parts inside a compound control (a drop-down
+// list's text, a scroll area's bars) are that control's own; what a scroll area holds in its
+// scrolled widget is the window's.
 bool isControl(const QWidget* w, const QWidget* window) {
-    for (const QWidget* p = w->parentWidget(); p && p != window && !p->isWindow(); p = p->parentWidget())
+    for (const QWidget* p = w->parentWidget(); p && p != window && !p->isWindow(); p = p->parentWidget()) {
+        if (auto* area = qobject_cast<const QScrollArea*>(p); area && area->widget() && area->widget()->isAncestorOf(w)) return isControl(w, area->widget());
         if (qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSpinBox*>(p) ||
-            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QMenuBar*>(p))
+            qobject_cast<const QAbstractScrollArea*>(p) || qobject_cast<const QMenuBar*>(p) || p->inherits("QVideoWidget"))
             return false;
+    }
     return qobject_cast<const QAbstractButton*>(w) || qobject_cast<const QLabel*>(w) || qobject_cast<const QLineEdit*>(w) ||
            qobject_cast<const QComboBox*>(w) || qobject_cast<const QAbstractScrollArea*>(w) ||
-           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w);
+           qobject_cast<const QAbstractSpinBox*>(w) || qobject_cast<const QAbstractSlider*>(w) || w->inherits("QVideoWidget") ||
+           (focusable(w) && !qobject_cast<const QMenuBar*>(w));
 }
 
 QList<QWidget*> visibleControls(QWidget* window) {
@@ -242,20 +253,26 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     QList<QWidget*> bars;
     for (QWidget* c : controls)
         if (qobject_cast<QScrollBar*>(c)) bars << c;
-    // A window with a scroll bar of its own shows its lower rows as the user scrolls to them.
-    const auto inside = [scrolls = !bars.isEmpty()](const QRect& area, QRect r) {
-        if (scrolls && r.top() <= area.bottom()) r.setBottom(std::min(r.bottom(), area.bottom()));
-        return area.contains(r);
+    // What shows of a control: its place in the window, cut by every frame it lies in.
+    const auto shown = [window](const QWidget* c) {
+        QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
+        for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+        return r & window->rect();
     };
-    for (QWidget* c : controls) {
-        if (c->objectName() == moving) continue;
+    // How a control is cut where it stands: 0 when it shows whole, inside the window and each
+    // frame it lies in; 1 when some frame cuts its top or left, 2 its bottom or right, 3 both.
+    const auto cut = [window](const QWidget* c) {
+        int how = 0;
+        for (const QWidget* p = c->parentWidget(); p; p = p == window ? nullptr : p->parentWidget()) {
+            const QRect r(c->mapTo(p, QPoint(0, 0)), c->size());
+            if (r.top() < 0 || r.left() < 0) how |= 1;
+            if (r.bottom() >= p->height() || r.right() >= p->width()) how |= 2;
+        }
+        return how;
+    };
+    const auto expectClear = [&](QWidget* c) {
         const QRect r(c->mapTo(window, QPoint(0, 0)), c->size());
-        if (!c->parentWidget()->rect().intersects(c->geometry())) continue;  // scrolled out of sight
-        EXPECT_TRUE(inside(window->rect(), r)) << title << ": " << describe(c) << " at " << rectText(r)
-                                               << " runs past the window's edge " << rectText(window->rect());
-        EXPECT_TRUE(inside(c->parentWidget()->rect(), c->geometry()))
-            << title << ": " << describe(c) << " at " << rectText(c->geometry()) << " is cut by its frame "
-            << rectText(c->parentWidget()->rect());
         for (QWidget* bar : bars)
             if (bar != c && QRect(bar->mapTo(window, QPoint(0, 0)), bar->size()).intersects(r))
                 ADD_FAILURE() << title << ": " << describe(c) << " lies under the scroll bar " << bar->objectName().toStdString();
@@ -278,7 +295,7 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
             text.translate(r.topLeft());
             for (QWidget* other : controls)
                 if (other != c && (check || !qobject_cast<QLabel*>(other)) && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
-                    QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text))
+                    QRect(other->mapTo(window, QPoint(0, 0)), other->size()).intersects(text) && shown(other).intersects(text))
                     ADD_FAILURE() << title << ": the caption " << describe(c) << " at " << rectText(r) << " touches "
                                   << describe(other) << " at " << rectText(QRect(other->mapTo(window, QPoint(0, 0)), other->size()));
         }
@@ -288,6 +305,109 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
             EXPECT_LE(c->fontMetrics().ascent(), room->height) << title << ": the caption \"" << room->text.toStdString() << "\" of "
                                                                << describe(c) << " is cut at the bottom";
         }
+    };
+    // Where each control first shows whole, as it stands and then as the user scrolls: every
+    // scroll bar of the window's own, and of each scroll area holding controls, stepped a page
+    // at a time from its start to its end, together with the other bars of its kind. A control
+    // cut at its bottom at one step and at its top at the next fits between them, if anywhere:
+    // there the bar is moved by halves.
+    QList<QWidget*> pending;
+    // A bar's handler places its rows at once; a layout that follows it, on its next request.
+    const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
+    const auto look = [&] {
+        settle();
+        for (qsizetype i = 0; i < pending.size();)
+            if (cut(pending[i]) == 0) expectClear(pending.takeAt(i));
+            else ++i;
+        return pending.isEmpty();
+    };
+    for (QWidget* c : controls)
+        if (c->objectName() != moving) pending << c;
+    const QList<QWidget*> before = pending;
+    QList<QRect> placed;
+    for (QWidget* c : before) placed << QRect(c->mapTo(window, QPoint(0, 0)), c->size());
+    QList<QList<QAbstractSlider*>> scrolling{{}};
+    for (QWidget* bar : bars) scrolling[0] << static_cast<QAbstractSlider*>(bar);
+    for (auto* area : window->findChildren<QScrollArea*>())
+        if (area->window() == window->window() && reallyShowing(area) && area->widget() &&
+            std::any_of(pending.begin(), pending.end(), [&](const QWidget* c) { return area->widget()->isAncestorOf(c); }))
+            scrolling.append(QList<QAbstractSlider*>{area->horizontalScrollBar(), area->verticalScrollBar()});
+    const auto between = [&](QAbstractSlider* bar, int from, int to, QWidget* c, int was) {
+        while (to - from > 1) {
+            const int mid = from + (to - from) / 2;
+            bar->setValue(mid);
+            const int now = (settle(), cut(c));
+            if (now == 0) break;
+            if (now == was) from = mid;
+            else if (now == (was ^ 3)) to = mid;
+            else break;
+        }
+        look();
+    };
+    const std::function<bool(const QList<QAbstractSlider*>&, qsizetype)> scroll = [&](const QList<QAbstractSlider*>& group, qsizetype i) {
+        if (i == group.size()) return look();
+        QAbstractSlider* bar = group[i];
+        const int was = bar->value();
+        bool done = false;
+        QHash<QWidget*, int> cutBefore;
+        for (int at = bar->minimum(), last = at;; last = at, at += std::max(1, bar->pageStep())) {
+            bar->setValue(std::min(at, bar->maximum()));
+            if ((done = scroll(group, i + 1))) break;
+            if (i == group.size() - 1) {
+                for (QWidget* c : QList<QWidget*>(pending)) {
+                    const int now = cut(c);
+                    if (pending.contains(c) && (now == 1 || now == 2) && cutBefore.value(c) == (now ^ 3)) {
+                        between(bar, last, bar->value(), c, now ^ 3);
+                        bar->setValue(std::min(at, bar->maximum()));
+                    }
+                    cutBefore[c] = now;
+                }
+                if ((done = look())) break;
+            }
+            if (at >= bar->maximum()) break;
+        }
+        bar->setValue(was);
+        return done;
+    };
+    if (!look())
+        for (const auto& group : scrolling)
+            if (scroll(group, 0)) break;
+    // A bar of the window's own runs down (or across) as far as the rows it scrolls show.
+    for (QAbstractSlider* bar : scrolling[0]) {
+        if (bar->maximum() <= bar->minimum()) continue;
+        const int was = bar->value();
+        QHash<QWidget*, QPoint> at;
+        bar->setValue(bar->minimum());
+        settle();
+        for (QWidget* c : controls) at[c] = c->mapTo(window, QPoint(0, 0));
+        bar->setValue(bar->maximum());
+        settle();
+        const QRect beside(bar->mapTo(window, QPoint(0, 0)), bar->size());
+        for (QWidget* c : controls) {
+            const QRect r = shown(c);
+            if (c == bar || at[c] == c->mapTo(window, QPoint(0, 0)) || r.isEmpty()) continue;
+            const bool down = bar->orientation() == Qt::Vertical;
+            if (down ? r.bottom() > beside.bottom() : r.right() > beside.right()) {
+                ADD_FAILURE() << title << ": the scroll bar " << bar->objectName().toStdString() << " at " << rectText(beside)
+                              << " stops short of " << describe(c) << " it scrolls, shown at " << rectText(r);
+                break;
+            }
+        }
+        bar->setValue(was);
+    }
+    QApplication::processEvents();
+    for (QWidget* c : pending) {
+        const QRect r = placed[before.indexOf(c)];
+        const QWidget* frame = window;
+        for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
+            if (!p->rect().contains(QRect(c->mapTo(p, QPoint(0, 0)), c->size()))) {
+                frame = p;
+                break;
+            }
+        ADD_FAILURE() << title << ": " << describe(c) << " at " << rectText(r)
+                      << (frame == window ? " runs past the window's edge " : " is cut by its frame ")
+                      << (frame == window ? rectText(window->rect()) : describe(frame) + " " + rectText(frame->rect()))
+                      << ", and no position of the window's scroll bars brings it whole into view";
     }
 }
 
@@ -309,10 +429,18 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
     ASSERT_NE(win, nullptr);
     EXPECT_FALSE(win->text(QAccessible::Name).isEmpty()) << title << " has no name";
     EXPECT_NE(win->role(), QAccessible::Client) << title << " is announced as a filler, not a window or dialog";
-    for (QWidget* c : visibleControls(window)) {
+    // Every control, the part of each drop-down list that holds the focus (the box one types
+    // into), and every part a user can Tab or click to, wherever it lies.
+    QList<QWidget*> parts = visibleControls(window);
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if (w->window() == window->window() && reallyShowing(w) && !parts.contains(w)) {
+            auto* combo = qobject_cast<QComboBox*>(w->parentWidget());
+            if ((combo && combo->lineEdit() == w) || (focusable(w) && !qobject_cast<QMenuBar*>(w))) parts << w;
+        }
+    for (QWidget* c : parts) {
         // A caption is read as text; what it names is the control.
-        if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel")) continue;
-        if (qobject_cast<QScrollBar*>(c)) continue;
+        if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel") && !focusable(c)) continue;
+        if (qobject_cast<QScrollBar*>(c) && !focusable(c)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
         ASSERT_NE(a, nullptr) << describe(c);
         const QString name = a->text(QAccessible::Name).trimmed();
@@ -351,6 +479,14 @@ void home(WindowTable& u) {
     u.bringToFront(S("WELCOME"));
     u.menu(S("&Menu|&Start"));
     u.passSplash();
+}
+// The phonetic keys' pictures, as an installed dictionary has them: each key shows only with its picture.
+void keyPictures(WindowTable& u) {
+    u.makeDirs(S("C:\\quenbar\\dba\\dic\\pdic\\pron"));
+    QImage key(28, 33, QImage::Format_RGB32);
+    key.fill(Qt::white);
+    for (int k = 1; k <= 67; ++k)
+        ASSERT_TRUE(key.save(u.host(S("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
 }
 void dictionary(WindowTable& u) { u.openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
 void books(WindowTable& u) { u.openFromHome(S("E-BOOKS"), S("E-BOOKS")); }
@@ -414,6 +550,23 @@ void wordMediaFiles(WindowTable& u) {
     u.writeFile(folder("5Videos") + S("\\apple.avi"), "RIFF");
 }
 
+// The viewer's picture or player shows, the loaded picture at its own size and the player at the
+// size it is laid out with (the window then checks it whole).
+void expectShowing(WindowTable& u, const char* title, const char* part, QSize size = {}) {
+    QWidget* w = u.waitForWindow(S(title));
+    ASSERT_NE(w, nullptr);
+    auto* shown = w->window()->findChild<QWidget*>(S(part));
+    ASSERT_NE(shown, nullptr) << part;
+    EXPECT_TRUE(reallyShowing(shown)) << title << ": " << part << " is not showing";
+    EXPECT_GT(shown->width() * shown->height(), 100) << title << ": " << part << " is shown without its size";
+    if (auto* picture = qobject_cast<QLabel*>(shown)) {
+        EXPECT_EQ(picture->pixmap().size(), size) << title << ": the picture loaded is not the word's";
+    }
+    if (size.isValid()) {
+        EXPECT_EQ(shown->size(), size) << title << ": " << part;
+    }
+}
+
 // A new word "apple" in the E-DICTIONARY, taken in when it is asked for.
 void newWord(WindowTable& u) {
     dictionary(u);
@@ -461,7 +614,7 @@ const WindowCase kWindows[] = {
     {"Home", "HOME", home},
     {"Dictionary", "E-DICTIONARY", dictionary},
     {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }},
-    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { dictionary(u); u.click(S("Pronunciation 1")); }},
+    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { keyPictures(u); dictionary(u); u.click(S("Pronunciation 1")); }},
     {"Abbreviations", "ABBREVIATIONS", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Abbrs")); }},
     {"TotalWords", "TOTAL WORDS IN THE DICTIONARY", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Count Words")); }},
     {"LanguagesMenu", "LANGUAGES MENU", [](WindowTable& u) { dictionary(u); u.menu(S("&Language|Add/&Library")); }},
@@ -474,8 +627,8 @@ const WindowCase kWindows[] = {
      }},
     {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
     // The viewers and the grammar windows.
-    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 23 English")); }},
-    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 24 English")); }},
+    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 23 English")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }},
+    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 24 English")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }},
     {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 22 English")); }},
     {"Documents", "DOCUMENTS",
      [](WindowTable& u) {
