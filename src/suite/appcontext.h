@@ -49,9 +49,9 @@ public:
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    // The context in force, for the windows and the composition root only: routines below the
-    // windows are handed the model or table they use. There is always one while a window lives;
-    // asking with none is a programming error and stops the program.
+    // The context in force. Only tests and the screenshot programs call it (a fixture's windows
+    // and tables reached without threading the fixture's context); the program's code is handed
+    // its context and never asks. Asking with none is a programming error and stops the program.
     static AppContext& current();
 
     SelectionModel& selection() { return m_selection; }
