@@ -1,6 +1,6 @@
 #include "f0607gra.h"
 
-#include "dictionary/f0601dic.h"
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/f1310dsp.h"
 #include "dictionary/fitcaption.h"
 #include "dictionary/mdatapages.h"
@@ -134,9 +134,9 @@ void f0607gra::showOptions(bool visible) {
 void f0607gra::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.end()), m_layout.rowFontSize); }
 
 void f0607gra::chk1_Click(int i) {
-    f0601dic* dic = Forms::find<f0601dic>();
-    if (!dic) return;
-    DictWordModel& m = dic->model();
+    DictWordModel* word = dictionaryWord(m_ctx);
+    if (!word) return;
+    DictWordModel& m = *word;
     const int c = int(Val(txtcnt->text()));
     if (c < 1 || c > DictWordModel::kRows) return;
     const QString name = trimBlanks(chk1[size_t(i)]->text());
