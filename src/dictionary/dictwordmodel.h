@@ -13,7 +13,7 @@
 
 struct DictRowBoxes {
     QString txt0;                                   // abbreviation code
-    int16_t rowFlag = 0;                            // txt0Tip: 1 while the row holds a meaning line
+    int16_t rowFlag = 0;                            // 1 while the row holds a meaning line
     QString txt1, txt1Tip;                          // short abbreviation label
     QString txt2, txt2Tip;                          // caption
     QString txt3, txt3Tip;                          // the row's text

@@ -469,7 +469,6 @@ void f0601dic::showModel() {
     for (int i = 1; i <= 24; ++i) {
         const DictRowBoxes& b = m_model.rows[size_t(i)];
         setText(txt0[size_t(i)], b.txt0);
-        txt0[size_t(i)]->setToolTip(QString::number(b.rowFlag));
         txt0[size_t(i)]->setVisible(false);
         setText(txt1[size_t(i)], b.txt1);
         txt1[size_t(i)]->setToolTip(b.txt1Tip);

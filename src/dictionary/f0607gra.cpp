@@ -140,7 +140,7 @@ void f0607gra::chk1_Click(int i) {
     const int c = int(Val(txtcnt->text()));
     if (c < 1 || c > DictWordModel::kRows) return;
     const QString name = trimBlanks(chk1[size_t(i)]->text());
-    const QString label = trimBlanks(chk1[size_t(i)]->toolTip());
+    const QString label = trimBlanks(givenTip(i));
     DictRowBoxes& row = m.rows[size_t(c)];
     row.rowFlag = 1;
     row.txt1 = label;

@@ -173,13 +173,16 @@ TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
     EXPECT_EQ(itemsOf(b->cmbllen), QStringList{"Not made Folder(x)"});
 }
 
-TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
+// The list lives in the context; a routine that notes a file makes no window, and the form
+// shows what was noted once it opens.
+TEST_F(EBooksTest, NotingAnOpenedFileMakesNoWindow) {
     ASSERT_FALSE(Forms::isLoaded<f1205bks>());
     FileInfo note;
     note.FullPath = "x";
     AddToFileList(context->fileList(), note);
-    ASSERT_TRUE(Forms::isLoaded<f1205bks>());
-    EXPECT_EQ(itemsOf(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+    EXPECT_EQ(context->fileList().items(), QStringList{"x"});
+    EXPECT_EQ(itemsOf(Forms::show<f1205bks>(*context)->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();
     processEvents();
     EXPECT_FALSE(context->selection().isShown());

@@ -357,7 +357,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
                      {"NOTES.PDF", AppContext::Viewer::Pdf},
                      {"notes.Pdf", AppContext::Viewer::Documents},
                      {"notes.rtf", AppContext::Viewer::Documents}};
-    b->txt3[3]->setToolTip("C:\\quenbar\\2Docs\\x\\");
+    b->model().mediaFolder = "C:\\quenbar\\2Docs\\x\\";
     for (const auto& d : documents) {
         b->txt3[3]->setPlainText(d.name);
         b->mnudocs1->trigger();

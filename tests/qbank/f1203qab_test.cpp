@@ -393,7 +393,7 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
 
     // Menuwise: the bank becomes a picker; row 3 is followed through the lessons.
     QTest::mouseClick(form->chkmenuq, Qt::LeftButton);
-    EXPECT_EQ(bank->txtselect->text(), "1");
+    EXPECT_TRUE(bank->picking());
     bank->chk1[3]->click();
     EXPECT_EQ(Forms::find<f1201act>(), nullptr);
     EXPECT_EQ(form->state().menuFilter, 3);
@@ -409,8 +409,8 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
     form->mnuqbank->trigger();
     bank = Forms::find<f1201act>();
     ASSERT_NE(bank, nullptr);
-    EXPECT_EQ(bank->txtselect->text(), "0");
-    bank->txtselect->setText("1");
+    EXPECT_FALSE(bank->picking());
+    bank->setPicking(true);
     dialogs->answer(vbYes);
     bank->chk1[1]->click();
     EXPECT_EQ(dialogs->messages().first(), "Lessons Completed.Do You Want To Start Again?");
