@@ -127,15 +127,7 @@ TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
 
 TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     f1205bks* b = Forms::show<f1205bks>(*context);
-    choose(b->cmbclass, "Add/Remove");
-    addRow<f1211cls>(6);
-    choose(b->cmbclass, item(1, "1st Class", 6));
-    choose(b->cmbsub, "Add/Remove");
-    addRow<f1214sub>(1);
-    choose(b->cmbsub, item(1, "English", 1));
-    choose(b->cmbuno, "Add/Remove");
-    addRow<f1215les>(1);
-    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    climbLadder(b, Ladder::Lesson);
     b->txtsol[0]->setText("Our Village");
     b->mnusave->trigger();
     EXPECT_FALSE(b->model().titleSaveNeeded);
@@ -194,15 +186,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     EXPECT_FALSE(b->optwtest->isChecked());
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Class"});
 
-    choose(b->cmbclass, "Add/Remove");
-    addRow<f1211cls>(6);
-    choose(b->cmbclass, item(1, "1st Class", 6));
-    choose(b->cmbsub, "Add/Remove");
-    addRow<f1214sub>(1);
-    choose(b->cmbsub, item(1, "English", 1));
-    choose(b->cmbuno, "Add/Remove");
-    addRow<f1215les>(1);
-    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    climbLadder(b, Ladder::Lesson);
     choose(b->cmbmenu, "Add/Remove");
     addRow<f1210mnu>(6);
     choose(b->cmbmenu, item(1, "Blanks", 6));

@@ -428,11 +428,11 @@ TEST_F(PrepFormTest, BackExitAndTheTimerClose) {
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
     form = Forms::get<f1203qab>(*context);
-    form->Timer1_Timer();
+    fireTimer(form->Timer1);
     EXPECT_TRUE(Forms::isLoaded<f1203qab>());
     EXPECT_EQ(form->Timer1->interval(), 9000);
     form->state().closeRequested = true;
-    form->Timer1_Timer();
+    fireTimer(form->Timer1);
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
     form = Forms::get<f1203qab>(*context);
