@@ -17,6 +17,7 @@
 #include "qbank/f1203qab.h"
 #include "shell/f10013hom.h"
 #include "shell/homeformat.h"
+#include "shell/mshell.h"
 #include "suite/appcontext.h"
 #include "teaching/f1304orv.h"
 #include "teaching/f1311orj.h"
@@ -26,9 +27,7 @@
 
 namespace {
 constexpr int32_t kHomeForm = 10013;
-constexpr int16_t kHomeItem = 1, kUserNameRecord = 79;
-
-QLabel* userNameLabel(AppContext& ctx) { return plat::Forms::get<f10013hom>(ctx)->lblsol[1]; }
+constexpr int16_t kHomeItem = 1;
 
 // The home screen's user name opens fformat1 for record 79 after a Yes to "Do You Want To
 // Edit?", and its applier joins the form-number table under 10013.
@@ -38,8 +37,8 @@ void ConnectHomeFormat(AppContext& ctx) {
         return ApplyHomeFormat(ctx, item, changeKind, subKind, r);
     };
     // The stored name follows the label, so a look chosen later keeps the name.
-    home.liveText = [&ctx](int16_t) { return std::optional<QString>(userNameLabel(ctx)->text()); };
-    home.afterStore = [&ctx](const FormatRecord& r) { userNameLabel(ctx)->setText(plat::trimBlanks(r.Text)); };
+    home.liveText = [&ctx](int16_t) { return std::optional<QString>(HomeUserName(ctx)); };
+    home.afterStore = [&ctx](const FormatRecord& r) { ShowHomeUserName(ctx, plat::trimBlanks(r.Text)); };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
                      [&ctx] { OpenFormatDialog(ctx, kHomeForm, kHomeItem, kUserNameRecord); });

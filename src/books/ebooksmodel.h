@@ -37,6 +37,9 @@ public:
     // After "&Open Book" a lesson or number choice goes to the book chain, until a class,
     // subject or menu is chosen.
     bool bookMode = false;
+    // The folder of the question's media file, shown as the media box's tool tip; the Reader
+    // and media menus open the typed name in it.
+    QString mediaFolder;
 
     // The book a page choice names: its subject and class folder are kept as the working
     // selection. False when the class item names no class.

@@ -538,9 +538,6 @@ void InstallEBooks(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
         if (formNo == kBookFormNo) Forms::show<f1205bks>(ctx);
     });
-    QObject::connect(&ctx.fileList(), &FileList::reached, &ctx, [&ctx] {
-        if (!ctx.selection().isShown()) Forms::get<f1205bks>(ctx);
-    });
 }
 
 // --- the page boxes, the menus and the book chain ---------------------------------------

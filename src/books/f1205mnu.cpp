@@ -158,7 +158,7 @@ std::optional<QString> f1205bks::mediaPath() const {
         return std::nullopt;
     }
     // The folder comes with its closing separator; one is enough.
-    QString folder = trimBlanks(txt3[3]->toolTip());
+    QString folder = m_model.mediaFolder;
     if (!folder.endsWith(u'\\')) folder += u'\\';
     return folder + name;
 }

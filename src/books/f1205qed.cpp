@@ -101,7 +101,8 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             txt3[3]->setPlainText(trimBlanks(name));
             QString cls = cmbclass->currentText(), sub = cmbsub->currentText(), les = cmbuno->currentText(), folder;
             step = MediaFolderPath(m_ctx.fileList(), kind, cls, sub, les, folder);
-            txt3[3]->setToolTip(trimBlanks(folder));
+            m_model.mediaFolder = trimBlanks(folder);
+            txt3[3]->setToolTip(m_model.mediaFolder);
         }
         showMediaBox(isMedia == 1);
         if (step == 0 && isNew == 1) {

@@ -2,15 +2,18 @@
 // What the E-DICTIONARY form shows, held without widgets: the routines of the word store read
 // and write it, the form shows it and is told of changes by signals.
 #include <QObject>
+#include <QPoint>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <memory>
 #include <cstdint>
 #include <optional>
 
 struct DictRowBoxes {
     QString txt0;                                   // abbreviation code
-    int16_t rowFlag = 0;                            // txt0Tip: 1 while the row holds a meaning line
+    int16_t rowFlag = 0;                            // 1 while the row holds a meaning line
     QString txt1, txt1Tip;                          // short abbreviation label
     QString txt2, txt2Tip;                          // caption
     QString txt3, txt3Tip;                          // the row's text
@@ -23,6 +26,8 @@ struct DictMenuItem {
     bool checked = false;
     bool visible = false;
 };
+
+class AppContext;
 
 class DictWordModel : public QObject {
     Q_OBJECT
@@ -49,6 +54,14 @@ public:
     bool chkasave = false, chkabbrs = false;
 
     DictRowBoxes& row(int i) { return rows[i]; }
+
+    // Where the PRONUNCIATION keyboard opens, on the screen in pixels: the top left of the
+    // meaning row 4's text and the E-DICTIONARY's size, as they were when a slot was clicked.
+    struct KeyboardPlace {
+        QPoint rowText;
+        QSize form;
+    };
+    std::optional<KeyboardPlace> keyboardPlace;
 
     // Unsaved edits of the word on show: what a save would write differs from what the word
     // was when it was last shown from its letter file, saved, or let go by the user. The
@@ -108,3 +121,11 @@ private:
     bool m_autoSaveEdits = false;
     QString m_toldRefusal;
 };
+
+// The E-DICTIONARY's word in the context while the E-DICTIONARY is loaded: its side windows
+// read and change it there. Null while the E-DICTIONARY is not loaded.
+DictWordModel* dictionaryWord(AppContext& ctx);
+// A fresh word for an E-DICTIONARY being made, held by it and by the context; and its end,
+// when that window goes.
+std::shared_ptr<DictWordModel> openDictionaryWord(AppContext& ctx);
+void closeDictionaryWord(AppContext& ctx, const DictWordModel& word);

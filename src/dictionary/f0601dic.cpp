@@ -79,7 +79,7 @@ QFont times(double points, bool bold = false) {
 int32_t number(const QString& s) { return toInt32(Val(s)).value_or(0); }
 } // namespace
 
-f0601dic::f0601dic(AppContext& ctx) : m_ctx(ctx) {
+f0601dic::f0601dic(AppContext& ctx) : m_word(openDictionaryWord(ctx)), m_model(*m_word), m_ctx(ctx) {
     setObjectName(QStringLiteral("f0601dic"));
     setWindowTitle(QStringLiteral("E-DICTIONARY"));
     for (int i = 0; i <= 24; ++i) m_slot[size_t(i)] = i;
@@ -93,6 +93,7 @@ f0601dic::f0601dic(AppContext& ctx) : m_ctx(ctx) {
 f0601dic::~f0601dic() {
     if (soundRecorder().isRecording()) soundRecorder().stop();
     m_ctx.forms().removeFormat(kFormNo);
+    closeDictionaryWord(m_ctx, m_model);
 }
 
 void f0601dic::build() {
@@ -470,7 +471,6 @@ void f0601dic::showModel() {
     for (int i = 1; i <= 24; ++i) {
         const DictRowBoxes& b = m_model.rows[size_t(i)];
         setText(txt0[size_t(i)], b.txt0);
-        txt0[size_t(i)]->setToolTip(QString::number(b.rowFlag));
         txt0[size_t(i)]->setVisible(false);
         setText(txt1[size_t(i)], b.txt1);
         txt1[size_t(i)]->setToolTip(b.txt1Tip);
@@ -905,7 +905,10 @@ void f0601dic::chkabbrs_Click() {
     });
 }
 
-void f0601dic::p_Click(int slot) { m_ctx.requestDictionaryWindow(DictWindow::Pronunciation, slot); }
+void f0601dic::p_Click(int slot) {
+    m_model.keyboardPlace = DictWordModel::KeyboardPlace{txt3[4]->mapToGlobal(QPoint(0, 0)), size()};
+    m_ctx.requestDictionaryWindow(DictWindow::Pronunciation, slot);
+}
 
 void f0601dic::mnuregi_Click(int index) {
     if (index == 21) {

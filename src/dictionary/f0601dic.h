@@ -122,7 +122,9 @@ private:
     QCheckBox* mediaCheck(int row) const;
     double searchHeight() const;
 
-    DictWordModel m_model;
+    // The word lives in the context's slot while this window does (dictionaryWord(ctx)).
+    std::shared_ptr<DictWordModel> m_word;
+    DictWordModel& m_model;
     DictWordIndex m_words;  // the letter files' headwords, for the type-ahead, search and save
     DictFormLayout m_layout;
     ScreenMetrics m_metrics;

@@ -1,6 +1,6 @@
 #include "f0607gra.h"
 
-#include "dictionary/f0601dic.h"
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/f1310dsp.h"
 #include "dictionary/fitcaption.h"
 #include "dictionary/mdatapages.h"
@@ -142,13 +142,13 @@ bool awaitsMeaning(const QString& text) {
 } // namespace
 
 void f0607gra::chk1_Click(int i) {
-    f0601dic* dic = Forms::find<f0601dic>();
-    if (!dic) return;
-    DictWordModel& m = dic->model();
+    DictWordModel* word = dictionaryWord(m_ctx);
+    if (!word) return;
+    DictWordModel& m = *word;
     const int c = int(Val(txtcnt->text()));
     if (c < 1 || c > DictWordModel::kRows) return;
     const QString name = trimBlanks(chk1[size_t(i)]->text());
-    const QString label = trimBlanks(chk1[size_t(i)]->toolTip());
+    const QString label = trimBlanks(givenTip(i));
     DictRowBoxes& row = m.rows[size_t(c)];
     row.rowFlag = 1;
     row.txt1 = label;

@@ -1,7 +1,7 @@
 #include "f0608key.h"
 
 #include "dictionary/extralayouts.h"
-#include "dictionary/f0601dic.h"
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/m0605sit.h"
 #include "dictionary/mdicstore.h"
 #include "platform/drivepaths.h"
@@ -21,7 +21,8 @@ constexpr int32_t kTeal = 0xC0C000;
 QString keyCode(int k) { return QStringLiteral("p") + twoDigits(k); }
 } // namespace
 
-f0608key::f0608key() : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+f0608key::f0608key(AppContext& ctx)
+    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint), m_ctx(ctx) {
     setObjectName(QStringLiteral("f0608key"));
     setWindowTitle(QStringLiteral("PRONUNCIATION"));
     body = new QWidget(this);
@@ -78,20 +79,21 @@ void f0608key::resizeEvent(QResizeEvent* e) {
 }
 
 void f0608key::p_Click(int key) {
-    f0601dic* dic = Forms::find<f0601dic>();
-    if (!dic) return;
+    DictWordModel* word = dictionaryWord(m_ctx);
+    if (!word) return;
     const int slot = int(Val(txt[1]->text()));
-    txt[1]->setText(QString::number(PronunciationKeyClick(dic->model(), slot, key)));
+    txt[1]->setText(QString::number(PronunciationKeyClick(*word, slot, key)));
 }
 
 void f0608key::openAt(int slot) {
     setWindowTitle(QStringLiteral("PHONETIC SYMBOLS"));
-    if (f0601dic* dic = Forms::find<f0601dic>()) {
-        const QPoint at = dic->txt3[4]->mapToGlobal(QPoint(0, 0));
-        const int width = int(dic->width() / 1.5);
+    const DictWordModel* word = dictionaryWord(m_ctx);
+    if (word && word->keyboardPlace) {
+        const QPoint at = word->keyboardPlace->rowText;
+        const int width = int(word->keyboardPlace->form.width() / 1.5);
         // Taller where the keys wrap to more rows than that height holds; kept on the screen.
         const double keys = PronunciationKeysHeight(::LayoutPronunciationKeys(width * kTwipsPerPixel));
-        const int height = std::max(int(dic->height() / 3.4), toPixels({0, 0, 0, keys}).height());
+        const int height = std::max(int(word->keyboardPlace->form.height() / 3.4), toPixels({0, 0, 0, keys}).height());
         placeWindowTwips(this, {at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel});
     }
     txt[1]->setText(QString::number(slot));

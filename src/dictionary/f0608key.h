@@ -7,11 +7,13 @@
 #include <QMainWindow>
 #include <array>
 
+class AppContext;
+
 class f0608key : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f0608key();
+    explicit f0608key(AppContext& ctx);
 
     QWidget* body;
     std::array<ClickLabel*, 68> p{};   // keys 1 to 67
@@ -30,5 +32,6 @@ private:
     // The keys placed so far, wrapped to the window's width.
     void placeKeys();
     int m_placed = 0;
+    AppContext& m_ctx;  // the E-DICTIONARY's word is there
 };
 

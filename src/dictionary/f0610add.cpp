@@ -1,7 +1,7 @@
 #include "f0610add.h"
 
 #include "dictionary/extralayouts.h"
-#include "dictionary/f0601dic.h"
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/f0609lan.h"
 #include "dictionary/m0609lan.h"
 #include "platform/seams.h"
@@ -67,10 +67,10 @@ void f0610add::lbl1_Click(int k) {
         const int f = roundToInt32(Val(txtformno->text()));
         const QString caption = trimBlanks(txtdata->text());
         if (k != 2 && f == 1) {
-            f0601dic* dic = Forms::find<f0601dic>();
-            if (!dic) fail(QStringLiteral("The E-DICTIONARY is closed"));
-            if (k == 0) AddLanguageMenu(dic->model(), n, caption);
-            else RemoveLanguageMenu(dic->model(), n, caption);
+            DictWordModel* word = dictionaryWord(m_ctx);
+            if (!word) fail(QStringLiteral("The E-DICTIONARY is closed"));
+            if (k == 0) AddLanguageMenu(*word, n, caption);
+            else RemoveLanguageMenu(*word, n, caption);
         } else if (k != 2 && f == 2) {
             ReaderModel& reader = m_ctx.reader();
             if (k == 0) SetReaderLanguage(reader, n, caption);

@@ -35,7 +35,7 @@ void InstallDictionaryExtras(AppContext& ctx) {
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
         case DictWindow::Languages: openLanguages(ctx, "1"); break;
         case DictWindow::ReaderLanguages: openLanguages(ctx, "2"); break;
-        case DictWindow::Pronunciation: Forms::show<f0608key>()->openAt(row); break;
+        case DictWindow::Pronunciation: Forms::show<f0608key>(ctx)->openAt(row); break;
         }
     });
 }

@@ -83,6 +83,7 @@ ListForm::ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColo
     }
     chk1.assign(m_boxes + 1, nullptr);
     m_tipGiven.assign(m_boxes + 1, false);
+    m_givenTips.assign(m_boxes + 1, QString());
     txtwcnt.assign(m_boxes + 1, nullptr);
     for (int i = 0; i <= m_boxes; ++i) {
         auto* t = new NameEdit(body);
@@ -178,6 +179,10 @@ void ListForm::setToolTip(int row, const QString& text) {
     if (row < 1 || row > m_boxes) return;
     chk1[row]->setToolTip(text);
     m_tipGiven[size_t(row)] = true;
+    m_givenTips[size_t(row)] = text;
+}
+QString ListForm::givenTip(int row) const {
+    return row >= 1 && row <= m_boxes ? m_givenTips[size_t(row)] : QString();
 }
 int ListForm::checkValue(int row) const {
     return row >= 1 && row <= m_boxes && chk1[row]->isChecked() ? 1 : 0;

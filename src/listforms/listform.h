@@ -47,6 +47,8 @@ public:
     QString caption(int row) const override;
     void setCaption(int row, const QString& text) override;
     void setToolTip(int row, const QString& text) override;
+    // The tip the list gave a row (an abbreviation's short label), empty when it gave none.
+    QString givenTip(int row) const;
     int checkValue(int row) const override;
     void setCheckValue(int row, int value);
     QString editText(int row) const override;
@@ -100,4 +102,5 @@ protected:
     SelectionRecord m_sel;
     QPointer<SelectionModel> m_books;
     std::vector<bool> m_tipGiven;  // [1..boxes]: the row's tool tip came from its list
+    std::vector<QString> m_givenTips;  // [1..boxes]: that tip
 };

@@ -73,7 +73,6 @@ f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
         for (int r = 0; r <= 52; ++r)
             txt[size_t(c)][size_t(r)] = countBox(body, controlName(QStringLiteral("txt%1").arg(c).toLatin1(), r));
     txtgtot = countBox(body, QStringLiteral("txtgtot"));
-    txtselect = hiddenBox(body, QStringLiteral("txtselect"), QStringLiteral("0"));
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     keepToParentBottom(vsc);
@@ -145,6 +144,7 @@ void f1201act::setRowCaption(int row, const QString& caption) {
 void f1201act::setLessonHeader(int column, const QString& caption, const QString& tip) {
     lbl.at(size_t(column))->setText(caption);
     lbl.at(size_t(column))->setToolTip(tip);
+    m_lessonTips.at(size_t(column)) = tip;
     nameColumn(column);
 }
 
@@ -217,8 +217,8 @@ void f1201act::chk1_Click(int index) {
         for (int i = 1; i <= 52 && !m_closing; ++i) chk1[size_t(i)]->setChecked(on);
         return;
     }
-    if (roundToInt32(Val(txtselect->text())) != 1) return;
-    const QString tip = trimBlanks(lbl[1]->toolTip()), caption = trimBlanks(chk1[size_t(index)]->text());
+    if (!m_picking) return;
+    const QString tip = trimBlanks(m_lessonTips[1]), caption = trimBlanks(chk1[size_t(index)]->text());
     m_closing = true;
     Forms::unload(this);
     emit menuPicked(index, tip, caption);

@@ -26,7 +26,6 @@ public:
     std::array<QLabel*, 27> lbl{};
     std::array<std::array<QLineEdit*, 53>, 26> txt{};  // txt[c][r]: txt1(r) is txt[1][r]
     QLineEdit* txtgtot;
-    QLineEdit* txtselect;  // "1": picker mode
     QScrollBar* vsc;
     QAction* mnufile;
     QAction* mnustotals;
@@ -42,6 +41,9 @@ public:
     void vsc_Change();
 
     QuestionBankGrid& grid() const;
+    // Picker mode: a menu row's click picks that menu for the preparation and closes the bank.
+    bool picking() const { return m_picking; }
+    void setPicking(bool on) { m_picking = on; }
     // Captions that also rename, for a screen reader, the count boxes of their row or column.
     void setRowCaption(int row, const QString& caption);
     void setLessonHeader(int column, const QString& caption, const QString& tip);
@@ -55,6 +57,8 @@ protected:
     void resizeEvent(QResizeEvent* e) override;
 
 private:
+    bool m_picking = false;
+    std::array<QString, 27> m_lessonTips;  // each lesson column's tip (its lesson's item)
     void Form_Load();
     void placeRows();
     void updateScrollRange();

@@ -608,7 +608,7 @@ void f1203qab::mnuqbank_Click() {
 void f1203qab::chkmenuq_Click() {
     if (!chkmenuq->isChecked()) return;
     mnuqbank_Click();
-    if (f1201act* bank = Forms::find<f1201act>()) bank->txtselect->setText(QStringLiteral("1"));
+    if (f1201act* bank = Forms::find<f1201act>()) bank->setPicking(true);
 }
 
 void f1203qab::menuPicked(int row, const QString& lessonTip, const QString& caption) {

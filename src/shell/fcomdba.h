@@ -1,15 +1,7 @@
 #pragma once
 // FILE AID form: the configuration table's folders, record lengths and file names, with the
-// path-file menus.
-#include "ftables.h"
-#include "platform/ui/twips.h"
-#include "suite/types.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSizeF>
-#include <vector>
+// path-file menus (a path-file window, pathfilewindow.h).
+#include "pathfilewindow.h"
 
 // Places of the FILE AID controls in twips; the window itself is centred on the screen.
 struct FileAidLayout {
@@ -18,26 +10,8 @@ struct FileAidLayout {
 };
 FileAidLayout LayoutFileAid(const ScreenMetrics& sm, QSizeF screenTwips);
 
-class fcomdba : public TableWindow {
+class fcomdba : public PathFileWindow {
     Q_OBJECT
 public:
     explicit fcomdba(AppContext& ctx);
-
-    QLabel* lbldrv;
-    QLineEdit* txtnewdrv;
-    QLabel* lblcurdrv;
-    QLineEdit* txtcurdrv;
-    std::vector<QLineEdit*> txt, txtrecl, txtfilename;  // index = row
-    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnucomdba1;
-
-    void Form_Load();
-    void mnumdpf_Click();
-    void mnuopenpf_Click();
-    void mnusavepf_Click();
-    void mnucd_Click();
-    void mnucomdba1_Click();
-    void showTable() override;
-
-protected:
-    void resetTable() override;
 };

@@ -1,14 +1,7 @@
 #pragma once
-// FOLDERS form: the configuration table of the e-books folders, with the drive-file menus.
-#include "ftables.h"
-#include "platform/ui/twips.h"
-#include "suite/types.h"
-
-#include <QAction>
-#include <QLabel>
-#include <QLineEdit>
-#include <QSizeF>
-#include <vector>
+// FOLDERS form: the configuration table of the e-books folders, with the drive-file menus (a
+// path-file window, pathfilewindow.h).
+#include "pathfilewindow.h"
 
 struct FoldersLayout {
     plat::TwipsRect window, lbldrv, txtnewdrv;
@@ -16,24 +9,8 @@ struct FoldersLayout {
 };
 FoldersLayout LayoutFoldersForm(const ScreenMetrics& sm, QSizeF screenTwips);
 
-class fcomdba2 : public TableWindow {
+class fcomdba2 : public PathFileWindow {
     Q_OBJECT
 public:
     explicit fcomdba2(AppContext& ctx);
-
-    QLabel* lbldrv;
-    QLineEdit* txtnewdrv;
-    std::vector<QLineEdit*> txt, txtrecl;  // index = row
-    QAction *mnumdpf, *mnuopenpf, *mnusavepf, *mnucd, *mnucomdba1;
-
-    void Form_Load();
-    void mnumdpf_Click();
-    void mnuopenpf_Click();
-    void mnusavepf_Click();
-    void mnucd_Click();
-    void mnucomdba1_Click();
-    void showTable() override;
-
-protected:
-    void resetTable() override;
 };

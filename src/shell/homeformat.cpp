@@ -1,6 +1,7 @@
 #include "homeformat.h"
 
 #include "f10013hom.h"
+#include "mshell.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
@@ -17,7 +18,7 @@ int16_t LoadHomeFormat(QLabel* label) {
         // Reading would otherwise leave an empty settings file behind.
         if (PopFileData(fi) != 0) return 0;
         FormatRecord r;
-        r.RecNo = 79;
+        r.RecNo = kUserNameRecord;
         if (ReadFormatRecordFrom(fi, r) != 0) fail();
         if (!trimField(r.Text).isEmpty()) label->setText(rtrimBlanks(r.Text));
         const QString fontName = trimField(r.FontName);
@@ -34,9 +35,17 @@ int16_t LoadHomeFormat(QLabel* label) {
     return 0;
 }
 
+namespace {
+QLabel* userNameLabel(AppContext& ctx) { return Forms::get<f10013hom>(ctx)->lblsol[1]; }
+} // namespace
+
+QString HomeUserName(AppContext& ctx) { return userNameLabel(ctx)->text(); }
+
+void ShowHomeUserName(AppContext& ctx, const QString& name) { userNameLabel(ctx)->setText(name); }
+
 int16_t ApplyHomeFormat(AppContext& ctx, int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
     Trapped("1213:21", trap::message(), [&]() -> int16_t {
-        QLabel* label = Forms::get<f10013hom>(ctx)->lblsol[1];
+        QLabel* label = userNameLabel(ctx);
         switch (changeKind) {
         case fcFontName: setFontName(label, trimBlanks(r.FontName)); break;
         case fcStyle: toggleStyleInto(label, subKind, r.Italic, r.Bold, r.Underline); break;

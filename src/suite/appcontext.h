@@ -18,6 +18,7 @@
 struct PaperRecord;
 class PaperWindowsView;
 class WordMediaGrid;
+class DictWordModel;
 
 // One typed slot of the context for state a library above the suite owns. The context names the
 // type only by its declaration; the owning library makes the object (at install, or on first
@@ -49,9 +50,9 @@ public:
     AppContext(const AppContext&) = delete;
     AppContext& operator=(const AppContext&) = delete;
 
-    // The context in force, for the windows and the composition root only: routines below the
-    // windows are handed the model or table they use. There is always one while a window lives;
-    // asking with none is a programming error and stops the program.
+    // The context in force. Only tests and the screenshot programs call it (a fixture's windows
+    // and tables reached without threading the fixture's context); the program's code is handed
+    // its context and never asks. Asking with none is a programming error and stops the program.
     static AppContext& current();
 
     SelectionModel& selection() { return m_selection; }
@@ -67,13 +68,15 @@ public:
 
     // The slots of state owned above the suite (see ContextSlot); each is reached through its
     // owner's accessor: PaperBuffer(ctx) and PaperWindows(ctx) of the papers, wordMediaGrid(ctx)
-    // of the dictionary.
+    // and dictionaryWord(ctx) of the dictionary.
     // The exam paper menu's copy of the paper on show, which the upload also reads.
     ContextSlot<PaperRecord>& paperBufferSlot() { return m_paperBuffer; }
     // The QUESTION PAPER and ANSWER PAPER windows as the exam paper menu reaches them.
     ContextSlot<PaperWindowsView>& paperWindowsSlot() { return m_paperWindows; }
     // The AUDIO FILES OF WORDS grid the dictionary and the reader fill.
     ContextSlot<WordMediaGrid>& wordMediaGridSlot() { return m_wordMediaGrid; }
+    // The E-DICTIONARY's word while it is loaded, which its side windows change.
+    ContextSlot<DictWordModel>& dictWordSlot() { return m_dictWord; }
 
     // Asks for an application; the program connects each request to its window where it puts
     // the applications together.
@@ -165,6 +168,7 @@ private:
     ContextSlot<PaperRecord> m_paperBuffer;
     ContextSlot<PaperWindowsView> m_paperWindows;
     ContextSlot<WordMediaGrid> m_wordMediaGrid;
+    ContextSlot<DictWordModel> m_dictWord;
     std::map<int32_t, int32_t> m_openers;
     EBooksModel* m_ebooks = nullptr;
     AppContext* m_previous = nullptr;

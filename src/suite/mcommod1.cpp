@@ -150,7 +150,6 @@ int16_t AddToFileList(FileList& list, const QString& path) {
 
 int16_t AddToFileList(FileList& list, FileInfo& fi) {
     try {
-        list.reach();
         list.add(trimBlanks(fi.FullPath));
     } catch (...) {
     }

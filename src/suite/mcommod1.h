@@ -38,11 +38,8 @@ public:
     int count() const { return static_cast<int>(m_items.size()); }
     void add(const QString& item);
     void clear();
-    // Told before each addition, so that the window showing the list can be loaded first.
-    void reach() { emit reached(); }
 signals:
     void changed();
-    void reached();
 private:
     QStringList m_items;
 };

@@ -127,15 +127,7 @@ TEST_F(EBooksTest, SecondSetRemovalAndTakingBack) {
 
 TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     f1205bks* b = Forms::show<f1205bks>(*context);
-    choose(b->cmbclass, "Add/Remove");
-    addRow<f1211cls>(6);
-    choose(b->cmbclass, item(1, "1st Class", 6));
-    choose(b->cmbsub, "Add/Remove");
-    addRow<f1214sub>(1);
-    choose(b->cmbsub, item(1, "English", 1));
-    choose(b->cmbuno, "Add/Remove");
-    addRow<f1215les>(1);
-    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    climbLadder(b, Ladder::Lesson);
     b->txtsol[0]->setText("Our Village");
     b->mnusave->trigger();
     EXPECT_FALSE(b->model().titleSaveNeeded);
@@ -173,13 +165,16 @@ TEST_F(EBooksTest, DataFlowShowsTheOpenedFiles) {
     EXPECT_EQ(itemsOf(b->cmbllen), QStringList{"Not made Folder(x)"});
 }
 
-TEST_F(EBooksTest, ReachingTheOpenedFilesListLoadsTheForm) {
+// The list lives in the context; a routine that notes a file makes no window, and the form
+// shows what was noted once it opens.
+TEST_F(EBooksTest, NotingAnOpenedFileMakesNoWindow) {
     ASSERT_FALSE(Forms::isLoaded<f1205bks>());
     FileInfo note;
     note.FullPath = "x";
     AddToFileList(context->fileList(), note);
-    ASSERT_TRUE(Forms::isLoaded<f1205bks>());
-    EXPECT_EQ(itemsOf(Forms::find<f1205bks>()->cmbllen), QStringList{"x"});
+    EXPECT_FALSE(Forms::isLoaded<f1205bks>());
+    EXPECT_EQ(context->fileList().items(), QStringList{"x"});
+    EXPECT_EQ(itemsOf(Forms::show<f1205bks>(*context)->cmbllen), QStringList{"x"});
     Forms::unload<f1205bks>();
     processEvents();
     EXPECT_FALSE(context->selection().isShown());
@@ -191,15 +186,7 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
     EXPECT_FALSE(b->optwtest->isChecked());
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter Class"});
 
-    choose(b->cmbclass, "Add/Remove");
-    addRow<f1211cls>(6);
-    choose(b->cmbclass, item(1, "1st Class", 6));
-    choose(b->cmbsub, "Add/Remove");
-    addRow<f1214sub>(1);
-    choose(b->cmbsub, item(1, "English", 1));
-    choose(b->cmbuno, "Add/Remove");
-    addRow<f1215les>(1);
-    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    climbLadder(b, Ladder::Lesson);
     choose(b->cmbmenu, "Add/Remove");
     addRow<f1210mnu>(6);
     choose(b->cmbmenu, item(1, "Blanks", 6));

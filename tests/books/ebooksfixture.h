@@ -5,7 +5,11 @@
 #include "widgettools.h"
 
 #include "books/f1205bks.h"
+#include "listforms/f1211cls.h"
 #include "listforms/f1213add.h"
+#include "listforms/f1214sub.h"
+#include "listforms/f1215les.h"
+#include "lists/itemtext.h"
 #include "platform/ui/forms.h"
 
 #include <QDirIterator>
@@ -29,6 +33,22 @@ protected:
         processEvents();
         EXPECT_FALSE(plat::Forms::isLoaded<Form>());
         EXPECT_FALSE(plat::Forms::isLoaded<f1213add>());
+    }
+    // The class -> subject -> lesson ladder as a user climbs it on the open form: each box's
+    // "Add/Remove" takes its first entry into use (1st Class, English, Lesson 1), then the box
+    // chooses it, up to the subject or the lesson.
+    enum class Ladder { Subject, Lesson };
+    void climbLadder(f1205bks* b, Ladder upTo) {
+        choose(b->cmbclass, "Add/Remove");
+        addRow<f1211cls>(6);
+        choose(b->cmbclass, item(1, "1st Class", 6));
+        choose(b->cmbsub, "Add/Remove");
+        addRow<f1214sub>(1);
+        choose(b->cmbsub, item(1, "English", 1));
+        if (upTo == Ladder::Subject) return;
+        choose(b->cmbuno, "Add/Remove");
+        addRow<f1215les>(1);
+        choose(b->cmbuno, item(1, "Lesson 1", 1));
     }
     QStringList filesUnder(const QString& windowsFolder, const QString& pattern) const {
         QStringList out;

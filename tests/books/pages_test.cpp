@@ -43,12 +43,7 @@ protected:
     // The class 1st Class (folder c01) and its subject English, chosen as a user chooses them.
     f1205bks* openWithEnglish() {
         f1205bks* b = Forms::show<f1205bks>(*context);
-        choose(b->cmbclass, "Add/Remove");
-        addRow<f1211cls>(6);
-        choose(b->cmbclass, item(1, "1st Class", 6));
-        choose(b->cmbsub, "Add/Remove");
-        addRow<f1214sub>(1);
-        choose(b->cmbsub, item(1, "English", 1));
+        climbLadder(b, Ladder::Subject);
         return b;
     }
     // Adds the pages as the upload does: the add-page sequence, then the page's content.
@@ -189,7 +184,7 @@ TEST_F(BookPagesFormTest, TheFormHoldsEveryPageBoxMenuAndTimer) {
     EXPECT_EQ(b->vsc->pageStep(), 4000);
 
     clock->t = QDateTime(QDate(2024, 12, 31), QTime(0, 0, 1));
-    b->Timer1_Timer();
+    fireTimer(b->Timer1);
     EXPECT_EQ(b->txttoday->text(), "31-12-2024 12:00:01 AM");
 }
 
@@ -381,10 +376,8 @@ TEST_F(BookPagesFormTest, TwoSavesKeepTheClipTotal) {
 }
 
 TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
-    f1205bks* b = openWithEnglish();
-    choose(b->cmbuno, "Add/Remove");
-    addRow<f1215les>(1);
-    choose(b->cmbuno, item(1, "Lesson 1", 1));
+    f1205bks* b = Forms::show<f1205bks>(*context);
+    climbLadder(b, Ladder::Lesson);
     const QString titles = "C:\\quenbar\\dba\\cls\\c01\\01c01\\enga\\01enga\\les01\\01les01\\les01hdg.dat";
     const QByteArray stored = fileBytes(titles);
     ASSERT_FALSE(stored.isEmpty());
@@ -392,7 +385,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
     b->mnuopenb->trigger();
     choose(b->cmbpno, "NewPage");
     b->chkasave->setChecked(true);
-    b->Timer2_Timer();
+    fireTimer(b->Timer2);
     b->mnusave->trigger();
     EXPECT_EQ(fileBytes(titles), stored);
     EXPECT_TRUE(b->model().titleSaveNeeded);

@@ -49,7 +49,7 @@ protected:
 
 TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
     clock->t = QDateTime(QDate(2024, 6, 3), QTime(14, 5, 9));
-    b->Timer1_Timer();
+    fireTimer(b->Timer1);
     choose(b->cmbmenu, blanks());
     EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
     EXPECT_EQ(b->model().txtpno, "1");
@@ -180,7 +180,7 @@ TEST_F(QuestionEditorTest, WeeklyTestsHandedBackAreSavedByTheAutoSave) {
     EXPECT_TRUE(b->chkasave->isChecked());
     EXPECT_TRUE(b->model().saveNeeded);
     clock->t = clock->t.addSecs(20);
-    b->Timer2_Timer();
+    fireTimer(b->Timer2);
     const QuestionIndexRecord r = indexRecord(1);
     EXPECT_EQ(r.WeeklySlots[2], 1);
     EXPECT_EQ(r.WeeklySlots.count('\1'), 1);
@@ -327,7 +327,7 @@ TEST_F(QuestionEditorTest, APageInBookModeIsNeverSavedAsAQuestion) {
     b->txt3[1]->setPlainText("a line of the page");
     b->mnusave->trigger();
     b->chkasave->setChecked(true);
-    b->Timer2_Timer();
+    fireTimer(b->Timer2);
     EXPECT_EQ(fileBytes(indexPath()), index);
     EXPECT_EQ(fileBytes(lessonSet() + "\\01mnu06\\01mnu06_001.dat"), text);
 }
@@ -357,7 +357,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
                      {"NOTES.PDF", AppContext::Viewer::Pdf},
                      {"notes.Pdf", AppContext::Viewer::Documents},
                      {"notes.rtf", AppContext::Viewer::Documents}};
-    b->txt3[3]->setToolTip("C:\\quenbar\\2Docs\\x\\");
+    b->model().mediaFolder = "C:\\quenbar\\2Docs\\x\\";
     for (const auto& d : documents) {
         b->txt3[3]->setPlainText(d.name);
         b->mnudocs1->trigger();

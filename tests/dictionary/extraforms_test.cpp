@@ -1,6 +1,7 @@
 // The dictionary's side windows as a user meets them from the E-DICTIONARY and the READER:
 // ABBREVIATIONS, TOTAL WORDS, the grammar text, the LANGUAGES MENU with its pop-up and the
 // PRONUNCIATION keyboard.
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/f0603sel.h"
 #include "dictionary/f0607gra.h"
@@ -437,6 +438,37 @@ TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
 }
 
 // --- PRONUNCIATION -----------------------------------------------------------------------
+
+// The side windows reach the E-DICTIONARY's word through the context, only while it is loaded.
+TEST_F(DictExtras, TheDictionarysWordIsInTheContextWhileItIsLoaded) {
+    EXPECT_EQ(dictionaryWord(*context), nullptr);
+    f0601dic* dic = Forms::show<f0601dic>(*context);
+    ASSERT_EQ(dictionaryWord(*context), &dic->model());
+    clickOn(dic->p[1]);
+    f0608key* k = Forms::find<f0608key>();
+    ASSERT_TRUE(k);
+    // The keyboard opens at the place the dictionary gave its word, beside row 4's text.
+    ASSERT_TRUE(dic->model().keyboardPlace);
+    EXPECT_EQ(dic->model().keyboardPlace->rowText, dic->txt3[4]->mapToGlobal(QPoint(0, 0)));
+    EXPECT_EQ(dic->model().keyboardPlace->form, dic->size());
+    clickOn(k->p[5]);
+    EXPECT_EQ(dictionaryWord(*context)->txtpicno[1], "p05");
+
+    dic->mnuwords[2]->trigger();
+    ASSERT_TRUE(abbreviations());
+    ASSERT_TRUE(Forms::unload(dic));
+    processEvents();
+    EXPECT_EQ(dictionaryWord(*context), nullptr);
+    // With the dictionary gone a key or an abbreviation writes nowhere, and nothing fails.
+    clickOn(k->p[6]);
+    clickOn(abbreviations()->chk1[3]);
+    EXPECT_EQ(k->txt[1]->text(), "2");
+
+    // A dictionary opened again starts from a fresh word.
+    dic = Forms::show<f0601dic>(*context);
+    EXPECT_EQ(dictionaryWord(*context), &dic->model());
+    EXPECT_EQ(dic->model().txtpicno[1], "0");
+}
 
 TEST_F(DictExtras, TheKeyboardWritesTheSlotsOfTheDictionary) {
     f0601dic* dic = Forms::show<f0601dic>(*context);

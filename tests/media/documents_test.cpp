@@ -235,7 +235,7 @@ TEST_F(DocumentsTest, OpenersListWithoutOpeningAndSetThePeriod) {
 TEST_F(DocumentsTest, TheWindowClosesWhenItsPeriodIsOver) {
     w->cd->txtorv->selectAll();
     QTest::keyClicks(w->cd->txtorv, QStringLiteral("0"));
-    w->cd->countdown.Timerorv_Timer();
+    fireTimer(&w->cd->countdown.Timerorv);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<fwordpad>());
 }

@@ -3,6 +3,7 @@
 
 #include "media/f1219pdf.h"
 #include "platform/ui/forms.h"
+#include "widgettools.h"
 
 #include <QPdfDocument>
 #include <QPdfView>
@@ -50,9 +51,9 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF", "2.5", true);
     EXPECT_TRUE(w->countdown.Timerorv.isActive());
     EXPECT_EQ(w->cd.txtorv->text(), "2.5");
-    for (int tick = 1; tick <= 7; ++tick) w->countdown.Timerorv_Timer();
+    for (int tick = 1; tick <= 7; ++tick) fireTimer(&w->countdown.Timerorv);
     EXPECT_EQ(w->cd.txtorv->text(), "0.166");
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1219pdf>());
 }

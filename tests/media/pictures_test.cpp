@@ -3,6 +3,7 @@
 
 #include "media/f1206pic.h"
 #include "platform/ui/forms.h"
+#include "widgettools.h"
 
 using namespace plat;
 
@@ -158,12 +159,12 @@ TEST_F(PicturesTest, IncreaseGrowsFiveWidthUnitsATickAtTheChosenSpeedAndStopsAt1
     EXPECT_EQ(w->txtsize, "0");
 
     const double windowHeight = w->height() * 15.0;
-    w->Timer1_Timer();
+    fireTimer(&w->Timer1);
     EXPECT_EQ(w->imageRect().height, 9208 + 385);  // wu = 77
     EXPECT_EQ(w->imageRect().top, (windowHeight - 9593) / 2);
     EXPECT_EQ(w->imageRect().width, 13805);        // 14190 would be past 14000
     EXPECT_EQ(w->txtsize, "1");
-    for (int i = 0; i < 30; ++i) w->Timer1_Timer();
+    for (int i = 0; i < 30; ++i) fireTimer(&w->Timer1);
     EXPECT_EQ(w->imageRect().height, 9208 + 12 * 385);  // 13828: the next would pass 14000
     EXPECT_EQ(w->txth, "13828");
 
@@ -221,7 +222,7 @@ TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
     context->setOpener(f1206pic::kFormNo, 1205);
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     processEvents();
     ASSERT_FALSE(Forms::isLoaded<f1206pic>());
     w = open();
@@ -235,7 +236,7 @@ TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {
     EXPECT_TRUE(w->countdown.Timerorv.isActive());
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1206pic>());
     EXPECT_TRUE(dialogs->asked.empty());

@@ -4,6 +4,7 @@
 
 #include "media/f1207vid.h"
 #include "platform/ui/forms.h"
+#include "widgettools.h"
 
 #include <QVideoWidget>
 
@@ -125,7 +126,7 @@ TEST_F(VideoTest, BackStopsThePlayingAndReturnsToTheRecordedOpener) {
     w = open();
     context->setOpener(f1207vid::kFormNo, 1205);
     w->txtcnt = QStringLiteral("1");
-    w->Timer1_Timer();
+    fireTimer(&w->Timer1);
     processEvents();
     ASSERT_FALSE(Forms::isLoaded<f1207vid>());
     w = open();
@@ -137,10 +138,10 @@ TEST_F(VideoTest, BackStopsThePlayingAndReturnsToTheRecordedOpener) {
 
 TEST_F(VideoTest, ACloseRequestClosesAtTheNextTick) {
     f1207vid* w = open();
-    w->Timer1_Timer();
+    fireTimer(&w->Timer1);
     EXPECT_TRUE(Forms::isLoaded<f1207vid>());
     w->txtcnt = QStringLiteral("1");
-    w->Timer1_Timer();
+    fireTimer(&w->Timer1);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1207vid>());
 }

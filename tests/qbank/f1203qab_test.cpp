@@ -393,7 +393,7 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
 
     // Menuwise: the bank becomes a picker; row 3 is followed through the lessons.
     QTest::mouseClick(form->chkmenuq, Qt::LeftButton);
-    EXPECT_EQ(bank->txtselect->text(), "1");
+    EXPECT_TRUE(bank->picking());
     bank->chk1[3]->click();
     EXPECT_EQ(Forms::find<f1201act>(), nullptr);
     EXPECT_EQ(form->state().menuFilter, 3);
@@ -409,8 +409,8 @@ TEST_F(PrepFormTest, TheQuestionBankCountsAndHandsAMenuBack) {
     form->mnuqbank->trigger();
     bank = Forms::find<f1201act>();
     ASSERT_NE(bank, nullptr);
-    EXPECT_EQ(bank->txtselect->text(), "0");
-    bank->txtselect->setText("1");
+    EXPECT_FALSE(bank->picking());
+    bank->setPicking(true);
     dialogs->answer(vbYes);
     bank->chk1[1]->click();
     EXPECT_EQ(dialogs->messages().first(), "Lessons Completed.Do You Want To Start Again?");
@@ -428,11 +428,11 @@ TEST_F(PrepFormTest, BackExitAndTheTimerClose) {
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
     form = Forms::get<f1203qab>(*context);
-    form->Timer1_Timer();
+    fireTimer(form->Timer1);
     EXPECT_TRUE(Forms::isLoaded<f1203qab>());
     EXPECT_EQ(form->Timer1->interval(), 9000);
     form->state().closeRequested = true;
-    form->Timer1_Timer();
+    fireTimer(form->Timer1);
     EXPECT_FALSE(Forms::isLoaded<f1203qab>());
 
     form = Forms::get<f1203qab>(*context);

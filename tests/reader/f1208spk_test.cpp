@@ -128,22 +128,22 @@ TEST_F(ReaderForm, SpeaksOneFilePerIdleTickAtTheRateSetWhenItStarts) {
     EXPECT_EQ(w->lists.combalst, QStringList({kFirst + "gwords\\good.wav", kFirst + "mwords\\morning.wav"}));
     EXPECT_EQ(w->lists.cmbmwords.size(), 2);
 
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_EQ(p.played, QStringList{kFirst + "gwords\\good.wav"});
     EXPECT_EQ(p.rate, 1.0);
-    w->speech.Timer1_Timer();  // still playing: nothing starts
+    fireTimer(&w->speech.Timer1);  // still playing: nothing starts
     EXPECT_EQ(p.played.size(), 1);
     trigger(w->mnuspd[5]);
     EXPECT_EQ(p.rate, 1.0);  // the file playing keeps its rate
     p.finish();
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_EQ(p.played.last(), kFirst + "mwords\\morning.wav");
     EXPECT_EQ(p.rate, 0.5);
     p.fail();  // an error frees the player: said once, a step later the run goes on to its end
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_EQ(popup->shown.last(), "Can Not Play Sound ( " + kFirst + "mwords\\morning.wav ): Not A Playable File");
     EXPECT_TRUE(w->speech.Timer1.isActive());
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_FALSE(w->speech.Timer1.isActive());
     EXPECT_EQ(popup->shown.last(), "Speaking Ended.");
     EXPECT_EQ(w->speech.NextIndex, 0);
@@ -163,16 +163,16 @@ TEST_F(ReaderForm, AFailingPlayerIsToldOnceARunAndWithoutSoundTheRunEndsAtOnce) 
     trigger(w->mnuspk);
     ASSERT_EQ(w->lists.combalst.size(), 3);
     popup->shown.clear();
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     p.fail(QStringLiteral("Internal data stream error."));
-    w->speech.Timer1_Timer();  // said, and nothing started in the same step
+    fireTimer(&w->speech.Timer1);  // said, and nothing started in the same step
     EXPECT_EQ(p.played.size(), 1);
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     p.fail();
-    w->speech.Timer1_Timer();  // a second failure in the run is not said again
+    fireTimer(&w->speech.Timer1);  // a second failure in the run is not said again
     EXPECT_EQ(p.played, w->lists.combalst);
     p.finish();
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_EQ(popup->shown, QStringList({"Can Not Play Sound ( " + kFirst + "gwords\\good.wav ): Internal data stream error.",
                                          "Speaking Ended."}));
 
@@ -180,9 +180,9 @@ TEST_F(ReaderForm, AFailingPlayerIsToldOnceARunAndWithoutSoundTheRunEndsAtOnce) 
     p.noSound = true;
     trigger(w->mnuspk);
     popup->shown.clear();
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_TRUE(w->speech.Timer1.isActive());
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     EXPECT_FALSE(w->speech.Timer1.isActive());
     EXPECT_EQ(popup->shown, QStringList({"Can Not Play Sound: No Sound Output Device", "Speaking Ended."}));
     EXPECT_EQ(p.played.size(), 3);
@@ -196,7 +196,7 @@ TEST_F(ReaderForm, SpeakTakesWhatIsTypedAndKeepsTheLastWordOfATextEndingInAStop)
     EXPECT_EQ(w->lists.combalst, QStringList({kFirst + "gwords\\good.wav", kFirst + "pwords\\pear.wav"}));
 
     // Back during a run stops the player and the run goes with the window.
-    w->speech.Timer1_Timer();
+    fireTimer(&w->speech.Timer1);
     const int stops = player().stops;
     trigger(w->mnuback);
     processEvents();
@@ -321,16 +321,16 @@ TEST_F(ReaderForm, AnOpenersPeriodCountsDownAndUnloadsTheReader) {
     f1208spk* w = Forms::find<f1208spk>();
     ASSERT_TRUE(w->countdown.Timerorv.isActive());
     QStringList shown;
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     shown << w->cd.txtorv->text();
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     shown << w->cd.txtorv->text();
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     shown << w->cd.txtorv->text();
     EXPECT_EQ(shown, QStringList({"4.666", "4.333", "4"}));
-    for (int tick = 4; tick <= 14; ++tick) w->countdown.Timerorv_Timer();
+    for (int tick = 4; tick <= 14; ++tick) fireTimer(&w->countdown.Timerorv);
     EXPECT_TRUE(Forms::isLoaded<f1208spk>());
-    w->countdown.Timerorv_Timer();  // the fifteenth: 300 seconds
+    fireTimer(&w->countdown.Timerorv);  // the fifteenth: 300 seconds
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1208spk>());
 
@@ -338,15 +338,15 @@ TEST_F(ReaderForm, AnOpenersPeriodCountsDownAndUnloadsTheReader) {
     model().startCountdown(QStringLiteral("5"));
     w = Forms::find<f1208spk>();
     ASSERT_NE(w, nullptr);
-    w->countdown.Timerorv_Timer();
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
+    fireTimer(&w->countdown.Timerorv);
     model().startCountdown(QStringLiteral("2"));
     EXPECT_EQ(w->cd.txtorv->text(), "2");
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     EXPECT_EQ(w->cd.txtorv->text(), "1.666");
-    for (int tick = 2; tick <= 5; ++tick) w->countdown.Timerorv_Timer();
+    for (int tick = 2; tick <= 5; ++tick) fireTimer(&w->countdown.Timerorv);
     EXPECT_TRUE(Forms::isLoaded<f1208spk>());
-    w->countdown.Timerorv_Timer();
+    fireTimer(&w->countdown.Timerorv);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1208spk>());
 
@@ -364,7 +364,7 @@ TEST_F(ReaderForm, AnOpenersPeriodCountsDownAndUnloadsTheReader) {
 TEST_F(ReaderForm, MinutesThatAreNoNumberCloseTheReaderOnce) {
     open(QStringLiteral("T"), QStringLiteral("Good"));
     model().startCountdown(QStringLiteral("abc"));
-    Forms::find<f1208spk>()->countdown.Timerorv_Timer();
+    fireTimer(&Forms::find<f1208spk>()->countdown.Timerorv);
     processEvents();
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_TRUE(popup->shown.contains("READER:Duration is Nil"));

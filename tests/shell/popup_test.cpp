@@ -3,6 +3,7 @@
 #include "platform/ui/twips.h"
 #include "shell/fcomsav1.h"
 #include "suite/mcommod1.h"
+#include "widgettools.h"
 
 #include <QLabel>
 
@@ -45,7 +46,7 @@ TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
     EXPECT_NEAR(r.height, 1918, 15);
     EXPECT_NEAR(r.left, 3076, 15);
     EXPECT_NEAR(r.top, 4801, 15);
-    f->Timer1_Timer();
+    letTimePass(*clock, 1);
     processEvents();
     EXPECT_EQ(plat::Forms::find<fcomsav1>(), nullptr);
     EXPECT_EQ(record(kReport, 150, 1).left(4), QByteArray("\x02\0\0\0", 4));

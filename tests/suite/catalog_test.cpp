@@ -227,8 +227,6 @@ TEST_F(FilesTest, MakeFolderMakesOneLevelUnderAnExistingParent) {
 
 TEST_F(SuiteTest, FileListKeepsAtMost41Items) {
     FileList list;  // any list its owner hands down; the context's is one of them
-    int reached = 0;
-    QObject::connect(&list, &FileList::reached, [&] { ++reached; });
     for (int i = 1; i <= 40; ++i) list.add(QString::number(i));
 
     FileInfo fi;
@@ -241,7 +239,6 @@ TEST_F(SuiteTest, FileListKeepsAtMost41Items) {
     fi.FullPath = "Not made Folder(C:\\y";
     EXPECT_EQ(AddToFileList(list, fi), 0);
     EXPECT_EQ(list.items(), QStringList{"Not made Folder(C:\\y"});
-    EXPECT_EQ(reached, 2);  // the e-books form is reached before every addition
 }
 
 // ---- the master record ------------------------------------------------------

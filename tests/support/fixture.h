@@ -30,6 +30,8 @@ public:
     // Unloads the windows a test left open, before the services go back to their defaults. The
     // widget tests' main() sets it; a Core test has no windows.
     static void setWindowCloser(std::function<void()> close);
+    // Lets deferred deletions and queued events run.
+    static void processEvents();
 
 protected:
     void SetUp() override;
@@ -44,8 +46,6 @@ protected:
     void writeFile(const QString& windowsPath, const QByteArray& bytes) const;
     void makeDirs(const QString& windowsPath) const;
     void setScreenTwips(double width, double height);
-    // Lets deferred deletions and queued events run.
-    static void processEvents();
 
     std::unique_ptr<QTemporaryDir> m_dir;
     // Built per test the way main() builds the program's; it is the current context meanwhile.

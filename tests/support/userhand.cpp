@@ -1,4 +1,5 @@
 #include "userhand.h"
+#include "widgettools.h"
 
 #include "app/applications.h"
 #include "platform/ui/forms.h"
@@ -425,20 +426,4 @@ QString JourneyTest::readText(QWidget* window, const QString& name) const {
     return {};
 }
 
-void JourneyTest::letTimePass(int seconds) {
-    clock->t = clock->t.addSecs(seconds);
-    QList<QPointer<QTimer>> due;
-    for (QWidget* top : QApplication::topLevelWidgets())
-        for (QTimer* t : top->findChildren<QTimer*>())
-            // A coarse timer may come up to a twentieth of its interval late, so its remaining
-            // time can read above the interval.
-            if (t->isActive() && (t->interval() <= seconds * 1000 || t->remainingTime() <= seconds * 1000)) due << t;
-    for (const QPointer<QTimer>& t : due) {
-        // A timer stopped or deleted by one that fired before it does not come.
-        if (!t || !t->isActive()) continue;
-        // What the event loop sends a timer whose time has come.
-        QTimerEvent event(t->timerId());
-        QCoreApplication::sendEvent(t, &event);
-        processEvents();
-    }
-}
+void JourneyTest::letTimePass(int seconds) { ::letTimePass(*clock, seconds); }

@@ -1,5 +1,12 @@
 #include "widgettools.h"
 
+#include "fixture.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTimerEvent>
+#include <QWidget>
+
 #include <gtest/gtest.h>
 
 void choose(QComboBox* box, const QString& entry) {
@@ -14,4 +21,23 @@ QStringList itemsOf(const QComboBox* box) {
     QStringList out;
     for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
     return out;
+}
+
+void fireTimer(QTimer* timer) {
+    if (!timer || !timer->isActive()) return;
+    QTimerEvent event(timer->timerId());
+    QCoreApplication::sendEvent(timer, &event);
+    SuiteTest::processEvents();
+}
+
+void letTimePass(TestClock& clock, int seconds) {
+    clock.t = clock.t.addSecs(seconds);
+    QList<QPointer<QTimer>> due;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QTimer* t : top->findChildren<QTimer*>())
+            // A coarse timer may come up to a twentieth of its interval late, so its remaining
+            // time can read above the interval.
+            if (t->isActive() && (t->interval() <= seconds * 1000 || t->remainingTime() <= seconds * 1000)) due << t;
+    // A timer stopped or deleted by one that fired before it does not come.
+    for (const QPointer<QTimer>& t : due) fireTimer(t);
 }

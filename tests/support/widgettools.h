@@ -1,9 +1,19 @@
 #pragma once
 // Using a window's selection boxes as a user does.
 #include <QComboBox>
+#include <QTimer>
 #include <QStringList>
 
 // Picks the entry with the given text: the box's index moves and activated() fires, as on a click.
 void choose(QComboBox* box, const QString& entry);
 // The entries' texts, in order.
 QStringList itemsOf(const QComboBox* box);
+
+class TestClock;
+// A timer whose time has come fires as the event loop fires it: its timeout and all that is
+// connected to it run once. A stopped timer does not fire. For a screen test that sets the
+// test clock itself and lets one timer come, rather than calling the handler.
+void fireTimer(QTimer* timer);
+// Time passes: the test clock moves on and every running timer of the windows that comes due
+// meanwhile fires once.
+void letTimePass(TestClock& clock, int seconds);

@@ -45,11 +45,11 @@ protected:
         return f;
     }
     static void ticks(f1304orv* f, int n) {
-        for (int i = 0; i < n; ++i) f->Timer1_Timer();
+        for (int i = 0; i < n; ++i) fireTimer(f->Timer1);
     }
     // The period timer's tick, when it is running, as the timer would.
     static void fire(f1304orv* f) {
-        if (f->Timer1->isActive()) f->Timer1_Timer();
+        fireTimer(f->Timer1);
     }
     // The clock goes on in the timer's steps up to t, the timer ticking at each.
     void runUntil(f1304orv* f, const QTime& t) {
@@ -133,14 +133,14 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     EXPECT_FALSE(f->cmbdno->isEnabled());
     EXPECT_TRUE(f->mnutavrin[1]->isChecked());
 
-    f->Timer1_Timer();  // 09:00: the day is listed, nothing is due
+    fireTimer(f->Timer1);  // 09:00: the day is listed, nothing is due
     EXPECT_EQ(f->cmbslots->count(), 51);
     EXPECT_EQ(f->cmbslots->itemText(50), "Have A Good Day");
     EXPECT_TRUE(f->mnutime->isEnabled());
     EXPECT_EQ(readerShowings(), 0);
 
     at(9, 5, 10);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(readerShowings(), 1);
     const ReaderModel& r = context->reader();
     EXPECT_EQ(r.title(), "Verbs");
@@ -157,17 +157,17 @@ TEST_F(TeachScreenTest, AnAutoDayShowsEachPeriodWhenItsTimeComesThenEnds) {
     at(9, 6);
     ticks(f, 3);
     at(12, 59, 59);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     EXPECT_EQ(readerShowings(), 1);
     at(13, 0);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(readerShowings(), 2);
     EXPECT_EQ(r.title(), "Nouns");
     EXPECT_EQ(shown(f, 5), "01:00PM");
     EXPECT_EQ(shown(f, 6), "Have A Good Day");
     ticks(f, 2);
     EXPECT_TRUE(f->Timer1->isActive());
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     // The day is over; the run still ticks, for a period saved later today.
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_TRUE(f->Timercolor->isActive());
@@ -282,7 +282,7 @@ TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
     services().dialogs = probe;
     dialogs = probe;
     popup->shown.clear();
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     // Said once in the pop-up, never in a box.
     EXPECT_TRUE(probe->tickingWhileAsked.isEmpty());
     EXPECT_TRUE(f->Timer1->isActive());
@@ -302,14 +302,14 @@ TEST_F(TeachScreenTest, AMissingQuestionIsSaidOnceAndTheDayGoesOn) {
 TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     storeDay(kToday, {period("09:05AM", 1, 1), period("11:00AM", 2, 1), period("12:00PM", 3, 1)});
     f1304orv* f = running();
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     f->mnustime[1]->trigger();
     EXPECT_TRUE(f->cmbslots->isVisible() || !f->cmbslots->isHidden());
     choose(f->cmbslots, "11:00AM");
     EXPECT_TRUE(f->cmbslots->isHidden());
     EXPECT_EQ(f->cmbatime->currentText(), "11:00AM");
     EXPECT_EQ(f->run().demanded(), 2);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(readerShowings(), 1);
     EXPECT_EQ(context->reader().title(), "Nouns");
     EXPECT_EQ(shown(f, 5), "11:00AM");
@@ -319,7 +319,7 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     // Afterwards the day goes on after the demanded period: 12:00PM, not 09:05AM.
     ticks(f, 2);
     at(9, 30);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     EXPECT_EQ(readerShowings(), 1);
     // Text typed into the demand box names no period and is passed by.
     f->mnustime[1]->trigger();
@@ -330,7 +330,7 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     EXPECT_EQ(f->cmbatime->currentText(), "09:05AM");
     EXPECT_FALSE(f->run().demanded());
     at(12, 0);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(readerShowings(), 2);
     EXPECT_EQ(context->reader().title(), "Tenses");
     EXPECT_EQ(shown(f, 6), "Have A Good Day");
@@ -339,7 +339,7 @@ TEST_F(TeachScreenTest, ADemandedPeriodRunsOnTheNextFreeTick) {
     f->mnustime[1]->trigger();
     choose(f->cmbslots, "Have A Good Day");
     EXPECT_EQ(f->run().demanded(), 51);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     EXPECT_EQ(shown(f, 6), "Have A Good Day");
     EXPECT_EQ(readerShowings(), 2);
 }
@@ -349,7 +349,7 @@ TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     storeDay(kToday + 1, {period("09:00AM", 3, 25)});
     at(9, 5);
     f1304orv* f = running();
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     EXPECT_EQ(context->reader().title(), "Verbs");
     // Custom, then tomorrow: asked, answered Yes, run from tomorrow's first period.
     choose(f->cmbclass, cls7);
@@ -360,7 +360,7 @@ TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     choose(f->cmbdno, "17-March");
     EXPECT_EQ(dialogs->asked.back().text, "Today is not 17-March. Do you want to Continue?");
     EXPECT_EQ(f->run().dayNo(), 77);
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(readerShowings(), 2);
     EXPECT_EQ(context->reader().title(), "Tenses");
     EXPECT_EQ(f->run().lastPresented(), 1);
@@ -371,7 +371,7 @@ TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {
     storeDay(kToday, {period("09:05AM", 1, 3, 50, 2)});
     at(9, 5);
     f1304orv* f = running();
-    f->Timer1_Timer();
+    fireTimer(f->Timer1);
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::Pictures);
     EXPECT_TRUE(viewers[0].path.endsWith("\\map.jpg"));
@@ -417,10 +417,10 @@ TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
 
 TEST_F(TeachScreenTest, TheTitleBlinksWhileARunIsOnAndAClickSwitchesIt) {
     f1304orv* f = running();
-    f->Timercolor_Timer();
+    fireTimer(f->Timercolor);
     EXPECT_EQ(backColor(f->txt[0]), 0x00FF0000);
     EXPECT_EQ(foreColor(f->txt[0]), 0x00FFFFFF);
-    f->Timercolor_Timer();
+    fireTimer(f->Timercolor);
     EXPECT_EQ(backColor(f->txt[0]), 0x00FFFFFF);
     EXPECT_EQ(foreColor(f->txt[0]), 0x00FF0000);
     QTest::mouseClick(f->txt[0], Qt::LeftButton);

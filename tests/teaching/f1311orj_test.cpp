@@ -252,7 +252,7 @@ TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     EXPECT_FALSE(f->mnucnp[2]->isEnabled());
 
     clock->t = QDateTime(QDate(2024, 6, 3), QTime(14, 5, 9));
-    f->Timernow_Timer();
+    fireTimer(f->Timernow);
     EXPECT_EQ(f->txttime->text(), QStringLiteral("03-06-2024 02:05:09 PM"));
     EXPECT_EQ(f->Timernow->interval(), 600);
     EXPECT_FALSE(f->txttime->isHidden());

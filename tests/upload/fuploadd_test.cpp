@@ -110,10 +110,10 @@ TEST_F(UploadWindowTest, ClickingTheCharacterCounterCountsTheSelection) {
 TEST_F(UploadWindowTest, TheSelfUnloadWaitsForItsRequest) {
     InstallUpload(*context);
     fuploadd* w = open();
-    w->Timer1_Timer();
+    fireTimer(w->Timer1);
     EXPECT_TRUE(plat::Forms::isLoaded<fuploadd>());
     w->model().closeAsked = true;
-    w->Timer1_Timer();
+    fireTimer(w->Timer1);
     processEvents();
     EXPECT_FALSE(plat::Forms::isLoaded<fuploadd>());
 }
