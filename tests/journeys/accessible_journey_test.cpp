@@ -57,9 +57,11 @@ TEST_F(AccessibleJourney, TheHomeScreenAndTwoApplicationsAreShowingUnderTheirTit
     ASSERT_NE(passSplash(), nullptr);
     expectEveryWindowShowing("home");
     // The start screen stays open under HOME, out of sight.
-    for (QMdiSubWindow* sub : activeWindow()->window()->findChildren<QMdiSubWindow*>())
-        if (sub->isVisible() && sub->windowTitle() == QStringLiteral("WELCOME"))
+    for (QMdiSubWindow* sub : activeWindow()->window()->findChildren<QMdiSubWindow*>()) {
+        if (sub->isVisible() && sub->windowTitle() == QStringLiteral("WELCOME")) {
             EXPECT_TRUE(QAccessible::queryAccessibleInterface(sub)->state().offscreen) << "the start screen reads as showing under HOME";
+        }
+    }
 
     click(QStringLiteral("EXAM PAPERS"));
     ASSERT_NE(waitForWindow(QStringLiteral("EXAM PAPER MENU")), nullptr);

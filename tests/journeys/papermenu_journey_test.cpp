@@ -24,7 +24,7 @@ protected:
         sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
         les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, 4);
         menuItem = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, 1);
-        sample = {cls.item, sub.item, les.item, menuItem.item, menuItem.below};
+        sample = {cls.item, sub.item, les.item, menuItem.item, menuItem.below, les.below, sub.below};
     }
     // The subject's weekly tests made in E-BOOKS, and three questions in the lesson's menu.
     void testsAndQuestions() {
