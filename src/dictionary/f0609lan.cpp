@@ -54,7 +54,6 @@ f0609lan::f0609lan(AppContext& ctx) : m_ctx(ctx) {
         t->hide();
         txtwcnt[size_t(i)] = t;
     }
-    txtform = plat::hiddenBox(body, QStringLiteral("txtform"), QStringLiteral("1"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -106,10 +105,7 @@ void f0609lan::Form_Load() {
 }
 
 void f0609lan::chk1_Click(int i) {
-    f0610add* pop = Forms::show<f0610add>(m_ctx);
-    pop->txtindx->setText(QString::number(i));
-    pop->txtformno->setText(QString::number(int(Val(txtform->text()))));
-    pop->txtdata->setText(trimBlanks(chk1[size_t(i)]->text()));
+    Forms::show<f0610add>(m_ctx)->open(i, m_opener, trimBlanks(chk1[size_t(i)]->text()));
 }
 
 void f0609lan::mnulist_Click() {

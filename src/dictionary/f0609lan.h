@@ -23,10 +23,13 @@ public:
     std::array<QCheckBox*, 53> chk1{};     // languages 1 to 52
     std::array<NameEdit*, 53> txtwcnt{};
     QLabel* lblLabels1;                    // lblLabels(1), the title
-    QLineEdit* txtform;                    // the opener: 1 E-DICTIONARY, 2 READER
     QAction* mnulist;
     QAction* mnusavelist;
     QAction* mnuclose;
+
+    // Who opened the menu, handed on to the "Language" pop-up: 1 E-DICTIONARY, 2 READER.
+    void setOpener(int opener) { m_opener = opener; }
+    int opener() const { return m_opener; }
 
     void chk1_Click(int index);
     void mnulist_Click();
@@ -48,4 +51,5 @@ private:
     bool valid(int row) const { return row >= 1 && row <= 52; }
 
     AppContext& m_ctx;
+    int m_opener = 1;
 };

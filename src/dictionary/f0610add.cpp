@@ -35,9 +35,6 @@ f0610add::f0610add(AppContext& ctx) : QWidget(nullptr, Qt::Window | Qt::Frameles
         connect(l, &ClickLabel::clicked, this, [this, k] { lbl1_Click(k); });
         lbl1[size_t(k)] = l;
     }
-    txtindx = plat::hiddenBox(this, QStringLiteral("txtindx"));
-    txtformno = plat::hiddenBox(this, QStringLiteral("txtformno"));
-    txtdata = plat::hiddenBox(this, QStringLiteral("txtdata"));
     Form_Load();
 }
 
@@ -60,12 +57,18 @@ void f0610add::Form_Load() {
     });
 }
 
+void f0610add::open(int language, int opener, const QString& caption) {
+    m_language = language;
+    m_opener = opener;
+    m_caption = caption;
+}
+
 void f0610add::lbl1_Click(int k) {
     // A failure is said in the box, with its cause (the dictionary closed meanwhile).
     Trapped("610:02", trap::box(QStringLiteral("ItemNotAdded")), [&]() -> int16_t {
-        const int16_t n = int16_t(roundToInt32(Val(txtindx->text())));
-        const int f = roundToInt32(Val(txtformno->text()));
-        const QString caption = trimBlanks(txtdata->text());
+        const int16_t n = int16_t(m_language);
+        const int f = m_opener;
+        const QString& caption = m_caption;
         if (k != 2 && f == 1) {
             DictWordModel* word = dictionaryWord(m_ctx);
             if (!word) fail(QStringLiteral("The E-DICTIONARY is closed"));

@@ -16,9 +16,12 @@ public:
     explicit f0610add(AppContext& ctx);
 
     std::array<ClickLabel*, 3> lbl1{};  // "Add", "Library", "Cancel"
-    QLineEdit* txtindx;                 // the language number
-    QLineEdit* txtformno;               // the opener: 1 E-DICTIONARY, 2 READER
-    QLineEdit* txtdata;                 // the language's check-box caption
+
+    // The language clicked on the LANGUAGES MENU, its opener (1 E-DICTIONARY, 2 READER) and its caption.
+    void open(int language, int opener, const QString& caption);
+    int language() const { return m_language; }
+    int opener() const { return m_opener; }
+    QString caption() const { return m_caption; }
 
     void lbl1_Click(int k);
 
@@ -26,4 +29,7 @@ private:
     void Form_Load();
 
     AppContext& m_ctx;
+    int m_language = 0;
+    int m_opener = 0;
+    QString m_caption;
 };

@@ -24,7 +24,7 @@ void openAbbreviations(AppContext& ctx, int row) {
     }
 }
 
-void openLanguages(AppContext& ctx, const char* opener) { Forms::show<f0609lan>(ctx)->txtform->setText(QLatin1String(opener)); }
+void openLanguages(AppContext& ctx, int opener) { Forms::show<f0609lan>(ctx)->setOpener(opener); }
 } // namespace
 
 void InstallDictionaryExtras(AppContext& ctx) {
@@ -33,8 +33,8 @@ void InstallDictionaryExtras(AppContext& ctx) {
         case DictWindow::Abbreviations: openAbbreviations(ctx, row); break;
         case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
-        case DictWindow::Languages: openLanguages(ctx, "1"); break;
-        case DictWindow::ReaderLanguages: openLanguages(ctx, "2"); break;
+        case DictWindow::Languages: openLanguages(ctx, 1); break;
+        case DictWindow::ReaderLanguages: openLanguages(ctx, 2); break;
         case DictWindow::Pronunciation: Forms::show<f0608key>(ctx)->openAt(row); break;
         }
     });

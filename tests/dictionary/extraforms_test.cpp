@@ -333,7 +333,7 @@ TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
     dic->mnuregi[21]->trigger();
     f0609lan* f = languages();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtform->text(), "1");
+    EXPECT_EQ(f->opener(), 1);
     EXPECT_EQ(fileBytes(lang::kFile).size(), 5200);
     EXPECT_EQ(f->chk1[7]->text(), "7. Regional07");
     EXPECT_EQ(f->lblLabels1->text(), "LIST OF REGIONAL LANGUAGES");
@@ -368,9 +368,9 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     f0610add* pop = Forms::find<f0610add>();
     ASSERT_TRUE(pop);
     EXPECT_EQ(pop->windowTitle(), "Language");
-    EXPECT_EQ(pop->txtindx->text(), "5");
-    EXPECT_EQ(pop->txtformno->text(), "1");
-    EXPECT_EQ(pop->txtdata->text(), "5. Regional05");
+    EXPECT_EQ(pop->language(), 5);
+    EXPECT_EQ(pop->opener(), 1);
+    EXPECT_EQ(pop->caption(), "5. Regional05");
     clickOn(pop->lbl1[0]);
     processEvents();
     EXPECT_FALSE(languages());
@@ -425,10 +425,10 @@ TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
                           Step{7, 0, "7. Regional07", true}, Step{7, 1, "&Regional?", false}}) {
         context->requestDictionaryWindow(DictWindow::ReaderLanguages);
         ASSERT_TRUE(languages());
-        EXPECT_EQ(languages()->txtform->text(), "2");
+        EXPECT_EQ(languages()->opener(), 2);
         languages()->chk1[size_t(s.language)]->click();
         f0610add* pop = Forms::find<f0610add>();
-        EXPECT_EQ(pop->txtformno->text(), "2");
+        EXPECT_EQ(pop->opener(), 2);
         clickOn(pop->lbl1[size_t(s.label)]);
         processEvents();
         EXPECT_FALSE(languages());
