@@ -53,8 +53,6 @@ f0607gra::f0607gra(AppContext& ctx)
         connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
         opt1[size_t(i)] = o;
     }
-    txtcnt = hiddenBox(body, QStringLiteral("txtcnt"), QStringLiteral("1"));
-    txtpos = hiddenBox(body, QStringLiteral("txtpos"), QStringLiteral("1"));
     cmbfullmenu = new QComboBox(body);
     cmbfullmenu->setObjectName(QStringLiteral("cmbfullmenu"));
     cmbfullmenu->hide();
@@ -141,18 +139,25 @@ bool awaitsMeaning(const QString& text) {
 }
 } // namespace
 
+void f0607gra::fillRow(int row) {
+    if (row <= 0) return;
+    m_row = row;
+    m_partOfSpeech = row == 4;
+    if (m_partOfSpeech) lblLabels[1]->setText(QStringLiteral("PARTS OF SPEECH"));
+}
+
 void f0607gra::chk1_Click(int i) {
     DictWordModel* word = dictionaryWord(m_ctx);
     if (!word) return;
     DictWordModel& m = *word;
-    const int c = int(Val(txtcnt->text()));
+    const int c = m_row;
     if (c < 1 || c > DictWordModel::kRows) return;
     const QString name = trimBlanks(chk1[size_t(i)]->text());
     const QString label = trimBlanks(givenTip(i));
     DictRowBoxes& row = m.rows[size_t(c)];
     row.rowFlag = 1;
     row.txt1 = label;
-    if (Val(txtpos->text()) == 1) {
+    if (m_partOfSpeech) {
         DictRowBoxes& four = m.rows[4];
         four.txt2 = name;
         four.txt2Tip = label;

@@ -11,8 +11,6 @@ public:
     explicit f0607gra(AppContext& ctx);
 
     std::vector<QRadioButton*> opt1;   // [1..60]
-    QLineEdit* txtcnt;                 // the E-DICTIONARY row a click fills
-    QLineEdit* txtpos;                 // "1": part of speech and row 4; "0": row txtcnt
     QComboBox* cmbfullmenu;            // the totals list, never filled
     QAction* mnudrv;
     QAction* mnusavedrv;
@@ -22,6 +20,12 @@ public:
     QAction* mnuadd;
     QAction* mnuremove;
     QAction* mnuclr;
+
+    // The E-DICTIONARY row a click fills; row 4 is the part of speech, which also fills row 3.
+    // A row of 0 or less leaves the form as it is (row 1, part of speech).
+    void fillRow(int row);
+    int row() const { return m_row; }
+    bool fillsPartOfSpeech() const { return m_partOfSpeech; }
 
     void chk1_Click(int index) override;
     void opt1_Click(int index);
@@ -45,4 +49,6 @@ private:
     void showOptions(bool visible);
     void fitRows();
     int m_startLetter = 0;
+    int m_row = 1;
+    bool m_partOfSpeech = true;
 };

@@ -82,8 +82,8 @@ TEST_F(DictExtras, AbbreviationsStartWithTheDefaultFile) {
     EXPECT_EQ(f->chk1[1]->toolTip(), "n");
     for (int i = 56; i <= 60; ++i) EXPECT_EQ(f->chk1[size_t(i)]->text(), "nil") << i;
     EXPECT_EQ(f->lblLabels[1]->text(), "SOME IMPORTANT ABBREVIATIONS");
-    EXPECT_EQ(f->txtcnt->text(), "1");
-    EXPECT_EQ(f->txtpos->text(), "1");
+    EXPECT_EQ(f->row(), 1);
+    EXPECT_TRUE(f->fillsPartOfSpeech());
     EXPECT_EQ(itemsOf(f->cmbpno).size(), 27);
     EXPECT_EQ(f->cmbpno->currentText(), "All");
     EXPECT_FALSE(f->mnusavelist->isEnabled());
@@ -134,8 +134,8 @@ TEST_F(DictExtras, ThePartOfSpeechFromTheRightArrow) {
     clickOn(dic->picrarrow);
     f0607gra* f = abbreviations();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtcnt->text(), "4");
-    EXPECT_EQ(f->txtpos->text(), "1");
+    EXPECT_EQ(f->row(), 4);
+    EXPECT_TRUE(f->fillsPartOfSpeech());
     EXPECT_EQ(f->lblLabels[1]->text(), "PARTS OF SPEECH");
     f->chk1[1]->click();
     processEvents();
@@ -157,8 +157,8 @@ TEST_F(DictExtras, AMeaningRowFromTheRightArrowIsFilledAndShown) {
     clickOn(dic->picrarrow);
     f0607gra* f = abbreviations();
     ASSERT_TRUE(f);
-    EXPECT_EQ(f->txtcnt->text(), "7");
-    EXPECT_EQ(f->txtpos->text(), "0");
+    EXPECT_EQ(f->row(), 7);
+    EXPECT_FALSE(f->fillsPartOfSpeech());
     f->chk1[4]->click();
     const DictRowBoxes& row = dic->model().rows[7];
     EXPECT_EQ(row.txt2, "verb");
