@@ -181,7 +181,7 @@ void frmprint::cmd_Click() {
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (Val(txtptp->text()) == 1) {
             PaperScreensView screens(m_ctx);
-            PrintPaperToFile(m_ctx, margins, qpa ? qpa->txtpath->text() : QString(), screens);
+            PrintPaperToFile(m_ctx, margins, qpa ? qpa->examPath() : QString(), screens);
             cmdclose_Click();
             return 0;
         }
@@ -203,7 +203,7 @@ void frmprint::cmd_Click() {
             int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));
         // Printed into a file, the paper is proposed under its exam's name in its exam's folder.
         const QString pdfName =
-            qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->txtpath->text(), job.FormNo != kQuestionPaperForm) : QString();
+            qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->examPath(), job.FormNo != kQuestionPaperForm) : QString();
         std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle(), pdfName);
         if (!device) fail();
         PaginatePaper(job);

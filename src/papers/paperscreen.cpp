@@ -85,7 +85,6 @@ void PaperScreen::build() {
     vsc->setRange(0, 32000);
     vsc->setSingleStep(600);
     vsc->setPageStep(2000);
-    txtpath = hiddenBox(QStringLiteral("txtpath"), QString());
     txttlines = hiddenBox(QStringLiteral("txttlines"), QStringLiteral("0"));
     txtsubno = hiddenBox(QStringLiteral("txtsubno"), QString());
     txtcnt = hiddenBox(QStringLiteral("txtcnt"), QString());

@@ -27,11 +27,14 @@ public:
     std::array<QLineEdit*, 20> txthdr{};
     QPlainTextEdit* txt1;
     QScrollBar* vsc;
-    QLineEdit* txtpath;
     QLineEdit* txttlines;
     QLineEdit* txtsubno;
     QLineEdit* txtcnt;
     QAction* mnuback;
+
+    // The exam's name the question paper was made for; printing proposes its file under it.
+    void setExamPath(const QString& path) { m_examPath = path; }
+    QString examPath() const { return m_examPath; }
 
     // The heading box (txthdr1(1) of the question paper, txthdr1 of the answer paper).
     virtual QTextEdit* titleBox() const = 0;
@@ -77,5 +80,6 @@ protected:
     AppContext& m_ctx;
     int m_formNo;
     bool m_loaded = false;
+    QString m_examPath;
     double m_fitWidth = 0;  // twips; 0 until the window has a size of its own
 };

@@ -63,7 +63,7 @@ public:
     virtual void setInstructions(const QString& text) = 0;      // f0905qpa txthdr1(2)
     virtual QString answerTitle() const = 0;                    // f0906apa txthdr1
     virtual void setAnswerTitle(const QString& text) = 0;
-    virtual void setExamPath(const QString& text) = 0;          // f0905qpa txtpath
+    virtual void setExamPath(const QString& text) = 0;          // f0905qpa examPath()
     // Shows both windows where they can be read whole: each as large as the work area, framed
     // so it can be moved, resized and brought in front of the other, the question paper in
     // front with the answer paper's caption showing behind it.

@@ -82,7 +82,7 @@ TEST_F(PaperFormsTest, TheWindowsLoadAsDesignedWithBothPrintMenusShown) {
         EXPECT_EQ(s->txthdr[4]->text(), "Date:Staring Time:");
         EXPECT_EQ(s->txthdr[14]->text(), "Invigilator Signature:");
         EXPECT_EQ(s->txttlines->text(), "0");
-        EXPECT_FALSE(s->txtpath->isVisibleTo(s));
+        EXPECT_EQ(s->examPath(), "");
     }
     EXPECT_TRUE(a->txt1->isReadOnly());
     EXPECT_FALSE(q->txt1->isReadOnly());
