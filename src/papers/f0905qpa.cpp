@@ -136,9 +136,7 @@ void f0905qpa::mnuptp_Click(int index) {
         return;
     }
     m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
-    frmprint* f = Forms::show<frmprint>(m_ctx);
-    f->txttlines->setText(txttlines->text());
-    f->txtformno->setText(QStringLiteral("15"));
+    Forms::show<frmprint>(m_ctx)->setFormNo(kQuestionPaperForm);
 }
 
 void f0905qpa::mnuptp1_Click() {
@@ -146,5 +144,4 @@ void f0905qpa::mnuptp1_Click() {
     frmprint* f = Forms::get<frmprint>(m_ctx);
     f->showMarginsOnly();
     Forms::showForm(f);
-    f->txtptp->setText(QStringLiteral("1"));
 }

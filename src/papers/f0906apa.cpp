@@ -54,7 +54,5 @@ bool f0906apa::unloadOther() { return Forms::unload<f0905qpa>(); }
 
 void f0906apa::mnuprint_Click() {
     m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);
-    frmprint* f = Forms::show<frmprint>(m_ctx);
-    f->txttlines->setText(txttlines->text());
-    f->txtformno->setText(QStringLiteral("16"));
+    Forms::show<frmprint>(m_ctx)->setFormNo(kAnswerPaperForm);
 }

@@ -84,15 +84,6 @@ frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
     cmd->setObjectName(QStringLiteral("cmd"));
     cmdclose = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdclose->setObjectName(QStringLiteral("cmdclose"));
-    auto hidden = [this](const char* name, const char* text) {
-        auto* b = new QLineEdit(QString::fromLatin1(text), this);
-        b->setObjectName(QLatin1String(name));
-        b->hide();
-        return b;
-    };
-    txtformno = hidden("txtformno", "15");
-    txtptp = hidden("txtptp", "0");
-    txttlines = hidden("txttlines", "0");
     connect(cmd, &QPushButton::clicked, this, &frmprint::cmd_Click);
     connect(cmdclose, &QPushButton::clicked, this, &frmprint::cmdclose_Click);
     // Esc is Cancel, as in any print window; only while the keys are in this one (an open list
@@ -169,6 +160,7 @@ void frmprint::showMarginsOnly() {
     for (QWidget* w : std::initializer_list<QWidget*>{lbl[0], lbl[1], lbl[2], cmb[2], cmb[0], cmb[1], optpage[0],
                                                       optpage[1], txtpnos})
         w->hide();
+    m_toFile = true;
 }
 
 void frmprint::cmd_Click() {
@@ -179,14 +171,14 @@ void frmprint::cmd_Click() {
         margins.LeftMargin = marginOf(cmb[5]);
         margins.RightMargin = marginOf(cmb[6]);
         f0905qpa* qpa = Forms::find<f0905qpa>();
-        if (Val(txtptp->text()) == 1) {
+        if (m_toFile) {
             PaperScreensView screens(m_ctx);
             PrintPaperToFile(m_ctx, margins, qpa ? qpa->examPath() : QString(), screens);
             cmdclose_Click();
             return 0;
         }
         PrintJobRecord job, list;
-        job.FormNo = int16_t(qBound(-32768.0, Val(txtformno->text()), 32767.0));
+        job.FormNo = int16_t(m_formNo);
         PaperScreen* paper = job.FormNo == kQuestionPaperForm ? static_cast<PaperScreen*>(qpa)
                                                               : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         job.PaperText = rtrimBlanks(paperText(paper));

@@ -28,17 +28,18 @@ public:
     QLineEdit* txtpnos;
     QPushButton* cmd;
     QPushButton* cmdclose;
-    QLineEdit* txtformno;
-    QLineEdit* txtptp;
-    QLineEdit* txttlines;
 
     void Form_Load();
     void cmb_Click(int index);
     void optpage_Click(int index);
     void cmd_Click();
     void cmdclose_Click();
-    // "&PrintToFile" opened it: the margins and the two buttons only.
+    // "&PrintToFile" opened it: the margins and the two buttons only, and Print writes the file.
     void showMarginsOnly();
+    // The paper Print prints: 15 the question paper, 16 the answer paper.
+    void setFormNo(int formNo) { m_formNo = formNo; }
+    int formNo() const { return m_formNo; }
+    bool printsToFile() const { return m_toFile; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
@@ -48,5 +49,7 @@ protected:
 private:
     plat::TwipsRect m_window;
     bool m_placed = false;
+    int m_formNo = 15;
+    bool m_toFile = false;
     AppContext& m_ctx;
 };

@@ -157,7 +157,7 @@ TEST_F(PaperFormsTest, ThePrintWindowOpensWithItsDefaults) {
     const char* margins[4] = {"2", "2", "5", "5"};
     for (int i = 3; i <= 6; ++i) EXPECT_EQ(f->cmb[size_t(i)]->currentText(), margins[i - 3]);
     EXPECT_EQ(f->cmb[4]->toolTip(), "Bottom  Margin");
-    EXPECT_EQ(f->txtformno->text(), "15");
+    EXPECT_EQ(f->formNo(), 15);
     EXPECT_TRUE(f->optpage[0]->isChecked());
     EXPECT_FALSE(f->txtpnos->isEnabled());
 
@@ -204,7 +204,7 @@ TEST_F(PaperFormsTest, TheAnswerPaperPrintsItsOwnTitleAndChoices) {
     auto* a = Forms::find<f0906apa>();
     a->chkprint[1]->setChecked(false);  // no table on the answer paper
     frmprint* f = openPrint(a, "mnuprint");
-    EXPECT_EQ(f->txtformno->text(), "16");
+    EXPECT_EQ(f->formNo(), 16);
     f->cmd->click();
     const QStringList pages = pdfPages(pdfs->files.value(0));
     ASSERT_EQ(pages.size(), 2);  // 13 lines: 9 on page 1
@@ -220,7 +220,7 @@ TEST_F(PaperFormsTest, PrintToFileShowsOnlyTheMarginsAndWritesTheTemplate) {
     makeDirs(QString::fromLatin1(kPrintedPapersRoot));
     frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp1");
     EXPECT_EQ(f->cmd->text(), "PrintToFile");
-    EXPECT_EQ(f->txtptp->text(), "1");
+    EXPECT_TRUE(f->printsToFile());
     for (QWidget* w : std::initializer_list<QWidget*>{f->lbl[0], f->lbl[1], f->lbl[2], f->cmb[0], f->cmb[1], f->cmb[2],
                                                       f->optpage[0], f->optpage[1], f->txtpnos})
         EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString();
