@@ -78,7 +78,6 @@ f10012log::f10012log(AppContext& ctx) : ShellForm(QStringLiteral("f10012log"), Q
     lblLabels[1] = whiteLabel(client(), 1, QStringLiteral("&Enter Password:"), txtpassw);
     lblLabels[0] = whiteLabel(client(), 0, QStringLiteral("&Enter New Password:"), txtnpwd);
     lblLabels[0]->hide();
-    txtcnt = plat::hiddenBox(client(), QStringLiteral("txtcnt"), QStringLiteral("1"));
     cmdupwd = makeButton(client(), QStringLiteral("cmdupwd"), QStringLiteral("&Change"));
     cmdok = makeButton(client(), QStringLiteral("cmdok"), QStringLiteral("&OK"));
     cmdcancel = makeButton(client(), QStringLiteral("cmdcancel"), QStringLiteral("&Cancel"));
@@ -112,7 +111,6 @@ void f10012log::Form_Load() {
     });
 }
 
-int f10012log::mode() const { return int(Val(txtcnt->text())); }
 
 void f10012log::keyPressEvent(QKeyEvent* e) {
     // Enter presses the default button and Esc the cancel button, as in a dialog.
@@ -157,7 +155,7 @@ void f10012log::handOver(const QString& message) {
     f10014sav* splash = Forms::get<f10014sav>(m_ctx);
     splash->lbl1->setText(message);
     splash->Timer1->start();
-    splash->txtpwd->setText(QStringLiteral("0"));
+    splash->setNext(0);
     Forms::showForm(splash);
 }
 
@@ -196,7 +194,7 @@ void f10012log::cmdupwd_Click() {
         // A window opened to switch protection on asks for the new password first, as at log-in.
         if (md == 1 || (md == 2 && !changing())) {
             m_switchOnAfterChange = md == 2;
-            txtcnt->setText(QStringLiteral("2"));
+            m_mode = 2;
             lblLabels[0]->show();
             txtnpwd->show();
             txtnpwd->clear();
@@ -228,7 +226,7 @@ void f10012log::cmdupwd_Click() {
         mr.setAccessPassword(trimBlanks(txtnpwd->text()));
         const bool written = WriteMasterField(fi, mr, 0) == 0;
         if (written) {
-            txtcnt->setText(QStringLiteral("1"));
+            m_mode = 1;
             lblLabels[0]->hide();
             txtnpwd->hide();
             txtnpwd->clear();

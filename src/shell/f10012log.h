@@ -29,10 +29,13 @@ public:
     std::array<QLabel*, 2> lblLabels{};  // 0 "&Enter New Password:", 1 "&Enter Password:"
     QLineEdit* txtpassw;
     QLineEdit* txtnpwd;
-    QLineEdit* txtcnt;  // hidden mode: 1 log in, 2 protection on (or a change's second step), 3 protection off
     QPushButton* cmdupwd;
     QPushButton* cmdok;
     QPushButton* cmdcancel;
+
+    // 1 log in, 2 protection on (or a change's second step), 3 protection off.
+    void setMode(int mode) { m_mode = mode; }
+    int mode() const { return m_mode; }
 
     void Form_Load();
     void cmdok_Click();
@@ -43,7 +46,6 @@ protected:
     void keyPressEvent(QKeyEvent* e) override;
 
 private:
-    int mode() const;
     bool changing() const { return !txtnpwd->isHidden(); }
     // Protection to switch on once a change asked for in a window opened to switch it on is done.
     bool m_switchOnAfterChange = false;
@@ -52,4 +54,5 @@ private:
     void handOver(const QString& message);
 
     AppContext& m_ctx;
+    int m_mode = 1;
 };

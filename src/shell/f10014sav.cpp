@@ -28,7 +28,6 @@ f10014sav::f10014sav(AppContext& ctx) : ShellForm(QStringLiteral("f10014sav"), Q
     f.setPointSize(12);
     f.setBold(true);
     lbl1->setFont(f);
-    txtpwd = plat::hiddenBox(client(), QStringLiteral("txtpwd"), QStringLiteral("0"));
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(2000);
@@ -48,13 +47,8 @@ void f10014sav::Form_Load() {
 void f10014sav::Timer1_Timer() {
     const int16_t failed = Trapped("", trap::box(QStringLiteral("Verify Password Protection")), [&]() -> int16_t {
         Timer1->stop();
-        const double v = Val(txtpwd->text());
-        if (v == 0) {
-            Forms::show<f10013hom>(m_ctx);
-        } else if (v == 1 || v == 2 || v == 3) {
-            f10012log* log = Forms::show<f10012log>(m_ctx);
-            log->txtcnt->setText(QString::number(int(v)));
-        }
+        if (m_next == 0) Forms::show<f10013hom>(m_ctx);
+        else if (m_next >= 1 && m_next <= 3) Forms::show<f10012log>(m_ctx)->setMode(m_next);
         return 0;
     });
     if (failed == 0) Forms::unload(this);

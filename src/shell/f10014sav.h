@@ -24,12 +24,17 @@ public:
     explicit f10014sav(AppContext& ctx);
 
     QLabel* lbl1;
-    QLineEdit* txtpwd;  // hidden: "0" home, "1" log in, "2" protection on, "3" protection off
     QTimer* Timer1;
+
+    // Where the timer leads: 0 the home screen, 1 log in, 2 protection on, 3 protection off
+    // (the last three the PASSWORD window in that mode).
+    void setNext(int next) { m_next = next; }
+    int next() const { return m_next; }
 
     void Form_Load();
     void Timer1_Timer();
 
 private:
     AppContext& m_ctx;
+    int m_next = 0;
 };

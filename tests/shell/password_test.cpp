@@ -49,7 +49,6 @@ TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
     EXPECT_EQ(w->txtnpwd->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(w->txtnpwd->isHidden());
     EXPECT_TRUE(w->lblLabels[0]->isHidden());
-    EXPECT_TRUE(w->txtcnt->isHidden());
     EXPECT_TRUE(w->cmdok->isDefault());
     EXPECT_EQ(w->cmdupwd->text(), "&Change");
 }
@@ -172,7 +171,7 @@ TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
         writeSettings("secret", c.from);
         f10011sta* s = start();
         f10012log* w = openLog(s, c.mode);
-        ASSERT_EQ(w->txtcnt->text(), QString::number(c.mode));
+        ASSERT_EQ(w->mode(), c.mode);
         type(w->txtpassw, "secret");
         w->cmdok->click();
         processEvents();
@@ -181,7 +180,7 @@ TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
         EXPECT_EQ(log(), nullptr);
         ASSERT_NE(splash(), nullptr);
         EXPECT_EQ(splash()->lbl1->text(), c.message);
-        EXPECT_EQ(splash()->txtpwd->text(), "0");
+        EXPECT_EQ(splash()->next(), 0);
         EXPECT_TRUE(splash()->Timer1->isActive());
         EXPECT_EQ(s->mnupp[1]->isChecked(), c.to == '1');
         EXPECT_EQ(home(), nullptr);
@@ -197,7 +196,7 @@ TEST_F(PasswordTest, ChangeStoresTheNewPasswordAndTheNextLogInNeedsIt) {
     f10011sta* s = start();
     f10012log* w = openLog(s, 1);
     w->cmdupwd->click();
-    EXPECT_EQ(w->txtcnt->text(), "2");
+    EXPECT_EQ(w->mode(), 2);
     EXPECT_FALSE(w->txtnpwd->isHidden());
     EXPECT_FALSE(w->lblLabels[0]->isHidden());
     EXPECT_TRUE(w->cmdok->isHidden());
@@ -234,7 +233,7 @@ TEST_F(PasswordTest, ChangeWithAWrongOldPasswordWritesNothing) {
     EXPECT_TRUE(changedOffsets().isEmpty());
     EXPECT_EQ(log(), w);
     EXPECT_FALSE(w->txtnpwd->isHidden());
-    EXPECT_EQ(w->txtcnt->text(), "2");
+    EXPECT_EQ(w->mode(), 2);
     EXPECT_TRUE(w->txtpassw->text().isEmpty());
 }
 
@@ -288,7 +287,7 @@ TEST_F(PasswordTest, ChangeInModeThreeDoesNothing) {
     type(w->txtpassw, "secret");
     w->cmdupwd->click();
     EXPECT_TRUE(w->txtnpwd->isHidden());
-    EXPECT_EQ(w->txtcnt->text(), "3");
+    EXPECT_EQ(w->mode(), 3);
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
@@ -351,7 +350,7 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
         f10012log* w = openLog(start(), 1);
         EXPECT_EQ(dialogs->messages(), r.message.isEmpty() ? QStringList() : QStringList{r.message});
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->txtcnt->text(), "1");
+        EXPECT_EQ(w->mode(), 1);
         EXPECT_EQ(home(), nullptr);
         type(w->txtpassw, "secret");
         w->cmdok->click();
