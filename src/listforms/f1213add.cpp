@@ -21,12 +21,6 @@
 using namespace plat;
 
 namespace {
-int16_t valueOf(const QLineEdit* box) {
-    const auto v = toInt16(Val(box->text()));
-    if (!v) throw std::runtime_error("not a 16-bit number");
-    return *v;
-}
-
 void unloadListForm(int formNo) {
     switch (formNo) {
     case 1: Forms::unload<f1211cls>(); break;
@@ -47,10 +41,6 @@ f1213add::f1213add(AppContext& ctx) : QWidget(nullptr, Qt::FramelessWindowHint |
     f.setPointSizeF(8.25);
     f.setBold(true);
     setFont(f);
-
-    txtindx = hiddenBox(this, QStringLiteral("txtindx"), QStringLiteral("0"), 3);
-    txtformno = hiddenBox(this, QStringLiteral("txtformno"), QStringLiteral("0"), 3);
-    txtdata = hiddenBox(this, QStringLiteral("txtdata"), QStringLiteral("0"), 1000);
 
     const char* captions[] = {"Add", "Remove", "Cancel"};
     for (int i = 0; i < 3; ++i) {
@@ -110,23 +100,24 @@ void f1213add::showEvent(QShowEvent* e) {
     lbl1[0]->setFocus(Qt::OtherFocusReason);
 }
 
-void f1213add::setCaller(int formNo, const SelectionRecord& sel, ListForm* form) {
+void f1213add::setCaller(int row, int formNo, const QString& name, const SelectionRecord& sel, ListForm* form) {
+    m_row = row;
     m_callerNo = formNo;
+    m_name = name;
     m_sel = sel;
     m_caller = form;
 }
 
 void f1213add::lbl1_Click(int index) {
-    int16_t formNo = 0;
+    const int16_t formNo = int16_t(m_callerNo);
     try {
-        const int16_t row = valueOf(txtindx);
-        formNo = valueOf(txtformno);
-        const QString name = txtdata->text();
+        const int16_t row = int16_t(m_row);
+        const QString& name = m_name;
         int16_t refused = 0;
         if (index == 0 || index == 1) {
             // The names of subjects, lessons and menus are the captions of the form that
             // opened the pop-up, and its selection names the list.
-            if (formNo >= 2 && formNo <= 4 && (formNo != m_callerNo || !m_caller))
+            if (formNo >= 2 && formNo <= 4 && !m_caller)
                 throw std::runtime_error("the list form is gone");
             const BookPath path = BookPath::from(m_sel);
             AppContext& ctx = m_ctx;

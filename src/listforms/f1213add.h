@@ -18,13 +18,14 @@ public:
     static constexpr bool kMdiChild = false;
     explicit f1213add(AppContext& ctx);
 
-    QLineEdit* txtindx;     // the clicked row
-    QLineEdit* txtformno;   // 1 classes, 2 subjects, 3 lessons, 4 question menus
-    QLineEdit* txtdata;     // the class name (classes form only)
     std::array<ClickLabel*, 3> lbl1{};  // "Add", "Remove", "Cancel"
 
-    // The list form that opened the pop-up and the selection its list belongs to.
-    void setCaller(int formNo, const SelectionRecord& sel, ListForm* form);
+    // The clicked row, the list form that opened the pop-up (1 classes, 2 subjects, 3 lessons,
+    // 4 question menus), the class name (classes form only) and the selection its list belongs to.
+    void setCaller(int row, int formNo, const QString& name, const SelectionRecord& sel, ListForm* form);
+    int row() const { return m_row; }
+    int formNo() const { return m_callerNo; }
+    QString name() const { return m_name; }
     void lbl1_Click(int index);
 
 protected:
@@ -35,7 +36,9 @@ protected:
 
 private:
     void layOut();
+    int m_row = 0;
     int m_callerNo = 0;
+    QString m_name;
     SelectionRecord m_sel;
     QPointer<ListForm> m_caller;
     AppContext& m_ctx;

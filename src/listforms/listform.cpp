@@ -153,11 +153,7 @@ void ListForm::takeSelection() {
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {
-    f1213add* pop = plat::Forms::show<f1213add>(m_ctx);
-    pop->txtindx->setText(QString::number(index));
-    if (passName) pop->txtdata->setText(caption(index));
-    pop->txtformno->setText(QString::number(formNo));
-    pop->setCaller(formNo, m_sel, this);
+    plat::Forms::show<f1213add>(m_ctx)->setCaller(index, formNo, passName ? caption(index) : QString(), m_sel, this);
 }
 
 void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }

@@ -235,13 +235,13 @@ TEST_F(ListFormsTest, ClickingARowOpensTheAddRemovePopUp) {
     f1213add* pop = Forms::find<f1213add>();
     ASSERT_NE(pop, nullptr);
     EXPECT_EQ(pop->windowTitle(), "ADD / REMOVE");
-    EXPECT_EQ(pop->txtindx->text(), "6");
-    EXPECT_EQ(pop->txtdata->text(), "1st Class");
-    EXPECT_EQ(pop->txtformno->text(), "1");
+    EXPECT_EQ(pop->row(), 6);
+    EXPECT_EQ(pop->name(), "1st Class");
+    EXPECT_EQ(pop->formNo(), 1);
     EXPECT_FALSE(row(f, 6)->isChecked());
     // A second row before choosing: the last one counts.
     click(row(f, 8));
-    EXPECT_EQ(pop->txtindx->text(), "8");
+    EXPECT_EQ(pop->row(), 8);
     click(pop->lbl1[2]);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1213add>());
@@ -392,7 +392,7 @@ TEST_F(ListFormsTest, MenuFormRefusesClicksWhileEditing) {
     action(f, "mnusavelist")->trigger();
     click(row(f, 6));
     EXPECT_TRUE(Forms::isLoaded<f1213add>());
-    EXPECT_EQ(Forms::find<f1213add>()->txtformno->text(), "4");
+    EXPECT_EQ(Forms::find<f1213add>()->formNo(), 4);
 }
 
 class TestFormsTest : public ListFormsTest {
