@@ -10,6 +10,7 @@
 #include "shell/f10014sav.h"
 #include "shell/startup.h"
 #include "suite/mconfig.h"
+#include "widgettools.h"
 
 #include <QTest>
 
@@ -37,7 +38,7 @@ protected:
     // The splash's two seconds are over.
     void fireSplash() {
         ASSERT_NE(splash(), nullptr);
-        splash()->Timer1_Timer();
+        fireTimer(splash()->Timer1);
         processEvents();
     }
     // Start, then the splash's hand-over.
