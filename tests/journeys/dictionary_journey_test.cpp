@@ -59,6 +59,16 @@ protected:
         click(QStringLiteral("DICTIONARY"));
         return bringToFront(QStringLiteral("E-DICTIONARY"));
     }
+    // The dictionary with a new word searched for and taken in when it is asked for.
+    QWidget* withNewWord(const QString& word) {
+        QWidget* dic = openDictionary();
+        if (!dic) return nullptr;
+        click(QStringLiteral("Headword"));
+        type(word);
+        willAnswer(QStringLiteral("Yes"));
+        click(QStringLiteral("Search"));
+        return dic;
+    }
     // Everything the box held is replaced by what is typed.
     void retype(const QString& box, const QString& with) {
         click(box);
@@ -330,12 +340,8 @@ TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
 }
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {
-    QWidget* dic = openDictionary();
+    QWidget* dic = withNewWord(QStringLiteral("apple"));
     ASSERT_NE(dic, nullptr);
-    click(QStringLiteral("Headword"));
-    type(QStringLiteral("apple"));
-    willAnswer(QStringLiteral("Yes"));
-    click(QStringLiteral("Search"));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
 
@@ -450,12 +456,8 @@ TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
 // A meaning typed into Meaning row 1 of a new word before its part of speech is picked stays
 // there after the pick, and is what Save writes.
 TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
-    QWidget* dic = openDictionary();
+    QWidget* dic = withNewWord(QStringLiteral("apple"));
     ASSERT_NE(dic, nullptr);
-    click(QStringLiteral("Headword"));
-    type(QStringLiteral("apple"));
-    willAnswer(QStringLiteral("Yes"));
-    click(QStringLiteral("Search"));
     ASSERT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
     retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit of a tree"));
     click(QStringLiteral("Show Parts Of Speech"));
