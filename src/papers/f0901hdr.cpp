@@ -6,6 +6,7 @@
 #include "lists/classtree.h"
 #include "menulayout.h"
 #include "menuplacing.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -15,6 +16,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QFontMetrics>
 #include <QMenuBar>
 #include <QScreen>
@@ -123,7 +125,10 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
     connect(txthdg, &QPlainTextEdit::textChanged, this, [this] {
         // The box holds at most 3000 characters, as typed or pasted.
         const QString t = txthdg->toPlainText();
-        if (t.size() > 3000) txthdg->setPlainText(t.left(3000));
+        if (t.size() > 3000) {
+            txthdg->setPlainText(t.left(3000));
+            txthdg->document()->setModified(true);  // still the user's, not what was read
+        }
     });
     // The captions stand beside their boxes, with no buddy to name them.
     txthdr->setAccessibleName(QStringLiteral("Headings"));
@@ -287,7 +292,9 @@ void f0901hdr::mnuhdr_Click(int index) {
         const bool isNew = txtcmbno->text() == kNew;
         int32_t number = isNew ? 0 : valueOf(txtrecno->text());
         HeadingRecord work;
-        if (SaveHeading(*m_view, int16_t(list), number, work) != 0 || !isNew) return 0;
+        if (SaveHeading(*m_view, int16_t(list), number, work) != 0) return 0;
+        txthdg->document()->setModified(false);
+        if (!isNew) return 0;
         const QString code = work.HeadingCode;
         const QString line = mnusort[1]->isChecked() ? fixedWidth(code, 10) + QString(15, u' ') + QString::number(number)
                                                      : QString::number(number) + QStringLiteral(". ") + code;
@@ -298,6 +305,29 @@ void f0901hdr::mnuhdr_Click(int index) {
         choose(box, box->findText(item));
         return 0;
     });
+}
+
+bool f0901hdr::offerSave() {
+    if (!txthdg->document()->isModified()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save:
+        mnuhdr_Click(1);
+        return !txthdg->document()->isModified();  // a refused save keeps the window
+    case SaveChoice::Discard:
+        txthdg->document()->setModified(false);
+        return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void f0901hdr::closeEvent(QCloseEvent* e) {
+    // Back, Esc, the title bar and the main window closing all come here.
+    if (!offerSave()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void f0901hdr::mnusort_Click(int index) {
@@ -320,6 +350,7 @@ void f0901hdr::chkok_Click() {
     if (n != 0) {
         if (f0904mnu* menu = Forms::find<f0904mnu>())
             SetColumnHeading(menu->grid(), n, txtacode->text(), txthdg->toPlainText());
+        txthdg->document()->setModified(false);  // taken into the exam's column
     } else {
         say(QStringLiteral("Select Question Heading"));
     }

@@ -45,7 +45,12 @@ public:
     // Chooses an entry as a user would, raising the list's Click.
     void choose(QComboBox* box, int index);
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
+    // A heading typed and not saved is asked about on every way out; false keeps the window.
+    bool offerSave();
     void Form_Load();
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;

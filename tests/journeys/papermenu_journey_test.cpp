@@ -265,9 +265,27 @@ TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     for (int i = 0; i < 60 && QApplication::focusWidget()->accessibleName() != QStringLiteral("Question Heading"); ++i) press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Question Heading"));
     type(QStringLiteral("Verbs"));
+    // A heading typed and not saved is asked about: Cancel keeps it, No drops it and leaves.
+    willAnswer(QStringLiteral("Cancel"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages().value(dialogs->messages().size() - 1), QStringLiteral("Do You Want To Save?"));
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_TRUE(QApplication::focusWidget()->property("plainText").toString().endsWith(QStringLiteral("Verbs")));
+    willAnswer(QStringLiteral("No"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
     EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
+// Back with nothing typed leaves at once: no question.
+TEST_F(PaperKeysJourney, BackFromTheHeadingsWithNothingTypedAsksNothing) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    const qsizetype asked = dialogs->messages().size();
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_EQ(dialogs->messages().size(), asked);
 }
 
 TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
