@@ -204,8 +204,10 @@ int16_t AskPeriodTime(QString& time) {
     const std::optional<QString> answer =
         dialogs().inputBox(QStringLiteral("Enter Time(AVAILBL (or) HH:MMAM/PM)"), QStringLiteral("Tavrin"),
                            QStringLiteral("AVAILBL (or) ") + formatTime(now().time()));
+    // Cancel or an empty answer keeps the time: only a typed "AVAILBL" frees the period.
     const QString typed = answer ? trimBlanks(*answer) : QString();
-    time = typed.isEmpty() ? QStringLiteral("AVAILBL") : typed;
+    if (typed.isEmpty()) return 1;
+    time = typed;
     return 0;
 }
 

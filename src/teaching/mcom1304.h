@@ -68,7 +68,8 @@ int16_t GetTimeTableSelection(SelectionRecord& s, const SlotSelectors& sel);
 // Switches the selectors off, or on (class box red and filled again, free rows reset).
 void ResetTimeTable(FileList& opened, const FileAidTable& aid, SlotSelectors& sel, TimeTableGrid& grid);
 
-// Asks whether to change a start time and for the new one; 1 when the answer is No.
+// Asks whether to change a start time and for the new one; 1, the time unchanged, when the
+// answer is No, Cancel or empty.
 int16_t AskPeriodTime(QString& time);
 // Checks a typed start time, putting ":" at position 3 and an "M" at the end. A time that
 // cannot be made a valid "hh:nnAM"/"hh:nnPM" (or "AVAILBL") is refused after its message:

@@ -62,12 +62,14 @@ TEST_F(SelectorsTest, ATypedTimeIsRepairedOrRefusedWithItsMessage) {
     }
 }
 
-TEST_F(SelectorsTest, TheTimeQuestionOffersTheClockAndCancelFreesThePeriod) {
+TEST_F(SelectorsTest, TheTimeQuestionOffersTheClockAndOnlyATypedAvailblFreesThePeriod) {
     clock->t = QDateTime(QDate(2024, 6, 3), QTime(14, 5));
     const struct { int16_t answer; std::optional<QString> typed; int result; const char* time; } cases[] = {
         {vbNo, {}, 1, "08:00AM"},
-        {vbYes, std::nullopt, 0, "AVAILBL"},
-        {vbYes, QStringLiteral("   "), 0, "AVAILBL"},
+        {vbYes, std::nullopt, 1, "08:00AM"},
+        {vbYes, QStringLiteral("   "), 1, "08:00AM"},
+        {vbYes, QStringLiteral(""), 1, "08:00AM"},
+        {vbYes, QStringLiteral(" AVAILBL "), 0, "AVAILBL"},
         {vbYes, QStringLiteral(" 10:30AM "), 0, "10:30AM"},
     };
     for (const auto& c : cases) {
