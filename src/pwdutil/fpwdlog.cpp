@@ -159,7 +159,9 @@ void fpwdlog::mnupwd_Click() {
     }
     MasterRecord mr;
     if (ReadMasterRecord(fi, mr) != 0) {
-        SayPwd(QStringLiteral("File( ") + path + QStringLiteral(" ) Not Read"));
+        // A file cut before the password's end has none to show; ResetPassword mends it.
+        SayPwd(mr.held < MasterRecord::kPasswordOffset + MasterRecord::kPasswordWidth ? CutSettingsMessage(fi.FullPath)
+                                                                                    : QStringLiteral("File( ") + path + QStringLiteral(" ) Not Read"));
         return;
     }
     // A field never written holds zero bytes, which are no characters of a password.

@@ -155,7 +155,7 @@ void f10012log::handOver(const QString& message) {
     f10014sav* splash = Forms::get<f10014sav>(m_ctx);
     splash->lbl1->setText(message);
     splash->Timer1->start();
-    splash->setNext(0);
+    splash->setNext(std::nullopt);
     Forms::showForm(splash);
 }
 
@@ -170,15 +170,19 @@ void f10012log::cmdok_Click() {
             return 0;
         }
         MasterRecord mr;
-        if (ReadMasterRecord(fi, mr) != 0) return 0;
+        if (ReadMasterRecord(fi, mr) != 0) {
+            // No password to check a typed one against: say why, and let nobody in.
+            m.Result = say(ReadProtectionState().error);
+            return 0;
+        }
         if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
             refusePassword(QStringLiteral("Invalid Password, try again."));
             return 0;
         }
-        const int md = mode();
-        if (md == 2 || md == 3) {
+        const PasswordMode md = mode();
+        if (md == PasswordMode::ProtectionOn || md == PasswordMode::ProtectionOff) {
             QString message;
-            if (writeProtection(md == 2, message)) handOver(message);
+            if (writeProtection(md == PasswordMode::ProtectionOn, message)) handOver(message);
         } else {
             Forms::show<f10013hom>(m_ctx);
         }
@@ -190,11 +194,11 @@ void f10012log::cmdok_Click() {
 void f10012log::cmdupwd_Click() {
     MessageRecord m;
     Trapped(m, "602:04", trap::message(), [&]() -> int16_t {
-        const int md = mode();
+        const PasswordMode md = mode();
         // A window opened to switch protection on asks for the new password first, as at log-in.
-        if (md == 1 || (md == 2 && !changing())) {
-            m_switchOnAfterChange = md == 2;
-            m_mode = 2;
+        if (md == PasswordMode::LogIn || (md == PasswordMode::ProtectionOn && !changing())) {
+            m_switchOnAfterChange = md == PasswordMode::ProtectionOn;
+            m_mode = PasswordMode::ProtectionOn;
             lblLabels[0]->show();
             txtnpwd->show();
             txtnpwd->clear();
@@ -202,7 +206,7 @@ void f10012log::cmdupwd_Click() {
             txtpassw->setFocus();
             return 0;
         }
-        if (md != 2) return 0;
+        if (md != PasswordMode::ProtectionOn) return 0;
         FileInfo fi;
         fi.CatalogIndex = 1;
         if (PopFileData(fi) != 0) {
@@ -211,7 +215,10 @@ void f10012log::cmdupwd_Click() {
             return 0;
         }
         MasterRecord mr;
-        if (ReadMasterRecord(fi, mr) != 0) return 0;
+        if (ReadMasterRecord(fi, mr) != 0) {
+            m.Result = say(ReadProtectionState().error);
+            return 0;
+        }
         if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
             refusePassword(QStringLiteral("Invalid Password, try again"));
             return 0;
@@ -226,7 +233,7 @@ void f10012log::cmdupwd_Click() {
         mr.setAccessPassword(trimBlanks(txtnpwd->text()));
         const bool written = WriteMasterField(fi, mr, 0) == 0;
         if (written) {
-            m_mode = 1;
+            m_mode = PasswordMode::LogIn;
             lblLabels[0]->hide();
             txtnpwd->hide();
             txtnpwd->clear();

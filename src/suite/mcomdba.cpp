@@ -5,6 +5,8 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 
+#include <algorithm>
+
 using namespace plat;
 
 CatalogEntry FileCatalog(int index) {
@@ -49,23 +51,38 @@ void MasterRecord::setAccessPassword(const QString& pw) { putText(bytes, kPasswo
 QString MasterRecord::ProtectionFlag() const { return getText(bytes, kFlagOffset, 1); }
 void MasterRecord::setProtectionFlag(const QString& f) { putText(bytes, kFlagOffset, 1, f); }
 
+namespace {
+// Record 78 as the file holds it, zeros past the file's end, and how many of its bytes it held.
+bool readMaster(RecordFile& f, const FileInfo& fi, MasterRecord& mr) {
+    QByteArray rec;
+    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return false;
+    mr.bytes = rec;
+    const int64_t start = int64_t(MasterRecord::kRecordNumber - 1) * fi.RecordLength;
+    mr.held = int(std::clamp<int64_t>(f.size() - start, 0, rec.size()));
+    return true;
+}
+} // namespace
+
 int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
     RecordFile f;
     fi.FileNumber = 1;
-    QByteArray rec;
-    // A settings file that ends inside record 78 lacks only the fields past its end: zeros.
-    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return 1;
-    mr.bytes = rec;
-    return 0;
+    // A file that ends past the password keeps being read: the log-in can check a password.
+    return readMaster(f, fi, mr) && mr.passwordHeld() ? 0 : 1;
+}
+
+QString CutSettingsMessage(const QString& path) {
+    return QStringLiteral("The settings file %1 is damaged: it ends before its password record, so the suite stays "
+                          "protected. To mend it, run tornquil and set a new password with ResetPassword; "
+                          "the settings the file still holds are kept.")
+        .arg(path);
 }
 
 int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector) {
     RecordFile f;
     fi.FileNumber = 1;
-    QByteArray rec;
-    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return 1;
     MasterRecord local;
-    local.bytes = rec;
+    if (!readMaster(f, fi, local)) return 1;
+    if (!local.flagHeld()) local.setProtectionFlag(QStringLiteral("1"));
     if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());
     else local.setAccessPassword(mr.AccessPassword());
     return f.write(MasterRecord::kRecordNumber, local.bytes) ? 0 : 1;

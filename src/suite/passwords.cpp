@@ -38,9 +38,12 @@ ProtectionState ReadProtectionState() {
     }
     s.fileFound = true;
     MasterRecord mr;
-    if (ReadMasterRecord(fi, mr) != 0) {
+    const bool read = ReadMasterRecord(fi, mr) == 0;
+    if (!read || !mr.flagHeld()) {
+        // Cut before the flag, or before the password: damage, and taken as on, never as off.
         s.unreadable = true;
-        s.error = QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
+        s.error = mr.held <= MasterRecord::kFlagOffset ? CutSettingsMessage(fi.FullPath)
+                      : QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
         return s;
     }
     s.recordRead = true;

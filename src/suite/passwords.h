@@ -7,8 +7,9 @@ struct ProtectionState {
     bool fileFound = false;   // the settings file exists
     bool recordRead = false;  // its record 78 could be read
     bool on = false;          // and its protection flag reads as 1
-    // It exists but could not be read (a folder in its place, no read access): protection is
-    // taken as on, so the password is asked rather than the home screen shown.
+    // It exists but could not be read (a folder in its place, no read access) or ends before the
+    // protection flag (damage): protection is taken as on, so the password is asked rather than
+    // the home screen shown.
     bool unreadable = false;
     QString error;  // why, naming the file
 };
@@ -16,9 +17,8 @@ struct ProtectionState {
 ProtectionState ReadProtectionState();
 
 // Exact, case-sensitive comparison of the stored and the typed password, each without
-// leading and trailing blanks. Zero bytes in the stored field (a settings file shorter than 78
-// records, or one another tool wrote) count as blanks, so such a field holds no password: an
-// empty box matches it, and the password can be set.
+// leading and trailing blanks. Zero bytes in the stored field (one another tool wrote) count
+// as blanks, so such a field holds no password: an empty box matches it, and the password can be set.
 bool PasswordMatches(const QString& stored, const QString& typed);
 // Why a new password cannot be stored as typed (blank, longer than the field, or holding a
 // character the field cannot keep); an empty text when it can.

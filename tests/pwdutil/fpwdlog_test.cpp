@@ -241,6 +241,40 @@ TEST_F(PwdLogTest, AMissingSettingsFileIsReportedByBothMenusAndNotMade) {
     EXPECT_FALSE(settingsExist());
 }
 
+// A settings file cut before the suite's password: ShowPassword says it is damaged and how to
+// mend it; ResetPassword mends it, protection on, the bytes the file held kept.
+TEST_F(PwdLogTest, ASettingsFileCutBeforeThePasswordIsSaidDamagedAndResetPasswordMendsIt) {
+    for (int size : {300, kRec78, kRec78 + 180, kRec78 + 200}) {
+        SCOPED_TRACE(size);
+        writeSettings("teacher01");
+        const QByteArray cut = fileBytes(kSettingsFile).left(size);
+        writeSettingsFile(cut);
+        dialogs->asked.clear();
+        fpwdlog* w = open();
+        w->mnupwd->trigger();
+        if (size < kPasswordAt + 24) {
+            EXPECT_EQ(messages(), QStringList{CutSettingsMessage(QString::fromLatin1(kSettingsFile))});
+            EXPECT_TRUE(w->txtspwd->text().isEmpty());
+        } else {
+            EXPECT_EQ(w->txtspwd->text(), "teacher01");
+        }
+        EXPECT_EQ(fileBytes(kSettingsFile), cut);
+
+        dialogs->asked.clear();
+        change(w, "Class-Room9");
+        EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"});
+        const QByteArray after = fileBytes(kSettingsFile);
+        EXPECT_EQ(after.size(), 78 * 300);
+        EXPECT_EQ(storedPassword(), "Class-Room9             ");
+        EXPECT_EQ(after.mid(kRec78 + 274, 1), "1") << "the mend turned protection off";
+        EXPECT_EQ(after.left(std::min(size, kPasswordAt)), cut.left(std::min(size, kPasswordAt)));
+        const ProtectionState st = ReadProtectionState();
+        EXPECT_TRUE(st.recordRead && st.on && !st.unreadable);
+        Forms::unload(w);
+        processEvents();
+    }
+}
+
 TEST_F(PwdLogTest, EnterChangesANewPasswordAsChangeDoesAndEndsTheProgramOnlyInTheDisplayState) {
     writeSettings("teacher01");
     fpwdlog* w = open();

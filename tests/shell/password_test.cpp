@@ -1,5 +1,6 @@
 #include "shell/mshell.h"
 #include "shellfixture.h"
+#include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "immutablefile.h"
 
@@ -28,7 +29,7 @@ TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
     EXPECT_EQ(r, (TwipsRect{4600, 4314, 6144, 2880}));  // (15345 - 6144) / 2 = 4600.5 to the even neighbour
 
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     ASSERT_NE(w, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -55,7 +56,7 @@ TEST_F(PasswordTest, WindowHasItsSizeCaptionAndDesignPositions) {
 
 TEST_F(PasswordTest, WindowFitsInsideItsFrameSoTheFrameShowsAllRound) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     ASSERT_NE(w, nullptr);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     ASSERT_NE(sub, nullptr);
@@ -68,7 +69,7 @@ TEST_F(PasswordTest, WindowFitsInsideItsFrameSoTheFrameShowsAllRound) {
 
 TEST_F(PasswordTest, WrongPasswordIsRefusedAndNothingIsWrittenOrShown) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     for (const QString typed : {"wrong", "SECRET", "secre", ""}) {
         dialogs->asked.clear();
         type(w->txtpassw, typed);
@@ -86,7 +87,7 @@ TEST_F(PasswordTest, WrongPasswordIsRefusedAndNothingIsWrittenOrShown) {
 
 TEST_F(PasswordTest, RightPasswordTypedWithBlanksAroundItOpensHome) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     type(w->txtpassw, "  secret  ");
     w->cmdok->click();
     processEvents();
@@ -99,14 +100,14 @@ TEST_F(PasswordTest, RightPasswordTypedWithBlanksAroundItOpensHome) {
 TEST_F(PasswordTest, EnterIsOkAndEscIsCancel) {
     writeSettings("secret", '1');
     f10011sta* s = start();
-    f10012log* w = openLog(s, 1);
+    f10012log* w = openLog(s, PasswordMode::LogIn);
     QTest::keyClicks(w->txtpassw, "secret");
     QTest::keyClick(w->txtpassw, Qt::Key_Return);
     processEvents();
     EXPECT_NE(home(), nullptr);
     EXPECT_EQ(log(), nullptr);
 
-    w = openLog(s, 1);
+    w = openLog(s, PasswordMode::LogIn);
     QTest::keyClicks(w->txtpassw, "secret");
     QTest::keyClick(w->txtpassw, Qt::Key_Escape);
     processEvents();
@@ -119,7 +120,7 @@ TEST_F(PasswordTest, AnEmptyStoredPasswordLetsAnEmptyBoxInAndWritesNothing) {
     for (const QByteArray& field : {QByteArray(24, ' '), QByteArray(24, '\0'), QByteArray("\0\0  \0 ", 6).leftJustified(24, '\0')}) {
         SCOPED_TRACE(field.toHex().toStdString());
         writeSettings(field, '1');
-        f10012log* w = openLog(start(), 1);
+        f10012log* w = openLog(start(), PasswordMode::LogIn);
         ASSERT_NE(w, nullptr);
         w->cmdok->click();
         processEvents();
@@ -130,43 +131,86 @@ TEST_F(PasswordTest, AnEmptyStoredPasswordLetsAnEmptyBoxInAndWritesNothing) {
     }
 }
 
-// A settings file that ends before record 78's password or flag: Start is a clean start (the
-// missing flag reads as protection off), and the password the file lacks can be set.
-TEST_F(PasswordTest, ASettingsFileShorterThanTheMasterRecordStartsCleanAndTakesAPassword) {
-    for (int size : {0, 300, 23300}) {
-        SCOPED_TRACE(size);
-        QByteArray bytes = patternedSettings().left(std::min(size, 77 * 300));
-        bytes.append(QByteArray(size - bytes.size(), '\0'));
-        writeSettingsFile(bytes);
-        f10011sta* s = start();
-        startAndHandOver(s);
-        EXPECT_NE(home(), nullptr);
-        EXPECT_TRUE(changedOffsets().isEmpty());
-        Forms::unloadAll();
-        processEvents();
-
-        s = start();
-        f10012log* w = openLog(s, 2);  // switch protection on: the new password is asked first
-        ASSERT_NE(w, nullptr);
-        w->cmdupwd->click();
-        type(w->txtnpwd, "lion");
-        w->cmdupwd->click();
-        processEvents();
-        EXPECT_EQ(dialogs->messages().value(0), "Password Changed successfuly");
-        EXPECT_EQ(fileBytes(kSettings).size(), 78 * 300);
-        EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
-        EXPECT_EQ(fileBytes(kSettings).mid(kRec78 + 274, 1), "1");
-        // What the file held stays; the records it lacked before record 78 read as zeros.
-        EXPECT_EQ(fileBytes(kSettings).left(77 * 300), bytes.left(77 * 300).leftJustified(77 * 300, '\0'));
+// A settings file cut short: one that ends before record 78's flag is damage, said with its
+// name and mend, and taken as protected; the password is asked where the file still holds it.
+// One whose missing tail lies past the flag is read as it stands.
+TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUnprotected) {
+    enum Outcome { NoPasswordToCheck, PasswordChecked, ReadAsItStands };
+    const struct { int size; char flag; Outcome outcome; } cases[] = {
+        {0, '1', NoPasswordToCheck},           {300, '1', NoPasswordToCheck},
+        {kRec78, '1', NoPasswordToCheck},      {kRec78 + 100, '1', NoPasswordToCheck},
+        {kRec78 + 190, '1', NoPasswordToCheck}, {kRec78 + 196, '1', PasswordChecked},
+        {kRec78 + 274, '1', PasswordChecked},  {kRec78 + 275, '1', ReadAsItStands},
+        {kRec78 + 275, '0', ReadAsItStands}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.size);
+        writeSettings("secret", c.flag);
+        const QByteArray cut = fileBytes(kSettings).left(c.size);
+        writeSettingsFile(cut);
         dialogs->asked.clear();
+        f10011sta* s = start();
+        ASSERT_NE(s, nullptr);
+        startAndHandOver(s);
+        const QString damage = CutSettingsMessage(kSettings);
+        if (c.outcome == ReadAsItStands) {
+            EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
+        } else {
+            EXPECT_EQ(dialogs->messages().value(0), damage + QStringLiteral(" The password is asked for."));
+            EXPECT_FALSE(s->mnupp[2]->isChecked()) << "a missing flag shown as off";
+        }
+        if (c.flag == '0') {
+            EXPECT_NE(home(), nullptr);
+        } else {
+            EXPECT_EQ(home(), nullptr) << "the home screen opened with no password";
+            f10012log* w = log();
+            ASSERT_NE(w, nullptr);
+            for (const char* typed : {"", "wrong", "secret"}) {
+                dialogs->asked.clear();
+                type(w->txtpassw, QLatin1String(typed));
+                w->cmdok->click();
+                processEvents();
+                const bool right = QLatin1String(typed) == u"secret";
+                if (c.outcome == NoPasswordToCheck) {
+                    EXPECT_EQ(dialogs->messages(), QStringList{damage}) << typed;
+                    EXPECT_EQ(home(), nullptr) << typed;
+                } else if (!right) {
+                    EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Password, try again."}) << typed;
+                } else {
+                    EXPECT_NE(home(), nullptr) << typed;
+                }
+                if (home()) break;
+            }
+        }
+        EXPECT_EQ(fileBytes(kSettings), cut) << "the log-in wrote into the damaged file";
         Forms::unloadAll();
         processEvents();
     }
 }
 
+// Where the password can be read, it can be changed; the flag the file lacked is written as on.
+TEST_F(PasswordTest, APasswordChangedInAFileCutBeforeTheFlagKeepsProtectionOn) {
+    writeSettings("", '1');
+    const QByteArray cut = fileBytes(kSettings).left(kRec78 + 200);
+    writeSettingsFile(cut);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
+    ASSERT_NE(w, nullptr);
+    w->cmdupwd->click();
+    type(w->txtnpwd, "lion");
+    w->cmdupwd->click();
+    processEvents();
+    EXPECT_TRUE(dialogs->messages().contains("Password Changed successfuly")) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(kSettings).size(), 78 * 300);
+    EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
+    EXPECT_EQ(fileBytes(kSettings).mid(kRec78 + 274, 1), "1");
+    EXPECT_EQ(fileBytes(kSettings).left(cut.size() - 30), cut.left(cut.size() - 30));
+    const ProtectionState st = ReadProtectionState();
+    EXPECT_TRUE(st.recordRead && st.on);
+}
+
 TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
-    const struct { char from; int mode; char to; const char* message; } cases[] = {
-        {'1', 3, '0', "Password Protection Off..."}, {'0', 2, '1', "Password Protection On..."}};
+    const struct { char from; PasswordMode mode; char to; const char* message; } cases[] = {
+        {'1', PasswordMode::ProtectionOff, '0', "Password Protection Off..."},
+        {'0', PasswordMode::ProtectionOn, '1', "Password Protection On..."}};
     for (const auto& c : cases) {
         writeSettings("secret", c.from);
         f10011sta* s = start();
@@ -180,7 +224,7 @@ TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
         EXPECT_EQ(log(), nullptr);
         ASSERT_NE(splash(), nullptr);
         EXPECT_EQ(splash()->lbl1->text(), c.message);
-        EXPECT_EQ(splash()->next(), 0);
+        EXPECT_EQ(splash()->next(), std::nullopt);
         EXPECT_TRUE(splash()->Timer1->isActive());
         EXPECT_EQ(s->mnupp[1]->isChecked(), c.to == '1');
         EXPECT_EQ(home(), nullptr);
@@ -194,9 +238,9 @@ TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
 TEST_F(PasswordTest, ChangeStoresTheNewPasswordAndTheNextLogInNeedsIt) {
     writeSettings("secret", '1');
     f10011sta* s = start();
-    f10012log* w = openLog(s, 1);
+    f10012log* w = openLog(s, PasswordMode::LogIn);
     w->cmdupwd->click();
-    EXPECT_EQ(w->mode(), 2);
+    EXPECT_EQ(w->mode(), PasswordMode::ProtectionOn);
     EXPECT_FALSE(w->txtnpwd->isHidden());
     EXPECT_FALSE(w->lblLabels[0]->isHidden());
     EXPECT_TRUE(w->cmdok->isHidden());
@@ -211,7 +255,7 @@ TEST_F(PasswordTest, ChangeStoresTheNewPasswordAndTheNextLogInNeedsIt) {
     for (int off : changedOffsets()) EXPECT_TRUE(off >= kRec78 + 172 && off < kRec78 + 196) << off;
     EXPECT_EQ(home(), nullptr);  // back at the start screen
 
-    w = openLog(s, 1);
+    w = openLog(s, PasswordMode::LogIn);
     type(w->txtpassw, "secret");
     w->cmdok->click();
     EXPECT_EQ(dialogs->messages().last(), "Invalid Password, try again.");
@@ -223,7 +267,7 @@ TEST_F(PasswordTest, ChangeStoresTheNewPasswordAndTheNextLogInNeedsIt) {
 
 TEST_F(PasswordTest, ChangeWithAWrongOldPasswordWritesNothing) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     w->cmdupwd->click();
     type(w->txtpassw, "Secret");
     type(w->txtnpwd, "other");
@@ -233,7 +277,7 @@ TEST_F(PasswordTest, ChangeWithAWrongOldPasswordWritesNothing) {
     EXPECT_TRUE(changedOffsets().isEmpty());
     EXPECT_EQ(log(), w);
     EXPECT_FALSE(w->txtnpwd->isHidden());
-    EXPECT_EQ(w->mode(), 2);
+    EXPECT_EQ(w->mode(), PasswordMode::ProtectionOn);
     EXPECT_TRUE(w->txtpassw->text().isEmpty());
 }
 
@@ -244,7 +288,7 @@ TEST_F(PasswordTest, NewPasswordThatCannotBeStoredAsTypedIsRefused) {
         EXPECT_TRUE(NewPasswordProblem(pw).isEmpty()) << pw.toStdString();
 
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     w->cmdupwd->click();
     for (const QString& pw : refused) {
         dialogs->asked.clear();
@@ -263,7 +307,7 @@ TEST_F(PasswordTest, NewPasswordThatCannotBeStoredAsTypedIsRefused) {
 TEST_F(PasswordTest, ChangeInTheWindowOpenedByOnAsksForTheNewPasswordThenSwitchesOn) {
     writeSettings("secret", '0');
     f10011sta* s = start();
-    f10012log* w = openLog(s, 2);
+    f10012log* w = openLog(s, PasswordMode::ProtectionOn);
     type(w->txtpassw, "secret");
     w->cmdupwd->click();  // the new-password box was hidden: nothing is stored yet
     EXPECT_TRUE(changedOffsets().isEmpty());
@@ -283,17 +327,17 @@ TEST_F(PasswordTest, ChangeInTheWindowOpenedByOnAsksForTheNewPasswordThenSwitche
 
 TEST_F(PasswordTest, ChangeInModeThreeDoesNothing) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 3);
+    f10012log* w = openLog(start(), PasswordMode::ProtectionOff);
     type(w->txtpassw, "secret");
     w->cmdupwd->click();
     EXPECT_TRUE(w->txtnpwd->isHidden());
-    EXPECT_EQ(w->mode(), 3);
+    EXPECT_EQ(w->mode(), PasswordMode::ProtectionOff);
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
 TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
     writeSettings("secret", '1');
-    f10012log* w = openLog(start(), 1);
+    f10012log* w = openLog(start(), PasswordMode::LogIn);
     QFile::remove(host(kSettings));
     type(w->txtpassw, "secret");
     w->cmdok->click();
@@ -347,10 +391,10 @@ TEST_F(PasswordTest, ASettingsFileThatCantBeWrittenOrReadStillAsksForThePassword
             }
         }
         dialogs->asked.clear();
-        f10012log* w = openLog(start(), 1);
+        f10012log* w = openLog(start(), PasswordMode::LogIn);
         EXPECT_EQ(dialogs->messages(), r.message.isEmpty() ? QStringList() : QStringList{r.message});
         ASSERT_NE(w, nullptr);
-        EXPECT_EQ(w->mode(), 1);
+        EXPECT_EQ(w->mode(), PasswordMode::LogIn);
         EXPECT_EQ(home(), nullptr);
         type(w->txtpassw, "secret");
         w->cmdok->click();

@@ -3,6 +3,7 @@
 // format written into it changes its record only and grows the file no further than that record.
 #include "shellfixture.h"
 #include "platform/ui/forms.h"
+#include "suite/mcomdba.h"
 #include "suite/msettings.h"
 
 using namespace plat;
@@ -28,26 +29,33 @@ protected:
 };
 
 // The screens read records 78 and 79, beyond every length here, so each cut behaves alike: one
-// length in seven and each record's edges stand for the rest and keep the run short.
-TEST_P(ShortSettingsTest, TheScreensOpenOnShortFilesAndLeaveThemAsTheyWere) {
+// length in seven and each record's edges stand for the rest and keep the run short. A file
+// that ends before the log-in's fields is damage, never protection off.
+TEST_P(ShortSettingsTest, TheScreensOpenOnShortFilesAsDamagedAndLeaveThemAsTheyWere) {
     for (int length = first(); length <= last(); ++length) {
         const int inRecord = length % 300;
         if (length % 7 != 0 && inRecord > 1 && inRecord < 299) continue;
         SCOPED_TRACE(length);
         cutTo(length);
-        // No master record: the protection flag reads as off, so Start goes straight home.
+        // No master record: Start says the file is damaged and asks for the password.
         f10011sta* s = start();
         ASSERT_NE(s, nullptr);
         startAndHandOver(s);
-        EXPECT_NE(home(), nullptr);
-        // Switching protection on asks for the password first: the missing record gives an
-        // empty one, so a typed password is refused and no flag is written.
-        f10012log* w = openLog(s, 2);
+        EXPECT_EQ(home(), nullptr);
+        EXPECT_NE(log(), nullptr);
+        EXPECT_EQ(dialogs->messages(), QStringList{CutSettingsMessage(kSettings) + " The password is asked for."});
+        closeAll();
+        dialogs->asked.clear();
+        // Switching protection on asks for the password first: there is none to check a typed
+        // one against, so it is refused with the damage and no flag is written.
+        s = start();
+        f10012log* w = openLog(s, PasswordMode::ProtectionOn);
         ASSERT_NE(w, nullptr);
         type(w->txtpassw, QStringLiteral("secret"));
         w->cmdok->click();
         processEvents();
-        EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Password, try again."});
+        EXPECT_EQ(dialogs->messages(), QStringList{CutSettingsMessage(kSettings)});
+        EXPECT_EQ(home(), nullptr);
         EXPECT_EQ(fileBytes(kSettings).size(), length);
         EXPECT_TRUE(changedOffsets().isEmpty());
         closeAll();
