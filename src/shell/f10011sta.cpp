@@ -142,11 +142,11 @@ void f10011sta::mnustart_Click() {
         if (st.on || st.unreadable) {
             splash->lbl1->setText(QStringLiteral("Password On."));
             splash->setBackColor(0x000000FF);
-            splash->setNext(1);
+            splash->setNext(PasswordMode::LogIn);
         } else {
             splash->lbl1->setText(QStringLiteral("Password Off."));
             splash->setBackColor(0x00FF0000);
-            splash->setNext(0);
+            splash->setNext(std::nullopt);
         }
         Forms::showForm(splash);
         return 0;
@@ -156,7 +156,7 @@ void f10011sta::mnustart_Click() {
 void f10011sta::mnupp_Click(int index) {
     Trapped("601:06", trap::message(), [&]() -> int16_t {
         f10014sav* splash = Forms::get<f10014sav>(m_ctx);
-        splash->setNext(index + 1);
+        splash->setNext(index == 1 ? PasswordMode::ProtectionOn : PasswordMode::ProtectionOff);
         Forms::showForm(splash);
         return 0;
     });

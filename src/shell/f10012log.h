@@ -1,5 +1,6 @@
 #pragma once
 // PASSWORD window: logs in, switches password protection on or off, and changes the password.
+#include "mshell.h"
 #include "shellform.h"
 #include "suite/types.h"
 
@@ -33,9 +34,8 @@ public:
     QPushButton* cmdok;
     QPushButton* cmdcancel;
 
-    // 1 log in, 2 protection on (or a change's second step), 3 protection off.
-    void setMode(int mode) { m_mode = mode; }
-    int mode() const { return m_mode; }
+    void setMode(PasswordMode mode) { m_mode = mode; }
+    PasswordMode mode() const { return m_mode; }
 
     void Form_Load();
     void cmdok_Click();
@@ -54,5 +54,5 @@ private:
     void handOver(const QString& message);
 
     AppContext& m_ctx;
-    int m_mode = 1;
+    PasswordMode m_mode = PasswordMode::LogIn;
 };

@@ -47,8 +47,8 @@ void f10014sav::Form_Load() {
 void f10014sav::Timer1_Timer() {
     const int16_t failed = Trapped("", trap::box(QStringLiteral("Verify Password Protection")), [&]() -> int16_t {
         Timer1->stop();
-        if (m_next == 0) Forms::show<f10013hom>(m_ctx);
-        else if (m_next >= 1 && m_next <= 3) Forms::show<f10012log>(m_ctx)->setMode(m_next);
+        if (!m_next) Forms::show<f10013hom>(m_ctx);
+        else Forms::show<f10012log>(m_ctx)->setMode(*m_next);
         return 0;
     });
     if (failed == 0) Forms::unload(this);

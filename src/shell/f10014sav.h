@@ -1,6 +1,7 @@
 #pragma once
 // LOAD APPS splash: shows a hand-over message and two seconds later opens the home screen or
 // the password window.
+#include "mshell.h"
 #include "platform/twips.h"
 #include "shellform.h"
 
@@ -8,6 +9,7 @@
 #include <QLineEdit>
 #include <QSizeF>
 #include <QTimer>
+#include <optional>
 
 // The splash at its designed size centred on the screen, its message inside a margin.
 struct SplashLayout {
@@ -26,15 +28,14 @@ public:
     QLabel* lbl1;
     QTimer* Timer1;
 
-    // Where the timer leads: 0 the home screen, 1 log in, 2 protection on, 3 protection off
-    // (the last three the PASSWORD window in that mode).
-    void setNext(int next) { m_next = next; }
-    int next() const { return m_next; }
+    // Where the timer leads: the PASSWORD window in a mode, or (none) the home screen.
+    void setNext(std::optional<PasswordMode> next) { m_next = next; }
+    std::optional<PasswordMode> next() const { return m_next; }
 
     void Form_Load();
     void Timer1_Timer();
 
 private:
     AppContext& m_ctx;
-    int m_next = 0;
+    std::optional<PasswordMode> m_next;
 };

@@ -7,6 +7,10 @@
 
 #include <QString>
 
+// What the PASSWORD window is opened for (the loading splash hands over to it in one of these):
+// the log-in; switching protection on (or a password change's second step); switching it off.
+enum class PasswordMode { LogIn = 1, ProtectionOn = 2, ProtectionOff = 3 };
+
 constexpr int16_t kUserNameRecord = 79;
 // Writes r.Text into the text field of record r.RecNo of the catalog's settings file; every
 // other byte keeps its stored value. 0 written, 1 failure (reported with "601:25"); a name

@@ -47,9 +47,9 @@ protected:
         fireSplash();
     }
     // The password window in the given mode, as the start screen's menus open it.
-    f10012log* openLog(f10011sta* s, int mode) {
-        if (mode == 1) s->mnustart->trigger();
-        else s->mnupp[mode - 1]->trigger();
+    f10012log* openLog(f10011sta* s, PasswordMode mode) {
+        if (mode == PasswordMode::LogIn) s->mnustart->trigger();
+        else s->mnupp[mode == PasswordMode::ProtectionOn ? 1 : 2]->trigger();
         fireSplash();
         return log();
     }

@@ -123,14 +123,14 @@ TEST_F(StartScreenTest, WithProtectionOnStartShowsPasswordOnInRedAndLeadsToThePa
     EXPECT_EQ(splash()->windowTitle(), "LOAD APPS");
     EXPECT_EQ(splash()->lbl1->text(), "Password On.");
     EXPECT_EQ(splash()->palette().color(QPalette::Window), QColor(255, 0, 0));
-    EXPECT_EQ(splash()->next(), 1);
+    EXPECT_EQ(splash()->next(), PasswordMode::LogIn);
     EXPECT_EQ(splash()->Timer1->interval(), 2000);
     EXPECT_TRUE(splash()->Timer1->isActive());
     EXPECT_EQ(log(), nullptr);
     fireSplash();
     EXPECT_EQ(splash(), nullptr);
     ASSERT_NE(log(), nullptr);
-    EXPECT_EQ(log()->mode(), 1);
+    EXPECT_EQ(log()->mode(), PasswordMode::LogIn);
     EXPECT_EQ(home(), nullptr);
     EXPECT_TRUE(changedOffsets().isEmpty());
 }
@@ -141,7 +141,7 @@ TEST_F(StartScreenTest, WithProtectionOffStartShowsPasswordOffInBlueAndLeadsHome
     s->mnustart->trigger();
     EXPECT_EQ(splash()->lbl1->text(), "Password Off.");
     EXPECT_EQ(splash()->palette().color(QPalette::Window), QColor(0, 0, 255));
-    EXPECT_EQ(splash()->next(), 0);
+    EXPECT_EQ(splash()->next(), std::nullopt);
     const TwipsRect r = *splash()->formRect();
     EXPECT_EQ(r, (TwipsRect{(15360 - 3495) / 2, (11520 - 1020) / 2, 3495, 1020}));
     fireSplash();
@@ -202,11 +202,11 @@ TEST_F(StartScreenTest, CancellingTheOffSwitchKeepsProtectionOn) {
     s->mnupp[2]->trigger();
     EXPECT_TRUE(s->mnupp[1]->isChecked());  // the mark waits for the password
     EXPECT_FALSE(s->mnupp[2]->isChecked());
-    EXPECT_EQ(splash()->next(), 3);
+    EXPECT_EQ(splash()->next(), PasswordMode::ProtectionOff);
     EXPECT_EQ(splash()->lbl1->text(), "     Loading... ");
     fireSplash();
     ASSERT_NE(log(), nullptr);
-    EXPECT_EQ(log()->mode(), 3);
+    EXPECT_EQ(log()->mode(), PasswordMode::ProtectionOff);
     log()->cmdcancel->click();
     processEvents();
     EXPECT_EQ(log(), nullptr);
@@ -217,7 +217,7 @@ TEST_F(StartScreenTest, CancellingTheOffSwitchKeepsProtectionOn) {
     EXPECT_EQ(splash()->lbl1->text(), "Password On.");
     fireSplash();
     ASSERT_NE(log(), nullptr);
-    EXPECT_EQ(log()->mode(), 1);
+    EXPECT_EQ(log()->mode(), PasswordMode::LogIn);
     EXPECT_EQ(home(), nullptr);
 }
 
