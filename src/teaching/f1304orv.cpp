@@ -58,6 +58,7 @@ TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screen, dou
     t[4] = {t[3].left + t[3].width + 8 * wu, t[3].top, half, tenths(15, c)};
     t[5] = {t[3].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
     t[6] = {t[4].left, t[4].top + t[4].height + hu, half, 2 * t[4].height};
+    l.notice = {t[5].left, t[5].top + t[5].height + hu, t[6].left + t[6].width - t[5].left, tenths(15, c)};
     return l;
 }
 
@@ -181,6 +182,11 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     const char* names[7] = {"Tavrin", "Today", "Current time", "Time of current topic", "Time of next topic",
                             "Current topic time", "Next topic time"};
     for (int i = 0; i < 7; ++i) txt[size_t(i)]->setAccessibleName(QLatin1String(names[i]));
+    txtnotice = box(body, 0, QString(), kRed, kClockPoints);
+    txtnotice->setObjectName(QStringLiteral("txtnotice"));
+    txtnotice->setAccessibleName(QStringLiteral("Period notice"));
+    txtnotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txtnotice->hide();
 
     imgpic = new QLabel(body);
     imgpic->setObjectName(QStringLiteral("imgpic"));
@@ -265,6 +271,7 @@ void f1304orv::layOut() {
     for (const auto& [w, r] : places) placeTwips(w, r);
     for (int i = 0; i < 3; ++i) placeTwips(lbl[size_t(i)], l.lbl[size_t(i)]);
     for (int i = 0; i < 7; ++i) placeTwips(txt[size_t(i)], l.txt[size_t(i)]);
+    placeTwips(txtnotice, l.notice);
 }
 
 void f1304orv::Form_Load() {
@@ -318,6 +325,11 @@ void f1304orv::loadPicture() {
 }
 
 void f1304orv::showCurrentTime() { showWhole(txt[2], CurrentTimeLine(now())); }
+
+void f1304orv::showNotice() {
+    txtnotice->setVisible(!m_notes.isEmpty());
+    showWhole(txtnotice, m_notes.join(QStringLiteral("  |  ")));
+}
 
 // The demand list: the day's 50 start times and the end of the day.
 void f1304orv::listPeriods(const DayRecord& d) {
@@ -391,6 +403,8 @@ void f1304orv::cmbdno_Click() {
 // A run starts afresh: the day chosen now is loaded by the next tick, from its first period.
 void f1304orv::startRun() {
     m_run.restart();
+    m_notes.clear();
+    showNotice();
     imgpic->setScaledContents(false);
     Timercolor->start();
     Timer1->start();
@@ -521,8 +535,15 @@ void f1304orv::Timer1_Timer() {
         }
         using Step = TeachingRun::Step;
         const TeachingRun::Tick t = m_run.tick(now().time(), cmbatime->currentText());
-        if (t.step == Step::Waiting || t.step == Step::Present) showCurrentTime();
+        // Every tick, the day's last period run out included: the clock stays live.
+        showCurrentTime();
         if (t.clearDemand) clearDemand();
+        const DayRecord& d = m_run.day();
+        const QString cls = cmbclass->currentText();
+        // A new period: the last one's notice has had its time.
+        if (t.step == Step::Present) m_notes.clear();
+        for (int k : t.passedOver) m_notes << QStringLiteral("Passed over: ") + PeriodNote(k, d, cls) + QStringLiteral(" (its time was over before its turn)");
+        showNotice();
         if (t.step == Step::DayOver) {
             // Also a day with nothing to present says so. The run goes on ticking: a period
             // saved for later today is presented at its time, and Stop still ends the run.
@@ -531,13 +552,17 @@ void f1304orv::Timer1_Timer() {
         }
         if (t.step != Step::Present) return 0;
         showBoard();
-        const DayRecord& d = m_run.day();
         const TimeTableSlot& s = d.slot(t.period);
         QuestionIndexRecord q;
         q.QNo = int16_t(s.QuestionNo);
-        const QString cls = cmbclass->currentText();
-        FindSlotQuestion(m_ctx, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes),
-                         [&] { return PeriodNote(t.period, d, cls); });
+        const qsizetype saidBefore = quiet.said().size();
+        const QString note = PeriodNote(t.period, d, cls);
+        if (FindSlotQuestion(m_ctx, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }) != 0) {
+            // The class sees nothing: the screen says why until the next period.
+            const QString why = quiet.said().value(saidBefore, QStringLiteral("QuestionNotResponding"));
+            m_notes << QStringLiteral("Not presented: ") + (why.contains(note) ? why : note + QStringLiteral(": ") + why);
+            showNotice();
+        }
         return 0;
     });
     m_tickTold.tell(quiet.said());

@@ -26,6 +26,7 @@ struct TeachLayout {
     plat::TwipsRect window, cmbslots, cmbatime, cmbclass, cmbmode, cmbdno, imgpic;
     std::array<plat::TwipsRect, 3> lbl;
     std::array<plat::TwipsRect, 7> txt;
+    plat::TwipsRect notice;  // under the current and next boxes, the picture's width
 };
 TeachLayout LayoutTeachWindow(const ScreenMetrics& sm, const QSizeF& screenTwips, double comboHeight);
 
@@ -46,6 +47,9 @@ public:
     QComboBox* cmbslots;  // the day's start times and "Have A Good Day"
     QComboBox* cmbatime;  // the demand
     std::array<QLineEdit*, 7> txt{};
+    // What the class's day could not do (a period not presented, one passed over), kept on the
+    // screen until the next period is presented; hidden while there is nothing to say.
+    QLineEdit* txtnotice;
     QLabel* imgpic;
     QTimer* Timer1;
     QTimer* Timercolor;
@@ -101,7 +105,9 @@ private:
     void clearDemand();
     void listPeriods(const DayRecord& d);
     void showBoard();
+    void showNotice();
     AppContext& m_ctx;
+    QStringList m_notes;  // what the notice line says, one note a period
     TeachingRun m_run;
     // The class's table the run's day was read from, read again at every tick.
     std::optional<FileInfo> m_dayFile;

@@ -114,6 +114,16 @@ TeachingRun::Tick TeachingRun::present(int k, int minutes, bool demanded) {
 }
 
 TeachingRun::Tick TeachingRun::tick(const QTime& now, const QString& demandText) {
+    const std::vector<PeriodState> before = m_states;
+    m_endedByTeacher = false;
+    Tick t = timeTick(now, demandText);
+    if (m_endedByTeacher) return t;
+    for (int k : timeOrder())
+        if (before[size_t(k)] == PeriodState::Waiting && m_states[size_t(k)] == PeriodState::PassedOver) t.passedOver.push_back(k);
+    return t;
+}
+
+TeachingRun::Tick TeachingRun::timeTick(const QTime& now, const QString& demandText) {
     if (m_running) {
         countDown();
         return {.step = Step::Running};
@@ -128,6 +138,7 @@ TeachingRun::Tick TeachingRun::tick(const QTime& now, const QString& demandText)
     } else if (*m_demand >= kDayOver) {
         // The day ends here: what still waits is not presented, but a period saved afterwards is.
         m_demand.reset();
+        m_endedByTeacher = true;
         for (int k = 1; k <= DayRecord::kPeriods; ++k)
             if (m_states[size_t(k)] == PeriodState::Waiting) m_states[size_t(k)] = PeriodState::PassedOver;
         return {.step = Step::DayOver, .clearDemand = true};

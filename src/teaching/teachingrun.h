@@ -35,6 +35,10 @@ public:
         int next = kDayOver;     // Present: the period that follows it in time order
         bool demanded = false;   // Present: the teacher demanded it
         bool clearDemand = false;  // the demand was used or names no period: empty its box
+        // Periods this tick passed over, their own minutes over before their turn came (the one
+        // before ran past their start, or the run began after them), in time order: never dropped
+        // without a word. The teacher's end of the day is no passing over.
+        std::vector<int> passedOver;
     };
 
     // The teacher's choice of date.
@@ -83,6 +87,7 @@ public:
 
 private:
     Tick present(int k, int minutes, bool demanded);
+    Tick timeTick(const QTime& now, const QString& demandText);
     void countDown();
     int firstWaiting() const;
 
@@ -94,6 +99,7 @@ private:
     std::optional<int> m_demand;
     int m_lastPresented = 0;
     bool m_lastDemanded = false;
+    bool m_endedByTeacher = false;  // this tick ended the day on the teacher's demand
     bool m_running = false;
     int m_secondsLeft = 0;
 };

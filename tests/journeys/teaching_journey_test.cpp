@@ -1,6 +1,9 @@
 // A day of the class's time table made with two periods in TAVRIN TIME TABLE; TIMED TEACHING
 // then presents each period's question in the READER when the clock reaches its time.
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "suite/suiterecords.h"
+#include "teaching/m1304orv.h"
 #include "teachingjourney.h"
 
 using namespace plat;
@@ -212,4 +215,88 @@ TEST_F(TeachingJourney, APeriodSavedAfterTheDaysLastOneIsPresentedAtItsTime) {
     tavrin = waitForWindow(QStringLiteral("TAVRIN"));
     ASSERT_NE(tavrin, nullptr);
     EXPECT_EQ(readText(tavrin, QStringLiteral("Tavrin Date")), QString());
+}
+
+TEST_F(TeachingJourney, CancelOrAnEmptyTimeKeepsThePeriodAndOnlyATypedAvailblFreesIt) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    retime(1, QStringLiteral("09:00AM"));
+    ASSERT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+
+    // Esc in the time box, OK on an emptied box, and blanks only: the period keeps its time.
+    const struct { const char* name; std::optional<QString> typed; } kept[] = {
+        {"Cancel", std::nullopt}, {"empty", QString()}, {"blanks", QStringLiteral("   ")}};
+    for (const auto& c : kept) {
+        willAnswer(QStringLiteral("Yes"));
+        willType(c.typed);
+        click(QStringLiteral("Period 1 Time"));
+        EXPECT_EQ(dialogs->pendingAnswers(), 0) << c.name;
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM")) << c.name;
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Sta")), QStringLiteral("Y")) << c.name;
+    }
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(storedTime(1), "09:00AM");
+    EXPECT_EQ(record(file, kDayLength, kDay)[kSlotStatus], 'Y');
+
+    // Typed, AVAILBL frees it.
+    retime(1, QStringLiteral("AVAILBL"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("AVAILBL"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(storedTime(1), "AVAILBL");
+}
+
+// A period whose question can't be found, and one passed over while the one before ran: the
+// screen keeps saying so until the next period; after the day's last period the clock goes on.
+TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoesOn) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    menu(QStringLiteral("&NewData"));
+    place(QStringLiteral("1"));
+    place(QStringLiteral("2"));
+    place(QStringLiteral("2"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:10AM"));
+    retime(3, QStringLiteral("09:40AM"));
+    // Period 2 lasts five minutes: over while period 1 still runs.
+    click(QStringLiteral("Period 2 Dur"));
+    press(Qt::Key_End);
+    press(Qt::Key_Backspace);
+    press(Qt::Key_Backspace);
+    type(QStringLiteral("5"));
+    saveAndLeave();
+    ASSERT_EQ(getI16(record(file, kDayLength, kDay), kMinutes + 2), 5);
+    // The second question's text file is lost from the disk.
+    ASSERT_TRUE(QFile::remove(resolve(QuestionTextPath(sample.questionIndex, 2)).path));
+
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+    while (clock->t.time() < QTime(9, 26)) letTimePass(20);
+    const QString passed = readText(tavrin, QStringLiteral("Period notice"));
+    EXPECT_TRUE(passed.startsWith(QStringLiteral("Passed over: period 2 at 09:10AM"))) << passed.toStdString();
+
+    // 09:40: the question is missing; the screen says so, not only a pop-up, and keeps saying it.
+    while (clock->t.time() < QTime(9, 40, 20)) letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:40AM"));
+    const QString missing = readText(tavrin, QStringLiteral("Period notice"));
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("Not presented: period 3 at 09:40AM"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Not Found"))) << missing.toStdString();
+    while (clock->t.time() < QTime(10, 10)) letTimePass(20);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("Period notice")), missing);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+
+    // The day is over; the current time still goes on.
+    for (const QTime& t : {QTime(10, 10, 20), QTime(10, 30, 40)}) {
+        while (clock->t.time() < t) letTimePass(20);
+        EXPECT_EQ(readText(tavrin, QStringLiteral("Current time")).trimmed(), CurrentTimeLine(clock->t).trimmed());
+    }
 }

@@ -90,6 +90,38 @@ TEST(TeachingRun, WhatIsPassedOverIsNeverPresentedAfterwards) {
     EXPECT_EQ(run.state(2), State::Presented);
 }
 
+// Every period the day passes over on its own is named by the tick that passes it, once; the
+// teacher's end of the day passes over nothing.
+TEST(TeachingRun, ATickNamesThePeriodsItPassesOver) {
+    // 09:00 runs to 09:25: 09:10 (5 minutes) is over before its turn; 09:20 has minutes left.
+    const DayRecord d = dayOf({{"09:00AM", 25}, {"09:10AM", 5}, {"09:20AM", 10}, {"09:15AM", 0}, {"11:00AM", 5}});
+    TeachingRun run = running(d);
+    TeachingRun::Tick t = run.tick(QTime(9, 5));
+    EXPECT_EQ(t.period, 1);
+    EXPECT_TRUE(t.passedOver.empty());
+    while (run.periodRunning()) EXPECT_TRUE(run.tick(QTime(9, 10)).passedOver.empty());
+    t = run.tick(QTime(9, 25));
+    EXPECT_EQ(t.step, Step::Present);
+    EXPECT_EQ(t.period, 3);  // late, for what is left of it
+    EXPECT_EQ(t.minutes, 5);
+    EXPECT_EQ(t.passedOver, (std::vector<int>{2, 4}));  // in time order
+    runOut(run, QTime(9, 25));
+    EXPECT_TRUE(run.tick(QTime(9, 31)).passedOver.empty());
+    // Started after a period's time: it is named too.
+    TeachingRun late = running(d);
+    EXPECT_EQ(late.tick(QTime(10, 0)).passedOver, (std::vector<int>{1, 2, 4, 3}));
+    // Demanding a later period passes over those before it: named.
+    TeachingRun demanded = running(d);
+    demanded.demand(5);
+    EXPECT_EQ(demanded.tick(QTime(8, 0), QStringLiteral("11:00AM")).passedOver, (std::vector<int>{1, 2, 4, 3}));
+    // The teacher's end of the day: nothing is said to be passed over.
+    TeachingRun ended = running(d);
+    ended.demand(kOver);
+    const TeachingRun::Tick over = ended.tick(QTime(8, 0), QStringLiteral("Have A Good Day"));
+    EXPECT_EQ(over.step, Step::DayOver);
+    EXPECT_TRUE(over.passedOver.empty());
+}
+
 TEST(TeachingRun, RowsOutOfTimeOrderArePresentedEarliestFirstAndNoneIsDropped) {
     // Row 1 starts after row 2; opened at 01:13PM, both are due.
     TeachingRun run = running(dayOf({{"01:12PM", 25}, {"01:00PM", 25}, {"02:00PM", 5}}));
