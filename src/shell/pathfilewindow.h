@@ -1,8 +1,9 @@
 #pragma once
 // The path-file windows' one implementation: FILE AID over the path file and FOLDERS over the
 // drive file. Both show the drive box and the rows 0..46 of their table as columns of boxes in
-// three blocks, with the File menu's four path-file items; the table's kind picks the table and
-// its file routines, the columns give the boxes' names, widths and lengths.
+// three blocks, with the File menu's four path-file items; the table the window is given
+// (PathFileTable) keeps the cells and does the file routines, the columns give the boxes'
+// names, widths and lengths.
 #include "ftables.h"
 #include "platform/ui/twips.h"
 #include "suite/types.h"
@@ -11,9 +12,32 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QSizeF>
+#include <memory>
 #include <vector>
 
-enum class PathFileKind { FileAid, Folders };
+class PathFileWindow;
+
+// What a path-file window asks of the table it shows; FILE AID's and FOLDERS' tables each
+// implement it beside their window.
+class PathFileTable {
+public:
+    virtual ~PathFileTable() = default;
+    virtual QString cell(int column, int row) const = 0;
+    virtual void setCell(int column, int row, const QString& s) = 0;
+    virtual void makeDefaults() = 0;
+    virtual int16_t open() = 0;  // 0 opened
+    virtual int16_t save() = 0;  // 0 saved
+    // Change Drive, the new-drive box holding `newDrive`.
+    virtual void changeDrive(const QString& newDrive) = 0;
+    virtual void takeLoadCopy() = 0;
+    // Back to the defaults as the window unloads; the window hears from the table no more.
+    virtual void reset(QObject* window) = 0;
+    // The drive boxes as the table keeps its drives: made and connected, then shown.
+    virtual void addDriveBoxes(PathFileWindow& w) = 0;
+    virtual void showDrives(PathFileWindow& w) const = 0;
+    // What a row's box says of itself when pointed at; empty for nothing.
+    virtual QString rowTip(int column, int row) const = 0;
+};
 
 struct PathFileColumn {
     const char* name;            // the boxes' given name, "txt" gives txt(0)..txt(46)
@@ -32,6 +56,7 @@ PathFileLayout LayoutPathFileWindow(const ScreenMetrics& sm, QSizeF screenTwips,
 class PathFileWindow : public TableWindow {
     Q_OBJECT
 public:
+    using TableWindow::client;  // where a table's drive boxes go
     QLabel* lbldrv;
     QLineEdit* txtnewdrv;
     QLabel* lblcurdrv = nullptr;     // FILE AID only
@@ -52,15 +77,12 @@ public:
     static plat::TwipsRect curdrvBox(const ScreenMetrics& sm) { return {7560, tables::kLabelTop, 615, 3 * sm.HeightUnit}; }
 
 protected:
-    PathFileWindow(AppContext& ctx, PathFileKind kind, const QString& name, const QString& caption,
+    PathFileWindow(AppContext& ctx, std::unique_ptr<PathFileTable> table, const QString& name, const QString& caption,
                    const char* loadCode, std::vector<PathFileColumn> columns);
     void resetTable() override;
 
 private:
-    QString cell(int column, int row) const;
-    void setCell(int column, int row, const QString& s);
-
-    PathFileKind m_kind;
+    std::unique_ptr<PathFileTable> m_table;
     const char* m_loadCode;
     std::vector<PathFileColumn> m_columns;
 };
