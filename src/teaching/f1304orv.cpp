@@ -182,8 +182,14 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     const char* names[7] = {"Tavrin", "Today", "Current time", "Time of current topic", "Time of next topic",
                             "Current topic time", "Next topic time"};
     for (int i = 0; i < 7; ++i) txt[size_t(i)]->setAccessibleName(QLatin1String(names[i]));
-    txtnotice = box(body, 0, QString(), kRed, kClockPoints);
-    txtnotice->setObjectName(QStringLiteral("txtnotice"));
+    txtnotice = textBox(body, QStringLiteral("txtnotice"), QString());
+    txtnotice->setReadOnly(true);
+    QFont notice(QStringLiteral("Times New Roman"));
+    notice.setPointSizeF(kClockPoints);
+    notice.setBold(true);
+    txtnotice->setFont(notice);
+    setForeColor(txtnotice, kRed);
+    setBackColor(txtnotice, kWhite);
     txtnotice->setAccessibleName(QStringLiteral("Period notice"));
     txtnotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     txtnotice->hide();

@@ -38,7 +38,7 @@ public:
         // Periods this tick passed over, their own minutes over before their turn came (the one
         // before ran past their start, or the run began after them), in time order: never dropped
         // without a word. The teacher's end of the day is no passing over.
-        std::vector<int> passedOver;
+        std::vector<int> passedOver = {};
     };
 
     // The teacher's choice of date.

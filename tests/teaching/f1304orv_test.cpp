@@ -85,8 +85,10 @@ TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
     EXPECT_EQ(f->run().dayNo(), 76);
     EXPECT_EQ(f->cmbdno->toolTip(), "Date:DD-MM");
     EXPECT_EQ(f->cmbatime->toolTip(), "Demand Period");
-    // No hidden boxes beside the seven: the run keeps the screen's state.
-    EXPECT_EQ(f->body->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 7);
+    // No hidden boxes beside the seven and the notice, which shows only what it says: the run
+    // keeps the screen's state.
+    EXPECT_EQ(f->body->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly).size(), 8);
+    EXPECT_TRUE(f->txtnotice->isHidden());
     EXPECT_EQ(itemsOf(f->cmbmode), (QStringList{"Auto", "Custom"}));
     EXPECT_TRUE(itemsOf(f->cmbclass).contains(cls7));
     EXPECT_FALSE(f->mnuformat->menuAction()->isVisible());
