@@ -127,7 +127,7 @@ TEST(MenuPlacing, AMenuNameDropsTwoCharactersEachEndAndItsCodeIsTenLong) {
     EXPECT_EQ(MenuNameOf(QStringLiteral("1. Glossary  1")), QStringLiteral("Glossary"));
     EXPECT_EQ(MenuNameOf(QStringLiteral("12. Long Answer Questions   7")), QStringLiteral(". Long Answer Questions"));
     PaperGrid grid;
-    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::lbl(k), QStringLiteral("AV"));
+    for (int k = 1; k <= 16; ++k) grid.setColumnCode(k, QStringLiteral("AV"));
     for (int r = 1; r <= 25; ++r) grid.setText(PaperGrid::cell(1, r), QStringLiteral("AV"));
     const Placement p = PlaceRowAndColumn(grid, QStringLiteral("1. Lesson 1   3"), QStringLiteral("1. Long Answer Questions  1"));
     EXPECT_EQ(p.outcome, Placement::Placed);
@@ -215,7 +215,7 @@ TEST_F(MenuTest, TheTwentySixthLessonAndTheSeventeenthMenuFindNoPlace) {
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
     EXPECT_EQ(popup->shown.last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
     g.setText(PaperGrid::cell(1, 9), QStringLiteral("AV"));
-    for (int k = 1; k <= 16; ++k) g.setToolTip(PaperGrid::lbl(k), QStringLiteral("Menu %1").arg(k));
+    for (int k = 1; k <= 16; ++k) g.setColumnCode(k, QStringLiteral("Menu %1").arg(k));
     pick(f, f->cmbpno, QStringLiteral("5"));
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Column Not Available For Abstract"));
     EXPECT_EQ(f->txt[1][9]->text(), QStringLiteral("1"));  // the row stays taken
@@ -228,7 +228,7 @@ TEST_F(MenuTest, AMoveExchangesCellsHeadersAndGroups) {
     chooseExam(f, 1);
     place(f, {5, 9});
     PaperGrid& g = f->grid();
-    g.setToolTip(PaperGrid::ord(1), QStringLiteral("Complete The following."));
+    g.setHeading(1, QStringLiteral("Complete The following."));
     const QString groups = g.text(PaperGrid::cell(18, 1));
 
     dialogs->type(QStringLiteral("4"));
@@ -362,10 +362,13 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
 
     chooseExam(f, 1);
     f->grid().setText(PaperGrid::examName(), QStringLiteral("TERM TESTS"));
-    f->grid().setToolTip(PaperGrid::ord(1), QStringLiteral("Heading one"));
+    f->grid().setHeading(1, QStringLiteral("Heading one"));
     f->mnusave->trigger();
     f->mnupapers->trigger();
-    EXPECT_EQ(windows.tmp, (QStringList{class6().trimmed(), english().trimmed(), "0", "1", "1"}));
+    ASSERT_TRUE(windows.selection);
+    const SelectionRecord& s = *windows.selection;
+    EXPECT_EQ(QStringList({s.Class, s.Subject}), QStringList({class6().trimmed(), english().trimmed()}));
+    EXPECT_EQ(QList<int>({s.TestType, s.SetNo, s.PaperNo}), QList<int>({0, 1, 1}));
     const QString exam = f->cmbeno->currentText().trimmed();
     EXPECT_EQ(windows.question, QStringLiteral("TERM TESTS:Question Paper: ") + exam);
     EXPECT_EQ(windows.answer, QStringLiteral("TERM TESTS:Answer Paper: ") + exam);
@@ -373,7 +376,12 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_EQ(windows.path, exam);
     EXPECT_EQ(windows.headings.Headings[1], QStringLiteral("Heading one"));
     EXPECT_EQ(windows.shows, 1);
-    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Lesson 1 / Menu: Abstract / Q.No:7")))
+        << f->txtmqas->toPlainText().toStdString();
+    // Said at once, before anything is printed.
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("1 question could not be found and is left out of the paper:\n"
+                                                         "1. Nouns: Lesson 1 / Menu: Abstract / Q.No:7\n"
+                                                         "The papers are numbered without them; MissedQs lists them."));
 
     // Exam 2 was never saved: it gets no headings of exam 1.
     f->choose(f->cmbeno, 1);
@@ -386,7 +394,7 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_TRUE(f->txtmqas->isVisible());
     f->mnumissed->trigger();
     EXPECT_FALSE(f->txtmqas->isVisible());
-    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Q.No:7")));
 }
 
 TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {
