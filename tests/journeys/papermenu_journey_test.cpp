@@ -289,6 +289,8 @@ TEST_F(PaperMenuJourney, ACutCellShowsItIsCutAndGivesItsWholeText) {
     EXPECT_EQ(cell->shownText(), QStringLiteral("1"));
     EXPECT_TRUE(cell->accessibleDescription().isEmpty());
     EXPECT_NE(cell->toolTip(), QStringLiteral("1,6,7,8,9,10"));
+    willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
+    menu(QStringLiteral("&File|&Back"));
 }
 
 namespace {

@@ -1,6 +1,7 @@
 #include "formats/f0908fmt.h"
 #include "menusupport.h"
 #include "papers/f0901hdr.h"
+#include "papers/papercell.h"
 #include "papers/papercodes.h"
 #include "papers/menulayout.h"
 #include "papers/menuplacing.h"
@@ -597,4 +598,26 @@ TEST_F(MenuUseTest, AShortPaperFileIsRefusedNamingItAndNeverRewritten) {
     EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("Saved Successfully")));
     EXPECT_EQ(fileBytes(paperFile(2)), damaged);
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte02hdg.dat")));
+}
+
+// A grid cell narrower than its text ends it in an ellipsis and hands the whole text to its tip
+// and its accessible description; a text that fits shows whole under the cell's own tip.
+TEST(PaperCellTest, ACutTextIsMarkedAndGivenWhole) {
+    QWidget holder;
+    PaperCell cell(&holder);
+    cell.setFixedWidth(cell.fontMetrics().horizontalAdvance(QStringLiteral("6,7,8,9")) + 12);
+    cell.setHint(QStringLiteral("4"));
+    holder.show();
+    const struct { const char* text; bool cut; } cases[] = {{"6,7,8", false}, {"6,7,8,9,10", true}, {"", false},
+                                                            {"1,2,3,4,5,6,7,8,9,10", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        cell.setText(text);
+        EXPECT_EQ(cell.isCut(), c.cut);
+        EXPECT_EQ(cell.toolTip(), c.cut ? text : QStringLiteral("4"));
+        EXPECT_EQ(cell.accessibleDescription(), c.cut ? text : QString());
+        if (c.cut) EXPECT_TRUE(cell.shownText().endsWith(QChar(0x2026))) << cell.shownText().toStdString();
+        else EXPECT_EQ(cell.shownText(), text);
+    }
 }
