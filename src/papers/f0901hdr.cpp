@@ -1,7 +1,6 @@
 #include "f0901hdr.h"
 
 #include "activitycodefile.h"
-#include "f0904mnu.h"
 #include "headingfiles.h"
 #include "lists/classtree.h"
 #include "menulayout.h"
@@ -62,7 +61,7 @@ void fitCaption(QLabel* l) {
 }
 } // namespace
 
-f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
+f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*this)) {
     setObjectName(QStringLiteral("f0901hdr"));
     setWindowTitle(QStringLiteral("HEADINGS OF THE QUESTIONS"));
     body = new QWidget(this);
@@ -166,7 +165,7 @@ f0901hdr::f0901hdr() : m_view(std::make_unique<ViewOf>(*this)) {
         connect(mnuhdr[size_t(i)], &QAction::triggered, this, [this, i] { mnuhdr_Click(i); });
         connect(mnusort[size_t(i)], &QAction::triggered, this, [this, i] { mnusort_Click(i); });
     }
-    Form_Load();
+    Form_Load(classItem);
 }
 
 f0901hdr::~f0901hdr() = default;
@@ -178,7 +177,7 @@ void f0901hdr::choose(QComboBox* box, int index) {
     emit box->activated(index);
 }
 
-void f0901hdr::Form_Load() {
+void f0901hdr::Form_Load(const QString& classItem) {
     Trapped("1212:01", trap::silent(), [&]() -> int16_t {
         Trapped("1212:21", trap::message(), [&]() -> int16_t {
             ScreenMetrics sm;
@@ -211,8 +210,7 @@ void f0901hdr::Form_Load() {
         for (int size = 8; size <= 50; ++size) cmbfsize->addItem(QString::number(size));
         cmbfsize->setCurrentIndex(-1);
         QString code, drive;
-        const f0904mnu* menu = Forms::find<f0904mnu>();
-        GetClassRecord(menu ? menu->cmbclass1->currentText() : QString(), code, drive);
+        GetClassRecord(classItem, code, drive);
         txtcfolder->setText(trimBlanks(midStr(code, 3)));
         for (int list = kFirstList; list <= kLastShownList; ++list) {
             mnusort[1]->setChecked(true);
@@ -243,8 +241,9 @@ void f0901hdr::cmb1_Click(int index) {
         txtrecno->setText(QStringLiteral("0"));
         if (line.startsWith(kNew)) {
             txtrecno->setText(kNew);
-            txtacode->setText(QStringLiteral("Enter Heading Code..."));
-            txthdg->setPlainText(QStringLiteral("Enter Heading..."));
+            // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
+            if (txtacode->text().trimmed().isEmpty()) txtacode->setText(QStringLiteral("Enter Heading Code..."));
+            if (txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(QStringLiteral("Enter Heading..."));
             txtcmbno->setText(kNew);
             if (cmbfsize->count() > 4) choose(cmbfsize, 4);
             if (cmb1[0]->count() > 0) choose(cmb1[0], std::min(12, cmb1[0]->count() - 1));
@@ -311,6 +310,11 @@ bool f0901hdr::offerSave() {
     if (!txthdg->document()->isModified()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
     case SaveChoice::Save:
+        if (valueOf(txtfileno->text()) == 0) {
+            say(QStringLiteral("Choose the list to save the heading in: English, My Titles, Regional, Maths, Science, "
+                               "Social or Other Subs, then #New in it for a new heading."));
+            return false;
+        }
         mnuhdr_Click(1);
         return !txthdg->document()->isModified();  // a refused save keeps the window
     case SaveChoice::Discard:
@@ -348,8 +352,7 @@ void f0901hdr::mnusort_Click(int index) {
 void f0901hdr::chkok_Click() {
     const int n = valueOf(txtmisc->text());
     if (n != 0) {
-        if (f0904mnu* menu = Forms::find<f0904mnu>())
-            SetColumnHeading(menu->grid(), n, txtacode->text(), txthdg->toPlainText());
+        emit headingCopied(n, txtacode->text(), txthdg->toPlainText());
         txthdg->document()->setModified(false);  // taken into the exam's column
     } else {
         say(QStringLiteral("Select Question Heading"));

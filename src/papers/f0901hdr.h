@@ -18,7 +18,8 @@ class f0901hdr : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
-    f0901hdr();
+    // classItem: the exam paper menu's class, whose heading lists the form shows.
+    explicit f0901hdr(const QString& classItem);
     ~f0901hdr() override;
 
     QWidget* body;
@@ -45,13 +46,17 @@ public:
     // Chooses an entry as a user would, raising the list's Click.
     void choose(QComboBox* box, int index);
 
+signals:
+    // "&Copy" onto the exam paper menu's PO column n: the code and heading to take.
+    void headingCopied(int column, const QString& code, const QString& heading);
+
 protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
     // A heading typed and not saved is asked about on every way out; false keeps the window.
     bool offerSave();
-    void Form_Load();
+    void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
 };

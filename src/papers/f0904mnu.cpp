@@ -6,6 +6,9 @@
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
 #include "menulayout.h"
+#include "m0905qpa.h"
+#include "menuplacing.h"
+#include "papercell.h"
 #include "paperfiles.h"
 #include "paperlists.h"
 #include "paperstore.h"
@@ -22,6 +25,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -230,7 +234,7 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
     }
     for (int c = 1; c <= kMenuColumn; ++c) {
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
-            auto* t = new QLineEdit(body);
+            auto* t = new PaperCell(body);
             const QString name = PaperGrid::cell(c, r);
             t->setObjectName(name);
             t->setAccessibleName(QStringLiteral("Column %1 row %2").arg(c).arg(r));
@@ -325,7 +329,8 @@ void f0904mnu::showBox(const QString& control) {
             e->setText(text);
             e->setCursorPosition(0);
         }
-        e->setToolTip(m_grid.toolTip(control));
+        if (auto* cell = qobject_cast<PaperCell*>(e)) cell->setHint(m_grid.tipOf(control));
+        else e->setToolTip(m_grid.tipOf(control));
     } else if (auto* c = qobject_cast<QComboBox*>(w)) {
         if (c->currentText() != text) c->setEditText(text);
     } else if (auto* b = qobject_cast<QCheckBox*>(w)) {
@@ -333,7 +338,7 @@ void f0904mnu::showBox(const QString& control) {
     } else if (auto* l = qobject_cast<QLabel*>(w)) {
         if (l != txthdr[0]) {
             l->setText(text);
-            if (l != lbl[0]) l->setToolTip(m_grid.toolTip(control));
+            if (l != lbl[0]) l->setToolTip(m_grid.tipOf(control));
         } else {
             l->setText(text);
         }
@@ -411,6 +416,16 @@ void f0904mnu::showEvent(QShowEvent* e) {
 }
 
 bool f0904mnu::eventFilter(QObject* watched, QEvent* e) {
+    // A PO box is a key stop: Enter or Space does what its click does.
+    if (e->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(e)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
+            for (int k = 1; k <= PaperGrid::kPoColumns; ++k)
+                if (watched == txtord[size_t(k)]) {
+                    txtord_Click(k);
+                    return true;
+                }
+    }
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
         for (int k = 0; k <= 21; ++k)
             if (watched == lbl[size_t(k)]) {
@@ -606,7 +621,11 @@ void f0904mnu::txtord_Click(int n) {
         say(QStringLiteral("Enter Class"));
         return;
     }
-    f0901hdr* h = Forms::get<f0901hdr>();
+    const bool made = !Forms::isLoaded<f0901hdr>();
+    f0901hdr* h = Forms::get<f0901hdr>(cmbclass1->currentText());
+    if (made)
+        connect(h, &f0901hdr::headingCopied, this,
+                [this](int column, const QString& code, const QString& heading) { SetColumnHeading(m_grid, column, code, heading); });
     h->setColumn(n);
     Forms::showForm(h);
 }
@@ -693,32 +712,28 @@ void f0904mnu::mnupapers_Click() {
         SelectionRecord s;
         PaperRecord paper;
         GetPaperSelection(s, paper, shown);
-        w->setTxttmp(0, s.Class);
-        w->setTxttmp(1, s.Subject);
-        w->setTxttmp(2, QString::number(s.TestType));
-        w->setTxttmp(3, QString::number(s.SetNo));
-        w->setTxttmp(4, QString::number(s.PaperNo));
-        if (GetPaperSelectionQpa(s, *w) == 0) {
-            PaperTextRecord t;
-            t.Texts[1] = trimBlanks(shown.text(PaperChainView::cmbeno));
-            t.Texts[2] = QStringLiteral("Instructions:");
-            LoadHeadingText(s, t, 0);
-            w->setQuestionTitle(QStringLiteral("Question Paper: ") + rtrimBlanks(t.Texts[1]));
-            w->setInstructions(rtrimBlanks(t.Texts[2]));
-            w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
-        }
+        w->setPaperSelection(s);
+        PaperTextRecord t;
+        t.Texts[1] = trimBlanks(shown.text(PaperChainView::cmbeno));
+        t.Texts[2] = QStringLiteral("Instructions:");
+        LoadHeadingText(s, t, 0);
+        w->setQuestionTitle(QStringLiteral("Question Paper: ") + rtrimBlanks(t.Texts[1]));
+        w->setInstructions(rtrimBlanks(t.Texts[2]));
+        w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
         if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
         // Every generation starts from empty headings, so a paper without a headings file never
         // prints another's.
         PaperHeadingsRecord headings;
         LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, headings, m_grid);
-        QString missed;
+        QList<MissedQuestion> missed;
         w->generate(m_ctx.fileList(), paper, headings, m_grid, shown, missed);
-        txtmqas->setPlainText(missed);
+        txtmqas->setPlainText(MissedQuestionsText(missed));
         w->setExamPath(trimBlanks(shown.text(PaperChainView::cmbeno)));
         const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
         w->setQuestionTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->questionTitle()));
         w->setAnswerTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->answerTitle()));
+        // Said before anything is printed: a paper short of a question is no paper to hand out.
+        if (!missed.isEmpty()) say(MissedQuestionsMessage(missed));
         return 0;
     });
 }

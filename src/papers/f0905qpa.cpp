@@ -26,8 +26,7 @@ QAction* named(QAction* a, const QString& name) {
     return a;
 }
 
-// A selection read back from hidden boxes that no generation wrote names no class.
-bool namesAnExam(const SelectionRecord& s) { return Val(rightStr(trimBlanks(s.Class), 2)) >= 1; }
+bool namesAnExam(const std::optional<SelectionRecord>& s) { return s && Val(rightStr(trimBlanks(s->Class), 2)) >= 1; }
 } // namespace
 
 f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
@@ -46,7 +45,6 @@ f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"
     txthdr1[1]->setAccessibleName(QStringLiteral("Question Paper Title"));
     txthdr1[2]->setAccessibleName(QStringLiteral("Instructions"));
     setBackColor(txt1, QColor(Qt::white));
-    for (int i = 0; i < 5; ++i) txttmp[size_t(i)] = hiddenBox(controlName("txttmp", i), QStringLiteral("0"));
     txtlang = hiddenBox(QStringLiteral("txtlang"), QString());
     new fmtui::WidgetTitleBox(m_ctx.forms(), TitleBoxes::kQuestionPaper, txthdr1[1]);
 
@@ -87,6 +85,16 @@ void f0905qpa::mnusave_Click(int index) {
     if (storeText(index)) say(QStringLiteral("Saved Successfully"));
 }
 
+void f0905qpa::setSelection(const SelectionRecord& s) {
+    SelectionRecord kept;
+    kept.Class = s.Class;
+    kept.Subject = s.Subject;
+    kept.TestType = s.TestType;
+    kept.SetNo = s.SetNo;
+    kept.PaperNo = s.PaperNo;
+    m_selection = kept;
+}
+
 void f0905qpa::keepTexts() {
     for (size_t i = 1; i <= 2; ++i) m_kept[i] = txthdr1[i]->toPlainText();
 }
@@ -115,13 +123,11 @@ bool f0905qpa::storeText(int index) {
     Trapped("905:02", trap::message(), [&]() -> int16_t {
         PaperTextRecord t;
         t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
-        SelectionRecord s;
-        PaperScreensView screens(m_ctx);
-        if (GetPaperSelectionQpa(s, screens) != 0) return 0;
-        if (!namesAnExam(s)) {
+        if (!namesAnExam(m_selection)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;
         }
+        SelectionRecord s = *m_selection;
         if (SaveHeadingText(s, t, int16_t(index)) != 0) return 0;
         m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
         stored = true;
@@ -136,7 +142,7 @@ void f0905qpa::mnuptp_Click(int index) {
         return;
     }
     m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kQuestionPaper);
-    Forms::show<frmprint>(m_ctx)->setFormNo(kQuestionPaperForm);
+    Forms::show<frmprint>(m_ctx)->setPaper(PrintedPaper::Question);
 }
 
 void f0905qpa::mnuptp1_Click() {

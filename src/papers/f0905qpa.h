@@ -2,6 +2,9 @@
 // QUESTION PAPER: the question paper of the exam generated last, its title and instructions,
 // and the print menus.
 #include "paperscreen.h"
+#include "suite/selection.h"
+
+#include <optional>
 
 class f0905qpa : public PaperScreen {
     Q_OBJECT
@@ -9,7 +12,6 @@ public:
     explicit f0905qpa(AppContext& ctx);
 
     std::array<QTextEdit*, 3> txthdr1{};  // 1 title, 2 instructions
-    std::array<QLineEdit*, 5> txttmp{};
     QLineEdit* txtlang;
     std::array<QAction*, 3> mnusave{};  // 1 "&Title", 2 "&Instuctions"
     QMenu* mnuprnt;
@@ -17,6 +19,10 @@ public:
     QAction* mnuptp1;                   // "&PrintToFile"
 
     QTextEdit* titleBox() const override { return txthdr1[1]; }
+    // The exam the papers were generated for: its class and subject items, test type, set and
+    // paper number (the rest of the record is not kept).
+    void setSelection(const SelectionRecord& s);
+    const std::optional<SelectionRecord>& selection() const { return m_selection; }
     void mnusave_Click(int index);
     // The title and instructions as shown now are the generated or stored ones.
     void keepTexts();
@@ -33,4 +39,5 @@ private:
     // Stores text 1 (title) or 2 (instructions) into the exam of the last generation.
     bool storeText(int index);
     std::array<QString, 3> m_kept;
+    std::optional<SelectionRecord> m_selection;
 };

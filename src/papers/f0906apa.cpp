@@ -54,5 +54,5 @@ bool f0906apa::unloadOther() { return Forms::unload<f0905qpa>(); }
 
 void f0906apa::mnuprint_Click() {
     m_ctx.setOpener(frmprint::kFormNo, TitleBoxes::kAnswerPaper);
-    Forms::show<frmprint>(m_ctx)->setFormNo(kAnswerPaperForm);
+    Forms::show<frmprint>(m_ctx)->setPaper(PrintedPaper::Answer);
 }

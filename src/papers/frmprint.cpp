@@ -178,8 +178,8 @@ void frmprint::cmd_Click() {
             return 0;
         }
         PrintJobRecord job, list;
-        job.FormNo = int16_t(m_formNo);
-        PaperScreen* paper = job.FormNo == kQuestionPaperForm ? static_cast<PaperScreen*>(qpa)
+        job.Paper = m_paper;
+        PaperScreen* paper = job.Paper == PrintedPaper::Question ? static_cast<PaperScreen*>(qpa)
                                                               : static_cast<PaperScreen*>(Forms::find<f0906apa>());
         job.PaperText = rtrimBlanks(paperText(paper));
         if (job.PaperText.isEmpty()) {
@@ -195,7 +195,7 @@ void frmprint::cmd_Click() {
             int16_t(qBound(-32768, lines - margins.TopMargin - margins.BottomMargin - 1, 32767));
         // Printed into a file, the paper is proposed under its exam's name in its exam's folder.
         const QString pdfName =
-            qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->examPath(), job.FormNo != kQuestionPaperForm) : QString();
+            qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->examPath(), job.Paper != PrintedPaper::Question) : QString();
         std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle(), pdfName);
         if (!device) fail();
         PaginatePaper(job);

@@ -2,6 +2,7 @@
 // DAzirad: the print window of the papers: printer, copies, lines per page, pages and margins;
 // opened for printing to a file it shows the margins only.
 #include "paperlayouts.h"
+#include "paperprint.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -36,9 +37,9 @@ public:
     void cmdclose_Click();
     // "&PrintToFile" opened it: the margins and the two buttons only, and Print writes the file.
     void showMarginsOnly();
-    // The paper Print prints: 15 the question paper, 16 the answer paper.
-    void setFormNo(int formNo) { m_formNo = formNo; }
-    int formNo() const { return m_formNo; }
+    // The paper Print prints.
+    void setPaper(PrintedPaper paper) { m_paper = paper; }
+    PrintedPaper paper() const { return m_paper; }
     bool printsToFile() const { return m_toFile; }
 
 protected:
@@ -49,7 +50,7 @@ protected:
 private:
     plat::TwipsRect m_window;
     bool m_placed = false;
-    int m_formNo = 15;
+    PrintedPaper m_paper = PrintedPaper::Question;
     bool m_toFile = false;
     AppContext& m_ctx;
 };

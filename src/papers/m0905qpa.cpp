@@ -120,8 +120,29 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
     return result;
 }
 
+namespace {
+QString missedLine(const MissedQuestion& m) {
+    return m.lesson + QStringLiteral(" / ") + m.menu + QStringLiteral(" / Q.No:") + QString::number(m.number);
+}
+} // namespace
+
+QString MissedQuestionsText(const QList<MissedQuestion>& missed) {
+    QString text;
+    for (const MissedQuestion& m : missed) text += m.section + kCrLf + kSep + kCrLf + missedLine(m) + kCrLf;
+    return rtrimBlanks(text);
+}
+
+QString MissedQuestionsMessage(const QList<MissedQuestion>& missed) {
+    if (missed.isEmpty()) return {};
+    QString text = missed.size() == 1 ? QStringLiteral("1 question could not be found and is left out of the paper:")
+                                      : QStringLiteral("%1 questions could not be found and are left out of the paper:").arg(missed.size());
+    for (const MissedQuestion& m : missed) text += u'\n' + m.section + QStringLiteral(": ") + missedLine(m);
+    return text + QStringLiteral("\nThe papers are numbered without them; MissedQs lists them.");
+}
+
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms, QString& missed) {
+                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
+                       QList<MissedQuestion>& missed) {
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         missed.clear();
         forms.setPaperText(PaperTextsView::QuestionPaper, QString());
@@ -162,15 +183,27 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                 const QString group = midStr(numbers, 4 * i + 1, 4);
                 sel.Menu = valueText(leftStr(group, 2)) + QStringLiteral(". ") + QStringLiteral("  DummyName  ") +
                            QStringLiteral("  ") + valueText(rightStr(group, 2));
+                // A question that cannot be read is named where the teacher placed it.
+                const auto miss = [&](int16_t number) {
+                    QString menuName;
+                    MenuTitle(opened, sel.Class, sel.Subject, sel.Lesson, menuName, valueText(rightStr(group, 2)));
+                    const QString lessonName = trimField(title);
+                    missed << MissedQuestion{rtrimBlanks(label + u' ' + heading),
+                                             QStringLiteral("Lesson ") + valueText(lesson) +
+                                                 (lessonName.isEmpty() ? QString() : QStringLiteral(": ") + lessonName),
+                                             QStringLiteral("Menu: ") + (trimField(menuName).isEmpty()
+                                                                             ? valueText(rightStr(group, 2))
+                                                                             : trimField(menuName)),
+                                             number};
+                };
                 FileInfo index;
-                if (QuestionFilePath(sel, index) != 0) continue;
+                const bool indexFound = QuestionFilePath(sel, index) == 0;
                 for (int n = 1; n <= count; ++n) {
                     QuestionIndexRecord entry;
                     entry.QNo = items.ItemNumbers[size_t(n)];
                     QuestionTextRecord text;
-                    if (ReadQuestion(index, entry, text) != 0) {
-                        missed = rtrimBlanks(rtrimBlanks(missed) + label + u' ' + heading + kCrLf + kSep + kCrLf +
-                                             QStringLiteral("Q.No:") + QString::number(entry.QNo) + kCrLf);
+                    if (!indexFound || ReadQuestion(index, entry, text) != 0) {
+                        miss(entry.QNo);
                         continue;
                     }
                     ++j;

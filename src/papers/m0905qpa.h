@@ -10,6 +10,7 @@
 #include "suite/suiterecords.h"
 #include "suite/types.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 
@@ -44,8 +45,21 @@ int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
 // The question numbered entry.QNo of the index and its text record; 1 when either is missing
 // (entry.QNo then still holds the number asked for).
 int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
-// Both paper texts from the paper and its headings; missed becomes the missed-questions list.
+// A placed question that generation could not find (its index, its entry or its text missing):
+// the section it belongs to, its lesson and menu as a teacher knows them, and its number.
+struct MissedQuestion {
+    QString section;  // "1. Nouns": the section's label and heading
+    QString lesson;   // "Lesson 4: Naming Words"
+    QString menu;     // "Menu: Abstract"
+    int16_t number = 0;
+};
+// The MissedQs box: each missed question under its section, with its lesson, menu and number.
+QString MissedQuestionsText(const QList<MissedQuestion>& missed);
+// What the menu says once the papers are made without them; empty when none is missed.
+QString MissedQuestionsMessage(const QList<MissedQuestion>& missed);
+// Both paper texts from the paper and its headings; missed becomes the questions left out.
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms, QString& missed);
+                       const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
+                       QList<MissedQuestion>& missed);
 // Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
 int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

@@ -63,9 +63,9 @@ void SetColumnHeading(PaperGrid& grid, int n, const QString& code, const QString
         const QString t = trimBlanks(grid.text(PaperGrid::cell(n + 1, r)));
         holdsQuestions = !t.isEmpty() && t != kAV;
     }
-    if (!holdsQuestions) grid.setToolTip(PaperGrid::lbl(n), code);
+    if (!holdsQuestions) grid.setColumnCode(n, code);
     grid.setText(PaperGrid::ord(n), code);
-    grid.setToolTip(PaperGrid::ord(n), trimBlanks(heading));
+    grid.setHeading(n, trimBlanks(heading));
 }
 
 Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QString& menuItem,
@@ -100,10 +100,8 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
         const int r = p.row;
         grid.setText(PaperGrid::cell(1, r), QString::number(n));
         grid.setText(PaperGrid::cell(1, 0), QString::number(int32_t(Val(grid.text(PaperGrid::cell(1, 0)))) + 1));
-        grid.setToolTip(PaperGrid::cell(1, r), label);
-        const QString numbers = set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1);
-        grid.setText(PaperGrid::cell(kMenuColumn, r), numbers);
-        grid.setToolTip(PaperGrid::cell(kMenuColumn, r), numbers);
+        grid.setHint(PaperGrid::cell(1, r), label);
+        grid.setText(PaperGrid::cell(kMenuColumn, r), set + lessonText + midStr(MenuNumbersPlaceholder(), kGroupWidth + 1));
     };
 
     const QString name = MenuNameOf(menuItem);
@@ -118,9 +116,9 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
             if (groups.mid(kGroupWidth * k, kGroupWidth) == group) p.column = int16_t(k + 1);
     }
     for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k)
-        if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) == code) p.column = int16_t(k + 1);
+        if (trimBlanks(grid.columnCode(k)) == code) p.column = int16_t(k + 1);
     for (int k = 1; k <= PaperGrid::kPoColumns && !p.column; ++k) {
-        if (trimBlanks(grid.toolTip(PaperGrid::lbl(k))) != kAV) continue;
+        if (trimBlanks(grid.columnCode(k)) != kAV) continue;
         p.column = int16_t(k + 1);
         newColumn = true;
     }
@@ -144,8 +142,8 @@ Placement PlaceRowAndColumn(PaperGrid& grid, const QString& lessonItem, const QS
     if (newColumn) {
         const int k = p.column - 1;
         grid.setText(PaperGrid::ord(k), code);
-        grid.setToolTip(PaperGrid::ord(k), name);
-        grid.setToolTip(PaperGrid::lbl(k), code);
+        grid.setHeading(k, name);
+        grid.setColumnCode(k, code);
     }
     return p;
 }
@@ -169,14 +167,13 @@ void ExchangePoColumns(PaperGrid& grid, int16_t n, int16_t m) {
         grid.setText(a, tb);
         grid.setText(b, ta);
     };
-    auto swapTips = [&](const QString& a, const QString& b) {
-        const QString ta = rtrimBlanks(grid.toolTip(a)), tb = rtrimBlanks(grid.toolTip(b));
-        grid.setToolTip(a, tb);
-        grid.setToolTip(b, ta);
-    };
     swapTexts(PaperGrid::ord(n), PaperGrid::ord(m));
-    swapTips(PaperGrid::ord(n), PaperGrid::ord(m));
-    swapTips(PaperGrid::lbl(n), PaperGrid::lbl(m));
+    const QString hn = rtrimBlanks(grid.heading(n)), hm = rtrimBlanks(grid.heading(m));
+    grid.setHeading(n, hm);
+    grid.setHeading(m, hn);
+    const QString cn = rtrimBlanks(grid.columnCode(n)), cm = rtrimBlanks(grid.columnCode(m));
+    grid.setColumnCode(n, cm);
+    grid.setColumnCode(m, cn);
     ColumnMoveRecord r;
     r.SourceColumn = int16_t(n + 1);
     r.TargetColumn = int16_t(m + 1);
@@ -191,9 +188,7 @@ void ExchangePoColumns(PaperGrid& grid, int16_t n, int16_t m) {
         // A free group is free by its own letter ("ffff" in group 6 only): the place keeps it.
         s.replace(a, kGroupWidth, isPlaceholder(gb) ? placeholderOf(n) : gb);
         s.replace(b, kGroupWidth, isPlaceholder(ga) ? placeholderOf(m) : ga);
-        const bool tipFollows = grid.toolTip(box) == grid.text(box);
         grid.setText(box, s);
-        if (tipFollows) grid.setToolTip(box, s);
     }
 }
 

@@ -135,8 +135,8 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
         r.HeadingRecordLength = 10000;
         for (QString& m : r.MenuNumbers) m = MenuNumbersPlaceholder();
         for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
-            grid.setToolTip(PaperGrid::lbl(k), kAV);
-            grid.setToolTip(PaperGrid::ord(k), QStringLiteral("Available"));
+            grid.setColumnCode(k, kAV);
+            grid.setHeading(k, QStringLiteral("Available"));
         }
         return 0;
     });
@@ -178,19 +178,6 @@ int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainVi
         work.SubjectSetNo = int16Of(Val(midStr(sel.Subject, 2, 1) == u"." ? leftStr(sel.Subject, 1) : leftStr(sel.Subject, 2)));
         s = sel;
         r = work;
-        return 0;
-    });
-}
-
-int16_t GetPaperSelectionQpa(SelectionRecord& s, const PaperFormsView& forms) {
-    return Trapped("908:25", trap::silent(), [&]() -> int16_t {
-        SelectionRecord sel = s;
-        sel.Class = forms.txttmp(0);
-        sel.Subject = forms.txttmp(1);
-        sel.TestType = int16Of(Val(forms.txttmp(2)));
-        sel.SetNo = int16Of(Val(forms.txttmp(3)));
-        sel.PaperNo = int16Of(Val(forms.txttmp(4)));
-        s = sel;
         return 0;
     });
 }
@@ -336,7 +323,7 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
     return Trapped("908:27", trap::silent(), [&]() -> int16_t {
         PaperHeadingsRecord h;
         h.Reserved1 = r.Reserved1;
-        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) h.Headings[size_t(i)] = trimBlanks(grid.toolTip(PaperGrid::ord(i)));
+        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) h.Headings[size_t(i)] = trimBlanks(grid.heading(i));
         for (int i = PaperGrid::kPoColumns + 1; i <= PaperHeadingsRecord::kHeadings; ++i)
             h.Headings[size_t(i)] = QStringLiteral("DummyHeading%1").arg(i);
         std::array<int16_t, PaperRecord::kHeadings + 1> lengths{};
@@ -371,7 +358,7 @@ int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, Pap
         const std::optional<PaperHeadingsRecord> read = PaperHeadingsRecord::decode(b);
         if (!read) fail(QStringLiteral("Headings longer than the record"));
         h = *read;
-        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) grid.setToolTip(PaperGrid::ord(i), h.Headings[size_t(i)]);
+        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) grid.setHeading(i, h.Headings[size_t(i)]);
         return 0;
     });
 }

@@ -37,8 +37,6 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid);
 int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid);
 // The paper chain into the selection, and the class, set and subject numbers of the record.
 int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu);
-// The selection back from the question-paper window's hidden boxes.
-int16_t GetPaperSelectionQpa(SelectionRecord& s, const PaperFormsView& forms);
 // SubjectNo and PaperNo from the question chain's subject and the exam chosen.
 uint8_t PaperNumberFromMenu(PaperRecord& r, const PaperChainView& menu);
 

@@ -20,8 +20,9 @@ PaperGrid::PaperGrid() {
     add(ord(0), QStringLiteral("25"), QStringLiteral("Total Lessons"));
     add(lbl(0), QStringLiteral("PO"));
     for (int k = 1; k <= kPoColumns; ++k) {
-        add(ord(k), QString::fromLatin1("AV"), QStringLiteral("Available"));
+        add(ord(k), QString::fromLatin1("AV"));
         add(lbl(k), QString::number(k));
+        m_headings[size_t(k)] = QStringLiteral("Available");
     }
     for (const char* name : {"cmbdte", "cmbdur", "cmbmar"}) add(QString::fromLatin1(name), QString());
     add(examName(), QStringLiteral("NAME OF THE EXAM"));
@@ -34,7 +35,7 @@ QString PaperGrid::lbl(int k) { return controlName("lbl", k); }
 QString PaperGrid::chksno(int i) { return controlName("chksno", i); }
 
 QString PaperGrid::text(const QString& control) const { return box(control).text; }
-QString PaperGrid::toolTip(const QString& control) const { return box(control).toolTip; }
+QString PaperGrid::hint(const QString& control) const { return box(control).hint; }
 bool PaperGrid::checked(const QString& control) const { return box(control).checked; }
 
 void PaperGrid::setText(const QString& control, const QString& text) {
@@ -44,11 +45,44 @@ void PaperGrid::setText(const QString& control, const QString& text) {
     tell(control);
 }
 
-void PaperGrid::setToolTip(const QString& control, const QString& tip) {
+void PaperGrid::setHint(const QString& control, const QString& hint) {
     Box& b = box(control);
-    if (b.toolTip == tip) return;
-    b.toolTip = tip;
+    if (b.hint == hint) return;
+    b.hint = hint;
     tell(control);
+}
+
+size_t PaperGrid::poIndex(int k) {
+    if (k < 1 || k > kPoColumns) fail(QStringLiteral("No PO column %1 in the paper grid").arg(k));
+    return size_t(k);
+}
+
+QString PaperGrid::columnCode(int k) const { return m_codes[poIndex(k)]; }
+QString PaperGrid::heading(int k) const { return m_headings[poIndex(k)]; }
+
+void PaperGrid::setColumnCode(int k, const QString& code) {
+    QString& c = m_codes[poIndex(k)];
+    if (c == code) return;
+    c = code;
+    tell(lbl(k));
+}
+
+void PaperGrid::setHeading(int k, const QString& heading) {
+    QString& h = m_headings[poIndex(k)];
+    if (h == heading) return;
+    h = heading;
+    tell(ord(k));
+}
+
+QString PaperGrid::tipOf(const QString& control) const {
+    for (int k = 1; k <= kPoColumns; ++k) {
+        if (control == lbl(k)) return columnCode(k);
+        if (control == ord(k)) return heading(k);
+    }
+    // Row 0's caption "Menu Nos" has no tip until a paper's subject codes take its place.
+    for (int r = 1; r <= kLessonRows; ++r)
+        if (control == cell(kGridColumns, r)) return text(control);
+    return hint(control);
 }
 
 void PaperGrid::setChecked(const QString& control, bool on) {
@@ -68,7 +102,7 @@ QStringList PaperGrid::savedTexts() const {
     QStringList t;
     for (const char* name : {"cmbdte", "cmbdur", "cmbmar"}) t << text(QString::fromLatin1(name));
     t << text(examName());
-    for (int k = 1; k <= kPoColumns; ++k) t << text(ord(k)) << toolTip(ord(k));
+    for (int k = 1; k <= kPoColumns; ++k) t << text(ord(k)) << heading(k);
     for (int c = 1; c <= kGridColumns; ++c)
         for (int r = 1; r <= kLessonRows; ++r) t << text(cell(c, r));
     t << text(cell(kGridColumns, 0));
@@ -93,8 +127,8 @@ const PaperGrid::Box& PaperGrid::box(const QString& control) const {
     return it->second;
 }
 
-void PaperGrid::add(const QString& control, const QString& text, const QString& tip) {
-    m_boxes[control] = Box{text, tip, false};
+void PaperGrid::add(const QString& control, const QString& text, const QString& hint) {
+    m_boxes[control] = Box{text, hint, false};
 }
 
 void PaperGrid::tell(const QString& control) {

@@ -115,19 +115,32 @@ int16_t LeadingNumber(int32_t& number, const QString& item) {
     });
 }
 
+namespace {
+// The name of record n of a lessons or menus list; nothing when the list does not exist.
+void readListName(FileList& opened, const std::optional<FileInfo>& list, const QString& number, QString& title) {
+    if (!list || FileMissing(list->FullPath)) return;
+    AddToFileList(opened, list->FullPath);
+    const double n = Val(number);
+    if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No record %1").arg(number));
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(list->FullPath, SubjectListRecord::kLength, RecordFile::NoCreate) || !f.read(int64_t(n), b)) fail(f.error());
+    title = SubjectListRecord::decode(b).Name;
+}
+} // namespace
+
 int16_t LessonTitle(FileList& opened, const QString& classItem, const QString& subjectItem, QString& title,
                     const QString& lessonNumber) {
     return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
-        const std::optional<FileInfo> lessons = BuildLevelList(kLessons, BookPath::from(classItem, subjectItem));
-        if (!lessons || FileMissing(lessons->FullPath)) return 0;
-        AddToFileList(opened, lessons->FullPath);
-        const double n = Val(lessonNumber);
-        if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No lesson %1").arg(lessonNumber));
-        RecordFile f;
-        QByteArray b;
-        if (!f.open(lessons->FullPath, SubjectListRecord::kLength, RecordFile::NoCreate) || !f.read(int64_t(n), b))
-            fail(f.error());
-        title = SubjectListRecord::decode(b).Name;
+        readListName(opened, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), lessonNumber, title);
+        return 0;
+    });
+}
+
+int16_t MenuTitle(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                  QString& title, const QString& menuNumber) {
+    return Trapped("908:07", trap::silent(), [&]() -> int16_t {
+        readListName(opened, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), menuNumber, title);
         return 0;
     });
 }

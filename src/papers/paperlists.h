@@ -34,3 +34,7 @@ int16_t LeadingNumber(int32_t& number, const QString& item);
 // unchanged when the list does not exist.
 int16_t LessonTitle(FileList& opened, const QString& classItem, const QString& subjectItem, QString& title,
                     const QString& lessonNumber);
+// title: the name of record `menuNumber` of the lesson's menu list, as stored; unchanged when
+// the list does not exist or cannot be read (nothing is said).
+int16_t MenuTitle(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                  QString& title, const QString& menuNumber);

@@ -161,7 +161,7 @@ int16_t AnswerInfoRow(InfoRowRecord& row, const PaperPrintSource& source) {
     });
 }
 
-int16_t PrintPaperHeader(int16_t formNo, int32_t& x, int32_t& y, const MarginsRecord& margins,
+int16_t PrintPaperHeader(PrintedPaper paper, int32_t& x, int32_t& y, const MarginsRecord& margins,
                          const PaperPrintSource& source, PrintRun& run) {
     return Trapped("905:25", trap::message(), [&]() -> int16_t {
         const int16_t left = margins.LeftMargin;
@@ -176,7 +176,7 @@ int16_t PrintPaperHeader(int16_t formNo, int32_t& x, int32_t& y, const MarginsRe
             for (int r = 2; r <= 6; ++r) {
                 InfoRowRecord row;
                 row.Row = r;
-                if (formNo == kQuestionPaperForm) PupilInfoRow(row, source);
+                if (paper == PrintedPaper::Question) PupilInfoRow(row, source);
                 else AnswerInfoRow(row, source);
                 run.print(x, ++y, PaperTableRow(left, row));
                 run.print(x, ++y, PaperSeparatorLine(left, true));
@@ -196,7 +196,7 @@ int16_t PrintPaperPage(int16_t page, const PrintJobRecord& job, const MarginsRec
         if (page < 1 || page > job.PageCount) return 0;
         run.beginPage();
         int32_t x = margins.LeftMargin, y = margins.TopMargin;
-        if (job.PageNumbers[size_t(page)] == 1) PrintPaperHeader(job.FormNo, x, y, margins, source, run);
+        if (job.PageNumbers[size_t(page)] == 1) PrintPaperHeader(job.Paper, x, y, margins, source, run);
         if (!source.chkprint[3]) return 0;
         const QString text = job.PaperText.mid(job.PageStarts[size_t(page)] - 1, job.PageLengths[size_t(page)]);
         eachLine(text, [&](const QString& line) { run.print(x, ++y, pad(margins.LeftMargin) + line.left(kLineLimit)); });

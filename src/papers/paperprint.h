@@ -7,6 +7,9 @@
 #include <array>
 #include <cstdint>
 
+// The paper a print job prints, under its window's form number.
+enum class PrintedPaper : int16_t { Question = 15, Answer = 16 };
+
 struct PrintJobRecord {
     static constexpr int kPages = 100;
     std::array<int16_t, kPages + 1> PageNumbers{};     // entries 1 to 100
@@ -18,7 +21,7 @@ struct PrintJobRecord {
     int16_t Copies = 0;
     int16_t PageCount = 0;
     QString PaperText;
-    int16_t FormNo = 0;  // 15 question paper, any other the answer paper
+    PrintedPaper Paper = PrintedPaper::Answer;
     int16_t AllPages = 0;
 };
 
@@ -36,7 +39,6 @@ struct InfoRowRecord {
     std::array<QString, 5> Cells;  // entries 1 to 4
 };
 
-inline constexpr int16_t kQuestionPaperForm = 15, kAnswerPaperForm = 16;
 
 // What the printed header reads of the paper windows: the title, instructions and print
 // choices of the paper printed, the pupil boxes of its own window.
@@ -86,7 +88,7 @@ int16_t PrintPaper(PrintJobRecord& list, PrintJobRecord& job, MarginsRecord& mar
 int16_t PrintPaperPage(int16_t page, const PrintJobRecord& job, const MarginsRecord& margins,
                        const PaperPrintSource& source, PrintRun& run);
 // x and y come in at the left and top margins and go out where the body goes on.
-int16_t PrintPaperHeader(int16_t formNo, int32_t& x, int32_t& y, const MarginsRecord& margins,
+int16_t PrintPaperHeader(PrintedPaper paper, int32_t& x, int32_t& y, const MarginsRecord& margins,
                          const PaperPrintSource& source, PrintRun& run);
 int16_t PupilInfoRow(InfoRowRecord& row, const PaperPrintSource& source);
 int16_t AnswerInfoRow(InfoRowRecord& row, const PaperPrintSource& source);

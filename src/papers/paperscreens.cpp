@@ -44,14 +44,14 @@ void showMaximised(PaperScreen* s) {
 }
 } // namespace
 
-QString PaperScreensView::txttmp(int i) const { return Forms::get<f0905qpa>(m_ctx)->txttmp.at(size_t(i))->text(); }
+std::optional<SelectionRecord> PaperScreensView::paperSelection() const { return Forms::get<f0905qpa>(m_ctx)->selection(); }
 void PaperScreensView::unloadQuestionPaper() {
     // A new generation shows the exam's stored title and instructions again.
     if (f0905qpa* q = Forms::find<f0905qpa>()) q->keepTexts();
     Forms::unload<f0905qpa>();
 }
 void PaperScreensView::unloadAnswerPaper() { Forms::unload<f0906apa>(); }
-void PaperScreensView::setTxttmp(int i, const QString& text) { Forms::get<f0905qpa>(m_ctx)->txttmp.at(size_t(i))->setText(text); }
+void PaperScreensView::setPaperSelection(const SelectionRecord& s) { Forms::get<f0905qpa>(m_ctx)->setSelection(s); }
 QString PaperScreensView::questionTitle() const { return withCrLf(Forms::get<f0905qpa>(m_ctx)->txthdr1[1]->toPlainText()); }
 void PaperScreensView::setQuestionTitle(const QString& text) {
     f0905qpa* q = Forms::get<f0905qpa>(m_ctx);
@@ -106,7 +106,7 @@ void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(m_c
 void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(m_ctx, AnswerPaper)); }
 
 int16_t PaperScreensView::generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                                   const PaperGrid& grid, const PaperChainView& menu, QString& missed) {
+                                   const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) {
     return GeneratdAzirad(opened, paper, headings, grid, menu, *this, missed);
 }
 

@@ -15,10 +15,10 @@ class PaperScreensView : public PaperWindowsView, public PaperTextsView {
 public:
     // ctx: the context the windows are made with.
     explicit PaperScreensView(AppContext& ctx) : m_ctx(ctx) {}
-    QString txttmp(int i) const override;
+    std::optional<SelectionRecord> paperSelection() const override;
     void unloadQuestionPaper() override;
     void unloadAnswerPaper() override;
-    void setTxttmp(int i, const QString& text) override;
+    void setPaperSelection(const SelectionRecord& s) override;
     QString questionTitle() const override;
     void setQuestionTitle(const QString& text) override;
     void setInstructions(const QString& text) override;
@@ -30,7 +30,7 @@ public:
     void showQuestionPaperMaximised() override;
     void showAnswerPaperMaximised() override;
     int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                     const PaperGrid& grid, const PaperChainView& menu, QString& missed) override;
+                     const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) override;
     QString paperText(PaperTextsView::Paper p) const override;
     void setPaperText(PaperTextsView::Paper p, const QString& text) override;
     void setInfo(PaperTextsView::Paper p, int i, const QString& text) override;

@@ -52,14 +52,14 @@ uint8_t ClearPaperGrid(PaperGrid& grid) {
         grid.setText(QStringLiteral("cmbdte"), QString());
         for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
             grid.setText(PaperGrid::ord(k), QString());
-            grid.setToolTip(PaperGrid::ord(k), QString());
+            grid.setHeading(k, QString());
         }
         for (int c = 1; c <= kLastPoGridColumn; ++c) grid.setText(PaperGrid::cell(c, 0), QString());
         for (int r = 1; r <= PaperGrid::kLessonRows; ++r) {
             grid.setText(PaperGrid::cell(1, r), QString());
             for (int c = 2; c <= kMenuColumn; ++c) {
                 grid.setText(PaperGrid::cell(c, r), QString());
-                grid.setToolTip(PaperGrid::cell(c, r), QString());
+                grid.setHint(PaperGrid::cell(c, r), QString());
             }
         }
         const bool style[] = {false, true, false, false};
@@ -73,7 +73,7 @@ int16_t ShowColumnCodes(PaperGrid& grid, const PaperRecord& paper) {
     return Trapped("904:39", trap::silent(), [&]() -> int16_t {
         for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
             grid.setText(PaperGrid::ord(k), paper.Cell(0, k));
-            grid.setToolTip(PaperGrid::lbl(k), paper.Cell(0, k));
+            grid.setColumnCode(k, paper.Cell(0, k));
         }
         return 0;
     });
@@ -97,13 +97,12 @@ int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu,
             const int set = roundToInt32(Val(leftStr(paper.MenuNumbers[size_t(r)], 2)));
             QString title;
             LessonTitle(opened, classItem, subjectItem, title, lesson);
-            grid.setToolTip(PaperGrid::cell(1, r), trimBlanks(QString::number(set) + QStringLiteral(". ") + trimField(title)));
+            grid.setHint(PaperGrid::cell(1, r), trimBlanks(QString::number(set) + QStringLiteral(". ") + trimField(title)));
         }
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
-            const QString numbers = trimField(paper.MenuNumbers[size_t(r)]);
-            grid.setText(PaperGrid::cell(kMenuColumn, r), numbers);
-            grid.setToolTip(PaperGrid::cell(kMenuColumn, r), numbers);
+            grid.setText(PaperGrid::cell(kMenuColumn, r), trimField(paper.MenuNumbers[size_t(r)]));
         }
+        grid.setHint(PaperGrid::cell(kMenuColumn, 0), grid.text(PaperGrid::cell(kMenuColumn, 0)));
 
         int lessons = 0;
         for (int c = 1; c <= kLastPoGridColumn; ++c) {
@@ -124,8 +123,8 @@ int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu,
                     AddColumnTotal(grid, int16_t(c), total, count);
                 }
                 grid.setText(PaperGrid::cell(c, r), text);
-                grid.setToolTip(PaperGrid::cell(c, r), tip);
-                grid.setToolTip(PaperGrid::cell(c, 0),
+                grid.setHint(PaperGrid::cell(c, r), tip);
+                grid.setHint(PaperGrid::cell(c, 0),
                                 QStringLiteral("Total ") + trimField(paper.TypeCode[size_t(c - 1)]) + QStringLiteral("s to be printed"));
             }
         }
@@ -137,7 +136,7 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes) {
     return Trapped("904:40", trap::silent(), [&]() -> int16_t {
         QString found;
         for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
-            const QString start = leftStr(grid.toolTip(PaperGrid::ord(k)), 5);
+            const QString start = leftStr(grid.heading(k), 5);
             bool matched = false;
             for (const SubjectCode& s : kSubjectCodes)
                 if (start == QLatin1String(s.start)) {
@@ -148,7 +147,7 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes) {
         }
         codes = found;
         grid.setText(PaperGrid::cell(kMenuColumn, 0), codes);
-        grid.setToolTip(PaperGrid::cell(kMenuColumn, 0), codes);
+        grid.setHint(PaperGrid::cell(kMenuColumn, 0), codes);
         return 0;
     });
 }
@@ -192,7 +191,7 @@ int16_t StorePaper(PaperGrid& grid, PaperRecord& paper) {
 int16_t CopyPaper(PaperGrid& grid, PaperRecord& paper, QStringList& headings) {
     if (StorePaper(grid, paper) != 0) return 1;
     headings.clear();
-    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) headings << grid.toolTip(PaperGrid::ord(k));
+    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) headings << grid.heading(k);
     return 0;
 }
 
@@ -203,7 +202,7 @@ int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu
     ClearPaperGrid(grid);
     if (ShowPaper(opened, grid, menu, paper) != 0) return 1;
     grid.setText(PaperGrid::examName(), name);
-    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) grid.setToolTip(PaperGrid::ord(k), headings.value(k - 1));
+    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) grid.setHeading(k, headings.value(k - 1));
     return 0;
 }
 
@@ -258,7 +257,6 @@ int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t ro
                                  ? trimBlanks(leftStr(s, 4 * (column - 1))) + code + trimBlanks(rightStr(s, 68 - 4 * column))
                                  : trimBlanks(leftStr(s, 64)) + code;
         grid.setText(PaperGrid::cell(kMenuColumn, row), trimBlanks(next));
-        grid.setToolTip(PaperGrid::cell(kMenuColumn, row), trimBlanks(next));
         return 0;
     });
 }

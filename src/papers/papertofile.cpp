@@ -70,9 +70,9 @@ QString PaperFileStem(const SelectionRecord& s, const QString& examName) {
 }
 
 QString PrintedPaperName(const PaperFormsView& forms, const QString& examName, bool answerPaper) {
-    SelectionRecord s;
-    if (GetPaperSelectionQpa(s, forms) != 0 || Val(rightStr(trimBlanks(s.Class), 2)) < 1) return {};
-    const QString stem = PaperFileStem(s, examName);
+    const std::optional<SelectionRecord> s = forms.paperSelection();
+    if (!s || Val(rightStr(trimBlanks(s->Class), 2)) < 1) return {};
+    const QString stem = PaperFileStem(*s, examName);
     return stem.isEmpty() || !answerPaper ? stem : stem + QStringLiteral(" Answers");
 }
 
@@ -127,9 +127,9 @@ int16_t PrintPaperToFile(AppContext& ctx, MarginsRecord& margins, const QString&
             return 0;
         }
         // The exam of the papers on screen, not whatever the menu shows since.
-        SelectionRecord s;
-        if (GetPaperSelectionQpa(s, forms) != 0) return 0;
-        if (PaperFilePath(s, path) != 0) return 0;
+        const std::optional<SelectionRecord> s = forms.paperSelection();
+        if (!s) return 0;
+        if (PaperFilePath(*s, path) != 0) return 0;
         if (WritePaperTemplate(path, margins) != 0) return 0;
         if (askYesNo(QStringLiteral("Do You Want To Open File?    (") + path + u')'))
             ctx.requestViewer(AppContext::Viewer::Documents, path);

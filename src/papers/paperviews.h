@@ -2,10 +2,13 @@
 // What the paper routines need of the papers' windows. The windows implement these; the
 // routines never name a window.
 #include "platform/twips.h"
+#include "suite/selection.h"
 
+#include <QList>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 class AppContext;
 class FileList;
@@ -29,9 +32,9 @@ public:
 class PaperFormsView {
 public:
     virtual ~PaperFormsView() = default;
-    // The question-paper window's hidden box txttmp(i), i = 0 to 4: class item, subject item,
-    // test type, set number and paper number.
-    virtual QString txttmp(int i) const = 0;
+    // The exam the question paper on screen was generated for (class and subject items, test
+    // type, set and paper number); none before a generation.
+    virtual std::optional<SelectionRecord> paperSelection() const = 0;
     // Unload the window; throws RoutineFailure when it cannot be closed.
     virtual void unloadQuestionPaper() = 0;
     virtual void unloadAnswerPaper() = 0;
@@ -54,10 +57,11 @@ public:
 // The papers' windows library implements it and installs it with SetPaperWindows.
 struct PaperRecord;
 struct PaperHeadingsRecord;
+struct MissedQuestion;
 class PaperGrid;
 class PaperWindowsView : public PaperFormsView {
 public:
-    virtual void setTxttmp(int i, const QString& text) = 0;     // f0905qpa txttmp(i)
+    virtual void setPaperSelection(const SelectionRecord& s) = 0;
     virtual QString questionTitle() const = 0;                  // f0905qpa txthdr1(1)
     virtual void setQuestionTitle(const QString& text) = 0;
     virtual void setInstructions(const QString& text) = 0;      // f0905qpa txthdr1(2)
@@ -76,11 +80,11 @@ public:
     virtual void showAnswerPaperMaximised() = 0;
     // GeneratdAzirad: both papers' texts from the paper and its headings, reading the menu's
     // numbering styles, PO codes and lesson cells from its grid and the class and subject from
-    // its chain; the numbers it did not find go into `missed` (the menu's txtmqas), which it
-    // empties first. 0, or 1 on error.
+    // its chain; the questions it did not find go into `missed`, which it empties first. 0, or
+    // 1 on error.
     // The lessons' lists it reads are noted in `opened`.
     virtual int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                             const PaperGrid& grid, const PaperChainView& menu, QString& missed) = 0;
+                             const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) = 0;
 };
 // The paper windows as installed in the context's slot; null until some are.
 void SetPaperWindows(AppContext& ctx, std::shared_ptr<PaperWindowsView> windows);

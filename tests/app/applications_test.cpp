@@ -75,7 +75,7 @@ TEST_F(ApplicationsTest, RevisionOpensThePreparationForTheClassAndSubject) {
 
 TEST_F(ApplicationsTest, TheHeadingsFormListsTheUploadsActivityCodes) {
     // Without the codes file the built-in codes stand in.
-    f0901hdr* h = Forms::get<f0901hdr>();
+    f0901hdr* h = Forms::get<f0901hdr>(QString());  // no class chosen yet
     Forms::showForm(h);
     ASSERT_EQ(h->cmb1[8]->count(), 47);
     EXPECT_TRUE(h->cmb1[8]->findText("AD:Add") >= 0);

@@ -1,7 +1,9 @@
 // The exam paper menu as a teacher works it: a subject whose test list was never made, an exam
 // copied into another, another exam chosen after questions were placed, and a paper printed
 // into a PDF file.
+#include "papers/papercell.h"
 #include "papers/paperrecords.h"
+#include "suite/suiterecords.h"
 #include "platform/ui/printer.h"
 #include "screenshotkit.h"
 #include "testprinter.h"
@@ -10,7 +12,9 @@
 #include <QDirIterator>
 #include <QFileInfo>
 #include <QApplication>
+#include <QComboBox>
 #include <QWidget>
+#include <functional>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
@@ -236,6 +240,59 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     EXPECT_EQ(QDir(host(folder)).entryList(QDir::Files | QDir::Hidden), left);
 }
 
+// A placed question whose text file is gone: Generate makes the paper without it and says so at
+// once, naming the lesson, the menu and the number, before anything is printed; MissedQs lists
+// it the same way.
+TEST_F(PaperMenuJourney, APaperShortOfAQuestionSaysWhichBeforePrinting) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    ASSERT_TRUE(QFile::remove(host(QuestionTextPath(sample.questionIndex, 1))));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
+    const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
+    const QString menuName = shown(sample.menu).section(QStringLiteral(". "), 1);
+    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(": ") + shown(sample.les).section(QStringLiteral(". "), 1) +
+                          QStringLiteral(" / Menu: ") + menuName + QStringLiteral(" / Q.No:1");
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("1 question could not be found and is left out of the paper:")));
+    EXPECT_TRUE(dialogs->messages()[0].contains(where)) << dialogs->messages()[0].toStdString() << " / " << where.toStdString();
+    bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    menu(QStringLiteral("&MissedQs"));
+    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(where))
+        << readText(papers, QStringLiteral("Missed Questions")).toStdString();
+}
+
+// Cells hold more than they show at 1024 x 768: a cut text ends in an ellipsis, and its whole
+// text is its tip and what a screen reader hears.
+TEST_F(PaperMenuJourney, ACutCellShowsItIsCutAndGivesItsWholeText) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    click(QStringLiteral("Column 2 row 1"));
+    auto* cell = qobject_cast<PaperCell*>(QApplication::focusWidget());
+    ASSERT_NE(cell, nullptr);
+    press(Qt::Key_End);
+    type(QStringLiteral(",6,7,8,9,10"));
+    EXPECT_EQ(cell->shownText(), QStringLiteral("1,6,7,8,9,10"));  // whole while being typed in
+    press(Qt::Key_Tab);
+    ASSERT_TRUE(cell->isCut()) << cell->width();
+    EXPECT_TRUE(cell->shownText().endsWith(QChar(0x2026))) << cell->shownText().toStdString();
+    EXPECT_EQ(cell->toolTip(), QStringLiteral("1,6,7,8,9,10"));
+    EXPECT_EQ(cell->accessibleDescription(), QStringLiteral("1,6,7,8,9,10"));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,6,7,8,9,10"));
+    // A text that fits again shows whole, with the cell's own tip.
+    click(QStringLiteral("Column 2 row 1"));
+    press(Qt::Key_End);
+    for (int i = 0; i < 11; ++i) press(Qt::Key_Backspace);
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(cell->isCut());
+    EXPECT_EQ(cell->shownText(), QStringLiteral("1"));
+    EXPECT_TRUE(cell->accessibleDescription().isEmpty());
+    EXPECT_NE(cell->toolTip(), QStringLiteral("1,6,7,8,9,10"));
+    willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
+    menu(QStringLiteral("&File|&Back"));
+}
+
 namespace {
 // The sample class with its lesson's menus counted, one question and the subject's weekly tests:
 // enough for the exam paper menu to make papers and print them.
@@ -306,4 +363,69 @@ TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
     EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
+}
+
+namespace {
+// Tab from wherever the focus is until the control of that object name has it.
+bool tabTo(const QString& objectName, const std::function<void()>& tab) {
+    for (int i = 0; i < 200; ++i) {
+        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == objectName) return true;
+        tab();
+    }
+    return false;
+}
+} // namespace
+
+// A keyboard user heads a column: Tab to the PO box, Enter opens HEADINGS, a heading is picked
+// with the arrow keys and Space on "Copy" puts it over the column.
+TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
+    QWidget* papers = examMenu();
+    ASSERT_NE(papers, nullptr);
+    const auto tab = [this] { press(Qt::Key_Tab); };
+    ASSERT_TRUE(tabTo(QStringLiteral("txtord(1)"), tab));
+    ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("PO 1"));
+    press(Qt::Key_Return);
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("cmb1(1)"), tab));
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 60 && list->currentText() != QStringLiteral("Glossary    1"); ++i) press(Qt::Key_Down);
+    ASSERT_EQ(list->currentText(), QStringLiteral("Glossary    1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("chkok"), tab));
+    press(Qt::Key_Space);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_EQ(readText(papers, QStringLiteral("PO 1")).trimmed(), QStringLiteral("Glossary"));
+    // Space on the next box opens HEADINGS too.
+    ASSERT_TRUE(tabTo(QStringLiteral("txtord(2)"), tab));
+    press(Qt::Key_Space);
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+}
+
+// A heading typed before its list is chosen is kept: #New puts its prompts only into empty
+// boxes, and Yes to saving with no list chosen says which list to choose.
+TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    const auto tab = [this] { press(Qt::Key_Tab); };
+    ASSERT_TRUE(tabTo(QStringLiteral("txthdg"), tab));
+    type(QStringLiteral("Fill in the blanks."));
+    willAnswer(QStringLiteral("Yes"));  // "Do You Want To Save?"
+    press(Qt::Key_Escape);
+    ASSERT_GE(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Choose the list to save the heading in: English,")))
+        << dialogs->messages().last().toStdString();
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("cmb1(1)"), tab));
+    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr);
+    for (int i = 0; i < 60 && list->currentText() != QStringLiteral("#New"); ++i) press(Qt::Key_Up);
+    ASSERT_EQ(list->currentText(), QStringLiteral("#New"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    EXPECT_EQ(readText(headings, QStringLiteral("txthdg")), QStringLiteral("Fill in the blanks."));
+    EXPECT_EQ(readText(headings, QStringLiteral("txtacode")), QStringLiteral("Enter Heading Code..."));
+    willAnswer(QStringLiteral("No"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
 }

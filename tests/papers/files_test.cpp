@@ -47,8 +47,8 @@ TEST_F(PaperFilesTest, ChoosingAPaperMakesItsFileOnceWithTheNewPapersBytes) {
     EXPECT_EQ(s.HeadingsPath, weekly() + QStringLiteral("\\01wte03hdg.dat"));
     EXPECT_TRUE(context->fileList().items().contains(file));
     for (int k = 1; k <= 16; ++k) {
-        EXPECT_EQ(grid.toolTip(PaperGrid::lbl(k)), QStringLiteral("AV"));
-        EXPECT_EQ(grid.toolTip(PaperGrid::ord(k)), QStringLiteral("Available"));
+        EXPECT_EQ(grid.columnCode(k), QStringLiteral("AV"));
+        EXPECT_EQ(grid.heading(k), QStringLiteral("Available"));
     }
 
     // Chosen again on another day: read back, nothing made or changed.
@@ -133,15 +133,6 @@ TEST_F(PaperFilesTest, PaperNumbersComeFromTheItemsLeadingNumbers) {
         EXPECT_EQ(r.SubjectSetNo, i.subjectSetNo);
         EXPECT_EQ(s.PaperNo, 2);
     }
-    FakePaperForms forms;
-    forms.tmp = QStringList{class6(), english(), QStringLiteral("2"), QStringLiteral("10"), QStringLiteral("12")};
-    SelectionRecord s;
-    ASSERT_EQ(GetPaperSelectionQpa(s, forms), 0);
-    EXPECT_EQ(s.Class, class6());
-    EXPECT_EQ(s.Subject, english());
-    EXPECT_EQ(s.TestType, 2);
-    EXPECT_EQ(s.SetNo, 10);
-    EXPECT_EQ(s.PaperNo, 12);
 }
 
 TEST_F(PaperFilesTest, APaperIsWrittenAndReadUnderItsNumberInTheClasssFile) {
@@ -354,7 +345,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     SelectionRecord s = selected();
     PaperRecord paper;
     ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
-    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString());
+    for (int k = 1; k <= 16; ++k) grid.setHeading(k, QString());
     ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
     EXPECT_EQ(paper.HeadingRecordLength, 116);
     EXPECT_EQ(paper.HeadingLength[1], 0);
@@ -364,7 +355,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     EXPECT_EQ(file.mid(4 + 16 * 2, 16), QByteArray("\x0e\x00" "DummyHeading17", 16));
     EXPECT_EQ(file.mid(94), QByteArray(22, '\0'));
 
-    grid.setToolTip(PaperGrid::ord(2), QStringLiteral("  Write The Meanings Of The Following.  "));
+    grid.setHeading(2, QStringLiteral("  Write The Meanings Of The Following.  "));
     ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
     EXPECT_EQ(paper.HeadingLength[2], 36);
     EXPECT_EQ(paper.HeadingRecordLength, 116 + 36);
@@ -374,8 +365,8 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     ASSERT_EQ(LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, shown), 0);
     EXPECT_EQ(h.Headings[2], QStringLiteral("Write The Meanings Of The Following."));
     EXPECT_EQ(h.Headings[19], QStringLiteral("DummyHeading19"));
-    EXPECT_EQ(shown.toolTip(PaperGrid::ord(2)), h.Headings[2]);
-    EXPECT_EQ(shown.toolTip(PaperGrid::ord(1)), QString());
+    EXPECT_EQ(shown.heading(2), h.Headings[2]);
+    EXPECT_EQ(shown.heading(1), QString());
 
     // A record length shorter than the headings is refused, not cut; a missing file changes nothing.
     PaperGrid other;
@@ -384,7 +375,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     EXPECT_EQ(LoadPaperHeadings(100, s.HeadingsPath, untouched, other), 1);
     EXPECT_EQ(LoadPaperHeadings(10000, weekly() + QStringLiteral("\\01wte04hdg.dat"), untouched, other), 0);
     EXPECT_EQ(untouched.Marker, 9);
-    EXPECT_EQ(other.toolTip(PaperGrid::ord(1)), QStringLiteral("Available"));
+    EXPECT_EQ(other.heading(1), QStringLiteral("Available"));
 }
 
 TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {

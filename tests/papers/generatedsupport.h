@@ -88,9 +88,9 @@ protected:
     }
     QString generate() {
         EXPECT_EQ(StorePaper(grid, paper), 0);
-        QString missed = QStringLiteral("old list");
+        missed = {MissedQuestion{QStringLiteral("old"), {}, {}, 1}};
         EXPECT_EQ(GeneratdAzirad(context->fileList(), paper, headings, grid, chain, *target, missed), 0);
-        return missed;
+        return MissedQuestionsText(missed);
     }
     QString questionPaper() const { return target->paperText(PaperTextsView::QuestionPaper); }
     QString answerPaper() const { return target->paperText(PaperTextsView::AnswerPaper); }
@@ -98,6 +98,7 @@ protected:
     static QString answered(int n) { return QStringLiteral("*----------( %1A ) ----ANSWER------------------*").arg(n); }
 
     QString indexPath;
+    QList<MissedQuestion> missed;
     PaperRecord paper;
     PaperHeadingsRecord headings;
     FakePaperTexts forms;

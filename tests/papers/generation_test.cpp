@@ -1,5 +1,7 @@
 #include "generatedsupport.h"
 
+#include <QFile>
+
 TEST_F(GenerationTest, TheWorkedExampleComesOutCharacterForCharacter) {
     write(threeAndSeven);
     grid.setChecked(PaperGrid::chksno(0), true);
@@ -26,9 +28,24 @@ TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
     write({{3, "Nouns", "Name three nouns.", "cat"}, {5, "Verbs", "Gone.", "-", false}});
     grid.setChecked(PaperGrid::chksno(0), true);
     place(1, QStringLiteral("7,5,3"));
-    EXPECT_EQ(generate(), QStringLiteral("I. Grammar") + NL + SEP + NL + "Q.No:7" + NL + "I. Grammar" + NL + SEP + NL +
-                              "Q.No:5" + NL);
+    // Each is named by its lesson and menu as well as its number: one number fits many lessons.
+    const QString where = QStringLiteral("Lesson 1: LESSONTITLE / Menu: Glossary / Q.No:");
+    EXPECT_EQ(generate(), QStringLiteral("I. Grammar") + NL + SEP + NL + where + "7" + NL + "I. Grammar" + NL + SEP + NL +
+                              where + "5" + NL);
     EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+    ASSERT_EQ(missed.size(), 2);
+    EXPECT_EQ(MissedQuestionsMessage(missed), QStringLiteral("2 questions could not be found and are left out of the paper:\n") +
+                                                  "I. Grammar: " + where + "7\nI. Grammar: " + where +
+                                                  "5\nThe papers are numbered without them; MissedQs lists them.");
+    EXPECT_EQ(MissedQuestionsMessage({}), QString());
+
+    // The menu's question index gone: every question placed from it is missed, none in silence.
+    QFile::remove(host(indexPath));
+    generate();
+    QList<int> numbers;
+    for (const MissedQuestion& m : missed) numbers << m.number;
+    EXPECT_EQ(numbers, QList<int>({7, 5, 3}));
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "", SEP}));
 }
 
 TEST_F(GenerationTest, AColumnThatPrintsNothingLeavesNoTraceAndTheNextKeepsItsLabel) {
@@ -54,7 +71,6 @@ TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
     place(1, QStringLiteral("3"));
     ASSERT_EQ(StorePaper(grid, paper), 0);
     paper.Cell(1, 1) = QStringLiteral("AV");
-    QString missed;
     EXPECT_EQ(GeneratdAzirad(context->fileList(), paper, headings, grid, chain, forms, missed), 0);
     EXPECT_EQ(questionPaper(), NL + SEP + NL);
     EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper].value(5), QStringLiteral("1st Class"));

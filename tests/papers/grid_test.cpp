@@ -43,7 +43,7 @@ TEST_F(PaperGridTest, TheGridStartsAsTheFormFirstShowsIt) {
     };
     for (const auto& b : boxes) {
         EXPECT_EQ(fresh.text(b.control), b.text) << b.control.toStdString();
-        EXPECT_EQ(fresh.toolTip(b.control), b.tip) << b.control.toStdString();
+        EXPECT_EQ(fresh.tipOf(b.control), b.tip) << b.control.toStdString();
     }
     // 18 x 26 grid boxes, 17 codes, 17 labels, date, duration, marks, name and 5 styles.
     EXPECT_EQ(fresh.controls().size(), 18 * 26 + 17 + 17 + 4 + 5);
@@ -56,14 +56,14 @@ TEST_F(PaperGridTest, ANewPaperShowsFreeCellsTheExamsNameAndNoTotals) {
     EXPECT_EQ(grid.text(PaperGrid::examName()), QStringLiteral("3. Week 3"));
     EXPECT_EQ(grid.text(QStringLiteral("cmbdur")), QString(15, u' '));
     EXPECT_EQ(grid.text(PaperGrid::ord(4)), QStringLiteral("AV        "));
-    EXPECT_EQ(grid.toolTip(PaperGrid::lbl(4)), QStringLiteral("AV        "));
+    EXPECT_EQ(grid.columnCode(4), QStringLiteral("AV        "));
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 5)), QStringLiteral("AV"));
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 0)), QString());
     for (int c = 2; c <= 17; ++c) {
         EXPECT_EQ(grid.text(PaperGrid::cell(c, 0)), QString());
-        EXPECT_EQ(grid.toolTip(PaperGrid::cell(c, 0)), QStringLiteral("Total AVs to be printed"));
+        EXPECT_EQ(grid.hint(PaperGrid::cell(c, 0)), QStringLiteral("Total AVs to be printed"));
         EXPECT_EQ(grid.text(PaperGrid::cell(c, 25)), QStringLiteral("AV"));
-        EXPECT_EQ(grid.toolTip(PaperGrid::cell(c, 25)), QStringLiteral("AV"));
+        EXPECT_EQ(grid.hint(PaperGrid::cell(c, 25)), QStringLiteral("AV"));
     }
     EXPECT_EQ(grid.text(PaperGrid::cell(18, 3)), MenuNumbersPlaceholder());
     // The window heard of each change.
@@ -86,8 +86,8 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
     ASSERT_EQ(SetRowMenuNumber(grid, chain, 1, 17), 0);
     const QString numbers = grid.text(PaperGrid::cell(18, 1));
     EXPECT_EQ(numbers, QStringLiteral("01030507") + MenuNumbersPlaceholder().mid(8, 56) + QStringLiteral("1223"));
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(18, 1)), numbers);
-    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString());
+    EXPECT_EQ(grid.tipOf(PaperGrid::cell(18, 1)), numbers);
+    for (int k = 1; k <= 16; ++k) grid.setHeading(k, QString());
 
     PaperRecord work;
     ASSERT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 0);
@@ -115,11 +115,11 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
     ClearPaperGrid(grid);
     ASSERT_EQ(ShowPaper(context->fileList(), grid, chain, stored), 0);
     EXPECT_EQ(grid.text(PaperGrid::cell(2, 1)), QStringLiteral("1,3,5"));
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(2, 1)), QStringLiteral("3"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(2, 1)), QStringLiteral("3"));
     EXPECT_EQ(grid.text(PaperGrid::cell(3, 2)), QString());
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(3, 2)), QStringLiteral("0"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(3, 2)), QStringLiteral("0"));
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 0)), QStringLiteral("1"));
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(1, 1)), QStringLiteral("1. Lesson 3"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(1, 1)), QStringLiteral("1. Lesson 3"));
     EXPECT_EQ(grid.text(QStringLiteral("cmbdur")), QStringLiteral("1H30M          "));
 }
 
@@ -185,7 +185,7 @@ TEST_F(PaperGridTest, ShownAndStoredWithoutAnEditThePaperKeepsItsValues) {
     ClearPaperGrid(grid);
     ShowPaper(context->fileList(), grid, chain, paper);
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 4)), QStringLiteral("x7"));
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(1, 4)), QStringLiteral("4"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(1, 4)), QStringLiteral("4"));
     PaperRecord back = paper;
     ASSERT_EQ(StorePaper(grid, back), 0);
     EXPECT_EQ(back.ExamName, QStringLiteral("3. Week 3           "));
@@ -195,19 +195,19 @@ TEST_F(PaperGridTest, ShownAndStoredWithoutAnEditThePaperKeepsItsValues) {
 }
 
 TEST_F(PaperGridTest, ClearingEmptiesTheGridButKeepsTheLessonTips) {
-    grid.setToolTip(PaperGrid::cell(1, 3), QStringLiteral("5. Nouns"));
+    grid.setHint(PaperGrid::cell(1, 3), QStringLiteral("5. Nouns"));
     grid.setText(PaperGrid::cell(9, 9), QStringLiteral("1,2"));
-    grid.setToolTip(PaperGrid::cell(9, 9), QStringLiteral("2"));
+    grid.setHint(PaperGrid::cell(9, 9), QStringLiteral("2"));
     grid.setChecked(PaperGrid::chksno(0), true);
     grid.setChecked(PaperGrid::chksno(4), true);
     grid.setText(QStringLiteral("cmbmar"), QStringLiteral("50"));
     EXPECT_EQ(ClearPaperGrid(grid), 0);
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(1, 3)), QStringLiteral("5. Nouns"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(1, 3)), QStringLiteral("5. Nouns"));
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 3)), QString());
     EXPECT_EQ(grid.text(PaperGrid::cell(9, 9)), QString());
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(9, 9)), QString());
+    EXPECT_EQ(grid.hint(PaperGrid::cell(9, 9)), QString());
     EXPECT_EQ(grid.text(PaperGrid::ord(1)), QString());
-    EXPECT_EQ(grid.toolTip(PaperGrid::cell(2, 0)), QStringLiteral("Total To Be Printed"));
+    EXPECT_EQ(grid.hint(PaperGrid::cell(2, 0)), QStringLiteral("Total To Be Printed"));
     EXPECT_EQ(grid.text(PaperGrid::cell(18, 0)), QStringLiteral("Menu Nos"));
     EXPECT_EQ(grid.text(QStringLiteral("cmbmar")), QStringLiteral("50"));
     const bool styles[] = {false, true, false, false, true};
@@ -216,15 +216,15 @@ TEST_F(PaperGridTest, ClearingEmptiesTheGridButKeepsTheLessonTips) {
 
 TEST_F(PaperGridTest, SubjectCodesNeedEveryColumnsTipToMatch) {
     const char* tips[] = {"English", "National", "Regional", "Maths", "Science", "Social", "Common", "English"};
-    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::ord(k), QString::fromLatin1(tips[(k - 1) % 8]));
+    for (int k = 1; k <= 16; ++k) grid.setHeading(k, QString::fromLatin1(tips[(k - 1) % 8]));
     QString codes;
     ASSERT_EQ(SubjectCodes(grid, codes), 0);
     EXPECT_EQ(codes, QStringLiteral("01020304050607010102030405060701"));
     EXPECT_EQ(grid.text(PaperGrid::cell(18, 0)), codes);
 
     PaperGrid other;
-    for (int k = 1; k <= 16; ++k) other.setToolTip(PaperGrid::ord(k), QStringLiteral("English"));
-    other.setToolTip(PaperGrid::ord(9), QStringLiteral("english"));
+    for (int k = 1; k <= 16; ++k) other.setHeading(k, QStringLiteral("English"));
+    other.setHeading(9, QStringLiteral("english"));
     QString none;
     ASSERT_EQ(SubjectCodes(other, none), 0);
     EXPECT_TRUE(none.isEmpty());

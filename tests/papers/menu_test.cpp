@@ -1,6 +1,7 @@
 #include "formats/f0908fmt.h"
 #include "menusupport.h"
 #include "papers/f0901hdr.h"
+#include "papers/papercell.h"
 #include "papers/papercodes.h"
 #include "papers/menulayout.h"
 #include "papers/menuplacing.h"
@@ -127,7 +128,7 @@ TEST(MenuPlacing, AMenuNameDropsTwoCharactersEachEndAndItsCodeIsTenLong) {
     EXPECT_EQ(MenuNameOf(QStringLiteral("1. Glossary  1")), QStringLiteral("Glossary"));
     EXPECT_EQ(MenuNameOf(QStringLiteral("12. Long Answer Questions   7")), QStringLiteral(". Long Answer Questions"));
     PaperGrid grid;
-    for (int k = 1; k <= 16; ++k) grid.setToolTip(PaperGrid::lbl(k), QStringLiteral("AV"));
+    for (int k = 1; k <= 16; ++k) grid.setColumnCode(k, QStringLiteral("AV"));
     for (int r = 1; r <= 25; ++r) grid.setText(PaperGrid::cell(1, r), QStringLiteral("AV"));
     const Placement p = PlaceRowAndColumn(grid, QStringLiteral("1. Lesson 1   3"), QStringLiteral("1. Long Answer Questions  1"));
     EXPECT_EQ(p.outcome, Placement::Placed);
@@ -215,7 +216,7 @@ TEST_F(MenuTest, TheTwentySixthLessonAndTheSeventeenthMenuFindNoPlace) {
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
     EXPECT_EQ(popup->shown.last(), QStringLiteral("Row Not Available For 1. Lesson 1"));
     g.setText(PaperGrid::cell(1, 9), QStringLiteral("AV"));
-    for (int k = 1; k <= 16; ++k) g.setToolTip(PaperGrid::lbl(k), QStringLiteral("Menu %1").arg(k));
+    for (int k = 1; k <= 16; ++k) g.setColumnCode(k, QStringLiteral("Menu %1").arg(k));
     pick(f, f->cmbpno, QStringLiteral("5"));
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Column Not Available For Abstract"));
     EXPECT_EQ(f->txt[1][9]->text(), QStringLiteral("1"));  // the row stays taken
@@ -228,7 +229,7 @@ TEST_F(MenuTest, AMoveExchangesCellsHeadersAndGroups) {
     chooseExam(f, 1);
     place(f, {5, 9});
     PaperGrid& g = f->grid();
-    g.setToolTip(PaperGrid::ord(1), QStringLiteral("Complete The following."));
+    g.setHeading(1, QStringLiteral("Complete The following."));
     const QString groups = g.text(PaperGrid::cell(18, 1));
 
     dialogs->type(QStringLiteral("4"));
@@ -362,10 +363,13 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
 
     chooseExam(f, 1);
     f->grid().setText(PaperGrid::examName(), QStringLiteral("TERM TESTS"));
-    f->grid().setToolTip(PaperGrid::ord(1), QStringLiteral("Heading one"));
+    f->grid().setHeading(1, QStringLiteral("Heading one"));
     f->mnusave->trigger();
     f->mnupapers->trigger();
-    EXPECT_EQ(windows.tmp, (QStringList{class6().trimmed(), english().trimmed(), "0", "1", "1"}));
+    ASSERT_TRUE(windows.selection);
+    const SelectionRecord& s = *windows.selection;
+    EXPECT_EQ(QStringList({s.Class, s.Subject}), QStringList({class6().trimmed(), english().trimmed()}));
+    EXPECT_EQ(QList<int>({s.TestType, s.SetNo, s.PaperNo}), QList<int>({0, 1, 1}));
     const QString exam = f->cmbeno->currentText().trimmed();
     EXPECT_EQ(windows.question, QStringLiteral("TERM TESTS:Question Paper: ") + exam);
     EXPECT_EQ(windows.answer, QStringLiteral("TERM TESTS:Answer Paper: ") + exam);
@@ -373,7 +377,12 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_EQ(windows.path, exam);
     EXPECT_EQ(windows.headings.Headings[1], QStringLiteral("Heading one"));
     EXPECT_EQ(windows.shows, 1);
-    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Lesson 1 / Menu: Abstract / Q.No:7")))
+        << f->txtmqas->toPlainText().toStdString();
+    // Said at once, before anything is printed.
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("1 question could not be found and is left out of the paper:\n"
+                                                         "1. Nouns: Lesson 1 / Menu: Abstract / Q.No:7\n"
+                                                         "The papers are numbered without them; MissedQs lists them."));
 
     // Exam 2 was never saved: it gets no headings of exam 1.
     f->choose(f->cmbeno, 1);
@@ -386,7 +395,7 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_TRUE(f->txtmqas->isVisible());
     f->mnumissed->trigger();
     EXPECT_FALSE(f->txtmqas->isVisible());
-    EXPECT_EQ(f->txtmqas->toPlainText(), QStringLiteral("Q 7 missed"));
+    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Q.No:7")));
 }
 
 TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {
@@ -589,4 +598,26 @@ TEST_F(MenuUseTest, AShortPaperFileIsRefusedNamingItAndNeverRewritten) {
     EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("Saved Successfully")));
     EXPECT_EQ(fileBytes(paperFile(2)), damaged);
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte02hdg.dat")));
+}
+
+// A grid cell narrower than its text ends it in an ellipsis and hands the whole text to its tip
+// and its accessible description; a text that fits shows whole under the cell's own tip.
+TEST(PaperCellTest, ACutTextIsMarkedAndGivenWhole) {
+    QWidget holder;
+    PaperCell cell(&holder);
+    cell.setFixedWidth(cell.fontMetrics().horizontalAdvance(QStringLiteral("6,7,8,9")) + 12);
+    cell.setHint(QStringLiteral("4"));
+    holder.show();
+    const struct { const char* text; bool cut; } cases[] = {{"6,7,8", false}, {"6,7,8,9,10", true}, {"", false},
+                                                            {"1,2,3,4,5,6,7,8,9,10", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromLatin1(c.text);
+        cell.setText(text);
+        EXPECT_EQ(cell.isCut(), c.cut);
+        EXPECT_EQ(cell.toolTip(), c.cut ? text : QStringLiteral("4"));
+        EXPECT_EQ(cell.accessibleDescription(), c.cut ? text : QString());
+        if (c.cut) EXPECT_TRUE(cell.shownText().endsWith(QChar(0x2026))) << cell.shownText().toStdString();
+        else EXPECT_EQ(cell.shownText(), text);
+    }
 }

@@ -5,6 +5,7 @@
 #include "lists/classtree.h"
 #include "lists/listedit.h"
 #include "papers/f0904mnu.h"
+#include "papers/m0905qpa.h"
 #include "papers/paperrecords.h"
 #include "papersupport.h"
 #include "platform/ui/forms.h"
@@ -15,13 +16,10 @@
 // Records what the menu asked of the paper windows.
 class FakePaperWindows : public PaperWindowsView {
 public:
-    QString txttmp(int i) const override { return tmp.value(i); }
+    std::optional<SelectionRecord> paperSelection() const override { return selection; }
     void unloadQuestionPaper() override { ++unloads; }
     void unloadAnswerPaper() override { ++unloads; }
-    void setTxttmp(int i, const QString& text) override {
-        while (tmp.size() <= i) tmp << QString();
-        tmp[i] = text;
-    }
+    void setPaperSelection(const SelectionRecord& s) override { selection = s; }
     QString questionTitle() const override { return question; }
     void setQuestionTitle(const QString& t) override { question = t; }
     void setInstructions(const QString& t) override { instructions = t; }
@@ -33,15 +31,15 @@ public:
     void showQuestionPaperMaximised() override {}
     void showAnswerPaperMaximised() override {}
     int16_t generate(FileList&, const PaperRecord& p, const PaperHeadingsRecord& h, const PaperGrid&,
-                     const PaperChainView&, QString& missed) override {
+                     const PaperChainView&, QList<MissedQuestion>& missed) override {
         generated = p;
         headings = h;
         ++generations;
-        missed = QStringLiteral("Q 7 missed");
+        missed = {MissedQuestion{QStringLiteral("1. Nouns"), QStringLiteral("Lesson 1"), QStringLiteral("Menu: Abstract"), 7}};
         return 0;
     }
 
-    QStringList tmp;
+    std::optional<SelectionRecord> selection;
     QString question, instructions, answer, path;
     QList<int32_t> broughtBack;
     int unloads = 0, shows = 0, generations = 0;

@@ -39,8 +39,7 @@ protected:
     void generateForExam() {
         generate();
         PaperScreensView& w = *screens;
-        const QString identity[5] = {class6(), english(), "0", "1", "3"};
-        for (int i = 0; i < 5; ++i) w.setTxttmp(i, identity[i]);
+        w.setPaperSelection(examSelection(class6(), english(), 0, 1, 3));
         w.setQuestionTitle(QStringLiteral("Week 3: Question Paper: English"));
         w.setInstructions(QStringLiteral("Answer all.\r\nWrite neatly."));
         w.setAnswerTitle(QStringLiteral("Week 3: Answer Paper: English"));
@@ -112,8 +111,8 @@ TEST_F(PaperFormsTest, TitleStoresOnlyTheTitleAndNothingBeforeAGeneration) {
     EXPECT_TRUE(dialogs->messages()[1].startsWith("No exam is on this paper yet"));
 
     generateForExam();
-    SelectionRecord s;
-    ASSERT_EQ(GetPaperSelectionQpa(s, *screens), 0);
+    ASSERT_TRUE(screens->paperSelection());
+    SelectionRecord s = *screens->paperSelection();
     PaperTextRecord stored;
     ASSERT_EQ(LoadHeadingText(s, stored, 0), 0);  // the title file as the menu makes it
     const QString instructions = stored.Texts[2];
@@ -157,7 +156,7 @@ TEST_F(PaperFormsTest, ThePrintWindowOpensWithItsDefaults) {
     const char* margins[4] = {"2", "2", "5", "5"};
     for (int i = 3; i <= 6; ++i) EXPECT_EQ(f->cmb[size_t(i)]->currentText(), margins[i - 3]);
     EXPECT_EQ(f->cmb[4]->toolTip(), "Bottom  Margin");
-    EXPECT_EQ(f->formNo(), 15);
+    EXPECT_EQ(f->paper(), PrintedPaper::Question);
     EXPECT_TRUE(f->optpage[0]->isChecked());
     EXPECT_FALSE(f->txtpnos->isEnabled());
 
@@ -204,7 +203,7 @@ TEST_F(PaperFormsTest, TheAnswerPaperPrintsItsOwnTitleAndChoices) {
     auto* a = Forms::find<f0906apa>();
     a->chkprint[1]->setChecked(false);  // no table on the answer paper
     frmprint* f = openPrint(a, "mnuprint");
-    EXPECT_EQ(f->formNo(), 16);
+    EXPECT_EQ(f->paper(), PrintedPaper::Answer);
     f->cmd->click();
     const QStringList pages = pdfPages(pdfs->files.value(0));
     ASSERT_EQ(pages.size(), 2);  // 13 lines: 9 on page 1
@@ -251,16 +250,23 @@ TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
     ASSERT_NE(w, nullptr);
     w->showPapers();
     EXPECT_TRUE(Forms::find<f0905qpa>()->isVisible() && Forms::find<f0906apa>()->isVisible());
-    w->setTxttmp(0, class6());
-    EXPECT_EQ(w->txttmp(0), class6());
+    // The paper keeps the exam it shows, not the lesson or headings file of the generation.
+    SelectionRecord exam = examSelection(class6(), english(), 1, 2, 3);
+    exam.Lesson = QStringLiteral("Lesson 1");
+    exam.HeadingsPath = QStringLiteral("C:\\x.dat");
+    w->setPaperSelection(exam);
+    ASSERT_TRUE(w->paperSelection());
+    EXPECT_EQ(w->paperSelection()->Class, class6());
+    EXPECT_EQ(QList<int>({w->paperSelection()->TestType, w->paperSelection()->SetNo, w->paperSelection()->PaperNo}), QList<int>({1, 2, 3}));
+    EXPECT_TRUE(w->paperSelection()->Lesson.isEmpty() && w->paperSelection()->HeadingsPath.isEmpty());
     w->setQuestionTitle(QStringLiteral("Question Paper: Week 3"));
     w->setAnswerTitle(QStringLiteral("Answer Paper: Week 3"));
     EXPECT_EQ(w->answerTitle(), "Answer Paper: Week 3");
     ASSERT_EQ(StorePaper(grid, paper), 0);
-    QString missed;
+    QList<MissedQuestion> missed;
     EXPECT_EQ(w->generate(context->fileList(), paper, headings, grid, chain, missed), 0);
     EXPECT_EQ(answerPaper().count(QStringLiteral("----ANSWER")), 2);
-    EXPECT_EQ(missed, QString());
+    EXPECT_TRUE(missed.isEmpty());
     UnloadPaperForms(*w);
     EXPECT_FALSE(Forms::isLoaded<f0905qpa>() || Forms::isLoaded<f0906apa>());
 }

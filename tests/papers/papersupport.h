@@ -19,13 +19,26 @@ public:
     QMap<Box, QStringList> items;
 };
 
+// The exam a paper was generated for.
+inline SelectionRecord examSelection(const QString& classItem, const QString& subjectItem, int16_t type, int16_t set,
+                                     int16_t paperNo) {
+    SelectionRecord s;
+    s.Class = classItem;
+    s.Subject = subjectItem;
+    s.TestType = type;
+    s.SetNo = set;
+    s.PaperNo = paperNo;
+    return s;
+}
+
 class FakePaperForms : public PaperFormsView {
 public:
-    QString txttmp(int i) const override { return tmp.value(i); }
+    std::optional<SelectionRecord> paperSelection() const override { return selection; }
     void unloadQuestionPaper() override { unload(QStringLiteral("f0905qpa")); }
     void unloadAnswerPaper() override { unload(QStringLiteral("f0906apa")); }
 
-    QStringList tmp, unloaded;
+    std::optional<SelectionRecord> selection;
+    QStringList unloaded;
     QString refuses;  // the window that cannot be closed
 
 private:

@@ -52,7 +52,7 @@ protected:
         job.UsableLines = list.UsableLines = 25;  // 30 lines a page, margins 2 and 2
         job.Copies = 1;
         job.AllPages = 1;
-        job.FormNo = kQuestionPaperForm;
+        job.Paper = PrintedPaper::Question;
         source.title = QStringLiteral("  Science Test  ");
         source.instructions = QStringLiteral("Answer all.\r\nWrite neatly.");
         const char* boxes[20] = {"Class:", "Subject:", "Marks:", "Duration:", "Date:Staring Time:", "1st Class",

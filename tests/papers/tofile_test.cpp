@@ -23,7 +23,7 @@ protected:
     void SetUp() override {
         PapersTest::SetUp();
         makeDirs(QString::fromLatin1(kPrintedPapersRoot));
-        forms.tmp = QStringList{class6(), english(), "0", "1", "3"};
+        forms.selection = examSelection(class6(), english(), 0, 1, 3);
         margins.TopMargin = margins.BottomMargin = 2;
         margins.LeftMargin = margins.RightMargin = 5;
     }
@@ -90,7 +90,7 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
     for (const Case& c : cases) {
         dialogs->asked.clear();
         const QStringList before = driveTree();
-        forms.tmp[2] = QString::fromLatin1(c.type);
+        forms.selection->TestType = QString::fromLatin1(c.type).toShort();
         PrintPaperToFile(*context, margins, QString::fromLatin1(c.exam), forms);
         if (*c.file) {
             EXPECT_EQ(fileBytes(subject + QString::fromLatin1(c.file)).size(), 900) << c.exam;
@@ -108,13 +108,13 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
 }
 
 TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
-    forms.tmp[0] = QStringLiteral("1. ../x") + QString(70, u' ') + QStringLiteral("06");
+    forms.selection->Class = QStringLiteral("1. ../x") + QString(70, u' ') + QStringLiteral("06");
     QStringList before = driveTree();
     PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     EXPECT_EQ(dialogs->messages().size(), 1);
 
-    forms.tmp[0] = class6();
+    forms.selection->Class = class6();
     QDir(host(QString::fromLatin1(kPrintedPapersRoot))).removeRecursively();
     dialogs->asked.clear();
     before = driveTree();

@@ -615,10 +615,10 @@ TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
         {"WritePaperHeadings", kPaperHeadings,
          [this] {
              // Headings longer than the next ones: the old record is the longer.
-             grid.setToolTip(PaperGrid::ord(2), QStringLiteral("Write The Meanings Of The Following."));
+             grid.setHeading(2, QStringLiteral("Write The Meanings Of The Following."));
              PaperRecord p;
              EXPECT_EQ(WritePaperHeadings(p, kPaperHeadings, grid), 0);
-             grid.setToolTip(PaperGrid::ord(2), QString());
+             grid.setHeading(2, QString());
              return std::optional(fileBytes(kPaperHeadings));
          },
          [this] {
