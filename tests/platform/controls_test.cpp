@@ -113,8 +113,9 @@ TEST(Controls, AnActionCarriesItsCaptionAndName) {
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuexit")), a);
 }
 
-// After a box the focus is where it was, in its window made active again, unless the answer took
-// that control away: then nothing is forced onto it (and nothing crashes on a control gone).
+// After a box the focus is where it was, in its window made active again, so that keys work
+// at once; when the answer took that control away, the window is active and chooses anew (and
+// nothing crashes on a control gone).
 TEST(Controls, TheFocusComesBackAfterABox) {
     enum class Answer { Nothing, HidesIt, DisablesIt, DeletesIt };
     const struct {
@@ -128,10 +129,12 @@ TEST(Controls, TheFocusComesBackAfterABox) {
         {"an answer that deletes it", Answer::DeletesIt, false},
     };
     QWidget window;
-    auto* other = new QLineEdit(&window);
+    (new QLineEdit(&window))->setFocus();  // where the focus goes when the box's control is gone
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     for (const auto& c : cases) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.what;
         auto* box = new QLineEdit(&window);
         box->show();
         box->setFocus();
@@ -149,14 +152,12 @@ TEST(Controls, TheFocusComesBackAfterABox) {
             if (c.answer == Answer::DeletesIt) delete box;
             up.hide();
         }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); })) << c.what;
         if (c.back) {
             EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; })) << c.what;
-            EXPECT_TRUE(window.isActiveWindow()) << c.what;
         } else if (c.answer != Answer::DeletesIt) {
-            QCoreApplication::processEvents();
             EXPECT_FALSE(box->hasFocus()) << c.what;
         }
         if (c.answer != Answer::DeletesIt) delete box;
-        other->setFocus();
     }
 }

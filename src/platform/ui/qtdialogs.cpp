@@ -10,14 +10,15 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 QString appTitle(const QString& t) { return t.isEmpty() ? QStringLiteral("kolvatra") : t; }
 }
 
-FocusComesBack::FocusComesBack() : m_focus(QApplication::focusWidget()) {}
+FocusComesBack::FocusComesBack() : m_focus(QApplication::focusWidget()), m_window(m_focus ? m_focus->window() : nullptr) {}
 
 FocusComesBack::~FocusComesBack() {
-    QWidget* w = m_focus.data();
-    // The answer may have closed, hidden or disabled it: then its window chooses anew.
-    if (!w || !w->isVisible() || !w->isEnabled()) return;
-    if (!w->window()->isActiveWindow()) w->window()->activateWindow();
-    w->setFocus(Qt::ActiveWindowFocusReason);
+    // The answer may have closed its window: then another has come to the front.
+    if (!m_window || !m_window->isVisible()) return;
+    if (!m_window->isActiveWindow()) m_window->activateWindow();
+    // The answer may have removed, hidden or disabled the control: then its window chooses anew.
+    if (QWidget* w = m_focus.data(); w && w->window() == m_window && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {

@@ -25,5 +25,6 @@ public:
 
 private:
     QPointer<QWidget> m_focus;
+    QPointer<QWidget> m_window;
 };
 }
