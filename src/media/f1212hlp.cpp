@@ -10,7 +10,6 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
-#include <QEvent>
 #include <QMenuBar>
 
 using namespace plat;
@@ -94,13 +93,14 @@ f1212hlp::f1212hlp() {
     txthdr->setAccessibleName(QStringLiteral("Format list"));
     cmbact->setAccessibleName(QStringLiteral("Formats"));
     txtfmt->setAccessibleName(QStringLiteral("New format"));
-    lblremove = new QLabel(QStringLiteral("Remove"), body);
+    lblremove = new ClickLabel(QStringLiteral("Remove"), body);
     lblremove->setObjectName(QStringLiteral("lblremove"));
     lblremove->setAlignment(Qt::AlignCenter);
     lblremove->setFrameShape(QFrame::Panel);
     lblremove->setFrameShadow(QFrame::Raised);
     lblremove->setCursor(Qt::PointingHandCursor);
-    lblremove->installEventFilter(this);
+    lblremove->setPressable(true);
+    connect(lblremove, &ClickLabel::clicked, this, &f1212hlp::lblremove_Click);
 
     for (int i = 1; i <= 23; ++i) {
         txtlang[size_t(i)] =
@@ -120,14 +120,6 @@ f1212hlp::f1212hlp() {
     connect(cmbscrlan, &QComboBox::activated, this, [this] { setFontName(txtmat, cmbscrlan->currentText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmbcom, cmbccode, cmbscrlan, txtmat}) w->hide();
     Form_Load();
-}
-
-bool f1212hlp::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == lblremove && event->type() == QEvent::MouseButtonRelease) {
-        lblremove_Click();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void f1212hlp::Form_Load() {

@@ -2,6 +2,7 @@
 // Formats help (caption "l"): opens one of the five media format lists, adds to it, renames
 // and removes its entries. Also keeps the hidden help text and language boxes others write.
 #include "doclayouts.h"
+#include "platform/ui/clicklabel.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -21,7 +22,7 @@ public:
     QLineEdit* txthdr;
     QComboBox* cmbact;
     QLineEdit* txtfmt;
-    QLabel* lblremove;
+    ClickLabel* lblremove;
     QString txtpath;  // hidden: the list file last opened
     QString txtpcnt;  // hidden: the list position of the last choice
     std::array<QLineEdit*, 24> txtlang{};  // txtlang(1) to txtlang(23), hidden
@@ -39,9 +40,6 @@ public:
     void lblremove_Click();
     void mnuback_Click();
     void LayoutFormatsHelp();
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void Form_Load();

@@ -13,9 +13,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
-#include <QEvent>
 #include <QMenuBar>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QAbstractItemView>
@@ -121,19 +119,20 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     Shape1->setObjectName(QStringLiteral("Shape1"));
     Shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid red; border-radius: 12px; }"));
     Shape1->hide();
-    txttest = textBox(body, QStringLiteral("txttest"), QStringLiteral("TEST"));
-    txttest->setReadOnly(true);
-    txttest->setMaxLength(8);
-    txttest->setFocusPolicy(Qt::NoFocus);
+    // TEST and NEXT are captions that act as buttons.
+    txttest = new ClickLabel(QStringLiteral("TEST"), body);
+    txttest->setObjectName(QStringLiteral("txttest"));
     txttest->setAlignment(Qt::AlignCenter);
-    txttest->setFrame(false);
     txttest->setToolTip(QStringLiteral("Click"));
     txttest->setFont(timesFont(14.25, true, true));
     txttest->setCursor(Qt::PointingHandCursor);
     setBackColor(txttest, kCyan);
     setForeColor(txttest, QColor(Qt::red));
     txttest->hide();
-    lblnext = makeLabel(body, QStringLiteral("lblnext"), QStringLiteral("NEXT"), nullptr, QStringLiteral("Click"));
+    lblnext = new ClickLabel(QStringLiteral("NEXT"), body);
+    lblnext->setObjectName(QStringLiteral("lblnext"));
+    lblnext->setToolTip(QStringLiteral("Click"));
+    for (ClickLabel* l : {txttest, lblnext}) l->setPressable(true);
     lblnext->setFont(timesFont(14.25, true));
     lblnext->setAlignment(Qt::AlignCenter);
     lblnext->setCursor(Qt::PointingHandCursor);
@@ -245,21 +244,13 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     connect(mnuclose, &QAction::triggered, this, &f1203qab::mnuclose_Click);
     connect(mnuexit, &QAction::triggered, this, &f1203qab::mnuexit_Click);
     connect(Timer1, &QTimer::timeout, this, &f1203qab::Timer1_Timer);
-    txttest->installEventFilter(this);
-    lblnext->installEventFilter(this);
+    connect(txttest, &ClickLabel::clicked, this, &f1203qab::txttest_Click);
+    connect(lblnext, &ClickLabel::clicked, this, &f1203qab::lblnext_Click);
 
     Form_Load();
 }
 
 f1203qab::~f1203qab() = default;
-
-bool f1203qab::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        if (watched == txttest) txttest_Click();
-        else if (watched == lblnext) lblnext_Click();
-    }
-    return QMainWindow::eventFilter(watched, e);
-}
 
 void f1203qab::Form_Load() {
     Trapped("1310:01", trap::message(), [&]() -> int16_t {

@@ -6,6 +6,7 @@
 #include "qbankcounts.h"
 #include "revisionstepper.h"
 #include "suite/appcontext.h"
+#include "platform/ui/clicklabel.h"
 #include "suite/selection.h"
 
 #include <QAction>
@@ -37,8 +38,8 @@ public:
     QCheckBox* chkimp;
     QCheckBox* chkmenuq;
     QFrame* Shape1;
-    QLineEdit* txttest;
-    QLabel* lblnext;
+    ClickLabel* txttest;
+    ClickLabel* lblnext;
     QComboBox* cmbuno;
     QComboBox* cmbuno2;
     QComboBox* cmbmenu;
@@ -94,9 +95,6 @@ public:
     // What is revised and where the pupil stands; another screen may set closeRequested.
     RevisionState& state() { return m_state; }
     const RevisionState& state() const { return m_state; }
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
     void Form_Load();

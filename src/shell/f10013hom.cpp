@@ -3,6 +3,7 @@
 #include "homeformat.h"
 #include "mshell.h"
 #include "platform/seams.h"
+#include "platform/ui/clicklabel.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
@@ -11,14 +12,14 @@
 #include "suite/mtrap.h"
 #include "unloadall.h"
 
-#include <QMouseEvent>
 
 using namespace plat;
 
 namespace {
-QLabel* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
-                  const QString& family, double size, bool bold) {
-    auto* l = new QLabel(caption, parent);
+template <class Label = QLabel>
+Label* homeLabel(QWidget* parent, int index, const QString& caption, int32_t fore, int32_t back,
+                 const QString& family, double size, bool bold) {
+    auto* l = new Label(caption, parent);
     l->setObjectName(controlName("lblsol", index));
     l->setAlignment(Qt::AlignCenter);
     l->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -50,12 +51,15 @@ HomeLayout LayoutHomeScreen(const ScreenMetrics& sm, const QSizeF& screen) {
 f10013hom::f10013hom(AppContext& ctx) : ShellForm(QStringLiteral("f10013hom"), QStringLiteral("HOME")), m_ctx(ctx) {
     setBackColor(0x00FFFF00);
     lblsol[0] = homeLabel(client(), 0, QStringLiteral("QUENBAR  "), 0x000000FF, 0x00C0C000, QStringLiteral("Times New Roman"), 12, true);
-    lblsol[1] = homeLabel(client(), 1, QStringLiteral("STUDENTS "), 0x00008000, 0x00FFFFFF, QStringLiteral("Times New Roman"), 18, true);
-    lblsol[1]->setToolTip(QStringLiteral("Click Me"));
-    lblsol[1]->setCursor(Qt::PointingHandCursor);
+    auto* userName = homeLabel<ClickLabel>(client(), 1, QStringLiteral("STUDENTS "), 0x00008000, 0x00FFFFFF, QStringLiteral("Times New Roman"), 18, true);
+    userName->setToolTip(QStringLiteral("Click Me"));
+    userName->setCursor(Qt::PointingHandCursor);
+    userName->setAccessibleName(QStringLiteral("Your name"));
+    userName->setPressable(true);
+    connect(userName, &ClickLabel::clicked, this, [this] { lblsol_Click(1); });
+    lblsol[1] = userName;
     lblsol[2] = homeLabel(client(), 2, QStringLiteral("Click a picture to open the Dictionary, the E-Books, Timed Teaching or the Exam Papers"),
                           0x000000FF, 0x00C0C000, QStringLiteral("MS Serif"), 9.75, false);
-    for (QLabel* l : lblsol) l->installEventFilter(this);
 
     picdic = new PictureButton(QStringLiteral("picdic"), client());
     picbks = new PictureButton(QStringLiteral("picbks"), client());
@@ -102,17 +106,6 @@ void f10013hom::Form_Load() {
         LoadHomeFormat(lblsol[1]);
         return 0;
     });
-}
-
-bool f10013hom::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        for (int i = 0; i < 3; ++i)
-            if (watched == lblsol[i]) {
-                lblsol_Click(i);
-                return true;
-            }
-    }
-    return ShellForm::eventFilter(watched, e);
 }
 
 void f10013hom::lblsol_Click(int index) {

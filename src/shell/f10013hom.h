@@ -49,9 +49,6 @@ signals:
     // dialog for the label (record 79, form 10013, item 1).
     void userNameFormatWanted();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* e) override;
-
 private:
     AppContext& m_ctx;
 };

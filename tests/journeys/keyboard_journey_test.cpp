@@ -138,6 +138,28 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
     }
 }
 
+// HOME's user name is a key stop: Space or Enter on it asks for the name, which then shows there,
+// and the focus is back on it once the questions are answered.
+TEST_F(KeyboardJourney, HomesUserNameIsAskedForBySpaceOrEnter) {
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(passSplash(), nullptr);
+    const struct {
+        Qt::Key key;
+        const char* name;
+    } cases[] = {{Qt::Key_Space, "Ann"}, {Qt::Key_Return, "Ravi"}};
+    for (const auto& c : cases) {
+        ASSERT_TRUE(tabTo(QStringLiteral("Your name"))) << c.name;
+        dialogs->asked.clear();
+        willType(QString::fromLatin1(c.name));
+        press(c.key);
+        ASSERT_FALSE(dialogs->asked.empty()) << c.name;
+        EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Enter Your name"));
+        ASSERT_NE(QApplication::focusWidget(), nullptr) << c.name;
+        EXPECT_EQ(focusedName(), QStringLiteral("Your name"));
+        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QString::fromLatin1(c.name));
+    }
+}
+
 TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
     QWidget* dictionary = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dictionary, nullptr);

@@ -327,7 +327,11 @@ TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     press(Qt::Key_Escape);
     EXPECT_EQ(dialogs->messages().value(dialogs->messages().size() - 1), QStringLiteral("Do You Want To Save?"));
     EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
-    EXPECT_TRUE(QApplication::focusWidget()->property("plainText").toString().endsWith(QStringLiteral("Verbs")));
+    // The box has gone and the heading has the focus again: typing and Esc work without a click.
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "nothing has the focus after the box";
+    EXPECT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Question Heading"));
+    type(QStringLiteral(" and nouns"));
+    EXPECT_TRUE(QApplication::focusWidget()->property("plainText").toString().endsWith(QStringLiteral("Verbs and nouns")));
     willAnswer(QStringLiteral("No"));
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));

@@ -158,6 +158,27 @@ QList<QWidget*> visibleControls(QWidget* window) {
     return out;
 }
 
+// A part that paints its whole place, hiding what lies under it.
+bool opaque(const QWidget* w) {
+    return w->autoFillBackground() || w->testAttribute(Qt::WA_OpaquePaintEvent) ||
+           (qobject_cast<const QFrame*>(w) && static_cast<const QFrame*>(w)->frameShape() != QFrame::NoFrame);
+}
+
+// Whether a is drawn over b: at the nearest parent they share, a's branch comes later.
+bool drawnOver(const QWidget* a, const QWidget* b) {
+    for (const QWidget* x = a; x->parentWidget() && !x->isWindow(); x = x->parentWidget()) {
+        const QWidget* p = x->parentWidget();
+        if (!p->isAncestorOf(b)) continue;
+        const QWidget* y = b;
+        while (y->parentWidget() != p) y = y->parentWidget();
+        return p->children().indexOf(const_cast<QWidget*>(x)) > p->children().indexOf(const_cast<QWidget*>(y));
+    }
+    return false;
+}
+
+// Two controls may share a border line; more than this, in both directions, is one over the other.
+constexpr int kTouch = 2;
+
 std::string describe(const QWidget* w) {
     QString text;
     if (auto* l = qobject_cast<const QLabel*>(w)) text = l->text();
@@ -170,7 +191,7 @@ std::string rectText(const QRect& r) {
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()).toStdString();
 }
 
-// --- item 1: the window and its controls fit --------------------------------------------------
+// --- the window and its controls fit, uncovered ---------------------------------------------
 
 // The width a caption's text takes, and the width and height it is given; none for a control
 // whose text is the user's (an editable box) or not a line of text.
@@ -260,6 +281,25 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
             r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
         return r & window->rect();
     };
+    // What can lie over a control: another control, or a part that paints its own background (a
+    // raised panel) outside any control. The one drawn later of two overlapping ones covers.
+    QList<QWidget*> covers;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window->window() || !reallyShowing(w) || w->objectName() == moving) continue;
+        if (controls.contains(w)) covers << w;
+        else if (opaque(w) && std::none_of(controls.begin(), controls.end(), [w](const QWidget* c) { return c->isAncestorOf(w); }))
+            covers << w;
+    }
+    const auto coveredBy = [&](const QWidget* c) -> const QWidget* {
+        const QRect r = shown(c);
+        for (const QWidget* other : covers)
+            if (other != c && !other->isAncestorOf(c) && !c->isAncestorOf(other) && drawnOver(other, c)) {
+                const QRect over = shown(other) & r;
+                if (over.width() > kTouch && over.height() > kTouch) return other;
+            }
+        return nullptr;
+    };
+    QHash<const QWidget*, const QWidget*> lastCover;
     // How a control is cut where it stands: 0 when it shows whole, inside the window and each
     // frame it lies in; 1 when some frame cuts its top or left, 2 its bottom or right, 3 both.
     const auto cut = [window](const QWidget* c) {
@@ -316,9 +356,12 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
     const auto look = [&] {
         settle();
-        for (qsizetype i = 0; i < pending.size();)
-            if (cut(pending[i]) == 0) expectClear(pending.takeAt(i));
+        for (qsizetype i = 0; i < pending.size();) {
+            const QWidget* over = cut(pending[i]) == 0 ? coveredBy(pending[i]) : nullptr;
+            if (over) lastCover[pending[i]] = over;
+            if (cut(pending[i]) == 0 && !over) expectClear(pending.takeAt(i));
             else ++i;
+        }
         return pending.isEmpty();
     };
     for (QWidget* c : controls)
@@ -398,6 +441,12 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     QApplication::processEvents();
     for (QWidget* c : pending) {
         const QRect r = placed[before.indexOf(c)];
+        if (const QWidget* over = lastCover.value(c)) {
+            ADD_FAILURE() << title << ": " << describe(c) << " at " << rectText(r) << " lies under " << describe(over) << " at "
+                          << rectText(QRect(over->mapTo(window, QPoint(0, 0)), over->size()))
+                          << " wherever the window's scroll bars show it whole";
+            continue;
+        }
         const QWidget* frame = window;
         for (const QWidget* p = c->parentWidget(); p && p != window; p = p->parentWidget())
             if (!p->rect().contains(QRect(c->mapTo(p, QPoint(0, 0)), c->size()))) {
@@ -411,7 +460,14 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     }
 }
 
-// --- item 3: every control has a name of its own -----------------------------------------------
+// --- every control has a name of its own, and what acts on a click is a key stop -------------
+
+// A control that does something when clicked: a caption made to act as a button, or any part
+// that shows the pointing hand over itself, which is how a window says "click here".
+bool actsOnClick(const QWidget* w) {
+    if (qobject_cast<const QAbstractButton*>(w)) return false;  // a button is a key stop of its own kind
+    return w->inherits("ClickLabel") || (w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor);
+}
 
 // The value a control shows, which is no name: a name that is only the value changes with it.
 QString valueOf(const QWidget* w) {
@@ -438,6 +494,15 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
             if ((combo && combo->lineEdit() == w) || (focusable(w) && !qobject_cast<QMenuBar*>(w))) parts << w;
         }
     for (QWidget* c : parts) {
+        // What acts on a click is reached by keys too, and announced as what it is.
+        if (actsOnClick(c)) {
+            EXPECT_TRUE(focusable(c) && c->isEnabled()) << title << ": " << describe(c) << " acts on a click, but no key reaches it";
+            const QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
+            const QAccessible::Role role = a ? a->role() : QAccessible::NoRole;
+            EXPECT_TRUE(role == QAccessible::Button || role == QAccessible::CheckBox || role == QAccessible::RadioButton ||
+                        role == QAccessible::EditableText || role == QAccessible::ComboBox || role == QAccessible::Cell)
+                << title << ": " << describe(c) << " acts on a click, but is announced as " << int(role) << ", not as a button";
+        }
         // A caption is read as text; what it names is the control.
         if (qobject_cast<QLabel*>(c) && !c->inherits("ClickLabel") && !focusable(c)) continue;
         if (qobject_cast<QScrollBar*>(c) && !focusable(c)) continue;

@@ -1,6 +1,8 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/qtdialogs.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QTest>
@@ -109,4 +111,53 @@ TEST(Controls, AnActionCarriesItsCaptionAndName) {
     QAction* a = makeAction(&window, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
     EXPECT_EQ(a->text(), QStringLiteral("&Exit"));
     EXPECT_EQ(window.findChild<QAction*>(QStringLiteral("mnuexit")), a);
+}
+
+// After a box the focus is where it was, in its window made active again, so that keys work
+// at once; when the answer took that control away, the window is active and chooses anew (and
+// nothing crashes on a control gone).
+TEST(Controls, TheFocusComesBackAfterABox) {
+    enum class Answer { Nothing, HidesIt, DisablesIt, DeletesIt };
+    const struct {
+        const char* what;
+        Answer answer;
+        bool back;
+    } cases[] = {
+        {"an answer that leaves the control", Answer::Nothing, true},
+        {"an answer that hides it", Answer::HidesIt, false},
+        {"an answer that disables it", Answer::DisablesIt, false},
+        {"an answer that deletes it", Answer::DeletesIt, false},
+    };
+    QWidget window;
+    (new QLineEdit(&window))->setFocus();  // where the focus goes when the box's control is gone
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    for (const auto& c : cases) {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window)) << c.what;
+        auto* box = new QLineEdit(&window);
+        box->show();
+        box->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), box) << c.what;
+        {
+            const FocusComesBack back;
+            // What a box does while it is up: a window of its own takes the activation.
+            QWidget up(nullptr, Qt::Dialog);
+            up.show();
+            up.activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(&up)) << c.what;
+            EXPECT_NE(QApplication::focusWidget(), box) << c.what;
+            if (c.answer == Answer::HidesIt) box->hide();
+            if (c.answer == Answer::DisablesIt) box->setEnabled(false);
+            if (c.answer == Answer::DeletesIt) delete box;
+            up.hide();
+        }
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isActiveWindow(); })) << c.what;
+        if (c.back) {
+            EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() == box; })) << c.what;
+        } else if (c.answer != Answer::DeletesIt) {
+            EXPECT_FALSE(box->hasFocus()) << c.what;
+        }
+        if (c.answer != Answer::DeletesIt) delete box;
+    }
 }

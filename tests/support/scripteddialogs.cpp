@@ -12,6 +12,7 @@ bool offers(plat::Buttons buttons, int16_t a) {
 
 int16_t ScriptedDialogs::messageBox(const QString& text, plat::Buttons buttons, const QString& title) {
     asked.push_back({AskedBox::Message, text, title, buttons, {}});
+    const auto up = opening();
     if (!m_answers.empty()) {
         const int16_t a = m_answers.front();
         m_answers.pop_front();
@@ -23,6 +24,7 @@ int16_t ScriptedDialogs::messageBox(const QString& text, plat::Buttons buttons, 
 
 std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     asked.push_back({AskedBox::Input, prompt, title, plat::Buttons::OKCancel, proposed});
+    const auto up = opening();
     if (m_inputs.empty()) return std::nullopt;
     auto a = m_inputs.front();
     m_inputs.pop_front();
@@ -31,6 +33,7 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
 
 std::optional<QString> ScriptedDialogs::passwordBox(const QString& prompt, const QString& title) {
     asked.push_back({AskedBox::Password, prompt, title, plat::Buttons::OKCancel, {}});
+    const auto up = opening();
     if (m_inputs.empty()) return std::nullopt;
     auto a = m_inputs.front();
     m_inputs.pop_front();

@@ -4,6 +4,8 @@
 
 #include <QStringList>
 #include <deque>
+#include <functional>
+#include <memory>
 #include <variant>
 
 struct AskedBox {
@@ -25,11 +27,16 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
     std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
 
+    // What a box does to the windows while it is up, for the tests that check it (the focus
+    // leaves them and comes back): called as each box opens; its token is dropped once answered.
+    std::function<std::shared_ptr<void>()> whileUp;
+
     std::vector<AskedBox> asked;
     QStringList messages() const;  // texts of the message boxes, in order
     int pendingAnswers() const { return int(m_answers.size() + m_inputs.size()); }
 
 private:
+    std::shared_ptr<void> opening() const { return whileUp ? whileUp() : nullptr; }
     std::deque<int16_t> m_answers;
     std::deque<std::optional<QString>> m_inputs;
 };

@@ -3,6 +3,7 @@
 
 #include "app/applications.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/qtdialogs.h"
 #include "shell/startup.h"
 #include "suite/minstall.h"
 
@@ -82,6 +83,28 @@ std::string emptyNote(const QWidget* w) {
     return c && c->count() == 0 ? std::string(": it has no entries") : std::string();
 }
 
+// A box as the program shows one: a window of its own that takes the activation while it is up,
+// and the program's own way of giving the focus back when it goes.
+class BoxStandIn {
+public:
+    BoxStandIn() {
+        m_box.setWindowTitle(QStringLiteral("box"));
+        m_box.setWindowModality(Qt::ApplicationModal);
+        m_box.resize(200, 80);
+        m_box.show();
+        m_box.activateWindow();
+        (void)QTest::qWaitForWindowActive(&m_box, 1000);
+    }
+    ~BoxStandIn() {
+        m_box.hide();
+        QCoreApplication::processEvents();
+    }
+
+private:
+    plat::FocusComesBack m_back;  // declared first: it acts once the box has gone
+    QWidget m_box{nullptr, Qt::Dialog};
+};
+
 QString titleOf(const QWidget* w) {
     if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub->windowTitle();
     return w->windowTitle();
@@ -90,6 +113,7 @@ QString titleOf(const QWidget* w) {
 
 void JourneyTest::SetUp() {
     SuiteTest::SetUp();
+    dialogs->whileUp = [] { return std::make_shared<BoxStandIn>(); };
     // The screen the windows are laid out for is the one they show on, as in the program.
     if (const QScreen* sc = QGuiApplication::primaryScreen())
         setScreenTwips(sc->geometry().width() * 15.0, sc->geometry().height() * 15.0);

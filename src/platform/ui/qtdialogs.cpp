@@ -10,6 +10,17 @@ QWidget* parentWindow() { return QApplication::activeWindow(); }
 QString appTitle(const QString& t) { return t.isEmpty() ? QStringLiteral("kolvatra") : t; }
 }
 
+FocusComesBack::FocusComesBack() : m_focus(QApplication::focusWidget()), m_window(m_focus ? m_focus->window() : nullptr) {}
+
+FocusComesBack::~FocusComesBack() {
+    // The answer may have closed its window: then another has come to the front.
+    if (!m_window || !m_window->isVisible()) return;
+    if (!m_window->isActiveWindow()) m_window->activateWindow();
+    // The answer may have removed, hidden or disabled the control: then its window chooses anew.
+    if (QWidget* w = m_focus.data(); w && w->window() == m_window && w->isVisible() && w->isEnabled())
+        w->setFocus(Qt::ActiveWindowFocusReason);
+}
+
 int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (buttons) {
@@ -18,6 +29,7 @@ int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QStrin
     case Buttons::OKCancel: b = QMessageBox::Ok | QMessageBox::Cancel; break;
     case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
+    const FocusComesBack back;
     QMessageBox box(buttons == Buttons::OK ? QMessageBox::Information : QMessageBox::Question, appTitle(title), text, b, parentWindow());
     switch (box.exec()) {
     case QMessageBox::Yes: return vbYes;
@@ -28,6 +40,7 @@ int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QStrin
 }
 
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    const FocusComesBack back;
     bool ok = false;
     const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Normal, proposed, &ok);
     if (!ok) return std::nullopt;
@@ -35,6 +48,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 }
 
 std::optional<QString> QtDialogs::passwordBox(const QString& prompt, const QString& title) {
+    const FocusComesBack back;
     bool ok = false;
     const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Password, {}, &ok);
     if (!ok) return std::nullopt;
