@@ -16,9 +16,7 @@ using namespace plat;
 
 namespace {
 const QString kBlankCodes = QStringLiteral("p58").repeated(30);
-const QString kUnset = QStringLiteral("?...");
 const QString kMinutesGap = QStringLiteral("      :      ");
-constexpr int32_t kLearnedColour = 0x00FF00, kNotLearnedColour = 0xFFFFFF;  // the Y/N box: green, white
 
 QString minutesText(float v) { return QString::number(double(v), 'g', 7); }
 
@@ -82,7 +80,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
             form.rows[i].txt2.clear();
             form.rows[i].txt3Visible = false;
         }
-        form.rows[3].txt3 = form.rows[4].txt2 = form.rows[4].txt3 = kUnset;
+        form.unsetPartOfSpeech();
         form.txtyes.clear();
         form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
         return 0;
@@ -443,7 +441,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
     if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word")};
-    if (trimBlanks(form.rows[3].txt3).startsWith(u'?'))
+    if (!form.partOfSpeechChosen())
         return {Outcome::NoPartOfSpeech, {}, QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved")};
     const QString yes = trimBlanks(form.txtyes).toUpper();
     if (yes != QLatin1String("Y") && yes != QLatin1String("N"))
@@ -452,7 +450,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     const QString oldYes = form.txtyes;
     const int32_t oldBack = form.txtyesBackColor;
     form.txtyes = yes;
-    form.txtyesBackColor = yes == QLatin1String("Y") ? kLearnedColour : kNotLearnedColour;
+    if (const auto& c = form.markColours) form.txtyesBackColor = yes == QLatin1String("Y") ? c->learned : c->notLearned;
     DictWordRecord r;
     r.SaveFlag = QStringLiteral("N");
     r.row(1) = word.toLower();
