@@ -43,6 +43,8 @@ public:
     QString cmbword;            // the search box's text
     QStringList cmbwordList;    // its drop-down list
     int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
+    // A new word taken in whose first save failed: it has no record yet, and a save appends it.
+    bool unwritten = false;
     std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
     std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked
     bool lookingUp = false;                     // txtflag: a search is filling the boxes

@@ -82,6 +82,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
         }
         form.unsetPartOfSpeech();
         form.txtyes.clear();
+        form.unwritten = false;
         form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
         return 0;
     });
@@ -129,6 +130,7 @@ int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
 
 int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
     const int16_t result = Trapped("0601:rectoform", trap::silent(), [&]() -> int16_t {
+        form.unwritten = false;
         form.recordNo = r.RecordNo;
         form.txtalp = fixedWidth(r.row(1), DictWordRecord::wRow).toUpper();
         for (int i = 1; i <= DictWordModel::kRegional; ++i) {
@@ -358,6 +360,11 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         }
         const bool missing = FileMissing(*path) != 0;
         RecordFile f;
+        // The first word of its letter not written leaves no empty letter file behind.
+        const struct DropIfEmpty {
+            RecordFile& f;
+            ~DropIfEmpty() { f.dropIfMadeEmpty(); }
+        } drop{f};
         DictWordRecord first;
         int32_t count = 0;
         if (!missing) {
@@ -431,6 +438,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         if (out.outcome != WordSave::Outcome::TextRefused) out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText)};
     } else {
         form.markKept();
+        form.unwritten = false;
         out = {WordSave::Outcome::Saved, {}, {}};
     }
     form.tellChanged();
@@ -452,7 +460,8 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     form.txtyes = yes;
     if (const auto& c = form.markColours) form.txtyesBackColor = yes == QLatin1String("Y") ? c->learned : c->notLearned;
     DictWordRecord r;
-    r.SaveFlag = QStringLiteral("N");
+    // A new word whose first save failed holds no record yet: it is appended as shown.
+    r.SaveFlag = form.unwritten ? QStringLiteral("Y") : QStringLiteral("N");
     r.row(1) = word.toLower();
     r.KeyLength = int16_t(word.size());
     r.RecordNo = form.recordNo;
@@ -500,6 +509,7 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         r.KeyRow = 1;
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
+        form.unwritten = true;
         if (const WordSave saved = SaveDictWord(form, r, words); !saved.saved()) {
             if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
             say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QMenu>
 #include <QWidget>
 #include <QWindow>
@@ -337,6 +338,66 @@ TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
     EXPECT_TRUE(told.contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
         << told.join(u'|').toStdString();
     EXPECT_EQ(fileBytes(letterFile(u'c')), cherries);
+}
+
+namespace {
+// The empty files under the drives root, by their host paths.
+QStringList emptyFiles() {
+    QStringList out;
+    for (QDirIterator it(drivesRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        if (it.nextFileInfo().size() == 0) out << it.filePath();
+    out.sort();
+    return out;
+}
+} // namespace
+
+// A new word whose first save the full disk refused is still a new word: once the disk has room,
+// Menu > Save appends it with the meaning and part of speech typed meanwhile, beside the words
+// of its letter or as its letter's first. The failed save left no empty letter file or error
+// report behind.
+TEST_F(LeavingAWordJourney, ANewWordWhoseFirstSaveFailedIsSavedOnceTheDiskHasRoom) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const struct {
+        QString word;
+        QChar letter;
+        int record;  // where it lands: after apple, or first of its letter
+    } cases[] = {{QStringLiteral("apricot"), u'a', 2}, {QStringLiteral("cherry"), u'c', 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const QStringList emptyBefore = emptyFiles();
+        const QByteArray before = fileBytes(letterFile(c.letter));
+        dialogs->asked.clear();
+        retype(QStringLiteral("Headword"), c.word);
+        willAnswer(QStringLiteral("Yes"));  // "Word not found.Do you want to Save?"
+        setFreeDiskBytes(100);
+        click(QStringLiteral("Search"));
+        setFreeDiskBytes(-1);
+        EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+            << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(letterFile(c.letter)), before);
+        EXPECT_EQ(emptyFiles(), emptyBefore);
+
+        // Room made: the meaning and part of speech typed, then Save.
+        retype(QStringLiteral("Meaning row 1"), QStringLiteral("a small fruit"));
+        click(QStringLiteral("Show Parts Of Speech"));
+        ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+        click(QStringLiteral("noun"));
+        dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&Menu|&Save"));
+        EXPECT_EQ(dialogs->messages(), QStringList());
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+        const QByteArray file = fileBytes(letterFile(c.letter));
+        ASSERT_EQ(file.size(), DictWordRecord::kLength * c.record);
+        const QByteArray saved = recordOf(file, c.record);
+        EXPECT_EQ(rowBytes(saved, 1), padded(c.word.toLatin1(), 200));
+        EXPECT_EQ(rowBytes(saved, 3), padded("noun", 200));
+        EXPECT_EQ(rowBytes(saved, 4), padded("a small fruit", 200));
+        EXPECT_EQ(getI32(file, DictWordRecord::oWordCount), c.record);
+        if (c.record > 1) EXPECT_EQ(recordOf(file, 1), recordOf(before, 1));
+    }
 }
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {
