@@ -2,9 +2,11 @@
 // rows under the meanings, printed as a picture; the screen is put back however it ends.
 #include "f0601dic.h"
 
+#include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/ui/look.h"
 #include "platform/ui/printer.h"
+#include "platform/vbtext.h"
 #include "suite/mtrap.h"
 
 using namespace plat;
@@ -42,7 +44,12 @@ void f0601dic::PrintDictPage() {
         }
         placeRows();
         showModel();
-        std::unique_ptr<QPrinter> printer = plat::printer().choose(QStringLiteral("E-DICTIONARY"));
+        // Printed into a file, the page is proposed as "<word>.pdf" beside the word pages in the
+        // dictionary's documents folder, and titled after the word; a word that can be no file
+        // name gives the window's name instead.
+        const QString word = shownWord();
+        const QString name = isSafeName(word) && !hasWildcards(word) ? word : QStringLiteral("E-DICTIONARY");
+        std::unique_ptr<QPrinter> printer = plat::printer().choose(name, trimBlanks(m_ctx.fileAidTable().txt(31)) + name);
         if (!printer) return 1;
         if (!printImage(*printer, grab().toImage(), 70)) fail();
         return 0;

@@ -7,6 +7,7 @@
 #include "dictionary/m0609lan.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "testprinter.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -14,6 +15,7 @@
 #include <QCloseEvent>
 #include <QDirIterator>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -396,7 +398,40 @@ TEST_F(LeavingAWordJourney, ANewWordWhoseFirstSaveFailedIsSavedOnceTheDiskHasRoo
         EXPECT_EQ(rowBytes(saved, 3), padded("noun", 200));
         EXPECT_EQ(rowBytes(saved, 4), padded("a small fruit", 200));
         EXPECT_EQ(getI32(file, DictWordRecord::oWordCount), c.record);
-        if (c.record > 1) EXPECT_EQ(recordOf(file, 1), recordOf(before, 1));
+        if (c.record > 1) {
+            EXPECT_EQ(recordOf(file, 1), recordOf(before, 1));
+        }
+    }
+}
+
+// Print > Form into a file proposes "<word>.pdf" beside the word pages in the dictionary's
+// documents folder, and the PDF's title is the word; a path typed, with no word on show, names
+// no file.
+TEST_F(LeavingAWordJourney, APrintedWordPageIsNamedAndTitledAfterItsWord) {
+    QTemporaryDir out;
+    auto printer = std::make_shared<PdfPrinter>(out.path());
+    PrinterScope scope(printer);
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const struct {
+        QString typed;
+        bool searched;
+        QString name;
+    } cases[] = {{QStringLiteral("..\\..\\dba\\fat\\lumq1620"), false, QStringLiteral("E-DICTIONARY")},
+                 {QStringLiteral("banana"), true, QStringLiteral("banana")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.searched) search(c.typed);
+        else retype(QStringLiteral("Headword"), c.typed);
+        willAnswer(QStringLiteral("Yes"));  // "Is Printer Ready?"
+        menu(QStringLiteral("&Print|&Form"));
+        ASSERT_FALSE(printer->proposed.isEmpty());
+        EXPECT_EQ(printer->proposed.last(), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\") + c.name);
+        ASSERT_FALSE(printer->files.isEmpty());
+        QFile file(printer->files.last());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.contains(pdfTitleEntry(c.name)));
     }
 }
 
