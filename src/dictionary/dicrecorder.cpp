@@ -19,7 +19,7 @@ void f0601dic::olesnd_Click() {
         SoundRecorder& rec = soundRecorder();
         if (rec.isRecording()) {
             rec.stop();
-            txtexe->setText(QStringLiteral("Record"));
+            showRecorder(false);
             return 0;
         }
         const QString name = trimBlanks(m_model.rows[21].txt3);
@@ -42,7 +42,15 @@ void f0601dic::olesnd_Click() {
             say(QStringLiteral("Can Not Record: ") + rec.error());
             return 0;
         }
-        txtexe->setText(QStringLiteral("Recording"));
+        showRecorder(true);
         return 0;
     });
+}
+
+void f0601dic::showRecorder(bool recording) {
+    txtexe->setText(recording ? QStringLiteral("Recording") : QStringLiteral("Record"));
+    // A screen reader hears what the button does next, not its dot.
+    const QString does = recording ? QStringLiteral("Stop recording") : QStringLiteral("Record the word's sound");
+    olesnd->setAccessibleName(does);
+    olesnd->setToolTip(does);
 }

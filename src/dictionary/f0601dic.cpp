@@ -105,7 +105,6 @@ void f0601dic::build() {
     txtexe->setFont(times(12, true));
     olesnd = new QToolButton(body);
     olesnd->setObjectName(QStringLiteral("olesnd"));
-    olesnd->setToolTip(QStringLiteral("Record the word's sound"));
     olesnd->setText(QStringLiteral("\u25CF"));
     olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-size: 16pt; }"));
     txtalp = textBox(body, QStringLiteral("txtalp"), QStringLiteral("?"));
@@ -231,6 +230,7 @@ void f0601dic::build() {
     const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
     for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
     nameAfter(txtexe, txtexe->text());
+    showRecorder(false);
     txtalp->setAccessibleName(QStringLiteral("Letter"));
     nameAfter(txttwords, lbl1->text());
     for (int i = 1; i <= 24; ++i) {
