@@ -106,3 +106,5 @@ void JoinDictFormats(FormTable& forms, f0601dic& form) {
     };
     forms.setFormat(f0601dic::kFormNo, t);
 }
+
+DictWordModel::MarkColours LearnedMarkColours() { return {0x00FF00, 0xFFFFFF}; }

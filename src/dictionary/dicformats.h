@@ -2,6 +2,7 @@
 // The looks of the E-DICTIONARY: the saved formats put on it when it loads (records 81 and 82)
 // and the appliers of its FORMAT dialog (81 the form, 82 the letter box, 83 a row), joined
 // under form number 601.
+#include "dictionary/dictwordmodel.h"
 #include "suite/msettings.h"
 
 #include <cstdint>
@@ -15,5 +16,7 @@ int16_t ApplyDictFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int1
 int16_t ApplyDictTitleFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 // The row is the one the form's txtlno names.
 int16_t ApplyDictLineFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
+// The Y/N box of a word saved as learned is green, as not learned white.
+DictWordModel::MarkColours LearnedMarkColours();
 // Joins the appliers to the form-number table while the form lives.
 void JoinDictFormats(FormTable& forms, f0601dic& form);

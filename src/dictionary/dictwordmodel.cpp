@@ -1,5 +1,6 @@
 #include "dictwordmodel.h"
 
+#include "platform/vbtext.h"
 #include "suite/appcontext.h"
 
 DictWordModel* dictionaryWord(AppContext& ctx) { return ctx.dictWordSlot().get(); }
@@ -13,3 +14,5 @@ std::shared_ptr<DictWordModel> openDictionaryWord(AppContext& ctx) {
 void closeDictionaryWord(AppContext& ctx, const DictWordModel& word) {
     if (ctx.dictWordSlot().get() == &word) ctx.dictWordSlot().set(nullptr);
 }
+
+bool DictWordModel::unchosen(const QString& text) { return plat::trimBlanks(text).startsWith(u'?'); }

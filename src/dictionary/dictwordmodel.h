@@ -43,6 +43,8 @@ public:
     QString cmbword;            // the search box's text
     QStringList cmbwordList;    // its drop-down list
     int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
+    // A new word taken in whose first save failed: it has no record yet, and a save appends it.
+    bool unwritten = false;
     std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
     std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked
     bool lookingUp = false;                     // txtflag: a search is filling the boxes
@@ -50,10 +52,23 @@ public:
     QString txtyes;
     int32_t txtyesBackColor = 16777215;
     int32_t txtyesForeColor = 0;
+    // The Y/N box's back colour for a saved mark: a look that the window gives. A save stores the
+    // one of its mark with the word; without them the box keeps the colour it has.
+    struct MarkColours {
+        int32_t learned = 0, notLearned = 0;
+    };
+    std::optional<MarkColours> markColours;
     bool chkaud = false, chkdoc = false, chkpic = false, chkvid = false;
     bool chkasave = false, chkabbrs = false;
 
     DictRowBoxes& row(int i) { return rows[i]; }
+
+    // "?..." stands for the part of speech (row 3, and row 4's caption and text) until one is
+    // chosen; a text that still begins with '?' holds no choice.
+    static inline const QString kUnset = QStringLiteral("?...");
+    static bool unchosen(const QString& text);
+    bool partOfSpeechChosen() const { return !unchosen(rows[3].txt3); }
+    void unsetPartOfSpeech() { rows[3].txt3 = rows[4].txt2 = rows[4].txt3 = kUnset; }
 
     // Where the PRONUNCIATION keyboard opens, on the screen in pixels: the top left of the
     // meaning row 4's text and the E-DICTIONARY's size, as they were when a slot was clicked.

@@ -14,7 +14,6 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
-#include "platform/ui/printer.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -23,7 +22,6 @@
 
 #include <QAbstractItemView>
 #include <QCloseEvent>
-#include <QDir>
 #include <cmath>
 #include <QEvent>
 #include <QFileInfo>
@@ -37,7 +35,6 @@ using DictWindow = AppContext::DictionaryWindow;
 
 namespace {
 constexpr int32_t kWhite = 0xFFFFFF, kCyan = 0xFFFF00, kRed = 0x0000FF;
-const QString kUnset = QStringLiteral("?...");
 
 // Key releases of the search box reach the form as its KeyUp.
 class KeyUpFilter : public QObject {
@@ -108,7 +105,6 @@ void f0601dic::build() {
     txtexe->setFont(times(12, true));
     olesnd = new QToolButton(body);
     olesnd->setObjectName(QStringLiteral("olesnd"));
-    olesnd->setToolTip(QStringLiteral("Record the word's sound"));
     olesnd->setText(QStringLiteral("\u25CF"));
     olesnd->setStyleSheet(QStringLiteral("QToolButton { color: #C00000; font-size: 16pt; }"));
     txtalp = textBox(body, QStringLiteral("txtalp"), QStringLiteral("?"));
@@ -234,6 +230,7 @@ void f0601dic::build() {
     const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
     for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
     nameAfter(txtexe, txtexe->text());
+    showRecorder(false);
     txtalp->setAccessibleName(QStringLiteral("Letter"));
     nameAfter(txttwords, lbl1->text());
     for (int i = 1; i <= 24; ++i) {
@@ -447,6 +444,7 @@ void f0601dic::Form_Load() {
             m_model.p[size_t(k)] = PronunciationPicture(QStringLiteral("p58"));
         }
         m_model.txtalp = QStringLiteral("?");
+        m_model.markColours = LearnedMarkColours();
         showModel();
         // The saved looks of the form and its letter box; no start screen applies them here.
         LoadDictFormats(*this, m_ctx.fileAidTable());
@@ -685,7 +683,7 @@ void f0601dic::picrarrow_Click() {
             say(QStringLiteral("Enter Word"));
             return 0;
         }
-        if (trimBlanks(m_model.rows[3].txt3).startsWith(u'?')) m_model.rows[4].rowFlag = 0;
+        if (!m_model.partOfSpeechChosen()) m_model.rows[4].rowFlag = 0;
         int free = 21;
         for (int i = 4; i <= 20; ++i) {
             if (m_model.rows[size_t(i)].rowFlag == 0) {
@@ -814,7 +812,7 @@ void f0601dic::chkline_Click(int row) {
                 b.rowFlag = 0;
                 CompactMeaningLines(m_model, int16_t(row));
             } else {
-                m_model.rows[3].txt3 = m_model.rows[4].txt2 = m_model.rows[4].txt3 = kUnset;
+                m_model.unsetPartOfSpeech();
                 m_model.rows[4].txt2Tip.clear();
                 m_model.tellChanged();
             }
@@ -920,89 +918,6 @@ void f0601dic::mnuregi_Click(int index) {
     for (int k = 1; k <= 20; ++k) m_model.mnuregi[size_t(k)].checked = false;
     m_model.mnuregi[size_t(index)].checked = !was;
     m_model.regionalLanguage = was ? std::nullopt : std::optional<int>(index);
-    showModel();
-}
-
-// --- the sound recorder -------------------------------------------------------------------
-
-void f0601dic::olesnd_Click() {
-    Trapped("601:14", trap::silent(), [&]() -> int16_t {
-        SoundRecorder& rec = soundRecorder();
-        if (rec.isRecording()) {
-            rec.stop();
-            txtexe->setText(QStringLiteral("Record"));
-            return 0;
-        }
-        const QString name = trimBlanks(m_model.rows[21].txt3);
-        const QString letter = leftStr(trimBlanks(m_model.txtalp), 1);
-        if (trimBlanks(cmbword->currentText()).isEmpty() || name.isEmpty() || letter == QLatin1String("?") || letter.isEmpty()) {
-            say(QStringLiteral("Enter Word"));
-            return 0;
-        }
-        if (!isSafeName(name) || hasWildcards(name)) {
-            say(unsafeNameMessage(name));
-            return 0;
-        }
-        const QString path = EnglishMediaPath(m_model, 21);
-        const HostPath hp = resolve(path);
-        if (!hp.ok || !QDir().mkpath(QFileInfo(hp.path).absolutePath())) {
-            say(QStringLiteral("Can Not Record: ") + path);
-            return 0;
-        }
-        if (!rec.start(hp.path)) {
-            say(QStringLiteral("Can Not Record: ") + rec.error());
-            return 0;
-        }
-        txtexe->setText(QStringLiteral("Recording"));
-        return 0;
-    });
-}
-
-// --- printing -----------------------------------------------------------------------------
-
-void f0601dic::PrintDictPage() {
-    if (!askYesNo(QStringLiteral("Is Printer Ready?"))) return;
-    // What printing changes, to be put back however it ends.
-    QList<QWidget*> whitened = {this, chkabbrs, chkasave, lbl1, chkaud, chkpic, chkvid};
-    for (int i = 4; i <= 20; ++i) whitened << chkline[size_t(i)] << opt1[size_t(i)];
-    for (int i = 21; i <= 24; ++i) whitened << txt2[size_t(i)] << txt3[size_t(i)];
-    QList<int32_t> colours;
-    for (QWidget* w : whitened) colours << backColor(w);
-    const auto savedSlots = m_slot;
-    const auto raise = m_checkRaise;
-    std::array<DictRowBoxes, 5> media;
-    for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
-
-    Trapped("601:15", trap::silent(), [&]() -> int16_t {
-        for (QWidget* w : whitened) setBackColor(w, kWhite);
-        int hidden = 21;
-        for (int i = 4; i <= 20; ++i) {
-            if (m_model.rows[size_t(i)].rowFlag == 0) {
-                hidden = i;
-                break;
-            }
-        }
-        for (int i = 21; i <= 24; ++i) {
-            m_model.rows[size_t(i)].txt2Visible = m_model.rows[size_t(i)].txt3Visible = true;
-            m_slot[size_t(i)] = hidden <= 20 ? hidden + (i - 20) : i;
-            m_checkRaise[size_t(i)] = 0;
-        }
-        placeRows();
-        showModel();
-        std::unique_ptr<QPrinter> printer = plat::printer().choose(QStringLiteral("E-DICTIONARY"));
-        if (!printer) return 1;
-        if (!printImage(*printer, grab().toImage(), 70)) fail();
-        return 0;
-    });
-
-    for (int k = 0; k < whitened.size(); ++k) setBackColor(whitened[k], colours[k]);
-    m_slot = savedSlots;
-    m_checkRaise = raise;
-    for (int i = 21; i <= 24; ++i) {
-        m_model.rows[size_t(i)].txt2Visible = media[size_t(i - 20)].txt2Visible;
-        m_model.rows[size_t(i)].txt3Visible = media[size_t(i - 20)].txt3Visible;
-    }
-    placeRows();
     showModel();
 }
 

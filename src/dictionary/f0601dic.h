@@ -120,6 +120,8 @@ private:
     void foldMediaRows();
     void unfoldMediaRows();
     QCheckBox* mediaCheck(int row) const;
+    // The record button and its state box, recording or not.
+    void showRecorder(bool recording);
     double searchHeight() const;
 
     // The word lives in the context's slot while this window does (dictionaryWord(ctx)).

@@ -135,7 +135,7 @@ namespace {
 // A meaning row that holds no meaning of the user's yet: blank, "?..." or the prompt itself.
 bool awaitsMeaning(const QString& text) {
     const QString t = trimBlanks(text);
-    return t.isEmpty() || t.startsWith(u'?') || t == QLatin1String("Write...");
+    return t.isEmpty() || DictWordModel::unchosen(t) || t == QLatin1String("Write...");
 }
 } // namespace
 

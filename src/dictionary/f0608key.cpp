@@ -4,6 +4,7 @@
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/m0605sit.h"
 #include "dictionary/mdicstore.h"
+#include "dictionary/pronpictures.h"
 #include "platform/drivepaths.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -13,6 +14,7 @@
 #include "suite/mtrap.h"
 
 #include <QPixmap>
+#include <QShortcut>
 
 using namespace plat;
 
@@ -35,12 +37,17 @@ f0608key::f0608key(AppContext& ctx)
         key->setScaledContents(true);
         key->setFrameShape(QFrame::Box);
         key->setToolTip(k == 67 ? QStringLiteral("Back Space") : keyCode(k));
-        key->setAccessibleName(k == 67 ? QStringLiteral("Back Space") : QStringLiteral("Phonetic symbol %1").arg(k));
+        // A key is read as the symbol it writes.
+        const QString symbol = PronunciationSymbol(k);
+        key->setAccessibleName(k == 67 ? QStringLiteral("Back Space") : symbol.isEmpty() ? QStringLiteral("Blank") : symbol);
+        key->setPressable(true);
         key->hide();
         connect(key, &ClickLabel::clicked, this, [this, k] { p_Click(k); });
         p[size_t(k)] = key;
     }
     txt[1] = plat::hiddenBox(body, controlName("txt", 1), QStringLiteral("1"));
+    // Esc closes the keys, as their title bar does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Forms::unload(this); });
     Form_Load();
 }
 

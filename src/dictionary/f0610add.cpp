@@ -35,6 +35,8 @@ f0610add::f0610add(AppContext& ctx) : QWidget(nullptr, Qt::Window | Qt::Frameles
         connect(l, &ClickLabel::clicked, this, [this, k] { lbl1_Click(k); });
         lbl1[size_t(k)] = l;
     }
+    // The pop-up's only ways on are its captions: keys reach them, and Esc is Cancel.
+    answerCaptionKeys(this, {{lbl1[0], u'A'}, {lbl1[1], u'L'}, {lbl1[2], u'C'}});
     Form_Load();
 }
 

@@ -10,6 +10,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QShortcut>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
@@ -64,8 +65,15 @@ f1310dsp::f1310dsp() {
     // The title, the listing and the arrows show no caption of their own.
     txttitle->setAccessibleName(QStringLiteral("Title"));
     txtmsg->setAccessibleName(QStringLiteral("Data"));
-    picuarrow->setAccessibleName(picuarrow->toolTip());
-    picdarrow->setAccessibleName(picdarrow->toolTip());
+    picuarrow->setAccessibleName(QStringLiteral("Previous page"));
+    picdarrow->setAccessibleName(QStringLiteral("Next page"));
+    // The arrows are the only way to the other pages: keys reach them as buttons, their frame
+    // showing only while one has the focus.
+    for (ClickLabel* a : {picuarrow, picdarrow}) {
+        a->setPressable(true);
+        a->setFrameShape(QFrame::Box);
+        a->setLineWidth(0);
+    }
     txtorv = plat::hiddenBox(body, QStringLiteral("txtorv"));
 
     QMenu* menu = menuBar()->addMenu(QStringLiteral("&Menu"));
@@ -106,6 +114,8 @@ f1310dsp::f1310dsp() {
     Timerorv = &m_countdown->Timerorv;
     Timerorv->setObjectName(QStringLiteral("Timerorv"));
     connect(mnuback, &QAction::triggered, this, &f1310dsp::mnuback_Click);
+    // Esc is Back.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &f1310dsp::mnuback_Click);
     connect(picdarrow, &ClickLabel::clicked, this, &f1310dsp::picdarrow_Click);
     connect(picuarrow, &ClickLabel::clicked, this, &f1310dsp::picuarrow_Click);
     connect(Timer1, &QTimer::timeout, this, &f1310dsp::Timer1_Timer);

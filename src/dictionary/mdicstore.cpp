@@ -16,9 +16,7 @@ using namespace plat;
 
 namespace {
 const QString kBlankCodes = QStringLiteral("p58").repeated(30);
-const QString kUnset = QStringLiteral("?...");
 const QString kMinutesGap = QStringLiteral("      :      ");
-constexpr int32_t kLearnedColour = 0x00FF00, kNotLearnedColour = 0xFFFFFF;  // the Y/N box: green, white
 
 QString minutesText(float v) { return QString::number(double(v), 'g', 7); }
 
@@ -82,8 +80,9 @@ int16_t ResetDictEntry(DictWordModel& form) {
             form.rows[i].txt2.clear();
             form.rows[i].txt3Visible = false;
         }
-        form.rows[3].txt3 = form.rows[4].txt2 = form.rows[4].txt3 = kUnset;
+        form.unsetPartOfSpeech();
         form.txtyes.clear();
+        form.unwritten = false;
         form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
         return 0;
     });
@@ -131,6 +130,7 @@ int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
 
 int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
     const int16_t result = Trapped("0601:rectoform", trap::silent(), [&]() -> int16_t {
+        form.unwritten = false;
         form.recordNo = r.RecordNo;
         form.txtalp = fixedWidth(r.row(1), DictWordRecord::wRow).toUpper();
         for (int i = 1; i <= DictWordModel::kRegional; ++i) {
@@ -360,6 +360,11 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         }
         const bool missing = FileMissing(*path) != 0;
         RecordFile f;
+        // The first word of its letter not written leaves no empty letter file behind.
+        const struct DropIfEmpty {
+            RecordFile& f;
+            ~DropIfEmpty() { f.dropIfMadeEmpty(); }
+        } drop{f};
         DictWordRecord first;
         int32_t count = 0;
         if (!missing) {
@@ -433,6 +438,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         if (out.outcome != WordSave::Outcome::TextRefused) out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText)};
     } else {
         form.markKept();
+        form.unwritten = false;
         out = {WordSave::Outcome::Saved, {}, {}};
     }
     form.tellChanged();
@@ -443,7 +449,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
     if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word")};
-    if (trimBlanks(form.rows[3].txt3).startsWith(u'?'))
+    if (!form.partOfSpeechChosen())
         return {Outcome::NoPartOfSpeech, {}, QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved")};
     const QString yes = trimBlanks(form.txtyes).toUpper();
     if (yes != QLatin1String("Y") && yes != QLatin1String("N"))
@@ -452,9 +458,10 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     const QString oldYes = form.txtyes;
     const int32_t oldBack = form.txtyesBackColor;
     form.txtyes = yes;
-    form.txtyesBackColor = yes == QLatin1String("Y") ? kLearnedColour : kNotLearnedColour;
+    if (const auto& c = form.markColours) form.txtyesBackColor = yes == QLatin1String("Y") ? c->learned : c->notLearned;
     DictWordRecord r;
-    r.SaveFlag = QStringLiteral("N");
+    // A new word whose first save failed holds no record yet: it is appended as shown.
+    r.SaveFlag = form.unwritten ? QStringLiteral("Y") : QStringLiteral("N");
     r.row(1) = word.toLower();
     r.KeyLength = int16_t(word.size());
     r.RecordNo = form.recordNo;
@@ -502,6 +509,7 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         r.KeyRow = 1;
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
+        form.unwritten = true;
         if (const WordSave saved = SaveDictWord(form, r, words); !saved.saved()) {
             if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
             say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));

@@ -191,17 +191,23 @@ bool RecordFile::openHost(const QString& hostPath, int recordLength, Create crea
     m_len = recordLength;
     const bool existed = QFileInfo::exists(hostPath);
     if (!existed && create == NoCreate) { m_error = QStringLiteral("File not found: %1").arg(hostPath); return false; }
-    m_writable = !existed;
+    m_writable = m_made = !existed;
     // Unbuffered: the writes go to the handle straight, and a read never sees bytes from before them.
     return openRegularFile(m_file, hostPath, (existed ? QIODevice::ReadOnly : QIODevice::ReadWrite) | QIODevice::Unbuffered,
                            &m_error, !existed, create == OwnerOnly);
+}
+
+void RecordFile::dropIfMadeEmpty() {
+    if (!m_made || !m_file.isOpen() || m_file.size() != 0) return;
+    close();
+    QFile::remove(m_host);
 }
 
 void RecordFile::close() {
     if (m_file.isOpen()) m_file.close();
     m_touched = false;
     m_lock.unlock();
-    m_writable = false;
+    m_writable = m_made = false;
 }
 
 bool RecordFile::reopen(QIODevice::OpenMode mode) {

@@ -91,6 +91,9 @@ public:
     int64_t size() const;
     // Empties the file (a damaged file that starts again).
     bool clear();
+    // After a first write that failed (a full disk): a file this open made and that is still
+    // empty is closed and removed, so no empty file stands for one that was never written.
+    void dropIfMadeEmpty();
     // Takes an add back: the file cut to the length it had before (bytes), or record n's old
     // bytes written back, without the disk-space seam (they need no new room).
     bool restore(int64_t length, int64_t n = 0, const QByteArray& old = {});
@@ -109,6 +112,7 @@ private:
     int m_len = 0;
     bool m_writable = false;
     bool m_touched = false;  // read or written since it was opened
+    bool m_made = false;     // made by this open
     QString m_error;
     QString m_name;
     QString m_host;

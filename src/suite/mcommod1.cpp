@@ -41,6 +41,7 @@ int16_t LogMessage(MessageRecord& m) {
     QByteArray first;
     // Said in words the user can act on, with the file's own reason (a full disk, say).
     const auto notWritten = [&f, &fi] {
+        f.dropIfMadeEmpty();  // a report whose first line failed leaves no empty file
         const QString why = f.error().isEmpty() ? QString() : QStringLiteral(": ") + windowsNames(f.error());
         const QString path = trimBlanks(fi.FullPath);
         return say(QStringLiteral("The error report %1could not be written%2").arg(path.isEmpty() ? path : path + u' ', why));

@@ -27,6 +27,7 @@ using Outcome = WordSave::Outcome;
 
 class WordStore : public DictTest {
 protected:
+    WordStore() { form.markColours = DictWordModel::MarkColours{0x00FF00, 0xFFFFFF}; }
     DictWordModel form;
     int16_t search(const QString& typed, int16_t mode = 2) {
         form.cmbword = typed;

@@ -7,12 +7,15 @@
 #include "dictionary/m0609lan.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "testprinter.h"
 #include "userhand.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDirIterator>
 #include <QMenu>
+#include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
 
@@ -337,6 +340,99 @@ TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
     EXPECT_TRUE(told.contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
         << told.join(u'|').toStdString();
     EXPECT_EQ(fileBytes(letterFile(u'c')), cherries);
+}
+
+namespace {
+// The empty files under the drives root, by their host paths.
+QStringList emptyFiles() {
+    QStringList out;
+    for (QDirIterator it(drivesRoot(), QDir::Files | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();)
+        if (it.nextFileInfo().size() == 0) out << it.filePath();
+    out.sort();
+    return out;
+}
+} // namespace
+
+// A new word whose first save the full disk refused is still a new word: once the disk has room,
+// Menu > Save appends it with the meaning and part of speech typed meanwhile, beside the words
+// of its letter or as its letter's first. The failed save left no empty letter file or error
+// report behind.
+TEST_F(LeavingAWordJourney, ANewWordWhoseFirstSaveFailedIsSavedOnceTheDiskHasRoom) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const struct {
+        QString word;
+        QChar letter;
+        int record;  // where it lands: after apple, or first of its letter
+    } cases[] = {{QStringLiteral("apricot"), u'a', 2}, {QStringLiteral("cherry"), u'c', 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.word.toStdString());
+        const QStringList emptyBefore = emptyFiles();
+        const QByteArray before = fileBytes(letterFile(c.letter));
+        dialogs->asked.clear();
+        retype(QStringLiteral("Headword"), c.word);
+        willAnswer(QStringLiteral("Yes"));  // "Word not found.Do you want to Save?"
+        setFreeDiskBytes(100);
+        click(QStringLiteral("Search"));
+        setFreeDiskBytes(-1);
+        EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+            << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(letterFile(c.letter)), before);
+        EXPECT_EQ(emptyFiles(), emptyBefore);
+
+        // Room made: the meaning and part of speech typed, then Save.
+        retype(QStringLiteral("Meaning row 1"), QStringLiteral("a small fruit"));
+        click(QStringLiteral("Show Parts Of Speech"));
+        ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+        click(QStringLiteral("noun"));
+        dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&Menu|&Save"));
+        EXPECT_EQ(dialogs->messages(), QStringList());
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+        const QByteArray file = fileBytes(letterFile(c.letter));
+        ASSERT_EQ(file.size(), DictWordRecord::kLength * c.record);
+        const QByteArray saved = recordOf(file, c.record);
+        EXPECT_EQ(rowBytes(saved, 1), padded(c.word.toLatin1(), 200));
+        EXPECT_EQ(rowBytes(saved, 3), padded("noun", 200));
+        EXPECT_EQ(rowBytes(saved, 4), padded("a small fruit", 200));
+        EXPECT_EQ(getI32(file, DictWordRecord::oWordCount), c.record);
+        if (c.record > 1) {
+            EXPECT_EQ(recordOf(file, 1), recordOf(before, 1));
+        }
+    }
+}
+
+// Print > Form into a file proposes "<word>.pdf" beside the word pages in the dictionary's
+// documents folder, and the PDF's title is the word; a path typed, with no word on show, names
+// no file.
+TEST_F(LeavingAWordJourney, APrintedWordPageIsNamedAndTitledAfterItsWord) {
+    QTemporaryDir out;
+    auto printer = std::make_shared<PdfPrinter>(out.path());
+    PrinterScope scope(printer);
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const struct {
+        QString typed;
+        bool searched;
+        QString name;
+    } cases[] = {{QStringLiteral("..\\..\\dba\\fat\\lumq1620"), false, QStringLiteral("E-DICTIONARY")},
+                 {QStringLiteral("banana"), true, QStringLiteral("banana")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed.toStdString());
+        if (c.searched) search(c.typed);
+        else retype(QStringLiteral("Headword"), c.typed);
+        willAnswer(QStringLiteral("Yes"));  // "Is Printer Ready?"
+        menu(QStringLiteral("&Print|&Form"));
+        ASSERT_FALSE(printer->proposed.isEmpty());
+        EXPECT_EQ(printer->proposed.last(), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\") + c.name);
+        ASSERT_FALSE(printer->files.isEmpty());
+        QFile file(printer->files.last());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QByteArray pdf = file.readAll();
+        EXPECT_TRUE(pdf.contains(pdfTitleEntry(c.name)));
+    }
 }
 
 TEST_F(DictionaryJourney, AWordMadeIsFoundByItsFirstLettersAfterTheSuiteStartsAgain) {

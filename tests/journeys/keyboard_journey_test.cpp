@@ -2,12 +2,14 @@
 #include "platform/recordfile.h"
 #include "pwdutil/fpwdlog.h"
 #include "platform/ui/forms.h"
+#include "testrecorder.h"
 #include "userhand.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMenu>
 #include <QPainter>
 #include <QPdfPageNavigator>
 #include <QPdfView>
@@ -48,6 +50,16 @@ protected:
         }
         press(Qt::Key_Return);
         return waitForWindow(title);
+    }
+    // In the E-DICTIONARY, the part of speech picked by keys: Tab to the arrow beside it and
+    // Space, Tab to the part in ABBREVIATIONS and Space; the E-DICTIONARY in front again.
+    void pickPartOfSpeech(const QString& part) {
+        ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"), 200)) << "focus stayed on " << focusedName().toStdString();
+        press(Qt::Key_Space);
+        ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+        ASSERT_TRUE(tabTo(part)) << "focus stayed on " << focusedName().toStdString();
+        press(Qt::Key_Space);
+        bringToFront(QStringLiteral("E-DICTIONARY"));
     }
     // An entry as a user reads it: what stands before the blanks that push the rest out of sight.
     static QString shown(const QModelIndex& i) { return i.data().toString().section(QStringLiteral("  "), 0, 0).trimmed(); }
@@ -242,12 +254,7 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"), kRound)) << "focus stayed on " << focusedName().toStdString();
-    press(Qt::Key_Space);
-    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("noun"))) << "focus stayed on " << focusedName().toStdString();
-    press(Qt::Key_Space);
-    bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NO_FATAL_FAILURE(pickPartOfSpeech(QStringLiteral("noun")));
     EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
     ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1"), kRound));
     press(Qt::Key_A, Qt::ControlModifier);
@@ -274,6 +281,108 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
+}
+
+// A pronunciation written by keys alone: Enter on a pronunciation slot opens the PHONETIC
+// SYMBOLS, Tab reaches a key by the symbol a screen reader reads, Enter writes it into the slot
+// and Esc closes the keys. The record button is read as what it does, and Space on it records
+// and stops.
+TEST_F(KeyboardJourney, APronunciationIsWrittenWithThePhoneticSymbolsAndItsSoundRecorded) {
+    auto recorder = std::make_shared<FakeRecorder>();
+    RecorderScope recording(recorder);
+    // The keys' pictures, as an installed dictionary has them.
+    makeDirs(QStringLiteral("C:\\quenbar\\dba\\dic\\pdic\\pron"));
+    QImage key(28, 33, QImage::Format_RGB32);
+    key.fill(Qt::white);
+    for (int k = 1; k <= 67; ++k)
+        ASSERT_TRUE(key.save(host(QStringLiteral("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
+    constexpr int kRound = 200;
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    press(Qt::Key_Return);
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    ASSERT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("\u0259"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    ASSERT_TRUE(tabTo(QStringLiteral("t"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("PHONETIC SYMBOLS")));
+
+    // Its sound: the button says what it does next.
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Record the word's sound"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_EQ(recorder->started.size(), 1);
+    EXPECT_TRUE(recorder->started[0].endsWith(QStringLiteral("/apple.wav"))) << recorder->started[0].toStdString();
+    EXPECT_EQ(focusedName(), QStringLiteral("Stop recording"));
+    press(Qt::Key_Space);
+    EXPECT_EQ(recorder->stops, 1);
+    EXPECT_EQ(focusedName(), QStringLiteral("Record the word's sound"));
+
+    // Saved with a part of speech, the word holds the two symbols.
+    ASSERT_NO_FATAL_FAILURE(pickPartOfSpeech(QStringLiteral("noun")));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\awords.dat")).contains("p12p23" + QByteArray("p58").repeated(28)));
+}
+
+// The Language pop-up by keys: it opens with Add focused; Esc and its C leave it with nothing
+// added and the LANGUAGES MENU open, Tab steps to Library and Cancel, and Enter adds the
+// language to the dictionary's Language menu.
+TEST_F(KeyboardJourney, TheLanguagePopUpAddsALanguageAndLeavesWithEsc) {
+    ASSERT_NE(openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    menu(QStringLiteral("&Language|Add/&Library"));
+    ASSERT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
+    const QString language = QStringLiteral("7. Regional07");
+    const auto popUp = [&] {
+        bringToFront(QStringLiteral("LANGUAGES MENU"));
+        ASSERT_TRUE(tabTo(language)) << "focus stayed on " << focusedName().toStdString();
+        press(Qt::Key_Space);
+        ASSERT_NE(waitForWindow(QStringLiteral("Language")), nullptr);
+        EXPECT_EQ(focusedName(), QStringLiteral("Add"));
+    };
+    const auto languageMenu = [&] {
+        bringToFront(QStringLiteral("E-DICTIONARY"));
+        press(Qt::Key_L, Qt::AltModifier);
+        QStringList items;
+        if (auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget()))
+            for (QAction* a : opened->actions())
+                if (a->isVisible()) items << a->text();
+        press(Qt::Key_Escape);
+        return items;
+    };
+    struct Step {
+        Qt::Key key;
+        QString focusAfter;  // empty: the pop-up is gone
+    };
+    const struct {
+        const char* what;
+        QList<Step> steps;
+    } leaving[] = {{"Esc", {{Qt::Key_Escape, {}}}},
+                   {"C", {{Qt::Key_C, {}}}},
+                   {"Tab to Cancel", {{Qt::Key_Tab, QStringLiteral("Library")}, {Qt::Key_Tab, QStringLiteral("Cancel")}, {Qt::Key_Space, {}}}}};
+    for (const auto& way : leaving) {
+        SCOPED_TRACE(way.what);
+        popUp();
+        for (const Step& step : way.steps) {
+            press(step.key);
+            if (!step.focusAfter.isEmpty()) {
+                EXPECT_EQ(focusedName(), step.focusAfter);
+            }
+        }
+        EXPECT_FALSE(windowShowing(QStringLiteral("Language")));
+        EXPECT_TRUE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+    }
+    EXPECT_FALSE(languageMenu().contains(language));
+    popUp();
+    press(Qt::Key_Return);
+    EXPECT_FALSE(windowShowing(QStringLiteral("Language")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+    EXPECT_TRUE(languageMenu().contains(language));
 }
 
 TEST_F(KeyboardJourney, TabPassesTheRowCaptionsAndAltWithAnUnusedLetterTypesNothing) {

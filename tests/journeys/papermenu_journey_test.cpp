@@ -203,6 +203,7 @@ TEST_F(PaperMenuJourney, APrintedPdfIsNamedAfterItsExamAndReplacesNothingUnasked
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("No.of Copies Printed:1")});
     const QByteArray printed = fileBytes(folder + QStringLiteral("Unit Test 1.pdf"));
     EXPECT_TRUE(printed.startsWith("%PDF"));
+    EXPECT_TRUE(printed.contains(pdfTitleEntry(QStringLiteral("Unit Test 1"))));  // the paper's name, not its window's
     EXPECT_TRUE(QDir(host(QStringLiteral("C:\\quenbar\\11Papers"))).entryList({QStringLiteral("*.pdf")}, QDir::Files).isEmpty());
 
     // Printed again under that name: No keeps the file and offers a free name.

@@ -175,7 +175,7 @@ TEST_F(SmallScreen, PhoneticSymbolsWrapToTheirWindow) {
     expectWholeOnScreen(body, "PHONETIC SYMBOLS");
     shot("PhoneticSymbols");
     // Its last symbol is there to click where the user sees it.
-    click(S("Phonetic symbol 66"));
+    click(S("("));
 }
 
 TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {

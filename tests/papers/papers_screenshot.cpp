@@ -27,7 +27,7 @@ const QString SEP = QStringLiteral("*-------------------------------------------
 class PdfFile : public plat::Printer {
 public:
     explicit PdfFile(QString file) : m_file(std::move(file)) {}
-    std::unique_ptr<QPrinter> choose(const QString&) override { return open(0, {}); }
+    std::unique_ptr<QPrinter> choose(const QString&, const QString&) override { return open(0, {}); }
     QStringList names() override { return {QStringLiteral("PDF")}; }
     std::unique_ptr<QPrinter> open(int, const QString&, const QString& = {}) override {
         auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);

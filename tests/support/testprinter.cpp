@@ -1,6 +1,7 @@
 #include "testprinter.h"
 
-std::unique_ptr<QPrinter> PdfPrinter::choose(const QString& jobName) {
+std::unique_ptr<QPrinter> PdfPrinter::choose(const QString& jobName, const QString& pdfName) {
+    proposed << pdfName;
     if (m_cancel) {
         m_cancel = false;
         return nullptr;
@@ -10,5 +11,6 @@ std::unique_ptr<QPrinter> PdfPrinter::choose(const QString& jobName) {
     p->setOutputFormat(QPrinter::PdfFormat);
     files << m_folder + QStringLiteral("/job%1.pdf").arg(files.size() + 1);
     p->setOutputFileName(files.last());
+    p->setDocName(jobName);
     return p;
 }

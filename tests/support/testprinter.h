@@ -8,7 +8,7 @@
 class PdfPrinter : public plat::Printer {
 public:
     explicit PdfPrinter(QString folder) : m_folder(std::move(folder)) {}
-    std::unique_ptr<QPrinter> choose(const QString& jobName) override;
+    std::unique_ptr<QPrinter> choose(const QString& jobName, const QString& pdfName = {}) override;
     // One printer, "PDF", printing as choose() does.
     QStringList names() override { return {QStringLiteral("PDF")}; }
     std::unique_ptr<QPrinter> open(int index, const QString& jobName, const QString& = {}) override {
@@ -17,11 +17,19 @@ public:
     void cancel() { m_cancel = true; }
     QStringList files;  // one a job, in order
     QStringList jobs;
+    QStringList proposed;  // the PDF name each choice proposed
 
 private:
     QString m_folder;
     bool m_cancel = false;
 };
+
+// How a PDF that Qt wrote holds its document title: "/Title (" and the title in UTF-16 with its mark.
+inline QByteArray pdfTitleEntry(const QString& title) {
+    QByteArray out("/Title (\xfe\xff");
+    for (QChar c : title) out.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
+    return out + ')';
+}
 
 // Installs a printer double for a test's life and takes it away after.
 struct PrinterScope {

@@ -34,6 +34,35 @@ QAccessibleInterface* pressableLabels(const QString& key, QObject* o) {
     return l ? new PressableLabel(l) : nullptr;
 }
 
+class CaptionKeys : public QObject {
+public:
+    CaptionKeys(QWidget* popup, QList<std::pair<ClickLabel*, QChar>> captions) : QObject(popup), m_captions(std::move(captions)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::Show && !m_captions.isEmpty()) {
+            static_cast<QWidget*>(o)->activateWindow();
+            m_captions.first().first->setFocus(Qt::OtherFocusReason);
+        } else if (e->type() == QEvent::KeyPress) {
+            const auto* k = static_cast<QKeyEvent*>(e);
+            if (ClickLabel* l = pressed(*k)) {
+                emit l->clicked();
+                return true;
+            }
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    ClickLabel* pressed(const QKeyEvent& k) const {
+        if (m_captions.isEmpty() || (k.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) return nullptr;
+        if (k.key() == Qt::Key_Escape) return m_captions.last().first;
+        if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) return m_captions.first().first;
+        for (const auto& [label, letter] : m_captions)
+            if (!k.text().isEmpty() && k.text().at(0).toUpper() == letter.toUpper()) return label;
+        return nullptr;
+    }
+    QList<std::pair<ClickLabel*, QChar>> m_captions;
+};
+
 void installPressableLabels() {
     static const bool installed = (QAccessible::installFactory(pressableLabels), true);
     Q_UNUSED(installed);
@@ -75,4 +104,9 @@ void ClickLabel::focusInEvent(QFocusEvent* e) {
 void ClickLabel::focusOutEvent(QFocusEvent* e) {
     QLabel::focusOutEvent(e);
     if (m_pressable) setLineWidth(m_lineWidth);
+}
+
+void answerCaptionKeys(QWidget* popup, const QList<std::pair<ClickLabel*, QChar>>& captions) {
+    for (const auto& c : captions) c.first->setPressable(true);
+    popup->installEventFilter(new CaptionKeys(popup, captions));
 }

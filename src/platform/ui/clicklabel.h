@@ -1,6 +1,9 @@
 #pragma once
 // A label that acts as a button: the pop-ups' captions, the arrows and pictures of the screens.
+#include <QChar>
 #include <QLabel>
+#include <QList>
+#include <utility>
 
 class QMouseEvent;
 
@@ -25,3 +28,8 @@ private:
     bool m_pressable = false;
     int m_lineWidth = 1;
 };
+
+// A pop-up of pressable captions by keys: each caption's letter presses it, Esc the last (its
+// Cancel), Enter with no caption focused the first; the first takes the focus when it shows,
+// and Tab steps between them.
+void answerCaptionKeys(QWidget* popup, const QList<std::pair<ClickLabel*, QChar>>& captions);

@@ -17,7 +17,7 @@ namespace plat {
 namespace {
 class NoPrinter : public Printer {
 public:
-    std::unique_ptr<QPrinter> choose(const QString&) override { return nullptr; }
+    std::unique_ptr<QPrinter> choose(const QString&, const QString&) override { return nullptr; }
 };
 
 // The "PDF file" printer: the pages go to a file beside the one named, which takes its place
@@ -80,9 +80,14 @@ bool finishJob(QPrinter& printer, QString* why) {
 Printer& printer() { return *current(); }
 void installPrinter(std::shared_ptr<Printer> p) { current() = p ? std::move(p) : std::make_shared<NoPrinter>(); }
 
-std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName) {
+std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName, const QString& pdfName) {
     auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
     p->setDocName(jobName);
+    // The dialog's file printer proposes this file (else the job's name in the working folder).
+    if (const QString proposed = trimBlanks(pdfName); !proposed.isEmpty()) {
+        const QString host = hostPath(proposed + QStringLiteral(".pdf"));
+        if (!host.isEmpty() && QDir().mkpath(QFileInfo(host).path())) p->setOutputFileName(host);
+    }
     QPrintDialog dialog(p.get());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return p;
@@ -121,7 +126,8 @@ std::unique_ptr<QPrinter> DialogPrinter::open(int index, const QString& jobName,
         if ((!there.exists() && !there.isSymLink()) ||
             askYesNo(shown + QStringLiteral(" Already Exists. Do You Want To Replace It?"))) {
             auto p = std::make_unique<PdfFilePrinter>(target, shown);
-            p->setDocName(jobName);
+            // The file's title names what it holds: the paper's name as proposed.
+            p->setDocName(proposed.mid(folder.size() + 1));
             return p;
         }
         name = freePdfName(folder, file.chopped(4));

@@ -11,11 +11,13 @@ class Printer {
 public:
     virtual ~Printer() = default;
     // A printer ready for a job of that name; nullptr when the user cancelled or none is there.
-    virtual std::unique_ptr<QPrinter> choose(const QString& jobName) = 0;
+    // pdfName: the drive path (no ".pdf") proposed when the job is printed into a file; empty
+    // for the dialog's own proposal.
+    virtual std::unique_ptr<QPrinter> choose(const QString& jobName, const QString& pdfName = {}) = 0;
     // The printers a print window of our own lists, in the system's order, and the printer of
     // entry `index` of that list ready for a job; nullptr when there is none or it was refused.
     // pdfName: the drive path (no ".pdf") a job printed into a file is proposed under; empty for
-    // the job's name in the printed-papers folder.
+    // the job's name in the printed-papers folder. The file's document title is the proposed name.
     virtual QStringList names() { return {}; }
     virtual std::unique_ptr<QPrinter> open(int index, const QString& jobName, const QString& pdfName = {}) {
         (void)index;
@@ -41,7 +43,7 @@ void installPrinter(std::shared_ptr<Printer> p);
 // that is there already is replaced only when the user says Yes, else another name is asked.
 class DialogPrinter : public Printer {
 public:
-    std::unique_ptr<QPrinter> choose(const QString& jobName) override;
+    std::unique_ptr<QPrinter> choose(const QString& jobName, const QString& pdfName = {}) override;
     QStringList names() override;
     std::unique_ptr<QPrinter> open(int index, const QString& jobName, const QString& pdfName = {}) override;
 };
