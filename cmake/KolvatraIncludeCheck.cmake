@@ -3,6 +3,16 @@
 # that a file which forgets an #include fails to build here instead of building only because a
 # shared header or an earlier file of its batch brought it (scripts/include-check.sh). Parsed
 # only: nothing is generated or linked, and nothing waits for the targets it checks.
+# KOLVATRA_INCLUDE_CHECK_ONLY, a list of paths from the source root, limits it to those files
+# (scripts/include-check.sh gives the files a change touched and those that include them).
+
+# Whether the file (a path from the source root) is one to check.
+function(kv_include_checked out file)
+  set(${out} TRUE PARENT_SCOPE)
+  if(DEFINED KOLVATRA_INCLUDE_CHECK_ONLY AND NOT file IN_LIST KOLVATRA_INCLUDE_CHECK_ONLY)
+    set(${out} FALSE PARENT_SCOPE)
+  endif()
+endfunction()
 
 function(kv_add_include_check)
   add_custom_target(kv_include_check)
@@ -14,6 +24,10 @@ function(kv_add_include_check)
   foreach(root src tests)
     file(GLOB_RECURSE headers RELATIVE "${CMAKE_SOURCE_DIR}" "${CMAKE_SOURCE_DIR}/${root}/*.h")
     foreach(h ${headers})
+      kv_include_checked(checked "${h}")
+      if(NOT checked)
+        continue()
+      endif()
       string(REGEX REPLACE "\\.h$" ".cpp" cpp "${CMAKE_SOURCE_DIR}/${h}")
       if(EXISTS "${cpp}")
         file(STRINGS "${cpp}" first REGEX "^#include" LIMIT_COUNT 1)
@@ -28,6 +42,11 @@ function(kv_add_include_check)
       list(APPEND alone "${f}")
     endforeach()
   endforeach()
+  if(NOT alone)
+    # An object library needs a source; an empty one checks nothing.
+    set(alone "${CMAKE_BINARY_DIR}/kv_include_check/nothing.cpp")
+    file(CONFIGURE OUTPUT "${alone}" CONTENT "\n")
+  endif()
   add_library(kv_headers_alone OBJECT ${alone})
   target_include_directories(kv_headers_alone PRIVATE "${CMAKE_SOURCE_DIR}/src" "${CMAKE_SOURCE_DIR}/tests"
     "${CMAKE_SOURCE_DIR}/tests/support")
@@ -50,7 +69,11 @@ function(kv_add_include_check)
     foreach(s ${sources})
       if(s MATCHES "\\.cpp$" AND NOT s MATCHES "^\\$<")
         cmake_path(ABSOLUTE_PATH s BASE_DIRECTORY "${dir}")
-        list(APPEND cpps "${s}")
+        file(RELATIVE_PATH rel "${CMAKE_SOURCE_DIR}" "${s}")
+        kv_include_checked(checked "${rel}")
+        if(checked)
+          list(APPEND cpps "${s}")
+        endif()
       endif()
     endforeach()
     if(NOT cpps)
