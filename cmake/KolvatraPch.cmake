@@ -3,7 +3,7 @@
 # (Qt Core code, Qt Widgets code, and the tests of each), and every other target reuses its kind's.
 # Every source of a target is compiled with its kind's header force-included, and a unity build
 # (KOLVATRA_UNITY) puts up to 16 sources in one batch, so a header or source that forgets an
-# #include still builds here: scripts/include-check.sh (cmake/KolvatraIncludeCheck.cmake) compiles
+# #include still builds here: scripts/include-check.sh (cmake/KolvatraIncludeCheck.cmake) parses
 # each header alone and each source on its own without either, and CI fails there. A header a
 # target's flags cannot reuse (the compiler says so under -Winvalid-pch) is parsed as usual:
 # slower, never wrong. Each compile maps the whole header (150-250 MB): with one compile per
