@@ -1,9 +1,13 @@
 # Precompiled headers: the Qt, standard and GoogleTest headers nearly every file includes, parsed
-# once per kind of target instead of once per file (about half of a test file's compile time).
-# Four providers, one for each kind (Qt Core code, Qt Widgets code, and the tests of each), and
-# every other target reuses its kind's; a target keeps its own includes, so nothing compiles
-# only because a header came with the shared one. A header a target's flags cannot reuse (the
-# compiler says so under -Winvalid-pch) is parsed as usual: slower, never wrong.
+# once per kind of target instead of once per batch of sources. Four providers, one for each kind
+# (Qt Core code, Qt Widgets code, and the tests of each), and every other target reuses its kind's.
+# Every source of a target is compiled with its kind's header force-included, and a unity build
+# (KOLVATRA_UNITY) puts up to 16 sources in one batch, so a header or source that forgets an
+# #include still builds here: scripts/include-check.sh (cmake/KolvatraIncludeCheck.cmake) parses
+# each header alone and each source on its own without either, and CI fails there. A header a
+# target's flags cannot reuse (the compiler says so under -Winvalid-pch) is parsed as usual:
+# slower, never wrong. Each compile maps the whole header (150-250 MB): with one compile per
+# batch instead of per file, that is no longer most of the build's system time.
 
 set(kv_pch_core_headers
     <algorithm> <array> <cstdint> <functional> <memory> <optional> <string> <vector>

@@ -1,14 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds with the sanitizers and runs the whole test suite headless.
-# Prints how long each phase took, so that a slower build or suite shows where it grew.
+# Prints how long each phase took and the CPU it used, so that a slower build or suite shows where it grew.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-phase() {
-  local name=$1 start=$SECONDS
-  shift
-  "$@"
-  echo "== ${name}: $((SECONDS - start)) s"
-}
+source scripts/phase.sh
 phase "dependencies" bash scripts/install-deps.sh --test
 python3 scripts/check-links.py
 cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON

@@ -15,7 +15,6 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr const char* kNotesRoot = "C:\\quenbar\\10Notes";
 
 bool folderExists(const QString& windowsPath) {

@@ -17,7 +17,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kTeal = 0xC0C000, kWhite = 0xFFFFFF, kRed = 0x0000FF;
+constexpr int32_t kSelTeal = 0xC0C000, kSelWhite = 0xFFFFFF, kSelRed = 0x0000FF;
 
 void setTimes(QWidget* w, double points) {
     setFontName(w, QStringLiteral("Times New Roman"));
@@ -30,7 +30,7 @@ f0603sel::f0603sel() {
     setWindowTitle(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
-    setBackColor(body, kTeal);
+    setBackColor(body, kSelTeal);
     setCentralWidget(body);
 
     for (int i = 0; i < 4; ++i) {
@@ -105,7 +105,7 @@ void f0603sel::Form_Load() {
             setFontSize(txtwcnt[size_t(i)], 12);
             if (i == kOtherLetters) continue;
             placeTwips(opt1[size_t(i)], L.opt1[size_t(i)]);
-            setBackColor(opt1[size_t(i)], kTeal);
+            setBackColor(opt1[size_t(i)], kSelTeal);
         }
         setFontSize(chkall, 12);
         setFontSize(txtwcnt[0], 12);
@@ -113,12 +113,12 @@ void f0603sel::Form_Load() {
         lblLabels[2]->setText(QStringLiteral("Total Words"));
         lblLabels[3]->setText(QStringLiteral("Total Words"));
         for (int i = 1; i <= kOtherLetters; ++i) {
-            setBackColor(chk1[size_t(i)], kWhite);
+            setBackColor(chk1[size_t(i)], kSelWhite);
             setTimes(chk1[size_t(i)], 12);
             plat::setStyle(chk1[size_t(i)], 1, false);
         }
-        setForeColor(chkall, kRed);
-        setBackColor(chkall, kTeal);
+        setForeColor(chkall, kSelRed);
+        setBackColor(chkall, kSelTeal);
         return 0;
     });
 }

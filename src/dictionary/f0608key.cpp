@@ -19,7 +19,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kTeal = 0xC0C000;
+constexpr int32_t kKeyTeal = 0xC0C000;
 QString keyCode(int k) { return QStringLiteral("p") + twoDigits(k); }
 } // namespace
 
@@ -29,7 +29,7 @@ f0608key::f0608key(AppContext& ctx)
     setWindowTitle(QStringLiteral("PRONUNCIATION"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
-    setBackColor(body, kTeal);
+    setBackColor(body, kKeyTeal);
     setCentralWidget(body);
     for (int k = 1; k <= 67; ++k) {
         auto* key = new ClickLabel(body);

@@ -17,7 +17,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kCyan = 0xFFFF00, kWhite = 0xFFFFFF, kDarkBlue = 0xC00000;
+constexpr int32_t kDspCyan = 0xFFFF00, kDspWhite = 0xFFFFFF, kDarkBlue = 0xC00000;
 
 QFont pageFont(double points) {
     QFont f(QStringLiteral("Times New Roman"));
@@ -39,7 +39,7 @@ f1310dsp::f1310dsp() {
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
-    setBackColor(this, kCyan);
+    setBackColor(this, kDspCyan);
 
     txttitle = new QLineEdit(body);
     txttitle->setObjectName(QStringLiteral("txttitle"));
@@ -53,7 +53,7 @@ f1310dsp::f1310dsp() {
     txtmsg->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     for (QWidget* w : {static_cast<QWidget*>(txttitle), static_cast<QWidget*>(txtmsg)}) {
         setForeColor(w, kDarkBlue);
-        setBackColor(w, kWhite);
+        setBackColor(w, kDspWhite);
     }
     picuarrow = new ClickLabel(body);
     picuarrow->setObjectName(QStringLiteral("picuarrow"));

@@ -22,7 +22,7 @@ constexpr DictMediaRow kMediaRows[] = {
     {23, "3Pictures", "C:\\quenbar\\3Pictures\\Dictionary\\English\\", "C:\\quenbar\\3Pictures\\Dictionary\\Regional"},
     {24, "5Videos", "C:\\quenbar\\5Videos\\Dictionary\\English\\", "C:\\quenbar\\5Videos\\Dictionary\\Regional"},
 };
-const QString kMinutesGap = QStringLiteral("      :      ");
+const QString kComMinutesGap = QStringLiteral("      :      ");
 
 QString letterOf(const DictWordModel& form) { return leftStr(trimBlanks(form.txtalp), 1).toLower(); }
 QString fileName(const DictWordModel& form, int row) { return trimBlanks(form.rows[size_t(row)].txt3); }
@@ -114,7 +114,7 @@ int16_t AskReadingDurations(QString& english, QString& regional, int16_t kind) {
     });
 }
 
-QString DurationsTip(const QString& english, const QString& regional) { return trimBlanks(english) + kMinutesGap + trimBlanks(regional); }
+QString DurationsTip(const QString& english, const QString& regional) { return trimBlanks(english) + kComMinutesGap + trimBlanks(regional); }
 QString EnglishMinutes(const QString& tip) { return trimBlanks(leftStr(tip, 5)); }
 QString RegionalMinutes(const QString& tip) { return trimBlanks(rightStr(tip, 5)); }
 

@@ -18,7 +18,6 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 
 std::optional<QString> letterFileOf(int letter) {
     if (letter < 1 || letter > 26) return std::nullopt;

@@ -23,11 +23,11 @@ struct DriveList {
     bool driveMustExist;  // a class's data tree is made on its drive
 };
 
-const DriveList kClasses{deflist::kClasses, "Classes File Not Found.Make Default File",
+const DriveList kClassDrives{deflist::kClasses, "Classes File Not Found.Make Default File",
                          "Classes File Not Found.Please Make Default File?", true, true};
-const DriveList kSubjects{deflist::kSubjects, "Subjects File Not Found.Make Default File",
+const DriveList kSubjectDrives{deflist::kSubjects, "Subjects File Not Found.Make Default File",
                           "Subjects File Not Found.Make Default File", true, false};
-const DriveList kLessons{deflist::kLessons, "Lessons File Not Found.Make Default File",
+const DriveList kLessonDrives{deflist::kLessons, "Lessons File Not Found.Make Default File",
                          "Lessons File Not Found.Please Make Default File?", false, false};
 
 trap::How failure(const DriveList& l) {
@@ -109,9 +109,9 @@ bool IsDriveText(const QString& t) {
     return t.size() == 2 && t[1] == u':' && t[0].unicode() < 128 && t[0].isLetter();
 }
 
-int16_t OpenClassDrives(ListRowsView& form) { return openDrives("lst:50", kClasses, form); }
-int16_t OpenSubjectDrives(ListRowsView& form) { return openDrives("lst:51", kSubjects, form); }
-int16_t OpenLessonDrives(ListRowsView& form) { return openDrives("lst:52", kLessons, form); }
-int16_t SaveClassDrives(ListRowsView& form) { return saveDrives("lst:53", kClasses, form); }
-int16_t SaveSubjectDrives(ListRowsView& form) { return saveDrives("lst:54", kSubjects, form); }
-int16_t SaveLessonDrives(ListRowsView& form) { return saveDrives("lst:55", kLessons, form); }
+int16_t OpenClassDrives(ListRowsView& form) { return openDrives("lst:50", kClassDrives, form); }
+int16_t OpenSubjectDrives(ListRowsView& form) { return openDrives("lst:51", kSubjectDrives, form); }
+int16_t OpenLessonDrives(ListRowsView& form) { return openDrives("lst:52", kLessonDrives, form); }
+int16_t SaveClassDrives(ListRowsView& form) { return saveDrives("lst:53", kClassDrives, form); }
+int16_t SaveSubjectDrives(ListRowsView& form) { return saveDrives("lst:54", kSubjectDrives, form); }
+int16_t SaveLessonDrives(ListRowsView& form) { return saveDrives("lst:55", kLessonDrives, form); }

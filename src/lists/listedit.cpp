@@ -123,20 +123,20 @@ bool entryRow(const QString& entry, int& row) {
     return true;
 }
 
-struct Level {
+struct EditLevel {
     int level;
     const char* locReAdd;
     const char* locAdd;
     const char* locEntry;
     const char* locRemove;
 };
-constexpr Level kLevels[] = {
+constexpr EditLevel kEditLevels[] = {
     {kClasses, "lse:01", "lse:02", "lse:03", "lse:04"},
     {kSubjects, "lse:11", "lse:12", "lse:13", "lse:14"},
     {kLessons, "lse:21", "lse:22", "lse:23", "lse:24"},
     {kMenus, "lse:31", "lse:32", "lse:33", "lse:34"},
 };
-const Level& levelOf(int level) { return kLevels[level - 1]; }
+const EditLevel& levelOf(int level) { return kEditLevels[level - 1]; }
 
 int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const BookPath& path) {
     refused = 0;

@@ -19,7 +19,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+constexpr int32_t kPdfLightYellow = 0xC0FFFF;  // &H00BBGGRR
 }
 
 f1219pdf::f1219pdf() {
@@ -42,7 +42,7 @@ f1219pdf::f1219pdf() {
     olepdf->setAccessibleName(QStringLiteral("PDF document"));
     olepdf->setPageMode(QPdfView::PageMode::MultiPage);
     olepdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
-    setBackColor(olepdf, kLightYellow);
+    setBackColor(olepdf, kPdfLightYellow);
     olepdf->installEventFilter(this);
 
     cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QString());

@@ -6,7 +6,7 @@
 #include <QMenuBar>
 
 namespace {
-constexpr int32_t kCyan = 0xFFFF00, kLightYellow = 0xC0FFFF;  // &H00BBGGRR
+constexpr int32_t kCyan = 0xFFFF00, kFrameLightYellow = 0xC0FFFF;  // &H00BBGGRR
 }
 
 std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& name, const QString& caption) {
@@ -27,7 +27,7 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
 QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken) {
     QComboBox* list = plat::makeCombo(body, name, plat::ComboKind::Editable);
     list->setAccessibleName(spoken);
-    plat::setBackColor(list, kLightYellow);
+    plat::setBackColor(list, kFrameLightYellow);
     return list;
 }
 

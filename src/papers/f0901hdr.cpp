@@ -23,7 +23,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
+constexpr int32_t kHdrCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
 constexpr int kFirstList = 1, kLastShownList = 7;
 const QString kNew = QString::fromLatin1(kNewHeadingItem);
 
@@ -67,7 +67,7 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
-    setBackColor(body, kCyan);
+    setBackColor(body, kHdrCyan);
 
     txthdr = new QLineEdit(QStringLiteral("HEADINGS"), body);
     txthdr->setObjectName(QStringLiteral("txthdr"));

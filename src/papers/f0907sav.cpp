@@ -8,7 +8,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kGreen = 0x00008000, kWhite = 0x00FFFFFF;
+constexpr int32_t kGreen = 0x00008000, kSavWhite = 0x00FFFFFF;
 constexpr double kWidth = 3480, kHeight = 1005;
 } // namespace
 
@@ -21,7 +21,7 @@ f0907sav::f0907sav() {
     lbl1->setObjectName(QStringLiteral("lbl1"));
     lbl1->setAlignment(Qt::AlignCenter);
     lbl1->setFrameShape(QFrame::Box);
-    setBackColor(lbl1, kWhite);
+    setBackColor(lbl1, kSavWhite);
     placeTwips(lbl1, {210, 315, 3060, 330});
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));

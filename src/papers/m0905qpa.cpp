@@ -16,7 +16,6 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kSep = QString::fromLatin1(kPaperSeparator);
 
 const char* const kRoman[25] = {"I",    "II",  "III",  "IV",    "V",    "VI",   "VII", "VIII", "IX",

@@ -23,7 +23,7 @@ using namespace plat;
 namespace {
 QString numberPart(int n) { return n < 10 ? QStringLiteral("0") + QString::number(n) : QString::number(n); }
 
-const QString kAV = QString::fromLatin1(kAvailable);
+const QString kFilesAV = QString::fromLatin1(kAvailable);
 
 void readRecord1(const QString& path, int length, QByteArray& out) {
     if (RefuseDamagedRecordFile(path, length, DamageRule::ShortRecord1)) fail(QStringLiteral("Damaged file"));
@@ -126,16 +126,16 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
         r.ClassNo = r.SetNo = r.SubjectNo = r.SubjectSetNo = r.Reserved1 = r.Reserved2 = 0;
         r.ExamDate = formatDate(now().date());
         // Fixed-width as the file keeps them, so a new paper shows as a stored one does.
-        for (int k = 1; k < PaperRecord::kTypeCodes; ++k) r.TypeCode[size_t(k)] = kAV;
+        for (int k = 1; k < PaperRecord::kTypeCodes; ++k) r.TypeCode[size_t(k)] = kFilesAV;
         for (int c = 1; c <= PaperRecord::kColumns; ++c)
-            for (int row = 0; row < PaperRecord::kRows; ++row) r.Cell(row, c) = fixedWidth(kAV, PaperRecord::wCell);
+            for (int row = 0; row < PaperRecord::kRows; ++row) r.Cell(row, c) = fixedWidth(kFilesAV, PaperRecord::wCell);
         r.Duration = blanks(PaperRecord::wDuration);
         r.Marks = blanks(PaperRecord::wMarks);
         r.ExamName = blanks(PaperRecord::wExamName);
         r.HeadingRecordLength = 10000;
         for (QString& m : r.MenuNumbers) m = MenuNumbersPlaceholder();
         for (int k = 1; k <= PaperGrid::kPoColumns; ++k) {
-            grid.setColumnCode(k, kAV);
+            grid.setColumnCode(k, kFilesAV);
             grid.setHeading(k, QStringLiteral("Available"));
         }
         return 0;

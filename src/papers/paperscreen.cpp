@@ -23,7 +23,7 @@ using namespace plat;
 
 namespace {
 const QColor kCyan(0, 255, 255), kBlue(0, 0, 255), kWhite(255, 255, 255);
-const char* const kLabels[20] = {"Class:",      "Subject:",     "Marks:",      "Duration:",         "Date:Staring Time:",
+const char* const kScreenLabels[20] = {"Class:",      "Subject:",     "Marks:",      "Duration:",         "Date:Staring Time:",
                                  "",            "",             "",            "",                  "",
                                  "Pupil Name:", "Roll Number:", "Exam Name:",  "Invigilator Name:", "Invigilator Signature:",
                                  "",            "",             "",            "",                  ""};
@@ -56,7 +56,7 @@ void PaperScreen::build() {
         chkprint[size_t(i)] = c;
     }
     for (int i = 0; i < 20; ++i) {
-        auto* t = new QLineEdit(QString::fromLatin1(kLabels[i]), body);
+        auto* t = new QLineEdit(QString::fromLatin1(kScreenLabels[i]), body);
         t->setObjectName(controlName("txthdr", i));
         fmtui::setFontName(t, QStringLiteral("Times New Roman"));
         fmtui::setFontSize(t, i == 18 ? 9.75 : 12);
@@ -69,7 +69,7 @@ void PaperScreen::build() {
     // heading, the box beside it as the caption itself, whatever either is edited to.
     for (int c = 0; c < 4; c += 2)
         for (int r = 0; r < 5; ++r) {
-            const QString caption = QString::fromLatin1(kLabels[5 * c + r]);
+            const QString caption = QString::fromLatin1(kScreenLabels[5 * c + r]);
             nameAfter(txthdr[size_t(5 * c + r)], caption);
             txthdr[size_t(5 * c + r)]->setAccessibleName(txthdr[size_t(5 * c + r)]->accessibleName() + QStringLiteral(" heading"));
             nameAfter(txthdr[size_t(5 * (c + 1) + r)], caption);

@@ -15,9 +15,9 @@
 using namespace plat;
 
 namespace {
-const QString kAV = QString::fromLatin1(kAvailable);
+const QString kStoreAV = QString::fromLatin1(kAvailable);
 constexpr int kLastPoGridColumn = PaperGrid::kGridColumns - 1;  // txt17
-constexpr int kMenuColumn = PaperGrid::kGridColumns;            // txt18
+constexpr int kStoreMenuColumn = PaperGrid::kGridColumns;            // txt18
 
 struct SubjectCode {
     const char* start;
@@ -32,7 +32,7 @@ bool refusedGrid(const PaperGrid& grid) {
     for (int c = 2; c <= kLastPoGridColumn; ++c)
         for (int r = 1; r <= PaperGrid::kLessonRows; ++r) {
             const QString t = grid.text(PaperGrid::cell(c, r));
-            if (trimBlanks(t) == kAV) continue;
+            if (trimBlanks(t) == kStoreAV) continue;
             const CellList cell = ReadCellList(t);
             if (cell.problem.isEmpty()) continue;
             say(CellRefusal(r, c - 1, cell.problem) + QStringLiteral(" Nothing was saved."));
@@ -40,7 +40,7 @@ bool refusedGrid(const PaperGrid& grid) {
         }
     QStringList fields{QStringLiteral("cmbdte"), QStringLiteral("cmbdur"), QStringLiteral("cmbmar"), PaperGrid::examName()};
     for (int k = 1; k <= PaperGrid::kPoColumns; ++k) fields << PaperGrid::ord(k);
-    for (int r = 0; r <= PaperGrid::kLessonRows; ++r) fields << PaperGrid::cell(1, r) << PaperGrid::cell(kMenuColumn, r);
+    for (int r = 0; r <= PaperGrid::kLessonRows; ++r) fields << PaperGrid::cell(1, r) << PaperGrid::cell(kStoreMenuColumn, r);
     for (const QString& f : fields)
         if (RefuseUnstorableText(f, grid.text(f))) return true;
     return false;
@@ -57,7 +57,7 @@ uint8_t ClearPaperGrid(PaperGrid& grid) {
         for (int c = 1; c <= kLastPoGridColumn; ++c) grid.setText(PaperGrid::cell(c, 0), QString());
         for (int r = 1; r <= PaperGrid::kLessonRows; ++r) {
             grid.setText(PaperGrid::cell(1, r), QString());
-            for (int c = 2; c <= kMenuColumn; ++c) {
+            for (int c = 2; c <= kStoreMenuColumn; ++c) {
                 grid.setText(PaperGrid::cell(c, r), QString());
                 grid.setHint(PaperGrid::cell(c, r), QString());
             }
@@ -83,7 +83,7 @@ int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu,
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         grid.setText(QStringLiteral("cmbdte"), paper.ExamDate);
         const QString name = trimField(paper.ExamName);
-        grid.setText(PaperGrid::examName(), name.isEmpty() || name == kAV ? trimBlanks(menu.text(PaperChainView::cmbeno)) : name);
+        grid.setText(PaperGrid::examName(), name.isEmpty() || name == kStoreAV ? trimBlanks(menu.text(PaperChainView::cmbeno)) : name);
         grid.setText(QStringLiteral("cmbdur"), paper.Duration);
         grid.setText(QStringLiteral("cmbmar"), paper.Marks);
         ShowColumnCodes(grid, paper);
@@ -100,9 +100,9 @@ int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu,
             grid.setHint(PaperGrid::cell(1, r), trimBlanks(QString::number(set) + QStringLiteral(". ") + trimField(title)));
         }
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
-            grid.setText(PaperGrid::cell(kMenuColumn, r), trimField(paper.MenuNumbers[size_t(r)]));
+            grid.setText(PaperGrid::cell(kStoreMenuColumn, r), trimField(paper.MenuNumbers[size_t(r)]));
         }
-        grid.setHint(PaperGrid::cell(kMenuColumn, 0), grid.text(PaperGrid::cell(kMenuColumn, 0)));
+        grid.setHint(PaperGrid::cell(kStoreMenuColumn, 0), grid.text(PaperGrid::cell(kStoreMenuColumn, 0)));
 
         int lessons = 0;
         for (int c = 1; c <= kLastPoGridColumn; ++c) {
@@ -110,12 +110,12 @@ int16_t ShowPaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu,
             for (int r = 1; r <= PaperGrid::kLessonRows; ++r) {
                 const QString s = trimField(paper.Cell(r, c));
                 if (c == 1) {
-                    if (s != kAV && isNumeric(s)) ++lessons;
+                    if (s != kStoreAV && isNumeric(s)) ++lessons;
                     grid.setText(PaperGrid::cell(1, 0), lessons == 0 ? QString() : QString::number(lessons));
                     continue;
                 }
-                QString text = kAV, tip = kAV;
-                if (s != kAV) {
+                QString text = kStoreAV, tip = kStoreAV;
+                if (s != kStoreAV) {
                     int16_t count = 0;
                     ItemListRecord items;
                     CodesToItemList(s, count, text, items);
@@ -146,8 +146,8 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes) {
             if (!matched) return 0;
         }
         codes = found;
-        grid.setText(PaperGrid::cell(kMenuColumn, 0), codes);
-        grid.setHint(PaperGrid::cell(kMenuColumn, 0), codes);
+        grid.setText(PaperGrid::cell(kStoreMenuColumn, 0), codes);
+        grid.setHint(PaperGrid::cell(kStoreMenuColumn, 0), codes);
         return 0;
     });
 }
@@ -169,7 +169,7 @@ int16_t StorePaper(PaperGrid& grid, PaperRecord& paper) {
             for (int r = 1; r <= PaperGrid::kLessonRows; ++r) {
                 const QString s = trimBlanks(grid.text(PaperGrid::cell(c, r)));
                 QString stored = s;
-                if (s != kAV && c > 1) {
+                if (s != kStoreAV && c > 1) {
                     QString list = ReadCellList(s).list;
                     int16_t count = 0;
                     QString cellCodes;
@@ -182,7 +182,7 @@ int16_t StorePaper(PaperGrid& grid, PaperRecord& paper) {
         }
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r)
             work.MenuNumbers[size_t(r)] =
-                fixedWidth(trimBlanks(grid.text(PaperGrid::cell(kMenuColumn, r))), PaperRecord::wMenuNumbers);
+                fixedWidth(trimBlanks(grid.text(PaperGrid::cell(kStoreMenuColumn, r))), PaperRecord::wMenuNumbers);
         paper = work;
         return 0;
     });
@@ -251,12 +251,12 @@ int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainVie
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column) {
     return Trapped("904:42", trap::silent(), [&]() -> int16_t {
         if (row < 1 || row > PaperGrid::kLessonRows || column < 2 || column > kLastPoGridColumn) fail();
-        const QString s = trimBlanks(grid.text(PaperGrid::cell(kMenuColumn, row)));
+        const QString s = trimBlanks(grid.text(PaperGrid::cell(kStoreMenuColumn, row)));
         const QString code = MenuGroupOf(menu.text(PaperChainView::cmbmenu));
         const QString next = column < kLastPoGridColumn
                                  ? trimBlanks(leftStr(s, 4 * (column - 1))) + code + trimBlanks(rightStr(s, 68 - 4 * column))
                                  : trimBlanks(leftStr(s, 64)) + code;
-        grid.setText(PaperGrid::cell(kMenuColumn, row), trimBlanks(next));
+        grid.setText(PaperGrid::cell(kStoreMenuColumn, row), trimBlanks(next));
         return 0;
     });
 }

@@ -14,9 +14,9 @@ using namespace plat;
 
 namespace {
 constexpr int16_t kTextTag = 8;
-constexpr int kMaxPad = 20;
+constexpr int kToFileMaxPad = 20;
 
-QString pad(int n) { return blanks(qBound(0, n, kMaxPad)); }
+QString padTo(int n) { return blanks(qBound(0, n, kToFileMaxPad)); }
 
 QByteArray textItem(const QString& text) {
     QByteArray b(2, '\0');
@@ -96,11 +96,11 @@ QList<QByteArray> PaperTemplateRecords(const MarginsRecord& m) {
     const QString crlf = QStringLiteral("\r\n");
     QList<QByteArray> records;
     for (int i = 1; i <= m.TopMargin; ++i) records << textItem(u's' + blanks(80));
-    records << taggedItem(pad(m.LeftMargin) + QStringLiteral("----------------begin--------------------------") +
-                          pad(m.RightMargin) + crlf);
+    records << taggedItem(padTo(m.LeftMargin) + QStringLiteral("----------------begin--------------------------") +
+                          padTo(m.RightMargin) + crlf);
     for (int i = 0; i < 3; ++i) records << taggedItem(QStringLiteral("--------------body-------------------") + crlf);
-    records << taggedItem(pad(m.LeftMargin) + QStringLiteral("---------end ---------------------------------") +
-                          pad(m.RightMargin) + crlf);
+    records << taggedItem(padTo(m.LeftMargin) + QStringLiteral("---------end ---------------------------------") +
+                          padTo(m.RightMargin) + crlf);
     for (int i = 1; i <= m.BottomMargin; ++i) records << taggedItem(u's' + blanks(69));
     return records;
 }

@@ -10,12 +10,12 @@ public:
     QString error() const override { return QStringLiteral("No sound recorder"); }
 };
 
-std::shared_ptr<SoundRecorder>& current() {
+std::shared_ptr<SoundRecorder>& installedRecorder() {
     static std::shared_ptr<SoundRecorder> r = std::make_shared<NoRecorder>();
     return r;
 }
 } // namespace
 
-SoundRecorder& soundRecorder() { return *current(); }
-void installSoundRecorder(std::shared_ptr<SoundRecorder> r) { current() = r ? std::move(r) : std::make_shared<NoRecorder>(); }
+SoundRecorder& soundRecorder() { return *installedRecorder(); }
+void installSoundRecorder(std::shared_ptr<SoundRecorder> r) { installedRecorder() = r ? std::move(r) : std::make_shared<NoRecorder>(); }
 }

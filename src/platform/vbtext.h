@@ -10,6 +10,8 @@ namespace plat {
 constexpr int16_t kTrue = -1;   // 16-bit flags: -1 true, 0 false
 constexpr int16_t kFalse = 0;
 inline int16_t flag(bool b) { return b ? kTrue : kFalse; }
+// The line end of the text files the suite writes and reads.
+inline const QString kCrLf = QStringLiteral("\r\n");
 
 // The numeric value of a text: the leading number (blanks inside it skipped, &H/&O prefixes
 // read as hex/octal), the rest ignored; a blank or non-numeric text is 0.

@@ -6,11 +6,11 @@
 #include "suite/mpathfile.h"
 
 namespace {
-int folderWidth(int row) { return row == 26 ? 4 : ((row >= 22 && row <= 25) || row >= 27) ? 400 : 200; }
-int lengthWidth(int row) { return row == 25 ? 10 : 5; }
+int foldersFolderWidth(int row) { return row == 26 ? 4 : ((row >= 22 && row <= 25) || row >= 27) ? 400 : 200; }
+int foldersLengthWidth(int row) { return row == 25 ? 10 : 5; }
 
 const std::vector<PathFileColumn>& foldersColumns() {
-    static const std::vector<PathFileColumn> columns{{"txt", 33, folderWidth}, {"txtrecl", 13, lengthWidth}};
+    static const std::vector<PathFileColumn> columns{{"txt", 33, foldersFolderWidth}, {"txtrecl", 13, foldersLengthWidth}};
     return columns;
 }
 // The drive file: folders and record lengths; its drive is row 26's folder.

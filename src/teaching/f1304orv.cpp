@@ -86,7 +86,7 @@ void showWhole(QLineEdit* box, const QString& text) {
     box->setCursorPosition(0);
 }
 
-QComboBox* combo(QWidget* parent, const char* name, ComboKind kind, const QString& tip = {}) {
+QComboBox* orvCombo(QWidget* parent, const char* name, ComboKind kind, const QString& tip = {}) {
     QComboBox* c = makeCombo(parent, QLatin1String(name), kind, tip);
     c->setFont(QFont(QStringLiteral("MS Sans Serif"), 10));
     setBackColor(c, kWhite);
@@ -157,11 +157,11 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
         setForeColor(l, kNavy);
         lbl[size_t(i)] = l;
     }
-    cmbclass = combo(body, "cmbclass", ComboKind::List);
-    cmbmode = combo(body, "cmbmode", ComboKind::List);
-    cmbdno = combo(body, "cmbdno", ComboKind::List, QStringLiteral("Date:DD-MM"));
-    cmbslots = combo(body, "cmbslots", ComboKind::List, QStringLiteral("Time Table"));
-    cmbatime = combo(body, "cmbatime", ComboKind::Editable, QString::fromLatin1(kDemandPeriod));
+    cmbclass = orvCombo(body, "cmbclass", ComboKind::List);
+    cmbmode = orvCombo(body, "cmbmode", ComboKind::List);
+    cmbdno = orvCombo(body, "cmbdno", ComboKind::List, QStringLiteral("Date:DD-MM"));
+    cmbslots = orvCombo(body, "cmbslots", ComboKind::List, QStringLiteral("Time Table"));
+    cmbatime = orvCombo(body, "cmbatime", ComboKind::Editable, QString::fromLatin1(kDemandPeriod));
     // What a screen reader says for the lists beside their labels.
     cmbclass->setAccessibleName(QStringLiteral("Tavrin Class"));
     cmbmode->setAccessibleName(QStringLiteral("Mode of Date"));

@@ -22,7 +22,7 @@
 using namespace plat;
 
 namespace {
-enum Column { Time = 1, ClassCell, SubjectCell, LessonCell, MenuCell, QNoCell, DurCell, StaCell, ACCell };
+enum CellColumn { TimeCell = 1, ClassCell, SubjectCell, LessonCell, MenuCell, QNoCell, DurCell, StaCell, ACCell };
 constexpr int kCells = 9;
 
 
@@ -192,9 +192,9 @@ void ResetTimeTable(FileList& opened, const FileAidTable& aid, SlotSelectors& se
     sel.setClassBoxRed(true);
     LoadSlotClassCombo(opened, aid, [&sel](const QString& item) { sel.addItem(SlotSelectors::Class, item); });
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
-        const QString t = trimBlanks(grid.cell(Time, k));
+        const QString t = trimBlanks(grid.cell(TimeCell, k));
         if (!t.isEmpty() && t != QLatin1String("AVAILBL")) continue;
-        grid.setCell(Time, k, QStringLiteral("AVAILBL"));
+        grid.setCell(TimeCell, k, QStringLiteral("AVAILBL"));
         for (int c = ClassCell; c <= kCells; ++c) grid.setCell(c, k, QString());
     }
 }
@@ -238,7 +238,7 @@ int16_t CheckPeriodTime(QString& time) {
 }
 
 void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid) {
-    grid.setCell(Time, row, formatTime(now().time()));
+    grid.setCell(TimeCell, row, formatTime(now().time()));
     grid.setCell(ClassCell, row, sel.text(SlotSelectors::Class));
     grid.setCell(SubjectCell, row, sel.text(SlotSelectors::Subject));
     grid.setCell(LessonCell, row, sel.text(SlotSelectors::Lesson));
@@ -282,11 +282,11 @@ void ShowDayRecord(FileList& opened, const FileAidTable& aid, const DayRecord& d
         for (int k = 1; k <= DayRecord::kPeriods; ++k) {
             const TimeTableSlot& s = d.slot(k);
             if (trimField(s.StartTime) == QLatin1String("AVAILBL")) {
-                grid.setCell(Time, k, QStringLiteral("AVAILBL"));
+                grid.setCell(TimeCell, k, QStringLiteral("AVAILBL"));
                 for (int c = ClassCell; c <= kCells; ++c) grid.setCell(c, k, QStringLiteral("NIL"));
                 continue;
             }
-            grid.setCell(Time, k, QString(s.StartTime).replace(QChar(0), u' '));
+            grid.setCell(TimeCell, k, QString(s.StartTime).replace(QChar(0), u' '));
             SlotNames names;
             GetSlotNames(opened, aid, k, d, names);
             const struct {
@@ -316,7 +316,7 @@ void ShowDayRecord(FileList& opened, const FileAidTable& aid, const DayRecord& d
 int16_t ClearTimeTableGrid(TimeTableGrid& grid) {
     return Trapped("1311:21", trap::message(), [&]() -> int16_t {
         grid.setInfo(QString());
-        for (int c = Time; c <= kCells; ++c)
+        for (int c = TimeCell; c <= kCells; ++c)
             for (int k = 1; k <= DayRecord::kPeriods; ++k) grid.setCell(c, k, QString());
         return 0;
     });
@@ -326,7 +326,7 @@ QString TimeOrderWarning(const DayGridView& grid) {
     int latestRow = 0, latest = -1;
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
         TimeTableSlot s;
-        s.StartTime = trimBlanks(grid.cell(Time, k));
+        s.StartTime = trimBlanks(grid.cell(TimeCell, k));
         s.SlotStatus = trimBlanks(grid.cell(StaCell, k));
         if (!SlotIsActive(s)) continue;
         const int start = *StartMinute(s.StartTime);
@@ -336,7 +336,7 @@ QString TimeOrderWarning(const DayGridView& grid) {
                 .arg(k)
                 .arg(s.StartTime)
                 .arg(latestRow)
-                .arg(trimBlanks(grid.cell(Time, latestRow)));
+                .arg(trimBlanks(grid.cell(TimeCell, latestRow)));
         if (start > latest) {
             latest = start;
             latestRow = k;

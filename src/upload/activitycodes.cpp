@@ -14,7 +14,6 @@ using namespace plat;
 
 namespace {
 using A = ActivityCodeRecord;
-const QString kCrLf = QStringLiteral("\r\n");
 } // namespace
 
 int16_t ListActivityCodes(UploadForm& f) {

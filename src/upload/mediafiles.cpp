@@ -12,7 +12,6 @@ using namespace plat;
 
 namespace {
 using M = MediaIndexRecord;
-const QString kCrLf = QStringLiteral("\r\n");
 
 bool clipsKind(const UploadForm& f) { return f.kind() == 7; }
 

@@ -22,7 +22,6 @@ using namespace plat;
 using namespace mupload;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kTenDashes = QString(10, u'-');
 } // namespace
 

@@ -12,9 +12,8 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
-const QString kStart = QStringLiteral("/C/#Start:QPAData#");
-const QString kEnd = QStringLiteral("/C/#End:QPAData#");
+const QString kPaperStart = QStringLiteral("/C/#Start:QPAData#");
+const QString kPaperEnd = QStringLiteral("/C/#End:QPAData#");
 const QString kPageStart = QStringLiteral("/C/#Start:Page#");
 const QString kPageEnd = QStringLiteral("/C/#End:Page#");
 constexpr int16_t kMessagesSubject = int16_t(SubjectKind::Messages);
@@ -24,7 +23,7 @@ constexpr int16_t kSharingSubject = 7;
 
 // A field as shown: the zero bytes of an unwritten record and line breaks as blanks, so that a
 // page keeps its lines whatever a record holds.
-QString shown(const QString& field) {
+QString shownField(const QString& field) {
     QString s = field;
     for (QChar& c : s)
         if (c == QChar(0) || c == u'\r' || c == u'\n') c = u' ';
@@ -43,7 +42,7 @@ void addLine(QString& text, const QStringList& parts) {
 
 // A row-0 or column-1 cell as a number of two digits at least; one out of 0 to 255 as it stands.
 QString numberCell(const QString& cell, int row, int column) {
-    const QString t = trimBlanks(shown(cell));
+    const QString t = trimBlanks(shownField(cell));
     const double n = roundHalfEven(Val(t));
     QString value = t;
     if (n >= 0 && n <= 9) value = QStringLiteral("0") + QString::number(int(n));
@@ -66,7 +65,7 @@ bool startsPage(const QString& text) {
 
 // The fields of an edit line: each ">" closes one, from after the last "<" before it (or the
 // previous ">") up to it. Reading stops after `most` fields; more is one too many.
-QStringList fieldsOf(const QString& line, int most) {
+QStringList paperFieldsOf(const QString& line, int most) {
     QStringList out;
     int from = 0;
     for (int i = 0; i < line.size() && int(out.size()) <= most; ++i) {
@@ -138,16 +137,16 @@ uint8_t CheckUploadInput(const UploadForm& f) {
 int16_t PaperToMarkup(QString& text, const PaperRecord& paper) {
     return Trapped("1207:03", trap::silent(), [&]() -> int16_t {
         addLine(text, {QStringLiteral("/C/ /C/-Comment Lines,/E/- Editing Lines,/U/ - Update Now Lines  #")});
-        addLine(text, {QStringLiteral("/C/     NAME OF THE EXAM:"), QStringLiteral("<"), trimBlanks(shown(paper.ExamName)),
+        addLine(text, {QStringLiteral("/C/     NAME OF THE EXAM:"), QStringLiteral("<"), trimBlanks(shownField(paper.ExamName)),
                        QStringLiteral(">         #")});
         addLine(text, {QStringLiteral("/C/----Exam Date-------Duration----------Total Marks--------#")});
-        addLine(text, {QStringLiteral("/E/ "), QStringLiteral("<"), shown(paper.ExamDate), QStringLiteral(">"),
-                       QStringLiteral("         <"), leftStr(shown(paper.Duration), 5), QStringLiteral(">     "),
-                       QStringLiteral("          <"), leftStr(shown(paper.Marks), 4), QStringLiteral(">     #")});
+        addLine(text, {QStringLiteral("/E/ "), QStringLiteral("<"), shownField(paper.ExamDate), QStringLiteral(">"),
+                       QStringLiteral("         <"), leftStr(shownField(paper.Duration), 5), QStringLiteral(">     "),
+                       QStringLiteral("          <"), leftStr(shownField(paper.Marks), 4), QStringLiteral(">     #")});
         addLine(text, {QStringLiteral("/C/") + QString(50, u'-') + u'#'});
         QStringList codes{QStringLiteral("/E/ < PO >")};
         for (int k = 1; k < PaperRecord::kTypeCodes; ++k)
-            codes << QStringLiteral("<   ") << shown(paper.TypeCode[size_t(k)]) << QStringLiteral("   >");
+            codes << QStringLiteral("<   ") << shownField(paper.TypeCode[size_t(k)]) << QStringLiteral("   >");
         addLine(text, codes << QStringLiteral("#"));
         for (int r = 0; r < PaperRecord::kRows; ++r) {
             QStringList row{QStringLiteral("/E/")};
@@ -155,7 +154,7 @@ int16_t PaperToMarkup(QString& text, const PaperRecord& paper) {
                 if (r == 0 || c == 1)
                     row << QStringLiteral("<   ") << numberCell(paper.Cell(r, c), r, c) << QStringLiteral("   >");
                 else
-                    row << QStringLiteral("<") << trimBlanks(shown(paper.Cell(r, c))) << QStringLiteral(">");
+                    row << QStringLiteral("<") << trimBlanks(shownField(paper.Cell(r, c))) << QStringLiteral(">");
             }
             addLine(text, row << QStringLiteral("#"));
         }
@@ -172,8 +171,8 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         f.cmbpno.toolTip = f.txtpno;
         say(QStringLiteral("pno:") + f.cmbpno.toolTip);
         const int to = std::min(kExamPages, std::max(from, f.toPage));
-        QString text = kStart + kCrLf;
-        const QString end = kEnd + kCrLf;
+        QString text = kPaperStart + kCrLf;
+        const QString end = kPaperEnd + kCrLf;
         int stopped = 0;
         for (int page = from; page <= to; ++page) {
             f.txtpno = QString::number(page);
@@ -211,7 +210,7 @@ int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine
         const QString s = trimBlanks(line);
         if (s.isEmpty() || editLine < 1 || editLine > kPaperEditLines) return 1;
         const int count = editLine == 1 ? 3 : PaperRecord::kColumns;
-        QStringList fields = fieldsOf(s, count);
+        QStringList fields = paperFieldsOf(s, count);
         if (editLine == 1) fields = fields.mid(0, 3);
         if (fields.size() > count) {
             if (why) *why = QStringLiteral("more than %1 fields").arg(count);

@@ -17,7 +17,6 @@ namespace {
 constexpr int kNameWidth = 15;
 constexpr int kSubjectRecord = 96, kClassRecord1 = 97, kClassRecord2 = 98;
 constexpr int kSubjects = 13, kClasses = 23, kClassesInFirst = 13;
-const QString kCrLf = QStringLiteral("\r\n");
 
 // The 15-character slots of a record's text; false after a failed read.
 bool slotsOf(const FileAidTable& aid, int16_t recNo, int count, QStringList& out) {

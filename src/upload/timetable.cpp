@@ -11,7 +11,6 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 const QString kStart = QStringLiteral("#Start:Tavrin#");
 const QString kCaption = QStringLiteral("/---Tavrin Data (Max.42 Characters)---/");
 const QString kDayEnd = QStringLiteral("#EndPage:Tavrin#");

@@ -20,7 +20,6 @@
 using namespace plat;
 
 namespace {
-const QString kCrLf = QStringLiteral("\r\n");
 constexpr int16_t kTimeTableSubject = int16_t(SubjectKind::TimeTable), kPaperSubject = int16_t(SubjectKind::Papers);
 
 void popup(const QString& text) {

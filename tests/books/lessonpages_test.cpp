@@ -12,7 +12,7 @@
 using namespace plat;
 
 namespace {
-const QString kBook = "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat";
+const QString kLessonBook = "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat";
 const QString kOtherBook = "C:\\quenbar\\dba\\cls\\c02\\c02eng01.dat";
 
 struct Stored {
@@ -54,9 +54,9 @@ protected:
 
 // The last page names no class, the one before another class: the book is still the one asked for.
 TEST_F(LessonPagesTest, PagesAreReadFromTheBookAskedForWhateverThePagesStore) {
-    writeBook("c01", kBook, {{1, "c01"}, {1, "c01"}, {2, "c02"}, {3, "c01"}, {2, ""}});
+    writeBook("c01", kLessonBook, {{1, "c01"}, {1, "c01"}, {2, "c02"}, {3, "c01"}, {2, ""}});
     writeBook("c02", kOtherBook, {{1, "c02"}, {2, "c02"}, {2, "c02"}});
-    const QByteArray before = fileBytes(kBook), other = fileBytes(kOtherBook);
+    const QByteArray before = fileBytes(kLessonBook), other = fileBytes(kOtherBook);
     const struct {
         int32_t lesson;
         LessonPagesResult result;
@@ -74,12 +74,12 @@ TEST_F(LessonPagesTest, PagesAreReadFromTheBookAskedForWhateverThePagesStore) {
     }
     // The class folder as a box or a field gives it, blank-padded.
     EXPECT_EQ(PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c02 "), 2).pages, (QList<int32_t>{2, 3}));
-    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(fileBytes(kLessonBook), before);
     EXPECT_EQ(fileBytes(kOtherBook), other);
 }
 
 TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
-    writeBook("c01", kBook, {{1, "c01"}, {2, ""}, {2, "c02"}});
+    writeBook("c01", kLessonBook, {{1, "c01"}, {2, ""}, {2, "c02"}});
     EBooksModel model;
     model.subjectNo = 1;
     model.classFolder = QStringLiteral("c01");
@@ -93,10 +93,10 @@ TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     EXPECT_EQ(model.listedLesson, 2);
 
     // A lesson without pages lists nothing and keeps the listed lesson.
-    writeBook("c01", kBook, {{3, "c01"}});
+    writeBook("c01", kLessonBook, {{3, "c01"}});
     ASSERT_EQ(PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c01"), 3).pages, QList<int32_t>{4});
     RecordFile f;
-    ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
+    ASSERT_TRUE(f.open(kLessonBook, BookPageRecord::kLength));
     BookPageRecord fourth = BookPageRecord::decode(f.read(4));
     fourth.LessonNo = 1;
     ASSERT_TRUE(f.write(4, fourth.encode()));
@@ -132,8 +132,8 @@ TEST(ShownRowLook, SizesTheFormatDialogsDoNotOfferAreTheDefaults) {
 // The model's sentinels were texts ("subno", "c00", "0"): no book named is not subject 0, and no
 // lesson listed yet is not lesson 0.
 TEST_F(LessonPagesTest, NothingNamedOrListedIsNoNumber) {
-    writeBook("c01", kBook, {{1, "c01"}, {1, "c01"}});
-    const QByteArray before = fileBytes(kBook);
+    writeBook("c01", kLessonBook, {{1, "c01"}, {1, "c01"}});
+    const QByteArray before = fileBytes(kLessonBook);
     const DataTables tables{context->fileAidTable(), context->ebooksTable()};
     EBooksModel model;
 
@@ -151,5 +151,5 @@ TEST_F(LessonPagesTest, NothingNamedOrListedIsNoNumber) {
     EXPECT_EQ(first.result, EBooksModel::OpenLesson::Listed);
     EXPECT_EQ(first.pages, (QList<int32_t>{1, 2}));
     EXPECT_EQ(model.listedLesson, 1);
-    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(fileBytes(kLessonBook), before);
 }

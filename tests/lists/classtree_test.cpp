@@ -12,7 +12,7 @@
 using namespace plat;
 
 namespace {
-const QString kClasses = QString::fromLatin1(deflist::kClasses);
+const QString kTreeClasses = QString::fromLatin1(deflist::kClasses);
 const QString kCls = QStringLiteral("\\quenbar\\dba\\cls");
 } // namespace
 
@@ -32,9 +32,9 @@ protected:
         dialogs->asked.clear();
     }
     void setClassDrive(int row, const char* drive) {
-        QByteArray b = fileBytes(kClasses);
+        QByteArray b = fileBytes(kTreeClasses);
         b.replace((row - 1) * 100 + 50, 2, drive);
-        writeFile(kClasses, b);
+        writeFile(kTreeClasses, b);
         makeDirs(QString::fromLatin1(drive) + u'\\');
     }
     // The lessons list of subject set 1 of English in class set 1, copied from its template.
@@ -94,7 +94,7 @@ TEST_F(ClassTreeTest, ClassRecordGivesSetAndCodeAndDrive) {
 }
 
 TEST_F(ClassTreeTest, MissingClassListIsReportedAndStopsEveryClassLevelBuilder) {
-    QFile::remove(host(kClasses));
+    QFile::remove(host(kTreeClasses));
     QString code = QStringLiteral("keep"), drive = QStringLiteral("keep"), name = QStringLiteral("keep");
     EXPECT_EQ(GetClassRecord(cls1, code, drive), 0);
     EXPECT_EQ(code, QStringLiteral("keep"));
@@ -108,7 +108,7 @@ TEST_F(ClassTreeTest, MissingClassListIsReportedAndStopsEveryClassLevelBuilder) 
                                                 QStringLiteral("Classes File Not Found"),
                                                 QStringLiteral("Classes File Not Found"),
                                                 QStringLiteral("TavrinTimeTableNotFound: No class code")}));
-    EXPECT_FALSE(exists(kClasses));
+    EXPECT_FALSE(exists(kTreeClasses));
 }
 
 TEST_F(ClassTreeTest, ClassNameOfARow) {
@@ -158,7 +158,7 @@ TEST_F(ClassTreeTest, SubjectListAndTimeTableOfAClassSet) {
         EXPECT_EQ(TimeTableFile(cls, tt), 0);
     }
     // The class list itself stays on C:.
-    EXPECT_TRUE(exists(kClasses));
+    EXPECT_TRUE(exists(kTreeClasses));
 }
 
 TEST_F(ClassTreeTest, TimeTableDayIsReadByItsNumber) {
@@ -316,9 +316,9 @@ TEST_F(ClassTreeTest, ACodeThatIsNotOneFolderNameBuildsNoPath) {
         EXPECT_EQ(fi.FullPath, subjects.FullPath);
     }
     // A class code likewise.
-    QByteArray c = fileBytes(kClasses);
+    QByteArray c = fileBytes(kTreeClasses);
     c.replace(5 * 100 + 54, 20, QByteArray("..\\x") + QByteArray(16, ' '));
-    writeFile(kClasses, c);
+    writeFile(kTreeClasses, c);
     FileInfo fi;
     EXPECT_EQ(SubjectListFile(cls1, fi), 1);
 }

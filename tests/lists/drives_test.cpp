@@ -11,9 +11,9 @@
 using namespace plat;
 
 namespace {
-const QString kClasses = QString::fromLatin1(deflist::kClasses);
-const QString kSubjects = QString::fromLatin1(deflist::kSubjects);
-const QString kLessons = QString::fromLatin1(deflist::kLessons);
+const QString kDriveClasses = QString::fromLatin1(deflist::kClasses);
+const QString kDriveSubjects = QString::fromLatin1(deflist::kSubjects);
+const QString kDriveLessons = QString::fromLatin1(deflist::kLessons);
 
 struct Level {
     int16_t (*open)(ListRowsView&);
@@ -23,11 +23,11 @@ struct Level {
     const char* missingOnSave;
 };
 const Level kLevels[] = {
-    {OpenClassDrives, SaveClassDrives, kClasses, "Classes File Not Found.Make Default File",
+    {OpenClassDrives, SaveClassDrives, kDriveClasses, "Classes File Not Found.Make Default File",
      "Classes File Not Found.Please Make Default File?"},
-    {OpenSubjectDrives, SaveSubjectDrives, kSubjects, "Subjects File Not Found.Make Default File",
+    {OpenSubjectDrives, SaveSubjectDrives, kDriveSubjects, "Subjects File Not Found.Make Default File",
      "Subjects File Not Found.Make Default File"},
-    {OpenLessonDrives, SaveLessonDrives, kLessons, "Lessons File Not Found.Make Default File",
+    {OpenLessonDrives, SaveLessonDrives, kDriveLessons, "Lessons File Not Found.Make Default File",
      "Lessons File Not Found.Please Make Default File?"},
 };
 } // namespace
@@ -45,9 +45,9 @@ protected:
 
 TEST_F(DrivesTest, OpeningShowsEachRowsDriveBesideItsName) {
     makeLists();
-    QByteArray b = fileBytes(kClasses);
+    QByteArray b = fileBytes(kDriveClasses);
     b.replace(6 * 100 + 50, 2, "E:");  // row 7
-    writeFile(kClasses, b);
+    writeFile(kDriveClasses, b);
     for (const Level& l : kLevels) {
         SCOPED_TRACE(l.missingOnOpen);
         FakeRows form;
@@ -56,7 +56,7 @@ TEST_F(DrivesTest, OpeningShowsEachRowsDriveBesideItsName) {
             EXPECT_TRUE(form.visible[size_t(i)]);
             EXPECT_EQ(form.captions[size_t(i)], trimField(getText(record(l.file, 100, i), 2, 30)));
         }
-        EXPECT_EQ(form.texts[7], l.file == kClasses ? QStringLiteral("E:") : QStringLiteral("C:"));
+        EXPECT_EQ(form.texts[7], l.file == kDriveClasses ? QStringLiteral("E:") : QStringLiteral("C:"));
     }
     FakeRows form;
     OpenClassDrives(form);
@@ -116,7 +116,7 @@ TEST_F(DrivesTest, AClassDriveWithoutAFolderIsRefusedWholeAndOtherListsKeepAnyLe
         l.open(form);
         form.texts[3] = QStringLiteral("E:");
         form.texts[9] = QStringLiteral("q:");  // no folder q under the drives root
-        const bool isClasses = l.file == kClasses;
+        const bool isClasses = l.file == kDriveClasses;
         EXPECT_EQ(l.save(form), isClasses ? 1 : 0);
         if (isClasses) {
             EXPECT_EQ(fileBytes(l.file), before);
@@ -161,6 +161,6 @@ TEST_F(DrivesTest, AClassDriveMovesItsDataTreeAndNoOtherListDoes) {
     SaveClassDrives(form);
     SubjectListFile(cls, fi);
     EXPECT_EQ(fi.FullPath, QStringLiteral("D:\\quenbar\\dba\\cls\\c01\\03c01\\03c01subs.dat"));
-    EXPECT_EQ(getText(record(kClasses, 100, 6), 50, 2), QStringLiteral("D:"));
-    EXPECT_EQ(getText(record(kSubjects, 100, 1), 50, 2), QStringLiteral("F:"));
+    EXPECT_EQ(getText(record(kDriveClasses, 100, 6), 50, 2), QStringLiteral("D:"));
+    EXPECT_EQ(getText(record(kDriveSubjects, 100, 1), 50, 2), QStringLiteral("F:"));
 }

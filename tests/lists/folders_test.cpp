@@ -12,7 +12,7 @@
 using namespace plat;
 
 namespace {
-const QString kClasses = QString::fromLatin1(deflist::kClasses);
+const QString kFolderClasses = QString::fromLatin1(deflist::kClasses);
 const char* const kMedia[] = {"1Audios", "2Docs",  "3Pictures", "4Tables", "5Videos",  "6Tavrin",
                               "7Grammar", "8QVX", "9Mydata",   "10Notes", "11Papers", "12SGuest"};
 
@@ -208,9 +208,9 @@ TEST_F(FolderTreeTest, MediaFolderOfALessonForOneKind) {
     EXPECT_EQ(MediaKindFolder(50, cls1, item(1, QStringLiteral("Suject/Topic"), 40), les, out), 1);
     EXPECT_EQ(out, QStringLiteral("NotFound"));
 
-    QByteArray b = fileBytes(kClasses);
+    QByteArray b = fileBytes(kFolderClasses);
     b.replace(5 * 100 + 50, 2, "D:");
-    writeFile(kClasses, b);
+    writeFile(kFolderClasses, b);
     EXPECT_EQ(MediaKindFolder(52, item(2, QStringLiteral("1st Class"), 6), eng1, les, out), 0);
     EXPECT_EQ(out, QStringLiteral("D:\\quenbar\\5Videos\\2. 1st Class\\1. English\\1. Lesson 1"));
 }

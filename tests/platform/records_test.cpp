@@ -491,7 +491,7 @@ TEST_F(RecordFileTest, OnlyARegularFileIsOpenedAndNothingWaitsOnAPipe) {
         for (const auto& [way, call] : ways) {
             SCOPED_TRACE(way);
             QString said;
-            EXPECT_TRUE(doneSoon([&] { said = call(); }, pipe)) << "waited on the pipe";
+            EXPECT_TRUE(doneSoon([&, &run = call] { said = run(); }, pipe)) << "waited on the pipe";
             // A record file opened by its Windows path is named so; the host path never shows.
             const QString want = QByteArray(way) == "open to add" ? QString::fromLatin1(r.stands).arg(windows) : stands;
             EXPECT_EQ(said.toStdString(), want.toStdString());

@@ -10,7 +10,7 @@
 using namespace plat;
 
 namespace {
-const QString kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
+const QString kDataSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
 }
 
 class DataFileTest : public SuiteTest {
@@ -23,7 +23,7 @@ protected:
         QByteArray rec(300, '\0');
         putI16(rec, 0, 1);
         putText(rec, 22, 200, text);
-        writeFile(kSettings, rec + QByteArray(299 * 2, '\0'));
+        writeFile(kDataSettings, rec + QByteArray(299 * 2, '\0'));
     }
     static FileInfo subject(int n, const QString& code) {
         FileInfo fi;
@@ -107,12 +107,12 @@ TEST_F(DataFileTest, PrefixIsTheFirst28CharactersOfRecord1) {
 }
 
 TEST_F(DataFileTest, MissingSettingsFileGivesTheDefaultPrefix) {
-    QFile::remove(host(kSettings));
+    QFile::remove(host(kDataSettings));
     FileInfo fi = subject(1, "c01");
     EXPECT_EQ(ResolveDataFile({context->fileAidTable(), context->ebooksTable()}, fi), 0);
     EXPECT_EQ(fi.FullPath, "C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
     EXPECT_EQ(popup->shown, QStringList{"File ( C:\\quenbar\\dba\\fat\\lumq1620.dat ) Not Found"});
-    EXPECT_FALSE(QFileInfo::exists(host(kSettings)));
+    EXPECT_FALSE(QFileInfo::exists(host(kDataSettings)));
 }
 
 TEST_F(DataFileTest, DictionaryFilesLieInTheFolderOfRow30) {
