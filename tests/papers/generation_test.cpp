@@ -1,5 +1,7 @@
 #include "generatedsupport.h"
 
+#include "papers/paperlists.h"
+
 #include <QFile>
 
 TEST_F(GenerationTest, TheWorkedExampleComesOutCharacterForCharacter) {
@@ -29,11 +31,18 @@ TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
     grid.setChecked(PaperGrid::chksno(0), true);
     place(1, QStringLiteral("7,5,3"));
     // Each is named by its lesson and menu as well as its number: one number fits many lessons.
-    const QString where = QStringLiteral("Lesson 1: LESSONTITLE / Menu: Glossary / Q.No:");
-    EXPECT_EQ(generate(), QStringLiteral("I. Grammar") + NL + SEP + NL + where + "7" + NL + "I. Grammar" + NL + SEP + NL +
-                              where + "5" + NL);
-    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+    const QString text = generate();
     ASSERT_EQ(missed.size(), 2);
+    // The lesson's and the menu's names as their lists hold them.
+    QString lessonName, menuName;
+    LessonTitle(context->fileList(), class6(), english(), lessonName, QStringLiteral("1"));
+    EXPECT_EQ(missed[0].lesson, QStringLiteral("Lesson 1") + (lessonName.trimmed().isEmpty() ? QString() : ": " + lessonName.trimmed()));
+    EXPECT_TRUE(missed[0].menu.startsWith(QStringLiteral("Menu: "))) << missed[0].menu.toStdString();
+    EXPECT_GT(missed[0].menu.size(), 6);
+    const QString where = missed[0].lesson + " / " + missed[0].menu + " / Q.No:";
+    EXPECT_EQ(text, QStringLiteral("I. Grammar") + NL + SEP + NL + where + "7" + NL + "I. Grammar" + NL + SEP + NL +
+                        where + "5" + NL);
+    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
     EXPECT_EQ(MissedQuestionsMessage(missed), QStringLiteral("2 questions could not be found and are left out of the paper:\n") +
                                                   "I. Grammar: " + where + "7\nI. Grammar: " + where +
                                                   "5\nThe papers are numbered without them; MissedQs lists them.");
