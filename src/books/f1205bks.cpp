@@ -691,7 +691,7 @@ void f1205bks::Timer2_Timer() {
     m_autoSaveRefused.clear();
     // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
     plat::QuietBoxes quiet;
-    mnusave_Click();
+    saveOnShow(false);
     m_autoSaveTold.tell(quiet.said());
 }
 

@@ -238,7 +238,8 @@ private:
     // entry when it is not listed.
     void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
-    bool saveOnShow();
+    // Asked (not the timer's): a question another copy saved meanwhile is asked about.
+    bool saveOnShow(bool asked = true);
     // A text of the question on show that its files cannot keep: the box it is in, what a
     // save says, and the auto-save's short note naming the box and what is wrong in it.
     struct TextRefusal {
@@ -258,6 +259,7 @@ private:
     // Off while a delete starts a new question: the question just deleted is not offered back.
     bool m_offerDeleted = true;
     QString m_shownState;
+    ShownQuestion m_shownQuestion;  // the question's bytes as shown or last saved
     std::optional<QString> m_storedTitle;  // the lesson title as its files hold it, once read or written
     std::array<QString, 5> m_choices;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;

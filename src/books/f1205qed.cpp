@@ -89,7 +89,8 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         QuestionIndexRecord r;
         r.QNo = number;
         int16_t kind = 0;
-        if (LoadQuestionRecord(m_ctx.fileList(), m_ctx.fileAidTable(), sel, r, isNew, *this) == 0) {
+        m_shownQuestion = {};
+        if (LoadQuestionRecord(m_ctx.fileList(), m_ctx.fileAidTable(), sel, r, isNew, *this, &m_shownQuestion) == 0) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         }
@@ -194,7 +195,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
 
 void f1205bks::mnusave_Click() { saveOnShow(); }
 
-bool f1205bks::saveOnShow() {
+bool f1205bks::saveOnShow(bool asked) {
     // In the book chain the boxes hold a page, not a question: nothing is saved over it.
     if (m_model.bookMode) return false;
     SelectionRecord sel;
@@ -228,7 +229,21 @@ bool f1205bks::saveOnShow() {
     int16_t number = *n;
     FileInfo fi;
     // A failed save keeps the edits marked as unsaved.
-    if (SaveQuestionRecord(sel, fi, number, isNew, *this) != 0) return false;
+    int16_t saved = SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion);
+    if (saved == kQuestionChangedByAnother) {
+        const QString what = QStringLiteral("Question %1").arg(number);
+        // The timer never asks: Auto Save waits for the user's own Save.
+        if (!asked) {
+            say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
+            return false;
+        }
+        switch (askChanged(what)) {
+        case ChangedChoice::KeepTheirs: cmbpno_Click(); return titleWritten;
+        case ChangedChoice::WriteMine: saved = SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, true); break;
+        case ChangedChoice::Cancel: return false;
+        }
+    }
+    if (saved != 0) return false;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
         listQuestionNos(sel, number);

@@ -36,7 +36,7 @@ void questionNotFound(FileList& opened, int16_t number, const QString& textPath)
 }
 
 // Looks through records 1 to the count for question `wanted`; r holds the last record read.
-bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r) {
+bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r, QByteArray* raw = nullptr) {
     RecordFile f;
     QByteArray b;
     if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
@@ -44,9 +44,24 @@ bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r) {
     for (int64_t i = 1; i <= count; ++i) {
         if (!f.read(i, b)) fail(f.error());
         r = QuestionIndexRecord::decode(b);
-        if (r.QNo == wanted) return true;
+        if (r.QNo == wanted) {
+            if (raw) *raw = b;
+            return true;
+        }
     }
     return false;
+}
+
+// A question's text file as it stands (empty when missing or unreadable), to compare whole.
+QByteArray textFileBytes(const QString& path) {
+    QFile f;
+    if (!openRegularFile(f, hostPath(path), QIODevice::ReadOnly, nullptr)) return {};
+    return f.readAll();
+}
+
+// Record 1's count changes with every question added: not part of what another question shows.
+ShownQuestion shownQuestion(int16_t n, const QByteArray& record, const QByteArray& text) {
+    return {{n, fitted(record, kIndexLength), {{QuestionIndexRecord::oCount, 2}}}, text};
 }
 } // namespace
 
@@ -84,7 +99,7 @@ int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
 }
 
 int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
-                           QuestionEditorView& editor) {
+                           QuestionEditorView& editor, ShownQuestion* shown, bool overAnother) {
     return Trapped("1204:41", trap::silent(), [&]() -> int16_t {
         const std::optional<FileInfo> index = QuestionIndexPath(s);
         if (!index) fail();
@@ -126,6 +141,10 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
             if (n < 1 || n > first.Count) fail(QStringLiteral("No such question"));
             if (!f.read(n, b)) fail(f.error());
             r = QuestionIndexRecord::decode(b);
+            // Read again under the lock: another copy's save of this question is never written over unasked.
+            if (shown && !overAnother && shown->index.isShown() && shown->index.recordNo == n &&
+                (!stillAsShown(shown->index, b, kIndexLength) || textFileBytes(QuestionTextPath(fi, n)) != shown->text))
+                return kQuestionChangedByAnother;
         }
         r.QNo = n;
         QuestionTextRecord x;
@@ -155,12 +174,13 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
             }
         }
         number = n;
+        if (shown) *shown = shownQuestion(n, r.encode(), x.encode());
         return 0;
     });
 }
 
 int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
-                           uint8_t& isNew, QuestionEditorView& editor) {
+                           uint8_t& isNew, QuestionEditorView& editor, ShownQuestion* shown) {
     return Trapped("1204:42", trap::silent(), [&]() -> int16_t {
         std::optional<FileInfo> index = QuestionIndexPath(s);
         if (!index) fail();
@@ -176,7 +196,8 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
         if (FileMissing(path)) return 0;
         AddToFileList(opened, *index);
         const int16_t wanted = r.QNo;
-        if (!findQuestion(path, wanted, r)) {
+        QByteArray raw;
+        if (!findQuestion(path, wanted, r, &raw)) {
             questionNotFound(opened, wanted, {});
             return 1;
         }
@@ -185,6 +206,7 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
             questionNotFound(opened, wanted, textPath);
             return 1;
         }
+        if (shown) *shown = shownQuestion(wanted, raw, textFileBytes(textPath));
         return editor.QuestionRecordToForm(r, readTextFile(textPath, r.TotalLen)) == 0 ? 0 : 1;
     });
 }

@@ -3,6 +3,7 @@
 // (record n is question n, record 1 also holds the count of records) and one text file a
 // question beside it, "<nn><menu code>_<NNN>.dat". The e-books editor is their only writer.
 #include "books/bookbox.h"
+#include "platform/shownrecord.h"
 #include "suite/selection.h"
 #include "suite/suiterecords.h"
 #include "suite/types.h"
@@ -36,15 +37,25 @@ std::optional<FileInfo> QuestionIndexPath(const SelectionRecord& s);
 // The same into fi; 1 when there is none (fi left as it was).
 int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi);
 
+// A question as the editor showed it: its index record and its text file's bytes, so that its
+// save writes only over them (another copy of the suite may have saved it meanwhile).
+struct ShownQuestion {
+    plat::ShownRecord index;
+    QByteArray text;
+};
+// SaveQuestionRecord's answer when the question is no longer as shown: nothing was written.
+inline constexpr int16_t kQuestionChangedByAnother = 2;
+
 // Writes the question on show in the editor. isNew 1: the number is the next after the
 // index's count and is given back; the count is raised only once the question's text file and
-// record are written, so a failed save never leaves a number behind.
+// record are written, so a failed save never leaves a number behind. With `shown`, a question
+// no longer as shown is written over only `overAnother`; shown becomes what was written.
 int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
-                           QuestionEditorView& editor);
+                           QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
-// (deleted ones too) and shows it; isNew becomes 0.
+// (deleted ones too) and shows it, keeping its bytes in `shown`; isNew becomes 0.
 int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
-                           uint8_t& isNew, QuestionEditorView& editor);
+                           uint8_t& isNew, QuestionEditorView& editor, ShownQuestion* shown = nullptr);
 // The texts of question n of the index fi (as QuestionListFile filled it); a missing index
 // gives 0 and leaves x as it was.
 int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi);

@@ -1,6 +1,8 @@
 #pragma once
 // What the E-DICTIONARY form shows, held without widgets: the routines of the word store read
 // and write it, the form shows it and is told of changes by signals.
+#include "platform/shownrecord.h"
+
 #include <QObject>
 #include <QPoint>
 #include <QSize>
@@ -45,6 +47,7 @@ public:
     int32_t recordNo = 0;                       // txtrecno: the word's record in its letter file
     // A new word taken in whose first save failed: it has no record yet, and a save appends it.
     bool unwritten = false;
+    plat::ShownRecord shown;                    // that record as it was read or last saved
     std::optional<int32_t> wordCount;           // txttwords (blank): words in the letter file, once counted
     std::optional<int> regionalLanguage;        // txtlang ("0": none): the Regional item ticked
     bool lookingUp = false;                     // txtflag: a search is filling the boxes

@@ -587,7 +587,18 @@ void f0601dic::mnusave_Click() { saveWord(true); }
 bool f0601dic::saveWord(bool asked) {
     using Outcome = WordSave::Outcome;
     m_model.cmbword = cmbword->currentText();
-    const WordSave s = SaveShownWord(m_model, &m_words);
+    WordSave s = SaveShownWord(m_model, &m_words);
+    // Another copy saved the word since it was shown: the user chooses; the timer never asks.
+    if (s.outcome == Outcome::ChangedByAnother && asked) {
+        switch (askChanged(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3))) {
+        case ChangedChoice::KeepTheirs:
+            ShowTheirWord(m_model, s);
+            showModel();
+            return true;
+        case ChangedChoice::WriteMine: s = SaveShownWord(m_model, &m_words, true); break;
+        case ChangedChoice::Cancel: return false;
+        }
+    }
     auto tell = [](const QString& text) {
         if (auto& popup = services().popup) popup->show(text);
     };
@@ -595,6 +606,9 @@ bool f0601dic::saveWord(bool asked) {
     // being typed: it says a refused box once, a failure in the pop-up, and tries again.
     switch (s.outcome) {
     case Outcome::Saved: tell(QStringLiteral("     Saved ")); break;
+    case Outcome::ChangedByAnother:
+        if (!asked && m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
+        break;
     case Outcome::TextRefused:
         if (asked) say(s.message);
         else if (m_model.firstRefusal(s.box)) tell(s.message);
@@ -620,7 +634,7 @@ bool f0601dic::saveWord(bool asked) {
         if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
         break;
     }
-    if (!asked && s.outcome != Outcome::TextRefused) m_model.refusalCleared();
+    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother) m_model.refusalCleared();
     showModel();
     return s.saved();
 }

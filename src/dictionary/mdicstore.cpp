@@ -4,6 +4,7 @@
 #include "mdiclookup.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/shownrecord.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
@@ -86,6 +87,7 @@ int16_t ResetDictEntry(DictWordModel& form) {
         form.chkaud = form.chkdoc = form.chkpic = form.chkvid = false;
         return 0;
     });
+    form.shown = {};
     form.markKept();  // no word on show: nothing of one is unsaved
     form.tellChanged();
     return result;
@@ -127,6 +129,15 @@ int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r) {
         return 0;
     });
 }
+
+namespace {
+// The word's record as shown, for its save to find it unchanged: the record number and the count
+// in it are the letter file's bookkeeping, which another copy's new word changes in passing.
+ShownRecord shownWordRecord(DictWordRecord r, int32_t recordNo) {
+    r.RecordNo = recordNo;
+    return {recordNo, r.encode(), {{DictWordRecord::oRecordNo, 4}, {DictWordRecord::oWordCount, 4}}};
+}
+} // namespace
 
 int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
     const int16_t result = Trapped("0601:rectoform", trap::silent(), [&]() -> int16_t {
@@ -172,7 +183,10 @@ int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
         form.chkvid = filled(24);
         return 0;
     });
-    if (result == 0) form.markKept();
+    if (result == 0) {
+        form.shown = r.SaveFlag == QLatin1String("Y") ? ShownRecord{} : shownWordRecord(r, r.RecordNo);
+        form.markKept();
+    }
     form.tellChanged();
     return result;
 }
@@ -327,7 +341,7 @@ int16_t DictWordCount(DictWordRecord& r) {
     });
 }
 
-WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words) {
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, bool overAnother) {
     MessageRecord m;
     WordSave out;
     const int32_t oldRecNo = form.recordNo;
@@ -422,7 +436,17 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             m.MessageText = QStringLiteral("Can Not Copy: %1 was just made by another copy; search again").arg(*path);
             fail();
         }
-        if (!f.write(target, r.encode())) fail(f.error());
+        // A word rewritten goes only over the record as it was shown, unless the user chose so.
+        const bool rewrite = count > 0 && !append;
+        const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord{target, {}, {}};
+        const GuardedWrite w = writeIfAsShown(f, over, r.encode(), overAnother);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = {WordSave::Outcome::ChangedByAnother, {},
+                   QStringLiteral("The word %1 was saved by another copy of the suite since it was shown: nothing was saved").arg(word),
+                   w.theirs};
+            return 1;
+        }
+        if (!w.written()) fail(w.message);
         if (append && count > 0) {  // the count grows only once its word is on disk
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
@@ -435,8 +459,10 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     if (result != 0) {  // nothing was written: the form shows what it showed
         form.recordNo = oldRecNo;
         form.wordCount = oldCount;
-        if (out.outcome != WordSave::Outcome::TextRefused) out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText)};
+        if (out.outcome != WordSave::Outcome::TextRefused && out.outcome != WordSave::Outcome::ChangedByAnother)
+            out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText), {}};
     } else {
+        form.shown = shownWordRecord(r, r.RecordNo);
         form.markKept();
         form.unwritten = false;
         out = {WordSave::Outcome::Saved, {}, {}};
@@ -445,7 +471,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     return out;
 }
 
-WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
     if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word")};
@@ -465,7 +491,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
     r.row(1) = word.toLower();
     r.KeyLength = int16_t(word.size());
     r.RecordNo = form.recordNo;
-    const WordSave saved = SaveDictWord(form, r, words);
+    const WordSave saved = SaveDictWord(form, r, words, overAnother);
     if (!saved.saved()) {  // the mark as it was typed, for the user to see what was not saved
         form.txtyes = oldYes;
         form.txtyesBackColor = oldBack;
@@ -475,6 +501,15 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words) {
 }
 
 
+void ShowTheirWord(DictWordModel& form, const WordSave& changed) {
+    if (changed.outcome != WordSave::Outcome::ChangedByAnother) return;
+    DictWordRecord r = DictWordRecord::decode(changed.theirs);
+    r.RecordNo = form.recordNo;
+    const bool autoSave = form.chkasave;  // the user's tick, not the word's
+    ResetDictEntry(form);
+    form.chkasave = autoSave;
+    DictRecordToForm(form, r);
+}
 
 bool RefuseHeadword(const QString& headword) {
     const QString word = trimBlanks(headword);

@@ -68,6 +68,7 @@ public:
     // Takes the file's lock (FileLock) until close: what is read after it is the file as it is
     // now, and no other copy writes it meanwhile. An update re-reads its count after this.
     bool lock();
+    bool isLocked() const { return m_lock.isLocked(); }
 
     // Record n (n >= 1). A record the file holds only in part is damage: the call fails with an
     // error naming the file, and `out` holds the bytes held, zeros after. A record wholly past

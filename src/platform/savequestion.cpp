@@ -10,4 +10,20 @@ SaveChoice askSave(const QString& text) {
     default: return SaveChoice::Cancel;
     }
 }
+
+QString changedQuestion(const QString& what) {
+    return what + QStringLiteral(" was changed and saved on another computer (or in another window of this program) "
+                                 "since you opened it.\n\n"
+                                 "Yes: keep the other change and show it (yours is not saved)\n"
+                                 "No: save yours over the other change\n"
+                                 "Cancel: save nothing and go back to your changes");
+}
+
+ChangedChoice askChanged(const QString& what) {
+    switch (dialogs().messageBox(changedQuestion(what), Buttons::YesNoCancel, {})) {
+    case vbYes: return ChangedChoice::KeepTheirs;
+    case vbNo: return ChangedChoice::WriteMine;
+    default: return ChangedChoice::Cancel;
+    }
+}
 } // namespace plat

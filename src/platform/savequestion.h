@@ -6,4 +6,11 @@
 namespace plat {
 enum class SaveChoice { Save, Discard, Cancel };
 SaveChoice askSave(const QString& text);
+
+// The question a save asks when another copy of the suite saved the same thing since it was
+// shown (`what`: "The word kite"): Yes keeps theirs and shows it, No writes the user's over it,
+// Cancel (Esc) writes nothing and keeps the user's edit on screen.
+enum class ChangedChoice { KeepTheirs, WriteMine, Cancel };
+ChangedChoice askChanged(const QString& what);
+QString changedQuestion(const QString& what);
 } // namespace plat

@@ -164,7 +164,7 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
     });
 }
 
-int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid) {
+int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, ShownRecord* shown, bool overAnother) {
     const QString problem = GridProblem(grid);
     if (!problem.isEmpty()) {
         say(problem);
@@ -175,28 +175,33 @@ int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid)
         QByteArray b;
         const int16_t n = d.DayNo;
         if (n < 1 || n > DayRecord::kDays || !f.open(trimBlanks(fi.FullPath), fi.RecordLength, RecordFile::NoCreate) ||
-            !f.read(n, b))
+            !f.lock() || !f.read(n, b))
             fail(f.error());
+        // Another copy's save of this day since it was shown is never written over unasked.
+        if (shown && shown->isShown() && shown->recordNo == n && !overAnother && !stillAsShown(*shown, b, fi.RecordLength))
+            return kDayChangedByAnother;
         d = DayRecord::decode(b);
         d.DayNo = n;
         GridToDayRecord(d, grid);
         if (!f.write(n, d.encode())) fail(f.error());
+        if (shown) *shown = {n, fitted(d.encode(), fi.RecordLength), {}};
         return 0;
     });
 }
 
-int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d) {
+int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d, ShownRecord* shown) {
     if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
     FileInfo file = fi;
     AddToFileList(opened, file);
-    return ReadStoredDay(fi, d);
+    return ReadStoredDay(fi, d, shown);
 }
 
-int16_t ReadStoredDay(const FileInfo& fi, DayRecord& d) {
+int16_t ReadStoredDay(const FileInfo& fi, DayRecord& d, ShownRecord* shown) {
     if (d.DayNo < 1 || d.DayNo > DayRecord::kDays) return 1;
     FileInfo file = fi;
     QByteArray b = d.encode();
     if (ReadTimeTableRecord(file, b) != 0) return 1;
+    if (shown) *shown = {d.DayNo, fitted(b, fi.RecordLength), {}};
     // A file cut short holds no number for the day; it is still the day asked for.
     const int16_t day = d.DayNo;
     d = DayRecord::decode(b);

@@ -406,7 +406,7 @@ void f1311orj::cmbdno_Click() {
 void f1311orj::showDay(const FileInfo& fi, int day) {
     DayRecord d;
     d.DayNo = int16_t(day);
-    if (ReadDayPage(m_ctx.fileList(), fi, d) != 0) return;
+    if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return;
     ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
     markShown();
 }
@@ -571,7 +571,7 @@ void f1311orj::mnupno_Click() {
         setDayNo(day);
         DayRecord d;
         d.DayNo = int16_t(day);
-        if (ReadDayPage(m_ctx.fileList(), fi, d) != 0) return 1;
+        if (ReadDayPage(m_ctx.fileList(), fi, d, &m_dayAsShown) != 0) return 1;
         ShowDayRecord(m_ctx.fileList(), m_ctx.fileAidTable(), d, grid());
         markShown();
         return 0;
@@ -598,7 +598,17 @@ int16_t f1311orj::saveDay() {
         if (TimeTableFile(cmbclass1->currentText(), fi) != 0) return 1;
         DayRecord d;
         d.DayNo = int16_t(m_dayNo);
-        if (SaveDayRecord(fi, d, grid()) != 0) return 1;
+        // The bytes shown are those of the class's day last shown, and of no other.
+        if (cmbclass1->currentIndex() != m_shownClass) m_dayAsShown = {};
+        int16_t saved = SaveDayRecord(fi, d, grid(), &m_dayAsShown);
+        if (saved == kDayChangedByAnother) {
+            switch (askChanged(QStringLiteral("The time table of ") + trimBlanks(cmbdno->currentText()))) {
+            case ChangedChoice::KeepTheirs: showDay(fi, m_dayNo); return 0;
+            case ChangedChoice::WriteMine: saved = SaveDayRecord(fi, d, grid(), &m_dayAsShown, true); break;
+            case ChangedChoice::Cancel: return 1;
+            }
+        }
+        if (saved != 0) return 1;
         // Stored as entered; the teacher learns that the day will not run in row order.
         if (const QString warning = TimeOrderWarning(grid()); !warning.isEmpty()) say(warning);
         markShown();

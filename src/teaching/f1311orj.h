@@ -123,6 +123,7 @@ private:
     int m_shownClass = -1;
     int m_shownDay = 0;
     std::optional<QStringList> m_shownTexts;
+    plat::ShownRecord m_dayAsShown;  // the day's bytes as shown or last saved
     bool m_closed = false;
 };
 

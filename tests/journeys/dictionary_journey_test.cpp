@@ -4,10 +4,15 @@
 // MENU lists them.
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictsupport.h"
+#include "dictionary/dictwordmodel.h"
 #include "dictionary/m0609lan.h"
+#include "dictionary/mdiclookup.h"
+#include "dictionary/mdicstore.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "testprinter.h"
+#include "platform/seams.h"
+#include "suite/appcontext.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -109,6 +114,28 @@ protected:
         click(QStringLiteral("Search"));
     }
     QByteArray apple() const { return recordOf(fileBytes(letterFile(u'a')), 1); }
+};
+// Another copy of the suite on the same drives root (a shared drive): its own context, with its
+// E-DICTIONARY's word and letter index, saving as that window's Menu > Save does.
+class OtherCopy {
+public:
+    explicit OtherCopy(AppContext& ours) : m_word(openDictionaryWord(m_ctx)) { setInstalledContext(&ours); }
+    ~OtherCopy() { closeDictionaryWord(m_ctx, *m_word); }
+    void show(const QString& headword) {
+        m_word->cmbword = headword;
+        ResetDictEntry(*m_word);
+        LookUpWord(*m_word, 2, &m_index);
+    }
+    WordSave saveMeaning(const QString& meaning, bool overAnother = false) {
+        m_word->rows[4].txt3 = meaning;
+        return SaveShownWord(*m_word, &m_index, overAnother);
+    }
+    QString meaning() const { return m_word->rows[4].txt3; }
+
+private:
+    AppContext m_ctx;
+    std::shared_ptr<DictWordModel> m_word;
+    DictWordIndex m_index;
 };
 } // namespace
 
@@ -601,4 +628,65 @@ TEST_F(LeavingAWordJourney, TotalWordsCountsTheLettersOutsideAToZ) {
     click(QStringLiteral("Aa"));
     EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("6"));
     EXPECT_TRUE(dialogs->messages().isEmpty());
+}
+
+// Two copies show "kite"; each save goes only over the word as its copy showed it. The later
+// save asks: Cancel writes nothing and keeps the edit, No writes it over, Yes shows theirs. A
+// new word the other copy adds in the meantime (the count in the first record) asks nothing.
+TEST_F(LeavingAWordJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersWordUnasked) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("kite"));
+    OtherCopy other(*context);
+    other.show(QStringLiteral("kite"));
+    ASSERT_EQ(other.meaning(), QStringLiteral("a toy on a string"));
+
+    // A new word of the other copy's raises the count in kite's record: no question for that.
+    willAnswer(QStringLiteral("Yes"));
+    other.show(QStringLiteral("kestrel"));
+    ASSERT_EQ(getI32(kite(), DictWordRecord::oWordCount), 2);
+    other.show(QStringLiteral("kite"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a bird of prey"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a bird of prey", 200));
+    EXPECT_EQ(getI32(kite(), DictWordRecord::oWordCount), 2);
+
+    // The other copy showed kite before that save: its own save is refused, not written over.
+    const QByteArray ours = kite();
+    const WordSave refused = other.saveMeaning(QStringLiteral("a flying toy"));
+    EXPECT_EQ(refused.outcome, WordSave::Outcome::ChangedByAnother);
+    EXPECT_EQ(kite(), ours);
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy"), true).saved());
+
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a small hawk"));
+    popup->shown.clear();
+    dialogs->asked.clear();
+    const QByteArray theirs = kite();
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&Menu|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The word kite was changed"))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(kite(), theirs);
+    EXPECT_FALSE(popup->shown.contains(QStringLiteral("     Saved ")));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a small hawk"));
+
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(kite(), theirs);
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a flying toy"));
+    // Theirs is now the word on show: a save over a still newer one asks again.
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a small hawk"));
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a paper toy"), true).saved());
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a small hawk", 200));
+    EXPECT_EQ(rowBytes(kite(), 1), padded("kite", 200));
+    EXPECT_EQ(dialogs->messages().size(), 3);
 }

@@ -23,6 +23,22 @@ protected:
         click(QStringLiteral("Add"));
         EXPECT_FALSE(windowShowing(listTitle));
     }
+    // E-BOOKS from HOME with 1st Class / English / Lesson 1 / Blanks taken into use and chosen.
+    QWidget* openBlanksMenu() {
+        QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+        if (!books) return nullptr;
+        const std::pair<const char*, const char*> levels[] = {{"Class", "CLASSES MENU"}, {"Subject", "SUBJECTS MENU"},
+                                                              {"Lesson", "LESSONS MENU"}, {"Menu", "MENU"}};
+        const char* rows[] = {"1st Class", "English", "Lesson 1", "Blanks"};
+        for (size_t i = 0; i < std::size(levels); ++i) {
+            const QString box = QString::fromLatin1(levels[i].first), row = QString::fromLatin1(rows[i]);
+            choose(box, QStringLiteral("Add/Remove"));
+            addFromList(QString::fromLatin1(levels[i].second), row);
+            bringToFront(QStringLiteral("E-BOOKS"));
+            choose(box, QStringLiteral("1. ") + row);
+        }
+        return books;
+    }
     // Everything the box held is replaced by what is typed.
     void retype(const QString& box, const QString& with) {
         click(box);
@@ -34,25 +50,8 @@ protected:
 
 TEST_F(EBooksJourney, AQuestionStoredDeletedAndTakenBack) {
     clock->t = QDateTime(QDate(2025, 2, 11), QTime(9, 30, 5));
-    QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    QWidget* books = openBlanksMenu();
     ASSERT_NE(books, nullptr);
-
-    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
-    addFromList(QStringLiteral("CLASSES MENU"), QStringLiteral("1st Class"));
-    bringToFront(QStringLiteral("E-BOOKS"));
-    choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
-    choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
-    addFromList(QStringLiteral("SUBJECTS MENU"), QStringLiteral("English"));
-    bringToFront(QStringLiteral("E-BOOKS"));
-    choose(QStringLiteral("Subject"), QStringLiteral("1. English"));
-    choose(QStringLiteral("Lesson"), QStringLiteral("Add/Remove"));
-    addFromList(QStringLiteral("LESSONS MENU"), QStringLiteral("Lesson 1"));
-    bringToFront(QStringLiteral("E-BOOKS"));
-    choose(QStringLiteral("Lesson"), QStringLiteral("1. Lesson 1"));
-    choose(QStringLiteral("Menu"), QStringLiteral("Add/Remove"));
-    addFromList(QStringLiteral("MENU"), QStringLiteral("Blanks"));
-    bringToFront(QStringLiteral("E-BOOKS"));
-    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
 
     // A new menu offers its first question to be written.
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Question..."));
@@ -118,4 +117,58 @@ TEST_F(EBooksJourney, AQuestionStoredDeletedAndTakenBack) {
     EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("pear"));
     EXPECT_EQ(fileBytes(index()), both);
     EXPECT_EQ(fileBytes(text(2)), secondBody);
+}
+
+// Another copy of the suite on the same drives root saves the question on show meanwhile (its
+// text, or its record): Save asks before writing over it. Cancel keeps the edit and writes
+// nothing, Yes shows theirs, No writes ours. A question added by the other copy asks nothing.
+TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    const QByteArray ourText = fileBytes(text(1));
+
+    // The other copy's save of question 1, as its files hold it.
+    const auto otherCopySaves = [&](const QByteArray& from, const QByteArray& to) {
+        QByteArray body = fileBytes(text(1));
+        body.replace(from, to);
+        writeFile(text(1), body);
+    };
+    // The other copy's new question 2 raises the count in question 1's record: no question for that.
+    QByteArray index2 = fileBytes(index());
+    putI16(index2, 82, 2);
+    index2 += QByteArray(index2.left(300)).replace(0, 2, QByteArray("\x02\x00", 2));
+    writeFile(index(), index2);
+    writeFile(text(2), ourText);
+    retype(QStringLiteral("Answer text"), QStringLiteral("nine"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(fileBytes(text(1)).contains("nine"));
+    EXPECT_EQ(getI16(fileBytes(index()), 82), 2);
+
+    otherCopySaves("7 or 9", "3 or 4");
+    const QByteArray theirs = fileBytes(text(1));
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Question 1 was changed"))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(fileBytes(text(1)), theirs);
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
+
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_EQ(fileBytes(text(1)), theirs);
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is more, 3 or 4?"));
+
+    otherCopySaves("3 or 4", "5 or 6");
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_EQ(dialogs->messages().size(), 3);
+    EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
 }

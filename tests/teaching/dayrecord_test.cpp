@@ -211,3 +211,40 @@ TEST_F(DayRecordTest, TheCodeOfAPeriodFromTheSelectorsAndFromTheStoredDay) {
     EXPECT_EQ(PackTimeTableEntry(51, d, code), 1);
     EXPECT_EQ(code, QStringLiteral("kept"));
 }
+
+// Two copies of the suite show day 1 of one time table. Each save goes over the day only as its
+// copy showed it: the later one is refused with nothing written, until written over by choice.
+TEST_F(DayRecordTest, TwoCopiesNeverSaveOverEachOthersDayUnasked) {
+    ASSERT_EQ(CreateTimeTableFile(fi), 0);
+    ShownRecord shownA, shownB;
+    DayRecord a, b;
+    a.DayNo = b.DayNo = 1;
+    FileList opened;
+    ASSERT_EQ(ReadDayPage(opened, fi, a, &shownA), 0);
+    ASSERT_EQ(ReadDayPage(opened, fi, b, &shownB), 0);
+    EXPECT_EQ(shownA.bytes, day(1));
+
+    placeExample();
+    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), 0);
+    const QByteArray savedByA = day(1);
+    EXPECT_EQ(shownA.bytes, savedByA);
+
+    FakeGrid other;
+    other.freeRows();
+    other.setCell(1, 2, QStringLiteral("09:00AM"));
+    EXPECT_EQ(SaveDayRecord(fi, b, other, &shownB), kDayChangedByAnother);
+    EXPECT_EQ(day(1), savedByA);
+    // A's own next save, and a save of a day nobody else touched, write as before.
+    grid.infoText = QStringLiteral("assembly at ten");
+    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), 0);
+    DayRecord d2;
+    d2.DayNo = 2;
+    ShownRecord shown2;
+    ASSERT_EQ(ReadDayPage(opened, fi, d2, &shown2), 0);
+    EXPECT_EQ(SaveDayRecord(fi, d2, other, &shown2), 0);
+
+    ASSERT_EQ(SaveDayRecord(fi, b, other, &shownB, true), 0);
+    EXPECT_EQ(day(1).mid(93 + 7, 7), "09:00AM");
+    EXPECT_EQ(shownB.bytes, day(1));
+    EXPECT_EQ(SaveDayRecord(fi, a, grid, &shownA), kDayChangedByAnother);
+}

@@ -1,0 +1,43 @@
+#pragma once
+// A record shown for editing keeps its bytes as they were read, so that its save, under the
+// file's lock, writes only over those bytes: another copy of the suite on the same files may
+// have saved the same record meanwhile, and its edit is never overwritten unasked.
+#include "recordfile.h"
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+#include <cstdint>
+#include <utility>
+
+namespace plat {
+
+// Records recordNo, recordNo + 1, ... as they were read for showing (a run: a day of a table, a
+// list's records), each of the file's record length.
+struct ShownRecord {
+    int64_t recordNo = 0;
+    QByteArray bytes;  // empty: nothing was shown from the file (a new record)
+    // Byte ranges (offset, length) of each record that other saves change in passing without
+    // touching what was shown (a word count in a first record): never compared.
+    QList<std::pair<int, int>> passing;
+    bool isShown() const { return !bytes.isEmpty(); }
+};
+
+// Does `now` (the same records as read now) still hold what was shown, passing fields aside?
+bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLength);
+
+struct GuardedWrite {
+    enum class Result { Written, ChangedByAnother, Failed };
+    Result result = Result::Failed;
+    QByteArray theirs;  // ChangedByAnother: the records as the file holds them now
+    QString message;    // Failed: why, naming the file
+    bool written() const { return result == Result::Written; }
+};
+
+// Under the file's lock (taken here unless held): reads the shown records again and writes
+// `records` from the shown record number on only while they still hold what was shown; with
+// `overwrite` (the user chose to write theirs over) it writes regardless. Records not shown
+// from the file are written as they stand.
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+
+} // namespace plat
