@@ -20,7 +20,7 @@
 using namespace plat;
 
 namespace {
-constexpr int16_t kTimeTableSubject = int16_t(SubjectKind::TimeTable), kPaperSubject = int16_t(SubjectKind::Papers);
+constexpr int16_t kTimeTableSubjectNo = int16_t(SubjectKind::TimeTable), kPaperSubject = int16_t(SubjectKind::Papers);
 
 void popup(const QString& text) {
     if (auto& p = services().popup) p->show(text);
@@ -108,7 +108,7 @@ void UploadHandlers::cmbpno_Click() {
     // A failure here ends the handler without a message; the WAIT boxes stay up.
     MessageRecord m;
     if (Trapped(m, "1201:05", trap::silent(), [&]() -> int16_t {
-            if (subject == kTimeTableSubject) {
+            if (subject == kTimeTableSubjectNo) {
                 openBlock(QStringLiteral("mnuorv(1)"));
                 f.blockKind = 10;
                 DayRecord day;
@@ -373,7 +373,7 @@ void UploadHandlers::mnusft5_Click(int index) {
 void UploadHandlers::mnuorv_Click(int index) {
     MessageRecord m;
     Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
-        f.subjectNo = kTimeTableSubject;
+        f.subjectNo = kTimeTableSubjectNo;
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
             say(QStringLiteral("Enter Class"));
             return 0;

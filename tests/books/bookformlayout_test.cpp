@@ -164,7 +164,7 @@ TEST(BookTabOrder, ChoiceBoxesAndTotalsFirstThenEachRowsCodePrefixAndText) {
         {"txt2(24)", 78}, {"txt1(24)", 79}, {"txt3(24)", 80},
     };
     for (const auto& [name, index] : cases) {
-        const auto it = std::find_if(order.begin(), order.end(), [&](const auto& e) { return e.first == QLatin1String(name); });
+        const auto it = std::find_if(order.begin(), order.end(), [&, &name = name](const auto& e) { return e.first == QLatin1String(name); });
         ASSERT_NE(it, order.end()) << name;
         EXPECT_EQ(it->second, index) << name;
     }
