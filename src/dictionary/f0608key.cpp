@@ -104,4 +104,6 @@ void f0608key::openAt(int slot) {
         placeWindowTwips(this, {at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel});
     }
     txt[1]->setText(QString::number(slot));
+    // The keys are what a keyboard user goes on with.
+    if (!isAncestorOf(focusWidget())) p[1]->setFocus(Qt::OtherFocusReason);
 }

@@ -425,8 +425,8 @@ TEST_F(LeavingAWordJourney, ANewWordWhoseFirstSaveFailedIsSavedOnceTheDiskHasRoo
         EXPECT_EQ(rowBytes(saved, 3), padded("noun", 200));
         EXPECT_EQ(rowBytes(saved, 4), padded("a small fruit", 200));
         EXPECT_EQ(getI32(file, DictWordRecord::oWordCount), c.record);
-        if (c.record > 1) {
-            EXPECT_EQ(recordOf(file, 1), recordOf(before, 1));
+        if (c.record > 1) {  // the letter's first word stays, its count raised
+            EXPECT_EQ(recordOf(file, 1).left(DictWordRecord::oWordCount), recordOf(before, 1).left(DictWordRecord::oWordCount));
         }
     }
 }

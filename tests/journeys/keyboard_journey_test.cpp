@@ -283,11 +283,12 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
 }
 
-// A pronunciation written by keys alone: Enter on a pronunciation slot opens the PHONETIC
-// SYMBOLS, Tab reaches a key by the symbol a screen reader reads, Enter writes it into the slot
-// and Esc closes the keys. The record button is read as what it does, and Space on it records
-// and stops.
-TEST_F(KeyboardJourney, APronunciationIsWrittenWithThePhoneticSymbolsAndItsSoundRecorded) {
+// A new word's pronunciation, sound and examples by keys alone: Enter on a pronunciation slot
+// opens the PHONETIC SYMBOLS, Tab reaches a key by the symbol a screen reader reads, Enter
+// writes it into the slot and Esc closes the keys. The record button is read as what it does,
+// and Space on it records and stops. The examples' DATA viewer pages with its arrows from the
+// keys, and Esc leaves it.
+TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     auto recorder = std::make_shared<FakeRecorder>();
     RecorderScope recording(recorder);
     // The keys' pictures, as an installed dictionary has them.
@@ -328,6 +329,16 @@ TEST_F(KeyboardJourney, APronunciationIsWrittenWithThePhoneticSymbolsAndItsSound
     ASSERT_NO_FATAL_FAILURE(pickPartOfSpeech(QStringLiteral("noun")));
     menu(QStringLiteral("&Menu|&Save"));
     EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\awords.dat")).contains("p12p23" + QByteArray("p58").repeated(28)));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Examples"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_NE(waitForWindow(QStringLiteral("DATA")), nullptr);
+    for (const QString& arrow : {QStringLiteral("Next page"), QStringLiteral("Previous page")}) {
+        EXPECT_TRUE(tabTo(arrow)) << "focus stayed on " << focusedName().toStdString();
+        press(Qt::Key_Space);
+    }
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("DATA")));
 }
 
 // The Language pop-up by keys: it opens with Add focused; Esc and its C leave it with nothing
