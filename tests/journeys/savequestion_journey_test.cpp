@@ -625,19 +625,19 @@ TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
 } // namespace
 
 namespace {
-// A question taken back after a delete, and a new one saved, stand in their order before "New".
+// A question taken back after a delete, and a new one saved, stand in their order after "New".
 TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);
     willAnswer(QStringLiteral("Yes"));
     click(QStringLiteral("Delete"));
-    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("2"), QStringLiteral("New")}));
+    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("2")}));
 
     willAnswer(QStringLiteral("Yes"));
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     // (The sample's records keep no copy of their number for the question to name.)
     EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Do You Want To Add The Deleted Q.No:")));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("New")}));
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
 
@@ -646,7 +646,7 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     retype(QStringLiteral("Question text"), QStringLiteral("What do leaves breathe out?"));
     menu(QStringLiteral("&Books|&Save"));
     EXPECT_EQ(entries(QStringLiteral("Question No.")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("New")}));
+              (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do leaves breathe out?"));
 }
