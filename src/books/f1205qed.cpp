@@ -296,12 +296,14 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
 }
 
 void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
-    // Listed again from the index, so a number taken back or added stands in its order, before "New".
+    // "New" first, then the numbers listed again from the index, so a number taken back or added
+    // stands in its order among them. With none chosen the first question shows, or "New".
     numberBox().clear();
+    numberBox().addItem(QStringLiteral("New"));
     int16_t first = 0;
     ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-    numberBox().addItem(QStringLiteral("New"));
-    cmbpno->setCurrentIndex(qMax(0, cmbpno->findText(QString::number(chosen))));
+    const int16_t show = chosen != 0 ? chosen : first;
+    cmbpno->setCurrentIndex(show == 0 ? 0 : qMax(0, cmbpno->findText(QString::number(show))));
 }
 
 bool f1205bks::refuseUnsavableTexts() const {

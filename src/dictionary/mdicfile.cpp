@@ -48,8 +48,10 @@ bool sameHeadword(QByteArrayView row, QByteArrayView key) {
 
 QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize) {
     const qint64 whole = fileSize / DictWordRecord::kLength;
-    if (count >= 0 && count <= whole) return {};
-    return QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(windowsPath).arg(whole).arg(count);
+    // The one message for a count its file can't hold.
+    QString why;
+    plat::checkedCount(windowsPath, count, whole, &why);
+    return why;
 }
 
 QString LetterFileDamage(const QString& windowsPath, int32_t count) {

@@ -341,7 +341,13 @@ bool RecordFile::clear() {
 
 std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why) {
     if (stated >= 0 && stated <= held) return stated;
-    if (why) *why = QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(file).arg(held).arg(stated);
+    // The count word agrees with its number: "holds 1 record".
+    if (why)
+        *why = QStringLiteral("Damaged: %1 holds %2 %3, its header says %4")
+                   .arg(file)
+                   .arg(held)
+                   .arg(held == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+                   .arg(stated);
     return std::nullopt;
 }
 

@@ -44,7 +44,9 @@ int16_t LogMessage(MessageRecord& m) {
         f.dropIfMadeEmpty();  // a report whose first line failed leaves no empty file
         const QString why = f.error().isEmpty() ? QString() : QStringLiteral(": ") + windowsNames(f.error());
         const QString path = trimBlanks(fi.FullPath);
-        return say(QStringLiteral("The error report %1could not be written%2").arg(path.isEmpty() ? path : path + u' ', why));
+        // The path is said once: where the reason names it already, not before it too.
+        const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);
+        return say(QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why));
     };
     // Held from reading the serial to raising it: another copy logging a line waits.
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.lock() || !f.read(1, first)) {

@@ -180,33 +180,92 @@ QString damageOf(const QString& path) {
     if (!damage.isEmpty()) damage[0] = damage.at(0).toUpper();
     return damage;
 }
-} // namespace
 
-int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
-    const bool clips = kind == 7;
-    if (const QString damage = damageOf(QString::fromLatin1(clips ? kClipsFile : kSymbolsFile)); !damage.isEmpty()) {
-        say(damage + QStringLiteral(": nothing was written"));
-        return 1;
-    }
+// The entries from number `from` on that the list can't take, said by their editor line: true
+// when one was refused and nothing may be written.
+bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
     const QStringList& entries = block.entries;
-    const int old = f.toPage;
-    const qsizetype kept = std::min<qsizetype>(old, entries.size());
     int added = 0;
-    for (int k = old + 1; k <= entries.size(); ++k) {
+    for (int k = from; k <= entries.size(); ++k) {
         const QString& e = entries.at(k - 1);
         if (midStr(e, 3, 2) == u"XX") continue;
         if (trimBlanks(e).size() < 2) {
             say(QStringLiteral("Line %1: entry %2 is too short to be added: nothing was written")
                     .arg(block.lines.value(k - 1))
                     .arg(k));
-            return 1;
+            return true;
         }
         if (kept + ++added > kMaxMediaEntries) {
             say(QStringLiteral("Line %1: more than %2 entries: nothing was written")
                     .arg(block.lines.value(k - 1))
                     .arg(kMaxMediaEntries));
+            return true;
+        }
+    }
+    return false;
+}
+
+// A damaged list made anew from the editor's entries (those listed from the file and the new
+// ones that are no placeholder), numbered as added ones are. The damaged file is first copied
+// beside it, and the new one replaces it only when written whole.
+int16_t replaceDamagedList(const QString& path, const QString& copy, bool clips, const QStringList& names) {
+    QString error;
+    QByteArray damaged;
+    RecordFile file;
+    if (!file.open(path, M::kLength, RecordFile::NoCreate)) error = file.error();
+    for (int64_t n = 1; error.isEmpty() && n <= file.recordCount(); ++n) {
+        QByteArray b;
+        if (!file.readHeld(n, b)) error = file.error();
+        damaged += b;
+    }
+    damaged.truncate(file.size());
+    file.close();
+    if (error.isEmpty()) writeWholeFile(copy, damaged, &error);
+    if (!error.isEmpty()) {
+        say(QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error));
+        return 1;
+    }
+    QList<QByteArray> records;
+    for (int32_t c = 1; c <= names.size(); ++c) {
+        const QString name = PadTwo(c) + trimBlanks(trimBlanks(names.at(c - 1)).mid(2));
+        M r;
+        r.EntryNo = c;
+        // Record 1 holds the count, the others their own number.
+        r.EntryTotal = c == 1 ? int32_t(names.size()) : c;
+        r.EntryName = leftStr(name, M::wEntryName);
+        r.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+        r.ActCode = midStr(name, 3, 2);
+        records << r.encode();
+    }
+    if (!writeRecordsWhole(path, M::kLength, records, &error)) {
+        say(QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(path, error));
+        return 1;
+    }
+    return 0;
+}
+} // namespace
+
+int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
+    const bool clips = kind == 7;
+    const QString path = QString::fromLatin1(clips ? kClipsFile : kSymbolsFile);
+    const QStringList& entries = block.entries;
+    const int old = f.toPage;
+    const qsizetype kept = std::min<qsizetype>(old, entries.size());
+    if (refuseEntries(block, old + 1, kept)) return 1;
+    // A damaged list takes no entry; the list in the editor may replace it whole, its old
+    // bytes kept in a copy beside it.
+    if (const QString damage = damageOf(path); !damage.isEmpty()) {
+        QStringList names;
+        for (int k = 1; k <= entries.size(); ++k)
+            if (k <= old || midStr(entries.at(k - 1), 3, 2) != u"XX") names << trimBlanks(entries.at(k - 1));
+        const QString copy = path + QStringLiteral(".damaged");
+        const QString count = names.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(names.size());
+        if (!askYesNo(QStringLiteral("%1.\r\nReplace the whole file with the %2 in the editor? The damaged file is kept as %3.")
+                          .arg(damage, count, copy))) {
+            say(damage + QStringLiteral(": nothing was written"));
             return 1;
         }
+        return replaceDamagedList(path, copy, clips, names);
     }
     for (int k = 1; k <= entries.size(); ++k) {
         MediaIndexRecord r;

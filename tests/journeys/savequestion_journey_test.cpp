@@ -7,12 +7,14 @@
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "screenshotkit.h"
+#include "shell/fcomsav1.h"
 #include "suite/suiterecords.h"
 #include "userhand.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDirIterator>
+#include <QLabel>
 #include <QMap>
 
 namespace {
@@ -519,9 +521,31 @@ TEST_F(EBooksNewMenuJourney, AQuestionRefusedForItsTextMakesNoFile) {
     EXPECT_EQ(fileBytes(sample.questionIndex.FullPath).size(), 300);
 }
 
+// The program's own pop-up window, with what it was asked to show kept for the test.
+class ProgramPopup : public plat::MessagePopup {
+public:
+    void show(const QString& text) override {
+        shown << text;
+        program.show(text);
+    }
+    QStringList shown;
+    PopupService program;
+};
+
+// What the SAVE pop-up shows on the screen now; empty when none shows.
+QString popupOnScreen() {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->isVisible() && top->windowTitle() == u"SAVE")
+            if (const auto* label = top->findChild<QLabel*>()) return label->text();
+    return {};
+}
+
 // While the user types on, the auto-save tells a refused box once, by its name and the
-// character, without quoting the text; mended, the box is saved, and refused again, told again.
+// character, without quoting the text, in the pop-up window the program shows; mended, the box
+// is saved, and refused again, told again.
 TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
+    auto shown = std::make_shared<ProgramPopup>();
+    plat::services().popup = shown;
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);
     const QMap<QString, QByteArray> all = files();
@@ -530,15 +554,21 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     press(Qt::Key_End, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("\u0915"));
     press(Qt::Key_V, Qt::ControlModifier);
-    popup->shown.clear();
+    shown->shown.clear();
     dialogs->asked.clear();
     const QString questionNote = QStringLiteral("The question: \"\u0915\" (U+0915) can't be stored; Auto Save waits.");
 
+    // Each tick of the auto-save, what the screen shows.
+    QStringList seen;
     for (const QChar c : QStringLiteral(" and more")) {
         type(QString(c));
         letTimePass(20);
+        seen << popupOnScreen();
     }
-    EXPECT_EQ(popup->shown, QStringList{questionNote});
+    EXPECT_EQ(shown->shown, QStringList{questionNote});
+    QStringList once(seen.size());
+    once[0] = questionNote;
+    EXPECT_EQ(seen, once);
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(changed(all, files()), QStringList());
 
@@ -547,12 +577,16 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     press(Qt::Key_End, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("\u20b9"));
     press(Qt::Key_V, Qt::ControlModifier);
+    const QString answerNote = QStringLiteral("The answer: \"\u20b9\" (U+20B9) can't be stored; Auto Save waits.");
+    seen.clear();
     for (int i = 0; i < 3; ++i) {
         type(QStringLiteral("s"));
         letTimePass(20);
+        seen << popupOnScreen();
     }
-    ASSERT_EQ(popup->shown.size(), 2) << popup->shown.join(u'|').toStdString();
-    EXPECT_EQ(popup->shown.at(1), QStringLiteral("The answer: \"\u20b9\" (U+20B9) can't be stored; Auto Save waits."));
+    ASSERT_EQ(shown->shown.size(), 2) << shown->shown.join(u'|').toStdString();
+    EXPECT_EQ(shown->shown.at(1), answerNote);
+    EXPECT_EQ(seen, (QStringList{answerNote, QString(), QString()}));
     EXPECT_EQ(changed(all, files()), QStringList());
 
     // Both mended: saved on the next tick.
@@ -563,20 +597,27 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     click(QStringLiteral("Answer text"));
     press(Qt::Key_A, Qt::ControlModifier);
     type(QStringLiteral("food"));
-    popup->shown.clear();
+    shown->shown.clear();
     letTimePass(20);
-    EXPECT_TRUE(popup->shown.contains(QStringLiteral("     Saved "))) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(shown->shown.contains(QStringLiteral("     Saved "))) << shown->shown.join(u'|').toStdString();
+    EXPECT_EQ(popupOnScreen(), QStringLiteral("     Saved "));
     EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains(question.toLatin1()));
+    letTimePass(1);
+    EXPECT_EQ(popupOnScreen(), QString());
 
     // Refused again, it is told again.
     click(QStringLiteral("Question text"));
     press(Qt::Key_End, Qt::ControlModifier);
     QApplication::clipboard()->setText(QStringLiteral("\u0915"));
     press(Qt::Key_V, Qt::ControlModifier);
-    popup->shown.clear();
-    letTimePass(20);
-    letTimePass(20);
-    EXPECT_EQ(popup->shown, QStringList{questionNote});
+    shown->shown.clear();
+    seen.clear();
+    for (int i = 0; i < 2; ++i) {
+        letTimePass(20);
+        seen << popupOnScreen();
+    }
+    EXPECT_EQ(shown->shown, QStringList{questionNote});
+    EXPECT_EQ(seen, (QStringList{questionNote, QString()}));
 }
 } // namespace
 
@@ -625,19 +666,19 @@ TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
 } // namespace
 
 namespace {
-// A question taken back after a delete, and a new one saved, stand in their order before "New".
+// A question taken back after a delete, and a new one saved, stand in their order after "New".
 TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);
     willAnswer(QStringLiteral("Yes"));
     click(QStringLiteral("Delete"));
-    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("2"), QStringLiteral("New")}));
+    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("2")}));
 
     willAnswer(QStringLiteral("Yes"));
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     // (The sample's records keep no copy of their number for the question to name.)
     EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Do You Want To Add The Deleted Q.No:")));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("New")}));
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2")}));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
 
@@ -646,7 +687,7 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     retype(QStringLiteral("Question text"), QStringLiteral("What do leaves breathe out?"));
     menu(QStringLiteral("&Books|&Save"));
     EXPECT_EQ(entries(QStringLiteral("Question No.")),
-              (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("New")}));
+              (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do leaves breathe out?"));
 }

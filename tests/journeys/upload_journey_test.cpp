@@ -2,6 +2,7 @@
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
 #include "books/bookpages.h"
 #include "papers/activitycodefile.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mediaindex.h"
@@ -11,6 +12,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 
 using namespace plat;
 
@@ -384,8 +386,10 @@ TEST_F(UploadJourney, ARefusedSpecialDataUploadIsCorrectedAndSentAgain) {
 
 namespace {
 // A symbols file whose first record counts more entries than it holds: opened, the damage is
-// said; an upload of the entries shown, changed and with one added, writes nothing at all.
-TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileWritesNothing) {
+// said; an upload of the entries shown, changed and with one added, asks to replace the file
+// whole. No writes nothing at all and keeps the text; asked again, Yes makes the file from the
+// editor's list and keeps the damaged one beside it, byte for byte.
+TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes) {
     const char* names[] = {"01.-dot", "02,-comma", "03;-semicolon"};
     {
         RecordFile f;
@@ -417,15 +421,43 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileWritesNothing) {
     type(QStringLiteral("04!-exclamation#"));
     const QStringList typed = editorLines(upload);
     ASSERT_EQ(typed.size(), 7) << typed.join(u'|').toStdString();
+    const QString copy = kSymbols + QStringLiteral(".damaged");
+    const QString question = QStringLiteral("its header says 9.\r\nReplace the whole file with the 4 entries in the editor? "
+                                            "The damaged file is kept as C:\\quenbar\\e-dba\\fat\\symbolsv1.dat.damaged.");
+    for (const bool yes : {false, true}) {
+        SCOPED_TRACE(yes ? "Yes" : "No");
+        dialogs->asked.clear();
+        popup->shown.clear();
+        willAnswer(yes ? QStringLiteral("Yes") : QStringLiteral("No"));
+        menu(QStringLiteral("&SpecialData|&Symbols|&Upload Symbols"));
+        const QStringList told = dialogs->messages();
+        ASSERT_EQ(told.size(), yes ? 1 : 2) << told.join(u'|').toStdString();
+        EXPECT_TRUE(told.front().startsWith(QStringLiteral("Damaged: ")));
+        EXPECT_TRUE(told.front().endsWith(question)) << told.front().toStdString();
+        if (yes) break;
+        EXPECT_TRUE(told.back().endsWith(QStringLiteral("its header says 9: nothing was written"))) << told.back().toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(kSymbols), before);
+        EXPECT_FALSE(QFileInfo::exists(plat::hostPath(copy)));
+        EXPECT_EQ(editorLines(upload), typed);
+    }
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_EQ(fileBytes(copy), before);
+    const QByteArray after = fileBytes(kSymbols);
+    ASSERT_EQ(after.size(), 4 * MediaIndexRecord::kLength);
+    const char* written[] = {"01.-full stop", "02,-comma", "03;-semicolon", "04!-exclamation"};
+    for (int n = 1; n <= 4; ++n) {
+        SCOPED_TRACE(n);
+        const MediaIndexRecord r = MediaIndexRecord::decode(after.mid((n - 1) * MediaIndexRecord::kLength, MediaIndexRecord::kLength));
+        EXPECT_EQ(r.EntryNo, n);
+        EXPECT_EQ(r.EntryTotal, n == 1 ? 4 : n);
+        EXPECT_EQ(trimField(r.EntryName), QLatin1String(written[n - 1]));
+        EXPECT_EQ(r.EntryCode.left(4), QString(QLatin1String(written[n - 1])).left(4));
+    }
+    // Opened again, the list is whole and says nothing.
     dialogs->asked.clear();
-    popup->shown.clear();
-    menu(QStringLiteral("&SpecialData|&Symbols|&Upload Symbols"));
-    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("Damaged: ")));
-    EXPECT_TRUE(dialogs->messages().front().endsWith(QStringLiteral("its header says 9: nothing was written")))
-        << dialogs->messages().front().toStdString();
-    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
-    EXPECT_EQ(fileBytes(kSymbols), before);
-    EXPECT_EQ(editorLines(upload), typed);
+    menu(QStringLiteral("&SpecialData|&Symbols|&Open Sybols"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(editorLines(upload).contains(QStringLiteral("04!-exclamation#"))) << editorLines(upload).join(u'|').toStdString();
 }
 } // namespace

@@ -395,7 +395,7 @@ TEST_F(RecordFileTest, APathWhoseLinksLeadOutOfItsDriveIsRefused) {
 TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
     const struct { int64_t stated, held; bool ok; } rows[] = {
         {0, 0, true}, {3, 3, true}, {2, 3, true}, {4, 3, false}, {-5, 3, false},
-        {2147483647, 10, false}, {-2147483648LL, 10, false}, {2000000, 1999999, false},
+        {2147483647, 10, false}, {-2147483648LL, 10, false}, {2000000, 1999999, false}, {9, 1, false},
     };
     for (const auto& r : rows) {
         QString why;
@@ -405,7 +405,8 @@ TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
             EXPECT_EQ(*got, r.stated);
             EXPECT_TRUE(why.isEmpty());
         } else {
-            EXPECT_EQ(why, QStringLiteral("Damaged: C:\\f.dat holds %1 records, its header says %2").arg(r.held).arg(r.stated));
+            const QString records = r.held == 1 ? QStringLiteral("record") : QStringLiteral("records");
+            EXPECT_EQ(why, QStringLiteral("Damaged: C:\\f.dat holds %1 %2, its header says %3").arg(r.held).arg(records).arg(r.stated));
         }
     }
 }

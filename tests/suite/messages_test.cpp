@@ -76,14 +76,14 @@ TEST_F(MessagesTest, SerialsGoOnPastTheFirstLabelWidth) {
     EXPECT_EQ(rec.mid(4, 20), QByteArray("S.No:12:S.No:1:").leftJustified(20, ' '));
 }
 
-// The report that can't be written says so in words, naming its C: path and why.
+// The report that can't be written says so in words, naming its C: path once, and why.
 TEST_F(MessagesTest, UnwritableReportSaysWhyAfterThePopup) {
     makeDirs(kReport);  // a folder where the file should be
     MessageRecord m;
     m.MessageText = "hello";
     EXPECT_EQ(ShowMessage(m), 0);
     EXPECT_EQ(popup->shown, QStringList{"hello"});
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The error report %1 could not be written: A folder stands at %1")
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The error report could not be written: A folder stands at %1")
                                                    .arg(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"))});
     EXPECT_EQ(m.Result, vbOK);
     MessageRecord m2;

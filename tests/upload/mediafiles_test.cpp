@@ -41,6 +41,54 @@ TEST_F(MediaFilesTest, ANewClipsFileIsMadeWithItsFirstEntryAndComesBackUnchanged
     EXPECT_EQ(popup->shown, QStringList({"     Saved "}));
 }
 
+// A clips file whose count it can't hold takes the list in the editor whole, after a Yes: its
+// damaged bytes are kept beside it, the placeholder is left out and the entries are numbered
+// anew. No leaves both as they were.
+TEST_F(MediaFilesTest, ADamagedClipsFileIsReplacedWholeOnlyAfterAYes) {
+    handlers->mnusft3_Click(1);
+    MediaIndexRecord head = entry(kClipsFile, 1);
+    head.EntryTotal = 9;
+    writeFile(kClipsFile, head.encode());
+    const QByteArray damaged = fileBytes(kClipsFile);
+    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX skipped#\r\n00PI Map#");
+    const QString copy = QString::fromLatin1(kClipsFile) + ".damaged";
+    const QString asked = QStringLiteral("Damaged: %1 holds 1 record, its header says 9.\r\nReplace the whole file with the 3 "
+                                         "entries in the editor? The damaged file is kept as %2.")
+                              .arg(QString::fromLatin1(kClipsFile), copy);
+    const QString typed = form->txtmsg;
+
+    dialogs->answer(vbNo);
+    handlers->mnusft3_Click(2);
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{asked, QStringLiteral("Damaged: %1 holds 1 record, its header says 9: nothing was written")
+                                      .arg(QString::fromLatin1(kClipsFile))}));
+    EXPECT_EQ(fileBytes(kClipsFile), damaged);
+    EXPECT_TRUE(fileBytes(copy).isEmpty());
+    EXPECT_EQ(form->txtmsg, typed);
+
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    handlers->mnusft3_Click(2);
+    EXPECT_EQ(dialogs->messages(), QStringList{asked});
+    EXPECT_EQ(popup->shown.last(), "     Saved ");
+    EXPECT_EQ(fileBytes(copy), damaged);
+    ASSERT_EQ(fileBytes(kClipsFile).size(), 3 * MediaIndexRecord::kLength);
+    const struct {
+        int32_t total;
+        const char* code;
+        const char* name;
+    } want[] = {{3, "01XX01", "01XX New File"}, {2, "02AU01", "02AU Morning song"}, {3, "03PI01", "03PI Map"}};
+    for (int n = 1; n <= 3; ++n) {
+        SCOPED_TRACE(n);
+        const MediaIndexRecord r = entry(kClipsFile, n);
+        EXPECT_EQ(r.EntryNo, n);
+        EXPECT_EQ(r.EntryTotal, want[n - 1].total);
+        EXPECT_EQ(r.EntryCode, want[n - 1].code);
+        EXPECT_EQ(trimField(r.EntryName), want[n - 1].name);
+    }
+    EXPECT_TRUE(form->txtmsg.isEmpty());
+}
+
 TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {
     handlers->mnusft3_Click(1);
     form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX skipped#\r\n00PI Map#");
