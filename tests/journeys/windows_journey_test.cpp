@@ -164,6 +164,12 @@ bool opaque(const QWidget* w) {
            (qobject_cast<const QFrame*>(w) && static_cast<const QFrame*>(w)->frameShape() != QFrame::NoFrame);
 }
 
+// A caption, or a check box or round choice beside its caption: transparent around its text.
+bool captionOnly(const QWidget* w) {
+    return (qobject_cast<const QLabel*>(w) && !w->inherits("ClickLabel")) || qobject_cast<const QCheckBox*>(w) ||
+           qobject_cast<const QRadioButton*>(w);
+}
+
 // Whether a is drawn over b: at the nearest parent they share, a's branch comes later.
 bool drawnOver(const QWidget* a, const QWidget* b) {
     for (const QWidget* x = a; x->parentWidget() && !x->isWindow(); x = x->parentWidget()) {
@@ -286,11 +292,15 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     QList<QWidget*> covers;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window->window() || !reallyShowing(w) || w->objectName() == moving) continue;
-        if (controls.contains(w)) covers << w;
+        if (controls.contains(w)) {
+            if (!captionOnly(w) || opaque(w)) covers << w;
+        }
         else if (opaque(w) && std::none_of(controls.begin(), controls.end(), [w](const QWidget* c) { return c->isAncestorOf(w); }))
             covers << w;
     }
     const auto coveredBy = [&](const QWidget* c) -> const QWidget* {
+        // A caption's text, not its whole place, is what must read clear (the caption check).
+        if (captionOnly(c)) return nullptr;
         const QRect r = shown(c);
         for (const QWidget* other : covers)
             if (other != c && !other->isAncestorOf(c) && !c->isAncestorOf(other) && drawnOver(other, c)) {
