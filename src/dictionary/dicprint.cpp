@@ -12,7 +12,7 @@
 using namespace plat;
 
 namespace {
-constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kPrintWhite = 0xFFFFFF;
 }
 
 void f0601dic::PrintDictPage() {
@@ -29,7 +29,7 @@ void f0601dic::PrintDictPage() {
     for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
 
     Trapped("601:15", trap::silent(), [&]() -> int16_t {
-        for (QWidget* w : whitened) setBackColor(w, kWhite);
+        for (QWidget* w : whitened) setBackColor(w, kPrintWhite);
         int hidden = 21;
         for (int i = 4; i <= 20; ++i) {
             if (m_model.rows[size_t(i)].rowFlag == 0) {
