@@ -119,6 +119,8 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     txthdg = new QPlainTextEdit(body);
     txthdg->setObjectName(QStringLiteral("txthdg"));
     txthdg->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // Tab goes on to the next control, as in every other box: a heading holds no tab stops.
+    txthdg->setTabChangesFocus(true);
     txthdg->setFont(boxFont);
     setBackColor(txthdg, kYellow);
     connect(txthdg, &QPlainTextEdit::textChanged, this, [this] {

@@ -49,8 +49,11 @@ PaperMenuLayout LayoutPaperMenu(const ScreenMetrics& sm, const QSizeF& screen, d
     }
     for (int k = 17; k <= 21; ++k) l.lbl[size_t(k)] = {0, 0, kDesignLbl[k][0], kDesignLbl[k][1]};
     for (int i = 0; i < 5; ++i) l.chksno[size_t(i)] = {0, 0, kDesignChk[i][0], kDesignChk[i][1]};
+    // The grid's rows step by a list's height: where the height unit outgrows it (1280 x 1024,
+    // 1920 x 1080), a cell ends where the next row begins instead of lying over it.
+    const double cell = std::min(rnd(3.5 * hu), rnd(combo) + int16_t(wu));
     for (int c = 1; c <= 18; ++c)
-        for (int r = 0; r <= 25; ++r) l.txt[size_t(c)][size_t(r)] = {0, 0, 9 * wu, rnd(3.5 * hu)};
+        for (int r = 0; r <= 25; ++r) l.txt[size_t(c)][size_t(r)] = {0, 0, 9 * wu, cell};
     ScrollPaperMenu(l, sm, scroll);
     // Where the height unit outgrows the list rows (1280 x 1024, 1920 x 1080), the heading and
     // the exam's name box end where the box and the row under them begin, not over them.

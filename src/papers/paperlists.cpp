@@ -117,11 +117,12 @@ int16_t LeadingNumber(int32_t& number, const QString& item) {
 
 namespace {
 // The name of record n of a lessons or menus list; nothing when the list does not exist.
-void readListName(FileList& opened, const std::optional<FileInfo>& list, const QString& number, QString& title) {
+void readListName(FileList& opened, const std::optional<FileInfo>& list, const QString& number, QString& title,
+                  const QString& what) {
     if (!list || FileMissing(list->FullPath)) return;
     AddToFileList(opened, list->FullPath);
     const double n = Val(number);
-    if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No record %1").arg(number));
+    if (n < 1 || n > RecordFile::kMaxRecordLength) fail(QStringLiteral("No %1 %2").arg(what, number));
     RecordFile f;
     QByteArray b;
     if (!f.open(list->FullPath, SubjectListRecord::kLength, RecordFile::NoCreate) || !f.read(int64_t(n), b)) fail(f.error());
@@ -132,7 +133,7 @@ void readListName(FileList& opened, const std::optional<FileInfo>& list, const Q
 int16_t LessonTitle(FileList& opened, const QString& classItem, const QString& subjectItem, QString& title,
                     const QString& lessonNumber) {
     return Trapped("908:06", trap::box(QStringLiteral("ColumnLessonsNotFound")), [&]() -> int16_t {
-        readListName(opened, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), lessonNumber, title);
+        readListName(opened, BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)), lessonNumber, title, QStringLiteral("lesson"));
         return 0;
     });
 }
@@ -140,7 +141,7 @@ int16_t LessonTitle(FileList& opened, const QString& classItem, const QString& s
 int16_t MenuTitle(FileList& opened, const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                   QString& title, const QString& menuNumber) {
     return Trapped("908:07", trap::silent(), [&]() -> int16_t {
-        readListName(opened, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), menuNumber, title);
+        readListName(opened, BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)), menuNumber, title, QStringLiteral("menu"));
         return 0;
     });
 }

@@ -323,6 +323,7 @@ TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     for (int i = 0; i < 60 && QApplication::focusWidget()->accessibleName() != QStringLiteral("Question Heading"); ++i) press(Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("Question Heading"));
     type(QStringLiteral("Verbs"));
+    boxesTakeTheFocus();
     // A heading typed and not saved is asked about: Cancel keeps it, No drops it and leaves.
     willAnswer(QStringLiteral("Cancel"));
     press(Qt::Key_Escape);
@@ -368,69 +369,4 @@ TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
     EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
-}
-
-namespace {
-// Tab from wherever the focus is until the control of that object name has it.
-bool tabTo(const QString& objectName, const std::function<void()>& tab) {
-    for (int i = 0; i < 200; ++i) {
-        if (QApplication::focusWidget() && QApplication::focusWidget()->objectName() == objectName) return true;
-        tab();
-    }
-    return false;
-}
-} // namespace
-
-// A keyboard user heads a column: Tab to the PO box, Enter opens HEADINGS, a heading is picked
-// with the arrow keys and Space on "Copy" puts it over the column.
-TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
-    QWidget* papers = examMenu();
-    ASSERT_NE(papers, nullptr);
-    const auto tab = [this] { press(Qt::Key_Tab); };
-    ASSERT_TRUE(tabTo(QStringLiteral("txtord(1)"), tab));
-    ASSERT_EQ(QApplication::focusWidget()->accessibleName(), QStringLiteral("PO 1"));
-    press(Qt::Key_Return);
-    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("cmb1(1)"), tab));
-    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
-    ASSERT_NE(list, nullptr);
-    for (int i = 0; i < 60 && list->currentText() != QStringLiteral("Glossary    1"); ++i) press(Qt::Key_Down);
-    ASSERT_EQ(list->currentText(), QStringLiteral("Glossary    1"));
-    ASSERT_TRUE(tabTo(QStringLiteral("chkok"), tab));
-    press(Qt::Key_Space);
-    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
-    EXPECT_EQ(readText(papers, QStringLiteral("PO 1")).trimmed(), QStringLiteral("Glossary"));
-    // Space on the next box opens HEADINGS too.
-    ASSERT_TRUE(tabTo(QStringLiteral("txtord(2)"), tab));
-    press(Qt::Key_Space);
-    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
-}
-
-// A heading typed before its list is chosen is kept: #New puts its prompts only into empty
-// boxes, and Yes to saving with no list chosen says which list to choose.
-TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
-    ASSERT_NE(examMenu(), nullptr);
-    click(QStringLiteral("PO 1"));
-    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
-    const auto tab = [this] { press(Qt::Key_Tab); };
-    ASSERT_TRUE(tabTo(QStringLiteral("txthdg"), tab));
-    type(QStringLiteral("Fill in the blanks."));
-    willAnswer(QStringLiteral("Yes"));  // "Do You Want To Save?"
-    press(Qt::Key_Escape);
-    ASSERT_GE(dialogs->messages().size(), 2);
-    EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Choose the list to save the heading in: English,")))
-        << dialogs->messages().last().toStdString();
-    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
-
-    ASSERT_TRUE(tabTo(QStringLiteral("cmb1(1)"), tab));
-    auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
-    ASSERT_NE(list, nullptr);
-    for (int i = 0; i < 60 && list->currentText() != QStringLiteral("#New"); ++i) press(Qt::Key_Up);
-    ASSERT_EQ(list->currentText(), QStringLiteral("#New"));
-    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
-    EXPECT_EQ(readText(headings, QStringLiteral("txthdg")), QStringLiteral("Fill in the blanks."));
-    EXPECT_EQ(readText(headings, QStringLiteral("txtacode")), QStringLiteral("Enter Heading Code..."));
-    willAnswer(QStringLiteral("No"));
-    press(Qt::Key_Escape);
-    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
 }

@@ -58,6 +58,7 @@ struct WindowCase {
     const char* title;  // the window's title
     std::function<void(WindowTable&)> open;
     const char* moving = "";  // a caption that runs across the window by design
+    const char* overlay = "";  // a box the user opens over the window's controls, hiding them by design
 };
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
 
@@ -250,7 +251,7 @@ std::optional<CaptionRoom> captionRoom(const QWidget* w) {
     return r;
 }
 
-void expectWindowFits(QWidget* window, const std::string& title, const QString& moving) {
+void expectWindowFits(QWidget* window, const std::string& title, const QString& moving, const QString& overlay) {
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
     if (sub) {
         // Inside the main window's work area, its frame and all.
@@ -303,7 +304,8 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
         if (captionOnly(c)) return nullptr;
         const QRect r = shown(c);
         for (const QWidget* other : covers)
-            if (other != c && !other->isAncestorOf(c) && !c->isAncestorOf(other) && drawnOver(other, c)) {
+            if (other != c && other->objectName() != overlay && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
+                drawnOver(other, c)) {
                 const QRect over = shown(other) & r;
                 if (over.width() > kTouch && over.height() > kTouch) return other;
             }
@@ -537,7 +539,7 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
     QWidget* w = opened();
     ASSERT_NE(w, nullptr);
-    expectWindowFits(w, GetParam().title, QLatin1String(GetParam().moving));
+    expectWindowFits(w, GetParam().title, QLatin1String(GetParam().moving), QLatin1String(GetParam().overlay));
 }
 
 TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
@@ -796,7 +798,7 @@ const WindowCase kWindows[] = {
      }},
     // The question-paper application's windows and the shell's.
     {"ExamPaperMenuNewData", "EXAM PAPER MENU", [](WindowTable& u) { paperQuestions(u); }},
-    {"MissedQuestions", "EXAM PAPER MENU", [](WindowTable& u) { paperQuestions(u); u.menu(S("&MissedQs")); }},
+    {"MissedQuestions", "EXAM PAPER MENU", [](WindowTable& u) { paperQuestions(u); u.menu(S("&MissedQs")); }, "", "txtmqas"},
     {"PapersFormat", "FORMAT ",
      [](WindowTable& u) {
          papers(u);

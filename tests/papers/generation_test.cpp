@@ -54,7 +54,8 @@ TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
     QList<int> numbers;
     for (const MissedQuestion& m : missed) numbers << m.number;
     EXPECT_EQ(numbers, QList<int>({7, 5, 3}));
-    EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "", SEP}));
+    // A column with no question found prints nothing of its own.
+    EXPECT_EQ(questionPaper(), lines({"", SEP}));
 }
 
 TEST_F(GenerationTest, AColumnThatPrintsNothingLeavesNoTraceAndTheNextKeepsItsLabel) {

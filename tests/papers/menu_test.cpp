@@ -377,7 +377,7 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_EQ(windows.path, exam);
     EXPECT_EQ(windows.headings.Headings[1], QStringLiteral("Heading one"));
     EXPECT_EQ(windows.shows, 1);
-    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Lesson 1 / Menu: Abstract / Q.No:7")))
+    EXPECT_TRUE(f->txtmqas->toPlainText().trimmed().endsWith(QStringLiteral("Lesson 1 / Menu: Abstract / Q.No:7")))
         << f->txtmqas->toPlainText().toStdString();
     // Said at once, before anything is printed.
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("1 question could not be found and is left out of the paper:\n"
@@ -395,7 +395,7 @@ TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows)
     EXPECT_TRUE(f->txtmqas->isVisible());
     f->mnumissed->trigger();
     EXPECT_FALSE(f->txtmqas->isVisible());
-    EXPECT_TRUE(f->txtmqas->toPlainText().endsWith(QStringLiteral("Q.No:7")));
+    EXPECT_TRUE(f->txtmqas->toPlainText().trimmed().endsWith(QStringLiteral("Q.No:7")));
 }
 
 TEST_F(MenuTest, BackClosesTheMenuAndExitEndsTheProgram) {

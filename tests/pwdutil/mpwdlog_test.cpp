@@ -66,6 +66,7 @@ TEST_F(PwdSettingsTest, AShortSettingsFileGrowsToHoldRecord78) {
     EXPECT_EQ(now.left(ten.size()), ten);
     QByteArray rec78(kRecordLength, '\0');
     rec78.replace(172, 24, QByteArray("Class-Room9").leftJustified(24, ' '));
+    rec78[274] = '1';  // a protection flag the file never held is written as on, never taken as off
     EXPECT_EQ(now.mid(kRec78), rec78);
 }
 

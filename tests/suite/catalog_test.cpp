@@ -323,12 +323,14 @@ TEST_F(MasterTest, ReadMasterRecordReadsRecord78Whole) {
     EXPECT_FALSE(mr.protectionOn());
 }
 
-TEST_F(MasterTest, ReadMasterRecordOfAShortFileGivesZerosAndAFailureKeepsTheRecord) {
+TEST_F(MasterTest, ReadMasterRecordOfAShortFileIsDamageAndAFailureKeepsTheRecord) {
+    // A file that ends before the password record holds nothing the log-in can check: damage,
+    // never a record of zeros whose protection reads as off.
     writeFile(kSettings, patternedFile(3));
     MasterRecord mr;
-    EXPECT_EQ(ReadMasterRecord(fi, mr), 0);
+    EXPECT_EQ(ReadMasterRecord(fi, mr), 1);
     EXPECT_EQ(mr.bytes, QByteArray(kLen, '\0'));
-    EXPECT_FALSE(mr.protectionOn());
+    EXPECT_FALSE(mr.passwordHeld());
 
     MasterRecord kept = callers("keep", "1");
     FileInfo noFolder = fi;

@@ -111,9 +111,12 @@ QString titleOf(const QWidget* w) {
 }
 } // namespace
 
+void JourneyTest::boxesTakeTheFocus() {
+    dialogs->whileUp = [] { return std::make_shared<BoxStandIn>(); };
+}
+
 void JourneyTest::SetUp() {
     SuiteTest::SetUp();
-    dialogs->whileUp = [] { return std::make_shared<BoxStandIn>(); };
     // The screen the windows are laid out for is the one they show on, as in the program.
     if (const QScreen* sc = QGuiApplication::primaryScreen())
         setScreenTwips(sc->geometry().width() * 15.0, sc->geometry().height() * 15.0);

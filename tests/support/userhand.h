@@ -20,6 +20,9 @@ protected:
     // A drives root made by the first-run step, the applications wired as main() wires them,
     // the main window and the start screen shown.
     void SetUp() override;
+    // Each scripted box from here on is a window of its own while it is up, as the program's are:
+    // the activation and the focus leave the suite's windows and must come back.
+    void boxesTakeTheFocus();
 
     // Keys into whatever has focus, as typed; Enter, Tab and the like by key.
     void type(const QString& text);

@@ -419,6 +419,8 @@ TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
 
 TEST_F(TeachScreenTest, TheTitleBlinksWhileARunIsOnAndAClickSwitchesIt) {
     f1304orv* f = running();
+    // Only the blinks fired here count: a busy machine must not let the real one in between.
+    f->Timercolor->setInterval(3600 * 1000);
     fireTimer(f->Timercolor);
     EXPECT_EQ(backColor(f->txt[0]), 0x00FF0000);
     EXPECT_EQ(foreColor(f->txt[0]), 0x00FFFFFF);
