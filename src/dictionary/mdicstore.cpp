@@ -357,7 +357,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
                 QString w = where;
                 w[0] = w[0].toUpper();
                 if (QString refusal = UnstorableTextMessage(w, trimBlanks(*text)); !refusal.isEmpty()) {
-                    out = {WordSave::Outcome::TextRefused, w, refusal};
+                    out = {WordSave::Outcome::TextRefused, w, refusal, {}};
                     return 1;
                 }
             }
@@ -465,7 +465,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         form.shown = shownWordRecord(r, r.RecordNo);
         form.markKept();
         form.unwritten = false;
-        out = {WordSave::Outcome::Saved, {}, {}};
+        out = {WordSave::Outcome::Saved, {}, {}, {}};
     }
     form.tellChanged();
     return out;
@@ -474,13 +474,13 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
 WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
-    if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word")};
+    if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word"), {}};
     if (!form.partOfSpeechChosen())
-        return {Outcome::NoPartOfSpeech, {}, QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved")};
+        return {Outcome::NoPartOfSpeech, {}, QStringLiteral("Select Part of speech: ") + word + QStringLiteral(" is not saved"), {}};
     const QString yes = trimBlanks(form.txtyes).toUpper();
     if (yes != QLatin1String("Y") && yes != QLatin1String("N"))
         return {Outcome::NoLearnedMark, QStringLiteral("Learned Y/N"),
-                QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: ") + word + QStringLiteral(" is not saved")};
+                QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: ") + word + QStringLiteral(" is not saved"), {}};
     const QString oldYes = form.txtyes;
     const int32_t oldBack = form.txtyesBackColor;
     form.txtyes = yes;
