@@ -407,6 +407,24 @@ QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 
 } // namespace
 
+std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QString& choice) {
+    ChosenPages chosen;
+    if (choice == kNewPages) {
+        chosen.newPages = true;
+    } else if (choice == u"Lesson") {
+        for (int i = 3; i < f.cmbpno.count(); ++i) chosen.pages << strictNumber(f.cmbpno.items.at(i));
+        if (chosen.pages.isEmpty()) return std::nullopt;
+    } else if (isNumeric(choice)) {
+        const int32_t from = valueOf(f.cmbpno.text());
+        int32_t to = valueOf(f.cmbtopage.text());
+        if (to == 0 || to <= from) to = from;
+        for (int32_t p = from; p <= to; ++p) chosen.pages << p;
+    } else {
+        return std::nullopt;
+    }
+    return chosen;
+}
+
 int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
                             int& endPos, QList<int>* pageLines) {
     const QString& t = f.txtmsg;
@@ -720,6 +738,15 @@ int16_t mupload::RewriteUploadText(UploadForm& f, const std::function<int16_t(co
 
 int16_t CheckUploadText(UploadForm& f) {
     return RewriteUploadText(f, [&](const QString& t) -> int16_t {
+        // The upload's own reading of the pages the page box chooses (every page of the text when
+        // it chooses none), so that a text passed here is not refused there; its messages name the
+        // editor's lines.
+        const std::optional<ChosenPages> chosen = chosenPages(f, f.cmbpno.text());
+        int endPos = 0;
+        if (checkPages(f, chosen ? chosen->pages : QList<int32_t>{}, !chosen || chosen->newPages, [](const R&) {}, endPos) != 0)
+            return 1;
+        // The pages are listed again as the text is rebuilt.
+        f.cmberrpno.clear();
         QString rebuilt;
         int lines = 0, pos = 0, lineNo = 0;
         while (pos < t.size()) {
@@ -749,9 +776,11 @@ int16_t CheckUploadText(UploadForm& f) {
                 rebuilt = rtrimBlanks(rebuilt) + rtrimBlanks(line) + kCrLf;
                 continue;
             }
-            QString label, text = line;
-            SplitLinePrefix(label, text);
-            rebuilt = rtrimBlanks(rebuilt) + fixedWidth(label, 4) + rtrimBlanks(text) + kCrLf;
+            // A row as the upload reads it, so the rebuilt text uploads to the same page.
+            QStringView label, text;
+            QString made;
+            splitRow(l.text, label, text, made);
+            rebuilt = rtrimBlanks(rebuilt) + fixedWidth(label.toString(), 4) + rtrimBlanks(text).toString() + kCrLf;
         }
         f.setEditor(rebuilt);
         return 0;

@@ -12,6 +12,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 namespace mupload {
 using R = BookPageRecord;
@@ -60,6 +61,14 @@ bool hasClipLines(const R& w);
 // Each page read is handed to `take`, in a work record used again for the next page.
 int16_t checkPages(UploadForm& f, const QList<int32_t>& expected, bool allPages, const std::function<void(const R&)>& take,
                    int& endPos, QList<int>* pageLines = nullptr);
+
+// The pages a page choice names for an upload: new pages (every page of the text), the pages
+// the lesson lists, or a number to the to-page; nullopt for any other choice.
+struct ChosenPages {
+    QList<int32_t> pages;
+    bool newPages = false;
+};
+std::optional<ChosenPages> chosenPages(const UploadForm& f, const QString& choice);
 
 // Shows pages one after another until the editor is full, which it says.
 bool showFits(int16_t shown, int32_t page);

@@ -50,7 +50,11 @@ void LoadBookLessons(UploadForm& f) {
         R r;
         GetUploadSubject(f, r);
         if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) != 0) {
-            PopUpMessage(QStringLiteral("Book not Found."));
+            // A box, not the one-second pop-up: the way on is read, not glimpsed.
+            say(QStringLiteral("Book not Found.\r\n%1 has no book folder yet, so %2 has no book. Put the class into use "
+                               "in E-BOOKS (Class: Add/Remove), then choose the subject here again and NewLesson to "
+                               "upload the book's first page.")
+                    .arg(trimBlanks(f.cmbclass.text()), trimBlanks(f.cmbsub.text())));
             return 0;
         }
         if (r.SubjectNo == kMessagesBook) {

@@ -336,21 +336,13 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         f.checkedPages.clear();
         kind = f.kind();
         const QString v = f.txtpno;
-        QList<int32_t> pages;
-        const bool newPages = v == kNewPages;
+        const std::optional<ChosenPages> chosen = chosenPages(f, v);
+        if (!chosen) return 1;
+        const QList<int32_t>& pages = chosen->pages;
+        const bool newPages = chosen->newPages;
         if (newPages) {
             f.cmberrpno.enabled = true;
             f.cmberrpno.clear();
-        } else if (v == u"Lesson") {
-            for (int i = 3; i < f.cmbpno.count(); ++i) pages << strictNumber(f.cmbpno.items.at(i));
-            if (pages.isEmpty()) return 1;
-        } else if (isNumeric(v)) {
-            const int32_t from = valueOf(f.cmbpno.text());
-            int32_t to = valueOf(f.cmbtopage.text());
-            if (to == 0 || to <= from) to = from;
-            for (int32_t p = from; p <= to; ++p) pages << p;
-        } else {
-            return 1;
         }
         // The whole text first: a refused page leaves the editor as typed and writes nothing.
         // New pages go in one batch, but the messages book is rewritten in place, never added to.

@@ -293,6 +293,67 @@ TEST_F(UploadJourney, APageWithARowTooManyIsRefusedNamingItsLineThenMendedAndUpl
     }
 }
 
+// CheckNotes reads the text as UploadNotes does: a stray line after a new page's last row is refused
+// by both, naming the editor's line, with the editor and the book as they were; without it the check
+// passes, its tidied text says nothing in empty pop-ups, and the page uploads with its rows as typed.
+TEST_F(UploadJourney, CheckNotesRefusesWhatUploadNotesRefusesNamingTheEditorsLine) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+    choose(QStringLiteral("From page"), QStringLiteral("NewPage(s)"));
+    const QStringList page = editorLines(upload);
+    ASSERT_EQ(page.size(), 27) << page.join(u'|').toStdString();
+    retypeLine(4, QStringLiteral("1.  The river runs past the fields."));
+    click(QStringLiteral("Upload text"));
+    press(Qt::Key_End, Qt::ControlModifier);
+    const bool ended = readText(upload, QStringLiteral("Upload text")).endsWith(u'\n');
+    pasteFromElsewhere((ended ? QString() : QStringLiteral("\n")) + QStringLiteral("See you tomorrow."));
+    const QStringList typed = editorLines(upload);
+    ASSERT_EQ(typed.size(), 28) << typed.join(u'|').toStdString();
+    const QByteArray book = fileBytes(kBook);
+
+    const QString refusal = QStringLiteral("Line 28: page 2 has 25 row lines; a page holds 24. Nothing was written.");
+    for (const char* item : {"&Notes|&CheckNotes", "&Notes|&UploadNotes"}) {
+        SCOPED_TRACE(item);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QLatin1String(item));
+        EXPECT_EQ(dialogs->messages(), QStringList{refusal});
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(editorLines(upload), typed);
+        EXPECT_EQ(fileBytes(kBook), book);
+    }
+
+    // The stray line gone, the check passes and the upload writes the page.
+    selectLine(28);
+    press(Qt::Key_Delete);
+    press(Qt::Key_Backspace);
+    ASSERT_EQ(editorLines(upload).size(), 27);
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Notes|&CheckNotes"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    menu(QStringLiteral("&Notes|&UploadNotes"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")}) << dialogs->messages().join(u'|').toStdString();
+    const QByteArray written = fileBytes(kBook);
+    ASSERT_EQ(written.size(), 2 * kPage);
+    EXPECT_EQ(rowText(written.mid(kPage), 1), padded("The river runs past the fields.", 100));
+}
+
+// A class that has no book yet: choosing its subject says so and what to do to start one.
+TEST_F(UploadJourney, ASubjectWithNoBookYetSaysHowToStartOne) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 7"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    const QStringList said = dialogs->messages();
+    ASSERT_FALSE(said.isEmpty()) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(said.last().startsWith(QStringLiteral("Book not Found.\r\nClass 7 has no book folder yet"))) << said.last().toStdString();
+    EXPECT_TRUE(said.last().contains(QStringLiteral("Add/Remove"))) << said.last().toStdString();
+}
+
 // Each kind of special data: Upload before anything is opened says what to open; a line the file
 // can't keep is refused; the line corrected in the editor goes up with the same menu entry.
 TEST_F(UploadJourney, ARefusedSpecialDataUploadIsCorrectedAndSentAgain) {

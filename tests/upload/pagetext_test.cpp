@@ -165,7 +165,9 @@ TEST_F(PageTextTest, TheCheckKeepsTheTypedTextOnABadLesson) {
     EXPECT_EQ(CheckUploadText(*form), 1);
     EXPECT_EQ(form->txtmsg, typed);
     EXPECT_TRUE(popup->shown.contains("Invalid Lesson Number")) << popup->shown.join("|").toStdString();
-    EXPECT_TRUE(popup->shown.contains("Line 5: /002/ab/READ/Bad")) << popup->shown.join("|").toStdString();
+    // Refused as the upload refuses it, naming the editor's line.
+    EXPECT_EQ(dialogs->messages(), QStringList{"Line 5, \"/002/ab/READ/Bad\": its lesson number, in the two places after the "
+                                               "page digits, is no number. Nothing was written."});
     EXPECT_EQ(form->cmberrpno.items, QStringList({"   -01 "}));
 }
 
@@ -175,6 +177,7 @@ TEST_F(PageTextTest, TheCheckRebuildsTheTextAndListsItsPages) {
     choosePage("1");
     form->txtmsg = kDashes60 + "\r\n/001/01/READ/One\r\n12 apples   \r\n#\r\n" + kDashes60 + "\r\n/002/01/READ/Two\r\n";
     ASSERT_EQ(CheckUploadText(*form), 0);
-    EXPECT_EQ(form->txtmsg, "/001/01/READ/One\r\n12.  apples\r\n/002/01/READ/Two\r\n");
+    // Each row as the upload reads it: "12 apples" is the row "apples" labelled "12.".
+    EXPECT_EQ(form->txtmsg, "/001/01/READ/One\r\n12. apples\r\n/002/01/READ/Two\r\n");
     EXPECT_EQ(form->cmberrpno.items, QStringList({"1  -01 ", "1  -01 "}));
 }
