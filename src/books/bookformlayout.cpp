@@ -8,6 +8,27 @@ using plat::controlName;
 using plat::roundToInt32;
 using plat::TwipsRect;
 
+namespace {
+// The bands' tops before scrolling: the choice column's five rows.
+struct BookBands {
+    int32_t a, b, c, d, e;
+};
+BookBands bookBands(double hu) {
+    BookBands t{};
+    t.a = roundToInt32(2.5 * hu);
+    t.b = roundToInt32(t.a + 5 * hu - 1.6 * hu);
+    t.c = roundToInt32(t.b + 5 * hu - 1.5 * hu);
+    t.d = roundToInt32(t.c + 3.5 * hu);
+    t.e = roundToInt32(t.d + 3.5 * hu);
+    return t;
+}
+// The clock stands under the creation date, so both dates show whole beside the page number on
+// a small screen; the lesson title begins under the clock's caption and ends where designed.
+double todayTop(const BookBands& t, double dateHeight, double hu) { return roundToInt32(t.a + dateHeight + hu / 2); }
+double titleTop(const BookBands& t, double dateHeight, double hu) { return todayTop(t, dateHeight, hu) + hu + dateHeight + hu / 2; }
+double designedTitleTop(const BookBands& t, double hu) { return t.c - 1.5 * hu; }
+} // namespace
+
 BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const BookDesignSizes& d) {
     BookFormPlaces p;
     const double H = sm.Height, W = sm.Width, hu = sm.HeightUnit, wu = sm.WidthUnit;
@@ -33,22 +54,23 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     for (int i : {1, 2}) put(controlName("txtsol", i), titleLeft, 96 * wu, 5 * hu);
 
     const double lineHeight = at[lbl(0)].height;
-    // A caption wider than designed takes its room from its date box.
-    const double dateCaption = std::max(11 * wu, d.dateCaptionWidth);
-    put(lbl(7), titleLeft, dateCaption, lineHeight);
+    // The creation date and the clock, one under the other, their captions as wide as the wider
+    // and both boxes wide enough for "dd-mm-yyyy hh:nn:ss AM".
+    const double dateCaption = std::max({11 * wu, d.dateCaptionWidth, d.todayCaptionWidth});
     const double dteLeft = roundToInt32(titleLeft + dateCaption + 0.45 * wu);
-    put(QStringLiteral("txtdte"), dteLeft, 21 * wu - (dateCaption - 11 * wu), lineHeight);
-    const double todayLabelLeft = roundToInt32(dteLeft + at[QStringLiteral("txtdte")].width + wu);
-    // The box follows the label's first width of 11 (or its text's, where wider); the label is
-    // widened after it.
-    put(QStringLiteral("txttoday"), roundToInt32(todayLabelLeft + std::max(11 * wu, d.todayCaptionWidth)), std::max(21 * wu, d.todayWidth),
-        lineHeight);
-    put(lbl(8), todayLabelLeft, 21 * wu, 5 * hu);
-    const TwipsRect today = at[QStringLiteral("txttoday")];
-    put(lbl(1), roundToInt32(today.left + today.width + wu), std::max(15 * wu, d.pageCaptionWidth), 5 * hu);
+    const double dateWidth = std::max(21 * wu, d.todayWidth);
+    put(lbl(7), titleLeft, dateCaption, lineHeight);
+    put(QStringLiteral("txtdte"), dteLeft, dateWidth, lineHeight);
+    put(lbl(8), titleLeft, dateCaption, lineHeight);
+    put(QStringLiteral("txttoday"), dteLeft, dateWidth, lineHeight);
+    const TwipsRect date = at[QStringLiteral("txtdte")];
+    put(lbl(1), roundToInt32(date.left + date.width + wu), std::max(15 * wu, d.pageCaptionWidth), 5 * hu);
     const TwipsRect pageLabel = at[lbl(1)];
     const double boxHeight = roundToInt32(d.comboHeight);
     put(QStringLiteral("txttpno"), pageLabel.left + pageLabel.width + roundToInt32(0.1 * wu), 14 * wu, boxHeight);
+    // The title box gives the clock's row its room and keeps its foot.
+    const BookBands bands = bookBands(hu);
+    at[controlName("txtsol", 0)].height -= titleTop(bands, lineHeight, hu) - designedTitleTop(bands, hu);
 
     put(QStringLiteral("shp3"), at[QStringLiteral("shp2")].left + at[QStringLiteral("shp2")].width + 2 * wu, 38 * wu, 20 * hu);
     const double optLeft = 153 * wu;
@@ -61,9 +83,12 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     tavrin.left = std::max(tavrin.left, double(roundToInt32(pageBox.left + pageBox.width + wu / 2)));
     tavrin.width = std::min(tavrin.width, p.vsc.left - p.form.left - tavrin.left - wu / 2);
     for (int i : {3, 5, 9, 11}) put(lbl(i), optLeft, 21 * wu, 5 * hu);
-    // The totals keep their designed place under a clock box widened to show its text.
-    const double widened = today.width - 21 * wu;
-    const double totalsLeft = roundToInt32(pageLabel.left - widened + pageLabel.width + 2 * wu);
+    // The totals keep the place they had when the clock stood in the date's band: 2 wu right of
+    // where the page-number caption ended after a 21 wu clock.
+    const double sideCaption = std::max(11 * wu, d.dateCaptionWidth);
+    const double sideClock = roundToInt32(roundToInt32(roundToInt32(titleLeft + sideCaption + 0.45 * wu) + 32 * wu - sideCaption + wu) +
+                                          std::max(11 * wu, d.todayCaptionWidth));
+    const double totalsLeft = roundToInt32(roundToInt32(sideClock + dateWidth + wu) - (dateWidth - 21 * wu) + pageLabel.width + 2 * wu);
     for (const char* t : {"txttpages", "txttclips", "txttpclips"}) put(QLatin1String(t), totalsLeft, 10 * wu, boxHeight);
     put(QStringLiteral("cmblist"), totalsLeft, 10 * wu, d.comboHeight);
 
@@ -105,23 +130,22 @@ void PlaceBookRows(BookFormPlaces& p, const ScreenMetrics& sm, int32_t s) {
     auto chk = [](int i) { return controlName("chk1", i); };
 
     band(hu, {QStringLiteral("shp1"), QStringLiteral("shp2"), QStringLiteral("shp3")});
-    const int32_t a = roundToInt32(2.5 * hu);
-    band(a, {lbl(0), QStringLiteral("cmbclass"), chk(0), QStringLiteral("txtdte"), QStringLiteral("txttoday"), QStringLiteral("txttpno")});
+    const BookBands t = bookBands(hu);
+    const int32_t a = t.a, b = t.b, c = t.c, d = t.d, e = t.e;
+    const double dateHeight = p.at[QStringLiteral("txtdte")].height;
+    band(a, {lbl(0), QStringLiteral("cmbclass"), chk(0), QStringLiteral("txtdte"), QStringLiteral("txttpno")});
+    band(todayTop(t, dateHeight, hu), {QStringLiteral("txttoday")});
     // The date and page-number captions sit a unit below their boxes.
-    band(a + hu, {lbl(1), lbl(7), lbl(8)});
-    const int32_t b = roundToInt32(a + 5 * hu - 1.6 * hu);
+    band(a + hu, {lbl(1), lbl(7)});
+    band(todayTop(t, dateHeight, hu) + hu, {lbl(8)});
     band(b, {lbl(2), QStringLiteral("cmbsub"), lbl(3), QStringLiteral("txttpages"), chk(1), chk(5)});
-    const int32_t c = roundToInt32(b + 5 * hu - 1.5 * hu);
     band(c, {lbl(4), QStringLiteral("cmbuno"), lbl(5), QStringLiteral("txttclips"), chk(2), QStringLiteral("optwtest")});
-    top(controlName("txtsol", 0), c - s - 1.5 * hu);
-    const int32_t d = roundToInt32(c + 3.5 * hu);
+    top(controlName("txtsol", 0), titleTop(t, dateHeight, hu) - s);
     band(d, {lbl(6), QStringLiteral("cmbmenu"), controlName("txtsol", 1), lbl(9), QStringLiteral("txttpclips"), chk(3),
              QStringLiteral("optmtest")});
-    const int32_t e = roundToInt32(d + 3.5 * hu);
     band(e, {controlName("txtsol", 2), lbl(10), QStringLiteral("cmbpno"), lbl(11), QStringLiteral("cmblist"), chk(4),
              QStringLiteral("optexam")});
 
-    const double dateHeight = p.at[QStringLiteral("txtdte")].height;
     int32_t y = roundToInt32(dateHeight + e + 2 * hu);
     for (int row = 0; row <= 2; ++row) {
         top(controlName("txt1", row), y - s);

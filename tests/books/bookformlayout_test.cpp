@@ -46,22 +46,22 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"cmbuno", {1925, 882, 1848, 315}},
         {"cmbmenu", {1925, 1284, 1848, 315}},
         {"cmbpno", {1925, 1686, 1848, 315}},
-        {"txtsol(0)", {4081, 709.5, 7392, 1437.5}},
+        // The lesson title begins under the clock's caption (690 + 115 + 345 + 57.5) and ends where designed.
+        {"txtsol(0)", {4081, 1007.5, 7392, 1139.5}},
         {"txtsol(1)", {4081, 1284, 7392, 575}},
         {"txtsol(2)", {4081, 1686, 7392, 575}},
         // The date and page boxes stand a unit above their captions. "CreationDate:" takes 1275
-        // (11 wu are too few on this screen) from its date box, which keeps its right edge.
+        // (11 wu are too few on this screen); the clock stands under the date (288 + 345 + 57.5, to
+        // even), with its caption as wide; both boxes 2400 wide (21 wu cut "AM").
         {"lbl(7)", {4081, 203, 1275, 345}},
-        {"txtdte", {5391, 88, 1189, 345}},
-        {"lbl(8)", {6657, 203, 1617, 575}},
-        // The clock box 2400 wide (21 wu cut its AM/PM), 1125 (its text; 11 wu are less) right of its caption,
-        // which ends 21 wu wide.
-        {"txttoday", {7782, 88, 2400, 345}},
-        // "TextBookPageNo.:" 1650 wide (not 15 wu); its box follows, still short of the check boxes.
-        {"lbl(1)", {10259, 203, 1650, 575}},
-        {"txttpno", {11917, 88, 1078, 315}},
-        // The totals' boxes begin 2 wu right of where the page-number caption ends as designed
-        // (before the clock box widened); their captions at 153 wu.
+        {"txtdte", {5391, 88, 2400, 345}},
+        {"lbl(8)", {4081, 605, 1275, 345}},
+        {"txttoday", {5391, 490, 2400, 345}},
+        // "TextBookPageNo.:" 1650 wide (not 15 wu) a unit after the date box; its box follows.
+        {"lbl(1)", {7868, 203, 1650, 575}},
+        {"txttpno", {9526, 88, 1078, 315}},
+        // The totals' boxes begin 2 wu right of where the page-number caption ended beside a 21 wu
+        // clock in the date's band; their captions at 153 wu.
         {"lbl(3)", {11781, 479, 1617, 575}},
         {"txttpages", {11280, 479, 770, 315}},
         {"lbl(5)", {11781, 882, 1617, 575}},
@@ -74,8 +74,8 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"optmtest", {11781, 1284, 300, 255}},
         {"optexam", {11781, 1686, 300, 255}},
         // The test check boxes 1700 wide (not 1500): "  Examinations" whole.
-        // "Tavrin" after the page box in its band (11917 + 1078 + 38.5, to even).
-        {"chk1(0)", {13034, 88, 1700, 255}},
+        // "Tavrin" at its designed place, clear of the page box.
+        {"chk1(0)", {12235, 88, 1700, 255}},
         {"chk1(4)", {12235, 1686, 1700, 255}},
         // "IMP Q" after "QuestionPaper" (12235 + 1700 + 38.5, to even), short of the scroll bar at 14940.
         {"chk1(5)", {13974, 479, 927.5, 255}},

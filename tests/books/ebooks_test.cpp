@@ -36,8 +36,9 @@ TEST_F(EBooksTest, TheFormStandsItsControlsWhereItsLayoutSays) {
         TwipsRect at;
     } placed[] = {
         {b->lbl[4], {462, 882, 1078, 345}},      {b->cmbpno, {1925, 1686, 1848, 315}},
-        {b->txtsol[0], {4081, 709.5, 7392, 1437.5}}, {b->optexam, {11781, 1686, 300, 255}},
-        {b->chk1[0], {13034, 88, 1700, 255}},    {b->chk1[5], {13974, 479, 927.5, 255}},
+        {b->txtsol[0], {4081, 1007.5, 7392, 1139.5}}, {b->optexam, {11781, 1686, 300, 255}},
+        {b->chk1[0], {12235, 88, 1700, 255}},    {b->chk1[5], {13974, 479, 927.5, 255}},
+        {b->txttoday, {5391, 490, 2400, 345}},
         {b->chkdel, {13706, 3986, 1078, 255}},   {b->cmbllen, {1925, 4561, 7392, 315}},
     };
     for (const auto& p : placed) EXPECT_EQ(p.control->geometry(), toPixels(p.at)) << p.control->objectName().toStdString();

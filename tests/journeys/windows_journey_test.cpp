@@ -548,6 +548,43 @@ TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
     expectEveryControlNamed(w, GetParam().title);
 }
 
+// --- the e-books dates ------------------------------------------------------------------------
+
+// The creation date and the clock show their whole "dd-mm-yyyy hh:nn:ss PM" on each screen, and
+// what stands in their bands keeps clear of them and of each other.
+class BooksDates : public WindowTable {};
+
+TEST_F(BooksDates, ShowWholeWithTheirBandsClear) {
+    clock->t = QDateTime(QDate(2025, 12, 28), QTime(23, 58, 8));
+    booksWithSample(true);
+    choose(QStringLiteral("Question No."), QStringLiteral("New"));
+    QWidget* w = bringToFront(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(w, nullptr);
+    const auto named = [w](const char* name) { return w->findChild<QWidget*>(QLatin1String(name)); };
+    for (const char* name : {"txtdte", "txttoday"}) {
+        auto* box = qobject_cast<QLineEdit*>(named(name));
+        ASSERT_NE(box, nullptr) << name;
+        EXPECT_TRUE(box->text().startsWith(u"28-12-2025 11:58:") && box->text().endsWith(u"PM")) << box->text().toStdString();
+        QStyleOptionFrame opt;
+        opt.initFrom(box);
+        opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+        const QRect room = box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins());
+        EXPECT_LE(box->fontMetrics().horizontalAdvance(box->text()), room.width() - 2 * 2) << name << " " << box->text().toStdString();
+    }
+    // Left to right in the date's band; the clock under it, the lesson title under the clock.
+    QList<QWidget*> band;
+    for (const char* name : {"lbl(7)", "txtdte", "lbl(1)", "txttpno", "chk1(0)"}) band << named(name);
+    for (qsizetype i = 1; i < band.size(); ++i) {
+        ASSERT_NE(band[i], nullptr);
+        EXPECT_GT(band[i]->x(), band[i - 1]->geometry().right()) << band[i]->objectName().toStdString();
+    }
+    const auto* tavrin = qobject_cast<QCheckBox*>(named("chk1(0)"));
+    EXPECT_GE(tavrin->width(), tavrin->sizeHint().width());
+    EXPECT_GT(named("txttoday")->y(), named("txtdte")->geometry().bottom());
+    EXPECT_GT(named("txttoday")->x(), named("lbl(8)")->geometry().right());
+    EXPECT_GT(named("txtsol(0)")->y(), std::max(named("txttoday")->geometry().bottom(), named("lbl(8)")->geometry().bottom()));
+}
+
 // --- the windows ------------------------------------------------------------------------------
 
 const QString S(const char* s) { return QString::fromLatin1(s); }
