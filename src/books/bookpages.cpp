@@ -413,6 +413,21 @@ void BookCounts::put(QByteArray& b) const {
     putText(b, R::oCreationDate, R::wCreationDate, CreationDate);
 }
 
+QList<std::pair<int, int>> BookCountRanges() {
+    return {{R::oPageNo, 4},
+            {R::oLessonNo, 4},
+            {R::oTotalPages, 4},
+            {R::oTotalLessons, 4},
+            {R::oLessonPages, 4 * R::kLessons},
+            {R::oLessonFirstPage, 4 * R::kLessons},
+            {R::oLessonPageNo, 4},
+            {R::oTotalClips, 4},
+            {R::oMode, 1},
+            {R::oNewPageFlag, 1},
+            {R::oNewLessonFlag, 1},
+            {R::oCreationDate, R::wCreationDate}};
+}
+
 BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QString& classFolder, int count,
                            const std::function<bool(BookPageRecord& header, QByteArray& page, int index)>& next) {
     // Pages a write takes at most: a few system calls for the batch instead of three a page.

@@ -7,11 +7,13 @@
 #include "suite/subjectfolder.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <utility>
 
 struct BookPageRecord {
     static constexpr int kLength = 6000;
@@ -90,6 +92,9 @@ int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem);
 int16_t SetBookSubject(const FileAidTable& aid, BookPageRecord& r, const QString& classItem, const QString& subjectItem);
 // Record PageNo of the book named by SubjectNo and ClassFolder; a page past the end reads as zeros.
 int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r);
+// The fields of record 1 that adding a page to the book rewrites (BookCounts) as (offset, length)
+// ranges: another copy's added page is no edit of a shown first page.
+QList<std::pair<int, int>> BookCountRanges();
 // Record 1, then every later page into the same record, with TotalClips summed over the pages.
 int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r);
 // "NewLesson", then the lesson numbers when Mode is 1 ("Book has No Lessons..." for none).

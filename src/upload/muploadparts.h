@@ -70,6 +70,10 @@ struct ChosenPages {
 };
 std::optional<ChosenPages> chosenPages(const UploadForm& f, const QString& choice);
 
+// Keeps a book page's record as the editor is given it (UploadForm::shownPages); nothing is kept
+// when it can't be read.
+void keepShownPage(UploadForm& f, int16_t subjectNo, const QString& classFolder, int32_t page);
+
 // Shows pages one after another until the editor is full, which it says.
 bool showFits(int16_t shown, int32_t page);
 

@@ -188,7 +188,9 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
                 page.SubjectNo = int16_t(valueOf(f.cmbsub.text()));
                 page.PageNo = strictNumber(f.cmbpno.items.at(i));
                 page.ClassFolder = trimBlanks(f.txtcfolder);
+                const int16_t subject = page.SubjectNo;
                 if (ReadBookPage(f.dataTables(), page) != 0) continue;
+                keepShownPage(f, subject, trimBlanks(f.txtcfolder), strictNumber(f.cmbpno.items.at(i)));
                 if (!showFits(ShowPageText(f, page), page.PageNo)) break;
             }
             return 0;
@@ -220,6 +222,7 @@ int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
             r.ClassFolder = trimBlanks(f.txtcfolder);
             r.PageNo = page;
             if (ReadBookPage(f.dataTables(), r) != 0) continue;
+            keepShownPage(f, f.subjectNo, trimBlanks(f.txtcfolder), page);
             if (!showFits(ShowPageText(f, r), page)) break;
         }
         return 0;

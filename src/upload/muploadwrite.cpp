@@ -6,7 +6,9 @@
 #include "books/lessonpages.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -32,6 +34,14 @@ void openBookOf(const DataTables& tables, const R& r, RecordFile& file) {
     fi.FolderCode = trimField(r.ClassFolder);
     if (ResolveDataFile(tables, fi) != 0) fail();
     if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
+}
+
+// Which page of the editor an upload writes over, for shownPages.
+QString shownKey(const R& r, int32_t page) { return UploadForm::shownPageKey(trimField(r.ClassFolder), r.SubjectNo, page); }
+
+// A page record as shown: record 1's counts are another copy's to change when it adds a page.
+ShownRecord shownPage(int32_t page, const QByteArray& bytes) {
+    return {page, bytes, page == 1 ? BookCountRanges() : QList<std::pair<int, int>>{}};
 }
 
 R readPageRecord(RecordFile& file, int32_t n) {
@@ -329,6 +339,21 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
 }
 }
 
+void mupload::keepShownPage(UploadForm& f, int16_t subjectNo, const QString& classFolder, int32_t page) {
+    R r;
+    r.SubjectNo = subjectNo;
+    r.ClassFolder = classFolder;
+    const QString key = shownKey(r, page);
+    f.shownPages.remove(key);
+    Trapped("01::27", trap::silent(), [&]() -> int16_t {
+        RecordFile file;
+        openBookOf(f.dataTables(), r, file);
+        QByteArray bytes;
+        if (page >= 1 && file.read(page, bytes)) f.shownPages.insert(key, shownPage(page, bytes));
+        return 0;
+    });
+}
+
 int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
     MessageRecord m;
     return Trapped(m, "01:38", trap::silent(), [&]() -> int16_t {
@@ -423,16 +448,39 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
         }
         if (flag != u"N") return 0;
         const int32_t n = strictNumber(f.txtpno);
+        if (n < 1) fail();
         RecordFile file;
         openBookOf(f.dataTables(), r, file);
+        // Under the lock from reading the page to writing it: another copy that saved the page
+        // since it was shown here is asked about, never written over unasked.
+        if (!file.lock()) fail(file.error());
         const int16_t subject = r.SubjectNo;
         const QString folder = r.ClassFolder;
+        const QString key = shownKey(r, n);
         r = readPageRecord(file, n);
         r.SubjectNo = subject;
         r.ClassFolder = folder;
         int16_t kind = f.kind();
         if (buildPage(f, r, kind, false) != 0) return 1;
-        writePageRecord(file, n, r);
+        const ShownRecord shown = f.shownPages.value(key, ShownRecord{n, {}, {}});
+        const QByteArray mine = r.encode();
+        GuardedWrite w = writeIfAsShown(file, shown, mine);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            switch (askChanged(QStringLiteral("Page %1").arg(n))) {
+            case ChangedChoice::KeepTheirs: {
+                // Theirs on show in place of the edit, as the book now holds it.
+                R theirs = R::decode(w.theirs);
+                f.setEditor(QString());
+                ShowPageText(f, theirs);
+                f.shownPages.insert(key, shownPage(n, w.theirs));
+                return 1;
+            }
+            case ChangedChoice::WriteMine: w = writeIfAsShown(file, shown, mine, true); break;
+            case ChangedChoice::Cancel: return 1;
+            }
+        }
+        if (!w.written()) fail(w.message);
+        f.shownPages.insert(key, shownPage(n, mine));
         return 0;
     });
 }

@@ -3,6 +3,7 @@
 // read and write their parameters here, and the window mirrors it. Lists keep the form's
 // given names; a choice made from code runs the list's handler, as a user's choice does.
 #include "books/bookpages.h"
+#include "platform/shownrecord.h"
 
 #include <QList>
 #include <QMap>
@@ -93,6 +94,13 @@ public:
     // The look of the e-books form's 25 page rows, for pages written back; when it gives
     // nothing a page keeps the look it has.
     std::function<std::optional<PageFormats>()> pageFormats;
+
+    // The book pages put into the editor, as their records were read, by shownPageKey: an
+    // upload writes over a page only while the book still holds it so.
+    QMap<QString, plat::ShownRecord> shownPages;
+    static QString shownPageKey(const QString& classFolder, int16_t subjectNo, int32_t page) {
+        return QStringLiteral("%1/%2/%3").arg(classFolder.trimmed()).arg(subjectNo).arg(page);
+    }
 
     // Pages of the editor checked whole before an upload writes any, taken in order by the writer.
     QList<BookPageRecord> checkedPages;

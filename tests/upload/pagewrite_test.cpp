@@ -2,7 +2,9 @@
 // user reaches them: choose class, subject, lesson and pages, show, edit, upload.
 #include "uploadsupport.h"
 
+#include "platform/savequestion.h"
 #include "platform/vbtext.h"
+#include "suite/appcontext.h"
 #include "upload/muploadd.h"
 
 #include <functional>
@@ -415,4 +417,78 @@ TEST_F(PageWriteTest, TwentyFourRowsEndedByTheNextPageOrTrailingBlanksAreWritten
     EXPECT_EQ(trimField(stored(5).LineText[23]), "row 24");
     EXPECT_EQ(trimField(stored(6).Title), "Six");
     EXPECT_EQ(trimField(stored(6).LineText[23]), "row 24");
+}
+
+// Two copies of the suite on one drives root show page 2 for editing. Whichever uploads second is
+// asked before the first copy's page is written over: Cancel writes nothing and keeps the edit,
+// Yes shows the page the book holds, No writes the edit over it. A page the other copy adds changes
+// only the book's counts in page 1: page 1's upload asks nothing.
+TEST_F(PageWriteTest, TwoCopiesNeverWriteOverEachOthersPageUnasked) {
+    writeBook(smallBook());
+    AppContext otherContext;
+    UploadForm otherForm;
+    UploadHandlers otherHandlers(otherForm, otherContext);
+    otherHandlers.Form_Load();
+    const auto show = [this](UploadForm& f, const QString& page) {
+        f.cmbclass.choose(kClassRow);
+        f.cmbsub.choose(0);
+        f.cmbuno.choose(itemOf(f.cmbuno, "1"));
+        f.cmbpno.choose(itemOf(f.cmbpno, page));
+    };
+    const auto edit = [](UploadForm& f, const QString& row) {
+        const qsizetype at = f.txtmsg.indexOf("1.  ");
+        ASSERT_GE(at, 0) << f.txtmsg.toStdString();
+        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, "1.  " + row + "\r");
+    };
+    const auto row1 = [this] { return trimBlanks(stored(2).LineText[0]); };
+    show(*form, "2");
+    show(otherForm, "2");
+
+    edit(*form, "Ours");
+    handlers->mnunotes_Click(2);
+    ASSERT_EQ(row1(), "Ours") << dialogs->messages().join(u'|').toStdString();
+    const QByteArray ours = fileBytes(kBook);
+
+    edit(otherForm, "Theirs");
+    dialogs->asked.clear();
+    dialogs->answer(vbCancel);
+    otherHandlers.mnunotes_Click(2);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().front(), changedQuestion("Page 2"));
+    EXPECT_EQ(fileBytes(kBook), ours);
+    EXPECT_TRUE(otherForm.txtmsg.contains("1.  Theirs")) << otherForm.txtmsg.toStdString();
+
+    dialogs->answer(vbYes);
+    otherHandlers.mnunotes_Click(2);
+    EXPECT_EQ(fileBytes(kBook), ours);
+    EXPECT_TRUE(otherForm.txtmsg.contains("1.  Ours")) << otherForm.txtmsg.toStdString();
+
+    // Shown again as the book holds it, their next edit goes in unasked; ours is then asked about
+    // and No writes it over.
+    edit(otherForm, "Theirs again");
+    dialogs->asked.clear();
+    otherHandlers.mnunotes_Click(2);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(row1(), "Theirs again");
+    show(*form, "2");
+    edit(*form, "Ours again");
+    show(otherForm, "2");
+    edit(otherForm, "Theirs once more");
+    otherHandlers.mnunotes_Click(2);
+    dialogs->answer(vbNo);
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(row1(), "Ours again");
+
+    // Page 1 shown here; the other copy adds a page; page 1's edit goes in without a question.
+    show(*form, "1");
+    show(otherForm, "NewPage(s)");
+    otherHandlers.mnunotes_Click(2);
+    ASSERT_EQ(stored(1).TotalPages, 5) << dialogs->messages().join(u'|').toStdString();
+    edit(*form, "First page edited");
+    dialogs->asked.clear();
+    handlers->mnunotes_Click(2);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(trimBlanks(stored(1).LineText[0]), "First page edited");
+    EXPECT_EQ(stored(1).TotalPages, 5);
 }
