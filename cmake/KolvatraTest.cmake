@@ -38,3 +38,13 @@ function(kv_add_test name)
     PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
     DISCOVERY_TIMEOUT 60)
 endfunction()
+
+# kv_add_screenshot(name SOURCES...): a program that shows windows for a screenshot, run by hand and
+# never by the tests, so only built with KOLVATRA_SHOTS (the test build leaves it out; the include
+# check still parses its sources).
+function(kv_add_screenshot name)
+  if(KOLVATRA_SHOTS)
+    add_executable(${name} ${ARGN})
+    target_link_libraries(${name} PRIVATE kv_screenshotkit)
+  endif()
+endfunction()

@@ -6,7 +6,8 @@ cd "$(dirname "$0")/.."
 source scripts/phase.sh
 phase "dependencies" bash scripts/install-deps.sh --test
 python3 scripts/check-links.py
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON
+# The benchmarks and screenshot programs are run by hand, never by a test: not built here.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON -DKOLVATRA_BENCH=OFF -DKOLVATRA_SHOTS=OFF
 phase "build" cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1

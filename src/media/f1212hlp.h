@@ -24,7 +24,7 @@ public:
     QLineEdit* txtfmt;
     ClickLabel* lblremove;
     QString txtpath;  // hidden: the list file last opened
-    QString txtpcnt;  // hidden: the list position of the last choice
+    int txtpcnt = -1;  // the list position of the last choice; -1 before one
     std::array<QLineEdit*, 24> txtlang{};  // txtlang(1) to txtlang(23), hidden
     QComboBox* cmbcom;
     QComboBox* cmbccode;
