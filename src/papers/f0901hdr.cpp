@@ -19,6 +19,7 @@
 #include <QCloseEvent>
 #include <QFontMetrics>
 #include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -258,8 +259,18 @@ void f0901hdr::cmb1_Click(int index) {
         if (!name.isEmpty()) setFontName(txthdg, name);
         return;
     }
+    QComboBox* box = cmb1.at(size_t(index));
+    const QString line = box->currentText();
+    // A heading typed and not saved is asked about before another replaces it ("#New" keeps it).
+    if (!line.startsWith(kNew) && txthdg->document()->isModified()) {
+        const bool goOn = offerSave();
+        const QSignalBlocker quiet(box);
+        // A save may have added its line to this list: the choice stays the chosen line.
+        box->setCurrentIndex(goOn ? box->findText(line) : m_listShown.at(size_t(index)));
+        if (!goOn) return;
+    }
+    m_listShown.at(size_t(index)) = box->currentIndex();
     Trapped("1212:02", trap::silent(), [&]() -> int16_t {
-        const QString line = cmb1.at(size_t(index))->currentText();
         txtfileno->setText(QString::number(index));
         txtrecno->setText(QStringLiteral("0"));
         if (line.startsWith(kNew)) {

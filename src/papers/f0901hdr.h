@@ -61,4 +61,7 @@ private:
     void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
+    // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
+    // shows again.
+    std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

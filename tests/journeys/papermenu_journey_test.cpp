@@ -503,7 +503,8 @@ TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
 
 // A heading typed before its list is chosen is kept: Yes to saving with no list chosen says
 // which list to choose, #New in that list puts its prompt only into the empty code box, and the
-// heading is saved as a new one of the list.
+// heading is saved as a new one of the list. Typing is never replaced by another heading
+// unasked.
 TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
     ASSERT_NE(examMenu(), nullptr);
     click(QStringLiteral("PO 1"));
@@ -542,6 +543,25 @@ TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
     EXPECT_EQ(added.size(), 1) << after.join(u'|').toStdString();
     EXPECT_EQ(readText(headings, QStringLiteral("Heading No.")), QString::number(before));
     EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks."));
+
+    // Typed on, then another heading chosen: the typing is asked about before it is replaced.
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    press(Qt::Key_End, Qt::ControlModifier);
+    type(QStringLiteral(" Use the words given."));
+    const QString shownLine = readText(headings, QStringLiteral("English"));
+    willAnswer(QStringLiteral("Cancel"));  // "Do You Want To Save?"
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Do You Want To Save?"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks. Use the words given."));
+    EXPECT_EQ(readText(headings, QStringLiteral("English")), shownLine);
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Complete The following."));
+    EXPECT_EQ(readText(headings, QStringLiteral("English")), QStringLiteral("Glossary    1"));
+    // Yes saved the typing into the heading it belongs to.
+    choose(QStringLiteral("English"), shownLine);
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks. Use the words given."));
+
     // Saved: leaving asks nothing.
     const qsizetype asked = dialogs->messages().size();
     press(Qt::Key_Escape);
