@@ -15,8 +15,11 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QFontMetrics>
+#include <QKeyEvent>
+#include <QSignalBlocker>
 #include <QMenuBar>
 #include <QScreen>
 
@@ -51,6 +54,24 @@ private:
 };
 
 int valueOf(const QString& s) { return int(Val(s)); }
+
+// An open list takes its own Esc: the list closes, and the window's Esc (Back) is not tried,
+// which the list would otherwise leave to the window once it has closed.
+class ListTakesEsc : public QObject {
+public:
+    explicit ListTakesEsc(QComboBox* list) : QObject(list), m_list(list) { list->view()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && m_list->view()->isVisible()) {
+            e->accept();
+            m_list->hidePopup();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QComboBox* m_list;
+};
 
 // A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
 void fitCaption(QLabel* l) {
@@ -153,7 +174,8 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     file->setObjectName(QStringLiteral("mnufile"));
     mnuhdr[1] = file->addAction(QStringLiteral("&Save"));
     mnuhdr[2] = file->addAction(QStringLiteral("&Back"));
-    // Esc leaves the window as Back does (an open list takes its own Esc first).
+    // Esc leaves the window as Back does; an open list closes first.
+    for (QComboBox* c : body->findChildren<QComboBox*>()) new ListTakesEsc(c);
     mnuhdr[2]->setShortcut(QKeySequence(Qt::Key_Escape));
     mnuhdr[2]->setShortcutContext(Qt::WindowShortcut);
     QMenu* sort = menuBar()->addMenu(QStringLiteral("&Sort"));
@@ -237,8 +259,18 @@ void f0901hdr::cmb1_Click(int index) {
         if (!name.isEmpty()) setFontName(txthdg, name);
         return;
     }
+    QComboBox* box = cmb1.at(size_t(index));
+    const QString line = box->currentText();
+    // A heading typed and not saved is asked about before another replaces it ("#New" keeps it).
+    if (!line.startsWith(kNew) && txthdg->document()->isModified()) {
+        const bool goOn = offerSave();
+        const QSignalBlocker quiet(box);
+        // A save may have added its line to this list: the choice stays the chosen line.
+        box->setCurrentIndex(goOn ? box->findText(line) : m_listShown.at(size_t(index)));
+        if (!goOn) return;
+    }
+    m_listShown.at(size_t(index)) = box->currentIndex();
     Trapped("1212:02", trap::silent(), [&]() -> int16_t {
-        const QString line = cmb1.at(size_t(index))->currentText();
         txtfileno->setText(QString::number(index));
         txtrecno->setText(QStringLiteral("0"));
         if (line.startsWith(kNew)) {
@@ -334,6 +366,7 @@ void f0901hdr::closeEvent(QCloseEvent* e) {
         return;
     }
     QMainWindow::closeEvent(e);
+    emit closed();
 }
 
 void f0901hdr::mnusort_Click(int index) {

@@ -49,6 +49,8 @@ public:
 signals:
     // "&Copy" onto the exam paper menu's PO column n: the code and heading to take.
     void headingCopied(int column, const QString& code, const QString& heading);
+    // The window has closed, by any way out.
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* e) override;
@@ -59,4 +61,7 @@ private:
     void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
+    // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
+    // shows again.
+    std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 };

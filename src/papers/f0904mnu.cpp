@@ -14,6 +14,7 @@
 #include "paperstore.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/ui/clicklabel.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -23,6 +24,7 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -152,13 +154,21 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
     }
     lbl1[1]->setToolTip(QStringLiteral("Activity Codes for Auto "));
     lbl[0] = label(body, controlName("lbl", 0), QStringLiteral("PO"), QStringLiteral("Printing Order:To Change Order,Click Number"));
-    for (int k = 1; k <= 16; ++k) lbl[size_t(k)] = label(body, controlName("lbl", k), QString::number(k), QStringLiteral("Available"));
+    // A column's number moves the column: a button to keys and screen readers as to the mouse.
+    for (int k = 1; k <= 16; ++k) {
+        auto* number = new ClickLabel(QString::number(k), body);
+        number->setObjectName(controlName("lbl", k));
+        number->setToolTip(QStringLiteral("Available"));
+        number->setAccessibleName(QStringLiteral("Move PO column %1").arg(k));
+        number->setPressable(true);
+        connect(number, &ClickLabel::clicked, this, [this, k] { lbl_Click(k); });
+        lbl[size_t(k)] = number;
+    }
     for (int k = 0; k <= 16; ++k) {
         lbl[size_t(k)]->setAlignment(Qt::AlignCenter);
         lbl[size_t(k)]->setFrameShape(QFrame::Box);
         lbl[size_t(k)]->setFont(face("MS Sans Serif", k == 1 ? 12 : 9.75, true));
         lbl[size_t(k)]->setAutoFillBackground(true);
-        lbl[size_t(k)]->installEventFilter(this);
     }
     const std::pair<const char*, const char*> chainHeads[5] = {
         {"Class:", ""}, {"Subject:", "Subject / Book"}, {"Lessons:", "Total Units"}, {"Menu:", "Text Book Page Numbers"},
@@ -167,16 +177,21 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
         const auto& [caption, tip] = chainHeads[k - 17];
         lbl[size_t(k)] = label(body, controlName("lbl", k), QLatin1String(caption), QLatin1String(tip));
         lbl[size_t(k)]->setFont(face("Times New Roman", 11.25));
-        lbl[size_t(k)]->installEventFilter(this);
     }
 
-    txthdr[0] = label(body, controlName("txthdr", 0), QStringLiteral("NAME OF THE EXAM"), QStringLiteral("Click Me"));
+    // The exam name over the grid: pressed, it asks for the paper's title.
+    auto* title = new ClickLabel(QStringLiteral("NAME OF THE EXAM"), body);
+    title->setObjectName(controlName("txthdr", 0));
+    title->setToolTip(QStringLiteral("Click Me"));
+    title->setAccessibleName(QStringLiteral("Change the exam title"));
+    title->setPressable(true);
+    connect(title, &ClickLabel::clicked, this, [this] { txthdr_Click(0); });
+    txthdr[0] = title;
     txthdr[0]->setAlignment(Qt::AlignCenter);
     txthdr[0]->setWordWrap(true);
     txthdr[0]->setFrameShape(QFrame::Box);
     txthdr[0]->setFont(face("Times New Roman", 15.75));
     txthdr[0]->setAutoFillBackground(true);
-    txthdr[0]->installEventFilter(this);
 
     cmbclass1 = combo(body, "cmbclass1");
     cmbsub1 = combo(body, "cmbsub1");
@@ -231,6 +246,8 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
         t->installEventFilter(this);
         txtord[size_t(k)] = t;
         t->setAccessibleName(k == 0 ? QStringLiteral("PO") : QStringLiteral("PO %1").arg(k));
+        // A click (or Enter, Space) on a column's box opens its heading's list.
+        if (k > 0) t->setCursor(Qt::PointingHandCursor);
     }
     for (int c = 1; c <= kMenuColumn; ++c) {
         for (int r = 0; r <= PaperGrid::kLessonRows; ++r) {
@@ -309,7 +326,23 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
     }
     m_grid.addObserver(this);
     m_title = std::make_unique<MenuTitleBox>(m_ctx, txthdr[0], m_grid);
+    orderKeyStops();
     Form_Load();
+}
+
+// Tab follows the work: the paper chosen, titled and dated, the question picked, the numbering,
+// then each PO column's number and heading box, then the grid column by column. The window
+// opens on its first step, the class.
+void f0904mnu::orderKeyStops() {
+    QList<QWidget*> order{cmbclass1, cmbsub1, cmbetype, cmbeset, cmbeno, txthdr[0], cmbdte, cmbdur, cmbmar, cmbuno, cmbmenu, cmbpno};
+    for (QCheckBox* c : chksno) order << c;
+    order << txtord[0];
+    for (int k = 1; k <= PaperGrid::kPoColumns; ++k) order << lbl[size_t(k)] << txtord[size_t(k)];
+    for (int c = 1; c <= kMenuColumn; ++c)
+        for (QLineEdit* t : txt[size_t(c)]) order << t;
+    order << txtmqas;
+    for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+    cmbclass1->setFocus(Qt::OtherFocusReason);
 }
 
 f0904mnu::~f0904mnu() { m_grid.removeObserver(this); }
@@ -427,20 +460,11 @@ bool f0904mnu::eventFilter(QObject* watched, QEvent* e) {
                 }
     }
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        for (int k = 0; k <= 21; ++k)
-            if (watched == lbl[size_t(k)]) {
-                lbl_Click(k);
-                return true;
-            }
         for (int k = 0; k <= 16; ++k)
             if (watched == txtord[size_t(k)]) {
                 txtord_Click(k);
                 return true;
             }
-        if (watched == txthdr[0]) {
-            txthdr_Click(0);
-            return true;
-        }
     }
     return QMainWindow::eventFilter(watched, e);
 }
@@ -490,9 +514,6 @@ void f0904mnu::cmbeno_Click() {
             cmbeno->setCurrentIndex(m_shown->listIndex(PaperChainView::cmbeno));
             return 0;
         }
-        SelectionRecord s;
-        PaperRecord paper;
-        GetPaperSelection(s, paper, chain());
         m_shown = std::make_unique<FrozenChain>(&chain());
         m_savedTexts.reset();
         // Nothing of the last exam's picks carries over: a question is placed only once the
@@ -505,16 +526,25 @@ void f0904mnu::cmbeno_Click() {
             c->clear();
             c->setEnabled(false);
         }
-        ClearPaperGrid(m_grid);
-        // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
-        if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
-        PaperHeadingsRecord h;
-        LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, m_grid);
-        ShowPaper(m_ctx.fileList(), m_grid, chain(), paper);
-        m_savedTexts = m_grid.savedTexts();
+        if (!showPaper()) return 0;
         for (QComboBox* c : {cmbdte, cmbdur, cmbmar}) c->setEnabled(true);
         return 0;
     });
+}
+
+bool f0904mnu::showPaper() {
+    SelectionRecord s;
+    PaperRecord paper;
+    GetPaperSelection(s, paper, *m_shown);
+    ClearPaperGrid(m_grid);
+    m_asShown = {};
+    // A paper that cannot be read (a damaged file says so) is not shown as an empty one.
+    if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid, &m_asShown) != 0) return false;
+    PaperHeadingsRecord h;
+    LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, h, m_grid, &m_asShown);
+    ShowPaper(m_ctx.fileList(), m_grid, *m_shown, paper);
+    m_savedTexts = m_grid.savedTexts();
+    return true;
 }
 
 // --- the question chain -------------------------------------------------------------------
@@ -622,12 +652,24 @@ void f0904mnu::txtord_Click(int n) {
         return;
     }
     const bool made = !Forms::isLoaded<f0901hdr>();
+    m_headingsFrom = QApplication::focusWidget();
     f0901hdr* h = Forms::get<f0901hdr>(cmbclass1->currentText());
-    if (made)
+    if (made) {
         connect(h, &f0901hdr::headingCopied, this,
                 [this](int column, const QString& code, const QString& heading) { SetColumnHeading(m_grid, column, code, heading); });
+        connect(h, &f0901hdr::closed, this, &f0904mnu::headingsClosed);
+    }
     h->setColumn(n);
     Forms::showForm(h);
+}
+
+void f0904mnu::headingsClosed() {
+    // The keys come back to the box that opened HEADINGS, with no window manager needed to hand
+    // the activation back.
+    if (!isVisible()) return;
+    window()->activateWindow();
+    if (QWidget* from = m_headingsFrom.data(); from && isAncestorOf(from) && from->isVisible() && from->isEnabled())
+        from->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // --- copy and paste, save, new data -------------------------------------------------------
@@ -656,7 +698,20 @@ bool f0904mnu::saveShown() {
     Trapped("904:07", trap::silent(), [&]() -> int16_t {
         PaperRecord paper;
         GetPaperSelection(m_saveSelection, paper, *m_shown);
-        if (UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid) != 0) return 0;
+        int16_t done = UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid, &m_asShown);
+        if (done == kPaperChangedByAnother) {
+            switch (askChanged(QStringLiteral("The exam paper ") + trimBlanks(m_shown->text(PaperChainView::cmbeno)))) {
+            case ChangedChoice::KeepTheirs:
+                // Theirs on show; the user's edits go, as chosen.
+                saved = showPaper();
+                return 0;
+            case ChangedChoice::WriteMine:
+                done = UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid, &m_asShown, true);
+                break;
+            case ChangedChoice::Cancel: return 0;
+            }
+        }
+        if (done != 0) return 0;
         saved = true;
         if (m_savedTexts) m_savedTexts = m_grid.savedTexts();
         say(QStringLiteral("Saved Successfully"));

@@ -3,6 +3,7 @@
 // question numbers into its grid, the PO columns, copy and paste, the exam name, save and the
 // hand-over to the question and answer papers.
 #include "menuplacing.h"
+#include "paperfiles.h"
 #include "papergrid.h"
 #include "paperviews.h"
 #include "suite/appcontext.h"
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <array>
 #include <memory>
@@ -35,8 +37,8 @@ public:
     QWidget* body;
     std::array<QLabel*, 2> lblhdr{};   // lblhdr(1)
     std::array<QLabel*, 8> lbl1{};
-    std::array<QLabel*, 22> lbl{};
-    std::array<QLabel*, 1> txthdr{};   // the exam name box, a click edits it
+    std::array<QLabel*, 22> lbl{};     // lbl(1..16), the PO columns' numbers, are ClickLabels
+    std::array<QLabel*, 1> txthdr{};   // the exam name box, a ClickLabel: pressed, it edits it
     QComboBox *cmbclass1, *cmbsub1, *cmbetype, *cmbeset, *cmbeno, *cmbdte, *cmbdur, *cmbmar;
     QComboBox *cmbclass, *cmbsub, *cmbuno, *cmbmenu, *cmbpno;
     std::array<QCheckBox*, 5> chksno{};
@@ -90,13 +92,18 @@ protected:
 private:
     void Form_Load();
     void layOut();
+    void orderKeyStops();
     // Save into the shown paper; true when it was saved.
     bool saveShown();
+    // The paper m_shown chose, read onto the grid as it stands in its files; false when it
+    // cannot be read.
+    bool showPaper();
     // Unsaved edits: "Do You Want To Save?" (Yes, No, Cancel); false on Cancel or when a save
     // was wanted and failed, so the user stays with the edits.
     bool offerSave();
     QWidget* widgetOf(const QString& control) const;
     void showBox(const QString& control);
+    void headingsClosed();
 
     AppContext& m_ctx;
     PaperGrid m_grid;
@@ -104,12 +111,16 @@ private:
     // The chain as it stood when the grid's paper was shown: Save writes into that paper.
     std::unique_ptr<PaperChainView> m_shown;
     SelectionRecord m_saveSelection;
+    // Its files' bytes as shown or last saved: a save over another copy's asks first.
+    PaperAsShown m_asShown;
     // The grid as last shown or saved; none before a paper is shown.
     std::optional<QStringList> m_savedTexts;
     // The PO columns' headings of the last Copy, which Paste gives the exam shown.
     QStringList m_copiedHeadings;
     std::unique_ptr<fmtui::WidgetTitleBox> m_title;
     QHash<QString, QWidget*> m_boxes;
+    // The control that opened HEADINGS, which has the keys again when it closes.
+    QPointer<QWidget> m_headingsFrom;
 };
 
 // Empties the lesson, menu and question lists and switches them off (when "Lessons:" is

@@ -143,24 +143,36 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
     return 0;
 }
 
-int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid) {
+int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid, PaperAsShown* shown) {
     return Trapped("908:23", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         PaperRecord work = r;
+        QByteArray b;
         if (FileMissing(files->paper)) {
             AddToFileList(opened, files->paper);
             NewPaperRecord(work, grid);
-            writeRecord1(files->paper, PaperRecord::kLength, work.encode());
+            b = work.encode();
+            writeRecord1(files->paper, PaperRecord::kLength, b);
         } else {
-            QByteArray b;
             readRecord1(files->paper, PaperRecord::kLength, b);
             work = PaperRecord::decode(b);
         }
         r = work;
         s.HeadingsPath = files->headings;
+        if (shown) *shown = {files->paper, {1, fitted(b, PaperRecord::kLength), {}}, {}};
         return 0;
     });
+}
+
+QByteArray PaperHeadingsBytes(const QString& headingsPath) {
+    const QString path = trimBlanks(headingsPath);
+    if (FileMissing(path)) return {};
+    // One record of its own length: read as far as the file holds it.
+    RecordFile f;
+    QByteArray b;
+    if (!f.open(path, RecordFile::kMaxRecordLength, RecordFile::NoCreate) || !f.readHeld(1, b)) fail(f.error());
+    return b.left(qsizetype(f.size()));
 }
 
 int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu) {
@@ -348,13 +360,20 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
     });
 }
 
-int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid) {
+int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,
+                          PaperAsShown* shown) {
     return Trapped("908:28", trap::silent(), [&]() -> int16_t {
         const QString path = trimBlanks(headingsPath);
+        if (shown) shown->headings.clear();
         if (FileMissing(path)) return 0;
         if (recordLength < 1 || recordLength > RecordFile::kMaxRecordLength) fail(QStringLiteral("No record length"));
         QByteArray b;
-        readRecord1(path, recordLength, b);
+        readRecord1(path, recordLength, b);  // a damaged file is refused, saying so
+        if (shown) {
+            // What a save compares is what shows: the file whole, its record taken from it.
+            shown->headings = PaperHeadingsBytes(path);
+            b = fitted(shown->headings, recordLength);
+        }
         const std::optional<PaperHeadingsRecord> read = PaperHeadingsRecord::decode(b);
         if (!read) fail(QStringLiteral("Headings longer than the record"));
         h = *read;

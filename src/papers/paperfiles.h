@@ -6,6 +6,7 @@
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
+#include "platform/shownrecord.h"
 #include "suite/mdatafile.h"
 #include "suite/selection.h"
 
@@ -31,10 +32,23 @@ struct PaperFiles {
 // is 0 to 2.
 std::optional<PaperFiles> PaperFilesOf(const SelectionRecord& s);
 
+// An exam paper as its window showed it: record 1 of its file and its headings file whole. A
+// save compares them under the paper file's lock, so that another copy of the suite's save of
+// the same paper since is never written over unasked.
+struct PaperAsShown {
+    QString file;             // the paper file they were read from
+    plat::ShownRecord record;
+    QByteArray headings;      // empty: the paper had no headings file
+    bool isShown() const { return record.isShown(); }
+};
+
 // The values of a new paper; tool tips of lbl(1..16) "AV" and txtord(1..16) "Available".
 int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid);
 // Finds or creates the paper file of the selection and reads its record; sets s.HeadingsPath.
-int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid);
+// `shown` (for a paper shown for editing) keeps the record's bytes as read.
+int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid, PaperAsShown* shown = nullptr);
+// The headings file whole as it stands now; empty when there is none.
+QByteArray PaperHeadingsBytes(const QString& headingsPath);
 // The paper chain into the selection, and the class, set and subject numbers of the record.
 int16_t GetPaperSelection(SelectionRecord& s, PaperRecord& r, const PaperChainView& menu);
 // SubjectNo and PaperNo from the question chain's subject and the exam chosen.
@@ -73,8 +87,10 @@ PaperRecord& PaperBuffer(AppContext& ctx);
 // change only after the file was written.
 int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid);
 // Reads the headings file, when it exists, and puts headings 1 to 16 into txtord's tool tips.
-// A file whose headings do not fit the record length is refused.
-int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid);
+// A file whose headings do not fit the record length is refused. `shown` keeps the file's bytes
+// as read.
+int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,
+                          PaperAsShown* shown = nullptr);
 // mode 0 title and instructions, 1 the title, 2 the instructions. A missing title file is made
 // from the caller's texts. Both set s.HeadingsPath to the title file.
 int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode);

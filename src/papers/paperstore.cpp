@@ -206,7 +206,8 @@ int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu
     return 0;
 }
 
-int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid) {
+int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid, PaperAsShown* shown,
+                            bool overAnother) {
     return Trapped("904:41", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
@@ -217,12 +218,17 @@ int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& p
         if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;
         RecordFile f;
         QByteArray b;
-        if (!f.open(files->paper, PaperRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+        // Under the lock both files hold what another copy's save left whole, and stay so.
+        if (!f.open(files->paper, PaperRecord::kLength, RecordFile::NoCreate) || !f.lock() || !f.read(1, b)) fail(f.error());
+        if (shown && shown->isShown() && shown->file == files->paper && !overAnother &&
+            (!stillAsShown(shown->record, b, PaperRecord::kLength) || PaperHeadingsBytes(files->headings) != shown->headings))
+            return kPaperChangedByAnother;
         PaperRecord work = PaperRecord::decode(b);
         if (StorePaper(grid, work) != 0) return 1;
         if (WritePaperHeadings(work, files->headings, grid) != 0) return 1;
         if (!f.write(1, work.encode())) fail(f.error());
         paper = work;
+        if (shown) *shown = {files->paper, {1, fitted(work.encode(), PaperRecord::kLength), {}}, PaperHeadingsBytes(files->headings)};
         return 0;
     });
 }

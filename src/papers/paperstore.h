@@ -1,6 +1,7 @@
 #pragma once
 // A paper between the grid and its record: clearing and showing the grid, storing it back,
 // saving it with its column headings, and the menu-number strings of its rows.
+#include "paperfiles.h"
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
@@ -33,8 +34,13 @@ int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu
 int16_t SubjectCodes(PaperGrid& grid, QString& codes);
 // Saves the grid into the selection's paper file and its headings file. 1 when the paper file
 // does not exist or the store or the headings file fails; the paper file is written only after
-// the headings file was, and paper then holds what was written.
-int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid);
+// the headings file was, and paper then holds what was written. With `shown` (the paper as its
+// window showed it), kPaperChangedByAnother and nothing written when either file no longer
+// holds what was shown, unless `overAnother` (the user chose to write theirs over); a save
+// keeps what it wrote as shown.
+inline constexpr int16_t kPaperChangedByAnother = 2;
+int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid, PaperAsShown* shown = nullptr,
+                            bool overAnother = false);
 // The grid into a new record written to the class's question-papers file under the paper
 // number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
 int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu);

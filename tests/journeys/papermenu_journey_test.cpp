@@ -2,6 +2,11 @@
 // copied into another, another exam chosen after questions were placed, and a paper printed
 // into a PDF file.
 #include "papers/papercell.h"
+#include "papers/paperfiles.h"
+#include "papers/paperstore.h"
+#include "platform/savequestion.h"
+#include "platform/seams.h"
+#include "suite/appcontext.h"
 #include "papers/paperrecords.h"
 #include "suite/suiterecords.h"
 #include "platform/ui/printer.h"
@@ -13,16 +18,42 @@
 #include <QFileInfo>
 #include <QApplication>
 #include <QComboBox>
+#include <QMap>
+#include <QRegularExpression>
 #include <QWidget>
 #include <functional>
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
 
-class PaperMenuJourney : public JourneyTest {
+// The exam papers by keys: what has the focus, and Tab or the arrow keys to a control.
+class PaperJourney : public JourneyTest {
+protected:
+    // What a screen reader says of the focused control: its accessible name, else its caption.
+    static QString focusedName() {
+        QWidget* w = QApplication::focusWidget();
+        if (!w) return {};
+        if (!w->accessibleName().isEmpty()) return w->accessibleName();
+        return w->property("text").toString().remove(u'&');
+    }
+    // Tab (Shift+Tab backwards) until the control of that name has the focus; false when the
+    // window never hands it on.
+    bool tabTo(const QString& name, bool backwards = false, int tabs = 80) {
+        for (int i = 0; i < tabs && focusedName() != name; ++i) press(Qt::Key_Tab, backwards ? Qt::ShiftModifier : Qt::NoModifier);
+        return focusedName() == name;
+    }
+    // The focused drop-down list stepped by the arrow key until it shows the entry.
+    bool stepTo(const QString& entry, Qt::Key key = Qt::Key_Down) {
+        auto* list = qobject_cast<QComboBox*>(QApplication::focusWidget());
+        for (int i = 0; list && i < 80 && list->currentText() != entry; ++i) press(key);
+        return list && list->currentText() == entry;
+    }
+};
+
+class PaperMenuJourney : public PaperJourney {
 protected:
     void SetUp() override {
-        JourneyTest::SetUp();
+        PaperJourney::SetUp();
         // A class with a subject in use, as E-BOOKS leaves it before any test list is made.
         const SampleItem cls = UseSampleClass(7);
         sub = UseSampleSubject(BookPath::from(cls.item), cls.below, 2);
@@ -294,13 +325,135 @@ TEST_F(PaperMenuJourney, ACutCellShowsItIsCutAndGivesItsWholeText) {
     menu(QStringLiteral("&File|&Back"));
 }
 
+// The PO columns' numbers and the exam's title are buttons to keys as to the mouse: Space on
+// "Move PO column 1" asks where to and moves the column there, Enter on the title asks for it.
+TEST_F(PaperMenuJourney, AColumnIsMovedAndThePaperTitledByKeys) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    ASSERT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Move PO column 1"))) << focusedName().toStdString();
+    dialogs->asked.clear();
+    willType(QStringLiteral("3"));
+    press(Qt::Key_Space);
+    ASSERT_EQ(dialogs->asked.size(), 1u);
+    EXPECT_EQ(dialogs->asked[0].text, QStringLiteral("Move To PO No(1 to 16)."));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 4 row 1")), QStringLiteral("1"));
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("AV"));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Change the exam title"), true)) << focusedName().toStdString();
+    willType(QStringLiteral("Second Term"));
+    willAnswer(QStringLiteral("No"));  // "Do You Want to Change Font/Color?"
+    press(Qt::Key_Return);
+    EXPECT_EQ(readText(papers, QStringLiteral("txthdr(0)")), QStringLiteral("Second Term"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Change the exam title"));
+    willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
+    menu(QStringLiteral("&File|&Back"));
+}
+
+namespace {
+// Another copy of the suite on the same drives root (a shared drive): its own context, showing
+// and saving an exam paper of the sample subject as the exam paper menu's routines do.
+class OtherCopy final : public PaperChainView {
+public:
+    OtherCopy(AppContext& ours, const QString& cls, const QString& sub, const QString& set, int exam) {
+        plat::setInstalledContext(&ours);
+        m_texts = {{cmbclass1, cls}, {cmbsub1, sub}, {cmbeset, set}};
+        m_index = {{cmbetype, 0}, {cmbeno, exam - 1}};
+    }
+    QString text(Box b) const override { return m_texts.value(b); }
+    int listIndex(Box b) const override { return m_index.value(b, -1); }
+    void addItem(Box, const QString&) override {}
+
+    void show() {
+        SelectionRecord s;
+        PaperRecord r;
+        GetPaperSelection(s, r, *this);
+        ClearPaperGrid(grid);
+        ASSERT_EQ(OpenPaperSettings(m_ctx.fileList(), s, r, grid, &m_shown), 0);
+        PaperHeadingsRecord h;
+        ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, grid, &m_shown), 0);
+        ASSERT_EQ(ShowPaper(m_ctx.fileList(), grid, *this, r), 0);
+    }
+    int16_t save(bool overAnother = false) {
+        SelectionRecord s;
+        PaperRecord r;
+        GetPaperSelection(s, r, *this);
+        return UpdatePaperHeadings(m_ctx.fileList(), s, r, grid, &m_shown, overAnother);
+    }
+    PaperGrid grid;
+
+private:
+    AppContext m_ctx;
+    PaperAsShown m_shown;
+    QMap<Box, QString> m_texts;
+    QMap<Box, int> m_index;
+};
+} // namespace
+
+// Two copies show Unit Test 1; each save goes only over the paper as its copy showed it. The
+// later save asks: Cancel writes nothing and keeps the edit, Yes shows theirs, No writes it over.
+TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString file = paperFile(QStringLiteral("wte01.dat"));
+    OtherCopy other(*context, readText(papers, QStringLiteral("Class")), readText(papers, QStringLiteral("Subject")),
+                    readText(papers, QStringLiteral("Syllabus No")), 1);
+    other.show();
+    ASSERT_EQ(other.grid.text(PaperGrid::cell(2, 1)), QStringLiteral("1"));
+    const auto edit = [this](const QString& text) {
+        click(QStringLiteral("Column 2 row 1"));
+        press(Qt::Key_End);
+        type(text);
+        press(Qt::Key_Tab);
+    };
+
+    // The other copy saves first: nothing of ours was saved since, so its save is no question.
+    edit(QStringLiteral(",2"));
+    other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3"));
+    ASSERT_EQ(other.save(), 0);
+    const QByteArray theirs = bytesOf(file);
+    ASSERT_EQ(PaperRecord::decode(theirs).Cell(1, 2).trimmed(), QStringLiteral("13"));
+
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("The exam paper Unit Test 1 was changed"))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(dialogs->asked.back().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(bytesOf(file), theirs);
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
+
+    // Yes: theirs shows, nothing is written, and leaving now asks nothing.
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(bytesOf(file), theirs);
+    EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,3"));
+
+    // Theirs is the paper on show: a save over a still newer one asks again, and No writes ours.
+    edit(QStringLiteral(",5"));
+    other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,4"));
+    ASSERT_EQ(other.save(true), 0);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(dialogs->messages(), QStringList({plat::changedQuestion(QStringLiteral("The exam paper Unit Test 1")),
+                                                QStringLiteral("Saved Successfully")}));
+    EXPECT_EQ(PaperRecord::decode(bytesOf(file)).Cell(1, 2).trimmed(), QStringLiteral("135"));
+    // The other copy's next save is the one that asks now.
+    EXPECT_EQ(other.save(), kPaperChangedByAnother);
+    dialogs->asked.clear();
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_FALSE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+}
+
 namespace {
 // The sample class with its lesson's menus counted, one question and the subject's weekly tests:
 // enough for the exam paper menu to make papers and print them.
-class PaperKeysJourney : public JourneyTest {
+class PaperKeysJourney : public PaperJourney {
 protected:
     void SetUp() override {
-        JourneyTest::SetUp();
+        PaperJourney::SetUp();
         sample = MakeSampleClass();
         CountSampleMenus(sample.menuList);
         StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
@@ -314,6 +467,107 @@ protected:
     SampleClass sample;
 };
 } // namespace
+
+// A keyboard user heads a column: the menu opens with its first list, Class, focused; the class
+// is stepped to, Tab reaches the PO box, Enter opens HEADINGS, a heading is picked with the
+// arrow keys and Space on "Copy" puts it over the column. Space on the next box opens HEADINGS
+// too.
+TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(passSplash(), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("EXAM PAPERS"))) << focusedName().toStdString();
+    press(Qt::Key_Return);
+    QWidget* papers = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+    ASSERT_NE(papers, nullptr);
+    ASSERT_NE(QApplication::focusWidget(), nullptr) << "the exam menu opened with nothing focused";
+    EXPECT_EQ(QApplication::focusWidget()->window(), papers->window());
+    ASSERT_EQ(focusedName(), QStringLiteral("Class"));
+    ASSERT_TRUE(stepTo(sample.cls));
+    ASSERT_TRUE(tabTo(QStringLiteral("PO 1"))) << focusedName().toStdString();
+    press(Qt::Key_Return);
+    ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("English"))) << focusedName().toStdString();
+    ASSERT_TRUE(stepTo(QStringLiteral("Glossary    1")));
+    ASSERT_TRUE(tabTo(QStringLiteral("Copy"))) << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_EQ(readText(papers, QStringLiteral("PO 1")).trimmed(), QStringLiteral("Glossary"));
+    // Back in the menu where the user left it.
+    EXPECT_EQ(focusedName(), QStringLiteral("PO 1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("PO 2"))) << focusedName().toStdString();
+    press(Qt::Key_Space);
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+}
+
+// A heading typed before its list is chosen is kept: Yes to saving with no list chosen says
+// which list to choose, #New in that list puts its prompt only into the empty code box, and the
+// heading is saved as a new one of the list. Typing is never replaced by another heading
+// unasked.
+TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    ASSERT_NE(headings, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    type(QStringLiteral("Fill in the blanks."));
+    willAnswer(QStringLiteral("Yes"));  // "Do You Want To Save?"
+    press(Qt::Key_Escape);
+    ASSERT_GE(dialogs->messages().size(), 2);
+    EXPECT_EQ(dialogs->messages()[dialogs->messages().size() - 2], QStringLiteral("Do You Want To Save?"));
+    EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Choose the list to save the heading in: English,")))
+        << dialogs->messages().last().toStdString();
+    EXPECT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+
+    // "#New" heads each list, above its headings.
+    const QStringList english = entries(QStringLiteral("English"));
+    ASSERT_FALSE(english.isEmpty());
+    // The Esc that closed the open list left the window alone.
+    ASSERT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_EQ(english.first(), QStringLiteral("#New"));
+    choose(QStringLiteral("English"), QStringLiteral("#New"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks."));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading Code")), QStringLiteral("Enter Heading Code..."));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading No.")), QStringLiteral("#New"));
+
+    // The code typed over the prompt, and the heading saved as the list's next.
+    ASSERT_TRUE(tabTo(QStringLiteral("Heading Code"))) << focusedName().toStdString();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("FillIn"));
+    const qsizetype before = english.size();
+    menu(QStringLiteral("&File|&Save"));
+    const QStringList after = entries(QStringLiteral("English"));
+    EXPECT_EQ(after.size(), before + 1);
+    const QStringList added = after.filter(QRegularExpression(QStringLiteral("^FillIn +%1$").arg(before)));
+    EXPECT_EQ(added.size(), 1) << after.join(u'|').toStdString();
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading No.")), QString::number(before));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks."));
+
+    // Typed on, then another heading chosen: the typing is asked about before it is replaced.
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    press(Qt::Key_End, Qt::ControlModifier);
+    type(QStringLiteral(" Use the words given."));
+    const QString shownLine = readText(headings, QStringLiteral("English"));
+    willAnswer(QStringLiteral("Cancel"));  // "Do You Want To Save?"
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Do You Want To Save?"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks. Use the words given."));
+    EXPECT_EQ(readText(headings, QStringLiteral("English")), shownLine);
+    willAnswer(QStringLiteral("Yes"));
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Complete The following."));
+    EXPECT_EQ(readText(headings, QStringLiteral("English")), QStringLiteral("Glossary    1"));
+    // Yes saved the typing into the heading it belongs to.
+    choose(QStringLiteral("English"), shownLine);
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Fill in the blanks. Use the words given."));
+
+    // Saved: leaving asks nothing.
+    const qsizetype asked = dialogs->messages().size();
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+    EXPECT_EQ(dialogs->messages().size(), asked);
+}
 
 TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
     ASSERT_NE(examMenu(), nullptr);

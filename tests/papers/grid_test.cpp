@@ -3,6 +3,7 @@
 #include "papers/paperstore.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
+#include "suite/mcommod1.h"
 
 #include <QDir>
 #include <gtest/gtest.h>
@@ -121,6 +122,71 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
     EXPECT_EQ(grid.text(PaperGrid::cell(1, 0)), QStringLiteral("1"));
     EXPECT_EQ(grid.hint(PaperGrid::cell(1, 1)), QStringLiteral("1. Lesson 3"));
     EXPECT_EQ(grid.text(QStringLiteral("cmbdur")), QStringLiteral("1H30M          "));
+}
+
+// Two copies of the suite show paper 3 of one subject. Each save goes over the paper only as
+// its copy showed it, its headings file included: the later one is refused with nothing
+// written, until written over by choice.
+TEST_F(PaperGridTest, TwoCopiesNeverSaveOverEachOthersPaperUnasked) {
+    const SelectionRecord chosen = chooseNewPaper();
+    const QString headingsFile = weekly() + QStringLiteral("\\01wte03hdg.dat");
+    struct Copy {
+        FileList opened;
+        PaperGrid grid;
+        PaperAsShown shown;
+    } a, b;
+    const auto show = [&](Copy& c) {
+        SelectionRecord s = chosen;
+        PaperRecord r;
+        ClearPaperGrid(c.grid);
+        ASSERT_EQ(OpenPaperSettings(c.opened, s, r, c.grid, &c.shown), 0);
+        PaperHeadingsRecord h;
+        ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, c.grid, &c.shown), 0);
+        ASSERT_EQ(ShowPaper(c.opened, c.grid, chain, r), 0);
+    };
+    const auto save = [&](Copy& c, bool overAnother = false) {
+        SelectionRecord s = chosen;
+        PaperRecord r;
+        return UpdatePaperHeadings(c.opened, s, r, c.grid, &c.shown, overAnother);
+    };
+    show(a);
+    show(b);
+    EXPECT_EQ(a.shown.record.bytes, fileBytes(paperFile()));
+    EXPECT_TRUE(a.shown.headings.isEmpty());
+
+    a.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3"));
+    ASSERT_EQ(save(a), 0);
+    const QByteArray savedByA = fileBytes(paperFile()), headingsByA = fileBytes(headingsFile);
+    EXPECT_EQ(a.shown.record.bytes, savedByA);
+    EXPECT_EQ(a.shown.headings, headingsByA);
+
+    b.grid.setText(PaperGrid::cell(3, 1), QStringLiteral("2"));
+    EXPECT_EQ(save(b), kPaperChangedByAnother);
+    EXPECT_EQ(fileBytes(paperFile()), savedByA);
+    EXPECT_EQ(fileBytes(headingsFile), headingsByA);
+    // A's own next save writes as before.
+    a.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3,4"));
+    ASSERT_EQ(save(a), 0);
+    // Written over by choice: B's paper, and A's next save is the one refused.
+    ASSERT_EQ(save(b, true), 0);
+    EXPECT_EQ(storedPaper().Cell(1, 3).trimmed(), QStringLiteral("2"));
+    EXPECT_EQ(storedPaper().Cell(1, 2).trimmed(), QStringLiteral("AV"));
+    EXPECT_EQ(b.shown.record.bytes, fileBytes(paperFile()));
+    const QByteArray savedByB = fileBytes(paperFile());
+    EXPECT_EQ(save(a), kPaperChangedByAnother);
+    EXPECT_EQ(fileBytes(paperFile()), savedByB);
+
+    // A heading alone changed by one copy is a change too: the record is the same, the headings not.
+    b.grid.setHeading(1, QStringLiteral("Verbs"));
+    ASSERT_EQ(save(b), 0);
+    const QByteArray headed = fileBytes(paperFile());
+    show(a);
+    b.grid.setHeading(1, QStringLiteral("Nouns"));
+    ASSERT_EQ(save(b), 0);
+    ASSERT_EQ(fileBytes(paperFile()), headed);
+    a.grid.setText(PaperGrid::cell(4, 1), QStringLiteral("5"));
+    EXPECT_EQ(save(a), kPaperChangedByAnother);
+    EXPECT_EQ(storedPaper().Cell(1, 4).trimmed(), QStringLiteral("AV"));
 }
 
 TEST_F(PaperGridTest, ASaveWhoseHeadingsCannotBeWrittenLeavesThePaperAsItWas) {
