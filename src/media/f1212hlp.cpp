@@ -125,7 +125,7 @@ f1212hlp::f1212hlp() {
 void f1212hlp::Form_Load() {
     LayoutFormatsHelp();
     setWindowState(windowState() | Qt::WindowMaximized);
-    txtpcnt.clear();
+    txtpcnt.reset();
 }
 
 void f1212hlp::LayoutFormatsHelp() {
@@ -171,7 +171,7 @@ void f1212hlp::nmuformat_Click(int16_t index) {
 void f1212hlp::cmbact_Click() {
     const QString text = trimBlanks(cmbact->currentText());
     txtfmt->setText(text == QLatin1String(kNewEntry) ? QLatin1String(kNewFormatPrompt) : text);
-    txtpcnt = QString::number(cmbact->currentIndex());
+    txtpcnt = cmbact->currentIndex();
 }
 
 void f1212hlp::mnuallsave_Click() {

@@ -35,7 +35,7 @@ TEST_F(FormatsHelpTest, WindowAsItLoads) {
     EXPECT_FALSE(w->txtmat->isVisible());
     EXPECT_GT(w->txtmat->toPlainText().size(), 1000);
     EXPECT_EQ(w->txtlang[13]->text(), QStringLiteral("13. Messages"));
-    EXPECT_TRUE(w->txtpcnt.isEmpty());
+    EXPECT_FALSE(w->txtpcnt.has_value());
 }
 
 TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
@@ -47,7 +47,7 @@ TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
     // The unchanged prompt is no name: refused, and Save stays on for a real one.
     choose(w->cmbact, "New");
     EXPECT_EQ(w->txtfmt->text(), QStringLiteral("Enter New Format..."));
-    EXPECT_EQ(w->txtpcnt, QStringLiteral("1"));
+    EXPECT_EQ(w->txtpcnt, 1);
     w->mnuallsave->trigger();
     EXPECT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(w->mnuallsave->isEnabled());
