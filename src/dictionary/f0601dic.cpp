@@ -229,6 +229,8 @@ void f0601dic::build() {
     for (int i = 4; i <= 20; ++i) txt3[size_t(i)]->setAccessibleName(QStringLiteral("Meaning row %1").arg(i - 3));
     const char* mediaNames[4] = {"Audio file", "Document file", "Picture file", "Video file"};
     for (int i = 21; i <= 24; ++i) txt3[size_t(i)]->setAccessibleName(QLatin1String(mediaNames[i - 21]));
+    // A media row's two buttons open its file, in English or in the regional language.
+    const char* mediaKinds[4] = {"audio", "document", "picture", "video"};
     nameAfter(txtexe, txtexe->text());
     showRecorder(false);
     txtalp->setAccessibleName(QStringLiteral("Letter"));
@@ -237,6 +239,12 @@ void f0601dic::build() {
         const QString caption = QLatin1String(captions[i]).trimmed();
         // Its own name beside the box it captions ("Headword" is the search box's).
         nameAfter(txt2[size_t(i)], caption.isEmpty() ? QStringLiteral("Row %1 caption").arg(i) : caption + QStringLiteral(" caption"));
+        if (i >= 21) {
+            const QString kind = QLatin1String(mediaKinds[i - 21]);
+            opt1[size_t(i)]->setAccessibleName(QStringLiteral("Open %1, row %2").arg(kind).arg(i));
+            chkline[size_t(i)]->setAccessibleName(QStringLiteral("Open regional %1, row %2").arg(kind).arg(i));
+            continue;
+        }
         opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
         chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
     }

@@ -8,6 +8,8 @@
 #include "suite/appcontext.h"
 #include "suite/mtrap.h"
 
+#include <QAbstractItemView>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <cmath>
 
@@ -19,6 +21,37 @@ constexpr int kBoxHeight = 330;
 const char* kCaptions[6] = {"Font Name:", "Style:", "Size:", "Color:", "Boarder Style:", "Visible:"};
 
 bool oneRowPerList(FormatDialogKind k) { return k == FormatDialogKind::fformat1 || k == FormatDialogKind::f0908fmt; }
+
+// Each pick changes the screen (a colour first asks fore or back), so a closed list never picks
+// as keys or the wheel pass over it: they open it, and Enter or a click takes the entry.
+class PickOnEnter : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        auto* box = static_cast<QComboBox*>(o);
+        if (e->type() == QEvent::Wheel) return true;
+        if (e->type() != QEvent::KeyPress) return QObject::eventFilter(o, e);
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) return QObject::eventFilter(o, e);
+        switch (k->key()) {
+        case Qt::Key_Up:
+        case Qt::Key_Down:
+        case Qt::Key_PageUp:
+        case Qt::Key_PageDown:
+        case Qt::Key_Home:
+        case Qt::Key_End:
+            box->showPopup();
+            return true;
+        default: break;
+        }
+        const QString text = k->text();
+        if (text.isEmpty() || !text.at(0).isPrint() || text.at(0).isSpace()) return QObject::eventFilter(o, e);
+        // A letter goes to the open list, whose entry it finds; Enter then takes it.
+        box->showPopup();
+        box->view()->keyboardSearch(text);
+        return true;
+    }
+};
 } // namespace
 
 FormatDialogLayout LayoutFormatDialog(FormatDialogKind kind, QSizeF screen) {
@@ -85,6 +118,7 @@ FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString
         box->setObjectName(plat::controlName("cmb", k));
         box->setEditable(false);
         plat::placeTwips(box, lay.list[k]);
+        box->installEventFilter(new PickOnEnter(box));
         connect(box, &QComboBox::activated, this, [this, k] { cmb_Click(int16_t(k)); });
         cmb[k] = box;
         plat::nameAfter(c, c->text());

@@ -71,11 +71,14 @@ const QStringList kMono{QStringLiteral("Liberation Mono"), QStringLiteral("Cousi
 void setForeColor(QWidget* w, int32_t value) { plat::setForeColor(forColour(w), value); }
 void setBackColor(QWidget* w, int32_t value) {
     plat::setBackColor(forColour(w), value);
+    plat::keepTextReadable(w);
     // A form's colour fills its window to the edge, the menu strip too, as one surface.
     auto* form = qobject_cast<QMainWindow*>(w);
     if (!form || !isForm(form)) return;
     for (QWidget* part : {form->menuWidget(), form->centralWidget()})
         if (part) plat::setBackColor(part, value);
+    // The strip's entries are text on that colour; the work area's controls keep their own.
+    if (form->menuWidget()) plat::keepTextReadable(form->menuWidget());
 }
 int32_t foreColor(const QWidget* w) { return plat::foreColor(need(w)); }
 int32_t backColor(const QWidget* w) { return plat::backColor(need(w)); }

@@ -16,7 +16,6 @@
 #include "suite/mcommod1.h"
 
 #include <QApplication>
-#include <QKeyEvent>
 
 using namespace plat;
 
@@ -55,10 +54,11 @@ f1213add::f1213add(AppContext& ctx) : QWidget(nullptr, Qt::FramelessWindowHint |
         lf.setPointSizeF(9.75);
         lf.setBold(true);
         l->setFont(lf);
-        l->setPressable(true);
         connect(l, &ClickLabel::clicked, this, [this, i] { lbl1_Click(i); });
         lbl1[i] = l;
     }
+    // The pop-up's only ways on are its captions: keys reach them, and Esc is Cancel.
+    answerCaptionKeys(this, {{lbl1[0], u'A'}, {lbl1[1], u'R'}, {lbl1[2], u'C'}});
     layOut();
 }
 
@@ -72,32 +72,6 @@ void f1213add::layOut() {
     } catch (const std::exception&) {
         say(QStringLiteral("FNotResponding"));
     }
-}
-
-void f1213add::keyPressEvent(QKeyEvent* e) {
-    int action = -1;
-    if (!(e->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) {
-        switch (e->key()) {
-        case Qt::Key_A: action = 0; break;
-        case Qt::Key_R: action = 1; break;
-        case Qt::Key_C:
-        case Qt::Key_Escape: action = 2; break;
-        case Qt::Key_Return:
-        case Qt::Key_Enter: action = 0; break;  // reached here only with no caption focused
-        default: break;
-        }
-    }
-    if (action < 0) {
-        QWidget::keyPressEvent(e);
-        return;
-    }
-    lbl1_Click(action);
-}
-
-void f1213add::showEvent(QShowEvent* e) {
-    QWidget::showEvent(e);
-    activateWindow();
-    lbl1[0]->setFocus(Qt::OtherFocusReason);
 }
 
 void f1213add::setCaller(int row, int formNo, const QString& name, const SelectionRecord& sel, ListForm* form) {

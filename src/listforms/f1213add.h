@@ -28,11 +28,6 @@ public:
     QString name() const { return m_name; }
     void lbl1_Click(int index);
 
-protected:
-    // The keyboard's way to the three captions: A, R and C (or Esc) press them, Enter the one
-    // with the focus, Tab steps between them.
-    void keyPressEvent(QKeyEvent* e) override;
-    void showEvent(QShowEvent* e) override;
 
 private:
     void layOut();

@@ -2,7 +2,10 @@
 
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -21,7 +24,28 @@ struct Member {
     int rows;
     std::optional<QString> missing;   // no message when empty
     trap::How onFailure;
+    QString what = {};  // the list, as the question after another copy's save names it
 };
+
+bool sameFile(const QString& a, const QString& b) { return !a.isEmpty() && hostPath(a) == hostPath(b); }
+
+// The bytes a list save compares with the list as shown: the names (and the ticks where the
+// save stores them); the rest of each record is the routines' and never written by the save.
+QList<std::pair<int, int>> passingFields(int recordLength, bool storeTicks) {
+    const int nameEnd = ListHead::oName + ListHead::wName;
+    if (!storeTicks) return {{0, ListHead::oName}, {nameEnd, recordLength - nameEnd}};
+    const int ticksEnd = ListHead::oSelected + 2;
+    return {{0, ListHead::oName}, {nameEnd, ListHead::oSelected - nameEnd}, {ticksEnd, recordLength - ticksEnd}};
+}
+
+// The rows as a file's records read them: the trimmed name as caption and edit box text.
+void showNames(const QByteArray& records, int recordLength, int rows, ListRowsView& form) {
+    for (int i = 1; i <= rows && i <= form.rowCount(); ++i) {
+        const QString name = trimField(ListHead::decode(records.mid(qsizetype(i - 1) * recordLength, recordLength)).Name);
+        form.setEditText(i, name);
+        form.setCaption(i, name);
+    }
+}
 
 // Opens the member's list when it is there; a missing one gives the member's message and
 // false. Neither loading nor saving ever leaves an empty list behind.
@@ -40,19 +64,24 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, recordLength, f)) return 0;
+        QByteArray records;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
-            const QString name = trimField(ListHead::decode(b).Name);
-            form.setEditText(i, name);
-            form.setCaption(i, name);
+            records += b;
         }
+        showNames(records, recordLength, m.rows, form);
+        form.shownList = {trimBlanks(path), {1, records, {}}};
         return 0;
     });
 }
 
-// Saving patches only the fields the form owns; both list layouts agree on them.
-int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
+constexpr int16_t kChangedByAnother = 2;
+
+// Saving patches only the fields the form owns; both list layouts agree on them. The names go
+// over the list as it was shown, unless `overwrite`; another copy's save since then leaves the
+// file as it is and gives kChangedByAnother with the records it holds now in `theirs`.
+int16_t saveOnce(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, bool overwrite, QByteArray& theirs) {
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         // Every name is checked before the file is touched, so a refused one leaves it whole.
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
@@ -61,21 +90,51 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
         if (!openExisting(m, path, kListRecord, f)) return 0;
         // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
         if (!f.lock()) fail(f.error());
+        QByteArray records;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
-            const QString name = trimBlanks(form.editText(i));
             ListHead head = ListHead::decode(b);
             head.Row = int16_t(i);
             head.ParentRow = int16_t(i);
-            head.Name = name;
+            head.Name = trimBlanks(form.editText(i));
             if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
-            if (!f.write(i, head.encodeOver(b))) fail(f.error());
-            form.setCaption(i, name);
+            records += head.encodeOver(b);
+        }
+        ShownRecord over{1, {}, passingFields(kListRecord, storeTicks)};
+        if (sameFile(form.shownList.path, path)) over.bytes = form.shownList.records.bytes;
+        const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            theirs = w.theirs;
+            return kChangedByAnother;
+        }
+        if (!w.written()) fail(w.message);
+        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
+            form.setCaption(i, trimBlanks(form.editText(i)));
             form.setEditVisible(i, false);
         }
+        form.shownList = {trimBlanks(path), {1, records, {}}};
         return 0;
     });
+}
+
+// A save that finds another copy's save since the list was shown asks: keep theirs (shown,
+// the boxes closed as after a save), write the user's names over it, or Cancel (nothing
+// written, the boxes open with the user's names).
+int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
+    QByteArray theirs;
+    int16_t saved = saveOnce(m, path, form, storeTicks, false, theirs);
+    if (saved != kChangedByAnother) return saved;
+    switch (askChanged(m.what)) {
+    case ChangedChoice::KeepTheirs:
+        showNames(theirs, kListRecord, m.rows, form);
+        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) form.setEditVisible(i, false);
+        form.shownList = {trimBlanks(path), {1, theirs, {}}};
+        return 0;
+    case ChangedChoice::WriteMine: saved = saveOnce(m, path, form, storeTicks, true, theirs); break;
+    case ChangedChoice::Cancel: return 1;
+    }
+    return saved;
 }
 
 int16_t loadFrom(FileInfo& fi, const Member& m, ListRowsView& form) {
@@ -131,39 +190,44 @@ int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form) {
 }
 
 int16_t SaveClassList(ListRowsView& form) {
-    return save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid)},
+    return save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid),
+          QStringLiteral("The list of classes")},
          QString::fromLatin1(kClassListPath), form, false);
 }
 
 int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::silent()},
+    return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::silent(),
+                   QStringLiteral("The list of subjects")},
                   form);
 }
 
 int16_t SaveLessonList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::silent()},
+    return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::silent(),
+                   QStringLiteral("The list of lessons")},
                   form);
 }
 
 int16_t SaveMenuList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:14", 52, QStringLiteral("Menu Not Found.Please Make Default Menu"), trap::silent()}, form);
+    return saveTo(fi, {"lfm:14", 52, QStringLiteral("Menu Not Found.Please Make Default Menu"), trap::silent(),
+                   QStringLiteral("The list of question menus")}, form);
 }
 
 int16_t SaveExamList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:15", 52, QStringLiteral("Exams Data Not Found.Please Make Default File?"), trap::box(kInvalid)},
+    return saveTo(fi, {"lfm:15", 52, QStringLiteral("Exams Data Not Found.Please Make Default File?"), trap::box(kInvalid),
+                   QStringLiteral("The list of examinations")},
                   form);
 }
 
 int16_t SaveWeeklyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:16", 52, QStringLiteral("List Of Weekly Tests Not Found.Please Make Default File?"),
-                   trap::box(kInvalid)},
+                   trap::box(kInvalid), QStringLiteral("The list of weekly tests")},
                   form, true);
 }
 
 int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:17", 48, QStringLiteral("Monthly Tests Data Not Found.Please Make Default File?"),
-                   trap::box(kInvalid)},
+                   trap::box(kInvalid), QStringLiteral("The list of monthly tests")},
                   form);
 }

@@ -1,6 +1,8 @@
 #pragma once
 // What the list routines need of the windows that show lists. The windows implement these;
 // the routines never name a window.
+#include "platform/shownrecord.h"
+
 #include <QString>
 
 // The rows of a list form (classes, subjects, lessons, question menus, tests) or of the
@@ -17,4 +19,12 @@ public:
     virtual QString editText(int row) const = 0;
     virtual void setEditText(int row, const QString& text) = 0;
     virtual void setEditVisible(int row, bool visible) = 0;
+
+    // The list's records as the rows were last read from it or written to it, and the file
+    // they came from: a save writes the names over them only while that file still holds them.
+    struct Shown {
+        QString path;
+        plat::ShownRecord records;
+    };
+    Shown shownList;
 };

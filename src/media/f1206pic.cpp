@@ -132,8 +132,8 @@ void f1206pic::Form_Load() {
         placeTwips(cmbspeed, m_layout.cmbspeed);
         placeImage(m_layout.imgpic);
         placeBars();
-        txth = TwipsText(m_image.height);
-        txtw = TwipsText(m_image.width);
+        zoomBoxes.txth = m_image.height;
+        zoomBoxes.txtw = m_image.width;
         vsc->setMaximum(m_layout.vscMax);
         return 0;
     });
@@ -202,11 +202,8 @@ void f1206pic::mnuv_Click(int16_t index) {
     setStretch(true);
     const QString speed = trimBlanks(cmbspeed->currentText());
     if (isNumeric(speed)) Timer1.setInterval(int(Val(speed)));
-    txtindx = QString::number(index);
-    txth = TwipsText(m_image.height);
-    txtw = TwipsText(m_image.width);
+    zoomBoxes = {index, m_image.height, m_image.width, 0};
     Timer1.start();
-    txtsize = QStringLiteral("0");
 }
 
 void f1206pic::mnustop_Click() { Timer1.stop(); }
@@ -215,12 +212,8 @@ void f1206pic::Timer1_Timer() {
     Trapped("1206:03", trap::message(), [&]() -> int16_t {
         ScreenMetrics sm;
         GetScreenMetrics(sm);
-        ZoomBoxes b{int(Val(txtindx)), Val(txth), Val(txtw), int(Val(txtsize))};
         TwipsRect r = m_image;
-        PictureZoomTick(m_zoom, b, r, windowTwips(), sm.WidthUnit);
-        txth = TwipsText(b.txth);
-        txtw = TwipsText(b.txtw);
-        txtsize = QString::number(b.txtsize);
+        PictureZoomTick(m_zoom, zoomBoxes, r, windowTwips(), sm.WidthUnit);
         placeImage(r);
         return 0;
     });

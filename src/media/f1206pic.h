@@ -37,10 +37,9 @@ public:
     std::array<QAction*, 8> mnuv{};  // 1 to 7
     PeriodCountdown countdown{true};
     CountdownBox cd;
-    // Hidden boxes: the running view mode, the image's size in twips and the animation's
-    // restart flag.
-    QString txtindx = QStringLiteral("0");
-    QString txth = QStringLiteral("0"), txtw = QStringLiteral("0"), txtsize = QStringLiteral("0");
+    // What the hidden boxes held: the running view mode (txtindx), the image's size in twips
+    // (txth, txtw) and the animation's restart flag (txtsize).
+    ZoomBoxes zoomBoxes;
 
     // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays; a missing
     // file and one that is no readable picture each say so in a message box).

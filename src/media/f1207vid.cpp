@@ -133,8 +133,7 @@ void f1207vid::Form_Load() {
         placeTwips(cmbavi, L.cmbavi);
         placePlayer(L.player);
         player->stop();
-        txtssize = {TwipsText(L.defaultPlayer.height), TwipsText(L.defaultPlayer.left),
-                    TwipsText(L.defaultPlayer.top), TwipsText(L.defaultPlayer.width)};
+        txtssize = L.defaultPlayer;
         return 0;
     });
     setWindowState(Qt::WindowMaximized);
@@ -169,9 +168,8 @@ void f1207vid::mnuspd_Click(int16_t index) {
 }
 
 void f1207vid::mnudsize_Click(int16_t index) {
-    const TwipsRect byDefault{Val(txtssize[1]), Val(txtssize[2]), Val(txtssize[3]), Val(txtssize[0])};
     const QSizeF window(width() * kTwipsPerPixel, height() * kTwipsPerPixel);
-    placePlayer(VideoScreenSize(index, m_player, window, byDefault));
+    placePlayer(VideoScreenSize(index, m_player, window, txtssize));
 }
 
 void f1207vid::mnuback_Click() {
@@ -187,7 +185,7 @@ void f1207vid::closeEvent(QCloseEvent* e) {
 
 void f1207vid::Timer1_Timer() {
     Trapped("1207:03", trap::message(), [&]() -> int16_t {
-        if (Val(txtcnt) == 1) {
+        if (closeAsked) {
             Timer1.stop();
             Forms::unload(this);
         }

@@ -43,10 +43,9 @@ public:
     std::array<QAction*, 21> mnuspd{};    // 1 to 20, no 4
     PeriodCountdown countdown{true};
     CountdownBox cd;
-    // Hidden boxes: the player's default rectangle (height, left, top, width) and the close
-    // request.
-    std::array<QString, 4> txtssize{};
-    QString txtcnt = QStringLiteral("0");
+    // What a hidden box held: the player's default rectangle.
+    plat::TwipsRect txtssize;
+    bool closeAsked = false;  // txtcnt: another screen asks the viewer to close
 
     // Hands the file to the player and plays it: 0 done, 1 failed. A missing file is said, and
     // handed over all the same.

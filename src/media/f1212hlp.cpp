@@ -125,7 +125,7 @@ f1212hlp::f1212hlp() {
 void f1212hlp::Form_Load() {
     LayoutFormatsHelp();
     setWindowState(windowState() | Qt::WindowMaximized);
-    txtpcnt = -1;
+    txtpcnt.reset();
 }
 
 void f1212hlp::LayoutFormatsHelp() {

@@ -10,6 +10,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <array>
+#include <optional>
 
 class f1212hlp : public QMainWindow {
     Q_OBJECT
@@ -24,7 +25,7 @@ public:
     QLineEdit* txtfmt;
     ClickLabel* lblremove;
     QString txtpath;  // hidden: the list file last opened
-    int txtpcnt = -1;  // the list position of the last choice; -1 before one
+    std::optional<int> txtpcnt;  // hidden: the list position of the last choice
     std::array<QLineEdit*, 24> txtlang{};  // txtlang(1) to txtlang(23), hidden
     QComboBox* cmbcom;
     QComboBox* cmbccode;

@@ -31,4 +31,3 @@ QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken
     return list;
 }
 
-QString TwipsText(double v) { return QString::number(v, 'g', 15); }

@@ -14,6 +14,3 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
 // The list of files the window opens from, on its body, named for a screen reader (it shows
 // no caption of its own).
 QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken);
-
-// A size in twips as the windows keep it in their hidden boxes: no trailing zeros.
-QString TwipsText(double v);

@@ -30,6 +30,7 @@ int16_t LoadHomeFormat(QLabel* label) {
         if (r.FontSize > 0) setFontSize(label, ShownFontSize(r.FontSize));
         setForeColor(label, r.ForeColor);
         setBackColor(label, r.BackColor);
+        keepTextReadable(label);
         return 0;
     });
     return 0;
@@ -55,7 +56,10 @@ int16_t ApplyHomeFormat(AppContext& ctx, int16_t& /*item*/, int16_t& changeKind,
             break;
         case fcColour:
             if (subKind == 1) setForeColor(label, r.ForeColor);
-            else if (subKind == 2) setBackColor(label, r.BackColor);
+            else if (subKind == 2) {
+                setBackColor(label, r.BackColor);
+                keepTextReadable(label);
+            }
             break;
         default:
             break;

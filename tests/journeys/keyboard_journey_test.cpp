@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
+#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPdfPageNavigator>
@@ -133,7 +134,8 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
     const struct {
         Qt::Key key;
         bool added;
-    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_C, false}, {Qt::Key_A, true}};
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
+    } cases[] = {{Qt::Key_Escape, false}, {Qt::Key_C, false}, {Qt::Key_C, false, Qt::AltModifier}, {Qt::Key_A, true}};
     for (const auto& c : cases) {
         bringToFront(QStringLiteral("E-BOOKS"));
         ASSERT_TRUE(tabTo(QStringLiteral("Class")));
@@ -142,7 +144,7 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
         ASSERT_TRUE(tabTo(QStringLiteral("1st Class")));
         press(Qt::Key_Space);
         ASSERT_NE(waitForWindow(QStringLiteral("ADD / REMOVE")), nullptr);
-        press(c.key);
+        press(c.key, c.modifiers);
         EXPECT_FALSE(windowShowing(QStringLiteral("ADD / REMOVE"))) << c.key;
         bringToFront(QStringLiteral("E-BOOKS"));
         ASSERT_TRUE(tabTo(QStringLiteral("Class")));
@@ -272,7 +274,9 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
     ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     EXPECT_EQ(readText(dic, QStringLiteral("Picture file")), QStringLiteral("apple.jpg"));
-    ASSERT_TRUE(tabTo(QStringLiteral("Row 23 English"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    // The row's buttons are read by what they open.
+    EXPECT_TRUE(tabTo(QStringLiteral("Open regional picture, row 23"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Open picture, row 23"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Space);
     EXPECT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
 
@@ -341,7 +345,7 @@ TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     EXPECT_FALSE(windowShowing(QStringLiteral("DATA")));
 }
 
-// The Language pop-up by keys: it opens with Add focused; Esc and its C leave it with nothing
+// The Language pop-up by keys: it opens with Add focused; Esc, its C and Alt+C leave it with nothing
 // added and the LANGUAGES MENU open, Tab steps to Library and Cancel, and Enter adds the
 // language to the dictionary's Language menu.
 TEST_F(KeyboardJourney, TheLanguagePopUpAddsALanguageAndLeavesWithEsc) {
@@ -369,18 +373,20 @@ TEST_F(KeyboardJourney, TheLanguagePopUpAddsALanguageAndLeavesWithEsc) {
     struct Step {
         Qt::Key key;
         QString focusAfter;  // empty: the pop-up is gone
+        Qt::KeyboardModifiers modifiers = Qt::NoModifier;
     };
     const struct {
         const char* what;
         QList<Step> steps;
     } leaving[] = {{"Esc", {{Qt::Key_Escape, {}}}},
                    {"C", {{Qt::Key_C, {}}}},
+                   {"Alt+C", {{Qt::Key_C, {}, Qt::AltModifier}}},
                    {"Tab to Cancel", {{Qt::Key_Tab, QStringLiteral("Library")}, {Qt::Key_Tab, QStringLiteral("Cancel")}, {Qt::Key_Space, {}}}}};
     for (const auto& way : leaving) {
         SCOPED_TRACE(way.what);
         popUp();
         for (const Step& step : way.steps) {
-            press(step.key);
+            press(step.key, step.modifiers);
             if (!step.focusAfter.isEmpty()) {
                 EXPECT_EQ(focusedName(), step.focusAfter);
             }
@@ -394,6 +400,55 @@ TEST_F(KeyboardJourney, TheLanguagePopUpAddsALanguageAndLeavesWithEsc) {
     EXPECT_FALSE(windowShowing(QStringLiteral("Language")));
     EXPECT_FALSE(windowShowing(QStringLiteral("LANGUAGES MENU")));
     EXPECT_TRUE(languageMenu().contains(language));
+}
+
+// A black ground chosen by keys: the arrow keys only open the Color list (nothing is asked or
+// applied until Enter), and the menu strip's entries, the check boxes' captions and "Total
+// Words:" turn to a colour that reads on black.
+TEST_F(KeyboardJourney, ABlackGroundChosenByKeysKeepsTheCaptionsReadable) {
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    menu(QStringLiteral("&Format|&Form"));
+    ASSERT_NE(waitForWindow(QStringLiteral("FORMAT ")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Color"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Down);
+    EXPECT_TRUE(dialogs->asked.empty()) << dialogs->asked.front().text.toStdString();
+    auto* list = qobject_cast<QAbstractItemView*>(QApplication::focusWidget());
+    ASSERT_NE(list, nullptr) << "the arrow key did not open the list";
+    press(Qt::Key_Home);
+    for (int i = 0; i < 20 && shown(list->currentIndex()) != QStringLiteral("Black"); ++i) press(Qt::Key_Down);
+    EXPECT_TRUE(dialogs->asked.empty());
+    willAnswer(QStringLiteral("No"));   // not the fore colour
+    willAnswer(QStringLiteral("Yes"));  // the back colour
+    press(Qt::Key_Return);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
+
+    auto* main = qobject_cast<QMainWindow*>(dic);
+    ASSERT_NE(main, nullptr);
+    QTest::qWait(1);
+    // Text that reads on black: some of the control's pixels are light.
+    const auto lightPixels = [](QWidget* w) {
+        const QImage seen = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < seen.height(); ++y)
+            for (int x = 0; x < seen.width(); ++x) n += seen.pixelColor(x, y).lightness() > 160;
+        return n;
+    };
+    EXPECT_EQ(main->grab().toImage().pixelColor(0, main->height() / 2), QColor(Qt::black));
+    EXPECT_GT(lightPixels(main->menuWidget()), 20) << "the menu strip's entries";
+    std::map<QString, QWidget*> captions;
+    for (QWidget* w : dic->findChildren<QWidget*>()) {
+        const QString text = w->property("text").toString();
+        if (w->isVisible() && (text == QStringLiteral("Total Words:") || text == QStringLiteral("Auto Save") || text == QStringLiteral("Abbrs")))
+            captions[text] = w;
+    }
+    ASSERT_EQ(captions.size(), 3u);
+    for (const auto& [text, w] : captions) {
+        EXPECT_EQ(w->grab().toImage().pixelColor(w->width() - 1, 0), QColor(Qt::black)) << text.toStdString();
+        EXPECT_GT(lightPixels(w), 5) << text.toStdString();
+    }
 }
 
 TEST_F(KeyboardJourney, TabPassesTheRowCaptionsAndAltWithAnUnusedLetterTypesNothing) {
@@ -443,7 +498,7 @@ TEST_F(KeyboardJourney, ThePdfViewersHomeEndAndPageKeysGoByPages) {
     press(Qt::Key_Return);
     ASSERT_TRUE(tabTo(QStringLiteral("Show Media"), 200));
     press(Qt::Key_Space);
-    ASSERT_TRUE(tabTo(QStringLiteral("Row 22 English"), 200));
+    ASSERT_TRUE(tabTo(QStringLiteral("Open document, row 22"), 200));
     press(Qt::Key_Space);
     QWidget* viewer = waitForWindow(QStringLiteral("PDF Documents"));
     ASSERT_NE(viewer, nullptr);

@@ -139,7 +139,7 @@ TEST_P(VideoNoticeJourney, TheWindowSaysWhyTheClipIsNotSeenOrHeard) {
     willAnswer(QStringLiteral("Yes"));
     click(QStringLiteral("Search"));
     click(QStringLiteral("Show Media"));
-    click(QStringLiteral("Row 24 English"));
+    click(QStringLiteral("Open video, row 24"));
     QWidget* video = waitForWindow(QStringLiteral("VIDEO CLIPS"));
     ASSERT_NE(video, nullptr);
     FakeMedia& player = *media->made.back();

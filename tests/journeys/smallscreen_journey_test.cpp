@@ -200,7 +200,7 @@ TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
 
 TEST_F(SmallScreen, VideoClipsPlayerStaysOnTheScreen) {
     wordWithMedia();
-    click(S("Row 24 English"));
+    click(S("Open video, row 24"));
     QWidget* video = front("VIDEO CLIPS");
     ASSERT_NE(video, nullptr);
     auto* player = video->window()->findChild<QWidget*>(S("WindowsMediaPlayer1"));
@@ -253,11 +253,11 @@ TEST_F(SmallScreen, DictionaryAndItsLanguagesReadByName) {
 
 TEST_F(SmallScreen, ViewersReadByName) {
     wordWithMedia();
-    click(S("Row 23 English"));
+    click(S("Open picture, row 23"));
     expectFocusablePartsNamed(front("PICTURES"), "PICTURES");
     closeWindow(S("PICTURES"));
     bringToFront(S("E-DICTIONARY"));
-    click(S("Row 24 English"));
+    click(S("Open video, row 24"));
     QWidget* video = front("VIDEO CLIPS");
     expectFocusablePartsNamed(video, "VIDEO CLIPS");
     ASSERT_NE(video, nullptr);
@@ -266,7 +266,7 @@ TEST_F(SmallScreen, ViewersReadByName) {
     EXPECT_FALSE(QAccessible::queryAccessibleInterface(player)->text(QAccessible::Name).isEmpty()) << "the player has no name";
     closeWindow(S("VIDEO CLIPS"));
     bringToFront(S("E-DICTIONARY"));
-    click(S("Row 22 English"));
+    click(S("Open document, row 22"));
     expectFocusablePartsNamed(front("PDF Documents"), "PDF Documents");
 }
 

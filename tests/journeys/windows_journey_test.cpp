@@ -741,16 +741,16 @@ const WindowCase kWindows[] = {
      }},
     {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
     // The viewers and the grammar windows.
-    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 23 English")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }},
-    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 24 English")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }},
-    {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Row 22 English")); }},
+    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open picture, row 23")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }},
+    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open video, row 24")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }},
+    {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open document, row 22")); }},
     {"Documents", "DOCUMENTS",
      [](WindowTable& u) {
          wordWithMedia(u);
          u.click(S("Document file"));
          u.press(Qt::Key_A, Qt::ControlModifier);
          u.type(S("apple.rtf"));
-         u.click(S("Row 22 English"));
+         u.click(S("Open document, row 22"));
          u.waitForWindow(S("DOCUMENTS"));
          u.choose(S("Documents"), S("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
      }},

@@ -4,6 +4,9 @@
 #include "lists/listedit.h"
 #include "lists/listio.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/seams.h"
+#include "suite/appcontext.h"
 #include "platform/vbtext.h"
 
 using namespace plat;
@@ -148,4 +151,97 @@ TEST_F(ListIoTest, WeeklySaveStoresTheTicksAsSelectedFlags) {
     patch(fi.FullPath, 4, 48, 1);
     SaveExamList(fi, exams);
     EXPECT_EQ(getI16(record(fi.FullPath, 100, 4), 48), 1);
+}
+
+namespace {
+// Another copy of the suite on the same drives root: its own context, current while it acts.
+class OtherCopy {
+public:
+    explicit OtherCopy(AppContext& ours) : m_ours(ours) { setInstalledContext(&ours); }
+    template <class F> auto operator()(F act) {
+        setInstalledContext(&m_ctx);
+        auto result = act();
+        setInstalledContext(&m_ours);
+        return result;
+    }
+    AppContext& context() { return m_ctx; }
+    FakeRows rows;
+
+private:
+    AppContext m_ctx;
+    AppContext& m_ours;
+};
+} // namespace
+
+// Two copies show the classes list; the other renames a class and saves first. Ours then saves
+// its own renaming: asked, Yes keeps and shows theirs, No writes ours over it, Cancel writes
+// nothing and keeps our boxes open. Another copy's change the save never writes (a class
+// added as a new set, record 1's count) asks nothing.
+TEST_F(ListIoTest, ASaveOverAnotherCopysSavedListAsks) {
+    const struct {
+        const char* what;
+        std::optional<int16_t> answer;  // none: the other copy changed no name
+        int16_t result;
+        const char* stored;  // row 6's name in the file afterwards
+        const char* shown;   // row 6's caption on our form
+        bool boxesOpen;
+        bool untouched;  // the file as the other copy left it
+    } cases[] = {
+        {"Yes keeps theirs", vbYes, 0, "Sixth Standard", "Sixth Standard", false, true},
+        {"No writes ours", vbNo, 0, "Class Six", "Class Six", false, false},
+        {"Cancel writes nothing", vbCancel, 1, "Sixth Standard", "1st Class", true, true},
+        {"a new set only", std::nullopt, 0, "Class Six", "Class Six", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QFile::remove(host(kClassList));
+        makeClassList();
+        dialogs->asked.clear();
+        FakeRows ours;
+        ASSERT_EQ(LoadClassList(ours), 0);
+        OtherCopy other(*context);
+        ASSERT_EQ(other([&] { return LoadClassList(other.rows); }), 0);
+        if (c.answer) {
+            other.rows.texts[6] = QStringLiteral("Sixth Standard");
+            ASSERT_EQ(other([&] { return SaveClassList(other.rows); }), 0);
+            dialogs->answer(*c.answer);
+        } else {
+            other([&] { return AddClass(other.context(), 6, "1st Class", 0); });
+            dialogs->answer(vbYes);
+            other([&] { return AddClass(other.context(), 6, "1st Class", 0); });  // a set at record 53
+        }
+        const QByteArray theirs = fileBytes(kClassList);
+        dialogs->asked.clear();
+
+        for (size_t i = 1; i <= 52; ++i) ours.visible[i] = true;
+        ours.texts[6] = QStringLiteral("Class Six");
+        EXPECT_EQ(SaveClassList(ours), c.result);
+        if (c.answer) {
+            ASSERT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The list of classes"))});
+            EXPECT_EQ(dialogs->asked[0].buttons, Buttons::YesNoCancel);
+        } else {
+            EXPECT_EQ(dialogs->messages(), QStringList());
+        }
+        const QByteArray after = fileBytes(kClassList);
+        EXPECT_EQ(getText(after.mid(500, 100), 2, 30).trimmed(), QString::fromLatin1(c.stored));
+        if (c.untouched) {
+            EXPECT_EQ(after, theirs);
+        }
+        EXPECT_EQ(after.size(), theirs.size());
+        EXPECT_EQ(after.mid(100, 400), theirs.mid(100, 400));  // rows nobody renamed
+        EXPECT_EQ(getI16(after, 52), getI16(theirs, 52));      // record 1's count as the other left it
+        EXPECT_EQ(ours.captions[6], QString::fromLatin1(c.shown));
+        EXPECT_EQ(ours.visible[6], c.boxesOpen);
+        if (c.boxesOpen) {
+            EXPECT_EQ(ours.texts[6], QStringLiteral("Class Six"));
+        }
+
+        // What ours wrote or kept is what it shows now: the next save asks nothing.
+        if (!c.boxesOpen) {
+            dialogs->asked.clear();
+            ours.texts[7] = QStringLiteral("Seventh");
+            EXPECT_EQ(SaveClassList(ours), 0);
+            EXPECT_EQ(dialogs->messages(), QStringList());
+        }
+    }
 }

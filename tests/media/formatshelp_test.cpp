@@ -35,7 +35,7 @@ TEST_F(FormatsHelpTest, WindowAsItLoads) {
     EXPECT_FALSE(w->txtmat->isVisible());
     EXPECT_GT(w->txtmat->toPlainText().size(), 1000);
     EXPECT_EQ(w->txtlang[13]->text(), QStringLiteral("13. Messages"));
-    EXPECT_EQ(w->txtpcnt, -1);
+    EXPECT_FALSE(w->txtpcnt.has_value());
 }
 
 TEST_F(FormatsHelpTest, OpenAddRenameRemove) {

@@ -101,8 +101,8 @@ TEST_F(PicturesTest, LoadsWithItsSpeedsCountDownAndMenus) {
     EXPECT_FALSE(w->Timer1.isActive());
     EXPECT_EQ(w->cd.lblremtime->text(), "P.TIME");
     EXPECT_EQ(w->cd.txtorv->text(), "5");
-    EXPECT_EQ(w->txth, "9208");
-    EXPECT_EQ(w->txtw, "13805");
+    EXPECT_EQ(w->zoomBoxes.txth, 9208);
+    EXPECT_EQ(w->zoomBoxes.txtw, 13805);
     EXPECT_EQ(w->vsc->maximum(), 23016);
     for (const char* name : {"mnuback", "mnulop", "mnustop", "mnuspeed", "mnuv(1)", "mnuv(7)", "mnucdown(1)", "mnucdown(2)"})
         EXPECT_NE(menuItem(w, QString::fromLatin1(name)), nullptr) << name;
@@ -155,18 +155,18 @@ TEST_F(PicturesTest, IncreaseGrowsFiveWidthUnitsATickAtTheChosenSpeedAndStopsAt1
     menuItem(w, "mnuv(2)")->trigger();
     EXPECT_TRUE(w->Timer1.isActive());
     EXPECT_EQ(w->Timer1.interval(), 1000);
-    EXPECT_EQ(w->txtindx, "2");
-    EXPECT_EQ(w->txtsize, "0");
+    EXPECT_EQ(w->zoomBoxes.mode, 2);
+    EXPECT_EQ(w->zoomBoxes.txtsize, 0);
 
     const double windowHeight = w->height() * 15.0;
     fireTimer(&w->Timer1);
     EXPECT_EQ(w->imageRect().height, 9208 + 385);  // wu = 77
     EXPECT_EQ(w->imageRect().top, (windowHeight - 9593) / 2);
     EXPECT_EQ(w->imageRect().width, 13805);        // 14190 would be past 14000
-    EXPECT_EQ(w->txtsize, "1");
+    EXPECT_EQ(w->zoomBoxes.txtsize, 1);
     for (int i = 0; i < 30; ++i) fireTimer(&w->Timer1);
     EXPECT_EQ(w->imageRect().height, 9208 + 12 * 385);  // 13828: the next would pass 14000
-    EXPECT_EQ(w->txth, "13828");
+    EXPECT_EQ(w->zoomBoxes.txth, 13828);
 
     menuItem(w, "mnustop")->trigger();
     EXPECT_FALSE(w->Timer1.isActive());

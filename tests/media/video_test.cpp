@@ -48,7 +48,7 @@ TEST_F(VideoTest, LoadsStoppedWithItsDefaultRectangleAndMenus) {
     f1207vid* w = open();
     EXPECT_EQ(w->windowTitle(), "VIDEO CLIPS");
     EXPECT_EQ(player().stops, 1);
-    EXPECT_EQ(w->txtssize, (std::array<QString, 4>{"8978", "1750", "469", "13441"}));
+    EXPECT_EQ(w->txtssize, (plat::TwipsRect{1750, 469, 13441, 8978}));
     EXPECT_TRUE(w->Timer1.isActive());
     EXPECT_EQ(w->Timer1.interval(), 9000);
     EXPECT_EQ(w->cd.lblremtime->text(), "P.TIME ");
@@ -125,7 +125,7 @@ TEST_F(VideoTest, BackStopsThePlayingAndReturnsToTheRecordedOpener) {
     returned.clear();
     w = open();
     context->setOpener(f1207vid::kFormNo, 1205);
-    w->txtcnt = QStringLiteral("1");
+    w->closeAsked = true;
     fireTimer(&w->Timer1);
     processEvents();
     ASSERT_FALSE(Forms::isLoaded<f1207vid>());
@@ -140,7 +140,7 @@ TEST_F(VideoTest, ACloseRequestClosesAtTheNextTick) {
     f1207vid* w = open();
     fireTimer(&w->Timer1);
     EXPECT_TRUE(Forms::isLoaded<f1207vid>());
-    w->txtcnt = QStringLiteral("1");
+    w->closeAsked = true;
     fireTimer(&w->Timer1);
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1207vid>());

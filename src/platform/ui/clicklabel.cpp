@@ -53,11 +53,19 @@ public:
 
 private:
     ClickLabel* pressed(const QKeyEvent& k) const {
-        if (m_captions.isEmpty() || (k.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))) return nullptr;
+        if (m_captions.isEmpty()) return nullptr;
+        const Qt::KeyboardModifiers extra = k.modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
+        // A caption's letter works alone or with Alt, as the marked letter of a button does.
+        if (extra == Qt::AltModifier) return byLetter(k);
+        if (extra) return nullptr;
         if (k.key() == Qt::Key_Escape) return m_captions.last().first;
         if (k.key() == Qt::Key_Return || k.key() == Qt::Key_Enter) return m_captions.first().first;
+        return byLetter(k);
+    }
+    ClickLabel* byLetter(const QKeyEvent& k) const {
         for (const auto& [label, letter] : m_captions)
-            if (!k.text().isEmpty() && k.text().at(0).toUpper() == letter.toUpper()) return label;
+            if (k.key() == letter.toUpper().unicode() || (!k.text().isEmpty() && k.text().at(0).toUpper() == letter.toUpper()))
+                return label;
         return nullptr;
     }
     QList<std::pair<ClickLabel*, QChar>> m_captions;

@@ -29,7 +29,7 @@ private:
     int m_lineWidth = 1;
 };
 
-// A pop-up of pressable captions by keys: each caption's letter presses it, Esc the last (its
-// Cancel), Enter with no caption focused the first; the first takes the focus when it shows,
-// and Tab steps between them.
+// A pop-up of pressable captions by keys: each caption's letter (alone or with Alt) presses it,
+// Esc the last (its Cancel), Enter with no caption focused the first; the first takes the focus
+// when it shows, and Tab steps between them.
 void answerCaptionKeys(QWidget* popup, const QList<std::pair<ClickLabel*, QChar>>& captions);

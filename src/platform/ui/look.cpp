@@ -6,7 +6,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPalette>
+#include <algorithm>
+#include <cmath>
 #include <initializer_list>
 
 namespace plat {
@@ -59,6 +62,40 @@ void setBackColor(QWidget* w, const QColor& c) {
     if (isBox(w)) setRoles(w, {QPalette::Window, QPalette::Base, QPalette::Button}, c);
     else setRoles(w, {QPalette::Window, w->backgroundRole()}, c);
     w->setAutoFillBackground(true);
+}
+
+namespace {
+double luminance(const QColor& c) {
+    const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Below this ratio of lightness a text all but vanishes into its ground; above it a pair the
+// user chose (red on blue) stays as chosen.
+constexpr double kLeastContrast = 2.0;
+} // namespace
+
+QColor readableTextOn(const QColor& back) {
+    return contrast(back, Qt::black) >= contrast(back, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
+void keepTextReadable(QWidget* w) {
+    const QPalette p = w->palette();
+    const QColor back = p.color(w->backgroundRole());
+    // A menu strip draws its entries in the button text colour.
+    const bool menuStrip = qobject_cast<QMenuBar*>(w) != nullptr;
+    QList<QPalette::ColorRole> texts{QPalette::WindowText, w->foregroundRole()};
+    if (menuStrip) texts << QPalette::ButtonText;
+    if (std::all_of(texts.begin(), texts.end(), [&](QPalette::ColorRole r) { return contrast(p.color(r), back) >= kLeastContrast; }))
+        return;
+    const QColor text = readableTextOn(back);
+    setForeColor(w, text);
+    if (menuStrip) setRoles(w, {QPalette::ButtonText}, text);
 }
 
 void setForeColor(QWidget* w, int32_t value) { setForeColor(w, toQColor(value)); }

@@ -22,6 +22,11 @@ void setForeColor(QWidget* w, int32_t value);
 void setBackColor(QWidget* w, int32_t value);
 void setForeColor(QWidget* w, const QColor& c);
 void setBackColor(QWidget* w, const QColor& c);
+// Black or white, whichever reads on this ground (by its lightness).
+QColor readableTextOn(const QColor& back);
+// After a user's colour became the widget's ground: its text takes black or white when its own
+// colour would not read there; a colour that reads is kept.
+void keepTextReadable(QWidget* w);
 // The colours the widget shows: those of its foreground and background roles.
 int32_t foreColor(const QWidget* w);
 int32_t backColor(const QWidget* w);
