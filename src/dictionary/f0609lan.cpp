@@ -5,6 +5,7 @@
 #include "dictionary/fitcaption.h"
 #include "dictionary/m0609lan.h"
 #include "listforms/listform.h"
+#include "lists/listio.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -125,7 +126,10 @@ void f0609lan::mnusavelist_Click() {
         say(missingMessage());
     } else {
         FileInfo fi;
-        if (SaveLanguages(fi, *this) != 0) say(QStringLiteral("Error:Save"));
+        const int16_t saved = SaveLanguages(fi, *this);
+        // Taken back at another copy's question: the names stay typed, to be saved later.
+        if (saved == kSaveCancelled) return;
+        if (saved != 0) say(QStringLiteral("Error:Save"));
         fitRows();
     }
     mnusavelist->setEnabled(false);

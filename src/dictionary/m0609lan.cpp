@@ -1,6 +1,7 @@
 #include "m0609lan.h"
 
 #include "lists/classtree.h"
+#include "lists/listio.h"
 #include "lists/listrecords.h"
 #include "mdicfile.h"
 #include "mdiclookup.h"
@@ -9,6 +10,8 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <algorithm>
 
 using namespace plat;
 
@@ -68,13 +71,16 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
         if (FileMissing(file)) return 0;
         RecordFile f;
         if (!f.open(file, fi.RecordLength)) fail(f.error());
+        QByteArray shown;
         for (int i = 1; i <= lang::kLanguages && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
+            shown += b;
             const QString name = trimField(SubjectListRecord::decode(b).Name);
             form.setEditText(i, name);
             form.setCaption(i, checkCaption(i, name));
         }
+        form.shownList = {file, {1, shown, {}}};
         return 0;
     });
 }
@@ -88,19 +94,32 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
             say(QStringLiteral("Regional Languages File Not Found."));
             return 0;
         }
-        RecordFile f;
-        if (!f.open(fi.FullPath, fi.RecordLength)) fail(f.error());
-        for (int16_t i = 1; i <= lang::kLanguages && i <= form.rowCount(); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
-            SubjectListRecord r = SubjectListRecord::decode(b);
-            const QString name = trimBlanks(form.editText(i));
-            r.Row = i;
-            r.ParentRow = i;
-            r.Name = fixedWidth(name, SubjectListRecord::wName);
-            r.ListSize = lang::kLanguages;
-            if (!f.write(i, r.encode())) fail(f.error());
-            form.setCaption(i, numbered(i, name));
+        const int rows = std::min<int>(lang::kLanguages, form.rowCount());
+        const auto build = [&](RecordFile& f) {
+            QByteArray records;
+            for (int16_t i = 1; i <= rows; ++i) {
+                QByteArray b;
+                if (!f.read(i, b)) fail(f.error());
+                SubjectListRecord r = SubjectListRecord::decode(b);
+                r.Row = i;
+                r.ParentRow = i;
+                r.Name = fixedWidth(trimBlanks(form.editText(i)), SubjectListRecord::wName);
+                r.ListSize = lang::kLanguages;
+                records += r.encode();
+            }
+            return records;
+        };
+        // Their names into the boxes: the captions below then show what the file holds.
+        const auto showTheirs = [&](const QByteArray& theirs) {
+            for (int i = 1; i <= rows; ++i)
+                form.setEditText(i, trimField(SubjectListRecord::decode(theirs.mid(qsizetype(i - 1) * lang::kRecordLength,
+                                                                                    lang::kRecordLength)).Name));
+        };
+        const int16_t saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form,
+                                                QStringLiteral("The list of regional languages"), build, showTheirs);
+        if (saved != 0) return saved;
+        for (int i = 1; i <= rows; ++i) {
+            form.setCaption(i, numbered(i, trimBlanks(form.editText(i))));
             form.setEditVisible(i, false);
         }
         return 0;

@@ -1,6 +1,7 @@
 #include "defaultlists.h"
 
 #include "classtree.h"
+#include "listio.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -298,15 +299,18 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
         }
         RecordFile f;
         if (!f.open(file, fi.RecordLength)) fail(f.error());
+        QByteArray shown;  // the rows a save writes
         for (int i = 1; i <= deflist::kAbbreviationRows && i <= form.rowCount(); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
+            if (i >= deflist::kFirstUserAbbreviation) shown += b;
             const ListRecord r = ListRecord::decode(b);
             const QString name = trimField(r.Name);
             form.setEditText(i, name);
             form.setCaption(i, name);
             form.setToolTip(i, trimField(r.Code));
         }
+        form.shownList = {file, {deflist::kFirstUserAbbreviation, shown, {}}};
         return 0;
     });
 }
@@ -319,21 +323,33 @@ int16_t SaveExtraAbbreviations(ListRowsView& form) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 1;
         }
-        RecordFile f;
-        if (!f.open(file, deflist::kRecordLength)) fail(f.error());
-        ListRecord r;
-        for (int16_t i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) {
-            ClearListRecord(r);
-            QString abbreviation, meaning;
-            GetAbbreviation(i, abbreviation, meaning);
-            r.Name = fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName);
-            form.setCaption(i, trimBlanks(r.Name));
-            r.Row = i;
-            r.ParentRow = i;
-            r.Code = trimBlanks(abbreviation);
-            r.ListSize = deflist::kAbbreviationRows;
-            if (!f.write(i, r.encode())) fail(f.error());
-        }
+        const auto build = [&](RecordFile&) {
+            QByteArray records;
+            ListRecord r;
+            for (int16_t i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) {
+                ClearListRecord(r);
+                QString abbreviation, meaning;
+                GetAbbreviation(i, abbreviation, meaning);
+                r.Name = fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName);
+                r.Row = i;
+                r.ParentRow = i;
+                r.Code = trimBlanks(abbreviation);
+                r.ListSize = deflist::kAbbreviationRows;
+                records += r.encode();
+            }
+            return records;
+        };
+        // Their names into the boxes: the captions below then show what the file holds.
+        const auto showTheirs = [&](const QByteArray& theirs) {
+            for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
+                form.setEditText(i, trimField(ListRecord::decode(theirs.mid(qsizetype(i - deflist::kFirstUserAbbreviation) *
+                                                                            deflist::kRecordLength, deflist::kRecordLength)).Name));
+        };
+        const int16_t saved = SaveOverShownRows(file, deflist::kRecordLength, deflist::kFirstUserAbbreviation, form,
+                                                QStringLiteral("The list of abbreviations"), build, showTheirs);
+        if (saved != 0) return saved;
+        for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
+            form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
         return 0;
     });
 }

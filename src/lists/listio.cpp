@@ -231,3 +231,37 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
                    trap::box(kInvalid), QStringLiteral("The list of monthly tests")},
                   form);
 }
+
+int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                          const std::function<QByteArray(RecordFile&)>& build,
+                          const std::function<void(const QByteArray&)>& showTheirs) {
+    for (const bool overwrite : {false, true}) {
+        QByteArray theirs;
+        {
+            RecordFile f;
+            if (!f.open(trimBlanks(path), recordLength, RecordFile::NoCreate)) fail(f.error());
+            if (!f.lock()) fail(f.error());
+            const QByteArray records = build(f);
+            ShownRecord over{firstRow, {}, passingFields(recordLength, false)};
+            if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
+                over.bytes = form.shownList.records.bytes;
+            const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
+            if (w.written()) {
+                form.shownList = {trimBlanks(path), {firstRow, records, {}}};
+                return 0;
+            }
+            if (w.result != GuardedWrite::Result::ChangedByAnother) fail(w.message);
+            theirs = w.theirs;
+        }
+        // Asked with the file let go, so the other copy never waits on this one's question.
+        switch (askChanged(what)) {
+        case ChangedChoice::KeepTheirs:
+            showTheirs(theirs);
+            form.shownList = {trimBlanks(path), {firstRow, theirs, {}}};
+            return 0;
+        case ChangedChoice::WriteMine: break;
+        case ChangedChoice::Cancel: return kSaveCancelled;
+        }
+    }
+    return 0;
+}

@@ -3,9 +3,12 @@
 // the form is record i of the list. Only rows 1 to 52 (48 monthly tests) are read and
 // written; sets appended from record 53 on never show here and a save leaves them alone.
 #include "lists/listviews.h"
+#include "platform/recordfile.h"
 #include "suite/types.h"
 
+#include <QByteArray>
 #include <cstdint>
+#include <functional>
 
 // Loaders: the trimmed name of record i becomes the caption of check box i and the text of
 // edit box i. A missing file gives its message and 0, with no box changed.
@@ -28,3 +31,15 @@ int16_t SaveMenuList(FileInfo& fi, ListRowsView& form);
 int16_t SaveExamList(FileInfo& fi, ListRowsView& form);
 int16_t SaveWeeklyTestList(FileInfo& fi, ListRowsView& form);
 int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form);
+
+// The saves of lists kept apart from these (the regional languages, the added abbreviations):
+// `build` makes the list's records from `firstRow` on as the save writes them, from the file as
+// it is now (held under its lock), and they go over the file only while it still holds the
+// names the form showed. Another copy's save of a name since then asks (`what`: "The list of
+// regional languages"): Yes puts theirs on the form through `showTheirs` (0), No writes ours over
+// them (0), Cancel writes nothing (kSaveCancelled). A form never shown from the file is written
+// as it stands. Failures go through the caller's trap.
+constexpr int16_t kSaveCancelled = 2;
+int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                          const std::function<QByteArray(plat::RecordFile&)>& build,
+                          const std::function<void(const QByteArray&)>& showTheirs);

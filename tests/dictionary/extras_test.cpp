@@ -9,6 +9,9 @@
 #include "dictionary/mdicstore.h"
 #include "fixture.h"
 #include "lists/listrecords.h"
+#include "platform/savequestion.h"
+#include "platform/seams.h"
+#include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
 #include <QDir>
@@ -129,6 +132,57 @@ TEST_F(Languages, ACheckBoxShowsItsNumberOnce) {
     Rows loaded;
     ASSERT_EQ(LoadLanguages(fi, loaded), 0);
     for (const Case& c : cases) EXPECT_EQ(loaded.captions[c.row], c.caption) << c.row;
+}
+
+// Two copies on one drives root show the languages; the other renames one and saves first.
+// Ours then saves its own renaming: asked. No writes ours over theirs; Yes keeps and shows theirs
+// and writes nothing; a save with nobody else's in between asks nothing.
+TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
+    const struct {
+        const char* what;
+        int16_t answer;
+        const char* stored5;   // record 5's name afterwards
+        const char* stored7;   // record 7's
+        const char* caption5;  // our check box 5
+    } cases[] = {
+        {"No writes ours", plat::vbNo, "5. Regional05", "Hindi", "5. Regional05"},
+        {"Yes keeps theirs", plat::vbYes, "Tamil", "7. Regional07", "5. Tamil"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        MakeDefaultLanguages();
+        FileInfo fi;
+        fi.FullPath = lang::kFile;
+        Rows ours;
+        ASSERT_EQ(LoadLanguages(fi, ours), 0);
+        {
+            AppContext other;
+            plat::setInstalledContext(&other);
+            Rows theirs;
+            FileInfo ofi;
+            ofi.FullPath = lang::kFile;
+            LoadLanguages(ofi, theirs);
+            theirs.edits[5] = QStringLiteral("Tamil");
+            const int16_t saved = SaveLanguages(ofi, theirs);
+            plat::setInstalledContext(context.get());
+            ASSERT_EQ(saved, 0);
+        }
+        dialogs->asked.clear();
+        ours.edits[7] = QStringLiteral("Hindi");
+        dialogs->answer(c.answer);
+        EXPECT_EQ(SaveLanguages(fi, ours), 0);
+        EXPECT_EQ(dialogs->messages(), QStringList{plat::changedQuestion(QStringLiteral("The list of regional languages"))});
+        EXPECT_EQ(languageRecord(5).mid(2, 30), padded(c.stored5, 30));
+        EXPECT_EQ(languageRecord(7).mid(2, 30), padded(c.stored7, 30));
+        EXPECT_EQ(ours.captions[5], c.caption5);
+        EXPECT_FALSE(ours.editShown[7]);
+
+        dialogs->asked.clear();
+        ours.edits[9] = QStringLiteral("Urdu");
+        EXPECT_EQ(SaveLanguages(fi, ours), 0);
+        EXPECT_TRUE(dialogs->messages().isEmpty());
+        EXPECT_EQ(languageRecord(9).mid(2, 30), padded("Urdu", 30));
+    }
 }
 
 TEST_F(Languages, SavingWithoutTheFileWritesNothing) {

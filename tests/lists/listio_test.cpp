@@ -245,3 +245,47 @@ TEST_F(ListIoTest, ASaveOverAnotherCopysSavedListAsks) {
         }
     }
 }
+
+// The added abbreviations (rows 53 to 60), saved by another copy since ours showed them: ours is
+// asked before its save goes over them; Cancel writes nothing and keeps our boxes as typed.
+TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
+    MakeDefaultAbbreviations();
+    const QString file = QString::fromLatin1(deflist::kAbbreviations);
+    FileInfo fi;
+    fi.FullPath = file;
+    FakeRows ours(60);
+    ASSERT_EQ(LoadAbbreviationList(fi, ours), 0);
+    OtherCopy other(*context);
+    FakeRows theirs(60);
+    ASSERT_EQ(other([&] {
+        FileInfo ofi;
+        ofi.FullPath = file;
+        LoadAbbreviationList(ofi, theirs);
+        theirs.texts[54] = QStringLiteral("their word");
+        return SaveExtraAbbreviations(theirs);
+    }), 0);
+    const QByteArray saved = fileBytes(file);
+    dialogs->asked.clear();
+
+    ours.texts[56] = QStringLiteral("my word");
+    dialogs->answer(vbCancel);
+    EXPECT_EQ(SaveExtraAbbreviations(ours), kSaveCancelled);
+    EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The list of abbreviations"))});
+    EXPECT_EQ(fileBytes(file), saved);
+    EXPECT_EQ(ours.texts[56], QStringLiteral("my word"));
+
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    EXPECT_EQ(SaveExtraAbbreviations(ours), 0);
+    EXPECT_EQ(fileBytes(file), saved);
+    EXPECT_EQ(ours.texts[54], QStringLiteral("their word"));
+    EXPECT_EQ(ours.captions[54], QStringLiteral("their word"));
+    EXPECT_EQ(ours.texts[56], QStringLiteral("nil"));
+
+    // Nobody else's save since: written without a word.
+    dialogs->asked.clear();
+    ours.texts[56] = QStringLiteral("my word");
+    EXPECT_EQ(SaveExtraAbbreviations(ours), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(record(file, 100, 56).mid(2, 7), QByteArray("my word"));
+}
