@@ -142,14 +142,10 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     chkasave->setObjectName(QStringLiteral("chkasave"));
     chkdel = new QCheckBox(QStringLiteral("Delete"), body);
     chkdel->setObjectName(QStringLiteral("chkdel"));
-    // Each selector acts as a push button: it clears itself when clicked.
-    optwtest = new QRadioButton(body);
-    optmtest = new QRadioButton(body);
-    optexam = new QRadioButton(body);
-    optwtest->setObjectName(QStringLiteral("optwtest"));
-    optmtest->setObjectName(QStringLiteral("optmtest"));
-    optexam->setObjectName(QStringLiteral("optexam"));
-    for (QRadioButton* o : {optwtest, optmtest, optexam}) o->setAutoExclusive(false);
+    // Each selector acts as a push button: it is never left marked.
+    optwtest = roundButton(body, QStringLiteral("optwtest"));
+    optmtest = roundButton(body, QStringLiteral("optmtest"));
+    optexam = roundButton(body, QStringLiteral("optexam"));
     // Each opens the list its test check box beside it names.
     optwtest->setAccessibleName(QStringLiteral("Weekly Tests list"));
     optmtest->setAccessibleName(QStringLiteral("Monthly Tests list"));
@@ -278,7 +274,6 @@ void f1205bks::Form_Load() {
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QList<bool>(SlotCount(which), false));
         m_model.txtpno = QStringLiteral("0");
-        optwtest->setChecked(false);
         showFileList();
         Timer1->start();
         Timer2->start();
@@ -516,17 +511,14 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
 }
 
 void f1205bks::optwtest_Click() {
-    optwtest->setChecked(false);
     openTests(TestSlots::Weekly, 2);
 }
 
 void f1205bks::optmtest_Click() {
-    optmtest->setChecked(false);
     openTests(TestSlots::Monthly, 3);
 }
 
 void f1205bks::optexam_Click() {
-    optexam->setChecked(false);
     openTests(TestSlots::Exam, 4);
 }
 
@@ -548,6 +540,7 @@ void f1205bks::buildPage() {
         txt2[size_t(i)] = textBox(body, controlName("txt2", i));
         auto* text = new QPlainTextEdit(body);
         text->setObjectName(controlName("txt3", i));
+        text->setTabChangesFocus(true);
         txt3[size_t(i)] = text;
     }
     for (int i = 25; i <= 44; ++i) {

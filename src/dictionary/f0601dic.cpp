@@ -205,9 +205,7 @@ void f0601dic::build() {
         setForeColor(txt2[size_t(i)], 0x800000);  // dark blue captions
         setBackColor(txt2[size_t(i)], 0xF0FFFF);
         setForeColor(txt1[size_t(i)], 0x0000C0);
-        opt1[size_t(i)] = new QRadioButton(body);
-        name(opt1[size_t(i)], "opt1", i);
-        opt1[size_t(i)]->setAutoExclusive(false);
+        opt1[size_t(i)] = roundButton(body, controlName("opt1", i));
         chkline[size_t(i)] = new QCheckBox(body);
         name(chkline[size_t(i)], "chkline", i);
         setBackColor(opt1[size_t(i)], kCyan);
@@ -858,7 +856,6 @@ void f0601dic::chkline_Click(int row) {
 
 void f0601dic::opt1_Click(int row) {
     Trapped("601:11", trap::silent(), [&]() -> int16_t {
-        opt1[size_t(row)]->setChecked(false);
         m_model.rows[size_t(row)].opt1Selected = false;
         if (row >= 4 && row <= 20) {
             f1310dsp* data = Forms::show<f1310dsp>();

@@ -61,9 +61,7 @@ f0603sel::f0603sel() {
             t->setAccessibleName(QStringLiteral("Words in other letters"));
             continue;
         }
-        auto* o = new QRadioButton(body);
-        o->setObjectName(controlName("opt1", i));
-        o->setAutoExclusive(false);
+        auto* o = roundButton(body, controlName("opt1", i));
         connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
         opt1[size_t(i)] = o;
         // Read out by the letter their row counts.
@@ -192,7 +190,6 @@ void f0603sel::mnulow1_Click() {
 void f0603sel::opt1_Click(int n) {
     Trapped("603:04", trap::silent(), [&]() -> int16_t {
         f1310dsp* data = Forms::show<f1310dsp>();
-        opt1[size_t(n)]->setChecked(false);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(n)]->text());
         v.examples = false;

@@ -47,10 +47,8 @@ f0607gra::f0607gra(AppContext& ctx)
     for (int i = deflist::kFirstUserAbbreviation; i <= m_boxes; ++i) chk1[size_t(i)]->setText(QStringLiteral("A"));
     opt1.assign(size_t(m_boxes + 1), nullptr);
     for (int i = 1; i <= m_boxes; ++i) {
-        auto* o = new QRadioButton(body);
-        o->setObjectName(controlName("opt1", i));
+        auto* o = roundButton(body, controlName("opt1", i));
         o->setToolTip(QStringLiteral("Click Me  "));
-        o->setAutoExclusive(false);
         connect(o, &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
         opt1[size_t(i)] = o;
     }
@@ -182,7 +180,6 @@ void f0607gra::chk1_Click(int i) {
 void f0607gra::opt1_Click(int i) {
     Trapped("607:02", trap::silent(), [&]() -> int16_t {
         f1310dsp* data = Forms::show<f1310dsp>();
-        opt1[size_t(i)]->setChecked(false);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(i)]->text());
         v.examples = true;

@@ -131,6 +131,7 @@ FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString
         b->hide();
         txt[i + 3] = b;
     }
+    plat::listsTakeTheirEsc(this);
     plat::placeTwips(menu, lay.menu);
     plat::placeTwips(this, lay.window);
     plat::announceAsDialog(this);

@@ -117,6 +117,7 @@ f1212hlp::f1212hlp() {
     cmbscrlan->setToolTip(QStringLiteral("Screen Supported Languages"));
     txtmat = new QPlainTextEdit(QLatin1String(kHelpText), body);
     txtmat->setObjectName(QStringLiteral("txtmat"));
+    txtmat->setTabChangesFocus(true);
     connect(cmbscrlan, &QComboBox::activated, this, [this] { setFontName(txtmat, cmbscrlan->currentText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmbcom, cmbccode, cmbscrlan, txtmat}) w->hide();
     Form_Load();

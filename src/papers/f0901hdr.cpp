@@ -55,24 +55,6 @@ private:
 
 int valueOf(const QString& s) { return int(Val(s)); }
 
-// An open list takes its own Esc: the list closes, and the window's Esc (Back) is not tried,
-// which the list would otherwise leave to the window once it has closed.
-class ListTakesEsc : public QObject {
-public:
-    explicit ListTakesEsc(QComboBox* list) : QObject(list), m_list(list) { list->view()->installEventFilter(this); }
-    bool eventFilter(QObject* watched, QEvent* e) override {
-        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && m_list->view()->isVisible()) {
-            e->accept();
-            m_list->hidePopup();
-            return true;
-        }
-        return QObject::eventFilter(watched, e);
-    }
-
-private:
-    QComboBox* m_list;
-};
-
 // A caption wider than the place the layout gives it is drawn smaller, so it shows whole.
 void fitCaption(QLabel* l) {
     QFont f = l->font();
@@ -175,7 +157,7 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     mnuhdr[1] = file->addAction(QStringLiteral("&Save"));
     mnuhdr[2] = file->addAction(QStringLiteral("&Back"));
     // Esc leaves the window as Back does; an open list closes first.
-    for (QComboBox* c : body->findChildren<QComboBox*>()) new ListTakesEsc(c);
+    listsTakeTheirEsc(body);
     mnuhdr[2]->setShortcut(QKeySequence(Qt::Key_Escape));
     mnuhdr[2]->setShortcutContext(Qt::WindowShortcut);
     QMenu* sort = menuBar()->addMenu(QStringLiteral("&Sort"));

@@ -268,6 +268,7 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
 
     txtmqas = new QPlainTextEdit(QStringLiteral("0\n"), body);
     txtmqas->setObjectName(QStringLiteral("txtmqas"));
+    txtmqas->setTabChangesFocus(true);
     txtmqas->setToolTip(QStringLiteral("Click MissedQs  "));
     txtmqas->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtmqas->setAccessibleName(QStringLiteral("Missed Questions"));

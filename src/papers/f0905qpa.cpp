@@ -35,6 +35,7 @@ f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"
         auto* t = new QTextEdit(body);
         t->setObjectName(controlName("txthdr1", i));
         t->setAcceptRichText(false);
+        t->setTabChangesFocus(true);
         fmtui::setFontName(t, QStringLiteral("Times New Roman"));
         fmtui::setFontSize(t, i == 1 ? 14.25 : 9.75);
         setBackColor(t, QColor(Qt::white));

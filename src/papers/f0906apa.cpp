@@ -20,6 +20,7 @@ f0906apa::f0906apa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0906apa"
     txthdr1 = new QTextEdit(body);
     txthdr1->setObjectName(QStringLiteral("txthdr1"));
     txthdr1->setAcceptRichText(false);
+    txthdr1->setTabChangesFocus(true);
     fmtui::setFontName(txthdr1, QStringLiteral("Times New Roman"));
     fmtui::setFontSize(txthdr1, 14.25);
     QFont bold = txthdr1->font();

@@ -88,6 +88,7 @@ frmprint::frmprint(AppContext& ctx) : m_ctx(ctx) {
     connect(cmdclose, &QPushButton::clicked, this, &frmprint::cmdclose_Click);
     // Esc is Cancel, as in any print window; only while the keys are in this one (an open list
     // takes its own Esc first).
+    listsTakeTheirEsc(this);
     auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     esc->setContext(Qt::WidgetWithChildrenShortcut);
     connect(esc, &QShortcut::activated, cmdclose, &QPushButton::click);

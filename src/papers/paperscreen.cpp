@@ -76,6 +76,7 @@ void PaperScreen::build() {
         }
     txt1 = new QPlainTextEdit(body);
     txt1->setObjectName(QStringLiteral("txt1"));
+    txt1->setTabChangesFocus(true);
     fmtui::setFontName(txt1, QStringLiteral("Times New Roman"));
     fmtui::setFontSize(txt1, 9.75);
     setForeColor(txt1, kBlue);

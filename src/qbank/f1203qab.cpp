@@ -37,6 +37,7 @@ QPlainTextEdit* textArea(QWidget* parent, const QString& name, const QFont& font
                          const QColor& fore, const QString& tip) {
     auto* t = new QPlainTextEdit(parent);
     t->setObjectName(name);
+    t->setTabChangesFocus(true);
     t->setFont(font);
     t->setToolTip(tip);
     t->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

@@ -75,6 +75,7 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
     txtchrno->installEventFilter(this);
     txtmsg = new QPlainTextEdit(body);
     txtmsg->setObjectName(QStringLiteral("txtmsg"));
+    txtmsg->setTabChangesFocus(true);
     txtmsg->setToolTip(QStringLiteral("View Maximum 30 Pages at a time"));
     txtmsg->setFont(QFont(QStringLiteral("Times New Roman"), 12));
     txtmsg->setLineWrapMode(QPlainTextEdit::NoWrap);

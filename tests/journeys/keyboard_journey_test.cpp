@@ -2,10 +2,12 @@
 #include "platform/recordfile.h"
 #include "pwdutil/fpwdlog.h"
 #include "platform/ui/forms.h"
+#include "screenshotkit.h"
 #include "testrecorder.h"
 #include "userhand.h"
 
 #include <QAbstractItemView>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QImage>
@@ -185,6 +187,52 @@ TEST_F(KeyboardJourney, EscLeavesAFormatDialog) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
     EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+
+    // An open list takes its own Esc and leaves the dialog up; the next Esc leaves.
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    menu(QStringLiteral("&Format|&Form"));
+    ASSERT_NE(waitForWindow(QStringLiteral("FORMAT ")), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Color"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Down, Qt::AltModifier);
+    ASSERT_NE(qobject_cast<QAbstractItemView*>(QApplication::focusWidget()), nullptr) << "no list opened";
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(windowShowing(QStringLiteral("FORMAT ")));
+    EXPECT_EQ(focusedName(), QStringLiteral("Color"));
+    EXPECT_TRUE(dialogs->asked.empty());
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+}
+
+// The round buttons beside the test check boxes act at once, as push buttons do: announced as
+// buttons, pressed by Space or Enter, each opens its list and none is left marked.
+TEST_F(KeyboardJourney, TheTestListsOpenFromTheirRoundButtonsByKeys) {
+    const SampleClass sample = MakeSampleClass();
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+    ASSERT_NE(openByKeys(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    const std::pair<const char*, QString> choices[] = {
+        {"Class", sample.cls}, {"Subject", sample.sub}, {"Lesson", sample.les}, {"Menu", sample.menu}};
+    // The menu chosen shows its first question.
+    for (const auto& [box, entry] : choices) {
+        ASSERT_TRUE(tabTo(QLatin1String(box), 200)) << box << ": focus stayed on " << focusedName().toStdString();
+        ASSERT_TRUE(chooseFocused(entry.section(QStringLiteral("  "), 0, 0).trimmed())) << box;
+    }
+    const struct {
+        const char* button;
+        const char* list;
+        Qt::Key key;
+    } cases[] = {{"Weekly Tests list", "WEEKLY TESTS", Qt::Key_Space},
+                 {"Monthly Tests list", "MONTHLY TESTS", Qt::Key_Return},
+                 {"Examinations list", "EXAMINATIONS ", Qt::Key_Space}};
+    for (const auto& c : cases) {
+        bringToFront(QStringLiteral("E-BOOKS"));
+        ASSERT_TRUE(tabTo(QLatin1String(c.button), 200)) << "focus stayed on " << focusedName().toStdString();
+        QWidget* round = QApplication::focusWidget();
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(round)->role(), QAccessible::Button) << c.button;
+        press(c.key);
+        EXPECT_NE(waitForWindow(QLatin1String(c.list)), nullptr) << c.button;
+        EXPECT_FALSE(round->property("checked").toBool()) << c.button;
+    }
 }
 
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {

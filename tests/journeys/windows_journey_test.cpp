@@ -520,6 +520,19 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
         if (qobject_cast<QScrollBar*>(c) && !focusable(c)) continue;
         QAccessibleInterface* a = QAccessible::queryAccessibleInterface(c);
         ASSERT_NE(a, nullptr) << describe(c);
+        // Tab leaves a box of several lines as it leaves any box; only the word pad's page keeps
+        // Tab, as a document does.
+        const auto* plain = qobject_cast<QPlainTextEdit*>(c);
+        const auto* rich = qobject_cast<QTextEdit*>(c);
+        if ((plain && !plain->isReadOnly() && !plain->tabChangesFocus()) ||
+            (rich && !rich->isReadOnly() && !rich->tabChangesFocus() && c->objectName() != QLatin1String("olewpad")))
+            ADD_FAILURE() << title << ": " << describe(c) << " keeps Tab: a keyboard user cannot leave it";
+        // A round control is one choice of a group, or a button that acts at once: never a check box.
+        if (auto* round = qobject_cast<QRadioButton*>(c)) {
+            EXPECT_TRUE(round->isCheckable() ? a->role() == QAccessible::RadioButton && round->autoExclusive()
+                                             : a->role() == QAccessible::Button)
+                << title << ": " << describe(c) << " is round, but announced as " << int(a->role());
+        }
         const QString name = a->text(QAccessible::Name).trimmed();
         const QString value = valueOf(c).trimmed();
         EXPECT_FALSE(name.isEmpty()) << title << ": " << describe(c) << " has no name";

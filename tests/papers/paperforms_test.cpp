@@ -10,6 +10,9 @@
 #include "testprinter.h"
 #include "widgettools.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QMenu>
 #include <QPdfDocument>
 #include <QTest>
@@ -231,6 +234,23 @@ TEST_F(PaperFormsTest, PrintToFileShowsOnlyTheMarginsAndWritesTheTemplate) {
                         QStringLiteral("\\1. 1st Class\\1. English\\WeeklyTests\\Week 3.txt"))
                   .size(),
               900);
+    EXPECT_TRUE(pdfs->files.isEmpty());
+}
+
+// Esc in an open list closes the list only; the next Esc is Cancel.
+TEST_F(PaperFormsTest, EscInAnOpenListLeavesThePrintWindowUp) {
+    generateForExam();
+    frmprint* f = openPrint(Forms::find<f0905qpa>(), "mnuptp(2)");
+    f->activateWindow();
+    f->cmb[1]->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QApplication::focusWidget() != nullptr; }));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down, Qt::AltModifier);
+    ASSERT_TRUE(f->cmb[1]->view()->isVisible()) << "no list opened";
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_TRUE(Forms::isLoaded<frmprint>());
+    EXPECT_FALSE(f->cmb[1]->view()->isVisible());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    EXPECT_FALSE(Forms::isLoaded<frmprint>());
     EXPECT_TRUE(pdfs->files.isEmpty());
 }
 

@@ -1,6 +1,8 @@
 #include "controls.h"
 
+#include <QAbstractItemView>
 #include <QEvent>
+#include <QKeyEvent>
 
 namespace plat {
 namespace {
@@ -25,6 +27,22 @@ private:
         if (e && e->accessibleName() != m_combo->accessibleName()) e->setAccessibleName(m_combo->accessibleName());
     }
     QComboBox* m_combo;
+};
+
+class ListTakesEsc : public QObject {
+public:
+    explicit ListTakesEsc(QComboBox* list) : QObject(list), m_list(list) { list->view()->installEventFilter(this); }
+    bool eventFilter(QObject* watched, QEvent* e) override {
+        if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && m_list->view()->isVisible()) {
+            e->accept();
+            m_list->hidePopup();
+            return true;
+        }
+        return QObject::eventFilter(watched, e);
+    }
+
+private:
+    QComboBox* m_list;
 };
 } // namespace
 
@@ -71,6 +89,19 @@ QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, 
     if (buddy) l->setBuddy(buddy);
     if (!tip.isEmpty()) l->setToolTip(tip);
     return l;
+}
+
+QRadioButton* roundButton(QWidget* parent, const QString& name) {
+    auto* b = new QRadioButton(parent);
+    b->setObjectName(name);
+    b->setCheckable(false);
+    // Left in a group, the arrow keys would press the next round button of the window.
+    b->setAutoExclusive(false);
+    return b;
+}
+
+void listsTakeTheirEsc(QWidget* parent) {
+    for (QComboBox* c : parent->findChildren<QComboBox*>()) new ListTakesEsc(c);
 }
 
 void nameAfter(QWidget* control, const QString& caption) {

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRadioButton>
 #include <QString>
 #include <QWidget>
 
@@ -30,6 +31,15 @@ QComboBox* makeCombo(QWidget* parent, const QString& name, ComboKind kind = Comb
 QAction* makeAction(QObject* parent, const QString& name, const QString& caption);
 // The same, added to a menu or straight to the menu bar, which owns it.
 QAction* menuAction(QWidget* menuOrBar, const QString& name, const QString& caption);
+
+// A round button that acts at once, as a push button does: a click, Space or Enter never
+// leaves it marked, the arrow keys only move the focus, and a screen reader announces it
+// as a button, not as a choice that stays on.
+QRadioButton* roundButton(QWidget* parent, const QString& name);
+
+// Each drop-down list under `parent`, open, takes its own Esc: the list closes, and the
+// window's Esc (Back) is not tried, which the list would otherwise pass on once it has closed.
+void listsTakeTheirEsc(QWidget* parent);
 
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,

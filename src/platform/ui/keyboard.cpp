@@ -38,8 +38,10 @@ bool KeyboardConventions::eventFilter(QObject* watched, QEvent* e) {
     if (unusedAltLetter(watched, k)) return true;
     if ((k->key() != Qt::Key_Return && k->key() != Qt::Key_Enter) || (k->modifiers() & ~Qt::KeypadModifier)) return false;
     auto* b = qobject_cast<QAbstractButton*>(watched);
-    // A check box or option takes Space; Enter there belongs to the window.
-    if (!b || !b->hasFocus() || !b->isEnabled() || qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b))
+    // A check box or option takes Space; Enter there belongs to the window. A round button
+    // that is never marked is a push button.
+    if (!b || !b->hasFocus() || !b->isEnabled() ||
+        ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isCheckable()))
         return false;
     // Qt presses these itself.
     if (auto* p = qobject_cast<QPushButton*>(b); p && (p->autoDefault() || p->isDefault())) return false;
