@@ -18,6 +18,8 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QStyleOptionSlider>
+#include <QTest>
 
 namespace {
 // The offscreen platform told to show one 1024 x 768 screen before the application starts.
@@ -120,6 +122,32 @@ protected:
         }
     }
 
+    // Where the bar's style draws its thumb and the track it runs in.
+    static QRect barPart(const QScrollBar* bar, QStyle::SubControl part) {
+        QStyleOptionSlider o;
+        o.initFrom(bar);
+        o.orientation = bar->orientation();
+        o.minimum = bar->minimum();
+        o.maximum = bar->maximum();
+        o.sliderPosition = bar->sliderPosition();
+        o.sliderValue = bar->value();
+        o.singleStep = bar->singleStep();
+        o.pageStep = bar->pageStep();
+        o.upsideDown = bar->invertedAppearance();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &o, part, bar);
+    }
+    static QRect thumbOf(const QScrollBar* bar) { return barPart(bar, QStyle::SC_ScrollBarSlider); }
+    static QRect grooveOf(const QScrollBar* bar) { return barPart(bar, QStyle::SC_ScrollBarGroove); }
+    // The mouse takes the thumb by its middle and lets it go at this height on the bar.
+    static void dragThumbTo(QScrollBar* bar, int y) {
+        const QPoint from = thumbOf(bar).center();
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QTest::mouseMove(bar, QPoint(from.x(), (from.y() + y) / 2));
+        QTest::mouseMove(bar, QPoint(from.x(), y));
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, QPoint(from.x(), y));
+        QApplication::processEvents();
+    }
+
     // The window's scroll bar runs down to the bottom of the rows it scrolls.
     void expectBarToTheBottom(QWidget* body, const char* title) {
         ASSERT_NE(body, nullptr) << title;
@@ -187,15 +215,37 @@ TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
     ASSERT_NE(body, nullptr);
     expectBarToTheBottom(body, "QUESTION BANK");
     auto* bar = body->findChild<QScrollBar*>(S("vsc"));
-    bar->setValue(bar->maximum());  // the bar dragged to its end
-    QApplication::processEvents();
-    for (const char* name : {"chk1(52)", "lbl(26)", "txt1(0)", "lbl(0)", "txtgtot"}) {
-        auto* c = body->findChild<QWidget*>(S(name));
-        ASSERT_NE(c, nullptr) << name;
-        EXPECT_TRUE(body->rect().contains(c->geometry())) << name << " at " << rectText(c->geometry()) << " is out of reach of "
-                                                         << rectText(body->rect());
-    }
+    ASSERT_NE(bar, nullptr);
+    const auto expectAtTheEnd = [&](const char* how) {
+        QApplication::processEvents();
+        expectBarToTheBottom(body, how);
+        EXPECT_TRUE(body->window()->rect().contains(QRect(bar->mapTo(body->window(), QPoint(0, 0)), bar->size())))
+            << how << ": the bar's end lies outside the window";
+        EXPECT_EQ(bar->value(), bar->maximum()) << how;
+        EXPECT_EQ(thumbOf(bar).bottom(), grooveOf(bar).bottom()) << how << ": the thumb at " << rectText(thumbOf(bar))
+                                                                 << " stops short of the bar's end " << rectText(grooveOf(bar));
+        for (const char* name : {"chk1(52)", "lbl(26)", "txt1(0)", "lbl(0)", "txtgtot"}) {
+            auto* c = body->findChild<QWidget*>(S(name));
+            ASSERT_NE(c, nullptr) << name;
+            EXPECT_TRUE(body->rect().contains(c->geometry()))
+                << how << ": " << name << " at " << rectText(c->geometry()) << " is out of reach of " << rectText(body->rect());
+        }
+    };
+    // The thumb dragged past the bar's end.
+    dragThumbTo(bar, bar->height() + 40);
+    expectAtTheEnd("dragged");
     shot("QuestionBank");
+    // A window manager whose frame takes more room gives the window less height after it is
+    // shown: from the top again, the track clicked just above the down arrow until it stops.
+    QWidget* top = body->window();
+    top->showNormal();
+    top->resize(top->width(), top->height() - 60);
+    QApplication::processEvents();
+    dragThumbTo(bar, -40);
+    ASSERT_EQ(bar->value(), 0);
+    const QPoint track(bar->width() / 2, grooveOf(bar).bottom() - 1);
+    for (int i = 0; i < 40 && bar->value() < bar->maximum(); ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, track);
+    expectAtTheEnd("paged in a smaller window");
 }
 
 TEST_F(SmallScreen, VideoClipsPlayerStaysOnTheScreen) {
