@@ -277,6 +277,7 @@ f0904mnu::f0904mnu(AppContext& ctx) : m_ctx(ctx), m_chain(std::make_unique<Chain
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     keepToParentBottom(vsc);
+    scrollWithBar(body, vsc, kTwipsPerPixel);
     vsc->setRange(0, 8000);
     vsc->setSingleStep(100);
     vsc->setPageStep(4000);

@@ -76,6 +76,7 @@ f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     keepToParentBottom(vsc);
+    scrollWithBar(body, vsc, kTwipsPerPixel);
 
     mnufile = makeAction(this, QStringLiteral("mnufile"), QStringLiteral("&File"));
     mnustotals = makeAction(this, QStringLiteral("mnustotals"), QStringLiteral("&SelectedTotals"));

@@ -189,6 +189,8 @@ f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     keepToParentBottom(vsc);
+    scrollWithBar(body, vsc, kTwipsPerPixel);
+    scrollWithBar(body, hsc, kTwipsPerPixel);
     vsc->setRange(0, 0);
     vsc->setPageStep(kLargeStep);
     vsc->setSingleStep(100);

@@ -265,6 +265,7 @@ f1311orj::f1311orj(AppContext& ctx)
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
     keepToParentBottom(vsc);
+    scrollWithBar(body, vsc, kTwipsPerPixel);
     vsc->setRange(0, 32000);
     vsc->setSingleStep(100);
     vsc->setPageStep(2000);

@@ -20,6 +20,7 @@
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QWheelEvent>
 
 namespace {
 // The offscreen platform told to show one 1024 x 768 screen before the application starts.
@@ -77,6 +78,14 @@ protected:
     }
 
     void dictionary() { openFromHome(S("DICTIONARY"), S("E-DICTIONARY")); }
+    // QUESTION BANK from E-BOOKS' Revision; its rows' area.
+    QWidget* questionBank() {
+        books();
+        menu(S("&Revision"));
+        waitForWindow(S("PREPARATION FOR EXAMINATION"));
+        menu(S("&Menu|&QuestionBank"));
+        return bodyOf("QUESTION BANK");
+    }
     void books() {
         openFromHome(S("E-BOOKS"), S("E-BOOKS"));
         choose(S("Class"), sample.cls);
@@ -207,11 +216,7 @@ TEST_F(SmallScreen, PhoneticSymbolsWrapToTheirWindow) {
 }
 
 TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
-    books();
-    menu(S("&Revision"));
-    waitForWindow(S("PREPARATION FOR EXAMINATION"));
-    menu(S("&Menu|&QuestionBank"));
-    QWidget* body = bodyOf("QUESTION BANK");
+    QWidget* body = questionBank();
     ASSERT_NE(body, nullptr);
     expectBarToTheBottom(body, "QUESTION BANK");
     auto* bar = body->findChild<QScrollBar*>(S("vsc"));
@@ -246,6 +251,59 @@ TEST_F(SmallScreen, QuestionBankScrolledToItsEndShowsItsTotals) {
     const QPoint track(bar->width() / 2, grooveOf(bar).bottom() - 1);
     for (int i = 0; i < 40 && bar->value() < bar->maximum(); ++i) QTest::mouseClick(bar, Qt::LeftButton, {}, track);
     expectAtTheEnd("paged in a smaller window");
+}
+
+// The grid follows the user as a scrolled view does: the wheel over its counts turns the bar,
+// and a row Tab reaches below the window's bottom, or back above its top, is brought into view.
+TEST_F(SmallScreen, QuestionBankFollowsTheWheelAndTheKeys) {
+    QWidget* body = questionBank();
+    ASSERT_NE(body, nullptr);
+    auto* bar = body->findChild<QScrollBar*>(S("vsc"));
+    ASSERT_NE(bar, nullptr);
+    ASSERT_EQ(bar->value(), 0);
+    ASSERT_GT(bar->maximum(), 0);
+
+    QWidget* under = body->findChild<QWidget*>(S("txt3(10)"));
+    ASSERT_NE(under, nullptr);
+    const QPoint at = under->geometry().center();
+    ASSERT_EQ(body->childAt(at), under);
+    const auto wheel = [&](int degrees8) {
+        const QPointF local = under->mapFrom(body, at);
+        QWheelEvent e(local, under->mapToGlobal(local), QPoint(), QPoint(0, degrees8), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+        QApplication::sendEvent(under, &e);
+    };
+    wheel(-120);
+    EXPECT_GT(bar->value(), 0) << "the wheel over " << under->objectName().toStdString() << " moved nothing";
+    wheel(120);
+    EXPECT_EQ(bar->value(), 0);
+
+    // Down the first lesson's column from its last row in view, past the window's bottom, and
+    // back up to the first row.
+    const QRect view(0, 0, bar->x(), body->height());
+    int last = 1;
+    while (last < 52 && view.contains(body->findChild<QWidget*>(S("txt1(%1)").arg(last + 1))->geometry())) ++last;
+    ASSERT_LT(last, 50) << "the whole column is in view";
+    QWidget* start = body->findChild<QWidget*>(S("txt1(%1)").arg(last));
+    QTest::mouseClick(start, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), start);
+    const auto expectFocusInView = [&](const char* how) {
+        QWidget* f = QApplication::focusWidget();
+        ASSERT_NE(f, nullptr) << how;
+        EXPECT_TRUE(view.contains(f->geometry())) << how << ": " << f->objectName().toStdString() << " at "
+                                                  << rectText(f->geometry()) << " has the keys out of view " << rectText(view);
+    };
+    for (int i = 1; i <= 3; ++i) {
+        press(Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget()->objectName(), S("txt1(%1)").arg(last + i));
+        expectFocusInView("Tab");
+    }
+    EXPECT_GT(bar->value(), 0);
+    for (int i = last + 2; i >= 1; --i) {
+        press(Qt::Key_Backtab);
+        expectFocusInView("Shift+Tab");
+    }
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), S("txt1(1)"));
 }
 
 TEST_F(SmallScreen, VideoClipsPlayerStaysOnTheScreen) {

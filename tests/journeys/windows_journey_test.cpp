@@ -549,10 +549,46 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
     }
 }
 
+// A control that Tab reaches, lying out of view, is brought into view when it takes the keys:
+// the first, the middle and the last of them in the window's order.
+void expectFocusBroughtIntoView(QWidget* window, const std::string& title) {
+    auto* main = qobject_cast<QMainWindow*>(window);
+    QWidget* body = main && main->centralWidget() ? main->centralWidget() : window;
+    if (qobject_cast<QAbstractScrollArea*>(body)) return;  // a scrolled view of Qt's own
+    // The window less the strips its scroll bars take at its edges.
+    QRect view = body->rect();
+    for (const QScrollBar* b : body->findChildren<QScrollBar*>(Qt::FindDirectChildrenOnly)) {
+        if (!b->isVisible()) continue;
+        const QRect g = b->geometry();
+        if (b->orientation() == Qt::Horizontal)
+            g.center().y() < view.center().y() ? view.setTop(g.bottom() + 1) : view.setBottom(g.top() - 1);
+        else
+            g.center().x() > view.center().x() ? view.setRight(g.left() - 1) : view.setLeft(g.right() + 1);
+    }
+    QList<QWidget*> out;
+    for (QWidget* c : body->findChildren<QWidget*>()) {
+        if (c->isVisibleTo(body) && c->isEnabled() && (c->focusPolicy() & Qt::TabFocus) && !qobject_cast<QScrollBar*>(c) &&
+            !c->parentWidget()->inherits("QComboBox") && !view.contains(QRect(c->mapTo(body, QPoint(0, 0)), c->size())))
+            out << c;
+    }
+    if (out.isEmpty()) return;
+    for (QWidget* c : {out.first(), out[out.size() / 2], out.last()}) {
+        c->setFocus(Qt::TabFocusReason);
+        QApplication::processEvents();
+        const QRect at(c->mapTo(body, QPoint(0, 0)), c->size());
+        // A box of several lines scrolls itself: a part of it three lines high will do.
+        const bool scrollsItself = qobject_cast<QAbstractScrollArea*>(c) && (view & at).height() >= 3 * c->fontMetrics().height() &&
+                                   (view & at).width() == at.width();
+        EXPECT_TRUE(view.contains(at) || scrollsItself)
+            << title << ": " << describe(c) << " has the keys at " << rectText(at) << ", out of view " << rectText(view);
+    }
+}
+
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
     QWidget* w = opened();
     ASSERT_NE(w, nullptr);
     expectWindowFits(w, GetParam().title, QLatin1String(GetParam().moving), QLatin1String(GetParam().overlay));
+    expectFocusBroughtIntoView(w, GetParam().title);
 }
 
 TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
