@@ -10,8 +10,8 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QWheelEvent>
 #include <QStyle>
+#include <QWheelEvent>
 #include <QWindow>
 #include <algorithm>
 #include <cmath>
