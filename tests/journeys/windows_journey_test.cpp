@@ -550,7 +550,8 @@ void expectEveryControlNamed(QWidget* window, const std::string& title) {
 }
 
 // A control that Tab reaches, lying out of view, is brought into view when it takes the keys:
-// the first, the middle and the last of them in the window's order.
+// the first, the middle and the last of them in the order the window made them. (Tab itself is
+// walked in the journeys; here each window of the table is tried.)
 void expectFocusBroughtIntoView(QWidget* window, const std::string& title) {
     auto* main = qobject_cast<QMainWindow*>(window);
     QWidget* body = main && main->centralWidget() ? main->centralWidget() : window;
