@@ -25,14 +25,6 @@
 namespace {
 class KeyboardJourney : public JourneyTest {
 protected:
-    // What a screen reader says of the focused control: its accessible name, else its text.
-    static QString focusedName() {
-        QWidget* w = QApplication::focusWidget();
-        if (!w) return {};
-        if (!w->accessibleName().isEmpty()) return w->accessibleName();
-        const QVariant text = w->property("text");
-        return text.isValid() ? text.toString().remove(u'&') : QString();
-    }
     // Tab until the control of that name has the focus; false when a whole round of the window
     // never reaches it.
     bool tabTo(const QString& name, int tabs = 80) {

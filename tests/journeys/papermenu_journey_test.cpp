@@ -29,13 +29,6 @@ QString shown(const QString& item) { return item.left(item.indexOf(QStringLitera
 // The exam papers by keys: what has the focus, and Tab or the arrow keys to a control.
 class PaperJourney : public JourneyTest {
 protected:
-    // What a screen reader says of the focused control: its accessible name, else its caption.
-    static QString focusedName() {
-        QWidget* w = QApplication::focusWidget();
-        if (!w) return {};
-        if (!w->accessibleName().isEmpty()) return w->accessibleName();
-        return w->property("text").toString().remove(u'&');
-    }
     // Tab (Shift+Tab backwards) until the control of that name has the focus; false when the
     // window never hands it on.
     bool tabTo(const QString& name, bool backwards = false, int tabs = 80) {

@@ -128,6 +128,13 @@ void JourneyTest::SetUp() {
     processEvents();
 }
 
+QString JourneyTest::focusedName() {
+    QWidget* w = QApplication::focusWidget();
+    if (!w) return {};
+    if (!w->accessibleName().isEmpty()) return w->accessibleName();
+    return w->property("text").toString().remove(u'&');
+}
+
 QWidget* JourneyTest::activeWindow() const {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;

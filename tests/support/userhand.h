@@ -55,6 +55,8 @@ protected:
     void willType(const std::optional<QString>& text);
     // Waits until a visible top-level or MDI window has this title; the window, or a failed test.
     QWidget* waitForWindow(const QString& title, int milliseconds = 5000);
+    // What a screen reader says of the focused control: its accessible name, else its caption.
+    static QString focusedName();
     bool windowShowing(const QString& title) const;
     // Brings the top-level window holding this titled window to the front with the keyboard,
     // as a click on its frame does; the window, or a failed test.
