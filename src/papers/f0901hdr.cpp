@@ -15,10 +15,8 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
-#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QSignalBlocker>
 #include <QMenuBar>
 #include <QScreen>
