@@ -11,6 +11,9 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
 #include <optional>
 
 using namespace plat;
@@ -25,24 +28,20 @@ const char* const kRoman[25] = {"I",    "II",  "III",  "IV",    "V",    "VI",   
 // "1" for "01": the numeric value of a text as decimal text.
 QString valueText(const QString& text) { return QString::number(Val(text)); }
 
-// Columns in use: up to the first txtord(i) that reads "AV".
-int poColumns(const PaperGrid& grid) {
-    for (int i = 1; i <= PaperGrid::kPoColumns; ++i)
-        if (trimBlanks(grid.text(PaperGrid::ord(i))) == QLatin1String(kAvailable)) return i - 1;
-    return PaperGrid::kPoColumns;
-}
-
-// Lesson rows: up to the first txt1(k) that is no number.
-int lessonRows(const PaperGrid& grid) {
-    for (int k = 1; k <= PaperGrid::kLessonRows; ++k)
-        if (!isNumeric(trimBlanks(grid.text(PaperGrid::cell(1, k))))) return k - 1;
-    return PaperGrid::kLessonRows;
-}
-
 QString sectionLabel(int16_t style, int i) {
     QString label;
     NumberLabel(style, int16_t(i), label);
     return rtrimBlanks(label);
+}
+
+// Whether the three length-led texts of a question text record end inside it.
+bool textsWithin(const QByteArray& b) {
+    qsizetype at = 4;
+    for (int i = 0; i < 3; ++i) {
+        if (at + 2 > b.size()) return false;
+        at += 2 + qsizetype(uint8_t(b[at])) + 256 * qsizetype(uint8_t(b[at + 1]));
+    }
+    return at <= b.size();
 }
 
 // The section's three opening lines.
@@ -50,6 +49,14 @@ QString sectionHead(const QString& label, const QString& heading) {
     return kSep + kCrLf + label + u' ' + heading + kCrLf + kSep + kCrLf;
 }
 } // namespace
+
+QString LessonPlace(const QString& number, const QString& name) {
+    const QString said = QStringLiteral("Lesson ") + number;
+    static const QRegularExpression justTheNumber(QStringLiteral("^lesson\\s*0*(\\d+)$"), QRegularExpression::CaseInsensitiveOption);
+    const QRegularExpressionMatch m = justTheNumber.match(name);
+    if (name.isEmpty() || (m.hasMatch() && m.captured(1) == number)) return said;
+    return said + QStringLiteral(": ") + name;
+}
 
 int16_t NumberLabel(int16_t style, int16_t n, QString& label) {
     label.clear();
@@ -110,8 +117,12 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         QFile t;
         QString why;
         if (!openRegularFile(t, hostPath(textPath), QIODevice::ReadOnly, &why)) fail(why);
-        // The index's TotalLen is the text file's record length.
-        text = QuestionTextRecord::decode(fitted(t.read(qMax(0, found->TotalLen)), qMax(0, found->TotalLen)));
+        // The index's TotalLen is the text file's record length. A text cut short is no question
+        // to print: it is missed, as a missing one is.
+        if (found->TotalLen < QuestionTextRecord::kOverhead) return 1;
+        const QByteArray record = t.read(found->TotalLen);
+        if (record.size() < found->TotalLen || !textsWithin(record)) return 1;
+        text = QuestionTextRecord::decode(record);
         entry = *found;
         return 0;
     });
@@ -121,7 +132,9 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
 
 namespace {
 QString missedLine(const MissedQuestion& m) {
-    return m.lesson + QStringLiteral(" / ") + m.menu + QStringLiteral(" / Q.No:") + QString::number(m.number);
+    return m.lesson + QStringLiteral(" / ") + m.menu + QStringLiteral(" / Q.No:") + QString::number(m.number) +
+           (m.cause == MissedQuestion::Cause::NoRoom ? QStringLiteral(" (no room: a paper holds %1 characters)").arg(QLocale(QLocale::English).toString(kPaperTextLength))
+                                                     : QString());
 }
 } // namespace
 
@@ -133,8 +146,13 @@ QString MissedQuestionsText(const QList<MissedQuestion>& missed) {
 
 QString MissedQuestionsMessage(const QList<MissedQuestion>& missed) {
     if (missed.isEmpty()) return {};
-    QString text = missed.size() == 1 ? QStringLiteral("1 question could not be found and is left out of the paper:")
-                                      : QStringLiteral("%1 questions could not be found and are left out of the paper:").arg(missed.size());
+    const auto noRoom = std::count_if(missed.begin(), missed.end(),
+                                      [](const MissedQuestion& m) { return m.cause == MissedQuestion::Cause::NoRoom; });
+    const QString why = noRoom == 0                ? QStringLiteral("could not be found")
+                        : noRoom == missed.size() ? QStringLiteral("did not fit")
+                                                  : QStringLiteral("could not be found or did not fit");
+    QString text = missed.size() == 1 ? QStringLiteral("1 question %1 and is left out of the paper:").arg(why)
+                                      : QStringLiteral("%1 questions %2 and are left out of the paper:").arg(missed.size()).arg(why);
     for (const MissedQuestion& m : missed) text += u'\n' + m.section + QStringLiteral(": ") + missedLine(m);
     return text + QStringLiteral("\nThe papers are numbered without them; MissedQs lists them.");
 }
@@ -151,49 +169,51 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
         sel.Subject = menu.text(PaperChainView::cmbsub1);
         const int16_t style = NumberingStyle(grid);
         const bool questionHeadings = grid.checked(PaperGrid::chksno(4));
-        const int columns = poColumns(grid);
-        const int rows = lessonRows(grid);
+        const QString closing = kCrLf + kSep + kCrLf;
+        // A question goes on the papers only whole on both, with room left for their closing lines.
+        const auto fits = [&](const QString& text) { return rtrimBlanks(text).size() + closing.size() <= kPaperTextLength; };
         ItemListRecord items;
 
-        bool stopped = false;
-        for (int i = 1; i <= columns && !stopped; ++i) {
+        // Every column and row of the paper: a free column moved in front of used ones, or a row
+        // without a lesson, hides nothing behind it.
+        for (int i = 1; i <= PaperGrid::kPoColumns; ++i) {
             int j = 0;
             const QString label = sectionLabel(style, i);
             const QString heading = rtrimBlanks(headings.Headings[size_t(i)]);
+            const QString section = rtrimBlanks(label + u' ' + heading);
             // Each section starts again from the boxes, so its head reaches them with its first question.
             QString q = rtrimBlanks(forms.paperText(PaperTextsView::QuestionPaper)) + sectionHead(label, heading);
             QString a = rtrimBlanks(forms.paperText(PaperTextsView::AnswerPaper)) + sectionHead(label, heading);
-            for (int k = 1; k <= rows; ++k) {
-                const QString lesson = trimField(paper.Cell(k, 1));
-                if (!isNumeric(lesson)) {
-                    stopped = true;
-                    break;
-                }
-                const QString& numbers = paper.MenuNumbers[size_t(k)];
-                QString title;
-                LessonTitle(opened, sel.Class, sel.Subject, title, lesson);
-                sel.Lesson = trimBlanks(valueText(leftStr(numbers, 2)) + QStringLiteral(". ") + title +
-                                        QStringLiteral("   ") + valueText(lesson));
+            for (int k = 1; k <= PaperGrid::kLessonRows; ++k) {
                 const QString codes = trimField(paper.Cell(k, i + 1));
                 if (codes == QLatin1String(kAvailable)) continue;
                 int16_t count = 0;
                 QString listText;
                 if (CodesToItemList(codes, count, listText, items) != 0) fail();
+                const QString lesson = trimField(paper.Cell(k, 1));
+                const QString& numbers = paper.MenuNumbers[size_t(k)];
                 const QString group = midStr(numbers, 4 * i + 1, 4);
+                const QString menuRow = valueText(rightStr(group, 2));
+                if (!isNumeric(lesson)) {
+                    // Its menu is found through its lesson: without one, none of its questions can be.
+                    for (int n = 1; n <= count; ++n)
+                        missed << MissedQuestion{section, QStringLiteral("Row %1 (no lesson)").arg(k), QStringLiteral("Menu: ") + menuRow,
+                                                 items.ItemNumbers[size_t(n)]};
+                    continue;
+                }
+                QString title;
+                LessonTitle(opened, sel.Class, sel.Subject, title, lesson);
+                sel.Lesson = trimBlanks(valueText(leftStr(numbers, 2)) + QStringLiteral(". ") + title +
+                                        QStringLiteral("   ") + valueText(lesson));
                 sel.Menu = valueText(leftStr(group, 2)) + QStringLiteral(". ") + QStringLiteral("  DummyName  ") +
-                           QStringLiteral("  ") + valueText(rightStr(group, 2));
-                // A question that cannot be read is named where the teacher placed it.
-                const auto miss = [&](int16_t number) {
+                           QStringLiteral("  ") + menuRow;
+                // A question left out is named where the teacher placed it.
+                const auto miss = [&](int16_t number, MissedQuestion::Cause cause) {
                     QString menuName;
-                    MenuTitle(opened, sel.Class, sel.Subject, sel.Lesson, menuName, valueText(rightStr(group, 2)));
-                    const QString lessonName = trimField(title);
-                    missed << MissedQuestion{rtrimBlanks(label + u' ' + heading),
-                                             QStringLiteral("Lesson ") + valueText(lesson) +
-                                                 (lessonName.isEmpty() ? QString() : QStringLiteral(": ") + lessonName),
-                                             QStringLiteral("Menu: ") + (trimField(menuName).isEmpty()
-                                                                             ? valueText(rightStr(group, 2))
-                                                                             : trimField(menuName)),
-                                             number};
+                    MenuTitle(opened, sel.Class, sel.Subject, sel.Lesson, menuName, menuRow);
+                    missed << MissedQuestion{section, LessonPlace(valueText(lesson), trimField(title)),
+                                             QStringLiteral("Menu: ") + (trimField(menuName).isEmpty() ? menuRow : trimField(menuName)),
+                                             number, cause};
                 };
                 FileInfo index;
                 const bool indexFound = QuestionFilePath(sel, index) == 0;
@@ -202,26 +222,34 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                     entry.QNo = items.ItemNumbers[size_t(n)];
                     QuestionTextRecord text;
                     if (!indexFound || ReadQuestion(index, entry, text) != 0) {
-                        miss(entry.QNo);
+                        miss(entry.QNo, MissedQuestion::Cause::NotFound);
                         continue;
                     }
-                    ++j;
                     const QString part = questionHeadings
                                              ? kSep + kCrLf + rtrimBlanks(text.Heading) + kCrLf + kSep + kCrLf +
                                                    rtrimBlanks(text.Question) + kCrLf
                                              : rtrimBlanks(text.Question) + kCrLf;
-                    q += u'(' + QString::number(j) + QStringLiteral(") ") + part;
-                    a += QStringLiteral("*----------( ") + QString::number(j) +
-                         QStringLiteral(" ) ----QUESTION------------------*") + kCrLf + part +
-                         QStringLiteral("*----------( ") + QString::number(j) +
-                         QStringLiteral("A ) ----ANSWER------------------*") + kCrLf + rtrimBlanks(text.Answer) + kCrLf;
+                    const QString number = QString::number(j + 1);
+                    const QString nextQ = q + u'(' + number + QStringLiteral(") ") + part;
+                    const QString nextA = a + QStringLiteral("*----------( ") + number +
+                                          QStringLiteral(" ) ----QUESTION------------------*") + kCrLf + part +
+                                          QStringLiteral("*----------( ") + number +
+                                          QStringLiteral("A ) ----ANSWER------------------*") + kCrLf +
+                                          rtrimBlanks(text.Answer) + kCrLf;
+                    if (!fits(nextQ) || !fits(nextA)) {
+                        miss(entry.QNo, MissedQuestion::Cause::NoRoom);
+                        continue;
+                    }
+                    ++j;
+                    q = nextQ;
+                    a = nextA;
                     forms.setPaperText(PaperTextsView::QuestionPaper, rtrimBlanks(q));
                     forms.setPaperText(PaperTextsView::AnswerPaper, rtrimBlanks(a));
                 }
             }
         }
         for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper})
-            forms.setPaperText(p, rtrimBlanks(forms.paperText(p)) + kCrLf + kSep + kCrLf);
+            forms.setPaperText(p, rtrimBlanks(forms.paperText(p)) + closing);
         ShowPupilInfo(paper, menu, forms);
         return 0;
     });

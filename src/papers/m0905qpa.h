@@ -45,19 +45,28 @@ int16_t QuestionFilePath(const SelectionRecord& s, FileInfo& file);
 // The question numbered entry.QNo of the index and its text record; 1 when either is missing
 // (entry.QNo then still holds the number asked for).
 int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionTextRecord& text);
-// A placed question that generation could not find (its index, its entry or its text missing):
-// the section it belongs to, its lesson and menu as a teacher knows them, and its number.
+// A placed question that is not on the papers: the section it belongs to, its lesson and menu
+// as a teacher knows them, its number, and why it was left out.
 struct MissedQuestion {
+    // NotFound: its lesson, index, entry or text missing, or its text not whole. NoRoom: the
+    // papers could not hold it whole within kPaperTextLength.
+    enum class Cause { NotFound, NoRoom };
     QString section;  // "1. Nouns": the section's label and heading
     QString lesson;   // "Lesson 4: Naming Words"
     QString menu;     // "Menu: Abstract"
     int16_t number = 0;
+    Cause cause = Cause::NotFound;
 };
+// "Lesson 3" for lesson 3, followed by ": " and its name when the name says more than
+// "Lesson 3" does.
+QString LessonPlace(const QString& number, const QString& name);
 // The MissedQs box: each missed question under its section, with its lesson, menu and number.
 QString MissedQuestionsText(const QList<MissedQuestion>& missed);
 // What the menu says once the papers are made without them; empty when none is missed.
 QString MissedQuestionsMessage(const QList<MissedQuestion>& missed);
-// Both paper texts from the paper and its headings; missed becomes the questions left out.
+// Both paper texts from the paper and its headings; missed becomes every placed question left
+// out. Every PO column and lesson row of the paper is looked at: a free column or a row without
+// a lesson between used ones hides nothing behind it.
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                        const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
                        QList<MissedQuestion>& missed);

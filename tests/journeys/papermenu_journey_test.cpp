@@ -15,6 +15,7 @@
 #include "userhand.h"
 
 #include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QApplication>
 #include <QComboBox>
@@ -277,14 +278,54 @@ TEST_F(PaperMenuJourney, APaperShortOfAQuestionSaysWhichBeforePrinting) {
     ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
     const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
     const QString menuName = shown(sample.menu).section(QStringLiteral(". "), 1);
-    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(": ") + shown(sample.les).section(QStringLiteral(". "), 1) +
-                          QStringLiteral(" / Menu: ") + menuName + QStringLiteral(" / Q.No:1");
+    // The sample lesson is named "Lesson 4": said once.
+    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") + menuName + QStringLiteral(" / Q.No:1");
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
     EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("1 question could not be found and is left out of the paper:")));
-    EXPECT_TRUE(dialogs->messages()[0].contains(where)) << dialogs->messages()[0].toStdString() << " / " << where.toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(": ") + where + u'\n')) << dialogs->messages()[0].toStdString() << " / " << where.toStdString();
+    EXPECT_FALSE(dialogs->messages()[0].contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << dialogs->messages()[0].toStdString();
     bringToFront(QStringLiteral("EXAM PAPER MENU"));
     menu(QStringLiteral("&MissedQs"));
-    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(where))
+    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
+        << readText(papers, QStringLiteral("Missed Questions")).toStdString();
+}
+
+// A column moved by keys behind free ones still reaches the paper, and a question text cut
+// short is not printed as boxes: it is said as a missing one is, with its lesson named once.
+TEST_F(PaperMenuJourney, AMovedColumnReachesThePaperAndACutTextIsSaidNotPrinted) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    placeQuestion(QStringLiteral("2"));
+    ASSERT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Move PO column 1"))) << focusedName().toStdString();
+    willType(QStringLiteral("3"));
+    press(Qt::Key_Space);
+    ASSERT_EQ(readText(papers, QStringLiteral("Column 4 row 1")), QStringLiteral("1,2"));
+    ASSERT_EQ(readText(papers, QStringLiteral("PO 1")).trimmed(), QStringLiteral("AV"));
+    menu(QStringLiteral("&File|&Save"));
+    QFile text(host(QuestionTextPath(sample.questionIndex, 2)));
+    ASSERT_TRUE(text.resize(text.size() / 2));
+
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    QWidget* question = waitForWindow(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(question, nullptr);
+    const QString paper = readText(question, QStringLiteral("txt1"));
+    EXPECT_TRUE(paper.contains(QStringLiteral("(1) Name three nouns."))) << paper.toStdString();
+    EXPECT_FALSE(paper.contains(QStringLiteral("(2)"))) << paper.toStdString();
+    EXPECT_FALSE(paper.contains(QChar(0))) << paper.toStdString();
+    const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
+    ASSERT_EQ(shown(sample.les).section(QStringLiteral(". "), 1), QStringLiteral("Lesson ") + lessonNo);
+    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") +
+                          shown(sample.menu).section(QStringLiteral(". "), 1) + QStringLiteral(" / Q.No:2");
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("1 question could not be found and is left out of the paper:\n3. ")))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(": ") + where + QStringLiteral("\n"))) << dialogs->messages()[0].toStdString();
+    EXPECT_FALSE(dialogs->messages()[0].contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << dialogs->messages()[0].toStdString();
+    bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    menu(QStringLiteral("&MissedQs"));
+    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
         << readText(papers, QStringLiteral("Missed Questions")).toStdString();
 }
 

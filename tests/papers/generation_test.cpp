@@ -1,8 +1,11 @@
 #include "generatedsupport.h"
 
+#include "papers/menuplacing.h"
 #include "papers/paperlists.h"
+#include "platform/vbtext.h"
 
 #include <QFile>
+#include <functional>
 
 TEST_F(GenerationTest, TheWorkedExampleComesOutCharacterForCharacter) {
     write(threeAndSeven);
@@ -36,7 +39,9 @@ TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
     // The lesson's and the menu's names as their lists hold them.
     QString lessonName, menuName;
     LessonTitle(context->fileList(), class6(), english(), lessonName, QStringLiteral("1"));
-    EXPECT_EQ(missed[0].lesson, QStringLiteral("Lesson 1") + (lessonName.trimmed().isEmpty() ? QString() : ": " + lessonName.trimmed()));
+    ASSERT_EQ(lessonName.trimmed(), QStringLiteral("Lesson 1"));
+    // Its name says no more than its number: said once.
+    EXPECT_EQ(missed[0].lesson, QStringLiteral("Lesson 1"));
     EXPECT_TRUE(missed[0].menu.startsWith(QStringLiteral("Menu: "))) << missed[0].menu.toStdString();
     EXPECT_GT(missed[0].menu.size(), 6);
     const QString where = missed[0].lesson + " / " + missed[0].menu + " / Q.No:";
@@ -76,14 +81,74 @@ TEST_F(GenerationTest, NoColumnInUseGivesAnEmptyLineAndTheSeparator) {
     EXPECT_EQ(answerPaper(), NL + SEP + NL);
 }
 
-TEST_F(GenerationTest, AStoredLessonThatIsNoNumberEndsTheGeneration) {
+// Questions in a row whose stored lesson is no number cannot be found through its menu: they
+// are missed, and the rows and columns after it still reach the paper.
+TEST_F(GenerationTest, ARowWithoutALessonIsMissedAndHidesNothingBehindIt) {
     write(threeAndSeven);
     place(1, QStringLiteral("3"));
+    grid.setText(PaperGrid::cell(1, 2), QStringLiteral("1"));
+    grid.setText(PaperGrid::cell(18, 2), grid.text(PaperGrid::cell(18, 1)));
+    grid.setText(PaperGrid::cell(2, 2), QStringLiteral("7"));
+    place(2, QStringLiteral("3"));
     ASSERT_EQ(StorePaper(grid, paper), 0);
     paper.Cell(1, 1) = QStringLiteral("AV");
     EXPECT_EQ(GeneratdAzirad(context->fileList(), paper, headings, grid, chain, forms, missed), 0);
-    EXPECT_EQ(questionPaper(), NL + SEP + NL);
+    EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Name a verb.", "", SEP}));
+    ASSERT_EQ(missed.size(), 2);
+    EXPECT_EQ(MissedQuestionsText(missed), QStringLiteral("1. Grammar") + NL + SEP + NL + "Row 1 (no lesson) / Menu: 1 / Q.No:3" + NL +
+                                               "2. Reading" + NL + SEP + NL + "Row 1 (no lesson) / Menu: 1 / Q.No:3" + NL)
+        << MissedQuestionsText(missed).toStdString();
     EXPECT_EQ(forms.info[PaperTextsView::QuestionPaper].value(5), QStringLiteral("1st Class"));
+}
+
+// "Move PO column" leaves free columns in front of used ones: each used one still makes its
+// section, labelled by its position.
+TEST_F(GenerationTest, AFreeColumnBetweenUsedOnesIsPassedOver) {
+    write(threeAndSeven);
+    headings.Headings[4] = QStringLiteral("Spelling");
+    place(1, QStringLiteral("3,7"));
+    ExchangePoColumns(grid, 1, 3);
+    ASSERT_EQ(plat::trimBlanks(grid.text(PaperGrid::ord(1))), QStringLiteral("AV"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "3. Writing", SEP, "(1) Name three nouns.", "(2) Name a verb.", "", SEP}));
+
+    // Columns 1 and 4 in use, 2 and 3 free.
+    ExchangePoColumns(grid, 3, 4);
+    place(1, QStringLiteral("5"));
+    EXPECT_EQ(generate(), QString());
+    EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Unused.", SEP, "4. Spelling", SEP, "(1) Name three nouns.",
+                                      "(2) Name a verb.", "", SEP}));
+}
+
+// A question text that cannot be read whole is missed, named as a missing one is; nothing of
+// it reaches either paper.
+TEST_F(GenerationTest, AQuestionTextThatIsNotWholeIsMissedLikeAMissingOne) {
+    struct Damage {
+        const char* what;
+        std::function<QByteArray(QByteArray)> cut;
+    } damages[] = {
+        {"file shorter than its index says", [](QByteArray b) { return b.left(b.size() / 2); }},
+        {"one byte short", [](QByteArray b) { return b.left(b.size() - 1); }},
+        {"empty file", [](QByteArray) { return QByteArray(); }},
+        {"a text's length running past the record", [](QByteArray b) { b[4 + 2 + 5] = char(0x7f); return b; }},
+    };
+    for (const Damage& d : damages) {
+        SCOPED_TRACE(d.what);
+        write(threeAndSeven);
+        QString textFile = indexPath;
+        textFile.chop(4);
+        textFile += QStringLiteral("_007.dat");
+        writeFile(textFile, d.cut(fileBytes(textFile)));
+        grid.setChecked(PaperGrid::chksno(0), true);
+        place(1, QStringLiteral("3,7"));
+        const QString text = generate();
+        EXPECT_EQ(questionPaper(), lines({SEP, "I. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+        EXPECT_EQ(answerPaper(), lines({SEP, "I. Grammar", SEP, asked(1), "Name three nouns.", answered(1), "cat, dog, tree", "", SEP}));
+        ASSERT_EQ(missed.size(), 1);
+        EXPECT_EQ(missed[0].cause, MissedQuestion::Cause::NotFound);
+        EXPECT_TRUE(text.endsWith(QStringLiteral("Lesson 1 / ") + missed[0].menu + QStringLiteral(" / Q.No:7") + NL)) << text.toStdString();
+        EXPECT_TRUE(MissedQuestionsMessage(missed).startsWith(QStringLiteral("1 question could not be found and is left out of the paper:")));
+    }
 }
 
 TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
@@ -100,18 +165,47 @@ TEST_F(GenerationTest, PupilInformationFillsBothPapers) {
     EXPECT_EQ(forms.info[PaperTextsView::AnswerPaper], expected);
 }
 
-TEST_F(GenerationTest, APaperLongerThanTheBoxIsCutAndASecondRunReplacesEverything) {
+// A paper box holds kPaperTextLength characters: a question that would not fit whole on both
+// papers is left out and said, never cut in the middle; a shorter one after it still goes on.
+TEST_F(GenerationTest, AQuestionThePaperHasNoRoomForIsMissedAndASecondRunReplacesEverything) {
     const QString longText(30000, u'x');
-    write({{1, "H", longText, "a"}, {2, "H", longText, "b"}});
-    place(1, QStringLiteral("1,2"));
+    write({{1, "H", longText, "a"}, {2, "H", longText, "b"}, {3, "H", "Short.", "c"}});
+    place(1, QStringLiteral("1,2,3"));
     generate();
-    EXPECT_EQ(questionPaper().size(), kPaperTextLength);
-    EXPECT_TRUE(questionPaper().startsWith(SEP + NL + "1. Grammar" + NL));
+    EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) " + longText, "(2) Short.", "", SEP}));
+    EXPECT_LE(answerPaper().size(), kPaperTextLength);
+    EXPECT_TRUE(answerPaper().endsWith(answered(2) + NL + "c" + NL + NL + SEP + NL));
+    ASSERT_EQ(missed.size(), 1);
+    EXPECT_EQ(missed[0].number, 2);
+    EXPECT_EQ(missed[0].cause, MissedQuestion::Cause::NoRoom);
+    const QString where = QStringLiteral("1. Grammar: Lesson 1 / ") + missed[0].menu + QStringLiteral(" / Q.No:2");
+    EXPECT_EQ(MissedQuestionsMessage(missed), QStringLiteral("1 question did not fit and is left out of the paper:\n") + where +
+                                                  " (no room: a paper holds 50,000 characters)"
+                                                  "\nThe papers are numbered without them; MissedQs lists them.");
+    // Not found and no room together: each said for what it is.
+    QList<MissedQuestion> both = missed;
+    both.prepend(MissedQuestion{QStringLiteral("1. Grammar"), QStringLiteral("Lesson 1"), missed[0].menu, 9});
+    EXPECT_TRUE(MissedQuestionsMessage(both).startsWith(
+        QStringLiteral("2 questions could not be found or did not fit and are left out of the paper:\n1. Grammar: Lesson 1 / ") +
+        missed[0].menu + QStringLiteral(" / Q.No:9\n")));
 
     write(threeAndSeven);
     place(1, QStringLiteral("3"));
     EXPECT_EQ(generate(), QString());
     EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
+}
+
+TEST(LessonPlace, TheLessonIsSaidOnceWhenItsNameIsOnlyItsNumber) {
+    const struct {
+        const char *number, *name, *said;
+    } cases[] = {{"3", "Lesson 3", "Lesson 3"},
+                 {"3", "LESSON  03", "Lesson 3"},
+                 {"3", "", "Lesson 3"},
+                 {"3", "Lesson 4", "Lesson 3: Lesson 4"},
+                 {"3", "Lesson 3 Nouns", "Lesson 3: Lesson 3 Nouns"},
+                 {"4", "Naming Words", "Lesson 4: Naming Words"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(LessonPlace(QLatin1String(c.number), QLatin1String(c.name)), QLatin1String(c.said)) << c.name;
 }
 
 TEST(NumberLabel, FourStylesOf25Entries) {
