@@ -40,7 +40,7 @@ void addSorted(QComboBox* c, const QString& item) {
 class ViewOf : public HeadingsView {
 public:
     explicit ViewOf(f0901hdr& f) : m_f(f) {}
-    QString classFolder() const override { return m_f.txtcfolder->text(); }
+    QString classFolder() const override { return m_f.classFolder(); }
     void addHeading(int list, const QString& item) override { addSorted(m_f.cmb1.at(size_t(list)), item); }
     QString headingCode() const override { return m_f.txtacode->text(); }
     QString headingText() const override { return m_f.txthdg->toPlainText(); }
@@ -144,12 +144,6 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
     chkok->setFont(labelFont);
     connect(chkok, &QCheckBox::clicked, this, &f0901hdr::chkok_Click);
 
-    txtcfolder = hiddenBox(body, QStringLiteral("txtcfolder"));
-    txtfileno = hiddenBox(body, QStringLiteral("txtfileno"), QStringLiteral("0"));
-    txtrecno = hiddenBox(body, QStringLiteral("txtrecno"), QStringLiteral("0"));
-    txtmisc = hiddenBox(body, QStringLiteral("txtmisc"), QStringLiteral("0"));
-    txtpath = hiddenBox(body, QStringLiteral("txtpath"));
-
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
     mnuhdr[1] = file->addAction(QStringLiteral("&Save"));
@@ -173,8 +167,6 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
 }
 
 f0901hdr::~f0901hdr() = default;
-
-void f0901hdr::setColumn(int n) { txtmisc->setText(QString::number(n)); }
 
 void f0901hdr::choose(QComboBox* box, int index) {
     box->setCurrentIndex(index);
@@ -215,7 +207,7 @@ void f0901hdr::Form_Load(const QString& classItem) {
         cmbfsize->setCurrentIndex(-1);
         QString code, drive;
         GetClassRecord(classItem, code, drive);
-        txtcfolder->setText(trimBlanks(midStr(code, 3)));
+        m_classFolder = trimBlanks(midStr(code, 3));
         for (int list = kFirstList; list <= kLastShownList; ++list) {
             mnusort[1]->setChecked(true);
             mnusort[2]->setChecked(false);
@@ -251,10 +243,9 @@ void f0901hdr::cmb1_Click(int index) {
     }
     m_listShown.at(size_t(index)) = box->currentIndex();
     Trapped("1212:02", trap::silent(), [&]() -> int16_t {
-        txtfileno->setText(QString::number(index));
-        txtrecno->setText(QStringLiteral("0"));
+        m_headingList = index;
+        m_headingNumber = 0;
         if (line.startsWith(kNew)) {
-            txtrecno->setText(kNew);
             // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
             if (txtacode->text().trimmed().isEmpty()) txtacode->setText(QStringLiteral("Enter Heading Code..."));
             if (txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(QStringLiteral("Enter Heading..."));
@@ -265,13 +256,13 @@ void f0901hdr::cmb1_Click(int index) {
         }
         // By name the number ends the line; by number it leads it, whole.
         const int32_t number = mnusort[1]->isChecked() ? valueOf(rightStr(line, 4)) : valueOf(line);
-        txtrecno->setText(QString::number(number));
+        m_headingNumber = number;
         QString path;
         HeadingRecord r;
         if (HeadingsFilePath(*m_view, int16_t(index), path) != 0 || ReadHeading(path, number, r) != 0) {
             // The editor still shows the previous heading: nothing may be saved under this number.
-            txtfileno->setText(QStringLiteral("0"));
-            txtrecno->setText(QStringLiteral("0"));
+            m_headingList = 0;
+            m_headingNumber = 0;
             return 0;
         }
         if (r.FontSize != 0) setFontSize(txthdg, r.FontSize);
@@ -297,13 +288,13 @@ void f0901hdr::mnuhdr_Click(int index) {
         return;
     }
     Trapped("1212:03", trap::silent(), [&]() -> int16_t {
-        const int list = valueOf(txtfileno->text());
+        const int list = m_headingList;
         if (list == 0) {
             say(QStringLiteral("Enter Heading"));
             return 0;
         }
         const bool isNew = txtcmbno->text() == kNew;
-        int32_t number = isNew ? 0 : valueOf(txtrecno->text());
+        int32_t number = isNew ? 0 : m_headingNumber;
         HeadingRecord work;
         if (SaveHeading(*m_view, int16_t(list), number, work) != 0) return 0;
         txthdg->document()->setModified(false);
@@ -324,7 +315,7 @@ bool f0901hdr::offerSave() {
     if (!txthdg->document()->isModified()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
     case SaveChoice::Save:
-        if (valueOf(txtfileno->text()) == 0) {
+        if (m_headingList == 0) {
             say(QStringLiteral("Choose the list to save the heading in: English, My Titles, Regional, Maths, Science, "
                                "Social or Other Subs, then #New in it for a new heading."));
             return false;
@@ -365,7 +356,7 @@ void f0901hdr::mnusort_Click(int index) {
 }
 
 void f0901hdr::chkok_Click() {
-    const int n = valueOf(txtmisc->text());
+    const int n = m_column;
     if (n != 0) {
         emit headingCopied(n, txtacode->text(), txthdg->toPlainText());
         txthdg->document()->setModified(false);  // taken into the exam's column

@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QPlainTextEdit>
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -31,12 +32,18 @@ public:
     QLineEdit* txtcmbno;
     QPlainTextEdit* txthdg;
     QCheckBox* chkok;
-    QLineEdit *txtcfolder, *txtfileno, *txtrecno, *txtmisc, *txtpath;  // hidden
     std::array<QAction*, 3> mnuhdr{};   // 1 Save, 2 Back
     std::array<QAction*, 3> mnusort{};  // 1 by name, 2 by number
 
-    // The exam paper menu's column the form copies onto (txtmisc).
-    void setColumn(int n);
+    // The exam paper menu's column the form copies onto; 0 for none.
+    void setColumn(int n) { m_column = n; }
+    int column() const { return m_column; }
+    // The class's folder code ("c01"), where its heading files lie.
+    const QString& classFolder() const { return m_classFolder; }
+    // The heading list (1 to 7) the editor's heading came from, 0 before one is read or chosen,
+    // and its number in that list, 0 for a new heading or none.
+    int headingList() const { return m_headingList; }
+    int32_t headingNumber() const { return m_headingNumber; }
 
     void cmb1_Click(int index);
     void cmbfsize_Click();
@@ -61,6 +68,10 @@ private:
     void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
+    QString m_classFolder;
+    int m_column = 0;
+    int m_headingList = 0;
+    int32_t m_headingNumber = 0;
     // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
     // shows again.
     std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

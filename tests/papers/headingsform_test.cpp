@@ -27,8 +27,8 @@ TEST_F(HeadingsFormTest, ADefaultHeadingIsCopiedOntoTheColumn) {
     f0901hdr* h = openFor(3);
     ASSERT_TRUE(h);
     EXPECT_EQ(h->windowTitle(), QStringLiteral("HEADINGS OF THE QUESTIONS"));
-    EXPECT_EQ(h->txtmisc->text(), QStringLiteral("3"));
-    EXPECT_EQ(h->txtcfolder->text(), QStringLiteral("c01"));
+    EXPECT_EQ(h->column(), 3);
+    EXPECT_EQ(h->classFolder(), QStringLiteral("c01"));
     for (int list = 1; list <= 7; ++list) {
         EXPECT_EQ(h->cmb1[size_t(list)]->count(), 53) << list;
         EXPECT_EQ(h->cmb1[size_t(list)]->itemText(0), QStringLiteral("#New"));
@@ -42,7 +42,7 @@ TEST_F(HeadingsFormTest, ADefaultHeadingIsCopiedOntoTheColumn) {
     EXPECT_EQ(h->txtacode->text(), QStringLiteral("Glossary  "));
     EXPECT_EQ(h->txthdg->toPlainText(), QStringLiteral("Complete The following."));
     EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("1"));
-    EXPECT_EQ(h->txtfileno->text(), QStringLiteral("1"));
+    EXPECT_EQ(h->headingList(), 1);
     h->chkok->click();
     processEvents();
     EXPECT_FALSE(plat::Forms::isLoaded<f0901hdr>());
@@ -78,7 +78,7 @@ TEST_F(HeadingsFormTest, ANewHeadingIsSavedListedAndReadBack) {
     const QString line = QStringLiteral("Riddles") + QString(18, u' ') + QStringLiteral("53");
     EXPECT_GE(h->cmb1[1]->findText(line), 0);
     EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("53"));
-    EXPECT_EQ(h->txtrecno->text(), QStringLiteral("53"));
+    EXPECT_EQ(h->headingNumber(), 53);
     EXPECT_EQ(h->txthdg->toPlainText(), QStringLiteral("Solve these."));
     EXPECT_EQ(HeadingRecord::decode(record(englishFile(), HeadingRecord::kLength, 1)).Count, 53);
 
@@ -93,8 +93,8 @@ TEST_F(HeadingsFormTest, AFailedReadLeavesNothingToSaveAndLongNumbersOpenWhole) 
     chooseLine(h, 1, QStringLiteral("Glossary    1"));
     h->cmb1[1]->addItem(QStringLiteral("Ghost    99"));
     chooseLine(h, 1, QStringLiteral("Ghost    99"));
-    EXPECT_EQ(h->txtfileno->text(), QStringLiteral("0"));
-    EXPECT_EQ(h->txtrecno->text(), QStringLiteral("0"));
+    EXPECT_EQ(h->headingList(), 0);
+    EXPECT_EQ(h->headingNumber(), 0);
     const QByteArray before = fileBytes(englishFile());
     h->mnuhdr_Click(1);
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Enter Heading"));
