@@ -107,6 +107,24 @@ protected:
         return h ? h->Headings[size_t(k)] : QStringLiteral("(no headings)");
     }
 
+    // Generate's one message and the MissedQs box name question `number` of the sample menu by
+    // its lesson, said once (the sample lesson is named "Lesson 4"), and its menu.
+    void expectMissedSaid(QWidget* papers, int number) {
+        const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
+        ASSERT_EQ(shown(sample.les).section(QStringLiteral(". "), 1), QStringLiteral("Lesson ") + lessonNo);
+        const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") +
+                              shown(sample.menu).section(QStringLiteral(". "), 1) + QStringLiteral(" / Q.No:%1").arg(number);
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
+        const QString said = dialogs->messages()[0];
+        EXPECT_TRUE(said.startsWith(QStringLiteral("1 question could not be found and is left out of the paper:\n"))) << said.toStdString();
+        EXPECT_TRUE(said.contains(QStringLiteral(": ") + where + u'\n')) << said.toStdString() << " / " << where.toStdString();
+        EXPECT_FALSE(said.contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << said.toStdString();
+        bringToFront(QStringLiteral("EXAM PAPER MENU"));
+        menu(QStringLiteral("&MissedQs"));
+        EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
+            << readText(papers, QStringLiteral("Missed Questions")).toStdString();
+    }
+
     SampleItem sub, les, menuItem;
     SampleClass sample;
 };
@@ -276,18 +294,7 @@ TEST_F(PaperMenuJourney, APaperShortOfAQuestionSaysWhichBeforePrinting) {
     dialogs->asked.clear();
     menu(QStringLiteral("&GeneratdAzirad"));
     ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
-    const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
-    const QString menuName = shown(sample.menu).section(QStringLiteral(". "), 1);
-    // The sample lesson is named "Lesson 4": said once.
-    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") + menuName + QStringLiteral(" / Q.No:1");
-    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("1 question could not be found and is left out of the paper:")));
-    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(": ") + where + u'\n')) << dialogs->messages()[0].toStdString() << " / " << where.toStdString();
-    EXPECT_FALSE(dialogs->messages()[0].contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << dialogs->messages()[0].toStdString();
-    bringToFront(QStringLiteral("EXAM PAPER MENU"));
-    menu(QStringLiteral("&MissedQs"));
-    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
-        << readText(papers, QStringLiteral("Missed Questions")).toStdString();
+    expectMissedSaid(papers, 1);
 }
 
 // A column moved by keys behind free ones still reaches the paper, and a question text cut
@@ -314,19 +321,10 @@ TEST_F(PaperMenuJourney, AMovedColumnReachesThePaperAndACutTextIsSaidNotPrinted)
     EXPECT_TRUE(paper.contains(QStringLiteral("(1) Name three nouns."))) << paper.toStdString();
     EXPECT_FALSE(paper.contains(QStringLiteral("(2)"))) << paper.toStdString();
     EXPECT_FALSE(paper.contains(QChar(0))) << paper.toStdString();
-    const QString lessonNo = QString::number(sample.les.trimmed().section(u' ', -1).toInt());
-    ASSERT_EQ(shown(sample.les).section(QStringLiteral(". "), 1), QStringLiteral("Lesson ") + lessonNo);
-    const QString where = QStringLiteral("Lesson ") + lessonNo + QStringLiteral(" / Menu: ") +
-                          shown(sample.menu).section(QStringLiteral(". "), 1) + QStringLiteral(" / Q.No:2");
-    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'\n').toStdString();
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("1 question could not be found and is left out of the paper:\n3. ")))
-        << dialogs->messages()[0].toStdString();
-    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral(": ") + where + QStringLiteral("\n"))) << dialogs->messages()[0].toStdString();
-    EXPECT_FALSE(dialogs->messages()[0].contains(QStringLiteral("Lesson %1: Lesson %1").arg(lessonNo))) << dialogs->messages()[0].toStdString();
-    bringToFront(QStringLiteral("EXAM PAPER MENU"));
-    menu(QStringLiteral("&MissedQs"));
-    EXPECT_TRUE(readText(papers, QStringLiteral("Missed Questions")).contains(u'\n' + where))
-        << readText(papers, QStringLiteral("Missed Questions")).toStdString();
+    // In the section of the column's new place.
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("paper:\n3. "))) << dialogs->messages()[0].toStdString();
+    expectMissedSaid(papers, 2);
 }
 
 // Cells hold more than they show at 1024 x 768: a cut text ends in an ellipsis, and its whole
