@@ -341,6 +341,44 @@ TEST_F(UploadJourney, CheckNotesRefusesWhatUploadNotesRefusesNamingTheEditorsLin
     EXPECT_EQ(rowText(written.mid(kPage), 1), padded("The river runs past the fields.", 100));
 }
 
+// A page shown, a line typed after its "#" end line (directly, then after an empty line): neither
+// CheckNotes nor UploadNotes says it is fine, both name the line as typed, and the book and the
+// editor stay as they were.
+TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+    for (const bool emptyLine : {false, true}) {
+        SCOPED_TRACE(emptyLine ? "after an empty line" : "directly");
+        choose(QStringLiteral("From page"), QStringLiteral("1"));
+        ASSERT_EQ(editorLines(upload).size(), 28);
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_End, Qt::ControlModifier);
+        if (emptyLine) press(Qt::Key_Return);
+        type(QStringLiteral("See you tomorrow."));
+        const QStringList typed = editorLines(upload);
+        const int line = emptyLine ? 30 : 29;
+        ASSERT_EQ(typed.size(), line);
+        const QByteArray book = fileBytes(kBook);
+        for (const char* item : {"&Notes|&CheckNotes", "&Notes|&UploadNotes"}) {
+            SCOPED_TRACE(item);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            menu(QLatin1String(item));
+            ASSERT_EQ(dialogs->messages().size(), 1) << popup->shown.join(u'|').toStdString();
+            EXPECT_EQ(dialogs->messages().first(),
+                      QStringLiteral("Line %1, \"See you tomorrow.\": this text stands after the end line \"#\" of page 1 "
+                                     "and belongs to no page; put it inside a page or take it out. Nothing was written.")
+                          .arg(line));
+            EXPECT_TRUE(popup->shown.filter(QStringLiteral("Saved")).isEmpty()) << popup->shown.join(u'|').toStdString();
+            EXPECT_EQ(editorLines(upload), typed);
+            EXPECT_EQ(fileBytes(kBook), book);
+        }
+    }
+}
+
 // A class that has no book yet: choosing its subject says so and what to do to start one.
 TEST_F(UploadJourney, ASubjectWithNoBookYetSaysHowToStartOne) {
     QWidget* upload = openUpload();
