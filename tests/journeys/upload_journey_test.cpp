@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <memory>
 
 using namespace plat;
 
@@ -377,6 +380,59 @@ TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
             EXPECT_EQ(fileBytes(kBook), book);
         }
     }
+}
+
+// Another copy of the suite holds the book while a page is uploaded: the window shows that it
+// waits (the WAIT boxes, the wait cursor) and saves once the book is let go. Held past the wait,
+// the upload says why and keeps the edit on screen.
+TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWrite) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  The sun is bright."));
+    auto other = std::make_unique<FileLock>();
+    ASSERT_TRUE(other->lock(hostPath(kBook)));
+    auto* wait = upload->findChild<QLineEdit*>(QStringLiteral("txtwait(0)"));
+    ASSERT_NE(wait, nullptr);
+    bool waitShown = false, waitCursor = false;
+    {
+        // The other copy lets go once the window shows that it waits.
+        const LockWaitWatch otherCopy([&](bool waiting) {
+            if (!waiting) return;
+            waitShown = wait->isVisible();
+            waitCursor = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            other.reset();
+        });
+        popup->shown.clear();
+        menu(QStringLiteral("&Notes|&UploadNotes"));
+    }
+    EXPECT_TRUE(waitShown);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("The sun is bright.", 100));
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  The sun is hot again."));
+    const QStringList typed = editorLines(upload);
+    const QByteArray book = fileBytes(kBook);
+    other = std::make_unique<FileLock>();
+    ASSERT_TRUE(other->lock(hostPath(kBook)));
+    setLockPatience(0);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Notes|&UploadNotes"));
+    setLockPatience(10000);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Page 1 was not saved: %1 is in use by another copy of the suite; "
+                                                              "try again.\r\nYour text stays in the editor.")
+                                                   .arg(kBook)});
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+    EXPECT_EQ(editorLines(upload), typed);
+    EXPECT_EQ(fileBytes(kBook), book);
 }
 
 // A class that has no book yet: choosing its subject says so and what to do to start one.
