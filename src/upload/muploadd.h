@@ -39,6 +39,8 @@ int16_t FillPageLine(UploadForm& f, BookPageRecord& r, const QString& line, int1
 int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind);
 
 // Selection.
+// "Enter Class" with where the class list's names come from, for a class chosen without a name.
+QString EnterClassMessage(const UploadForm& f);
 void LoadBookLessons(UploadForm& f);
 int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r);
 int16_t ListUploadLessons(UploadForm& f, const BookPageRecord& r);

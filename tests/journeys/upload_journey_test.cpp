@@ -444,8 +444,42 @@ TEST_F(UploadJourney, ASubjectWithNoBookYetSaysHowToStartOne) {
     choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
     const QStringList said = dialogs->messages();
     ASSERT_FALSE(said.isEmpty()) << popup->shown.join(u'|').toStdString();
-    EXPECT_TRUE(said.last().startsWith(QStringLiteral("Book not Found.\r\nClass 7 has no book folder yet"))) << said.last().toStdString();
-    EXPECT_TRUE(said.last().contains(QStringLiteral("Add/Remove"))) << said.last().toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("Book not Found.\r\nClass 7 has no book folder yet, so 01. English has no book: the "
+                                          "upload looks for it in C:\\quenbar\\dba\\cls\\c02. Put the class into use in "
+                                          "E-BOOKS (Class: Add/Remove) as class 7, 2nd Class, which makes "
+                                          "C:\\quenbar\\dba\\cls\\c02; then choose the subject here again and NewLesson "
+                                          "to upload the book's first page."));
+    // Only the box: no pop-up of the book file that could not be made.
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+}
+
+// A class position whose E-BOOKS folder is not its books' folder (positions 1 to 3 and 18 to 24:
+// E-BOOKS makes "ply1" where the books lie in "pg1"): the box names both; once the class is in use
+// in E-BOOKS the upload makes the books' folder and the book is reached.
+TEST_F(UploadJourney, AClassWhoseBooksLieBesideItsEBooksFolderReachesItsBook) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 1"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral(
+                  "Book not Found.\r\nClass 1 has no book folder yet, so 01. English has no book: the upload looks for it "
+                  "in C:\\quenbar\\dba\\cls\\pg1. Put the class into use in E-BOOKS (Class: Add/Remove) as class 1, "
+                  "1St Play Group, which makes C:\\quenbar\\dba\\cls\\ply1 (the upload then makes "
+                  "C:\\quenbar\\dba\\cls\\pg1 beside it); then choose the subject here again and NewLesson to upload "
+                  "the book's first page.")});
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+
+    // The class put into use, as E-BOOKS' Add/Remove does.
+    UseSampleClass(1);
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 1"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Book has No Lessons...")});
+    EXPECT_EQ(entries(QStringLiteral("Lesson No")), QStringList{QStringLiteral("NewLesson")});
+    EXPECT_TRUE(QFileInfo(hostPath(QStringLiteral("C:\\quenbar\\dba\\cls\\pg1\\pg1eng01.dat"))).isFile());
 }
 
 // Each kind of special data: Upload before anything is opened says what to open; a line the file
