@@ -116,6 +116,15 @@ protected:
         menu(QStringLiteral("&Upload Data"));
         return bringToFront(QStringLiteral("UPLOAD DATA"));
     }
+    // UPLOAD DATA with 1st Class's English and its lesson 1 chosen.
+    QWidget* openLessonOne() {
+        QWidget* upload = openUpload();
+        if (!upload) return nullptr;
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+        return upload;
+    }
     QStringList editorLines(QWidget* window) const {
         QStringList lines = readText(window, QStringLiteral("Upload text")).split(u'\n');
         if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
@@ -348,11 +357,8 @@ TEST_F(UploadJourney, CheckNotesRefusesWhatUploadNotesRefusesNamingTheEditorsLin
 // CheckNotes nor UploadNotes says it is fine, both name the line as typed, and the book and the
 // editor stay as they were.
 TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
-    QWidget* upload = openUpload();
+    QWidget* upload = openLessonOne();
     ASSERT_NE(upload, nullptr);
-    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
-    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
-    choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
     for (const bool emptyLine : {false, true}) {
         SCOPED_TRACE(emptyLine ? "after an empty line" : "directly");
         choose(QStringLiteral("From page"), QStringLiteral("1"));
@@ -386,11 +392,8 @@ TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
 // waits (the WAIT boxes, the wait cursor) and saves once the book is let go. Held past the wait,
 // the upload says why and keeps the edit on screen.
 TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWrite) {
-    QWidget* upload = openUpload();
+    QWidget* upload = openLessonOne();
     ASSERT_NE(upload, nullptr);
-    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
-    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
-    choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
     choose(QStringLiteral("From page"), QStringLiteral("1"));
     retypeLine(5, QStringLiteral("2.  The sun is bright."));
     auto other = std::make_unique<FileLock>();
