@@ -308,6 +308,18 @@ int16_t AddBookPage(BookPageRecord& r) {
     });
 }
 
+namespace {
+// Records past the count of a book's header are what a write cut off midway left: no page of
+// the book, and in the way of the pages added next. The locked file is cut to its count.
+bool dropUncounted(RecordFile& f, const R& header, QString* why) {
+    if (header.PageNo <= 0 || header.TotalPages <= 0) return true;
+    const int64_t counted = int64_t(header.TotalPages) * R::kLength;
+    if (f.size() <= counted || f.restore(counted)) return true;
+    if (why) *why = f.error();
+    return false;
+}
+} // namespace
+
 int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "1205:46", trap::message(), [&]() -> int16_t {
@@ -335,6 +347,7 @@ int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
         r = R::decode(first);
         // A count the file cannot hold (a damaged record 1) would send the page far past the end.
         if (r.PageNo > 0 && !checkedCount(f, r.TotalPages, &m.MessageText)) fail();
+        if (!dropUncounted(f, r, &m.MessageText)) fail();
         r.NewPageFlag = newPage;
         r.NewLessonFlag = newLesson;
         r.Mode = mode;
@@ -474,6 +487,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         header = readRecord(f, 1);
         // A count the file cannot hold (a damaged record 1) would send the pages far past the end.
         if (QString why; header.PageNo > 0 && !checkedCount(f, header.TotalPages, &why)) fail(why);
+        if (QString why; !dropUncounted(f, header, &why)) fail(why);
         done = BookCounts::of(header);
         run.reserve(kRun * R::kLength);
         for (int i = 0; i < count; ++i) {

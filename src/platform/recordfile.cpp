@@ -22,6 +22,7 @@ namespace plat {
 namespace {
 int64_t g_freeBytes = -1;
 bool g_locking = true;
+int g_patience = 10000;
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
 QString standsThere(mode_t mode, const QString& hostPath) {
@@ -106,13 +107,30 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
+void setLockPatience(int milliseconds) { g_patience = milliseconds; }
+
+namespace {
+LockWaitWatch* g_watch = nullptr;
+} // namespace
+
+LockWaitWatch::LockWaitWatch(Notice notice) : m_notice(std::move(notice)), m_before(g_watch) { g_watch = this; }
+
+LockWaitWatch::~LockWaitWatch() {
+    // Watches end in the order opposite to their start, so the one before is the newest again.
+    if (g_watch == this) g_watch = m_before;
+}
+
+void LockWaitWatch::tell(bool waiting) {
+    for (LockWaitWatch* w = g_watch; w; w = w->m_before)
+        if (w->m_notice) w->m_notice(waiting);
+}
 
 bool FileLock::lock(const QString& hostPath) {
     unlock();
     m_error.clear();
     if (!g_locking) return true;
     const QByteArray path = QFile::encodeName(hostPath);
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(g_patience);
     for (;;) {
         // Never waits on a pipe: only a regular file is locked.
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -134,18 +152,30 @@ bool FileLock::lock(const QString& hostPath) {
             return false;
         }
         unsigned long wait = 1;
+        bool told = false;  // the watches know of the wait
+        const auto waited = [&told] {
+            if (told) LockWaitWatch::tell(false);
+            told = false;
+        };
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
                 m_error = errno == EWOULDBLOCK
-                              ? QStringLiteral("%1 is in use by another copy of the program").arg(hostPath)
+                              ? QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath)
                               : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
                 ::close(fd);
+                waited();
                 return false;
+            }
+            if (!told) {
+                told = true;
+                LockWaitWatch::tell(true);
+                continue;  // the watch may have been the wait's end
             }
             QThread::usleep(wait);
             wait = qMin(wait * 2, 2000UL);
         }
+        waited();
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.
         struct stat held {}, now {};
         if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &now) == 0 && held.st_ino == now.st_ino &&
@@ -155,7 +185,7 @@ bool FileLock::lock(const QString& hostPath) {
         }
         ::close(fd);
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("%1 is in use by another copy of the program").arg(hostPath);
+            m_error = QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath);
             return false;
         }
     }
@@ -529,6 +559,22 @@ bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString*
     return false;
 }
 } // namespace
+
+bool RecordFile::replaceWhole(const QByteArray& bytes) {
+    if (!m_file.isOpen()) {
+        m_error = QStringLiteral("Not open");
+        return false;
+    }
+    QString why;
+    if (!writeWholeLocked(m_host, bytes, &why, RecordFile::Shared)) {
+        m_error = why;
+        return false;
+    }
+    // The lock stays on the file replaced until close: a copy waiting on it then locks the new one.
+    m_touched = true;
+    m_writable = false;
+    return reopen(QIODevice::ReadOnly);
+}
 
 bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     FileLock lock;

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QTemporaryFile>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -35,7 +36,8 @@ public:
     ~FileLock() { unlock(); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    // Waits for the lock on the existing file (ten seconds at most, then fails as in use).
+    // Waits for the lock on the existing file (ten seconds at most, then fails as in use),
+    // telling the LockWaitWatch while it waits.
     bool lock(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
@@ -45,6 +47,23 @@ public:
 private:
     int m_fd = -1;
     QString m_error;
+};
+
+// Shown while a lock waits for another copy of the suite: a window that saves puts one up so
+// that the user sees it wait (the wait holds its event loop). The newest watch is told first,
+// with waiting true when the wait begins and false when it ends.
+class LockWaitWatch {
+public:
+    using Notice = std::function<void(bool waiting)>;
+    explicit LockWaitWatch(Notice notice);
+    ~LockWaitWatch();
+    LockWaitWatch(const LockWaitWatch&) = delete;
+    LockWaitWatch& operator=(const LockWaitWatch&) = delete;
+    static void tell(bool waiting);
+
+private:
+    Notice m_notice;
+    LockWaitWatch* m_before = nullptr;
 };
 
 class RecordFile {
@@ -92,6 +111,10 @@ public:
     int64_t size() const;
     // Empties the file (a damaged file that starts again).
     bool clear();
+    // Puts `bytes` in the file's place whole, under the lock this file holds: they go to a file
+    // beside it that replaces it only once complete, so a write cut off midway leaves the old
+    // file as it was. Afterwards this reads the new file.
+    bool replaceWhole(const QByteArray& bytes);
     // After a first write that failed (a full disk): a file this open made and that is still
     // empty is closed and removed, so no empty file stands for one that was never written.
     void dropIfMadeEmpty();
@@ -129,6 +152,8 @@ std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString
 
 // Benchmark seam: updates take no lock, to measure what the lock costs. On by default.
 void setRecordLocking(bool on);
+// Test seam: how long a lock waits for another copy before it fails as in use (ten seconds).
+void setLockPatience(int milliseconds);
 
 // A whole file written at once (a default list, a new table, an export): the bytes go to a
 // temporary file beside it, which replaces the file only once complete, so a failed or

@@ -1,6 +1,7 @@
 #include "fuploadd.h"
 
 #include "books/ebooksmodel.h"
+#include "platform/recordfile.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -11,6 +12,7 @@
 #include "suite/mcommod1.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -214,8 +216,23 @@ void fuploadd::addMenuItems(QMenu* menu, const char* name, const QStringList& ca
 
 template <class F> void fuploadd::run(F&& f) {
     pullEditor();
+    // A file this handler writes may be held by another copy: the window shows that it waits.
+    const LockWaitWatch watch([this](bool waiting) { showLockWait(waiting); });
     std::forward<F>(f)();
     sync();
+}
+
+void fuploadd::showLockWait(bool waiting) {
+    const QString why = QStringLiteral("Waiting for another copy of the suite to let go of the file");
+    for (QLineEdit* w : txtwait) {
+        w->setVisible(waiting || m_form->waitShown);
+        w->setToolTip(waiting ? why : QString());
+        w->setAccessibleDescription(waiting ? why : QString());
+        // The wait holds the event loop: painted now, or not at all.
+        w->repaint();
+    }
+    if (waiting) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else QGuiApplication::restoreOverrideCursor();
 }
 
 void fuploadd::pullEditor() {

@@ -51,6 +51,8 @@ private:
     template <class F> void run(F&& f);
     void pullEditor();
     void showEditor();
+    // While a save waits for another copy's lock: the WAIT boxes and the wait cursor.
+    void showLockWait(bool waiting);
     AppContext& m_ctx;
     std::unique_ptr<UploadForm> m_form;
     std::unique_ptr<UploadHandlers> m_handlers;

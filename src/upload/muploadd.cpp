@@ -355,6 +355,12 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
             pos += l.length;
             return 0;
         }
+        // The next page's code line ends a page without its "#": read as this page's title it
+        // would put the rows read so far under another page's title.
+        if (k > 0 && !check.codeLine.isEmpty() && opensPage(l.text, kind)) {
+            --lineNo;
+            return 0;
+        }
         if (k == maximum) {
             // A page without its "#" ends before the next page's code line, or at blanks that end
             // the text; notes read no clip lines: they stay for what follows.
@@ -405,6 +411,28 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
 // Page digits of a page code line as the boxes would write them.
 QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
 
+// Moves pos past blank lines: those between one page's "#" and the next page hold nothing.
+void skipBlankLines(const QString& t, int& pos, int& lineNo) {
+    while (pos < t.size()) {
+        const TextLine l = lineAt(t, pos);
+        for (const QChar c : l.text)
+            if (!c.isSpace()) return;
+        pos += l.length;
+        ++lineNo;
+    }
+}
+
+// Text after the last page the boxes choose: it would be written nowhere, so it is refused by its line.
+QString textAfterPages(int lineNo, QStringView line, int16_t kind, int32_t lastPage) {
+    return refusedLine(lineNo, line.toString(),
+                       opensPage(line, kind)
+                           ? QStringLiteral("this page is not among the pages the page boxes choose; choose it there too, "
+                                            "or take its lines out")
+                           : QStringLiteral("this text stands after the end line \"#\" of page %1 and belongs to no page; "
+                                            "put it inside a page or take it out")
+                                 .arg(lastPage));
+}
+
 } // namespace
 
 std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QString& choice) {
@@ -432,6 +460,7 @@ int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool 
     const int wanted = allPages ? -1 : int(expected.size());
     R w;
     for (int i = 0; wanted < 0 || i < wanted; ++i) {
+        skipBlankLines(t, pos, lineNo);
         if (blankText(t, pos)) {
             if (wanted < 0) break;
             say(QStringLiteral("Page %1 is not in the text: nothing was written (the text ends at line %2)")
@@ -458,6 +487,13 @@ int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool 
         }
         take(w);
         if (pageLines) *pageLines << (check.codeLineNo > 0 ? check.codeLineNo : lineNo);
+    }
+    if (wanted > 0) {
+        skipBlankLines(t, pos, lineNo);
+        if (pos < t.size()) {
+            say(textAfterPages(lineNo + 1, lineAt(t, pos).text, f.kind(), expected.last()));
+            return 1;
+        }
     }
     endPos = pos;
     return 0;
@@ -749,6 +785,9 @@ int16_t CheckUploadText(UploadForm& f) {
         f.cmberrpno.clear();
         QString rebuilt;
         int lines = 0, pos = 0, lineNo = 0;
+        // Before the first page and after a "#": blank lines there belong to no page, and the
+        // rebuilt text, which has no "#", would make them rows of the page before.
+        bool outside = true;
         while (pos < t.size()) {
             const TextLine l = lineAt(t, pos);
             const QString line = l.text.toString();
@@ -763,9 +802,14 @@ int16_t CheckUploadText(UploadForm& f) {
             }
             if (isSeparator(line)) continue;
             if (line.startsWith(u'#')) {
+                // The end line stays: without it the next page's code line would end no page.
                 lines = 0;
+                outside = true;
+                rebuilt = rtrimBlanks(rebuilt) + u'#' + kCrLf;
                 continue;
             }
+            if (outside && line.trimmed().isEmpty()) continue;
+            outside = false;
             if (line.startsWith(u'/')) {
                 QString title = line, type;
                 if (ParsePageCode(f, title, type) != 0) {

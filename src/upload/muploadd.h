@@ -39,6 +39,8 @@ int16_t FillPageLine(UploadForm& f, BookPageRecord& r, const QString& line, int1
 int16_t ParseNotesClips(UploadForm& f, BookPageRecord& r, int16_t& kind);
 
 // Selection.
+// "Enter Class" with where the class list's names come from, for a class chosen without a name.
+QString EnterClassMessage(const UploadForm& f);
 void LoadBookLessons(UploadForm& f);
 int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r);
 int16_t ListUploadLessons(UploadForm& f, const BookPageRecord& r);
@@ -52,7 +54,6 @@ uint8_t GetUploadClassFolder(UploadForm& f, int16_t unused = 0);
 int16_t UploadPages(UploadForm& f, BookPageRecord& r, int16_t& kind);
 int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t kind);
 int16_t WriteBookPage(UploadForm& f, BookPageRecord& r);
-uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r);
 int16_t BuildPageRecord(UploadForm& f, BookPageRecord& r, int16_t& kind);
 
 // Clip file names and line numbers.

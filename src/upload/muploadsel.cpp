@@ -13,14 +13,78 @@
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
 
+#include <QFileInfo>
+
 using namespace plat;
 using namespace mupload;
+
+QString EnterClassMessage(const UploadForm& f) {
+    bool named = false;
+    for (const QString& name : f.cmbclass.items) named = named || !trimBlanks(name).isEmpty();
+    if (!named)
+        return QStringLiteral("Enter Class\r\nThe class list has no names yet: they come from SpecialData > Classes > "
+                              "Open Classes, a line for each class; type the names there and choose Upload Classes.");
+    if (f.cmbclass.index < 0) return QStringLiteral("Enter Class\r\nChoose the class first.");
+    return QStringLiteral("Enter Class\r\nClass %1 of the list has no name: choose a class that has one, or give it "
+                          "one in SpecialData > Classes (Open Classes, then Upload Classes).")
+        .arg(f.cmbclass.index + 1);
+}
+
+namespace {
+// Where the books of the chosen class lie, and the folder E-BOOKS makes when it puts the class
+// at the same position into use. The books keep the three-letter class folder code (a book's
+// file name and its pages hold three letters); E-BOOKS names its folder by the class list's
+// code, which is the same for positions 4 to 17 only ("ply1" and "deg1" where the books have
+// "pg1" and "d1y").
+struct BookFolder {
+    QString books, eBooks, className;
+    int position = 0;
+};
+BookFolder bookFolderOf(const UploadForm& f, const R& r) {
+    BookFolder b;
+    FileInfo fi;
+    fi.FileKind = QStringLiteral("p");
+    fi.SubjectIndex = r.SubjectNo;
+    fi.FolderCode = trimField(r.ClassFolder);
+    if (ResolveDataFile(f.dataTables(), fi) != 0) return b;
+    const QString file = trimBlanks(fi.FullPath);
+    b.books = file.left(file.lastIndexOf(u'\\'));
+    b.position = f.cmbclass.index + 1;
+    QString code;
+    if (GetClassCode(int16_t(b.position), code, b.className) == 0 && !code.isEmpty())
+        b.eBooks = b.books.left(b.books.lastIndexOf(u'\\') + 1) + code;
+    return b;
+}
+
+bool isFolder(const QString& windowsPath) {
+    const QString host = hostPath(windowsPath);
+    return !host.isEmpty() && QFileInfo(host).isDir();
+}
+
+// The book's folder, when the class is in use in E-BOOKS: made for a class whose E-BOOKS folder
+// is not its books' folder, so every class position's book can be reached. Else its box.
+bool bookFolderReady(const UploadForm& f, const R& r) {
+    const BookFolder b = bookFolderOf(f, r);
+    if (b.books.isEmpty() || isFolder(b.books)) return true;
+    if (!b.eBooks.isEmpty() && isFolder(b.eBooks) && MakeFolder(b.books) == 0) return true;
+    const bool same = b.eBooks.compare(b.books, Qt::CaseInsensitive) == 0;
+    say(QStringLiteral("Book not Found.\r\n%1 has no book folder yet, so %2 has no book: the upload looks for it in %3. "
+                       "Put the class into use in E-BOOKS (Class: Add/Remove) as class %4, %5, which makes %6%7; then "
+                       "choose the subject here again and NewLesson to upload the book's first page.")
+            .arg(trimBlanks(f.cmbclass.text()), trimBlanks(f.cmbsub.text()), b.books)
+            .arg(b.position)
+            .arg(trimBlanks(b.className), b.eBooks.isEmpty() ? QStringLiteral("its folder") : b.eBooks,
+                 same || b.eBooks.isEmpty() ? QString() : QStringLiteral(" (the upload then makes %1 beside it)").arg(b.books)));
+    return false;
+}
+} // namespace
 
 int16_t GetUploadSubject(UploadForm& f, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "01::22", trap::message(), [&]() -> int16_t {
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
-            PopUpMessage(QStringLiteral("Enter Class"));
+            // A box: the one-second pop-up was gone before it was read.
+            say(EnterClassMessage(f));
             return 1;
         }
         const QString digits = leftStr(f.cmbsub.text(), 2);
@@ -48,15 +112,12 @@ void LoadBookLessons(UploadForm& f) {
         f.cmbuno.clear();
         f.cmbtopage.clear();
         R r;
-        GetUploadSubject(f, r);
-        if (r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) != 0) {
-            // A box, not the one-second pop-up: the way on is read, not glimpsed.
-            say(QStringLiteral("Book not Found.\r\n%1 has no book folder yet, so %2 has no book. Put the class into use "
-                               "in E-BOOKS (Class: Add/Remove), then choose the subject here again and NewLesson to "
-                               "upload the book's first page.")
-                    .arg(trimBlanks(f.cmbclass.text()), trimBlanks(f.cmbsub.text())));
-            return 0;
-        }
+        // Without a class or a subject there is no book to look for: its box said so.
+        if (GetUploadSubject(f, r) != 0) return 0;
+        const bool book = r.SubjectNo != kMessagesBook && r.SubjectNo != kTimeTableSubject;
+        // The folder is looked at first: opening a book in a missing folder would fail with a pop-up of its own.
+        if (book && !bookFolderReady(f, r)) return 0;
+        if (book && OpenSubjectFile(f.dataTables(), r) != 0) return 0;
         if (r.SubjectNo == kMessagesBook) {
             f.cmbuno.enabled = false;
             f.cmbpno.enabled = true;

@@ -17,23 +17,30 @@
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
 
+#include <QMap>
 #include <QSet>
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <utility>
 
 using namespace plat;
 using namespace mupload;
 
 namespace {
-// The book file of a record, open for its 6000-byte pages.
-void openBookOf(const DataTables& tables, const R& r, RecordFile& file) {
+// The book file of a record, open for its 6000-byte pages; false with why when it can't be.
+bool openBookOf(const DataTables& tables, const R& r, RecordFile& file, QString* why = nullptr) {
     FileInfo fi;
     fi.FileKind = QStringLiteral("p");
     fi.SubjectIndex = r.SubjectNo;
     fi.FolderCode = trimField(r.ClassFolder);
-    if (ResolveDataFile(tables, fi) != 0) fail();
-    if (fi.RecordLength != R::kLength || !file.open(fi.FullPath, fi.RecordLength)) fail();
+    QString error;
+    if (ResolveDataFile(tables, fi) != 0)
+        error = QStringLiteral("no book file for subject %1 of %2").arg(r.SubjectNo).arg(trimField(r.ClassFolder));
+    else if (fi.RecordLength != R::kLength) error = QStringLiteral("Not a book: %1").arg(fi.FullPath);
+    else if (!file.open(fi.FullPath, fi.RecordLength)) error = file.error();
+    if (why) *why = error;
+    return error.isEmpty();
 }
 
 // Which page of the editor an upload writes over, for shownPages.
@@ -44,40 +51,6 @@ ShownRecord shownPage(int32_t page, const QByteArray& bytes) {
     return {page, bytes, page == 1 ? BookCountRanges() : QList<std::pair<int, int>>{}};
 }
 
-R readPageRecord(RecordFile& file, int32_t n) {
-    QByteArray bytes;
-    if (n < 1 || !file.read(n, bytes)) fail();
-    return R::decode(bytes);
-}
-
-void writePageRecord(RecordFile& file, int32_t n, const R& r) {
-    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
-}
-
-// Writes every checked page through UploadOnePage; the editor keeps what follows them.
-int16_t writeChecked(UploadForm& f, BookPageRecord& rec, const QList<int32_t>& pages, bool newPages,
-                     const QString& v, int endPos, int16_t kind) {
-    const QString rest = f.txtmsg.mid(endPos);
-    const int n = int(f.checkedPages.size());
-    for (int i = 0; i < n; ++i) {
-        rec.ClassFolder = trimBlanks(f.txtcfolder);
-        rec.SubjectNo = f.subjectNo;
-        if (newPages) {
-            f.txtpno = v;
-        } else {
-            rec.PageNo = pages.at(i);
-            f.txtpno = QString::number(rec.PageNo);
-            f.txtuno = QString::number(rec.LessonNo);
-        }
-        if (UploadOnePage(f, rec, kind) != 0) {
-            f.checkedPages.clear();
-            return 1;
-        }
-    }
-    f.checkedPages.clear();
-    if (!newPages) f.setEditor(rest);
-    return 0;
-}
 } // namespace
 
 namespace {
@@ -244,7 +217,7 @@ QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts
     return b;
 }
 
-// Advances the book's header by one new page, as UpdateBookHeader does; false after its message.
+// Advances the book's header by one new page; false after its message.
 bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
     const bool empty = h.PageNo <= 0;
     if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
@@ -339,6 +312,103 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
 }
 }
 
+namespace {
+// "Page 2", or "Pages 2 to 4" for a range, for what a save says of the pages it writes.
+QString pagesName(const QList<int32_t>& pages) {
+    if (pages.size() == 1) return QStringLiteral("Page %1").arg(pages.first());
+    return QStringLiteral("Pages %1 to %2").arg(pages.first()).arg(pages.last());
+}
+
+// The question's subject: the pages another copy changed since they were shown here.
+QString changedName(const QList<int32_t>& changed) {
+    if (changed.size() == 1) return QStringLiteral("Page %1").arg(changed.first());
+    QStringList numbers;
+    for (const int32_t n : changed) numbers << QString::number(n);
+    return QStringLiteral("Each of pages %1").arg(numbers.join(QStringLiteral(", ")));
+}
+
+// The pages of a range rewritten from their checked texts as one: the book is read and written
+// whole under its lock, so a write cut off midway leaves every page old or every page new, and
+// the records a book written in part left past its count go. While another copy has saved a page
+// of the range since it was shown here, nothing is written and the user is asked, with the
+// book let go; after No the pages are compared again (with what was then shown) and written.
+int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>& texts, int16_t kind) {
+    R where;
+    where.SubjectNo = f.subjectNo;
+    where.ClassFolder = trimBlanks(f.txtcfolder);
+    const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
+    QMap<int32_t, ShownRecord> against;
+    for (const int32_t n : pages) against.insert(n, f.shownPages.value(shownKey(where, n), ShownRecord{n, {}, {}}));
+    const auto notSaved = [&](const QString& why) {
+        say(QStringLiteral("%1 not saved: %2.\r\nYour text stays in the editor.")
+                .arg(pagesName(pages) + (pages.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")), why));
+        return int16_t(1);
+    };
+    for (;;) {
+        QList<int32_t> changed;
+        QMap<int32_t, QByteArray> now, mine;
+        {
+            RecordFile file;
+            QString why;
+            if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
+            if (!file.lock()) return notSaved(file.error());
+            const int len = file.recordLength();
+            QByteArray all;
+            for (int64_t n = 1; n <= file.recordCount(); ++n) {
+                QByteArray rec;
+                if (!file.readHeld(n, rec)) return notSaved(file.error());
+                all += rec;
+            }
+            all.truncate(qsizetype(file.size()));
+            // Records past the header's count are what a write cut off left: not pages of the book.
+            const R header = R::decode(fitted(all.left(len), len));
+            int64_t last = 0;
+            for (const int32_t n : pages) last = std::max<int64_t>(last, n);
+            if (where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 &&
+                int64_t(header.TotalPages) * len < all.size())
+                all.truncate(qsizetype(std::max<int64_t>(header.TotalPages, last) * len));
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                const int32_t n = pages.at(i);
+                const QByteArray stored = fitted(all.mid(qsizetype(n - 1) * len, len), len);
+                now.insert(n, stored);
+                if (against.value(n).isShown() && !stillAsShown(against.value(n), stored, len)) changed << n;
+                R page = R::decode(stored);
+                page.SubjectNo = where.SubjectNo;
+                page.ClassFolder = where.ClassFolder;
+                R w = texts.at(i);
+                takeText(f, page, w, kind, false, rows);
+                mine.insert(n, page.encode());
+                if (all.size() < qsizetype(n) * len) all.append(QByteArray(qsizetype(n) * len - all.size(), '\0'));
+                all.replace(qsizetype(n - 1) * len, len, mine.value(n));
+            }
+            if (changed.isEmpty()) {
+                if (!file.replaceWhole(all)) return notSaved(file.error());
+                for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
+                f.txtpno = QString::number(pages.last());
+                f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);
+                return 0;
+            }
+        }
+        // Asked with the book let go: another copy's save of it never waits on this question.
+        switch (askChanged(changedName(changed))) {
+        case ChangedChoice::KeepTheirs:
+            // The range as the book now holds it, in place of the edit.
+            f.setEditor(QString());
+            for (const int32_t n : pages) {
+                ShowPageText(f, R::decode(now.value(n)));
+                f.shownPages.insert(shownKey(where, n), shownPage(n, now.value(n)));
+            }
+            return 1;
+        case ChangedChoice::WriteMine:
+            // Written over what the user was shown in the question, and over nothing newer unasked.
+            for (const int32_t n : changed) against.insert(n, shownPage(n, now.value(n)));
+            break;
+        case ChangedChoice::Cancel: return 1;
+        }
+    }
+}
+} // namespace
+
 void mupload::keepShownPage(UploadForm& f, int16_t subjectNo, const QString& classFolder, int32_t page) {
     R r;
     r.SubjectNo = subjectNo;
@@ -347,7 +417,7 @@ void mupload::keepShownPage(UploadForm& f, int16_t subjectNo, const QString& cla
     f.shownPages.remove(key);
     Trapped("01::27", trap::silent(), [&]() -> int16_t {
         RecordFile file;
-        openBookOf(f.dataTables(), r, file);
+        if (!openBookOf(f.dataTables(), r, file)) return 1;
         QByteArray bytes;
         if (page >= 1 && file.read(page, bytes)) f.shownPages.insert(key, shownPage(page, bytes));
         return 0;
@@ -373,7 +443,7 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         // New pages go in one batch, but the messages book is rewritten in place, never added to.
         const bool batch = newPages && f.subjectNo != kMessagesBook;
         const QString typed = f.txtmsg;
-        int endPos = 0;
+        int endPos = 0;  // past the pages: only blanks follow
         QList<int> pageLines;
         QList<PageText> texts;
         const auto take = [&](const R& w) {
@@ -391,7 +461,14 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         }
         f.checkedKind = kind;
         if (batch) return appendChecked(f, texts, pageLines, kind);
-        return writeChecked(f, rec, pages, newPages, v, endPos, kind);
+        const QList<R> checked = std::exchange(f.checkedPages, {});
+        if (newPages || checked.size() != pages.size()) return 1;
+        rec.ClassFolder = trimBlanks(f.txtcfolder);
+        rec.SubjectNo = f.subjectNo;
+        if (rewritePages(f, pages, checked, kind) != 0) return 1;
+        // Nothing but blanks follows the pages: the editor gave them all to the book.
+        f.setEditor(QString());
+        return 0;
     });
 }
 
@@ -424,124 +501,25 @@ int16_t WriteBookPage(UploadForm& f, BookPageRecord& r) {
     MessageRecord m;
     return Trapped(m, "01:33", trap::silent(), [&]() -> int16_t {
         const QString flag = trimField(r.NewPageFlag);
-        if (flag == u"Y") {
-            r.CreationDate = cut(now().toString(QStringLiteral("dd-MM-yyyy hh:mm:ss")), R::wCreationDate);
-            if (UpdateBookHeader(f, r) != 0) return 1;
-            // The new page takes its own text from the editor once it has its number.
-            int16_t kind = f.kind();
-            if (buildPage(f, r, kind, true) != 0) return 1;
-            RecordFile file;
-            openBookOf(f.dataTables(), r, file);
-            writePageRecord(file, r.PageNo, r);
-            file.close();
-            if (trimField(r.NewLessonFlag) == u"Y") {
-                f.cmbuno.addItem(QString::number(r.LessonNo));
-                f.cmbpno.clear();
-                f.cmbpno.addItem(kNewPages);
-                f.cmbpno.addItem(QStringLiteral("Lesson"));
-                f.cmbpno.addItem(QStringLiteral("AllPages"));
-                f.cmbuno.choose(f.cmbuno.count() - 1);
-            }
-            f.cmbpno.addItem(QString::number(r.PageNo));
-            f.cmbpno.choose(f.cmbpno.count() - 1);
-            return 0;
+        if (flag != u"Y" && flag != u"N") return 0;
+        const bool newPage = flag == u"Y";
+        // The page's own text from the editor: taken, as the page's lines are read from its top.
+        R w = blankPage();
+        int16_t kind = f.kind();
+        if (!f.checkedPages.isEmpty()) {
+            w = f.checkedPages.takeFirst();
+            kind = f.checkedKind;
+        } else if (ParseNotesClips(f, w, kind) != 0) {
+            return 1;
         }
-        if (flag != u"N") return 0;
+        f.subjectNo = r.SubjectNo;
+        f.txtcfolder = trimField(r.ClassFolder);
+        // A new page goes in as a batch of one, under the book's lock like any other.
+        if (newPage) return appendChecked(f, {pageText(w)}, {1}, kind);
         const int32_t n = strictNumber(f.txtpno);
         if (n < 1) fail();
-        RecordFile file;
-        openBookOf(f.dataTables(), r, file);
-        // Under the lock from reading the page to writing it: another copy that saved the page
-        // since it was shown here is asked about, never written over unasked.
-        if (!file.lock()) fail(file.error());
-        const int16_t subject = r.SubjectNo;
-        const QString folder = r.ClassFolder;
-        const QString key = shownKey(r, n);
-        r = readPageRecord(file, n);
-        r.SubjectNo = subject;
-        r.ClassFolder = folder;
-        int16_t kind = f.kind();
-        if (buildPage(f, r, kind, false) != 0) return 1;
-        const ShownRecord shown = f.shownPages.value(key, ShownRecord{n, {}, {}});
-        const QByteArray mine = r.encode();
-        GuardedWrite w = writeIfAsShown(file, shown, mine);
-        if (w.result == GuardedWrite::Result::ChangedByAnother) {
-            switch (askChanged(QStringLiteral("Page %1").arg(n))) {
-            case ChangedChoice::KeepTheirs: {
-                // Theirs on show in place of the edit, as the book now holds it.
-                R theirs = R::decode(w.theirs);
-                f.setEditor(QString());
-                ShowPageText(f, theirs);
-                f.shownPages.insert(key, shownPage(n, w.theirs));
-                return 1;
-            }
-            case ChangedChoice::WriteMine: w = writeIfAsShown(file, shown, mine, true); break;
-            case ChangedChoice::Cancel: return 1;
-            }
-        }
-        if (!w.written()) fail(w.message);
-        f.shownPages.insert(key, shownPage(n, mine));
-        return 0;
+        return rewritePages(f, {n}, {w}, kind);
     });
-}
-
-uint8_t UpdateBookHeader(UploadForm& f, BookPageRecord& r) {
-    MessageRecord m;
-    return uint8_t(Trapped(m, "01:34", trap::message(), [&]() -> int16_t {
-        f.subjectNo = r.SubjectNo;
-        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
-        const int32_t lesson = r.LessonNo;
-        const uint8_t mode = r.Mode;
-        const int16_t subject = r.SubjectNo;
-        const QString folder = r.ClassFolder;
-        const bool opensLesson = trimField(newLesson) == u"Y";
-        RecordFile file;
-        openBookOf(f.dataTables(), r, file);
-        r = readPageRecord(file, 1);
-        r.NewPageFlag = newPage;
-        r.NewLessonFlag = newLesson;
-        r.Mode = mode;
-        r.CreationDate = date;
-        const bool empty = r.PageNo <= 0;
-        if (!empty && !opensLesson && (lesson < 1 || lesson > r.TotalLessons)) {
-            file.close();
-            PopUpMessage(QStringLiteral("Lesson Number Not Found"));
-            return 1;
-        }
-        const int16_t counted = empty ? InitBookHeader(r) : AddBookPage(r);
-        if (counted != 0) {
-            file.close();
-            PopUpMessage(QStringLiteral("Book Updation error"));
-            return 1;
-        }
-        // A page added to an earlier lesson counts in that lesson, not in the book's last.
-        if (!empty && !opensLesson && lesson != r.TotalLessons) {
-            r.LessonPages[size_t(r.TotalLessons - 1)] -= 1;
-            r.LessonPages[size_t(lesson - 1)] += 1;
-        }
-        writePageRecord(file, 1, r);
-        r.PageNo = r.TotalPages;
-        r.LessonNo = opensLesson || empty ? r.TotalLessons : lesson;
-        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
-        f.txtpno = QString::number(r.PageNo);
-        f.txtuno = QString::number(r.LessonNo);
-        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
-        // The new page starts empty, not as a copy of page 1's text.
-        const R blank = blankPage();
-        r.Title = blank.Title;
-        r.TitleLabel = blank.TitleLabel;
-        r.TitleCode = blank.TitleCode;
-        r.PageLineCode = blank.PageLineCode;
-        r.LineLabel = blank.LineLabel;
-        r.LineText = blank.LineText;
-        r.ClipCode = blank.ClipCode;
-        r.ClipFile = blank.ClipFile;
-        r.PageClips = 0;
-        r.SubjectNo = subject;
-        r.ClassFolder = folder;
-        writePageRecord(file, r.PageNo, r);
-        return 0;
-    }));
 }
 
 namespace {

@@ -284,6 +284,13 @@ int16_t ReadPaperText(const QString& text, int pages, PaperText& out, QString& r
                     p.updates << PaperTextPage::Update{j, line};
                 }
                 ++j;
+            } else if (!line.startsWith(QStringLiteral("/C/")) && !line.trimmed().isEmpty()) {
+                // Neither comment nor edit line: no field takes it.
+                refusal = QStringLiteral("Line %1, \"%2\": a line of an exam page begins with /E/ or /U/ (an edit line) "
+                                         "or /C/ (a comment): nothing was written")
+                              .arg(lineNo)
+                              .arg(line.trimmed());
+                return 1;
             }
         }
         if (!ended) {
@@ -293,6 +300,20 @@ int16_t ReadPaperText(const QString& text, int pages, PaperText& out, QString& r
         out.pages << p;
     }
     out.used = pos;
+    // After the pages read only the block's end line may follow: anything else would be written nowhere.
+    for (qsizetype at = pos; at < text.size();) {
+        const qsizetype lf = text.indexOf(u'\n', at);
+        const QString line = (lf < 0 ? text.mid(at) : text.mid(at, lf - at)).trimmed();
+        at = lf < 0 ? text.size() : lf + 1;
+        ++lineNo;
+        if (line.isEmpty() || line.startsWith(QStringLiteral("/C/#End:QPA"))) continue;
+        refusal = QStringLiteral("Line %1, \"%2\": this text stands outside the %3 exam page(s) chosen and would be "
+                                 "written nowhere; choose the pages it belongs to or take it out: nothing was written")
+                      .arg(lineNo)
+                      .arg(line)
+                      .arg(pages);
+        return 1;
+    }
     return 0;
 }
 

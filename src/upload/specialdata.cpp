@@ -152,10 +152,30 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
             continue;
         }
         if (line.startsWith(QStringLiteral("#End"))) {
-            block.length = pos;
+            // What follows the end line would be written nowhere.
+            const int end = pos;
+            while (pos < text.size()) {
+                const int next = int(text.indexOf(u'\n', pos));
+                const QString after = next < 0 ? text.mid(pos) : text.mid(pos, next - pos);
+                pos = next < 0 ? int(text.size()) : next + 1;
+                ++lineNo;
+                if (after.trimmed().isEmpty()) continue;
+                refusal = QStringLiteral("Line %1, \"%2\": this text stands after the end line of the %3 block and belongs to "
+                                         "no entry; put it before the end line or take it out: nothing was written")
+                              .arg(lineNo)
+                              .arg(after.trimmed(), kindName(kind));
+                return 1;
+            }
+            block.length = end;
             return 0;
         }
-        if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) continue;
+        if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) {
+            refusal = QStringLiteral("Line %1, \"%2\": a start or caption line stands inside the %3 block, where it "
+                                     "would be no entry; take it out: nothing was written")
+                          .arg(lineNo)
+                          .arg(line, kindName(kind));
+            return 1;
+        }
         if (raw.isEmpty()) {
             refusal = QStringLiteral("Line %1 is empty: nothing was written").arg(lineNo);
             return 1;

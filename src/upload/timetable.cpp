@@ -170,7 +170,15 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
             if (line.endsWith(u'\r')) line.chop(1);
             line = ltrimBlanks(rtrimBlanks(line));
             if (line.endsWith(u'#')) line.chop(1);
-            if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) continue;
+            if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) {
+                if (lineNo <= 2) continue;
+                // Past the block's own first lines such a line would be no day's and be lost.
+                say(QStringLiteral("Line %1, \"%2\": a start or caption line stands inside the time table, where it "
+                                   "belongs to no day; take it out: nothing was written")
+                        .arg(lineNo)
+                        .arg(line));
+                return 0;
+            }
             if (line.startsWith(QStringLiteral("#EndPage"))) {
                 if (inDay) days << day;
                 day = TextDay();
@@ -180,6 +188,19 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
             if (line.startsWith(QStringLiteral("#End:Tavrin"))) {
                 ended = true;
                 used = pos;
+                // What follows the end line would be written nowhere.
+                for (int at = pos, n = lineNo; at < t.size();) {
+                    const int next = int(t.indexOf(u'\n', at));
+                    const QString after = (next < 0 ? t.mid(at) : t.mid(at, next - at)).trimmed();
+                    at = next < 0 ? int(t.size()) : next + 1;
+                    ++n;
+                    if (after.isEmpty()) continue;
+                    say(QStringLiteral("Line %1, \"%2\": this text stands after the time table's end line \"%3\" and "
+                                       "belongs to no day; put it inside a day or take it out: nothing was written")
+                            .arg(n)
+                            .arg(after, kEnd));
+                    return 0;
+                }
                 break;
             }
             if (!inDay) {

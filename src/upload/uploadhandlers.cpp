@@ -61,6 +61,11 @@ void UploadHandlers::cmbclass_Click() {
             l->enabled = false;
         }
         const int n = f.cmbclass.index + 1;
+        // A class without a name has no subjects to offer: the choice stays at the class.
+        if (trimBlanks(f.cmbclass.text()).isEmpty()) {
+            say(EnterClassMessage(f));
+            return 0;
+        }
         f.classItem = int16_t(n);
         FileInfo fi;
         fi.ItemIndex = int16_t(n);

@@ -13,6 +13,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QFileInfo>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <memory>
 
 using namespace plat;
 
@@ -112,6 +115,15 @@ protected:
         choose(QStringLiteral("Subject"), subjectName);
         menu(QStringLiteral("&Upload Data"));
         return bringToFront(QStringLiteral("UPLOAD DATA"));
+    }
+    // UPLOAD DATA with 1st Class's English and its lesson 1 chosen.
+    QWidget* openLessonOne() {
+        QWidget* upload = openUpload();
+        if (!upload) return nullptr;
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+        return upload;
     }
     QStringList editorLines(QWidget* window) const {
         QStringList lines = readText(window, QStringLiteral("Upload text")).split(u'\n');
@@ -341,6 +353,91 @@ TEST_F(UploadJourney, CheckNotesRefusesWhatUploadNotesRefusesNamingTheEditorsLin
     EXPECT_EQ(rowText(written.mid(kPage), 1), padded("The river runs past the fields.", 100));
 }
 
+// A page shown, a line typed after its "#" end line (directly, then after an empty line): neither
+// CheckNotes nor UploadNotes says it is fine, both name the line as typed, and the book and the
+// editor stay as they were.
+TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    for (const bool emptyLine : {false, true}) {
+        SCOPED_TRACE(emptyLine ? "after an empty line" : "directly");
+        choose(QStringLiteral("From page"), QStringLiteral("1"));
+        ASSERT_EQ(editorLines(upload).size(), 28);
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_End, Qt::ControlModifier);
+        if (emptyLine) press(Qt::Key_Return);
+        type(QStringLiteral("See you tomorrow."));
+        const QStringList typed = editorLines(upload);
+        const int line = emptyLine ? 30 : 29;
+        ASSERT_EQ(typed.size(), line);
+        const QByteArray book = fileBytes(kBook);
+        for (const char* item : {"&Notes|&CheckNotes", "&Notes|&UploadNotes"}) {
+            SCOPED_TRACE(item);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            menu(QLatin1String(item));
+            ASSERT_EQ(dialogs->messages().size(), 1) << popup->shown.join(u'|').toStdString();
+            EXPECT_EQ(dialogs->messages().first(),
+                      QStringLiteral("Line %1, \"See you tomorrow.\": this text stands after the end line \"#\" of page 1 "
+                                     "and belongs to no page; put it inside a page or take it out. Nothing was written.")
+                          .arg(line));
+            EXPECT_TRUE(popup->shown.filter(QStringLiteral("Saved")).isEmpty()) << popup->shown.join(u'|').toStdString();
+            EXPECT_EQ(editorLines(upload), typed);
+            EXPECT_EQ(fileBytes(kBook), book);
+        }
+    }
+}
+
+// Another copy of the suite holds the book while a page is uploaded: the window shows that it
+// waits (the WAIT boxes, the wait cursor) and saves once the book is let go. Held past the wait,
+// the upload says why and keeps the edit on screen.
+TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWrite) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  The sun is bright."));
+    auto other = std::make_unique<FileLock>();
+    ASSERT_TRUE(other->lock(hostPath(kBook)));
+    auto* wait = upload->findChild<QLineEdit*>(QStringLiteral("txtwait(0)"));
+    ASSERT_NE(wait, nullptr);
+    bool waitShown = false, waitCursor = false;
+    {
+        // The other copy lets go once the window shows that it waits.
+        const LockWaitWatch otherCopy([&](bool waiting) {
+            if (!waiting) return;
+            waitShown = wait->isVisible();
+            waitCursor = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor;
+            other.reset();
+        });
+        popup->shown.clear();
+        menu(QStringLiteral("&Notes|&UploadNotes"));
+    }
+    EXPECT_TRUE(waitShown);
+    EXPECT_TRUE(waitCursor);
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("The sun is bright.", 100));
+    EXPECT_FALSE(wait->isVisible());
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  The sun is hot again."));
+    const QStringList typed = editorLines(upload);
+    const QByteArray book = fileBytes(kBook);
+    other = std::make_unique<FileLock>();
+    ASSERT_TRUE(other->lock(hostPath(kBook)));
+    setLockPatience(0);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Notes|&UploadNotes"));
+    setLockPatience(10000);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Page 1 was not saved: %1 is in use by another copy of the suite; "
+                                                              "try again.\r\nYour text stays in the editor.")
+                                                   .arg(kBook)});
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+    EXPECT_EQ(editorLines(upload), typed);
+    EXPECT_EQ(fileBytes(kBook), book);
+}
+
 // A class that has no book yet: choosing its subject says so and what to do to start one.
 TEST_F(UploadJourney, ASubjectWithNoBookYetSaysHowToStartOne) {
     QWidget* upload = openUpload();
@@ -350,8 +447,42 @@ TEST_F(UploadJourney, ASubjectWithNoBookYetSaysHowToStartOne) {
     choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
     const QStringList said = dialogs->messages();
     ASSERT_FALSE(said.isEmpty()) << popup->shown.join(u'|').toStdString();
-    EXPECT_TRUE(said.last().startsWith(QStringLiteral("Book not Found.\r\nClass 7 has no book folder yet"))) << said.last().toStdString();
-    EXPECT_TRUE(said.last().contains(QStringLiteral("Add/Remove"))) << said.last().toStdString();
+    EXPECT_EQ(said.last(), QStringLiteral("Book not Found.\r\nClass 7 has no book folder yet, so 01. English has no book: the "
+                                          "upload looks for it in C:\\quenbar\\dba\\cls\\c02. Put the class into use in "
+                                          "E-BOOKS (Class: Add/Remove) as class 7, 2nd Class, which makes "
+                                          "C:\\quenbar\\dba\\cls\\c02; then choose the subject here again and NewLesson "
+                                          "to upload the book's first page."));
+    // Only the box: no pop-up of the book file that could not be made.
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+}
+
+// A class position whose E-BOOKS folder is not its books' folder (positions 1 to 3 and 18 to 24:
+// E-BOOKS makes "ply1" where the books lie in "pg1"): the box names both; once the class is in use
+// in E-BOOKS the upload makes the books' folder and the book is reached.
+TEST_F(UploadJourney, AClassWhoseBooksLieBesideItsEBooksFolderReachesItsBook) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 1"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral(
+                  "Book not Found.\r\nClass 1 has no book folder yet, so 01. English has no book: the upload looks for it "
+                  "in C:\\quenbar\\dba\\cls\\pg1. Put the class into use in E-BOOKS (Class: Add/Remove) as class 1, "
+                  "1St Play Group, which makes C:\\quenbar\\dba\\cls\\ply1 (the upload then makes "
+                  "C:\\quenbar\\dba\\cls\\pg1 beside it); then choose the subject here again and NewLesson to upload "
+                  "the book's first page.")});
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+
+    // The class put into use, as E-BOOKS' Add/Remove does.
+    UseSampleClass(1);
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 1"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Book has No Lessons...")});
+    EXPECT_EQ(entries(QStringLiteral("Lesson No")), QStringList{QStringLiteral("NewLesson")});
+    EXPECT_TRUE(QFileInfo(hostPath(QStringLiteral("C:\\quenbar\\dba\\cls\\pg1\\pg1eng01.dat"))).isFile());
 }
 
 // Each kind of special data: Upload before anything is opened says what to open; a line the file

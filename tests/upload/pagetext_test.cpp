@@ -174,10 +174,12 @@ TEST_F(PageTextTest, TheCheckKeepsTheTypedTextOnABadLesson) {
 TEST_F(PageTextTest, TheCheckRebuildsTheTextAndListsItsPages) {
     writeBook({fullPage(1, 1)});
     chooseLesson("1");
-    choosePage("1");
-    form->txtmsg = kDashes60 + "\r\n/001/01/READ/One\r\n12 apples   \r\n#\r\n" + kDashes60 + "\r\n/002/01/READ/Two\r\n";
-    ASSERT_EQ(CheckUploadText(*form), 0);
+    choosePage("NewPage(s)");
+    // Blank lines between pages belong to none and stay out of the rebuilt text.
+    form->txtmsg = kDashes60 + "\r\n/001/01/READ/One\r\n12 apples   \r\n#\r\n\r\n  \r\n" + kDashes60 +
+                   "\r\n/002/01/READ/Two\r\n";
+    ASSERT_EQ(CheckUploadText(*form), 0) << dialogs->messages().join("|").toStdString();
     // Each row as the upload reads it: "12 apples" is the row "apples" labelled "12.".
-    EXPECT_EQ(form->txtmsg, "/001/01/READ/One\r\n12. apples\r\n/002/01/READ/Two\r\n");
-    EXPECT_EQ(form->cmberrpno.items, QStringList({"1  -01 ", "1  -01 "}));
+    EXPECT_EQ(form->txtmsg, "/001/01/READ/One\r\n12. apples\r\n#\r\n/002/01/READ/Two\r\n");
+    EXPECT_EQ(form->cmberrpno.items, QStringList({"New-01 ", "New-01 "}));
 }

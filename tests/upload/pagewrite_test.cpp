@@ -2,6 +2,7 @@
 // user reaches them: choose class, subject, lesson and pages, show, edit, upload.
 #include "uploadsupport.h"
 
+#include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
@@ -491,4 +492,146 @@ TEST_F(PageWriteTest, TwoCopiesNeverWriteOverEachOthersPageUnasked) {
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(trimBlanks(stored(1).LineText[0]), "First page edited");
     EXPECT_EQ(stored(1).TotalPages, 5);
+}
+
+// A range of pages is written as one: a disk that fills anywhere in the write leaves every page
+// as it was, and says why with the text still in the editor; with room, every page is new.
+TEST_F(PageWriteTest, ARangeIsWrittenOldOrNewAsAWhole) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    const auto editRange = [this] {
+        rangeOneToThree();
+        QString t = form->txtmsg;
+        for (int p = 1; p <= 3; ++p) t.replace(QStringLiteral("Row 1 of page %1").arg(p), QStringLiteral("New 1 of page %1").arg(p));
+        form->txtmsg = t;
+        return t;
+    };
+    const int64_t book = before.size();
+    for (const int64_t room : {int64_t(0), int64_t(1), int64_t(BookPageRecord::kLength), int64_t(BookPageRecord::kLength + 1),
+                               2 * int64_t(BookPageRecord::kLength) + 7, book / 2, book - 1}) {
+        SCOPED_TRACE(room);
+        const QString typed = editRange();
+        dialogs->asked.clear();
+        popup->shown.clear();
+        setFreeDiskBytes(room);
+        handlers->mnunotes_Click(2);
+        setFreeDiskBytes(-1);
+        EXPECT_EQ(fileBytes(kBook), before);
+        EXPECT_EQ(form->txtmsg, typed);
+        EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(dialogs->messages().first(),
+                  "Pages 1 to 3 were not saved: No space left on device.\r\nYour text stays in the editor.");
+    }
+    editRange();
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join(u'|').toStdString();
+    for (int p = 1; p <= 3; ++p) EXPECT_TRUE(stored(p).LineText[0].contains(QStringLiteral("New 1 of page %1").arg(p))) << p;
+    EXPECT_EQ(fileBytes(kBook).size(), before.size());
+}
+
+// A book that a write cut off midway left with records past its header's count: the next write
+// of the book, an edited page or a new one, leaves only the pages the header counts.
+TEST_F(PageWriteTest, ABookWrittenInPartIsTidiedByItsNextWrite) {
+    const auto bookWithLeftovers = [this] {
+        writeBook(smallBook());
+        QByteArray all = fileBytes(kBook);
+        for (int extra = 5; extra <= 7; ++extra) all += fullPage(extra, 2).encode();
+        writeFile(kBook, all);
+        ASSERT_EQ(stored(1).TotalPages, 4);
+    };
+    bookWithLeftovers();
+    chooseLesson("1");
+    choosePage("2");
+    handlers->mnunotes_Click(1);
+    form->txtmsg.replace("Row 1 of page 2", "Edited");
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(kBook).size(), 4 * BookPageRecord::kLength);
+    EXPECT_TRUE(stored(2).LineText[0].contains("Edited"));
+
+    bookWithLeftovers();
+    chooseLesson("1");
+    choosePage("NewPage(s)");
+    form->txtmsg = kDashes30 + "\r\n/005/01/READ/Fifth\r\n1. alpha\r\n#\r\n";
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(kBook).size(), 5 * BookPageRecord::kLength);
+    EXPECT_EQ(stored(1).TotalPages, 5);
+    EXPECT_EQ(trimField(stored(5).Title), "Fifth");
+}
+
+// The question about another copy's change is asked with the book let go (that copy could save
+// meanwhile); after No the page is compared again, so a change made while the question was up
+// is asked about too, and only then written over.
+TEST_F(PageWriteTest, TheTwoCopiesQuestionIsAskedWithTheBookLetGoAndComparedAgain) {
+    writeBook(smallBook());
+    AppContext otherContext;
+    UploadForm otherForm;
+    UploadHandlers otherHandlers(otherForm, otherContext);
+    otherHandlers.Form_Load();
+    const auto show = [this](UploadForm& f) {
+        f.cmbclass.choose(kClassRow);
+        f.cmbsub.choose(0);
+        f.cmbuno.choose(itemOf(f.cmbuno, "1"));
+        f.cmbpno.choose(itemOf(f.cmbpno, "2"));
+    };
+    const auto edit = [](UploadForm& f, const QString& row) {
+        const qsizetype at = f.txtmsg.indexOf("1.  ");
+        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, "1.  " + row + "\r");
+    };
+    show(*form);
+    show(otherForm);
+    edit(otherForm, "Theirs");
+    otherHandlers.mnunotes_Click(2);
+    ASSERT_EQ(trimBlanks(stored(2).LineText[0]), "Theirs");
+
+    edit(*form, "Ours");
+    bool bookFree = false;
+    int boxes = 0;
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        ++boxes;
+        FileLock probe;
+        setLockPatience(0);
+        bookFree = probe.lock(host(kBook));
+        setLockPatience(10000);
+        probe.unlock();
+        // While the first question is up the other copy saves the page once more.
+        if (boxes == 1) {
+            show(otherForm);
+            edit(otherForm, "Theirs again");
+            otherHandlers.mnunotes_Click(2);
+        }
+        return nullptr;
+    };
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    dialogs->answer(vbNo);
+    handlers->mnunotes_Click(2);
+    dialogs->whileUp = nullptr;
+    EXPECT_TRUE(bookFree);
+    EXPECT_EQ(dialogs->messages(), (QStringList{changedQuestion("Page 2"), changedQuestion("Page 2")}));
+    EXPECT_EQ(trimBlanks(stored(2).LineText[0]), "Ours");
+}
+
+// Another copy holding the book past the wait: the upload says why and keeps the edit.
+TEST_F(PageWriteTest, ABookHeldByAnotherCopySaysWhyAndKeepsTheEdit) {
+    writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
+    chooseLesson("1");
+    choosePage("2");
+    handlers->mnunotes_Click(1);
+    form->txtmsg.replace("Row 1 of page 2", "Edited");
+    const QString typed = form->txtmsg;
+    FileLock other;
+    ASSERT_TRUE(other.lock(host(kBook)));
+    setLockPatience(0);
+    dialogs->asked.clear();
+    handlers->mnunotes_Click(2);
+    setLockPatience(10000);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Page 2 was not saved: C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat is in use by "
+                                               "another copy of the suite; try again.\r\nYour text stays in the editor."});
+    EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
+    EXPECT_EQ(form->txtmsg, typed);
+    EXPECT_EQ(fileBytes(kBook), before);
 }

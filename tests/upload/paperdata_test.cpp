@@ -202,6 +202,15 @@ TEST_F(PaperUploadTest, ABadLineWritesNothingAndKeepsTheText) {
         {Replace, 9, "/U/<1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1>#",
          "Line 10: more than 17 fields: nothing was written"},
         {Replace, 7, "/U/ < POX >#", "Line 8: field 1 \"POX\" is longer than 2 characters: nothing was written"},
+        // Typed text that no field takes: inside a page, between pages, after the block's end.
+        {Insert, 20, "See you tomorrow.", "Line 21, \"See you tomorrow.\": a line of an exam page begins with /E/ or /U/ "
+                                          "(an edit line) or /C/ (a comment): nothing was written"},
+        {Insert, 35, "See you tomorrow.", "Line 36, \"See you tomorrow.\": this text stands outside the 2 exam page(s) "
+                                          "chosen and would be written nowhere; choose the pages it belongs to or take it out: "
+                                          "nothing was written"},
+        {Insert, 70, "See you tomorrow.", "Line 71, \"See you tomorrow.\": this text stands outside the 2 exam page(s) "
+                                          "chosen and would be written nowhere; choose the pages it belongs to or take it out: "
+                                          "nothing was written"},
         {Remove, 68, "", "Line 36: the page has no end line \"/C/#End:Page#\": nothing was written"},
         {Remove, 34, "", "Line 35: a page starts before the page of line 1 has its end line \"/C/#End:Page#\": "
                          "nothing was written"},

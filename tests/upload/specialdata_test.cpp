@@ -77,7 +77,7 @@ TEST_F(SpecialDataTest, ABadBlockWritesNothingAndSaysWhichLine) {
         const char* text;
         const char* says;
     } cases[] = {{5, "", "Line 6 is empty: nothing was written"},
-                 {25, "/---no end---/", "The Classes block has no end line: nothing was written"},
+                 {25, "/---no end---/", "Line 26, \"/---no end---/\": a start or caption line stands inside the Classes block"},
                  {1, "/---Subjects(Max.15 Characters)---/", "Line 2 is not the caption of the Classes block"},
                  // A name cut to its slot would be stored as another name.
                  {2, "   nnnnnnnnnnnnnnnn#", "Line 3 is longer than 15 characters: nothing was written"}};

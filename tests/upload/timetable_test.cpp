@@ -125,3 +125,33 @@ TEST_F(TimeTableUploadTest, NoClassNoDays) {
     EXPECT_EQ(form->subjectNo, 15);
     EXPECT_EQ(form->cmbpno.count(), 0);
 }
+
+// Text typed after the time table's end line, or a start or caption line among its days, would
+// belong to no day: refused by its line, the file as it was.
+TEST_F(TimeTableUploadTest, TextOutsideTheDaysIsRefusedByItsLine) {
+    const QByteArray before = fileBytes(file);
+    const struct {
+        int at;  // the line (from 1) the text goes before
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {56, "See you tomorrow.", "Line 56, \"See you tomorrow.\": this text stands after the time table's end line"},
+        {57, "See you tomorrow.", "Line 57, \"See you tomorrow.\": this text stands after the time table's end line"},
+        {10, "/---Tavrin Data (Max.42 Characters)---/", "Line 10, \"/---Tavrin Data (Max.42 Characters)---/\": a start or "
+                                                     "caption line stands inside the time table"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.at);
+        handlers->mnuorv_Click(1);
+        QStringList lines = UploadLines(form->txtmsg);
+        ASSERT_EQ(lines.size(), 55);
+        if (c.at == 57) lines << QString();
+        lines.insert(c.at - 1, c.text);
+        form->txtmsg = lines.join("\r\n") + "\r\n";
+        dialogs->asked.clear();
+        handlers->mnuorv_Click(2);
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QLatin1String(c.says))) << dialogs->messages().first().toStdString();
+        EXPECT_EQ(fileBytes(file), before);
+    }
+}

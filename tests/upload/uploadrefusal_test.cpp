@@ -144,8 +144,9 @@ TEST_F(UploadRefusalTest, TextAFieldCannotKeepIsRefusedNamingItsLine) {
 }
 
 // After pages are written back the editor keeps all the text that followed them, however long.
-TEST_F(UploadRefusalTest, APageUploadKeepsEverythingTypedAfterThePages) {
+TEST_F(UploadRefusalTest, APageUploadRefusesEverythingTypedAfterThePagesAndKeepsIt) {
     writeBook(smallBook());
+    const QByteArray before = fileBytes(kBook);
     showPage("1", "2");
     ASSERT_TRUE(editor(w).startsWith(kDashes + "\n/002/01/READ/Title of page 2"));
     QString notes;
@@ -154,11 +155,16 @@ TEST_F(UploadRefusalTest, APageUploadKeepsEverythingTypedAfterThePages) {
     paste(notes);
     selectLine(4);
     paste("1.  Changed first row");
+    const QString typed = editor(w);
     trigger(w, "mnunotes(2)");
-    EXPECT_EQ(popup->shown.last(), "     Saved ");
-    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join("|").toStdString();
-    EXPECT_EQ(plat::trimField(stored(2).LineText[0]), "Changed first row");
-    EXPECT_EQ(editor(w), notes);
+    // The notes would be written nowhere: the upload names their first line and writes nothing.
+    EXPECT_TRUE(popup->shown.filter("Saved").isEmpty()) << popup->shown.join("|").toStdString();
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join("|").toStdString();
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Line 29, \"note 1 for the next lesson\": this text stands after "
+                                                       "the end line \"#\" of page 2"))
+        << dialogs->messages().first().toStdString();
+    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_EQ(editor(w), typed);
 }
 
 // New pages go into the book in one batch; the book it leaves is the one the same pages give
