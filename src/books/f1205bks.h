@@ -234,8 +234,8 @@ private:
     bool leaveQuestionFor(QComboBox* box);
     // The chain boxes' texts as the question on show was chosen.
     void rememberChoices();
-    // The menu's question numbers listed with "New" after them; `chosen` chosen, or the first
-    // entry when it is not listed.
+    // With `chosen` 0 the menu's question numbers listed with "New" after them, the first
+    // chosen; else `chosen` (saved or taken back since) appended when not listed, and chosen.
     void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     // Asked (not the timer's): a question another copy saved meanwhile is asked about.

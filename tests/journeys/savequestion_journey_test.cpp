@@ -666,19 +666,23 @@ TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
 } // namespace
 
 namespace {
-// A question taken back after a delete, and a new one saved, stand in their order after "New".
-TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
+// The number box keeps the order the menu was chosen with: the numbers in use, then "New"; a
+// question taken back after a delete, and a new one saved, go after "New". Chosen again, and
+// after a restart, the menu lists them in order before "New".
+TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTheMenuIsChosenAgain) {
+    const auto numbers = [this] { return entries(QStringLiteral("Question No.")).join(u'|'); };
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);
+    ASSERT_EQ(numbers(), QStringLiteral("1|2|New"));
     willAnswer(QStringLiteral("Yes"));
     click(QStringLiteral("Delete"));
-    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("2")}));
+    ASSERT_EQ(numbers(), QStringLiteral("2|New"));
 
     willAnswer(QStringLiteral("Yes"));
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     // (The sample's records keep no copy of their number for the question to name.)
     EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Do You Want To Add The Deleted Q.No:")));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(numbers(), QStringLiteral("2|New|1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
 
@@ -686,9 +690,17 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     retype(QStringLiteral("Question text"), QStringLiteral("What do leaves breathe out?"));
     menu(QStringLiteral("&Books|&Save"));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")),
-              (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(numbers(), QStringLiteral("2|New|1|3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do leaves breathe out?"));
+
+    choose(QStringLiteral("Menu"), sample.menu);
+    EXPECT_EQ(numbers(), QStringLiteral("1|2|3|New"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
+    menu(QStringLiteral("&Books|&Exit"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("E-BOOKS")));
+    startAgain();
+    ASSERT_NE(openQuestionOne(), nullptr);
+    EXPECT_EQ(numbers(), QStringLiteral("1|2|3|New"));
 }
 } // namespace
