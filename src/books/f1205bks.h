@@ -84,6 +84,7 @@ public:
     std::array<QLabel*, 12> lbl{};
     std::array<QCheckBox*, 6> chk1{};
     QCheckBox* chkasave;
+    QLabel* lblasave = nullptr;  // what Auto Save waits for, while it waits
     QCheckBox* chkdel;
     QRadioButton* optwtest;
     QRadioButton* optmtest;
@@ -196,6 +197,9 @@ private:
     plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
     // The boxes whose text the auto-save was refused for and has told, until each is mended.
     QStringList m_autoSaveRefused;
+    // Shows on the form, under the tick, the boxes Auto Save waits for (those still refused),
+    // while it is ticked.
+    void showAutoSaveWait();
     void Form_Load();
     void buildPage();
     void buildMenus();

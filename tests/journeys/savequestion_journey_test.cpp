@@ -622,6 +622,54 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
 } // namespace
 
 namespace {
+// Besides the pop-up, the form shows under the Auto Save tick that Auto Save waits, and for which
+// boxes, for as long as it waits: until each box is mended, or Auto Save is unticked.
+TEST_F(EBooksSaveJourney, AnAutoSaveRefusalStaysOnTheFormUntilItIsMended) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const auto note = [books] {
+        const auto* l = books->findChild<QLabel*>(QStringLiteral("lblasave"));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    const auto paste = [this](const QString& box, const QString& text) {
+        click(box);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto mend = [this](const QString& box, const QString& text) {
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+    };
+    click(QStringLiteral("Auto Save"));
+    paste(QStringLiteral("Question text"), QStringLiteral("\u0915"));
+    EXPECT_EQ(note(), QString());  // nothing refused yet: the auto-save has not tried
+    letTimePass(20);
+    const QString question = QStringLiteral("Auto Save waits: The question can't be saved");
+    EXPECT_EQ(note(), question);
+    letTimePass(20);  // the pop-up has gone; the note stays
+    EXPECT_EQ(note(), question);
+    paste(QStringLiteral("Answer text"), QStringLiteral("\u20b9"));
+    letTimePass(20);
+    EXPECT_EQ(note(), QStringLiteral("Auto Save waits: The question, The answer can't be saved"));
+
+    // The question mended: only the answer is waited for, at once.
+    mend(QStringLiteral("Question text"), QStringLiteral("What do green leaves make?"));
+    const QString answer = QStringLiteral("Auto Save waits: The answer can't be saved");
+    EXPECT_EQ(note(), answer);
+    // Unticked, nothing waits; ticked again, the next try says it again.
+    click(QStringLiteral("Auto Save"));
+    EXPECT_EQ(note(), QString());
+    click(QStringLiteral("Auto Save"));
+    letTimePass(20);
+    EXPECT_EQ(note(), answer);
+    mend(QStringLiteral("Answer text"), QStringLiteral("food"));
+    EXPECT_EQ(note(), QString());
+}
+} // namespace
+
+namespace {
 // After Books > Save nothing on show differs from the files: a choice in any box of the chain
 // goes without "Do You Want To Save?", whether the lesson title alone or a question was saved.
 TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
