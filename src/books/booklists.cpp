@@ -38,7 +38,10 @@ int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, cons
                 const std::function<std::optional<FileInfo>()>& build) {
     return Trapped(loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
-        if (!list || FileMissing(list->FullPath)) return 0;
+        if (!list) return 0;
+        if (const QString refused = ListPathRefusal(list->FullPath); !refused.isEmpty())
+            fail(QStringLiteral("List not readable: ") + refused);
+        if (FileMissing(list->FullPath)) return 0;
         AddToFileList(opened, list->FullPath);
         fillFrom(list->FullPath, classList, ItemBlanks(aid), [&](const QString& item) { box.addItem(item); });
         return 0;

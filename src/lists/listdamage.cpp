@@ -1,10 +1,16 @@
 #include "listdamage.h"
 
+#include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
 using namespace plat;
+
+QString ListPathRefusal(const QString& path) {
+    const HostPath hp = resolve(trimBlanks(path));
+    return hp.ok ? QString() : hp.error;
+}
 
 QString ListFileDamage(const QString& path, int recordLength) {
     const QString file = trimBlanks(path);

@@ -9,6 +9,9 @@
 #include <QString>
 #include <functional>
 
+// Why the list path can't be used at all (a link that leads out of its drive, a path that leaves
+// it), naming the file; empty when it can. Such a list is refused as such, never taken as missing.
+QString ListPathRefusal(const QString& path);
 // The damage of the list file at `path`, naming the file and its cause; empty when it is whole
 // or missing.
 QString ListFileDamage(const QString& path, int recordLength);

@@ -52,6 +52,10 @@ void showNames(const QByteArray& records, int recordLength, int rows, ListRowsVi
 // false. Neither loading nor saving ever leaves an empty list behind.
 bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
     const QString file = trimBlanks(path);
+    if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+        say(refused);
+        return false;
+    }
     if (FileMissing(file)) {
         if (m.missing) say(*m.missing);
         return false;

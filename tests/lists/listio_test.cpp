@@ -10,6 +10,8 @@
 #include "platform/vbtext.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 
 using namespace plat;
 
@@ -366,4 +368,19 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
             EXPECT_EQ(again.captions[52], "Lower Sixth");
         }
     }
+}
+
+// A class list that is a link out of its drive is refused as such by CLASSES MENU and E-BOOKS,
+// not taken for a missing one ("Make Default File" with no file made).
+TEST_F(ListIoTest, AListThatLeadsOutOfItsDriveIsRefusedAsSuch) {
+    makeDirs("C:\\quenbar\\dba\\fat");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.filePath("classv1.dat"), host(kClassList)));
+    const QString refused = QStringLiteral("The path leads outside its drive: ") + kClassList;
+    FakeRows rows;
+    EXPECT_EQ(LoadClassList(rows), 0);
+    EXPECT_EQ(SaveClassList(rows), 0);
+    EXPECT_EQ(dialogs->messages(), (QStringList{refused, refused}));
+    EXPECT_EQ(rows.captions[1], "box1");
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("classv1.dat")));
 }
