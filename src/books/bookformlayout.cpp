@@ -100,6 +100,9 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     const double optionsLeft = row1.left + row1.width + 3 * wu;
     put(QStringLiteral("chkasave"), optionsLeft, std::max(14 * wu, d.autoSaveWidth), d.checkHeight);
     for (const QString& c : {QStringLiteral("chkdel"), controlName("chk1", 5)}) put(c, optionsLeft, 14 * wu, d.checkHeight);
+    // The note that Auto Save waits stands under its tick, in the rest of the title row's height.
+    put(QStringLiteral("lblasave"), optionsLeft, p.vsc.left - p.form.left - optionsLeft - wu / 2,
+        at[controlName("txt3", 0)].height - d.checkHeight);
     // "IMP Q" stands after "QuestionPaper" in its band where that is wider than designed, short of
     // the scroll bar.
     const TwipsRect paper = at[controlName("chk1", 1)];
@@ -155,6 +158,8 @@ void PlaceBookRows(BookFormPlaces& p, const ScreenMetrics& sm, int32_t s) {
         y = roundToInt32(p.at[controlName("txt3", row)].height + y + hu);
     }
     top(QStringLiteral("chkasave"), p.at[controlName("txt1", 0)].top);
+    if (p.at.contains(QStringLiteral("lblasave")))
+        top(QStringLiteral("lblasave"), p.at[QStringLiteral("chkasave")].top + p.at[QStringLiteral("chkasave")].height);
     top(QStringLiteral("chkdel"), p.at[controlName("txt1", 1)].top);
 }
 

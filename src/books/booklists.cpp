@@ -1,6 +1,7 @@
 #include "booklists.h"
 
 #include "lists/itemtext.h"
+#include "lists/listdamage.h"
 #include "lists/listpaths.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
@@ -25,8 +26,11 @@ QString rtrim(const QString& s) { return rtrimBlanks(s); }
 // Adds the items of the sets in use, each default row followed by its further sets.
 void fillFrom(const QString& path, bool classList, int blanks, const std::function<void(const QString&)>& add) {
     QStringList items;
+    // A damaged list is named with its cause; its CLASSES MENU or list form offers the mend.
+    if (const QString damage = ListFileDamage(path, ListRecord::kLength); !damage.isEmpty())
+        fail(QStringLiteral("List not readable: ") + damage);
     if (ItemsInUse(path, classList ? ListLayout::List : ListLayout::Subject, blanks, items) != 0)
-        fail(QStringLiteral("List not readable"));
+        fail(QStringLiteral("List not readable: %1 can't be read").arg(trimBlanks(path)));
     for (const QString& item : items) add(item);
 }
 
@@ -34,7 +38,10 @@ int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, cons
                 const std::function<std::optional<FileInfo>()>& build) {
     return Trapped(loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
-        if (!list || FileMissing(list->FullPath)) return 0;
+        if (!list) return 0;
+        if (const QString refused = ListPathRefusal(list->FullPath); !refused.isEmpty())
+            fail(QStringLiteral("List not readable: ") + refused);
+        if (FileMissing(list->FullPath)) return 0;
         AddToFileList(opened, list->FullPath);
         fillFrom(list->FullPath, classList, ItemBlanks(aid), [&](const QString& item) { box.addItem(item); });
         return 0;

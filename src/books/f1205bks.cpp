@@ -140,6 +140,12 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     }
     chkasave = new QCheckBox(QStringLiteral("Auto Save"), body);
     chkasave->setObjectName(QStringLiteral("chkasave"));
+    lblasave = new QLabel(body);
+    lblasave->setObjectName(QStringLiteral("lblasave"));
+    lblasave->setWordWrap(true);
+    lblasave->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblasave->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblasave->hide();
     chkdel = new QCheckBox(QStringLiteral("Delete"), body);
     chkdel->setObjectName(QStringLiteral("chkdel"));
     // Each selector acts as a push button: it is never left marked.
@@ -193,6 +199,10 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
     for (QLineEdit* t : {txt1[0], txttpno, txtsol[0]}) connect(t, &QLineEdit::textChanged, this, &f1205bks::followEdits);
     for (size_t i : {0, 1, 5}) connect(chk1[i], &QCheckBox::toggled, this, &f1205bks::followEdits);
+    // The note of what Auto Save waits for goes once its box is mended or Auto Save is unticked.
+    for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::showAutoSaveWait);
+    for (QLineEdit* t : {txt1[0], txttpno}) connect(t, &QLineEdit::textChanged, this, &f1205bks::showAutoSaveWait);
+    connect(chkasave, &QCheckBox::toggled, this, &f1205bks::showAutoSaveWait);
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
     for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [this, i] { BookFormatMenu(m_ctx, i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
@@ -678,14 +688,30 @@ void f1205bks::Timer2_Timer() {
             boxes << r.box;
         }
         m_autoSaveRefused = boxes;
+        showAutoSaveWait();
         if (const auto& popup = services().popup; popup && !notes.isEmpty()) popup->show(notes.join(QStringLiteral("\r\n")));
         return;
     }
     m_autoSaveRefused.clear();
+    showAutoSaveWait();
     // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
     plat::QuietBoxes quiet;
     saveOnShow(false);
     m_autoSaveTold.tell(quiet.said());
+}
+
+void f1205bks::showAutoSaveWait() {
+    if (!m_autoSaveRefused.isEmpty()) {
+        QStringList still;
+        for (const TextRefusal& r : unsavableTexts())
+            if (m_autoSaveRefused.contains(r.box) && !still.contains(r.box)) still << r.box;
+        m_autoSaveRefused = still;
+    }
+    const bool waits = chkasave->isChecked() && !m_autoSaveRefused.isEmpty();
+    lblasave->setText(waits ? QStringLiteral("Auto Save waits: %1 can't be saved").arg(m_autoSaveRefused.join(QStringLiteral(", ")))
+                            : QString());
+    lblasave->setAccessibleName(lblasave->text());
+    lblasave->setVisible(waits);
 }
 
 void f1205bks::vsc_Change() {

@@ -84,6 +84,7 @@ public:
     std::array<QLabel*, 12> lbl{};
     std::array<QCheckBox*, 6> chk1{};
     QCheckBox* chkasave;
+    QLabel* lblasave = nullptr;  // what Auto Save waits for, while it waits
     QCheckBox* chkdel;
     QRadioButton* optwtest;
     QRadioButton* optmtest;
@@ -196,6 +197,9 @@ private:
     plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
     // The boxes whose text the auto-save was refused for and has told, until each is mended.
     QStringList m_autoSaveRefused;
+    // Shows on the form, under the tick, the boxes Auto Save waits for (those still refused),
+    // while it is ticked.
+    void showAutoSaveWait();
     void Form_Load();
     void buildPage();
     void buildMenus();
@@ -234,8 +238,8 @@ private:
     bool leaveQuestionFor(QComboBox* box);
     // The chain boxes' texts as the question on show was chosen.
     void rememberChoices();
-    // The menu's question numbers listed with "New" after them; `chosen` chosen, or the first
-    // entry when it is not listed.
+    // With `chosen` 0 the menu's question numbers listed with "New" after them, the first
+    // chosen; else `chosen` (saved or taken back since) appended when not listed, and chosen.
     void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     // Asked (not the timer's): a question another copy saved meanwhile is asked about.

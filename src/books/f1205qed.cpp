@@ -296,14 +296,19 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
 }
 
 void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
-    // "New" first, then the numbers listed again from the index, so a number taken back or added
-    // stands in its order among them. With none chosen the first question shows, or "New".
-    numberBox().clear();
-    numberBox().addItem(QStringLiteral("New"));
-    int16_t first = 0;
-    ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-    const int16_t show = chosen != 0 ? chosen : first;
-    cmbpno->setCurrentIndex(show == 0 ? 0 : qMax(0, cmbpno->findText(QString::number(show))));
+    // A menu chosen lists its numbers in use in order, then "New", and its first entry shows;
+    // a number saved or taken back since then goes after them all, and is chosen.
+    if (chosen == 0) {
+        numberBox().clear();
+        int16_t first = 0;
+        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
+        numberBox().addItem(QStringLiteral("New"));
+        cmbpno->setCurrentIndex(0);
+        return;
+    }
+    const QString number = QString::number(chosen);
+    if (cmbpno->findText(number) < 0) numberBox().addItem(number);
+    cmbpno->setCurrentIndex(cmbpno->findText(number));
 }
 
 bool f1205bks::refuseUnsavableTexts() const {

@@ -1,6 +1,7 @@
 #include "m0609lan.h"
 
 #include "lists/classtree.h"
+#include "lists/listdamage.h"
 #include "lists/listio.h"
 #include "lists/listrecords.h"
 #include "mdicfile.h"
@@ -71,16 +72,20 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
         if (FileMissing(file)) return 0;
         RecordFile f;
         if (!f.open(file, fi.RecordLength)) fail(f.error());
+        // A damaged list shows the names it can and says so; its Save offers the mend.
+        const QString damage = ListFileDamage(file, fi.RecordLength);
+        const QByteArray readable = damage.isEmpty() ? QByteArray() : ReadableListRecords(f, lang::kLanguages);
         QByteArray shown;
         for (int i = 1; i <= lang::kLanguages && i <= form.rowCount(); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
+            QByteArray b = readable.mid(qsizetype(i - 1) * lang::kRecordLength, lang::kRecordLength);
+            if (damage.isEmpty() && !f.read(i, b)) fail(f.error());
             shown += b;
             const QString name = trimField(SubjectListRecord::decode(b).Name);
             form.setEditText(i, name);
             form.setCaption(i, checkCaption(i, name));
         }
         form.shownList = {file, {1, shown, {}}};
+        if (!damage.isEmpty()) TellListDamage(damage, file);
         return 0;
     });
 }
@@ -95,29 +100,40 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
             return 0;
         }
         const int rows = std::min<int>(lang::kLanguages, form.rowCount());
-        const auto build = [&](RecordFile& f) {
-            QByteArray records;
-            for (int16_t i = 1; i <= rows; ++i) {
-                QByteArray b;
-                if (!f.read(i, b)) fail(f.error());
-                SubjectListRecord r = SubjectListRecord::decode(b);
-                r.Row = i;
-                r.ParentRow = i;
-                r.Name = fixedWidth(trimBlanks(form.editText(i)), SubjectListRecord::wName);
-                r.ListSize = lang::kLanguages;
-                records += r.encode();
-            }
-            return records;
+        const auto record = [&](int16_t i, const QByteArray& b) {
+            SubjectListRecord r = SubjectListRecord::decode(b);
+            r.Row = i;
+            r.ParentRow = i;
+            r.Name = fixedWidth(trimBlanks(form.editText(i)), SubjectListRecord::wName);
+            r.ListSize = lang::kLanguages;
+            return r.encode();
         };
-        // Their names into the boxes: the captions below then show what the file holds.
-        const auto showTheirs = [&](const QByteArray& theirs) {
+        if (const QString damage = ListFileDamage(fi.FullPath, lang::kRecordLength); !damage.isEmpty()) {
             for (int i = 1; i <= rows; ++i)
-                form.setEditText(i, trimField(SubjectListRecord::decode(theirs.mid(qsizetype(i - 1) * lang::kRecordLength,
-                                                                                    lang::kRecordLength)).Name));
-        };
-        const int16_t saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form,
-                                                QStringLiteral("The list of regional languages"), build, showTheirs);
-        if (saved != 0) return saved;
+                if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+            if (SaveDamagedList(fi.FullPath, lang::kRecordLength, rows, damage,
+                                [&](int i, const QByteArray& b) { return record(int16_t(i), b); }) != 0)
+                return 1;
+        } else {
+            const auto build = [&](RecordFile& f) {
+                QByteArray records;
+                for (int16_t i = 1; i <= rows; ++i) {
+                    QByteArray b;
+                    if (!f.read(i, b)) fail(f.error());
+                    records += record(i, b);
+                }
+                return records;
+            };
+            // Their names into the boxes: the captions below then show what the file holds.
+            const auto showTheirs = [&](const QByteArray& theirs) {
+                for (int i = 1; i <= rows; ++i)
+                    form.setEditText(i, trimField(SubjectListRecord::decode(theirs.mid(qsizetype(i - 1) * lang::kRecordLength,
+                                                                                        lang::kRecordLength)).Name));
+            };
+            const int16_t saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form,
+                                                    QStringLiteral("The list of regional languages"), build, showTheirs);
+            if (saved != 0) return saved;
+        }
         for (int i = 1; i <= rows; ++i) {
             form.setCaption(i, numbered(i, trimBlanks(form.editText(i))));
             form.setEditVisible(i, false);

@@ -4,6 +4,7 @@
 #include "mdiclookup.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
@@ -364,29 +365,28 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         }
         m.MessageText = QStringLiteral("Can Not Copy");
         r.KeyRow = 1;
-        const int32_t oldNo = r.RecordNo;
-        const bool append = r.SaveFlag == QLatin1String("Y");
+        int32_t oldNo = r.RecordNo;
+        bool append = r.SaveFlag == QLatin1String("Y");
         const QString word = trimField(r.row(1)).toLower();
         const auto path = DictLetterFile(word);
         if (!path) {
             m.MessageText = QStringLiteral("Can Not Copy: %1: ").arg(word) + noLetterFile(word);
             fail();
         }
-        const bool missing = FileMissing(*path) != 0;
         RecordFile f;
         // The first word of its letter not written leaves no empty letter file behind.
         const struct DropIfEmpty {
             RecordFile& f;
             ~DropIfEmpty() { f.dropIfMadeEmpty(); }
         } drop{f};
+        // Held from reading the count to raising it: another copy saving a word waits.
+        if (!f.open(*path, DictWordRecord::kLength) || !f.lock()) {
+            m.MessageText += QStringLiteral(": ") + f.error();
+            fail();
+        }
         DictWordRecord first;
         int32_t count = 0;
-        if (!missing) {
-            // Held from reading the count to raising it: another copy saving a word waits.
-            if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate) || !f.lock()) {
-                m.MessageText += QStringLiteral(": ") + f.error();
-                fail();
-            }
+        if (f.size() > 0) {
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
             first = DictWordRecord::decode(bytes);
@@ -395,6 +395,29 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
                 fail();
             }
             count = qMax(0, first.WordCount);
+        }
+        // A new word another copy made meanwhile is theirs to show, never a second record.
+        if (append && count > 0) {
+            const QByteArray key = toAnsi(word);
+            QByteArray theirs;
+            int32_t theirNo = 0;
+            const LetterScan s = ScanLetterFile(*path, 1, [&](int32_t n, const char* rec) {
+                if (!sameHeadword(rowBytes(rec, 1), key)) return true;
+                theirs = QByteArray(rec, DictWordRecord::kLength);
+                theirNo = n;
+                return false;
+            });
+            if (!s.ok) fail(s.damage.isEmpty() ? QStringLiteral("%1 can't be read").arg(*path) : s.damage);
+            if (theirNo > 0 && !overAnother) {
+                out = {WordSave::Outcome::ChangedByAnother, {},
+                       QStringLiteral("The word %1 was made by another copy of the suite meanwhile: nothing was saved").arg(word),
+                       theirs, theirNo};
+                return 1;
+            }
+            if (theirNo > 0) {  // the user's word goes over theirs, in its record
+                append = false;
+                oldNo = theirNo;
+            }
         }
         int32_t target = 0;
         if (count == 0) {  // the first word of its letter
@@ -428,14 +451,6 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             fail();
         }
         r.SaveFlag = QStringLiteral("N");
-        if (!f.isOpen() && (!f.open(*path, DictWordRecord::kLength) || !f.lock())) {
-            m.MessageText += QStringLiteral(": ") + f.error();
-            fail();
-        }
-        if (missing && f.size() > 0) {  // another copy made the file meanwhile: its first word stays
-            m.MessageText = QStringLiteral("Can Not Copy: %1 was just made by another copy; search again").arg(*path);
-            fail();
-        }
         // A word rewritten goes only over the record as it was shown, unless the user chose so.
         const bool rewrite = count > 0 && !append;
         const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord{target, {}, {}};
@@ -504,7 +519,8 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnoth
 void ShowTheirWord(DictWordModel& form, const WordSave& changed) {
     if (changed.outcome != WordSave::Outcome::ChangedByAnother) return;
     DictWordRecord r = DictWordRecord::decode(changed.theirs);
-    r.RecordNo = form.recordNo;
+    r.RecordNo = changed.recordNo > 0 ? changed.recordNo : form.recordNo;
+    r.SaveFlag = QStringLiteral("N");  // theirs is on disk: a save rewrites it
     const bool autoSave = form.chkasave;  // the user's tick, not the word's
     ResetDictEntry(form);
     form.chkasave = autoSave;
@@ -545,7 +561,15 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
         form.unwritten = true;
-        if (const WordSave saved = SaveDictWord(form, r, words); !saved.saved()) {
+        WordSave saved = SaveDictWord(form, r, words);
+        if (saved.outcome == WordSave::Outcome::ChangedByAnother) {  // asked with the file let go
+            switch (askChanged(QStringLiteral("The word ") + key)) {
+            case ChangedChoice::KeepTheirs: ShowTheirWord(form, saved); return 0;
+            case ChangedChoice::WriteMine: saved = SaveDictWord(form, r, words, true); break;
+            case ChangedChoice::Cancel: return 0;  // the new word stays on show, unsaved
+            }
+        }
+        if (!saved.saved()) {
             if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
             say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
             return 1;

@@ -30,6 +30,7 @@ struct WordSave {
     QString box;      // the box the user must mend (TextRefused, NoLearnedMark), as the screen names it
     QString message;  // why nothing was saved, with the system's own reason; empty once saved
     QByteArray theirs;  // ChangedByAnother: the word's record as the other copy saved it
+    int32_t recordNo = 0;  // ChangedByAnother of a new word: the record the other copy made it in
     bool saved() const { return outcome == Outcome::Saved; }
 };
 // The save of the word on show: its headword is row 1 as its letter file gave it (the search box

@@ -1,6 +1,7 @@
 #include "defaultlists.h"
 
 #include "classtree.h"
+#include "listdamage.h"
 #include "listio.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -178,7 +179,9 @@ int16_t MakeDefaultMonthlyTests() {
 }
 
 int16_t MakeDefaultAbbreviations() {
-    return Trapped("lst:24", trap::silent(), [&]() -> int16_t {
+    // The form shows what the file holds: a default file not written says so, with its cause.
+    const QString box = QStringLiteral("The default abbreviations file %1 could not be written").arg(path(deflist::kAbbreviations));
+    return Trapped("lst:24", trap::box(box), [&]() -> int16_t {
         writeListDefaults(path(deflist::kAbbreviations), deflist::kAbbreviationRows, GetAbbreviation,
                           deflist::kAbbreviationRows);
         return 0;
@@ -293,6 +296,14 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
         fi.RecordLength = deflist::kRecordLength;
         fi.FileNumber = NextFreeFile();
         const QString file = trimBlanks(fi.FullPath);
+        if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+            say(refused);
+            return 0;
+        }
+        if (const QString damage = ListFileDamage(file, fi.RecordLength); !damage.isEmpty()) {
+            say(damage + QStringLiteral(": the abbreviations can't be shown"));
+            return 0;
+        }
         if (FileMissing(file)) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 0;

@@ -1,6 +1,7 @@
 #include "listio.h"
 
 #include "lists/classtree.h"
+#include "lists/listdamage.h"
 #include "lists/listrecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
@@ -51,6 +52,10 @@ void showNames(const QByteArray& records, int recordLength, int rows, ListRowsVi
 // false. Neither loading nor saving ever leaves an empty list behind.
 bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
     const QString file = trimBlanks(path);
+    if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
+        say(refused);
+        return false;
+    }
     if (FileMissing(file)) {
         if (m.missing) say(*m.missing);
         return false;
@@ -64,6 +69,13 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, recordLength, f)) return 0;
+        if (const QString damage = ListFileDamage(path, recordLength); !damage.isEmpty()) {
+            const QByteArray readable = ReadableListRecords(f, qMin(m.rows, form.rowCount()));
+            showNames(readable, recordLength, m.rows, form);
+            form.shownList = {trimBlanks(path), {1, readable, {}}};
+            TellListDamage(damage, path);
+            return 0;
+        }
         QByteArray records;
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
             QByteArray b;
@@ -118,10 +130,37 @@ int16_t saveOnce(const Member& m, const QString& path, ListRowsView& form, bool 
     });
 }
 
+// A damaged list is written anew from the names on the form, after a Yes.
+int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, const QString& damage) {
+    const int rows = qMin(m.rows, form.rowCount());
+    for (int i = 1; i <= rows; ++i)
+        if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+    QByteArray written;
+    const int16_t saved = SaveDamagedList(path, kListRecord, rows, damage, [&](int i, const QByteArray& readable) {
+        ListHead head = ListHead::decode(readable);
+        head.Row = int16_t(i);
+        head.ParentRow = int16_t(i);
+        head.Name = trimBlanks(form.editText(i));
+        if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
+        const QByteArray record = head.encodeOver(readable);
+        written += record;
+        return record;
+    });
+    if (saved != 0) return saved;
+    for (int i = 1; i <= rows; ++i) {
+        form.setCaption(i, trimBlanks(form.editText(i)));
+        form.setEditVisible(i, false);
+    }
+    form.shownList = {trimBlanks(path), {1, written, {}}};
+    return 0;
+}
+
 // A save that finds another copy's save since the list was shown asks: keep theirs (shown,
 // the boxes closed as after a save), write the user's names over it, or Cancel (nothing
 // written, the boxes open with the user's names).
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
+    if (const QString damage = ListFileDamage(path, kListRecord); !damage.isEmpty())
+        return saveDamaged(m, path, form, storeTicks, damage);
     QByteArray theirs;
     int16_t saved = saveOnce(m, path, form, storeTicks, false, theirs);
     if (saved != kChangedByAnother) return saved;

@@ -103,7 +103,13 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
     if (refusedName(format)) return 1;
     return Trapped("1212:2", trap::silent(), [&]() -> int16_t {
         RecordFile f;
-        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        // Held from looking the name up to counting it: another copy adding the same name waits.
+        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
+        const auto already = [&f] {
+            f.close();  // the box waits for the user with the list let go
+            say(QStringLiteral("Already Existed"));
+            return int16_t(0);
+        };
         FormatListRecord first = readEntry(f, 1);
         const int32_t count = first.Count;
         if (count < 1) return 0;
@@ -111,10 +117,7 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
             for (int64_t n = 2; n <= count; ++n) {
                 FormatListRecord r = readEntry(f, n);
                 if (trimBlanks(r.Name) != entry) continue;
-                if (listed(f, count, format, n)) {
-                    say(QStringLiteral("Already Existed"));
-                    return 0;
-                }
+                if (listed(f, count, format, n)) return already();
                 r.Name = format;
                 r.RecNo = int32_t(n);
                 writeEntry(f, n, r);
@@ -125,10 +128,7 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
             }
             return 0;
         }
-        if (listed(f, count, format)) {
-            say(QStringLiteral("Already Existed"));
-            return 0;
-        }
+        if (listed(f, count, format)) return already();
         FormatListRecord added;
         added.RecNo = count + 1;
         added.Name = format;

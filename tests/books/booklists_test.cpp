@@ -158,3 +158,22 @@ TEST_F(BookListsTest, NoTitleFilesWithoutALessonSet) {
     EXPECT_FALSE(exists(subjectSet() + "\\engarecl.dat"));
     EXPECT_TRUE(dialogs->asked.empty());
 }
+
+// A damaged class list is no missing one: the box says which file and what is wrong with it.
+TEST_F(BookListsTest, ADamagedClassListIsNamedWithItsCause) {
+    makeClassList();
+    const QByteArray whole = fileBytes(kClassList);
+    const struct {
+        qsizetype keep;
+        QString said;
+    } cases[] = {{5150, QStringLiteral("ClassListNotFound: List not readable: Damaged: %1 ends inside record 52")},
+                 {0, QStringLiteral("ClassListNotFound: List not readable: Damaged: %1 is empty (0 bytes)")}};
+    for (const auto& c : cases) {
+        writeFile(kClassList, whole.left(c.keep));
+        dialogs->asked.clear();
+        FakeBox box(false);
+        FillClassCombo(context->fileList(), context->fileAidTable(), box);
+        EXPECT_EQ(dialogs->messages(), QStringList{c.said.arg(kClassList)});
+        EXPECT_TRUE(box.list.isEmpty());
+    }
+}

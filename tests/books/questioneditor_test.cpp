@@ -65,7 +65,7 @@ TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
     b->txt3[1]->setPlainText("Two lines\nof question   ");
     b->mnusave->trigger();
     EXPECT_EQ(popup->shown, QStringList{"     Saved "});
-    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1"}));
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1"}));  // saved after the menu was chosen
     EXPECT_EQ(b->cmbpno->currentText(), "1");
     EXPECT_EQ(b->txt2[0]->text(), "0106:0101:0101:0106:0001");  // the saved question's page code
     const QByteArray index = fileBytes(indexPath());
@@ -93,13 +93,17 @@ TEST_F(QuestionEditorTest, TheFirstQuestionOfAMenuIsNewAndSavesAsOneRecord) {
     EXPECT_EQ(b->txt3[1]->toPlainText(), "Two lines\nof question");
     EXPECT_EQ(b->txt1[1]->text(), "Q.1");
     EXPECT_EQ(b->txttpno->text(), "Page ");
+    // The menu chosen again lists it in order before "New", and shows it.
+    choose(b->cmbmenu, blanks());
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "New"}));
+    EXPECT_EQ(b->cmbpno->currentText(), "1");
 }
 
 TEST_F(QuestionEditorTest, DeletingAndTakingBackAQuestion) {
     choose(b->cmbmenu, blanks());
     for (const char* q : {"one", "two", "three"}) addQuestion(q, "a");
     choose(b->cmbmenu, blanks());
-    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1", "2", "3"}));
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "2", "3", "New"}));
     const QByteArray before = fileBytes(indexPath());
 
     choose(b->cmbpno, "2");
@@ -108,7 +112,7 @@ TEST_F(QuestionEditorTest, DeletingAndTakingBackAQuestion) {
     b->chkdel->click();
     EXPECT_FALSE(b->chkdel->isChecked());
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You want to Delete : Q No. 2?"});
-    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1", "3"}));
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "3", "New"}));
     EXPECT_EQ(indexRecord(2).InUse, 0);
     QByteArray expected = before;
     putI16(expected, 300 + 268, 0);
@@ -118,7 +122,7 @@ TEST_F(QuestionEditorTest, DeletingAndTakingBackAQuestion) {
     dialogs->answer(vbYes);
     choose(b->cmbpno, "New");
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add The Deleted Q.No:2?"});
-    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"New", "1", "2", "3"}));
+    EXPECT_EQ(itemsOf(b->cmbpno), (QStringList{"1", "3", "New", "2"}));  // taken back: after "New"
     EXPECT_EQ(b->cmbpno->currentText(), "2");
     EXPECT_EQ(b->txt3[1]->toPlainText(), "two");
     EXPECT_EQ(fileBytes(indexPath()), before);

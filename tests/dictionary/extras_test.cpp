@@ -387,3 +387,26 @@ TEST(ExtraLayouts, LanguagesMenuAndItsPopup) {
     EXPECT_DOUBLE_EQ(P.lbl1[2].width, P.lbl1[1].width);
     EXPECT_DOUBLE_EQ(P.lbl1[2].top, 10800.0 / 11 / 3);
 }
+
+// A languages file cut inside its last record: the names that can be read are shown and the
+// damage said; Save after a Yes keeps the damaged file beside it and writes the list whole.
+TEST_F(Languages, ADamagedListShowsWhatCanBeReadAndIsWrittenAnewAfterAYes) {
+    MakeDefaultLanguages();
+    const QByteArray whole = fileBytes(lang::kFile);
+    writeFile(lang::kFile, whole.left(5150));
+    Rows rows;
+    FileInfo fi;
+    fi.FullPath = lang::kFile;
+    ASSERT_EQ(LoadLanguages(fi, rows), 0);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Damaged: %1 ends inside record 52").arg(lang::kFile)));
+    EXPECT_EQ(rows.captions[51], "51. Regional51");
+    rows.edits[52] = "Konkani";
+    dialogs->answer(plat::vbYes);
+    ASSERT_EQ(SaveLanguages(fi, rows), 0);
+    EXPECT_EQ(fileBytes(QString::fromLatin1(lang::kFile) + ".damaged"), whole.left(5150));
+    ASSERT_EQ(fileBytes(lang::kFile).size(), 5200);
+    EXPECT_EQ(languageRecord(52).mid(2, 30), padded("Konkani", 30));
+    EXPECT_EQ(fileBytes(lang::kFile).left(5100), whole.left(5100));
+    EXPECT_EQ(rows.captions[52], "52. Konkani");
+}

@@ -690,3 +690,62 @@ TEST_F(LeavingAWordJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersWordUnask
     EXPECT_EQ(rowBytes(kite(), 1), padded("kite", 200));
     EXPECT_EQ(dialogs->messages().size(), 3);
 }
+
+// Two copies make the same new word: each searched for it and was asked "Word not found.Do you
+// want to Save?"; the other copy answered Yes first. The later Yes finds the word made under
+// the letter file's lock and asks as a rewrite does: Yes shows theirs, No writes ours into their
+// record, Cancel writes nothing. The letter file holds each word once, whatever is answered.
+TEST_F(LeavingAWordJourney, TwoCopiesMakingOneNewWordMakeItOnce) {
+    writeFile(letterFile(u'l'), letterFileBytes({nounWord(QStringLiteral("lily"), QStringLiteral("a flower"))}));
+    const auto lwords = [this] { return fileBytes(letterFile(u'l')); };
+    const auto headwords = [&] {
+        QStringList out;
+        const QByteArray file = lwords();
+        for (int n = 1; n * DictWordRecord::kLength <= file.size(); ++n)
+            out << QString::fromLatin1(rowBytes(recordOf(file, n), 1).trimmed());
+        return out;
+    };
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    OtherCopy other(*context);
+    QString otherMakes;  // made by the other copy while our question is up
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        if (const QString word = std::exchange(otherMakes, QString()); !word.isEmpty()) other.show(word);
+        return nullptr;
+    };
+    const struct Case {
+        const char* word;
+        const char* answer;  // to the question that the other copy made it
+    } cases[] = {{"lamp", "Yes"}, {"lantern", "No"}, {"lark", "Cancel"}};
+    QStringList made{QStringLiteral("lily")};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.word);
+        const QString word = QString::fromLatin1(c.word);
+        otherMakes = word;
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));  // the other copy's
+        willAnswer(QStringLiteral("Yes"));  // ours
+        willAnswer(QString::fromLatin1(c.answer));
+        search(word);
+        made << word;
+        const QStringList asked = dialogs->messages();
+        ASSERT_EQ(asked.size(), 3) << asked.join(u'|').toStdString();
+        EXPECT_EQ(asked[1], QStringLiteral("Word not found.Do you want to Save?"));
+        EXPECT_TRUE(asked[2].startsWith(QStringLiteral("The word ") + word + QStringLiteral(" was changed"))) << asked[2].toStdString();
+        EXPECT_EQ(headwords(), made);
+        EXPECT_EQ(getI32(recordOf(lwords(), 1), DictWordRecord::oWordCount), made.size());
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
+    }
+    // The word of theirs on show is theirs: a meaning saved goes into its record.
+    search(QStringLiteral("lamp"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a light"));
+    click(QStringLiteral("Show Parts Of Speech"));
+    ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+    click(QStringLiteral("noun"));
+    dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("N"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(headwords(), made);
+    EXPECT_EQ(rowBytes(recordOf(lwords(), 2), 4), padded("a light", 200));
+}

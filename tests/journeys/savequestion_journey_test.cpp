@@ -622,6 +622,54 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
 } // namespace
 
 namespace {
+// Besides the pop-up, the form shows under the Auto Save tick that Auto Save waits, and for which
+// boxes, for as long as it waits: until each box is mended, or Auto Save is unticked.
+TEST_F(EBooksSaveJourney, AnAutoSaveRefusalStaysOnTheFormUntilItIsMended) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    const auto note = [books] {
+        const auto* l = books->findChild<QLabel*>(QStringLiteral("lblasave"));
+        return l && l->isVisible() ? l->text() : QString();
+    };
+    const auto paste = [this](const QString& box, const QString& text) {
+        click(box);
+        press(Qt::Key_End, Qt::ControlModifier);
+        QApplication::clipboard()->setText(text);
+        press(Qt::Key_V, Qt::ControlModifier);
+    };
+    const auto mend = [this](const QString& box, const QString& text) {
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(text);
+    };
+    click(QStringLiteral("Auto Save"));
+    paste(QStringLiteral("Question text"), QStringLiteral("\u0915"));
+    EXPECT_EQ(note(), QString());  // nothing refused yet: the auto-save has not tried
+    letTimePass(20);
+    const QString question = QStringLiteral("Auto Save waits: The question can't be saved");
+    EXPECT_EQ(note(), question);
+    letTimePass(20);  // the pop-up has gone; the note stays
+    EXPECT_EQ(note(), question);
+    paste(QStringLiteral("Answer text"), QStringLiteral("\u20b9"));
+    letTimePass(20);
+    EXPECT_EQ(note(), QStringLiteral("Auto Save waits: The question, The answer can't be saved"));
+
+    // The question mended: only the answer is waited for, at once.
+    mend(QStringLiteral("Question text"), QStringLiteral("What do green leaves make?"));
+    const QString answer = QStringLiteral("Auto Save waits: The answer can't be saved");
+    EXPECT_EQ(note(), answer);
+    // Unticked, nothing waits; ticked again, the next try says it again.
+    click(QStringLiteral("Auto Save"));
+    EXPECT_EQ(note(), QString());
+    click(QStringLiteral("Auto Save"));
+    letTimePass(20);
+    EXPECT_EQ(note(), answer);
+    mend(QStringLiteral("Answer text"), QStringLiteral("food"));
+    EXPECT_EQ(note(), QString());
+}
+} // namespace
+
+namespace {
 // After Books > Save nothing on show differs from the files: a choice in any box of the chain
 // goes without "Do You Want To Save?", whether the lesson title alone or a question was saved.
 TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
@@ -666,19 +714,23 @@ TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {
 } // namespace
 
 namespace {
-// A question taken back after a delete, and a new one saved, stand in their order after "New".
-TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
+// The number box keeps the order the menu was chosen with: the numbers in use, then "New"; a
+// question taken back after a delete, and a new one saved, go after "New". Chosen again, and
+// after a restart, the menu lists them in order before "New".
+TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTheMenuIsChosenAgain) {
+    const auto numbers = [this] { return entries(QStringLiteral("Question No.")).join(u'|'); };
     QWidget* books = openQuestionOne();
     ASSERT_NE(books, nullptr);
+    ASSERT_EQ(numbers(), QStringLiteral("1|2|New"));
     willAnswer(QStringLiteral("Yes"));
     click(QStringLiteral("Delete"));
-    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("2")}));
+    ASSERT_EQ(numbers(), QStringLiteral("2|New"));
 
     willAnswer(QStringLiteral("Yes"));
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     // (The sample's records keep no copy of their number for the question to name.)
     EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Do You Want To Add The Deleted Q.No:")));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(numbers(), QStringLiteral("2|New|1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do green leaves make?"));
 
@@ -686,9 +738,17 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedInOrder) {
     choose(QStringLiteral("Question No."), QStringLiteral("New"));
     retype(QStringLiteral("Question text"), QStringLiteral("What do leaves breathe out?"));
     menu(QStringLiteral("&Books|&Save"));
-    EXPECT_EQ(entries(QStringLiteral("Question No.")),
-              (QStringList{QStringLiteral("New"), QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}));
+    EXPECT_EQ(numbers(), QStringLiteral("2|New|1|3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("3"));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("What do leaves breathe out?"));
+
+    choose(QStringLiteral("Menu"), sample.menu);
+    EXPECT_EQ(numbers(), QStringLiteral("1|2|3|New"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
+    menu(QStringLiteral("&Books|&Exit"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("E-BOOKS")));
+    startAgain();
+    ASSERT_NE(openQuestionOne(), nullptr);
+    EXPECT_EQ(numbers(), QStringLiteral("1|2|3|New"));
 }
 } // namespace

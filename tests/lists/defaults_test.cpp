@@ -7,6 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <functional>
 
 using namespace plat;
@@ -353,4 +357,28 @@ TEST_F(DefaultListsTest, UsersAbbreviationsNeedTheFile) {
     EXPECT_EQ(SaveExtraAbbreviations(form), 1);
     EXPECT_FALSE(exists(kAbbrs));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Abbriviations Not Found.Make Default File")});
+}
+
+// ABBREVIATIONS' default file that can't be written (a folder stands at its path) says so with
+// its cause; a list file that is a link out of its drive is refused as such, never taken for a
+// missing one, and nothing is made.
+TEST_F(DefaultListsTest, AnAbbreviationsFileThatCannotBeMadeOrLeadsOutOfItsDriveSaysSo) {
+    makeDirs(kAbbrs);
+    dialogs->asked.clear();
+    EXPECT_NE(MakeDefaultAbbreviations(), 0);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("The default abbreviations file " + kAbbrs + " could not be written: "))
+        << dialogs->messages()[0].toStdString();
+    QDir().rmdir(host(kAbbrs));
+
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.filePath("abbreviat.dat"), host(kAbbrs)));
+    FakeRows form(60);
+    FileInfo fi;
+    fi.FullPath = kAbbrs;
+    dialogs->asked.clear();
+    EXPECT_EQ(LoadAbbreviationList(fi, form), 0);
+    EXPECT_EQ(dialogs->messages(), QStringList{"The path leads outside its drive: " + kAbbrs});
+    EXPECT_EQ(form.captions[1], QStringLiteral("box1"));
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("abbreviat.dat")));
 }

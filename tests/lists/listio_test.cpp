@@ -9,6 +9,10 @@
 #include "suite/appcontext.h"
 #include "platform/vbtext.h"
 
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
 using namespace plat;
 
 class ListIoTest : public ListOpsTest {};
@@ -288,4 +292,95 @@ TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
     EXPECT_EQ(SaveExtraAbbreviations(ours), 0);
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_EQ(record(file, 100, 56).mid(2, 7), QByteArray("my word"));
+}
+
+// A list file cut inside a record, or empty: its loading names the file and the cause and shows
+// the names its whole records hold; its save asks, and after a Yes writes the whole list anew,
+// the damaged file kept beside it; after a No nothing is written. The same for every list.
+TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes) {
+    FileInfo fi;
+    fi.FullPath = "C:\\quenbar\\dba\\cls\\c01\\01c01\\01c01subs.dat";
+    fi.RecordLength = 100;
+    makeClassList();
+    const QByteArray whole = fileBytes(kClassList);
+    ASSERT_EQ(whole.size(), 5200);
+    struct List {
+        const char* name;
+        QString path;
+        std::function<int16_t(FakeRows&)> load, save;
+    } lists[] = {
+        {"classes", kClassList, [](FakeRows& r) { return LoadClassList(r); }, [](FakeRows& r) { return SaveClassList(r); }},
+        {"menus", fi.FullPath, [&](FakeRows& r) { return LoadMenuList(fi, r); }, [&](FakeRows& r) { return SaveMenuList(fi, r); }},
+        {"lessons", fi.FullPath, [&](FakeRows& r) { return LoadLessonList(fi, r); }, [&](FakeRows& r) { return SaveLessonList(fi, r); }},
+        {"weekly tests", fi.FullPath, [&](FakeRows& r) { return LoadWeeklyTestList(fi, r); },
+         [&](FakeRows& r) { return SaveWeeklyTestList(fi, r); }},
+    };
+    const struct Cut {
+        const char* name;
+        qsizetype keep;
+        QString cause;
+        int readable;
+    } cuts[] = {{"cut", 5150, "ends inside record 52", 51}, {"empty", 0, "is empty (0 bytes)", 0}};
+    for (const List& l : lists) {
+        for (const Cut& c : cuts) {
+            SCOPED_TRACE(std::string(l.name) + " " + c.name);
+            const QString copy = l.path + ".damaged";
+            writeFile(l.path, whole.left(c.keep));
+            QFile::remove(host(copy));
+            FakeRows rows;
+            dialogs->asked.clear();
+            EXPECT_EQ(l.load(rows), 0);
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            const QString said = dialogs->messages().at(0);
+            EXPECT_TRUE(said.startsWith("Damaged: " + l.path + " " + c.cause)) << said.toStdString();
+            EXPECT_TRUE(said.contains(copy)) << said.toStdString();
+            EXPECT_EQ(rows.captions[6], c.readable > 6 ? "1st Class" : "");
+            EXPECT_EQ(rows.captions[52], "");  // never the form's placeholder
+            EXPECT_EQ(rows.captions[1], c.readable > 0 ? "1St Play Group" : "");
+
+            // No: nothing written.
+            rows.texts[52] = "Lower Sixth";
+            dialogs->asked.clear();
+            dialogs->answer(vbNo);
+            EXPECT_EQ(l.save(rows), 1);
+            ASSERT_EQ(dialogs->messages().size(), 2);
+            EXPECT_EQ(dialogs->asked[0].buttons, Buttons::YesNo);
+            EXPECT_EQ(fileBytes(l.path), whole.left(c.keep));
+            EXPECT_FALSE(exists(copy));
+
+            // Yes: the damaged bytes kept, the list whole, its names as shown and typed.
+            dialogs->answer(vbYes);
+            EXPECT_EQ(l.save(rows), 0);
+            EXPECT_EQ(fileBytes(copy), whole.left(c.keep));
+            const QByteArray mended = fileBytes(l.path);
+            ASSERT_EQ(mended.size(), 5200);
+            EXPECT_EQ(trimField(ListRecord::decode(mended.mid(5100, 100)).Name), "Lower Sixth");
+            EXPECT_EQ(ListRecord::decode(mended.mid(5100, 100)).Row, 52);
+            EXPECT_EQ(rows.captions[52], "Lower Sixth");
+            if (c.readable > 6) {
+                EXPECT_EQ(mended.mid(500, 100), whole.mid(500, 100));
+            }
+            // Whole again: loaded with no word.
+            dialogs->asked.clear();
+            FakeRows again;
+            EXPECT_EQ(l.load(again), 0);
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+            EXPECT_EQ(again.captions[52], "Lower Sixth");
+        }
+    }
+}
+
+// A class list that is a link out of its drive is refused as such by CLASSES MENU and E-BOOKS,
+// not taken for a missing one ("Make Default File" with no file made).
+TEST_F(ListIoTest, AListThatLeadsOutOfItsDriveIsRefusedAsSuch) {
+    makeDirs("C:\\quenbar\\dba\\fat");
+    QTemporaryDir outside;
+    ASSERT_TRUE(QFile::link(outside.filePath("classv1.dat"), host(kClassList)));
+    const QString refused = QStringLiteral("The path leads outside its drive: ") + kClassList;
+    FakeRows rows;
+    EXPECT_EQ(LoadClassList(rows), 0);
+    EXPECT_EQ(SaveClassList(rows), 0);
+    EXPECT_EQ(dialogs->messages(), (QStringList{refused, refused}));
+    EXPECT_EQ(rows.captions[1], "box1");
+    EXPECT_FALSE(QFileInfo::exists(outside.filePath("classv1.dat")));
 }

@@ -1,0 +1,81 @@
+#include "listdamage.h"
+
+#include "platform/drivepaths.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+
+using namespace plat;
+
+QString ListPathRefusal(const QString& path) {
+    const HostPath hp = resolve(trimBlanks(path));
+    return hp.ok ? QString() : hp.error;
+}
+
+QString ListFileDamage(const QString& path, int recordLength) {
+    const QString file = trimBlanks(path);
+    if (FileMissing(file)) return {};
+    RecordFile f;
+    if (!f.open(file, recordLength, RecordFile::NoCreate)) return f.error();
+    if (f.size() == 0) return QStringLiteral("Damaged: %1 is empty (0 bytes)").arg(file);
+    return f.cutDamage();
+}
+
+QString DamagedListCopy(const QString& path) { return trimBlanks(path) + QStringLiteral(".damaged"); }
+
+QByteArray ReadableListRecords(RecordFile& f, int rows) {
+    QByteArray out;
+    const int len = f.recordLength();
+    for (int i = 1; i <= rows; ++i) {
+        QByteArray b;
+        if (i > f.wholeRecords() || !f.read(i, b)) b = QByteArray(len, '\0');
+        out += b;
+    }
+    return out;
+}
+
+void TellListDamage(const QString& damage, const QString& path) {
+    say(QStringLiteral("%1.\r\nThe names that can be read are shown. Save writes the whole list anew and keeps the "
+                       "damaged file as %2.")
+            .arg(damage, DamagedListCopy(path)));
+}
+
+int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
+                        const std::function<QByteArray(int row, const QByteArray& readable)>& record) {
+    const QString file = trimBlanks(path);
+    const QString copy = DamagedListCopy(file);
+    if (!askYesNo(QStringLiteral("%1.\r\nWrite the whole list anew from the names shown? The damaged file is kept as %2.")
+                      .arg(damage, copy))) {
+        say(damage + QStringLiteral(": nothing was written"));
+        return 1;
+    }
+    QString error;
+    QByteArray held;
+    QList<QByteArray> records;
+    {
+        RecordFile f;
+        if (!f.open(file, recordLength, RecordFile::NoCreate)) {
+            error = f.error();
+        } else if (ListFileDamage(file, recordLength) != damage) {
+            error = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
+        } else {
+            for (int64_t n = 1; error.isEmpty() && n <= f.recordCount(); ++n) {
+                QByteArray b;
+                if (!f.readHeld(n, b)) error = f.error();
+                held += b;
+            }
+            held.truncate(f.size());
+            const QByteArray readable = ReadableListRecords(f, rows);
+            for (int i = 1; i <= rows; ++i) records << record(i, readable.mid(qsizetype(i - 1) * recordLength, recordLength));
+            for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
+        }
+    }
+    // Both writes put a whole file in place at once, under its own lock.
+    if (error.isEmpty() && !writeWholeFile(copy, held, &error))
+        error = QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error);
+    else if (error.isEmpty() && !writeRecordsWhole(file, recordLength, records, &error))
+        error = QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(file, error);
+    if (error.isEmpty()) return 0;
+    say(error);
+    return 1;
+}

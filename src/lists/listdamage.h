@@ -1,0 +1,30 @@
+#pragma once
+// A list file that is there but damaged: empty, or cut inside a record. Its loading shows the
+// names its whole records hold and says what is wrong; its save, after a Yes, writes the whole
+// list anew with the damaged file kept beside it.
+#include "lists/listviews.h"
+#include "platform/recordfile.h"
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+// Why the list path can't be used at all (a link that leads out of its drive, a path that leaves
+// it), naming the file; empty when it can. Such a list is refused as such, never taken as missing.
+QString ListPathRefusal(const QString& path);
+// The damage of the list file at `path`, naming the file and its cause; empty when it is whole
+// or missing.
+QString ListFileDamage(const QString& path, int recordLength);
+// Where a damaged list is kept once its save writes the list anew.
+QString DamagedListCopy(const QString& path);
+// Records 1..rows of a damaged list as far as they can be read: the whole ones as they are,
+// the cut one and those past the end as zeros.
+QByteArray ReadableListRecords(plat::RecordFile& f, int rows);
+// The loading's word on a damaged list: the damage, what is shown, and the way on.
+void TellListDamage(const QString& damage, const QString& path);
+// The save of a damaged list: asks (the file not held), and after a Yes keeps the damaged file
+// as DamagedListCopy(path) and writes the list anew, its records 1..rows made by `record` from
+// the readable bytes of each (zeros where none) and those after them kept as held. 0 written,
+// 1 nothing written (said why).
+int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
+                        const std::function<QByteArray(int row, const QByteArray& readable)>& record);
