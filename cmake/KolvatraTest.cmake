@@ -40,8 +40,8 @@ function(kv_add_test name)
 endfunction()
 
 # kv_add_screenshot(name SOURCES...): a program that shows windows for a screenshot, run by hand and
-# never by the tests, so only built with KOLVATRA_SHOTS (the test build leaves it out; the include
-# check still parses its sources).
+# never by the tests, so only built with KOLVATRA_SHOTS. CI builds it in the test build and runs it
+# once headless (scripts/shots.sh, which lists each program's arguments: add a new one there).
 function(kv_add_screenshot name)
   if(KOLVATRA_SHOTS)
     add_executable(${name} ${ARGN})

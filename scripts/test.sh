@@ -6,11 +6,16 @@ cd "$(dirname "$0")/.."
 source scripts/phase.sh
 phase "dependencies" bash scripts/install-deps.sh --test
 python3 scripts/check-links.py
-# The benchmarks and screenshot programs are run by hand, never by a test: not built here.
-cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON -DKOLVATRA_BENCH=OFF -DKOLVATRA_SHOTS=OFF
+# The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
+# the libraries they link are built already, which leaves only their own sources and links (the
+# fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.
+cmake -S . -B build-test -G Ninja -DCMAKE_BUILD_TYPE=Debug -DKOLVATRA_SANITIZE=ON -DKOLVATRA_BENCH=ON -DKOLVATRA_SHOTS=ON
 phase "build" cmake --build build-test
 export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test
 phase "tests" ctest --output-on-failure -j "$(nproc)"
+cd ..
+# Each screenshot program once, headless: it ends well and leaves its picture.
+phase "screenshot programs" bash scripts/shots.sh build-test

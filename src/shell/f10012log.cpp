@@ -130,10 +130,39 @@ void f10012log::keyPressEvent(QKeyEvent* e) {
     }
 }
 
-void f10012log::refusePassword(const QString& text) {
-    say(text);
-    txtpassw->clear();
-    txtpassw->setFocus();
+// OK and Change stop on the same things; each says so in its own words and its own way.
+struct f10012log::StepWords {
+    enum class Said { InABox, InThePopup };
+    QString missing;  // the settings file is not there
+    QString wrong;    // the typed password is not the stored one
+    Said said;
+};
+const f10012log::StepWords f10012log::kLogInWords{QStringLiteral("Master File Not Found"),
+                                                  QStringLiteral("Invalid Password, try again."), StepWords::Said::InABox};
+const f10012log::StepWords f10012log::kChangeWords{QStringLiteral("Master Password File Not Found"),
+                                                   QStringLiteral("Invalid Password, try again"), StepWords::Said::InThePopup};
+
+bool f10012log::passwordChecked(MessageRecord& m, const StepWords& words, FileInfo& fi, MasterRecord& mr) {
+    fi.CatalogIndex = 1;
+    if (PopFileData(fi) != 0) {
+        // A file there that can't be opened (a folder, a pipe in its place) is not a missing one.
+        const ProtectionState st = ReadProtectionState();
+        m.MessageText = st.unreadable ? st.error : MissingSettingsMessage(words.missing);
+        m.Result = words.said == StepWords::Said::InThePopup ? ShowMessage(m) : say(m.MessageText);
+        return false;
+    }
+    if (ReadMasterRecord(fi, mr) != 0) {
+        // No password to check a typed one against: say why, and let nobody in.
+        m.Result = say(ReadProtectionState().error);
+        return false;
+    }
+    if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
+        say(words.wrong);
+        txtpassw->clear();
+        txtpassw->setFocus();
+        return false;
+    }
+    return true;
 }
 
 bool f10012log::writeProtection(bool on, QString& message) {
@@ -164,21 +193,8 @@ void f10012log::cmdok_Click() {
     Trapped(m, "602:02", trap::silent(), [&]() -> int16_t {
         if (cmdok->isHidden()) return 0;  // hidden while a change is under way
         FileInfo fi;
-        fi.CatalogIndex = 1;
-        if (PopFileData(fi) != 0) {
-            m.Result = say(MissingSettingsMessage());
-            return 0;
-        }
         MasterRecord mr;
-        if (ReadMasterRecord(fi, mr) != 0) {
-            // No password to check a typed one against: say why, and let nobody in.
-            m.Result = say(ReadProtectionState().error);
-            return 0;
-        }
-        if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
-            refusePassword(QStringLiteral("Invalid Password, try again."));
-            return 0;
-        }
+        if (!passwordChecked(m, kLogInWords, fi, mr)) return 0;
         const PasswordMode md = mode();
         if (md == PasswordMode::ProtectionOn || md == PasswordMode::ProtectionOff) {
             QString message;
@@ -208,21 +224,8 @@ void f10012log::cmdupwd_Click() {
         }
         if (md != PasswordMode::ProtectionOn) return 0;
         FileInfo fi;
-        fi.CatalogIndex = 1;
-        if (PopFileData(fi) != 0) {
-            m.MessageText = QStringLiteral("Master Password File Not Found");
-            m.Result = ShowMessage(m);
-            return 0;
-        }
         MasterRecord mr;
-        if (ReadMasterRecord(fi, mr) != 0) {
-            m.Result = say(ReadProtectionState().error);
-            return 0;
-        }
-        if (!PasswordMatches(mr.AccessPassword(), txtpassw->text())) {
-            refusePassword(QStringLiteral("Invalid Password, try again"));
-            return 0;
-        }
+        if (!passwordChecked(m, kChangeWords, fi, mr)) return 0;
         const QString problem = NewPasswordProblem(txtnpwd->text());
         if (!problem.isEmpty()) {
             say(problem);

@@ -20,6 +20,7 @@ struct PasswordLayout {
 PasswordLayout LayoutPasswordWindow(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
 class AppContext;
+struct MasterRecord;
 
 class f10012log : public ShellForm {
     Q_OBJECT
@@ -49,7 +50,12 @@ private:
     bool changing() const { return !txtnpwd->isHidden(); }
     // Protection to switch on once a change asked for in a window opened to switch it on is done.
     bool m_switchOnAfterChange = false;
-    void refusePassword(const QString& text);
+    struct StepWords;
+    static const StepWords kLogInWords, kChangeWords;
+    // Reads the settings record afresh into `mr` and compares the typed password with it; when the
+    // file is missing or can't be read, or the password is wrong, says so as `words` gives and
+    // returns false.
+    bool passwordChecked(MessageRecord& m, const StepWords& words, FileInfo& fi, MasterRecord& mr);
     bool writeProtection(bool on, QString& message);
     void handOver(const QString& message);
 

@@ -183,8 +183,8 @@ InstallReport InstallData() {
     return rep;
 }
 
-QString MissingSettingsMessage() {
-    QString text = QStringLiteral("Master File Not Found");
+QString MissingSettingsMessage(const QString& headline) {
+    QString text = headline;
     const HostPath data = resolve(QStringLiteral("C:\\quenbar"));
     if (data.ok && !QFileInfo(data.path).isDir())
         text += QStringLiteral("\n\nThe suite's data was looked for in %1, which has not been prepared. "

@@ -31,7 +31,6 @@ struct InstallReport {
 // Makes what is missing under the current drives root.
 InstallReport InstallData();
 
-// What the start screen says when the settings file is missing: "Master File Not Found", and,
-// when the data folder itself was never prepared, where it was looked for and that
-// kolvatra-setup prepares it.
-QString MissingSettingsMessage();
+// What is said when the settings file is missing: `headline`, and, when the data folder itself
+// was never prepared, where it was looked for and that kolvatra-setup prepares it.
+QString MissingSettingsMessage(const QString& headline = QStringLiteral("Master File Not Found"));

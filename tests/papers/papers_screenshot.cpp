@@ -1,7 +1,6 @@
 // Shows the paper windows filled with a sample paper inside the main window, for a screenshot on
 // a real display (not a test): papers_screenshot DRIVES_DIR question|answer|generated|print|file|pdf [SECONDS] [PDF]
-// generated shows them as "&GeneratdAzirad" does, framed across the work area. SHOT=FILE.png
-// saves the main window as it stands.
+// generated shows them as "&GeneratdAzirad" does, framed across the work area.
 // pdf prints the question paper with the print window's defaults into the file PDF.
 #include "app/applications.h"
 #include "papers/f0905qpa.h"
@@ -94,9 +93,6 @@ int main(int argc, char** argv) {
             q->mnuptp[2]->trigger();
             plat::Forms::find<frmprint>()->cmd->click();
         }
-        // SHOT: the main window with the papers inside it, saved as a picture (no X tool needed).
-        if (qEnvironmentVariableIsSet("SHOT"))
-            QTimer::singleShot(1000, main, [main] { main->grab().save(qEnvironmentVariable("SHOT")); });
     });
     return RunScreenshot(app, argc, argv, 3, 5);
 }

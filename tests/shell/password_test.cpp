@@ -4,6 +4,10 @@
 #include "suite/mcommod1.h"
 #include "immutablefile.h"
 
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -350,6 +354,60 @@ TEST_F(PasswordTest, MissingSettingsFileIsReportedAndNothingIsMade) {
     w->cmdupwd->click();
     EXPECT_EQ(popup->shown, QStringList{"Master Password File Not Found"});
     EXPECT_FALSE(settingsExist());
+}
+
+// OK and Change stop alike where the settings can't be had, each in its own words and way (OK in
+// a box, Change in the pop-up): a data folder never prepared says where it was looked for and
+// what prepares it after either's words, and a file there that can't be opened is said to be
+// unreadable, never missing. Nothing is made.
+TEST_F(PasswordTest, OkAndChangeSayWhatStopsThemWhenTheSettingsCantBeHad) {
+    const QString cantRead = QStringLiteral("The settings file %1 can't be read.").arg(kSettings);
+    // The pop-up names paths on the drives as Windows does.
+    const QString prepare = "\n\nThe suite's data was looked for in ";
+    const QString data = QDir::toNativeSeparators(host("C:\\quenbar"));
+    const struct { const char* name; bool unprepared; QString ok, change; } rows[] = {
+        {"data folder never prepared", true, "Master File Not Found" + prepare + data,
+         "Master Password File Not Found" + prepare + "C:\\quenbar"},
+        {"a folder in the file's place", false, cantRead, cantRead},
+    };
+    const auto key = [](Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QTest::keyClick(QApplication::focusWidget(), k, mods);
+        processEvents();
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeSettings("secret", '1');
+        f10012log* w = openLog(start(), PasswordMode::LogIn);
+        ASSERT_NE(w, nullptr);
+        if (r.unprepared) QDir(host("C:\\quenbar")).removeRecursively();
+        else ASSERT_TRUE(QFile::remove(host(kSettings)) && QDir().mkdir(host(kSettings)));
+        dialogs->asked.clear();
+        popup->shown.clear();
+
+        QTest::keyClicks(QApplication::focusWidget(), "secret");
+        key(Qt::Key_Return);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(r.ok)) << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(log(), w);
+        EXPECT_EQ(home(), nullptr);
+
+        key(Qt::Key_Tab);  // past the hidden new-password box to "&Change"
+        ASSERT_EQ(QApplication::focusWidget(), w->cmdupwd);
+        key(Qt::Key_Space);  // the first step: the new-password box
+        ASSERT_FALSE(w->txtnpwd->isHidden());
+        QTest::keyClicks(QApplication::focusWidget(), "secret");
+        key(Qt::Key_Tab);
+        QTest::keyClicks(QApplication::focusWidget(), "lion");
+        key(Qt::Key_Return);  // Enter in the new password's box changes it
+        ASSERT_EQ(popup->shown.size(), 1);
+        EXPECT_TRUE(popup->shown[0].startsWith(r.change)) << popup->shown[0].toStdString();
+        EXPECT_EQ(log(), w);
+        EXPECT_FALSE(QFileInfo(host(kSettings)).isFile());
+
+        if (!r.unprepared) QDir().rmdir(host(kSettings));
+        Forms::unloadAll();
+        processEvents();
+    }
 }
 
 // A settings file with protection on that can be read but not written (immutable, as `chattr +i`

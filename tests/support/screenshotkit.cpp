@@ -18,8 +18,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
+#include <QList>
+#include <QPainter>
+#include <QPixmap>
 #include <QScreen>
 #include <QTimer>
+#include <QWidget>
+#include <algorithm>
 
 void StartScreenshot(const char* drivesRoot) {
     plat::setDrivesRoot(QString::fromLocal8Bit(drivesRoot));
@@ -32,10 +38,36 @@ void FillScreen(QWidget* w) {
     if (const QScreen* sc = QGuiApplication::primaryScreen()) w->setGeometry(sc->availableGeometry());
 }
 
+bool SaveScreen(const QString& png) {
+    const QScreen* sc = QGuiApplication::primaryScreen();
+    if (!sc) return false;
+    // Each window drawn where it stands, the active one last: the same picture with or without a
+    // display (the offscreen platform's own grab of the screen leaves its windows out).
+    QImage screen(sc->geometry().size(), QImage::Format_RGB32);
+    screen.fill(Qt::black);
+    QPainter p(&screen);
+    QList<QWidget*> windows;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->isVisible()) windows.push_back(w);
+    std::stable_partition(windows.begin(), windows.end(), [](const QWidget* w) { return !w->isActiveWindow(); });
+    for (QWidget* w : windows) p.drawPixmap(w->geometry().topLeft() - sc->geometry().topLeft(), w->grab());
+    p.end();
+    return !windows.empty() && screen.save(png, "PNG");
+}
+
 int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int fallback) {
     const int seconds = argc > secondsArg ? QString::fromLocal8Bit(argv[secondsArg]).toInt() : fallback;
-    QTimer::singleShot(seconds * 1000, &app, &QApplication::quit);
-    const int rc = app.exec();
+    bool saved = true;
+    // The picture before quitting: quitting closes the windows.
+    QTimer::singleShot(seconds * 1000, &app, [&app, &saved] {
+        if (const QString shot = qEnvironmentVariable("SHOT"); !shot.isEmpty() && !SaveScreen(shot)) {
+            qWarning("screenshot: nothing shown, or %s could not be written", qPrintable(shot));
+            saved = false;
+        }
+        app.quit();
+    });
+    int rc = app.exec();
+    if (rc == 0 && !saved) rc = 4;
     plat::Forms::unloadAll();
     return rc;
 }

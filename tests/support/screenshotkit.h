@@ -24,8 +24,11 @@ struct YesDialogs : plat::Dialogs {
 void StartScreenshot(const char* drivesRoot);
 // Without a window manager "maximised" means nothing, so the window takes the screen itself.
 void FillScreen(QWidget* w);
-// Runs for the seconds in argv[secondsArg] (else `fallback`), then unloads every window as the
-// program's end does; main()'s result.
+// The visible windows drawn on a picture of the screen, saved as the PNG file `png`; false when no
+// window shows or the file can't be written.
+bool SaveScreen(const QString& png);
+// Runs for the seconds in argv[secondsArg] (else `fallback`), saves the screen to $SHOT when it is
+// set, then unloads every window as the program's end does; main()'s result (4 when no picture).
 int RunScreenshot(QApplication& app, int argc, char** argv, int secondsArg, int fallback = 4);
 
 // A list form's rows, captions only: the add routines read the caption of the row they add.
