@@ -12,6 +12,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace plat;
@@ -76,65 +77,73 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     });
 }
 
-constexpr int16_t kChangedByAnother = 2;
+// Every list save: `build` makes the records from `firstRow` on as the save writes them, from
+// the file as it is now under its lock, and they go over the file only while it still holds the
+// names the form showed; otherwise the one two-copies question. Failures go through the caller's trap.
+ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                   bool storeTicks, const std::function<QByteArray(RecordFile&)>& build,
+                   const std::function<void(const QByteArray&)>& showTheirs) {
+    const QString file = trimBlanks(path);
+    QByteArray theirs;
+    const auto writeMine = [&](bool overwrite) {
+        RecordFile f;
+        if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
+        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
+        if (!f.lock()) fail(f.error());
+        const QByteArray records = build(f);
+        ShownRecord over{firstRow, {}, passingFields(recordLength, storeTicks)};
+        if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
+            over.bytes = form.shownList.records.bytes;
+        const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            theirs = w.theirs;
+            return ShownSave::ChangedByAnother;
+        }
+        if (!w.written()) fail(w.message);
+        form.shownList = {file, {firstRow, records, {}}};
+        return ShownSave::Saved;
+    };
+    return saveOverAnother(what, writeMine, [&] {
+        showTheirs(theirs);
+        form.shownList = {file, {firstRow, theirs, {}}};
+    });
+}
 
-// Saving patches only the fields the form owns; both list layouts agree on them. The names go
-// over the list as it was shown, unless `overwrite`; another copy's save since then leaves the
-// file as it is and gives kChangedByAnother with the records it holds now in `theirs`.
-int16_t saveOnce(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, bool overwrite, QByteArray& theirs) {
+// Saving patches only the fields the form owns; both list layouts agree on them. Theirs kept
+// closes the boxes as after a save; Cancel leaves them open with the user's names (1).
+int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         // Every name is checked before the file is touched, so a refused one leaves it whole.
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
             if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
-        RecordFile f;
-        if (!openExisting(m, path, kListRecord, f)) return 0;
-        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
-        if (!f.lock()) fail(f.error());
-        QByteArray records;
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
-            ListHead head = ListHead::decode(b);
-            head.Row = int16_t(i);
-            head.ParentRow = int16_t(i);
-            head.Name = trimBlanks(form.editText(i));
-            if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
-            records += head.encodeOver(b);
+        if (FileMissing(trimBlanks(path))) {
+            if (m.missing) say(*m.missing);
+            return 0;
         }
-        ShownRecord over{1, {}, passingFields(kListRecord, storeTicks)};
-        if (sameFile(form.shownList.path, path)) over.bytes = form.shownList.records.bytes;
-        const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
-        if (w.result == GuardedWrite::Result::ChangedByAnother) {
-            theirs = w.theirs;
-            return kChangedByAnother;
-        }
-        if (!w.written()) fail(w.message);
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
-            form.setCaption(i, trimBlanks(form.editText(i)));
+        const int rows = std::min(m.rows, form.rowCount());
+        const auto build = [&](RecordFile& f) {
+            QByteArray records;
+            for (int i = 1; i <= rows; ++i) {
+                QByteArray b;
+                if (!f.read(i, b)) fail(f.error());
+                ListHead head = ListHead::decode(b);
+                head.Row = int16_t(i);
+                head.ParentRow = int16_t(i);
+                head.Name = trimBlanks(form.editText(i));
+                if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
+                records += head.encodeOver(b);
+            }
+            return records;
+        };
+        const auto showTheirs = [&](const QByteArray& theirs) { showNames(theirs, kListRecord, rows, form); };
+        const ShownSave saved = saveRows(path, kListRecord, 1, form, m.what, storeTicks, build, showTheirs);
+        if (saved == ShownSave::Cancelled) return 1;
+        for (int i = 1; i <= rows; ++i) {
+            if (saved == ShownSave::Saved) form.setCaption(i, trimBlanks(form.editText(i)));
             form.setEditVisible(i, false);
         }
-        form.shownList = {trimBlanks(path), {1, records, {}}};
         return 0;
     });
-}
-
-// A save that finds another copy's save since the list was shown asks: keep theirs (shown,
-// the boxes closed as after a save), write the user's names over it, or Cancel (nothing
-// written, the boxes open with the user's names).
-int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
-    QByteArray theirs;
-    int16_t saved = saveOnce(m, path, form, storeTicks, false, theirs);
-    if (saved != kChangedByAnother) return saved;
-    switch (askChanged(m.what)) {
-    case ChangedChoice::KeepTheirs:
-        showNames(theirs, kListRecord, m.rows, form);
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) form.setEditVisible(i, false);
-        form.shownList = {trimBlanks(path), {1, theirs, {}}};
-        return 0;
-    case ChangedChoice::WriteMine: saved = saveOnce(m, path, form, storeTicks, true, theirs); break;
-    case ChangedChoice::Cancel: return 1;
-    }
-    return saved;
 }
 
 int16_t loadFrom(FileInfo& fi, const Member& m, ListRowsView& form) {
@@ -232,36 +241,8 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
                   form);
 }
 
-int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                          const std::function<QByteArray(RecordFile&)>& build,
-                          const std::function<void(const QByteArray&)>& showTheirs) {
-    for (const bool overwrite : {false, true}) {
-        QByteArray theirs;
-        {
-            RecordFile f;
-            if (!f.open(trimBlanks(path), recordLength, RecordFile::NoCreate)) fail(f.error());
-            if (!f.lock()) fail(f.error());
-            const QByteArray records = build(f);
-            ShownRecord over{firstRow, {}, passingFields(recordLength, false)};
-            if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
-                over.bytes = form.shownList.records.bytes;
-            const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
-            if (w.written()) {
-                form.shownList = {trimBlanks(path), {firstRow, records, {}}};
-                return 0;
-            }
-            if (w.result != GuardedWrite::Result::ChangedByAnother) fail(w.message);
-            theirs = w.theirs;
-        }
-        // Asked with the file let go, so the other copy never waits on this one's question.
-        switch (askChanged(what)) {
-        case ChangedChoice::KeepTheirs:
-            showTheirs(theirs);
-            form.shownList = {trimBlanks(path), {firstRow, theirs, {}}};
-            return 0;
-        case ChangedChoice::WriteMine: break;
-        case ChangedChoice::Cancel: return kSaveCancelled;
-        }
-    }
-    return 0;
+ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                            const std::function<QByteArray(RecordFile&)>& build,
+                            const std::function<void(const QByteArray&)>& showTheirs) {
+    return saveRows(path, recordLength, firstRow, form, what, false, build, showTheirs);
 }

@@ -4,6 +4,7 @@
 // written; sets appended from record 53 on never show here and a save leaves them alone.
 #include "lists/listviews.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "suite/types.h"
 
 #include <QByteArray>
@@ -36,10 +37,9 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form);
 // `build` makes the list's records from `firstRow` on as the save writes them, from the file as
 // it is now (held under its lock), and they go over the file only while it still holds the
 // names the form showed. Another copy's save of a name since then asks (`what`: "The list of
-// regional languages"): Yes puts theirs on the form through `showTheirs` (0), No writes ours over
-// them (0), Cancel writes nothing (kSaveCancelled). A form never shown from the file is written
+// regional languages", plat::saveOverAnother): Yes puts theirs on the form through `showTheirs`,
+// No writes ours over them, Cancel writes nothing. A form never shown from the file is written
 // as it stands. Failures go through the caller's trap.
-constexpr int16_t kSaveCancelled = 2;
-int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                          const std::function<QByteArray(plat::RecordFile&)>& build,
-                          const std::function<void(const QByteArray&)>& showTheirs);
+plat::ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                                  const std::function<QByteArray(plat::RecordFile&)>& build,
+                                  const std::function<void(const QByteArray&)>& showTheirs);

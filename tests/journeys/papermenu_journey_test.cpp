@@ -367,7 +367,7 @@ public:
         ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, grid, &m_shown), 0);
         ASSERT_EQ(ShowPaper(m_ctx.fileList(), grid, *this, r), 0);
     }
-    int16_t save(bool overAnother = false) {
+    plat::ShownSave save(bool overAnother = false) {
         SelectionRecord s;
         PaperRecord r;
         GetPaperSelection(s, r, *this);
@@ -403,7 +403,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
     // The other copy saves first: nothing of ours was saved since, so its save is no question.
     edit(QStringLiteral(",2"));
     other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3"));
-    ASSERT_EQ(other.save(), 0);
+    ASSERT_EQ(other.save(), plat::ShownSave::Saved);
     const QByteArray theirs = bytesOf(file);
     ASSERT_EQ(PaperRecord::decode(theirs).Cell(1, 2).trimmed(), QStringLiteral("13"));
 
@@ -425,7 +425,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
     // Theirs is the paper on show: a save over a still newer one asks again, and No writes ours.
     edit(QStringLiteral(",5"));
     other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,4"));
-    ASSERT_EQ(other.save(true), 0);
+    ASSERT_EQ(other.save(true), plat::ShownSave::Saved);
     dialogs->asked.clear();
     willAnswer(QStringLiteral("No"));
     menu(QStringLiteral("&File|&Save"));
@@ -433,7 +433,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
                                                 QStringLiteral("Saved Successfully")}));
     EXPECT_EQ(PaperRecord::decode(bytesOf(file)).Cell(1, 2).trimmed(), QStringLiteral("135"));
     // The other copy's next save is the one that asks now.
-    EXPECT_EQ(other.save(), kPaperChangedByAnother);
+    EXPECT_EQ(other.save(), plat::ShownSave::ChangedByAnother);
     dialogs->asked.clear();
     menu(QStringLiteral("&File|&Back"));
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
