@@ -30,13 +30,23 @@ struct Member {
 
 bool sameFile(const QString& a, const QString& b) { return !a.isEmpty() && hostPath(a) == hostPath(b); }
 
-// The bytes a list save compares with the list as shown: the names (and the ticks where the
-// save stores them); the rest of each record is the routines' and never written by the save.
+// The bytes a list save compares with the list as shown are the fields the form owns (the
+// names, and the ticks where the save stores them); the rest of each record is the routines'
+// and never written by the save.
+QList<std::pair<int, int>> passingBesides(int recordLength, const QList<std::pair<int, int>>& owned) {
+    QList<std::pair<int, int>> passing;
+    int from = 0;
+    for (const auto& [offset, length] : owned) {
+        if (offset > from) passing.append({from, offset - from});
+        from = offset + length;
+    }
+    if (recordLength > from) passing.append({from, recordLength - from});
+    return passing;
+}
+
 QList<std::pair<int, int>> passingFields(int recordLength, bool storeTicks) {
-    const int nameEnd = ListHead::oName + ListHead::wName;
-    if (!storeTicks) return {{0, ListHead::oName}, {nameEnd, recordLength - nameEnd}};
-    const int ticksEnd = ListHead::oSelected + 2;
-    return {{0, ListHead::oName}, {nameEnd, ListHead::oSelected - nameEnd}, {ticksEnd, recordLength - ticksEnd}};
+    if (!storeTicks) return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}});
+    return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}, {ListHead::oSelected, 2}});
 }
 
 // The rows as a file's records read them: the trimmed name as caption and edit box text.
@@ -81,7 +91,7 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
 // the file as it is now under its lock, and they go over the file only while it still holds the
 // names the form showed; otherwise the one two-copies question. Failures go through the caller's trap.
 ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                   bool storeTicks, const std::function<QByteArray(RecordFile&)>& build,
+                   const QList<std::pair<int, int>>& passing, const std::function<QByteArray(RecordFile&)>& build,
                    const std::function<void(const QByteArray&)>& showTheirs) {
     const QString file = trimBlanks(path);
     QByteArray theirs;
@@ -91,7 +101,7 @@ ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRows
         // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
         if (!f.lock()) fail(f.error());
         const QByteArray records = build(f);
-        ShownRecord over{firstRow, {}, passingFields(recordLength, storeTicks)};
+        ShownRecord over{firstRow, {}, passing};
         if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
             over.bytes = form.shownList.records.bytes;
         const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
@@ -136,7 +146,8 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
             return records;
         };
         const auto showTheirs = [&](const QByteArray& theirs) { showNames(theirs, kListRecord, rows, form); };
-        const ShownSave saved = saveRows(path, kListRecord, 1, form, m.what, storeTicks, build, showTheirs);
+        const ShownSave saved =
+            saveRows(path, kListRecord, 1, form, m.what, passingFields(kListRecord, storeTicks), build, showTheirs);
         if (saved == ShownSave::Cancelled) return 1;
         for (int i = 1; i <= rows; ++i) {
             if (saved == ShownSave::Saved) form.setCaption(i, trimBlanks(form.editText(i)));
@@ -243,6 +254,6 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
 
 ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                             const std::function<QByteArray(RecordFile&)>& build,
-                            const std::function<void(const QByteArray&)>& showTheirs) {
-    return saveRows(path, recordLength, firstRow, form, what, false, build, showTheirs);
+                            const std::function<void(const QByteArray&)>& showTheirs, std::pair<int, int> owned) {
+    return saveRows(path, recordLength, firstRow, form, what, passingBesides(recordLength, {owned}), build, showTheirs);
 }

@@ -2,14 +2,17 @@
 // Filling a list form's rows from its list file and writing the edited names back: row i of
 // the form is record i of the list. Only rows 1 to 52 (48 monthly tests) are read and
 // written; sets appended from record 53 on never show here and a save leaves them alone.
+#include "lists/listrecords.h"
 #include "lists/listviews.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "suite/types.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // Loaders: the trimmed name of record i becomes the caption of check box i and the text of
 // edit box i. A missing file gives its message and 0, with no box changed.
@@ -39,7 +42,9 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form);
 // names the form showed. Another copy's save of a name since then asks (`what`: "The list of
 // regional languages", plat::saveOverAnother): Yes puts theirs on the form through `showTheirs`,
 // No writes ours over them, Cancel writes nothing. A form never shown from the file is written
-// as it stands. Failures go through the caller's trap.
+// as it stands. Only the field the form `owned` (offset, length) is compared; the rest of each
+// record is the routines' own. Failures go through the caller's trap.
 plat::ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                                   const std::function<QByteArray(plat::RecordFile&)>& build,
-                                  const std::function<void(const QByteArray&)>& showTheirs);
+                                  const std::function<void(const QByteArray&)>& showTheirs,
+                                  std::pair<int, int> owned = {ListHead::oName, ListHead::wName});

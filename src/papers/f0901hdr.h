@@ -2,6 +2,7 @@
 // HEADINGS OF THE QUESTIONS: the class's seven heading lists, an editor for one heading, and
 // "&Copy", which gives a PO column of the exam paper menu its code and heading.
 #include "paperviews.h"
+#include "platform/shownrecord.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -61,6 +62,7 @@ private:
     void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
+    plat::ShownRecord m_headingShown;  // the heading on show as its file gave it
     // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
     // shows again.
     std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -241,27 +241,6 @@ ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord&
     return out;
 }
 
-int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu) {
-    MessageRecord m;
-    Trapped(m, "902:21", trap::message(0), [&]() -> int16_t {
-        PaperRecord paper;
-        bool saved = StorePaper(grid, paper) == 0;
-        if (saved) {
-            const std::optional<int16_t> cls = toInt16(Val(rightStr(trimBlanks(menu.text(PaperChainView::cmbclass1)), 2)));
-            paper.ClassNo = cls.value_or(0);
-            saved = PaperNumberFromMenu(paper, menu) == 0 && WritePaper(tables, paper) == 0;
-        }
-        if (!saved) {
-            m.MessageText = QStringLiteral("Not Saved");
-            ShowMessage(m);
-        } else if (auto& popup = services().popup) {
-            popup->show(QStringLiteral("     Saved "));
-        }
-        return 0;
-    });
-    return 0;
-}
-
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column) {
     return Trapped("904:42", trap::silent(), [&]() -> int16_t {
         if (row < 1 || row > PaperGrid::kLessonRows || column < 2 || column > kLastPoGridColumn) fail();

@@ -42,8 +42,5 @@ int16_t SubjectCodes(PaperGrid& grid, QString& codes);
 // another copy, a write refused), naming the file.
 plat::ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid,
                                     PaperAsShown* shown = nullptr, bool overAnother = false, QString* why = nullptr);
-// The grid into a new record written to the class's question-papers file under the paper
-// number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
-int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu);
 // Group `column` (2..17) of row `row`'s menu-number string becomes the chosen menu's set and row.
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column);

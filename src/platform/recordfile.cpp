@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include "drivepaths.h"
+#include "seams.h"
 #include "textcodec.h"
 #include "vbtext.h"
 
@@ -22,6 +23,8 @@ namespace plat {
 namespace {
 int64_t g_freeBytes = -1;
 bool g_locking = true;
+constexpr int kLockWaitMs = 10000;
+int g_lockWaitMs = kLockWaitMs;
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
 QString standsThere(mode_t mode, const QString& hostPath) {
@@ -106,13 +109,35 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
+void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
+
+namespace {
+QString inUse(const QString& hostPath) {
+    return QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath);
+}
+
+// Shows the wait through the seam from its start until the lock is got or given up.
+struct LockWaitShown {
+    bool shown = false;
+    void start() {
+        if (shown) return;
+        shown = true;
+        if (const auto& w = services().awaitingLock) w(true);
+    }
+    ~LockWaitShown() {
+        if (!shown) return;
+        if (const auto& w = services().awaitingLock) w(false);
+    }
+};
+} // namespace
 
 bool FileLock::lock(const QString& hostPath) {
     unlock();
     m_error.clear();
     if (!g_locking) return true;
     const QByteArray path = QFile::encodeName(hostPath);
-    const QDeadlineTimer deadline(10000);
+    const QDeadlineTimer deadline(g_lockWaitMs);
+    LockWaitShown waiting;
     for (;;) {
         // Never waits on a pipe: only a regular file is locked.
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -137,12 +162,11 @@ bool FileLock::lock(const QString& hostPath) {
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
-                m_error = errno == EWOULDBLOCK
-                              ? QStringLiteral("%1 is in use by another copy of the program").arg(hostPath)
-                              : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
+                m_error = errno == EWOULDBLOCK ? inUse(hostPath) : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
                 ::close(fd);
                 return false;
             }
+            waiting.start();
             QThread::usleep(wait);
             wait = qMin(wait * 2, 2000UL);
         }
@@ -155,7 +179,7 @@ bool FileLock::lock(const QString& hostPath) {
         }
         ::close(fd);
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("%1 is in use by another copy of the program").arg(hostPath);
+            m_error = inUse(hostPath);
             return false;
         }
     }

@@ -35,7 +35,8 @@ public:
     ~FileLock() { unlock(); }
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
-    // Waits for the lock on the existing file (ten seconds at most, then fails as in use).
+    // Waits for the lock on the existing file (ten seconds at most, then fails as in use),
+    // showing the wait through the awaitingLock seam.
     bool lock(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
@@ -185,6 +186,10 @@ private:
     QString m_target, m_path;
     int m_hold = -1;  // the lock that marks the file as being written
 };
+
+// Test seam: how long a lock held by another copy is waited for (ten seconds unless set);
+// negative: the ten seconds again.
+void setLockWait(int milliseconds);
 
 // Test seam: the disk fills after this many more bytes written through the two above
 // (a write that would pass it writes what fits, then fails); negative: no limit.

@@ -4,6 +4,7 @@
 #include "papers/papercell.h"
 #include "papers/paperfiles.h"
 #include "papers/paperstore.h"
+#include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -382,6 +383,37 @@ private:
     QMap<Box, int> m_index;
 };
 } // namespace
+
+// Another copy holds Unit Test 1's paper file while ours saves: ours says why, writes nothing,
+// and the edit stays on the grid, still asked about on the way out.
+TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdit) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString file = paperFile(QStringLiteral("wte01.dat"));
+    const QByteArray before = bytesOf(file);
+    click(QStringLiteral("Column 2 row 1"));
+    press(Qt::Key_End);
+    type(QStringLiteral(",2"));
+    press(Qt::Key_Tab);
+    plat::setLockWait(50);
+    {
+        plat::FileLock held;
+        ASSERT_TRUE(held.lock(file));
+        dialogs->asked.clear();
+        menu(QStringLiteral("&File|&Save"));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Not Saved: ")));
+        EXPECT_TRUE(dialogs->messages()[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
+            << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
+    }
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), QStringLiteral("Saved Successfully")}));
+    EXPECT_EQ(PaperRecord::decode(bytesOf(file)).Cell(1, 2).trimmed(), QStringLiteral("12"));
+}
 
 // Two copies show Unit Test 1; each save goes only over the paper as its copy showed it. The
 // later save asks: Cancel writes nothing and keeps the edit, Yes shows theirs, No writes it over.

@@ -297,21 +297,3 @@ TEST_F(PaperGridTest, SubjectCodesNeedEveryColumnsTipToMatch) {
     EXPECT_EQ(other.text(PaperGrid::cell(18, 0)), QStringLiteral("Menu Nos"));
 }
 
-TEST_F(PaperGridTest, SavePaperWritesTheGridUnderTheMenusPaperNumber) {
-    chooseNewPaper();
-    type(2, 1, QStringLiteral("2,4"));
-    chain.texts[PaperChainView::cmbsub] = QStringLiteral("1. English");
-    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
-    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
-    const PaperRecord saved = PaperRecord::decode(record(qpaFile(), 6400, 3));
-    EXPECT_EQ(saved.PaperNo, 3);
-    EXPECT_EQ(saved.ClassNo, 6);
-    EXPECT_EQ(saved.SubjectNo, 1);
-    EXPECT_EQ(saved.Cell(1, 2), QStringLiteral("24        "));
-
-    // No subject in the question chain: the number is no paper, and the save says so.
-    popup->shown.clear();
-    chain.texts[PaperChainView::cmbsub] = QString();
-    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
-    EXPECT_EQ(popup->shown.last(), QStringLiteral("Not Saved"));
-}

@@ -45,6 +45,7 @@ void SuiteTest::TearDown() {
     processEvents();
     plat::resetServices();
     plat::setFreeDiskBytes(-1);
+    plat::setLockWait(-1);
     context.reset();
 }
 
