@@ -119,7 +119,7 @@ ShownSave SaveLanguages(FileInfo& fi, ListRowsView& form) {
         };
         saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form, QStringLiteral("The list of regional languages"),
                                   build, showTheirs);
-        if (saved == ShownSave::Cancelled) return 0;
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 0;
         for (int i = 1; i <= rows; ++i) {
             form.setCaption(i, numbered(i, trimBlanks(form.editText(i))));
             form.setEditVisible(i, false);

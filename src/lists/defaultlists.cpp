@@ -348,7 +348,7 @@ ShownSave SaveExtraAbbreviations(ListRowsView& form) {
         };
         saved = SaveOverShownRows(file, deflist::kRecordLength, deflist::kFirstUserAbbreviation, form,
                                   QStringLiteral("The list of abbreviations"), build, showTheirs);
-        if (saved == ShownSave::Cancelled) return 0;
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 0;
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
             form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
         return 0;

@@ -114,9 +114,9 @@ int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
                 form.setEditText(i, trimField(ListHead::decode(theirs.mid(qsizetype(i - 1) * ListRecord::kLength,
                                                                           ListRecord::kLength)).Drive));
         };
-        if (SaveOverShownRows(file, ListRecord::kLength, 1, form, QString::fromLatin1(l.what), build, showTheirs,
-                              {ListHead::oDrive, ListHead::wDrive}) == ShownSave::Cancelled)
-            return 1;
+        const ShownSave saved = SaveOverShownRows(file, ListRecord::kLength, 1, form, QString::fromLatin1(l.what), build,
+                                                  showTheirs, {ListHead::oDrive, ListHead::wDrive});
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 1;
         for (int i = 1; i <= rows(form); ++i) form.setEditVisible(i, false);
         return 0;
     });

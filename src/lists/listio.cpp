@@ -98,8 +98,12 @@ ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRows
     const auto writeMine = [&](bool overwrite) {
         RecordFile f;
         if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
-        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
-        if (!f.lock()) fail(f.error());
+        // Held while the rows are rewritten: record 1's size, kept as read, is not stale. Held by
+        // another copy, whatever the list's own way with failures, the user is told why.
+        if (!f.lock()) {
+            say(windowsNames(f.error()));
+            return ShownSave::Failed;
+        }
         const QByteArray records = build(f);
         ShownRecord over{firstRow, {}, passing};
         if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
@@ -148,7 +152,7 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
         const auto showTheirs = [&](const QByteArray& theirs) { showNames(theirs, kListRecord, rows, form); };
         const ShownSave saved =
             saveRows(path, kListRecord, 1, form, m.what, passingFields(kListRecord, storeTicks), build, showTheirs);
-        if (saved == ShownSave::Cancelled) return 1;
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 1;
         for (int i = 1; i <= rows; ++i) {
             if (saved == ShownSave::Saved) form.setCaption(i, trimBlanks(form.editText(i)));
             form.setEditVisible(i, false);
