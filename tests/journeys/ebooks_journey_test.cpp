@@ -140,10 +140,7 @@ TEST_F(EBooksJourney, ASaveWhileAnotherCopyHoldsTheIndexSaysWhyAndKeepsTheEdit) 
         dialogs->asked.clear();
         popup->shown.clear();
         menu(QStringLiteral("&Books|&Save"));
-        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-        EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Question Not Saved: ")));
-        EXPECT_TRUE(dialogs->messages()[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
-            << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Question Not Saved: ")));
         EXPECT_TRUE(popup->shown.isEmpty());
         EXPECT_EQ(fileBytes(index()), indexBefore);
         EXPECT_EQ(fileBytes(text(1)), textBefore);

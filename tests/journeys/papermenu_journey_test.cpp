@@ -401,10 +401,7 @@ TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdi
         ASSERT_TRUE(held.lock(file));
         dialogs->asked.clear();
         menu(QStringLiteral("&File|&Save"));
-        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-        EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Not Saved: ")));
-        EXPECT_TRUE(dialogs->messages()[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
-            << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
     }

@@ -167,10 +167,7 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
         dialogs->asked.clear();
         popup->shown.clear();
         menu(QStringLiteral("&File|&Save"));
-        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-        EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Not Saved: ")));
-        EXPECT_TRUE(dialogs->messages()[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
-            << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
         EXPECT_EQ(waits, (QList<bool>{true, false}));
         EXPECT_FALSE(popup->shown.contains(QStringLiteral("saved")));
         EXPECT_EQ(fileBytes(file), before);

@@ -40,6 +40,14 @@ void SuiteTest::SetUp() {
     plat::installServices(s);
 }
 
+::testing::AssertionResult SuiteTest::saidInUseOnly(const QString& start) const {
+    const QStringList said = dialogs->messages();
+    if (said.size() == 1 && said[0].startsWith(start) &&
+        said[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "said: " << said.join(u'|').toStdString();
+}
+
 void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
