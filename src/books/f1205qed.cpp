@@ -228,22 +228,23 @@ bool f1205bks::saveOnShow(bool asked) {
     if (!n) return false;
     int16_t number = *n;
     FileInfo fi;
-    // A failed save keeps the edits marked as unsaved.
-    int16_t saved = SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion);
-    if (saved == kQuestionChangedByAnother) {
-        const QString what = QStringLiteral("Question %1").arg(number);
-        // The timer never asks: Auto Save waits for the user's own Save.
-        if (!asked) {
-            say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
-            return false;
-        }
-        switch (askChanged(what)) {
-        case ChangedChoice::KeepTheirs: cmbpno_Click(); return titleWritten;
-        case ChangedChoice::WriteMine: saved = SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, true); break;
-        case ChangedChoice::Cancel: return false;
-        }
+    QString why;
+    const auto writeMine = [&](bool overAnother) {
+        return SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, overAnother, &why);
+    };
+    const QString what = QStringLiteral("Question %1").arg(number);
+    // The timer never asks: Auto Save waits for the user's own Save.
+    const ShownSave saved = asked ? saveOverAnother(what, writeMine, [&] { cmbpno_Click(); }) : writeMine(false);
+    if (saved == ShownSave::ChangedByAnother) {
+        say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
+        return false;
     }
-    if (saved != 0) return false;
+    if (saved == ShownSave::TheirsShown) return titleWritten;
+    // A failed save keeps the edits on show, marked as unsaved, and says why (Auto Save's quietly).
+    if (saved != ShownSave::Saved) {
+        if (!why.isEmpty()) say(QStringLiteral("Question Not Saved: ") + why);
+        return false;
+    }
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
         listQuestionNos(sel, number);

@@ -98,9 +98,11 @@ int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
     });
 }
 
-int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
-                           QuestionEditorView& editor, ShownQuestion* shown, bool overAnother) {
-    return Trapped("1204:41", trap::silent(), [&]() -> int16_t {
+ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
+                             QuestionEditorView& editor, ShownQuestion* shown, bool overAnother, QString* why) {
+    ShownSave out = ShownSave::Failed;
+    MessageRecord m;
+    Trapped(m, "1204:41", trap::silent(), [&]() -> int16_t {
         const std::optional<FileInfo> index = QuestionIndexPath(s);
         if (!index) fail();
         fi = *index;
@@ -128,7 +130,7 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
         QString damaged;
         if (!checkedCount(f, first.Count, &damaged)) {
             say(damaged);
-            fail(damaged);
+            return 1;
         }
         if (isNew == 1) {
             const int next = first.Count + 1;
@@ -143,8 +145,10 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
             r = QuestionIndexRecord::decode(b);
             // Read again under the lock: another copy's save of this question is never written over unasked.
             if (shown && !overAnother && shown->index.isShown() && shown->index.recordNo == n &&
-                (!stillAsShown(shown->index, b, kIndexLength) || textFileBytes(QuestionTextPath(fi, n)) != shown->text))
-                return kQuestionChangedByAnother;
+                (!stillAsShown(shown->index, b, kIndexLength) || textFileBytes(QuestionTextPath(fi, n)) != shown->text)) {
+                out = ShownSave::ChangedByAnother;
+                return 1;
+            }
         }
         r.QNo = n;
         QuestionTextRecord x;
@@ -170,13 +174,16 @@ int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& numb
                 f.restore(length, n, old);
                 QFile::remove(hostPath(textPath));
                 say(QStringLiteral("Question Not Saved: %1").arg(error));
-                fail(error);
+                return 1;
             }
         }
         number = n;
         if (shown) *shown = shownQuestion(n, r.encode(), x.encode());
+        out = ShownSave::Saved;
         return 0;
     });
+    if (why) *why = out == ShownSave::Failed ? trimBlanks(m.MessageText) : QString();
+    return out;
 }
 
 int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,

@@ -3,6 +3,7 @@
 // (record n is question n, record 1 also holds the count of records) and one text file a
 // question beside it, "<nn><menu code>_<NNN>.dat". The e-books editor is their only writer.
 #include "books/bookbox.h"
+#include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 #include "suite/selection.h"
 #include "suite/suiterecords.h"
@@ -43,15 +44,15 @@ struct ShownQuestion {
     plat::ShownRecord index;
     QByteArray text;
 };
-// SaveQuestionRecord's answer when the question is no longer as shown: nothing was written.
-inline constexpr int16_t kQuestionChangedByAnother = 2;
-
 // Writes the question on show in the editor. isNew 1: the number is the next after the
 // index's count and is given back; the count is raised only once the question's text file and
 // record are written, so a failed save never leaves a number behind. With `shown`, a question
-// no longer as shown is written over only `overAnother`; shown becomes what was written.
-int16_t SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
-                           QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false);
+// no longer as shown is written over only `overAnother` (else ChangedByAnother, nothing
+// written); shown becomes what was written. Failed: `why` gets the cause not said here (the
+// index in use by another copy, a write refused), naming the file; empty when it was said.
+plat::ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
+                                   QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false,
+                                   QString* why = nullptr);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
 // (deleted ones too) and shows it, keeping its bytes in `shown`; isNew becomes 0.
 int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,

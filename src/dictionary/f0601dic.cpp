@@ -593,16 +593,21 @@ void f0601dic::mnusave_Click() { saveWord(true); }
 bool f0601dic::saveWord(bool asked) {
     using Outcome = WordSave::Outcome;
     m_model.cmbword = cmbword->currentText();
-    WordSave s = SaveShownWord(m_model, &m_words);
+    WordSave s;
+    const auto writeMine = [&](bool overAnother) {
+        s = SaveShownWord(m_model, &m_words, overAnother);
+        if (s.saved()) return ShownSave::Saved;
+        return s.outcome == Outcome::ChangedByAnother ? ShownSave::ChangedByAnother : ShownSave::Failed;
+    };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
-    if (s.outcome == Outcome::ChangedByAnother && asked) {
-        switch (askChanged(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3))) {
-        case ChangedChoice::KeepTheirs:
-            ShowTheirWord(m_model, s);
-            showModel();
-            return true;
-        case ChangedChoice::WriteMine: s = SaveShownWord(m_model, &m_words, true); break;
-        case ChangedChoice::Cancel: return false;
+    if (!asked) {
+        writeMine(false);
+    } else {
+        switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
+                                [&] { ShowTheirWord(m_model, s); })) {
+        case ShownSave::TheirsShown: showModel(); return true;
+        case ShownSave::Cancelled: return false;
+        default: break;
         }
     }
     auto tell = [](const QString& text) {

@@ -5,7 +5,7 @@
 #include "dictionary/fitcaption.h"
 #include "dictionary/mdatapages.h"
 #include "lists/defaultlists.h"
-#include "lists/listio.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -222,9 +222,9 @@ void f0607gra::mnulist_Click() {
 void f0607gra::mnusavelist_Click() {
     if (FileMissing(abbreviationsFile())) {
         say(QStringLiteral("Abbreviations Not Found"));
-    } else if (const int16_t saved = SaveExtraAbbreviations(*this); saved == kSaveCancelled) {
+    } else if (const ShownSave saved = SaveExtraAbbreviations(*this); saved == ShownSave::Cancelled) {
         return;  // taken back at another copy's question: the words stay typed, to be saved later
-    } else if (saved == 0) {
+    } else if (saved != ShownSave::Failed) {
         fitRows();
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) setEditVisible(i, false);
     }

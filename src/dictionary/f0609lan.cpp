@@ -5,7 +5,7 @@
 #include "dictionary/fitcaption.h"
 #include "dictionary/m0609lan.h"
 #include "listforms/listform.h"
-#include "lists/listio.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -126,10 +126,10 @@ void f0609lan::mnusavelist_Click() {
         say(missingMessage());
     } else {
         FileInfo fi;
-        const int16_t saved = SaveLanguages(fi, *this);
+        const ShownSave saved = SaveLanguages(fi, *this);
         // Taken back at another copy's question: the names stay typed, to be saved later.
-        if (saved == kSaveCancelled) return;
-        if (saved != 0) say(QStringLiteral("Error:Save"));
+        if (saved == ShownSave::Cancelled) return;
+        if (saved == ShownSave::Failed) say(QStringLiteral("Error:Save"));
         fitRows();
     }
     mnusavelist->setEnabled(false);

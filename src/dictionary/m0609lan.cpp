@@ -90,13 +90,15 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
     });
 }
 
-int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
-    return Trapped("609:03", trap::silent(), [&]() -> int16_t {
+ShownSave SaveLanguages(FileInfo& fi, ListRowsView& form) {
+    ShownSave saved = ShownSave::Failed;
+    Trapped("609:03", trap::silent(), [&]() -> int16_t {
         fi.FullPath = languagesFile();
         fi.RecordLength = lang::kRecordLength;
         fi.FileNumber = NextFreeFile();
         if (FileMissing(fi.FullPath)) {
             say(QStringLiteral("Regional Languages File Not Found."));
+            saved = ShownSave::Saved;
             return 0;
         }
         const int rows = std::min<int>(lang::kLanguages, form.rowCount());
@@ -110,10 +112,11 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
         };
         if (const QString damage = ListFileDamage(fi.FullPath, lang::kRecordLength); !damage.isEmpty()) {
             for (int i = 1; i <= rows; ++i)
-                if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+                if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 0;
             if (SaveDamagedList(fi.FullPath, lang::kRecordLength, rows, damage,
                                 [&](int i, const QByteArray& b) { return record(int16_t(i), b); }) != 0)
-                return 1;
+                return 0;
+            saved = ShownSave::Saved;
         } else {
             const auto build = [&](RecordFile& f) {
                 QByteArray records;
@@ -130,9 +133,9 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
                     form.setEditText(i, trimField(SubjectListRecord::decode(theirs.mid(qsizetype(i - 1) * lang::kRecordLength,
                                                                                         lang::kRecordLength)).Name));
             };
-            const int16_t saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form,
-                                                    QStringLiteral("The list of regional languages"), build, showTheirs);
-            if (saved != 0) return saved;
+            saved = SaveOverShownRows(fi.FullPath, lang::kRecordLength, 1, form,
+                                      QStringLiteral("The list of regional languages"), build, showTheirs);
+            if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 0;
         }
         for (int i = 1; i <= rows; ++i) {
             form.setCaption(i, numbered(i, trimBlanks(form.editText(i))));
@@ -140,6 +143,7 @@ int16_t SaveLanguages(FileInfo& fi, ListRowsView& form) {
         }
         return 0;
     });
+    return saved;
 }
 
 void MakeLanguageFolders(int16_t language) {

@@ -4,6 +4,7 @@
 // E-DICTIONARY's Regional menu, take it off, or give it to the READER's regional item.
 #include "dictwordmodel.h"
 #include "lists/listviews.h"
+#include "platform/savequestion.h"
 #include "suite/readermodel.h"
 #include "suite/types.h"
 
@@ -24,8 +25,9 @@ int16_t DefaultLanguageName(int16_t i, QString& code, QString& name);
 // own "i. ", as the default ones do, as it is); a missing file reads nothing.
 int16_t LoadLanguages(FileInfo& fi, ListRowsView& languagesForm);
 // The edit boxes' names into the file (nothing else of a record changes), the captions
-// renewed and the edit boxes hidden; a missing file is only reported.
-int16_t SaveLanguages(FileInfo& fi, ListRowsView& languagesForm);
+// renewed and the edit boxes hidden; a missing file is only reported (Saved). Another copy's
+// save since they were shown asks the two-copies question; a failure is Failed.
+plat::ShownSave SaveLanguages(FileInfo& fi, ListRowsView& languagesForm);
 
 // The media folders of language n, "...\Dictionary\Regional<n>" under each media root, made
 // with their 26 letter folders when the language folder is new.

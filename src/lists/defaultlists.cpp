@@ -326,8 +326,9 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
     });
 }
 
-int16_t SaveExtraAbbreviations(ListRowsView& form) {
-    return Trapped("lst:47", trap::silent(), [&]() -> int16_t {
+ShownSave SaveExtraAbbreviations(ListRowsView& form) {
+    ShownSave saved = ShownSave::Failed;
+    Trapped("lst:47", trap::silent(), [&]() -> int16_t {
         const QString file = path(deflist::kAbbreviations);
         // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
         if (FileMissing(file)) {
@@ -356,11 +357,12 @@ int16_t SaveExtraAbbreviations(ListRowsView& form) {
                 form.setEditText(i, trimField(ListRecord::decode(theirs.mid(qsizetype(i - deflist::kFirstUserAbbreviation) *
                                                                             deflist::kRecordLength, deflist::kRecordLength)).Name));
         };
-        const int16_t saved = SaveOverShownRows(file, deflist::kRecordLength, deflist::kFirstUserAbbreviation, form,
-                                                QStringLiteral("The list of abbreviations"), build, showTheirs);
-        if (saved != 0) return saved;
+        saved = SaveOverShownRows(file, deflist::kRecordLength, deflist::kFirstUserAbbreviation, form,
+                                  QStringLiteral("The list of abbreviations"), build, showTheirs);
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 0;
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
             form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
         return 0;
     });
+    return saved;
 }

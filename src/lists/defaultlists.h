@@ -5,6 +5,7 @@
 // abbreviations, whose rows 53 to 60 the user names.
 #include "listrecords.h"
 #include "listviews.h"
+#include "platform/savequestion.h"
 #include "suite/types.h"
 
 #include <cstdint>
@@ -58,4 +59,5 @@ int16_t CopyDefaultMenu(FileInfo& fi);
 // The abbreviations form: rows 1 to 60 with the meaning as caption and text and the
 // abbreviation as tool tip; Save stores the user's names of rows 53 to 60.
 int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& abbreviationsForm);
-int16_t SaveExtraAbbreviations(ListRowsView& abbreviationsForm);
+// Another copy's save since they were shown asks the two-copies question; a failure is Failed.
+plat::ShownSave SaveExtraAbbreviations(ListRowsView& abbreviationsForm);

@@ -1,9 +1,11 @@
 #include "listdrives.h"
 
 #include "defaultlists.h"
+#include "listio.h"
 #include "listrecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -21,14 +23,15 @@ struct DriveList {
     const char* missingOnSave;
     bool invalidDataBox;  // the lesson operations fail silently
     bool driveMustExist;  // a class's data tree is made on its drive
+    const char* what;     // the list, as the question after another copy's save names it
 };
 
 const DriveList kClassDrives{deflist::kClasses, "Classes File Not Found.Make Default File",
-                         "Classes File Not Found.Please Make Default File?", true, true};
+                         "Classes File Not Found.Please Make Default File?", true, true, "The drives of the classes"};
 const DriveList kSubjectDrives{deflist::kSubjects, "Subjects File Not Found.Make Default File",
-                          "Subjects File Not Found.Make Default File", true, false};
+                          "Subjects File Not Found.Make Default File", true, false, "The drives of the subjects"};
 const DriveList kLessonDrives{deflist::kLessons, "Lessons File Not Found.Make Default File",
-                         "Lessons File Not Found.Please Make Default File?", false, false};
+                         "Lessons File Not Found.Please Make Default File?", false, false, "The drives of the lessons"};
 
 trap::How failure(const DriveList& l) {
     return l.invalidDataBox ? trap::box(QStringLiteral("Invalid Data")) : trap::silent();
@@ -52,14 +55,18 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
         RecordFile f;
         // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
         if (!f.open(file, ListRecord::kLength) || !f.lock()) fail(f.error());
+        QByteArray records;
         for (int i = 1; i <= rows(form); ++i) {
             QByteArray b;
             if (!f.read(i, b)) fail(f.error());
+            records += b;
             const ListHead head = ListHead::decode(b);
             form.setEditText(i, trimField(head.Drive));
             form.setCaption(i, trimField(head.Name));
             form.setEditVisible(i, true);
         }
+        // What a save of the drives compares: each row's drive as shown.
+        form.shownList = {file, {1, records, {}}};
         return 0;
     });
 }
@@ -90,16 +97,27 @@ int16_t saveDrives(const char* loc, const DriveList& l, ListRowsView& form) {
                 return 1;
             }
         }
-        RecordFile f;
-        if (!f.open(file, ListRecord::kLength)) fail(f.error());
-        for (int i = 1; i <= rows(form); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
-            ListHead head = ListHead::decode(b);
-            head.Drive = trimBlanks(form.editText(i));
-            if (!f.write(i, head.encodeOver(b))) fail(f.error());
-            form.setEditVisible(i, false);
-        }
+        // Under the file's lock and over the drives as shown, as every list save.
+        const auto build = [&](RecordFile& f) {
+            QByteArray records;
+            for (int i = 1; i <= rows(form); ++i) {
+                QByteArray b;
+                if (!f.read(i, b)) fail(f.error());
+                ListHead head = ListHead::decode(b);
+                head.Drive = trimBlanks(form.editText(i));
+                records += head.encodeOver(b);
+            }
+            return records;
+        };
+        const auto showTheirs = [&](const QByteArray& theirs) {
+            for (int i = 1; i <= rows(form); ++i)
+                form.setEditText(i, trimField(ListHead::decode(theirs.mid(qsizetype(i - 1) * ListRecord::kLength,
+                                                                          ListRecord::kLength)).Drive));
+        };
+        const ShownSave saved = SaveOverShownRows(file, ListRecord::kLength, 1, form, QString::fromLatin1(l.what), build,
+                                                  showTheirs, {ListHead::oDrive, ListHead::wDrive});
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 1;
+        for (int i = 1; i <= rows(form); ++i) form.setEditVisible(i, false);
         return 0;
     });
 }

@@ -13,6 +13,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
 #include <optional>
 
 using namespace plat;
@@ -30,13 +31,23 @@ struct Member {
 
 bool sameFile(const QString& a, const QString& b) { return !a.isEmpty() && hostPath(a) == hostPath(b); }
 
-// The bytes a list save compares with the list as shown: the names (and the ticks where the
-// save stores them); the rest of each record is the routines' and never written by the save.
+// The bytes a list save compares with the list as shown are the fields the form owns (the
+// names, and the ticks where the save stores them); the rest of each record is the routines'
+// and never written by the save.
+QList<std::pair<int, int>> passingBesides(int recordLength, const QList<std::pair<int, int>>& owned) {
+    QList<std::pair<int, int>> passing;
+    int from = 0;
+    for (const auto& [offset, length] : owned) {
+        if (offset > from) passing.append({from, offset - from});
+        from = offset + length;
+    }
+    if (recordLength > from) passing.append({from, recordLength - from});
+    return passing;
+}
+
 QList<std::pair<int, int>> passingFields(int recordLength, bool storeTicks) {
-    const int nameEnd = ListHead::oName + ListHead::wName;
-    if (!storeTicks) return {{0, ListHead::oName}, {nameEnd, recordLength - nameEnd}};
-    const int ticksEnd = ListHead::oSelected + 2;
-    return {{0, ListHead::oName}, {nameEnd, ListHead::oSelected - nameEnd}, {ticksEnd, recordLength - ticksEnd}};
+    if (!storeTicks) return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}});
+    return passingBesides(recordLength, {{ListHead::oName, ListHead::wName}, {ListHead::oSelected, 2}});
 }
 
 // The rows as a file's records read them: the trimmed name as caption and edit box text.
@@ -88,45 +99,39 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     });
 }
 
-constexpr int16_t kChangedByAnother = 2;
-
-// Saving patches only the fields the form owns; both list layouts agree on them. The names go
-// over the list as it was shown, unless `overwrite`; another copy's save since then leaves the
-// file as it is and gives kChangedByAnother with the records it holds now in `theirs`.
-int16_t saveOnce(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, bool overwrite, QByteArray& theirs) {
-    return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
-        // Every name is checked before the file is touched, so a refused one leaves it whole.
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
-            if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+// Every list save: `build` makes the records from `firstRow` on as the save writes them, from
+// the file as it is now under its lock, and they go over the file only while it still holds the
+// names the form showed; otherwise the one two-copies question. Failures go through the caller's trap.
+ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                   const QList<std::pair<int, int>>& passing, const std::function<QByteArray(RecordFile&)>& build,
+                   const std::function<void(const QByteArray&)>& showTheirs) {
+    const QString file = trimBlanks(path);
+    QByteArray theirs;
+    const auto writeMine = [&](bool overwrite) {
         RecordFile f;
-        if (!openExisting(m, path, kListRecord, f)) return 0;
-        // Held while the rows are rewritten: record 1's size, kept as read, is not stale.
-        if (!f.lock()) fail(f.error());
-        QByteArray records;
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
-            ListHead head = ListHead::decode(b);
-            head.Row = int16_t(i);
-            head.ParentRow = int16_t(i);
-            head.Name = trimBlanks(form.editText(i));
-            if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
-            records += head.encodeOver(b);
+        if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
+        // Held while the rows are rewritten: record 1's size, kept as read, is not stale. Held by
+        // another copy, whatever the list's own way with failures, the user is told why.
+        if (!f.lock()) {
+            say(windowsNames(f.error()));
+            return ShownSave::Failed;
         }
-        ShownRecord over{1, {}, passingFields(kListRecord, storeTicks)};
-        if (sameFile(form.shownList.path, path)) over.bytes = form.shownList.records.bytes;
+        const QByteArray records = build(f);
+        ShownRecord over{firstRow, {}, passing};
+        if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
+            over.bytes = form.shownList.records.bytes;
         const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             theirs = w.theirs;
-            return kChangedByAnother;
+            return ShownSave::ChangedByAnother;
         }
         if (!w.written()) fail(w.message);
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) {
-            form.setCaption(i, trimBlanks(form.editText(i)));
-            form.setEditVisible(i, false);
-        }
-        form.shownList = {trimBlanks(path), {1, records, {}}};
-        return 0;
+        form.shownList = {file, {firstRow, records, {}}};
+        return ShownSave::Saved;
+    };
+    return saveOverAnother(what, writeMine, [&] {
+        showTheirs(theirs);
+        form.shownList = {file, {firstRow, theirs, {}}};
     });
 }
 
@@ -155,25 +160,44 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
     return 0;
 }
 
-// A save that finds another copy's save since the list was shown asks: keep theirs (shown,
-// the boxes closed as after a save), write the user's names over it, or Cancel (nothing
-// written, the boxes open with the user's names).
+// Saving patches only the fields the form owns; both list layouts agree on them. Theirs kept
+// closes the boxes as after a save; Cancel leaves them open with the user's names (1).
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
     if (const QString damage = ListFileDamage(path, kListRecord); !damage.isEmpty())
         return saveDamaged(m, path, form, storeTicks, damage);
-    QByteArray theirs;
-    int16_t saved = saveOnce(m, path, form, storeTicks, false, theirs);
-    if (saved != kChangedByAnother) return saved;
-    switch (askChanged(m.what)) {
-    case ChangedChoice::KeepTheirs:
-        showNames(theirs, kListRecord, m.rows, form);
-        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i) form.setEditVisible(i, false);
-        form.shownList = {trimBlanks(path), {1, theirs, {}}};
+    return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
+        // Every name is checked before the file is touched, so a refused one leaves it whole.
+        for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
+            if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+        if (FileMissing(trimBlanks(path))) {
+            if (m.missing) say(*m.missing);
+            return 0;
+        }
+        const int rows = std::min(m.rows, form.rowCount());
+        const auto build = [&](RecordFile& f) {
+            QByteArray records;
+            for (int i = 1; i <= rows; ++i) {
+                QByteArray b;
+                if (!f.read(i, b)) fail(f.error());
+                ListHead head = ListHead::decode(b);
+                head.Row = int16_t(i);
+                head.ParentRow = int16_t(i);
+                head.Name = trimBlanks(form.editText(i));
+                if (storeTicks) head.Selected = int16_t(form.checkValue(i) ? 1 : 0);
+                records += head.encodeOver(b);
+            }
+            return records;
+        };
+        const auto showTheirs = [&](const QByteArray& theirs) { showNames(theirs, kListRecord, rows, form); };
+        const ShownSave saved =
+            saveRows(path, kListRecord, 1, form, m.what, passingFields(kListRecord, storeTicks), build, showTheirs);
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 1;
+        for (int i = 1; i <= rows; ++i) {
+            if (saved == ShownSave::Saved) form.setCaption(i, trimBlanks(form.editText(i)));
+            form.setEditVisible(i, false);
+        }
         return 0;
-    case ChangedChoice::WriteMine: saved = saveOnce(m, path, form, storeTicks, true, theirs); break;
-    case ChangedChoice::Cancel: return 1;
-    }
-    return saved;
+    });
 }
 
 int16_t loadFrom(FileInfo& fi, const Member& m, ListRowsView& form) {
@@ -271,36 +295,8 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
                   form);
 }
 
-int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                          const std::function<QByteArray(RecordFile&)>& build,
-                          const std::function<void(const QByteArray&)>& showTheirs) {
-    for (const bool overwrite : {false, true}) {
-        QByteArray theirs;
-        {
-            RecordFile f;
-            if (!f.open(trimBlanks(path), recordLength, RecordFile::NoCreate)) fail(f.error());
-            if (!f.lock()) fail(f.error());
-            const QByteArray records = build(f);
-            ShownRecord over{firstRow, {}, passingFields(recordLength, false)};
-            if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
-                over.bytes = form.shownList.records.bytes;
-            const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
-            if (w.written()) {
-                form.shownList = {trimBlanks(path), {firstRow, records, {}}};
-                return 0;
-            }
-            if (w.result != GuardedWrite::Result::ChangedByAnother) fail(w.message);
-            theirs = w.theirs;
-        }
-        // Asked with the file let go, so the other copy never waits on this one's question.
-        switch (askChanged(what)) {
-        case ChangedChoice::KeepTheirs:
-            showTheirs(theirs);
-            form.shownList = {trimBlanks(path), {firstRow, theirs, {}}};
-            return 0;
-        case ChangedChoice::WriteMine: break;
-        case ChangedChoice::Cancel: return kSaveCancelled;
-        }
-    }
-    return 0;
+ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                            const std::function<QByteArray(RecordFile&)>& build,
+                            const std::function<void(const QByteArray&)>& showTheirs, std::pair<int, int> owned) {
+    return saveRows(path, recordLength, firstRow, form, what, passingBesides(recordLength, {owned}), build, showTheirs);
 }

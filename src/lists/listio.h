@@ -2,13 +2,17 @@
 // Filling a list form's rows from its list file and writing the edited names back: row i of
 // the form is record i of the list. Only rows 1 to 52 (48 monthly tests) are read and
 // written; sets appended from record 53 on never show here and a save leaves them alone.
+#include "lists/listrecords.h"
 #include "lists/listviews.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "suite/types.h"
 
 #include <QByteArray>
+#include <QString>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 // Loaders: the trimmed name of record i becomes the caption of check box i and the text of
 // edit box i. A missing file gives its message and 0, with no box changed.
@@ -36,10 +40,11 @@ int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form);
 // `build` makes the list's records from `firstRow` on as the save writes them, from the file as
 // it is now (held under its lock), and they go over the file only while it still holds the
 // names the form showed. Another copy's save of a name since then asks (`what`: "The list of
-// regional languages"): Yes puts theirs on the form through `showTheirs` (0), No writes ours over
-// them (0), Cancel writes nothing (kSaveCancelled). A form never shown from the file is written
-// as it stands. Failures go through the caller's trap.
-constexpr int16_t kSaveCancelled = 2;
-int16_t SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
-                          const std::function<QByteArray(plat::RecordFile&)>& build,
-                          const std::function<void(const QByteArray&)>& showTheirs);
+// regional languages", plat::saveOverAnother): Yes puts theirs on the form through `showTheirs`,
+// No writes ours over them, Cancel writes nothing. A form never shown from the file is written
+// as it stands. Only the field the form `owned` (offset, length) is compared; the rest of each
+// record is the routines' own. Failures go through the caller's trap.
+plat::ShownSave SaveOverShownRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
+                                  const std::function<QByteArray(plat::RecordFile&)>& build,
+                                  const std::function<void(const QByteArray&)>& showTheirs,
+                                  std::pair<int, int> owned = {ListHead::oName, ListHead::wName});

@@ -245,6 +245,7 @@ void f0901hdr::cmb1_Click(int index) {
     Trapped("1212:02", trap::silent(), [&]() -> int16_t {
         m_headingList = index;
         m_headingNumber = 0;
+        m_headingShown = {};
         if (line.startsWith(kNew)) {
             // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
             if (txtacode->text().trimmed().isEmpty()) txtacode->setText(QStringLiteral("Enter Heading Code..."));
@@ -259,7 +260,7 @@ void f0901hdr::cmb1_Click(int index) {
         m_headingNumber = number;
         QString path;
         HeadingRecord r;
-        if (HeadingsFilePath(*m_view, int16_t(index), path) != 0 || ReadHeading(path, number, r) != 0) {
+        if (HeadingsFilePath(*m_view, int16_t(index), path) != 0 || ReadHeading(path, number, r, &m_headingShown) != 0) {
             // The editor still shows the previous heading: nothing may be saved under this number.
             m_headingList = 0;
             m_headingNumber = 0;
@@ -296,7 +297,15 @@ void f0901hdr::mnuhdr_Click(int index) {
         const bool isNew = txtcmbno->text() == kNew;
         int32_t number = isNew ? 0 : m_headingNumber;
         HeadingRecord work;
-        if (SaveHeading(*m_view, int16_t(list), number, work) != 0) return 0;
+        const auto writeMine = [&](bool overAnother) {
+            return SaveHeading(*m_view, int16_t(list), number, work, isNew ? nullptr : &m_headingShown, overAnother);
+        };
+        // Theirs kept: the list's line shows the heading again as the file holds it now.
+        const auto showTheirs = [&] {
+            txthdg->document()->setModified(false);
+            cmb1_Click(list);
+        };
+        if (saveOverAnother(QStringLiteral("Heading %1").arg(number), writeMine, showTheirs) != ShownSave::Saved) return 0;
         txthdg->document()->setModified(false);
         if (!isNew) return 0;
         const QString code = work.HeadingCode;

@@ -2,6 +2,7 @@
 // HEADINGS OF THE QUESTIONS: the class's seven heading lists, an editor for one heading, and
 // "&Copy", which gives a PO column of the exam paper menu its code and heading.
 #include "paperviews.h"
+#include "platform/shownrecord.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -72,6 +73,7 @@ private:
     int m_column = 0;
     int m_headingList = 0;
     int32_t m_headingNumber = 0;
+    plat::ShownRecord m_headingShown;  // the heading on show as its file gave it
     // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
     // shows again.
     std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

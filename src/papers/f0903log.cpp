@@ -68,7 +68,6 @@ f0903log::f0903log(AppContext& ctx) : m_ctx(ctx) {
     cmdupwd->setDefault(true);
     cmdOK = button(this, "cmdOK", QStringLiteral("OK"), {1785, 1050, 825, 390});
     cmdCancel = button(this, "cmdCancel", QStringLiteral("Cancel"), {2760, 1050, 825, 390});
-    txtcnt = hiddenBox(this, QStringLiteral("txtcnt"), QStringLiteral("1"));
     connect(cmdupwd, &QPushButton::clicked, this, &f0903log::cmdupwd_Click);
     connect(cmdOK, &QPushButton::clicked, this, &f0903log::cmdok_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &f0903log::cmdCancel_Click);
@@ -81,8 +80,6 @@ void f0903log::Form_Load() {
     GetScreenMetrics(sm);
     placeTwips(this, LayoutPapersPassword(sm, screenTwips()));
 }
-
-int f0903log::mode() const { return int(Val(txtcnt->text())); }
 
 void f0903log::reject() { cmdCancel_Click(); }
 
@@ -105,13 +102,12 @@ void f0903log::cmdok_Click() {
             refuse(QStringLiteral("Invalid Password, try again."));
             return 0;
         }
-        const int md = mode();
-        if (md == 1) {
+        if (m_mode == Mode::OpenMenu) {
             Forms::show<f0904mnu>(m_ctx);
             Forms::unload<f0902sta>();
-        } else if (md == 2) {
-            f0904mnu* menu = Forms::get<f0904mnu>(m_ctx);
-            SavePaper({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, menu->grid(), menu->chain());
+        } else if (f0904mnu* menu = Forms::find<f0904mnu>()) {
+            // The paper on show, through the menu's own save: over the paper as shown, asked otherwise.
+            menu->saveShown();
         }
         Forms::unload(this);
         return 0;
@@ -128,15 +124,13 @@ void f0903log::cmdCancel_Click() {
 
 void f0903log::cmdupwd_Click() {
     Trapped("903:04", trap::message(), [&]() -> int16_t {
-        const int md = mode();
-        if (md == 1) {
-            txtcnt->setText(QStringLiteral("2"));
+        if (m_mode == Mode::OpenMenu) {
+            m_mode = Mode::SavePaper;
             lblLabels[0]->show();
             txtnpwd->show();
             cmdOK->hide();
             return 0;
         }
-        if (md != 2) return 0;
         FileInfo fi;
         MasterRecord mr;
         if (!readMaster(fi, mr)) return 0;
@@ -155,7 +149,7 @@ void f0903log::cmdupwd_Click() {
             PopUpMessage(QStringLiteral("Unable to Write New Password"));
             return 0;
         }
-        txtcnt->setText(QStringLiteral("1"));
+        m_mode = Mode::OpenMenu;
         lblLabels[0]->hide();
         txtnpwd->hide();
         txtnpwd->clear();

@@ -24,13 +24,18 @@ public:
     static constexpr bool kMdiChild = false;
     explicit f0903log(AppContext& ctx);
 
+    // What OK does once the password matches; Edit holds the window at SavePaper while the new
+    // password is typed.
+    enum class Mode { OpenMenu, SavePaper };
+    Mode mode() const { return m_mode; }
+    void setMode(Mode mode) { m_mode = mode; }
+
     std::array<QLabel*, 2> lblLabels{};
     QLineEdit* txtPwd;
     QLineEdit* txtnpwd;
     QPushButton* cmdupwd;
     QPushButton* cmdOK;
     QPushButton* cmdCancel;
-    QLineEdit* txtcnt;  // hidden mode: "1" open the menu, "2" save the paper; "2" also while Edit runs
 
     void cmdok_Click();
     void cmdCancel_Click();
@@ -41,11 +46,11 @@ public:
 
 private:
     void Form_Load();
-    int mode() const;
     // Record 78 of the settings file; false when the file is missing (said) or the record
     // cannot be read.
     bool readMaster(FileInfo& fi, MasterRecord& mr);
     void refuse(const QString& message);
 
     AppContext& m_ctx;
+    Mode m_mode = Mode::OpenMenu;
 };

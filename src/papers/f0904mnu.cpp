@@ -700,20 +700,19 @@ bool f0904mnu::saveShown() {
     Trapped("904:07", trap::silent(), [&]() -> int16_t {
         PaperRecord paper;
         GetPaperSelection(m_saveSelection, paper, *m_shown);
-        int16_t done = UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid, &m_asShown);
-        if (done == kPaperChangedByAnother) {
-            switch (askChanged(QStringLiteral("The exam paper ") + trimBlanks(m_shown->text(PaperChainView::cmbeno)))) {
-            case ChangedChoice::KeepTheirs:
-                // Theirs on show; the user's edits go, as chosen.
-                saved = showPaper();
-                return 0;
-            case ChangedChoice::WriteMine:
-                done = UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid, &m_asShown, true);
-                break;
-            case ChangedChoice::Cancel: return 0;
-            }
+        QString why;
+        const auto writeMine = [&](bool overAnother) {
+            return UpdatePaperHeadings(m_ctx.fileList(), m_saveSelection, paper, m_grid, &m_asShown, overAnother, &why);
+        };
+        // Theirs on show; the user's edits go, as chosen.
+        const ShownSave done = saveOverAnother(QStringLiteral("The exam paper ") + trimBlanks(m_shown->text(PaperChainView::cmbeno)),
+                                               writeMine, [&] { saved = showPaper(); });
+        if (done == ShownSave::TheirsShown) return 0;
+        if (done != ShownSave::Saved) {
+            // The grid stays as edited, and unsaved.
+            if (!why.isEmpty()) say(QStringLiteral("Not Saved: ") + why);
+            return 0;
         }
-        if (done != 0) return 0;
         saved = true;
         if (m_savedTexts) m_savedTexts = m_grid.savedTexts();
         say(QStringLiteral("Saved Successfully"));

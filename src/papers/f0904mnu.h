@@ -83,6 +83,10 @@ public:
 
     void boxChanged(const QString& control) override;
 
+    // Save into the shown paper, over the paper as shown (another copy's save since asks);
+    // true when it was saved. File > Save, and the papers' password window's save.
+    bool saveShown();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     void showEvent(QShowEvent* e) override;
@@ -93,8 +97,6 @@ private:
     void Form_Load();
     void layOut();
     void orderKeyStops();
-    // Save into the shown paper; true when it was saved.
-    bool saveShown();
     // The paper m_shown chose, read onto the grid as it stands in its files; false when it
     // cannot be read.
     bool showPaper();

@@ -109,7 +109,14 @@ int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order) {
     });
 }
 
-int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r) {
+namespace {
+// Record 1's count changes with every heading added: not part of what another heading shows.
+ShownRecord shownHeading(int32_t number, const QByteArray& record) {
+    return {number, fitted(record, HeadingRecord::kLength), {{HeadingRecord::oCount, 4}}};
+}
+} // namespace
+
+int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r, ShownRecord* shown) {
     return Trapped("sqd:01", trap::message(QStringLiteral("OpenHeadingsNotResponding")), [&]() -> int16_t {
         if (FileMissing(path)) {
             headingsNotFound(path);
@@ -120,14 +127,17 @@ int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r) {
         if (!f.open(trimBlanks(path), HeadingRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         if (number < 1 || number > f.recordCount() || !f.read(number, b)) fail(QStringLiteral("No heading %1").arg(number));
         r = HeadingRecord::decode(b);
+        if (shown) *shown = shownHeading(number, b);
         return 0;
     });
 }
 
-int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work) {
+ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work, ShownRecord* shown,
+                      bool overAnother) {
     QString path;
-    if (HeadingsFilePath(form, list, path) != 0) return 1;
-    return Trapped("sqd:01", trap::message(QStringLiteral("SaveHeadingsNotResponding")), [&]() -> int16_t {
+    if (HeadingsFilePath(form, list, path) != 0) return ShownSave::Failed;
+    ShownSave out = ShownSave::Failed;
+    Trapped("sqd:01", trap::message(QStringLiteral("SaveHeadingsNotResponding")), [&]() -> int16_t {
         if (FileMissing(path)) {
             headingsNotFound(path);
             return 1;
@@ -155,6 +165,12 @@ int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRe
         } else {
             // Only a heading the file holds is rewritten: headings are never made by number.
             if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
+            // Read again under the lock: another copy's save of this heading is never written over unasked.
+            if (shown && shown->isShown() && shown->recordNo == k && !overAnother &&
+                !stillAsShown(*shown, b, HeadingRecord::kLength)) {
+                out = ShownSave::ChangedByAnother;
+                return 1;
+            }
             r = HeadingRecord::decode(b);
         }
         r.ListNo = list;
@@ -174,8 +190,11 @@ int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRe
         }
         work = r;
         number = k;
+        if (shown) *shown = shownHeading(k, r.encode());
+        out = ShownSave::Saved;
         return 0;
     });
+    return out;
 }
 
 QString HeadingItemByName(const HeadingRecord& r) {

@@ -4,6 +4,8 @@
 // holding heading n and record 1 also the count. Lists 1 to 7 start with 52 default headings.
 #include "lists/listrecords.h"
 #include "paperviews.h"
+#include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 
 #include <QString>
 #include <cstdint>
@@ -22,10 +24,14 @@ int16_t MakeDefaultHeadings(int16_t list, const QString& path);
 int16_t ListHeadings(HeadingsView& form, int16_t list);
 // As ListHeadings, by name (order 1) or by number (any other order); a missing file is reported.
 int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order);
-int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r);
+// `shown` (a heading shown for editing) keeps its bytes as read.
+int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r, plat::ShownRecord* shown = nullptr);
 // Saves the form's heading as heading `number`, or as a new last heading when it is 0; gives
-// back the number written.
-int16_t SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work);
+// back the number written. With `shown`, a heading another copy saved since it was shown is
+// written over only `overAnother` (else ChangedByAnother, nothing written); shown becomes what
+// was written. Failed: said here, the trap's way.
+plat::ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work,
+                            plat::ShownRecord* shown = nullptr, bool overAnother = false);
 
 // "Glossary    1" and "1. Glossary".
 QString HeadingItemByName(const HeadingRecord& r);

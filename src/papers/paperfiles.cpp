@@ -331,8 +331,9 @@ PaperRecord& PaperBuffer(AppContext& ctx) {
     return ctx.paperBufferSlot().getOrMake([] { return std::make_shared<PaperRecord>(); });
 }
 
-int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid) {
-    return Trapped("908:27", trap::silent(), [&]() -> int16_t {
+int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why) {
+    MessageRecord m;
+    const int16_t result = Trapped(m, "908:27", trap::silent(), [&]() -> int16_t {
         PaperHeadingsRecord h;
         h.Reserved1 = r.Reserved1;
         for (int i = 1; i <= PaperGrid::kPoColumns; ++i) h.Headings[size_t(i)] = trimBlanks(grid.heading(i));
@@ -358,6 +359,8 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
         r.HeadingRecordLength = recordLength;
         return 0;
     });
+    if (why) *why = result == 0 ? QString() : trimBlanks(m.MessageText);
+    return result;
 }
 
 int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,

@@ -85,7 +85,7 @@ PaperRecord& PaperBuffer(AppContext& ctx);
 // The headings file of the paper: headings 1 to 16 from the tool tips of txtord(1..16), 17 to
 // 19 "DummyHeading17" to "DummyHeading19". The record's HeadingLength and HeadingRecordLength
 // change only after the file was written.
-int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid);
+int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why = nullptr);
 // Reads the headings file, when it exists, and puts headings 1 to 16 into txtord's tool tips.
 // A file whose headings do not fit the record length is refused. `shown` keeps the file's bytes
 // as read.

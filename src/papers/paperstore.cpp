@@ -206,14 +206,16 @@ int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu
     return 0;
 }
 
-int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid, PaperAsShown* shown,
-                            bool overAnother) {
-    return Trapped("904:41", trap::silent(), [&]() -> int16_t {
+ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid, PaperAsShown* shown,
+                              bool overAnother, QString* why) {
+    ShownSave out = ShownSave::Failed;
+    MessageRecord m;
+    Trapped(m, "904:41", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         s.HeadingsPath = files->headings;
         AddToFileList(opened, files->paper);
-        if (FileMissing(files->paper)) return 1;
+        if (FileMissing(files->paper)) fail(QStringLiteral("File not found: %1").arg(files->paper));
         // A damaged paper is never written over: what it still holds stays for repair.
         if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;
         RecordFile f;
@@ -221,37 +223,22 @@ int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& p
         // Under the lock both files hold what another copy's save left whole, and stay so.
         if (!f.open(files->paper, PaperRecord::kLength, RecordFile::NoCreate) || !f.lock() || !f.read(1, b)) fail(f.error());
         if (shown && shown->isShown() && shown->file == files->paper && !overAnother &&
-            (!stillAsShown(shown->record, b, PaperRecord::kLength) || PaperHeadingsBytes(files->headings) != shown->headings))
-            return kPaperChangedByAnother;
+            (!stillAsShown(shown->record, b, PaperRecord::kLength) || PaperHeadingsBytes(files->headings) != shown->headings)) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
         PaperRecord work = PaperRecord::decode(b);
         if (StorePaper(grid, work) != 0) return 1;
-        if (WritePaperHeadings(work, files->headings, grid) != 0) return 1;
+        QString headingsFailed;
+        if (WritePaperHeadings(work, files->headings, grid, &headingsFailed) != 0) fail(headingsFailed);
         if (!f.write(1, work.encode())) fail(f.error());
         paper = work;
         if (shown) *shown = {files->paper, {1, fitted(work.encode(), PaperRecord::kLength), {}}, PaperHeadingsBytes(files->headings)};
+        out = ShownSave::Saved;
         return 0;
     });
-}
-
-int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu) {
-    MessageRecord m;
-    Trapped(m, "902:21", trap::message(0), [&]() -> int16_t {
-        PaperRecord paper;
-        bool saved = StorePaper(grid, paper) == 0;
-        if (saved) {
-            const std::optional<int16_t> cls = toInt16(Val(rightStr(trimBlanks(menu.text(PaperChainView::cmbclass1)), 2)));
-            paper.ClassNo = cls.value_or(0);
-            saved = PaperNumberFromMenu(paper, menu) == 0 && WritePaper(tables, paper) == 0;
-        }
-        if (!saved) {
-            m.MessageText = QStringLiteral("Not Saved");
-            ShowMessage(m);
-        } else if (auto& popup = services().popup) {
-            popup->show(QStringLiteral("     Saved "));
-        }
-        return 0;
-    });
-    return 0;
+    if (why) *why = out == ShownSave::Failed ? trimBlanks(m.MessageText) : QString();
+    return out;
 }
 
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column) {

@@ -5,6 +5,7 @@
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
+#include "platform/savequestion.h"
 #include "suite/mdatafile.h"
 #include "suite/selection.h"
 
@@ -32,17 +33,14 @@ int16_t PastePaper(FileList& opened, PaperGrid& grid, const PaperChainView& menu
                    const QStringList& headings);
 // The subject codes of the 16 PO columns from their tool tips; txt18(0) takes them when all match.
 int16_t SubjectCodes(PaperGrid& grid, QString& codes);
-// Saves the grid into the selection's paper file and its headings file. 1 when the paper file
-// does not exist or the store or the headings file fails; the paper file is written only after
-// the headings file was, and paper then holds what was written. With `shown` (the paper as its
-// window showed it), kPaperChangedByAnother and nothing written when either file no longer
-// holds what was shown, unless `overAnother` (the user chose to write theirs over); a save
-// keeps what it wrote as shown.
-inline constexpr int16_t kPaperChangedByAnother = 2;
-int16_t UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid, PaperAsShown* shown = nullptr,
-                            bool overAnother = false);
-// The grid into a new record written to the class's question-papers file under the paper
-// number the menu gives (class from the paper chain); "Not Saved" or the saved pop-up. Always 0.
-int16_t SavePaper(const DataTables& tables, PaperGrid& grid, const PaperChainView& menu);
+// Saves the grid into the selection's paper file and its headings file. Failed when the paper
+// file does not exist or the store or the headings file fails; the paper file is written only
+// after the headings file was, and paper then holds what was written. With `shown` (the paper as
+// its window showed it), ChangedByAnother and nothing written when either file no longer holds
+// what was shown, unless `overAnother` (the user chose to write theirs over); a save keeps what
+// it wrote as shown. Failed: `why` gets the cause not said here (the paper file in use by
+// another copy, a write refused), naming the file.
+plat::ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord& paper, PaperGrid& grid,
+                                    PaperAsShown* shown = nullptr, bool overAnother = false, QString* why = nullptr);
 // Group `column` (2..17) of row `row`'s menu-number string becomes the chosen menu's set and row.
 int16_t SetRowMenuNumber(PaperGrid& grid, const PaperChainView& menu, int16_t row, int16_t column);

@@ -1,6 +1,7 @@
 #include "recordfile.h"
 
 #include "drivepaths.h"
+#include "seams.h"
 #include "textcodec.h"
 #include "vbtext.h"
 
@@ -22,7 +23,8 @@ namespace plat {
 namespace {
 int64_t g_freeBytes = -1;
 bool g_locking = true;
-int g_patience = 10000;
+constexpr int kLockWaitMs = 10000;
+int g_lockWaitMs = kLockWaitMs;
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
 QString standsThere(mode_t mode, const QString& hostPath) {
@@ -107,30 +109,46 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
-void setLockPatience(int milliseconds) { g_patience = milliseconds; }
+void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
+
+LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
+    // The newest watch is told first, then those it stands in front of.
+    services().awaitingLock = [notice = std::move(notice), before = m_before](bool waiting) {
+        if (notice) notice(waiting);
+        if (before) before(waiting);
+    };
+}
+
+// Watches end in the order opposite to their start, so the seam is as before this one.
+LockWaitWatch::~LockWaitWatch() { services().awaitingLock = m_before; }
 
 namespace {
-LockWaitWatch* g_watch = nullptr;
+QString inUse(const QString& hostPath) {
+    return QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath);
+}
+
+// Shows the wait through the seam from its start until the lock is got or given up.
+struct LockWaitShown {
+    bool shown = false;
+    void start() {
+        if (shown) return;
+        shown = true;
+        if (const auto& w = services().awaitingLock) w(true);
+    }
+    ~LockWaitShown() {
+        if (!shown) return;
+        if (const auto& w = services().awaitingLock) w(false);
+    }
+};
 } // namespace
-
-LockWaitWatch::LockWaitWatch(Notice notice) : m_notice(std::move(notice)), m_before(g_watch) { g_watch = this; }
-
-LockWaitWatch::~LockWaitWatch() {
-    // Watches end in the order opposite to their start, so the one before is the newest again.
-    if (g_watch == this) g_watch = m_before;
-}
-
-void LockWaitWatch::tell(bool waiting) {
-    for (LockWaitWatch* w = g_watch; w; w = w->m_before)
-        if (w->m_notice) w->m_notice(waiting);
-}
 
 bool FileLock::lock(const QString& hostPath) {
     unlock();
     m_error.clear();
     if (!g_locking) return true;
     const QByteArray path = QFile::encodeName(hostPath);
-    const QDeadlineTimer deadline(g_patience);
+    const QDeadlineTimer deadline(g_lockWaitMs);
+    LockWaitShown waiting;
     for (;;) {
         // Never waits on a pipe: only a regular file is locked.
         const int fd = ::open(path.constData(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
@@ -152,30 +170,17 @@ bool FileLock::lock(const QString& hostPath) {
             return false;
         }
         unsigned long wait = 1;
-        bool told = false;  // the watches know of the wait
-        const auto waited = [&told] {
-            if (told) LockWaitWatch::tell(false);
-            told = false;
-        };
         while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
-                m_error = errno == EWOULDBLOCK
-                              ? QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath)
-                              : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
+                m_error = errno == EWOULDBLOCK ? inUse(hostPath) : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
                 ::close(fd);
-                waited();
                 return false;
             }
-            if (!told) {
-                told = true;
-                LockWaitWatch::tell(true);
-                continue;  // the watch may have been the wait's end
-            }
+            waiting.start();
             QThread::usleep(wait);
             wait = qMin(wait * 2, 2000UL);
         }
-        waited();
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.
         struct stat held {}, now {};
         if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &now) == 0 && held.st_ino == now.st_ino &&
@@ -185,7 +190,7 @@ bool FileLock::lock(const QString& hostPath) {
         }
         ::close(fd);
         if (deadline.hasExpired()) {
-            m_error = QStringLiteral("%1 is in use by another copy of the suite; try again").arg(hostPath);
+            m_error = inUse(hostPath);
             return false;
         }
     }

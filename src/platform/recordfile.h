@@ -37,7 +37,7 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     // Waits for the lock on the existing file (ten seconds at most, then fails as in use),
-    // telling the LockWaitWatch while it waits.
+    // showing the wait through the awaitingLock seam (and so to every LockWaitWatch).
     bool lock(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
@@ -50,8 +50,8 @@ private:
 };
 
 // Shown while a lock waits for another copy of the suite: a window that saves puts one up so
-// that the user sees it wait (the wait holds its event loop). The newest watch is told first,
-// with waiting true when the wait begins and false when it ends.
+// that the user sees it wait (the wait holds its event loop). It stands in the awaitingLock seam
+// for its lifetime, in front of what was there, which is told too.
 class LockWaitWatch {
 public:
     using Notice = std::function<void(bool waiting)>;
@@ -59,11 +59,9 @@ public:
     ~LockWaitWatch();
     LockWaitWatch(const LockWaitWatch&) = delete;
     LockWaitWatch& operator=(const LockWaitWatch&) = delete;
-    static void tell(bool waiting);
 
 private:
-    Notice m_notice;
-    LockWaitWatch* m_before = nullptr;
+    Notice m_before;
 };
 
 class RecordFile {
@@ -152,8 +150,6 @@ std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString
 
 // Benchmark seam: updates take no lock, to measure what the lock costs. On by default.
 void setRecordLocking(bool on);
-// Test seam: how long a lock waits for another copy before it fails as in use (ten seconds).
-void setLockPatience(int milliseconds);
 
 // A whole file written at once (a default list, a new table, an export): the bytes go to a
 // temporary file beside it, which replaces the file only once complete, so a failed or
@@ -210,6 +206,10 @@ private:
     QString m_target, m_path;
     int m_hold = -1;  // the lock that marks the file as being written
 };
+
+// Test seam: how long a lock held by another copy is waited for (ten seconds unless set);
+// negative: the ten seconds again.
+void setLockWait(int milliseconds);
 
 // Test seam: the disk fills after this many more bytes written through the two above
 // (a write that would pass it writes what fits, then fails); negative: no limit.

@@ -26,4 +26,16 @@ ChangedChoice askChanged(const QString& what) {
     default: return ChangedChoice::Cancel;
     }
 }
+
+ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool)>& writeMine,
+                          const std::function<void()>& showTheirs) {
+    const ShownSave first = writeMine(false);
+    if (first != ShownSave::ChangedByAnother) return first;
+    switch (askChanged(what)) {
+    case ChangedChoice::KeepTheirs: showTheirs(); return ShownSave::TheirsShown;
+    case ChangedChoice::WriteMine: return writeMine(true);
+    case ChangedChoice::Cancel: break;
+    }
+    return ShownSave::Cancelled;
+}
 } // namespace plat

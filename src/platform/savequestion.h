@@ -3,6 +3,8 @@
 // edits, Cancel (also Esc or the box's own close) keeps the user where they were.
 #include <QString>
 
+#include <functional>
+
 namespace plat {
 enum class SaveChoice { Save, Discard, Cancel };
 SaveChoice askSave(const QString& text);
@@ -13,4 +15,21 @@ SaveChoice askSave(const QString& text);
 enum class ChangedChoice { KeepTheirs, WriteMine, Cancel };
 ChangedChoice askChanged(const QString& what);
 QString changedQuestion(const QString& what);
+
+// What became of the save of a record shown for editing, for every guarded save.
+enum class ShownSave {
+    Saved,             // written
+    ChangedByAnother,  // another copy saved it since it was shown: nothing written
+    Failed,            // nothing written, for a reason of its own (refused, file in use, write failed)
+    TheirsShown,       // the user kept the other copy's save, now on show in place of the edit
+    Cancelled,         // the user chose to write nothing: the edit stays on screen
+};
+
+// The one two-copies question around a guarded save. `writeMine(overAnother)` saves under the
+// file's lock and lets it go before it returns; when another copy saved the record since it was
+// shown, `what` is asked about with no lock held (askChanged): Yes calls `showTheirs`, No calls
+// `writeMine(true)`, which locks and reads the file afresh and writes the user's over it, Cancel
+// writes nothing. Any other outcome of the first save is given back as it is.
+ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool overAnother)>& writeMine,
+                          const std::function<void()>& showTheirs);
 } // namespace plat

@@ -52,6 +52,7 @@ void installServices(const Services& in) {
     s.endProgram = in.endProgram ? in.endProgram : d.endProgram;
     s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
     s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;
+    s.awaitingLock = in.awaitingLock;
 }
 
 void resetServices() { current() = defaults(); }

@@ -51,6 +51,9 @@ struct Services {
     std::function<void(int)> endProgram;        // ends the event loop of the program
     std::function<QSizeF()> screenTwips;        // full screen width and height in twips
     std::function<QStringList()> fontFamilies;  // font names the format dialogs list
+    // Shown (true) while the program waits for a file's lock held by another copy, ended (false)
+    // when the wait ends either way: a window that waits shows that it waits.
+    std::function<void(bool)> awaitingLock;
 };
 
 // The services in force; defaults are harmless stand-ins (boxes answer OK/cancel, real clock,

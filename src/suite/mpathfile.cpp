@@ -164,6 +164,15 @@ int16_t OpenPathFile(FileAidTable& t) {
     });
 }
 
+namespace {
+// The path file's lock, or a box saying why nothing is written (another copy holds it).
+bool heldForWriting(RecordFile& f) {
+    if (f.lock()) return true;
+    say(windowsNames(f.error()));
+    return false;
+}
+} // namespace
+
 int16_t SavePathFile(const FileAidTable& t) {
     return Trapped("comdba:04", trap::silent(), [&]() -> int16_t {
         QString path;
@@ -179,6 +188,8 @@ int16_t SavePathFile(const FileAidTable& t) {
         }
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        // Held while the rows are rewritten: another copy's save of the table waits, or this one says so.
+        if (!heldForWriting(f)) return 1;
         const int64_t count = f.recordCount();
         for (int r = 1; r <= kPathRows; ++r) {
             PathRecord rec = readRecord(f, count, r);
@@ -201,6 +212,7 @@ int16_t ChangePathFileDrive(FileAidTable& t) {
         const QString drive = trimBlanks(t.txtnewdrv());
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        if (!heldForWriting(f)) return 1;
         PathRecord rec = readRecord(f, f.recordCount(), 1);
         rec.Drive = drive;
         writeRecord(f, 1, rec);

@@ -164,13 +164,17 @@ int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid) {
     });
 }
 
-int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, ShownRecord* shown, bool overAnother) {
+ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, ShownRecord* shown, bool overAnother,
+                        QString* why) {
+    if (why) why->clear();
     const QString problem = GridProblem(grid);
     if (!problem.isEmpty()) {
         say(problem);
-        return 1;
+        return ShownSave::Failed;
     }
-    return Trapped("1311:25", trap::silent(), [&]() -> int16_t {
+    ShownSave out = ShownSave::Failed;
+    MessageRecord m;
+    Trapped(m, "1311:25", trap::silent(), [&]() -> int16_t {
         RecordFile f;
         QByteArray b;
         const int16_t n = d.DayNo;
@@ -178,15 +182,20 @@ int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid,
             !f.lock() || !f.read(n, b))
             fail(f.error());
         // Another copy's save of this day since it was shown is never written over unasked.
-        if (shown && shown->isShown() && shown->recordNo == n && !overAnother && !stillAsShown(*shown, b, fi.RecordLength))
-            return kDayChangedByAnother;
+        if (shown && shown->isShown() && shown->recordNo == n && !overAnother && !stillAsShown(*shown, b, fi.RecordLength)) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
         d = DayRecord::decode(b);
         d.DayNo = n;
         GridToDayRecord(d, grid);
         if (!f.write(n, d.encode())) fail(f.error());
         if (shown) *shown = {n, fitted(d.encode(), fi.RecordLength), {}};
+        out = ShownSave::Saved;
         return 0;
     });
+    if (why && out == ShownSave::Failed) *why = trimBlanks(m.MessageText);
+    return out;
 }
 
 int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d, ShownRecord* shown) {

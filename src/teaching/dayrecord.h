@@ -3,6 +3,7 @@
 // numbers and list rows of its class, subject, lesson and menu. A class set keeps 366 days in
 // <nn><cc>orj.dat, record n (2000 bytes) holding day n of a fixed leap-year calendar. Only the
 // first 1706 bytes carry the day; the rest of the record is kept as it was read.
+#include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 #include "suite/selection.h"
 #include "suite/types.h"
@@ -86,14 +87,13 @@ QString GridProblem(const DayGridView& grid);
 // Copies the grid, status, info and date into d; 1 after "1211:27" when a cell does not fit,
 // the cells before it copied.
 int16_t GridToDayRecord(DayRecord& d, const DayGridView& grid);
-// SaveDayRecord's answer when the day is no longer as it was shown: nothing was written.
-inline constexpr int16_t kDayChangedByAnother = 2;
 // Reads day d.DayNo from the file under its lock, puts the grid over it and writes it back. A
 // grid that does not fit is refused with its message before anything is read or written
-// (result 1). With `shown`, a day another copy saved since it was shown is written over only
-// `overAnother`; shown becomes what was written.
-int16_t SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, plat::ShownRecord* shown = nullptr,
-                      bool overAnother = false);
+// (Failed). With `shown`, a day another copy saved since it was shown is written over only
+// `overAnother` (else ChangedByAnother, nothing written); shown becomes what was written.
+// Failed: `why` gets the cause not said here (the file in use by another copy, a write refused).
+plat::ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& grid, plat::ShownRecord* shown = nullptr,
+                              bool overAnother = false, QString* why = nullptr);
 // The stored day d.DayNo of the file fi names, read into d (and its bytes into `shown`); 1 when
 // it cannot be read, d unchanged.
 int16_t ReadDayPage(FileList& opened, const FileInfo& fi, DayRecord& d, plat::ShownRecord* shown = nullptr);

@@ -601,15 +601,16 @@ int16_t f1311orj::saveDay() {
         d.DayNo = int16_t(m_dayNo);
         // The bytes shown are those of the class's day last shown, and of no other.
         if (cmbclass1->currentIndex() != m_shownClass) m_dayAsShown = {};
-        int16_t saved = SaveDayRecord(fi, d, grid(), &m_dayAsShown);
-        if (saved == kDayChangedByAnother) {
-            switch (askChanged(QStringLiteral("The time table of ") + trimBlanks(cmbdno->currentText()))) {
-            case ChangedChoice::KeepTheirs: showDay(fi, m_dayNo); return 0;
-            case ChangedChoice::WriteMine: saved = SaveDayRecord(fi, d, grid(), &m_dayAsShown, true); break;
-            case ChangedChoice::Cancel: return 1;
-            }
+        QString why;
+        const auto writeMine = [&](bool overAnother) { return SaveDayRecord(fi, d, grid(), &m_dayAsShown, overAnother, &why); };
+        const ShownSave saved = saveOverAnother(QStringLiteral("The time table of ") + trimBlanks(cmbdno->currentText()),
+                                                writeMine, [&] { showDay(fi, m_dayNo); });
+        if (saved == ShownSave::TheirsShown) return 0;
+        if (saved != ShownSave::Saved) {
+            // The day stays on show as edited, and unsaved.
+            if (!why.isEmpty()) say(QStringLiteral("Not Saved: ") + why);
+            return 1;
         }
-        if (saved != 0) return 1;
         // Stored as entered; the teacher learns that the day will not run in row order.
         if (const QString warning = TimeOrderWarning(grid()); !warning.isEmpty()) say(warning);
         markShown();

@@ -66,7 +66,7 @@ protected:
     int16_t saveNew() {
         FileInfo fi;
         int16_t n = 0;
-        EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 0);
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), plat::ShownSave::Saved);
         return n;
     }
     SelectionRecord sel;
@@ -147,7 +147,7 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     FileInfo fi;
     int16_t n = 1;
     editor.question = "Shorter";
-    ASSERT_EQ(SaveQuestionRecord(sel, fi, n, 0, editor), 0);
+    ASSERT_EQ(SaveQuestionRecord(sel, fi, n, 0, editor), plat::ShownSave::Saved);
     EXPECT_EQ(indexRecord(1).Count, 2);
     EXPECT_EQ(fileBytes(textPath(1)).size(), indexRecord(1).TotalLen);
     EXPECT_EQ(fileBytes(textPath(1)).size(), 9 + 7 + 3 + 19);
@@ -159,7 +159,7 @@ TEST_F(QuestionFilesTest, AnExistingSaveNeedsAQuestionTheIndexHolds) {
     FileInfo fi;
     for (int16_t n : {int16_t(0), int16_t(2), int16_t(-1)}) {
         int16_t number = n;
-        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, 0, editor), 1) << n;
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, 0, editor), plat::ShownSave::Failed) << n;
     }
     EXPECT_EQ(driveTree(), before);
 }
@@ -178,7 +178,7 @@ TEST_F(QuestionFilesTest, ARefusedFirstSaveMakesNoIndex) {
         editor.refuse = c.refuse;
         FileInfo fi;
         int16_t number = c.number;
-        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, c.isNew, editor), 1);
+        EXPECT_EQ(SaveQuestionRecord(sel, fi, number, c.isNew, editor), plat::ShownSave::Failed);
         EXPECT_FALSE(exists(indexPath()));
         EXPECT_EQ(driveTree(), before);
     }
@@ -234,7 +234,7 @@ TEST_F(QuestionFilesTest, The1000thQuestionIsRefusedAndNothingMoves) {
     const QByteArray index = fileBytes(indexPath());
     FileInfo fi;
     int16_t n = 0;
-    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 1);
+    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), plat::ShownSave::Failed);
     EXPECT_EQ(dialogs->messages(), QStringList{"999 Questions Only"});
     EXPECT_EQ(driveTree(), before);
     EXPECT_EQ(fileBytes(indexPath()), index);
@@ -246,7 +246,7 @@ TEST_F(QuestionFilesTest, AFailedSaveLeavesTheCount) {
     const QByteArray index = fileBytes(indexPath());
     FileInfo fi;
     int16_t n = 0;
-    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), 1);
+    EXPECT_EQ(SaveQuestionRecord(sel, fi, n, 1, editor), plat::ShownSave::Failed);
     EXPECT_EQ(fileBytes(indexPath()), index);
     QuestionIndexRecord r;
     uint8_t isNew = 1;

@@ -97,7 +97,7 @@ TEST_F(Languages, ARenamedLanguageKeepsItsOtherFields) {
     rows.edits[5] = "Tamil";
     rows.edits[6] = "";
     for (int i = 1; i <= 52; ++i) rows.editShown[i] = true;
-    ASSERT_EQ(SaveLanguages(fi, rows), 0);
+    ASSERT_EQ(SaveLanguages(fi, rows), plat::ShownSave::Saved);
     const QByteArray after = fileBytes(lang::kFile);
     EXPECT_EQ(languageRecord(5).mid(2, 30), padded("Tamil", 30));
     EXPECT_EQ(languageRecord(6).mid(2, 30), QByteArray(30, ' '));
@@ -124,7 +124,7 @@ TEST_F(Languages, ACheckBoxShowsItsNumberOnce) {
                           {1, "12. Tamil", "1. 12. Tamil"}, {12, "1. Urdu", "12. 1. Urdu"}};
     Rows rows;
     for (const Case& c : cases) rows.edits[c.row] = c.name;
-    ASSERT_EQ(SaveLanguages(fi, rows), 0);
+    ASSERT_EQ(SaveLanguages(fi, rows), plat::ShownSave::Saved);
     for (const Case& c : cases) {
         EXPECT_EQ(languageRecord(c.row).mid(2, 30), padded(c.name, 30)) << c.row;  // the name as typed
         EXPECT_EQ(rows.captions[c.row], c.caption) << c.row;
@@ -144,9 +144,10 @@ TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
         const char* stored5;   // record 5's name afterwards
         const char* stored7;   // record 7's
         const char* caption5;  // our check box 5
+        plat::ShownSave result;
     } cases[] = {
-        {"No writes ours", plat::vbNo, "5. Regional05", "Hindi", "5. Regional05"},
-        {"Yes keeps theirs", plat::vbYes, "Tamil", "7. Regional07", "5. Tamil"},
+        {"No writes ours", plat::vbNo, "5. Regional05", "Hindi", "5. Regional05", plat::ShownSave::Saved},
+        {"Yes keeps theirs", plat::vbYes, "Tamil", "7. Regional07", "5. Tamil", plat::ShownSave::TheirsShown},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -163,14 +164,14 @@ TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
             ofi.FullPath = lang::kFile;
             LoadLanguages(ofi, theirs);
             theirs.edits[5] = QStringLiteral("Tamil");
-            const int16_t saved = SaveLanguages(ofi, theirs);
+            const plat::ShownSave saved = SaveLanguages(ofi, theirs);
             plat::setInstalledContext(context.get());
-            ASSERT_EQ(saved, 0);
+            ASSERT_EQ(saved, plat::ShownSave::Saved);
         }
         dialogs->asked.clear();
         ours.edits[7] = QStringLiteral("Hindi");
         dialogs->answer(c.answer);
-        EXPECT_EQ(SaveLanguages(fi, ours), 0);
+        EXPECT_EQ(SaveLanguages(fi, ours), c.result);
         EXPECT_EQ(dialogs->messages(), QStringList{plat::changedQuestion(QStringLiteral("The list of regional languages"))});
         EXPECT_EQ(languageRecord(5).mid(2, 30), padded(c.stored5, 30));
         EXPECT_EQ(languageRecord(7).mid(2, 30), padded(c.stored7, 30));
@@ -179,7 +180,7 @@ TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
 
         dialogs->asked.clear();
         ours.edits[9] = QStringLiteral("Urdu");
-        EXPECT_EQ(SaveLanguages(fi, ours), 0);
+        EXPECT_EQ(SaveLanguages(fi, ours), plat::ShownSave::Saved);
         EXPECT_TRUE(dialogs->messages().isEmpty());
         EXPECT_EQ(languageRecord(9).mid(2, 30), padded("Urdu", 30));
     }
@@ -188,7 +189,7 @@ TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
 TEST_F(Languages, SavingWithoutTheFileWritesNothing) {
     Rows rows;
     FileInfo fi;
-    EXPECT_EQ(SaveLanguages(fi, rows), 0);
+    EXPECT_EQ(SaveLanguages(fi, rows), plat::ShownSave::Saved);
     EXPECT_EQ(dialogs->messages(), QStringList{"Regional Languages File Not Found."});
     EXPECT_TRUE(fileBytes(lang::kFile).isEmpty());
 }

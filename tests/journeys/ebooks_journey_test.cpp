@@ -122,6 +122,37 @@ TEST_F(EBooksJourney, AQuestionStoredDeletedAndTakenBack) {
 // Another copy of the suite on the same drives root saves the question on show meanwhile (its
 // text, or its record): Save asks before writing over it. Cancel keeps the edit and writes
 // nothing, Yes shows theirs, No writes ours. A question added by the other copy asks nothing.
+// Another copy holds the menu's index while ours saves: ours says why, writes nothing, and the
+// edit stays on show to be saved once the other has let go.
+TEST_F(EBooksJourney, ASaveWhileAnotherCopyHoldsTheIndexSaysWhyAndKeepsTheEdit) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    const QByteArray indexBefore = fileBytes(index()), textBefore = fileBytes(text(1));
+
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
+    plat::setLockWait(50);
+    {
+        plat::FileLock held;  // the other copy, in the middle of its own save
+        ASSERT_TRUE(held.lock(host(index())));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&Books|&Save"));
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Question Not Saved: ")));
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(index()), indexBefore);
+        EXPECT_EQ(fileBytes(text(1)), textBefore);
+        EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
+    }
+    // Let go: the same edit saves, with no question.
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
+}
+
 TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
     QWidget* books = openBlanksMenu();
     ASSERT_NE(books, nullptr);

@@ -4,6 +4,7 @@
 #include "papers/papercell.h"
 #include "papers/paperfiles.h"
 #include "papers/paperstore.h"
+#include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -406,7 +407,7 @@ public:
         ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, grid, &m_shown), 0);
         ASSERT_EQ(ShowPaper(m_ctx.fileList(), grid, *this, r), 0);
     }
-    int16_t save(bool overAnother = false) {
+    plat::ShownSave save(bool overAnother = false) {
         SelectionRecord s;
         PaperRecord r;
         GetPaperSelection(s, r, *this);
@@ -421,6 +422,34 @@ private:
     QMap<Box, int> m_index;
 };
 } // namespace
+
+// Another copy holds Unit Test 1's paper file while ours saves: ours says why, writes nothing,
+// and the edit stays on the grid, still asked about on the way out.
+TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdit) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    const QString file = paperFile(QStringLiteral("wte01.dat"));
+    const QByteArray before = bytesOf(file);
+    click(QStringLiteral("Column 2 row 1"));
+    press(Qt::Key_End);
+    type(QStringLiteral(",2"));
+    press(Qt::Key_Tab);
+    plat::setLockWait(50);
+    {
+        plat::FileLock held;
+        ASSERT_TRUE(held.lock(file));
+        dialogs->asked.clear();
+        menu(QStringLiteral("&File|&Save"));
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
+        EXPECT_EQ(bytesOf(file), before);
+        EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
+    }
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), QStringLiteral("Saved Successfully")}));
+    EXPECT_EQ(PaperRecord::decode(bytesOf(file)).Cell(1, 2).trimmed(), QStringLiteral("12"));
+}
 
 // Two copies show Unit Test 1; each save goes only over the paper as its copy showed it. The
 // later save asks: Cancel writes nothing and keeps the edit, Yes shows theirs, No writes it over.
@@ -442,7 +471,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
     // The other copy saves first: nothing of ours was saved since, so its save is no question.
     edit(QStringLiteral(",2"));
     other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3"));
-    ASSERT_EQ(other.save(), 0);
+    ASSERT_EQ(other.save(), plat::ShownSave::Saved);
     const QByteArray theirs = bytesOf(file);
     ASSERT_EQ(PaperRecord::decode(theirs).Cell(1, 2).trimmed(), QStringLiteral("13"));
 
@@ -464,7 +493,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
     // Theirs is the paper on show: a save over a still newer one asks again, and No writes ours.
     edit(QStringLiteral(",5"));
     other.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,4"));
-    ASSERT_EQ(other.save(true), 0);
+    ASSERT_EQ(other.save(true), plat::ShownSave::Saved);
     dialogs->asked.clear();
     willAnswer(QStringLiteral("No"));
     menu(QStringLiteral("&File|&Save"));
@@ -472,7 +501,7 @@ TEST_F(PaperMenuJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersPaperUnasked
                                                 QStringLiteral("Saved Successfully")}));
     EXPECT_EQ(PaperRecord::decode(bytesOf(file)).Cell(1, 2).trimmed(), QStringLiteral("135"));
     // The other copy's next save is the one that asks now.
-    EXPECT_EQ(other.save(), kPaperChangedByAnother);
+    EXPECT_EQ(other.save(), plat::ShownSave::ChangedByAnother);
     dialogs->asked.clear();
     menu(QStringLiteral("&File|&Back"));
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();

@@ -1,7 +1,10 @@
 // A period changed in TAVRIN TIME TABLE and the day left unsaved: every way out of the day asks
 // to save it first, and the answer decides what the file holds.
+#include "platform/recordfile.h"
+#include "platform/seams.h"
 #include "teachingjourney.h"
 
+#include <QList>
 #include <vector>
 
 namespace {
@@ -144,4 +147,35 @@ TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
     const QByteArray day = record(file, kDayLength, kDay);
     EXPECT_EQ(day.mid(kSlotStatus, 50), "Y" + QByteArray(49, ' '));
     EXPECT_EQ(day.mid(kStartTime + 7, 7), "AVAILBL");
+}
+
+// Another copy holds the class's time table while ours saves the day: ours shows that it
+// waits, then says why nothing was saved, and the day stays on show as edited, unsaved.
+TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTheDay) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    retime(1, QStringLiteral("09:00AM"));
+    const QByteArray before = fileBytes(file);
+    QList<bool> waits;
+    plat::services().awaitingLock = [&waits](bool waiting) { waits << waiting; };
+    plat::setLockWait(50);
+    {
+        plat::FileLock held;
+        ASSERT_TRUE(held.lock(host(file)));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&File|&Save"));
+        EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
+        EXPECT_EQ(waits, (QList<bool>{true, false}));
+        EXPECT_FALSE(popup->shown.contains(QStringLiteral("saved")));
+        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+    }
+    // Still unsaved: leaving asks, and Yes saves it now that the other copy has let go.
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Do You Want To Save 3-June?"));
+    EXPECT_EQ(storedTime(1), "09:00AM");
 }

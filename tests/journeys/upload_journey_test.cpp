@@ -425,11 +425,11 @@ TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWr
     const QByteArray book = fileBytes(kBook);
     other = std::make_unique<FileLock>();
     ASSERT_TRUE(other->lock(hostPath(kBook)));
-    setLockPatience(0);
+    setLockWait(0);
     dialogs->asked.clear();
     popup->shown.clear();
     menu(QStringLiteral("&Notes|&UploadNotes"));
-    setLockPatience(10000);
+    setLockWait(-1);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Page 1 was not saved: %1 is in use by another copy of the suite; "
                                                               "try again.\r\nYour text stays in the editor.")
                                                    .arg(kBook)});

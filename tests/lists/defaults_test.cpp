@@ -341,7 +341,7 @@ TEST_F(DefaultListsTest, UsersAbbreviationsAreStoredTrimmedWithTheirTableCodes) 
     form.texts[53] = QString();
     form.texts[54] = QStringLiteral("rhetorical");
     form.texts[56] = QStringLiteral("   my word  ");
-    EXPECT_EQ(SaveExtraAbbreviations(form), 0);
+    EXPECT_EQ(SaveExtraAbbreviations(form), plat::ShownSave::Saved);
     EXPECT_EQ(rec(kAbbrs, 53), listRow(53, "", "propr", 60));
     EXPECT_EQ(rec(kAbbrs, 54), listRow(54, "rhetorical", "rhet", 60));
     EXPECT_EQ(rec(kAbbrs, 56), listRow(56, "my word", "my1", 60));
@@ -354,7 +354,7 @@ TEST_F(DefaultListsTest, UsersAbbreviationsAreStoredTrimmedWithTheirTableCodes) 
 TEST_F(DefaultListsTest, UsersAbbreviationsNeedTheFile) {
     FakeRows form(60);
     form.texts[53] = QStringLiteral("mine");
-    EXPECT_EQ(SaveExtraAbbreviations(form), 1);
+    EXPECT_EQ(SaveExtraAbbreviations(form), plat::ShownSave::Failed);
     EXPECT_FALSE(exists(kAbbrs));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Abbriviations Not Found.Make Default File")});
 }

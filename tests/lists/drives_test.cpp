@@ -164,3 +164,62 @@ TEST_F(DrivesTest, AClassDriveMovesItsDataTreeAndNoOtherListDoes) {
     EXPECT_EQ(getText(record(kDriveClasses, 100, 6), 50, 2), QStringLiteral("D:"));
     EXPECT_EQ(getText(record(kDriveSubjects, 100, 1), 50, 2), QStringLiteral("F:"));
 }
+
+// Two copies show the drives; each save goes only over the drives its copy showed. Another
+// copy's renaming of a row is no change of its drive; another's drive asks: Cancel writes nothing
+// and keeps ours typed, Yes shows theirs, No writes ours. A file held by another copy says so.
+TEST_F(DrivesTest, TwoCopiesNeverSaveOverEachOthersDrivesUnasked) {
+    makeLists();
+    for (const Level& l : kLevels) {
+        SCOPED_TRACE(l.missingOnSave);
+        FakeRows ours, theirs;
+        ASSERT_EQ(l.open(ours), 0);
+        ASSERT_EQ(l.open(theirs), 0);
+        QByteArray renamed = fileBytes(l.file);
+        renamed.replace(2 * 100 + 2, 5, "Other");  // row 3's name, by another list save
+        writeFile(l.file, renamed);
+        ours.texts[7] = QStringLiteral("D:");
+        dialogs->asked.clear();
+        ASSERT_EQ(l.save(ours), 0);
+        EXPECT_TRUE(dialogs->asked.empty());
+        EXPECT_EQ(record(l.file, 100, 7).mid(50, 2), QByteArray("D:"));
+        EXPECT_EQ(record(l.file, 100, 3).mid(2, 5), QByteArray("Other"));
+
+        const QByteArray oursSaved = fileBytes(l.file);
+        theirs.texts[7] = QStringLiteral("E:");
+        dialogs->answer(vbCancel);
+        EXPECT_EQ(l.save(theirs), 1);
+        EXPECT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().value(0).startsWith(QStringLiteral("The drives of the"))) << dialogs->messages().value(0).toStdString();
+        EXPECT_EQ(fileBytes(l.file), oursSaved);
+        EXPECT_EQ(theirs.texts[7], QStringLiteral("E:"));
+        EXPECT_TRUE(theirs.visible[7]);
+        dialogs->answer(vbYes);
+        EXPECT_EQ(l.save(theirs), 0);
+        EXPECT_EQ(fileBytes(l.file), oursSaved);
+        EXPECT_EQ(theirs.texts[7], QStringLiteral("D:"));
+        theirs.texts[7] = QStringLiteral("E:");
+        dialogs->asked.clear();
+        EXPECT_EQ(l.save(theirs), 0);  // theirs kept is what it showed: no question
+        EXPECT_TRUE(dialogs->asked.empty());
+        EXPECT_EQ(record(l.file, 100, 7).mid(50, 2), QByteArray("E:"));
+
+        // Held by another copy: said, nothing written, the drive still typed.
+        setLockWait(30);
+        FileLock held;
+        ASSERT_TRUE(held.lock(host(l.file)));
+        const QByteArray before = fileBytes(l.file);
+        theirs.texts[7] = QStringLiteral("Z:");
+        theirs.visible[7] = true;
+        dialogs->asked.clear();
+        l.save(theirs);
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_TRUE(dialogs->messages().last().contains(QStringLiteral("in use by another copy of the suite; try again")))
+            << dialogs->messages().last().toStdString();
+        EXPECT_EQ(fileBytes(l.file), before);
+        EXPECT_EQ(theirs.texts[7], QStringLiteral("Z:"));
+        EXPECT_TRUE(theirs.visible[7]);
+        held.unlock();
+        writeFile(l.file, renamed);
+    }
+}

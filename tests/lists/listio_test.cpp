@@ -267,20 +267,20 @@ TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
         LoadAbbreviationList(ofi, theirs);
         theirs.texts[54] = QStringLiteral("their word");
         return SaveExtraAbbreviations(theirs);
-    }), 0);
+    }), plat::ShownSave::Saved);
     const QByteArray saved = fileBytes(file);
     dialogs->asked.clear();
 
     ours.texts[56] = QStringLiteral("my word");
     dialogs->answer(vbCancel);
-    EXPECT_EQ(SaveExtraAbbreviations(ours), kSaveCancelled);
+    EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::Cancelled);
     EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The list of abbreviations"))});
     EXPECT_EQ(fileBytes(file), saved);
     EXPECT_EQ(ours.texts[56], QStringLiteral("my word"));
 
     dialogs->asked.clear();
     dialogs->answer(vbYes);
-    EXPECT_EQ(SaveExtraAbbreviations(ours), 0);
+    EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::TheirsShown);
     EXPECT_EQ(fileBytes(file), saved);
     EXPECT_EQ(ours.texts[54], QStringLiteral("their word"));
     EXPECT_EQ(ours.captions[54], QStringLiteral("their word"));
@@ -289,7 +289,7 @@ TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
     // Nobody else's save since: written without a word.
     dialogs->asked.clear();
     ours.texts[56] = QStringLiteral("my word");
-    EXPECT_EQ(SaveExtraAbbreviations(ours), 0);
+    EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::Saved);
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_EQ(record(file, 100, 56).mid(2, 7), QByteArray("my word"));
 }

@@ -258,7 +258,7 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
         std::function<int16_t()> use;
     } files[] = {
         {paperFile, 6400, [&] { PaperRecord r; return OpenPaperSettings(context->fileList(), s, r, grid); }},
-        {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return UpdatePaperHeadings(context->fileList(), s, r, grid); }},
+        {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return int16_t(UpdatePaperHeadings(context->fileList(), s, r, grid) == plat::ShownSave::Saved ? 0 : 1); }},
         {headings, int(paper.HeadingRecordLength), [&] { PaperHeadingsRecord h; return LoadPaperHeadings(paper.HeadingRecordLength, headings, h, grid); }},
         {title, 4050, [&] { PaperTextRecord t; t.Texts[1] = QStringLiteral("T"); return SaveHeadingText(s, t, 1); }},
         {title, 4050, [&] { PaperTextRecord t; return LoadHeadingText(s, t, 0); }},

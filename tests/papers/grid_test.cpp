@@ -91,7 +91,7 @@ TEST_F(PaperGridTest, AnEditedGridIsStoredAndSavedWithItsHeadings) {
     for (int k = 1; k <= 16; ++k) grid.setHeading(k, QString());
 
     PaperRecord work;
-    ASSERT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 0);
+    ASSERT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), plat::ShownSave::Saved);
     const PaperRecord stored = storedPaper();
     EXPECT_EQ(fileBytes(paperFile()).size(), 6400);
     EXPECT_EQ(stored.encode(), work.encode());
@@ -155,37 +155,37 @@ TEST_F(PaperGridTest, TwoCopiesNeverSaveOverEachOthersPaperUnasked) {
     EXPECT_TRUE(a.shown.headings.isEmpty());
 
     a.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3"));
-    ASSERT_EQ(save(a), 0);
+    ASSERT_EQ(save(a), plat::ShownSave::Saved);
     const QByteArray savedByA = fileBytes(paperFile()), headingsByA = fileBytes(headingsFile);
     EXPECT_EQ(a.shown.record.bytes, savedByA);
     EXPECT_EQ(a.shown.headings, headingsByA);
 
     b.grid.setText(PaperGrid::cell(3, 1), QStringLiteral("2"));
-    EXPECT_EQ(save(b), kPaperChangedByAnother);
+    EXPECT_EQ(save(b), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(fileBytes(paperFile()), savedByA);
     EXPECT_EQ(fileBytes(headingsFile), headingsByA);
     // A's own next save writes as before.
     a.grid.setText(PaperGrid::cell(2, 1), QStringLiteral("1,3,4"));
-    ASSERT_EQ(save(a), 0);
+    ASSERT_EQ(save(a), plat::ShownSave::Saved);
     // Written over by choice: B's paper, and A's next save is the one refused.
-    ASSERT_EQ(save(b, true), 0);
+    ASSERT_EQ(save(b, true), plat::ShownSave::Saved);
     EXPECT_EQ(storedPaper().Cell(1, 3).trimmed(), QStringLiteral("2"));
     EXPECT_EQ(storedPaper().Cell(1, 2).trimmed(), QStringLiteral("AV"));
     EXPECT_EQ(b.shown.record.bytes, fileBytes(paperFile()));
     const QByteArray savedByB = fileBytes(paperFile());
-    EXPECT_EQ(save(a), kPaperChangedByAnother);
+    EXPECT_EQ(save(a), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(fileBytes(paperFile()), savedByB);
 
     // A heading alone changed by one copy is a change too: the record is the same, the headings not.
     b.grid.setHeading(1, QStringLiteral("Verbs"));
-    ASSERT_EQ(save(b), 0);
+    ASSERT_EQ(save(b), plat::ShownSave::Saved);
     const QByteArray headed = fileBytes(paperFile());
     show(a);
     b.grid.setHeading(1, QStringLiteral("Nouns"));
-    ASSERT_EQ(save(b), 0);
+    ASSERT_EQ(save(b), plat::ShownSave::Saved);
     ASSERT_EQ(fileBytes(paperFile()), headed);
     a.grid.setText(PaperGrid::cell(4, 1), QStringLiteral("5"));
-    EXPECT_EQ(save(a), kPaperChangedByAnother);
+    EXPECT_EQ(save(a), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(storedPaper().Cell(1, 4).trimmed(), QStringLiteral("AV"));
 }
 
@@ -196,7 +196,7 @@ TEST_F(PaperGridTest, ASaveWhoseHeadingsCannotBeWrittenLeavesThePaperAsItWas) {
     type(2, 1, QStringLiteral("4"));
     PaperRecord work;
     work.ExamName = QStringLiteral("caller's");
-    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
+    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), plat::ShownSave::Failed);
     EXPECT_EQ(fileBytes(paperFile()), before);
     EXPECT_EQ(work.ExamName, QStringLiteral("caller's"));
 }
@@ -207,7 +207,7 @@ TEST_F(PaperGridTest, ASaveBeforeAnyPaperWasChosenWritesNothing) {
     SelectionRecord s;
     PaperRecord work;
     GetPaperSelection(s, work, chain);
-    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
+    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), plat::ShownSave::Failed);
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte00.dat")));
     EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte00hdg.dat")));
 }
@@ -231,7 +231,7 @@ TEST_F(PaperGridTest, ACellThatCannotBeStoredWholeStopsTheStore) {
         EXPECT_EQ(work.encode(), kept);
         ASSERT_EQ(dialogs->messages().size(), 1);
         EXPECT_TRUE(dialogs->messages()[0].startsWith(QString::fromLatin1(c.says))) << dialogs->messages()[0].toStdString();
-        EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), 1);
+        EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, work, grid), plat::ShownSave::Failed);
         EXPECT_EQ(fileBytes(paperFile()), before);
         EXPECT_FALSE(exists(weekly() + QStringLiteral("\\01wte03hdg.dat")));
         EXPECT_EQ(grid.text(PaperGrid::cell(c.column, c.row)), QString::fromLatin1(c.text));
@@ -297,21 +297,3 @@ TEST_F(PaperGridTest, SubjectCodesNeedEveryColumnsTipToMatch) {
     EXPECT_EQ(other.text(PaperGrid::cell(18, 0)), QStringLiteral("Menu Nos"));
 }
 
-TEST_F(PaperGridTest, SavePaperWritesTheGridUnderTheMenusPaperNumber) {
-    chooseNewPaper();
-    type(2, 1, QStringLiteral("2,4"));
-    chain.texts[PaperChainView::cmbsub] = QStringLiteral("1. English");
-    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
-    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
-    const PaperRecord saved = PaperRecord::decode(record(qpaFile(), 6400, 3));
-    EXPECT_EQ(saved.PaperNo, 3);
-    EXPECT_EQ(saved.ClassNo, 6);
-    EXPECT_EQ(saved.SubjectNo, 1);
-    EXPECT_EQ(saved.Cell(1, 2), QStringLiteral("24        "));
-
-    // No subject in the question chain: the number is no paper, and the save says so.
-    popup->shown.clear();
-    chain.texts[PaperChainView::cmbsub] = QString();
-    EXPECT_EQ(SavePaper({context->fileAidTable(), context->ebooksTable()}, grid, chain), 0);
-    EXPECT_EQ(popup->shown.last(), QStringLiteral("Not Saved"));
-}

@@ -1,6 +1,8 @@
 #include "papers/headingfiles.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
+#include "platform/shownrecord.h"
+#include "platform/vbtext.h"
 
 #include <QMap>
 #include <gtest/gtest.h>
@@ -81,7 +83,7 @@ TEST_F(HeadingsTest, ANewHeadingBecomesRecord53AndTheCountFollows) {
     form.text = QStringLiteral("Spell The Following.   ");
     int32_t number = 0;
     HeadingRecord work;
-    ASSERT_EQ(SaveHeading(form, 1, number, work), 0);
+    ASSERT_EQ(SaveHeading(form, 1, number, work), plat::ShownSave::Saved);
     EXPECT_EQ(number, 53);
     const HeadingRecord one = HeadingRecord::decode(record(path, 600, 1));
     EXPECT_EQ(one.Count, 53);
@@ -128,7 +130,7 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
         plat::setFreeDiskBytes(r.free);
         int32_t number = 0;
         HeadingRecord work;
-        EXPECT_EQ(SaveHeading(form, 1, number, work), 1);
+        EXPECT_EQ(SaveHeading(form, 1, number, work), plat::ShownSave::Failed);
         plat::setFreeDiskBytes(-1);
         if (!r.said.isEmpty()) {
             QStringList told = popup->shown;
@@ -155,7 +157,7 @@ TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     form.text = QString(600, u'w');
     int32_t number = 5;
     HeadingRecord work;
-    ASSERT_EQ(SaveHeading(form, 4, number, work), 0);
+    ASSERT_EQ(SaveHeading(form, 4, number, work), plat::ShownSave::Saved);
     EXPECT_EQ(number, 5);
     const QByteArray after = fileBytes(path);
     EXPECT_EQ(after.left(4 * 600), before.left(4 * 600));
@@ -166,7 +168,7 @@ TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     EXPECT_EQ(h.HeadingText, QString(500, u'w'));
     // A number the file does not hold is not made.
     number = 60;
-    EXPECT_EQ(SaveHeading(form, 4, number, work), 1);
+    EXPECT_EQ(SaveHeading(form, 4, number, work), plat::ShownSave::Failed);
     EXPECT_EQ(fileBytes(path), after);
 }
 
@@ -206,4 +208,43 @@ TEST_F(HeadingsTest, AFolderCodeThatLeavesTheClassesIsRefused) {
     for (const QString& m : popup->shown)
         EXPECT_TRUE(m.startsWith(QStringLiteral("PathHeadingsNotResponding: The name \"")) && m.endsWith(QStringLiteral("cannot be used as a folder or file name.")))
             << m.toStdString();
+}
+
+// Two copies show heading 1 of a list; each save goes only over the heading as its copy read it.
+// Another copy's new heading raises record 1's count in passing: that is no change of heading 1.
+TEST_F(HeadingsTest, TwoCopiesNeverSaveOverEachOthersHeadingUnasked) {
+    ASSERT_EQ(ListHeadings(form, 1), 0);
+    const QString path = folder() + QStringLiteral("enghdgs1.dat");
+    HeadingRecord r, work;
+    plat::ShownRecord ours, theirs;
+    ASSERT_EQ(ReadHeading(path, 1, r, &ours), 0);
+    ASSERT_EQ(ReadHeading(path, 1, r, &theirs), 0);
+    EXPECT_EQ(ours.bytes, record(path, 600, 1));
+
+    // The other copy adds a heading: only the count of record 1 changes.
+    FakeHeadingsForm other = form;
+    other.code = QStringLiteral("Spelling");
+    other.text = QStringLiteral("Spell The Following.");
+    int32_t added = 0;
+    ASSERT_EQ(SaveHeading(other, 1, added, work), plat::ShownSave::Saved);
+    form.code = QStringLiteral("Words");
+    form.text = QStringLiteral("Mine.");
+    int32_t number = 1;
+    ASSERT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::Saved);
+    EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(record(path, 600, 1)).HeadingText), QStringLiteral("Mine."));
+    EXPECT_EQ(HeadingRecord::decode(record(path, 600, 1)).Count, 53);
+    EXPECT_EQ(ours.bytes, record(path, 600, 1));
+
+    // The other copy's rewrite of heading 1 over what it showed: refused, the file as ours left it.
+    const QByteArray mine = fileBytes(path);
+    other.text = QStringLiteral("Theirs.");
+    number = 1;
+    EXPECT_EQ(SaveHeading(other, 1, number, work, &theirs), plat::ShownSave::ChangedByAnother);
+    EXPECT_EQ(fileBytes(path), mine);
+    // Written over by choice: then theirs is what it shows, and ours is the one refused.
+    ASSERT_EQ(SaveHeading(other, 1, number, work, &theirs, true), plat::ShownSave::Saved);
+    EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(record(path, 600, 1)).HeadingText), QStringLiteral("Theirs."));
+    const QByteArray theirsSaved = fileBytes(path);
+    EXPECT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::ChangedByAnother);
+    EXPECT_EQ(fileBytes(path), theirsSaved);
 }

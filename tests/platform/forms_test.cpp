@@ -1,5 +1,11 @@
 #include "fixture.h"
+#include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/ui/desktop.h"
 #include "platform/ui/forms.h"
+
+#include <QCursor>
+#include <QGuiApplication>
 
 #include <QMainWindow>
 #include <QMdiArea>
@@ -71,4 +77,35 @@ TEST_F(FormsTest, ArgumentsReachTheConstructorOnlyWhenTheWindowIsMade) {
     EXPECT_EQ(givenMade, 2);
     plat::Forms::unloadAll();
     processEvents();
+}
+
+// While another copy holds a file's lock the program's pointer is a wait cursor over every
+// window, and it is the user's own again once the wait ends, got or given up.
+TEST_F(FormsTest, AWaitForAnotherCopysLockShowsTheWaitCursorUntilItEnds) {
+    const plat::Services doubles = plat::services();
+    plat::installDesktopServices();
+    const std::function<void(bool)> desktop = plat::services().awaitingLock;
+    plat::installServices(doubles);
+    ASSERT_TRUE(desktop);
+    QList<Qt::CursorShape> seen;
+    plat::services().awaitingLock = [&](bool waiting) {
+        desktop(waiting);
+        const QCursor* c = QGuiApplication::overrideCursor();
+        seen << (c ? c->shape() : Qt::ArrowCursor);
+    };
+    makeDirs("C:\\data");
+    writeFile(QStringLiteral("C:\\data\\held.dat"), "record");
+    plat::setLockWait(30);
+    plat::FileLock other, ours;
+    ASSERT_TRUE(other.lock(host(QStringLiteral("C:\\data\\held.dat"))));
+    EXPECT_FALSE(ours.lock(host(QStringLiteral("C:\\data\\held.dat"))));
+    EXPECT_TRUE(ours.error().endsWith(QStringLiteral("held.dat is in use by another copy of the suite; try again")))
+        << ours.error().toStdString();
+    EXPECT_EQ(seen, (QList<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    // Free at once: no wait, nothing shown.
+    other.unlock();
+    seen.clear();
+    EXPECT_TRUE(ours.lock(host(QStringLiteral("C:\\data\\held.dat"))));
+    EXPECT_TRUE(seen.isEmpty());
 }

@@ -87,3 +87,40 @@ TEST_F(ShownRecordTest, TheChangedQuestionMapsItsAnswers) {
         EXPECT_TRUE(dialogs->asked.back().text.startsWith("The word kite was changed")) << qPrintable(dialogs->asked.back().text);
     }
 }
+
+// Every guarded save asks one question the one way: the first try's outcome, then by the
+// answer theirs shown, ours written over theirs, or nothing; never asked unless another copy saved.
+TEST_F(ShownRecordTest, TheTwoCopiesQuestionSavesShowsOrCancelsByTheAnswer) {
+    const struct {
+        const char* name;
+        ShownSave first;        // the first try's outcome
+        int16_t answer;         // 0: no question expected
+        ShownSave result;
+        QList<bool> tries;      // overAnother of each writeMine
+        int theirsShown;
+    } cases[] = {
+        {"saved at once", ShownSave::Saved, 0, ShownSave::Saved, {false}, 0},
+        {"failed at once", ShownSave::Failed, 0, ShownSave::Failed, {false}, 0},
+        {"Yes keeps theirs", ShownSave::ChangedByAnother, vbYes, ShownSave::TheirsShown, {false}, 1},
+        {"No writes mine over", ShownSave::ChangedByAnother, vbNo, ShownSave::Saved, {false, true}, 0},
+        {"Cancel writes nothing", ShownSave::ChangedByAnother, vbCancel, ShownSave::Cancelled, {false}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->asked.clear();
+        if (c.answer) dialogs->answer(c.answer);
+        QList<bool> tries;
+        int shown = 0;
+        const ShownSave result = saveOverAnother(
+            QStringLiteral("The word kite"),
+            [&](bool overAnother) {
+                tries << overAnother;
+                return overAnother ? ShownSave::Saved : c.first;
+            },
+            [&] { ++shown; });
+        EXPECT_EQ(result, c.result);
+        EXPECT_EQ(tries, c.tries);
+        EXPECT_EQ(shown, c.theirsShown);
+        EXPECT_EQ(dialogs->messages(), c.answer ? QStringList{changedQuestion(QStringLiteral("The word kite"))} : QStringList{});
+    }
+}

@@ -165,7 +165,7 @@ protected:
         for (int16_t k = 1; k <= n; ++k) {
             FileInfo fi;
             int16_t number = 0;
-            EXPECT_EQ(SaveQuestionRecord(menu, fi, number, 1, editor), 0);
+            EXPECT_EQ(SaveQuestionRecord(menu, fi, number, 1, editor), plat::ShownSave::Saved);
         }
         return fileBytes(questionIndex());
     }
@@ -398,7 +398,7 @@ protected:
             return [n](QByteArray& given) {
                 DayRecord d;
                 d.DayNo = n;
-                const int16_t result = SaveDayRecord(days(), d, BlankDay());
+                const int16_t result = SaveDayRecord(days(), d, BlankDay()) == plat::ShownSave::Saved ? 0 : 1;
                 if (result == 0) {
                     EXPECT_EQ(d.DayNo, n) << "the day saved is the day asked for";
                 }
@@ -413,7 +413,7 @@ protected:
                 int16_t number = n;
                 editor.question = QStringLiteral("Changed: the dog ___ on the mat.");
                 editor.filled = QuestionIndexRecord();
-                const int16_t result = SaveQuestionRecord(menu, fi, number, isNew, editor);
+                const int16_t result = SaveQuestionRecord(menu, fi, number, isNew, editor) == plat::ShownSave::Saved ? 0 : 1;
                 editor.question = QuestionEditor().question;
                 given = editor.filled.encode();
                 return result;
@@ -843,7 +843,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
     const auto newQuestion = [this] {
         FileInfo fi;
         int16_t number = 0;
-        return SaveQuestionRecord(menu, fi, number, 1, editor);
+        return SaveQuestionRecord(menu, fi, number, 1, editor) == plat::ShownSave::Saved ? 0 : 1;
     };
     const QByteArray classes = fileBytes(classList);
     const int64_t classRecords = classes.size() / ListRecord::kLength;
@@ -934,7 +934,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
          [this] {
              FileInfo fi;
              int16_t number = 0;
-             return SaveQuestionRecord(menu, fi, number, 1, editor);
+             return int16_t(SaveQuestionRecord(menu, fi, number, 1, editor) == plat::ShownSave::Saved ? 0 : 1);
          },
          "Question Not Saved: No space left on device"},
         {"AddSymbol", kSymbols, MediaIndexRecord::kLength,

@@ -40,11 +40,20 @@ void SuiteTest::SetUp() {
     plat::installServices(s);
 }
 
+::testing::AssertionResult SuiteTest::saidInUseOnly(const QString& start) const {
+    const QStringList said = dialogs->messages();
+    if (said.size() == 1 && said[0].startsWith(start) &&
+        said[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "said: " << said.join(u'|').toStdString();
+}
+
 void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
     plat::resetServices();
     plat::setFreeDiskBytes(-1);
+    plat::setLockWait(-1);
     context.reset();
 }
 

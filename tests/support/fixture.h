@@ -8,6 +8,7 @@
 
 #include <QByteArray>
 #include <QDateTime>
+#include <QString>
 #include <QTemporaryDir>
 #include <functional>
 #include <gtest/gtest.h>
@@ -46,6 +47,9 @@ protected:
     void writeFile(const QString& windowsPath, const QByteArray& bytes) const;
     void makeDirs(const QString& windowsPath) const;
     void setScreenTwips(double width, double height);
+    // The boxes said since `dialogs->asked` was cleared are one, `start` then why: the file held
+    // by another copy (what a save says while another copy holds its file).
+    ::testing::AssertionResult saidInUseOnly(const QString& start) const;
 
     std::unique_ptr<QTemporaryDir> m_dir;
     // Built per test the way main() builds the program's; it is the current context meanwhile.

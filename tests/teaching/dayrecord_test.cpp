@@ -81,7 +81,7 @@ TEST_F(DayRecordTest, APeriodSavedStoresItsFieldsAtTheirOffsetsAndNothingElseMov
     grid.date = QStringLiteral("3-June");
     DayRecord d;
     d.DayNo = 155;
-    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), plat::ShownSave::Saved);
 
     const QByteArray after = fileBytes(kFile);
     EXPECT_EQ(after.left(154 * 2000), before.left(154 * 2000));
@@ -105,7 +105,7 @@ TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
     placeExample();
     DayRecord d;
     d.DayNo = 1;
-    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), plat::ShownSave::Saved);
     // Period 5 taken out again: free with "NIL" is a cleared period.
     grid.setCell(1, 5, QStringLiteral("AVAILBL"));
     for (int c = 2; c <= 9; ++c) grid.setCell(c, 5, QStringLiteral("NIL"));
@@ -115,7 +115,7 @@ TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
     grid.infoText = QString(85, u'i');
     grid.date = QStringLiteral("30-September");
     grid.status = QStringLiteral("Yes");
-    ASSERT_EQ(SaveDayRecord(fi, d, grid), 0);
+    ASSERT_EQ(SaveDayRecord(fi, d, grid), plat::ShownSave::Saved);
     QByteArray expected = newDay(1);
     expected[2] = 'Y';
     expected.replace(3, 80, QByteArray(80, 'i'));
@@ -141,7 +141,7 @@ TEST_F(DayRecordTest, AGridThatDoesNotFitIsRefusedNamingThePeriodAndNothingIsWri
         dialogs->asked.clear();
         DayRecord d;
         d.DayNo = 9;
-        EXPECT_EQ(SaveDayRecord(fi, d, grid), 1);
+        EXPECT_EQ(SaveDayRecord(fi, d, grid), plat::ShownSave::Failed);
         EXPECT_EQ(dialogs->messages(), QStringList{QLatin1String(c.message)});
         EXPECT_EQ(fileBytes(kFile), before);
     }
@@ -151,7 +151,7 @@ TEST_F(DayRecordTest, AGridThatDoesNotFitIsRefusedNamingThePeriodAndNothingIsWri
     grid.setCell(6, 5, QStringLiteral("2147483647"));
     DayRecord d;
     d.DayNo = 9;
-    EXPECT_EQ(SaveDayRecord(fi, d, grid), 0);
+    EXPECT_EQ(SaveDayRecord(fi, d, grid), plat::ShownSave::Saved);
     EXPECT_EQ(getI16(day(9), 1501), 32767);
     EXPECT_EQ(getI32(day(9), 1259), 2147483647);
 }
@@ -161,7 +161,7 @@ TEST_F(DayRecordTest, ADayIsReadBackWhole) {
     placeExample();
     DayRecord saved;
     saved.DayNo = 40;
-    ASSERT_EQ(SaveDayRecord(fi, saved, grid), 0);
+    ASSERT_EQ(SaveDayRecord(fi, saved, grid), plat::ShownSave::Saved);
     DayRecord d;
     d.DayNo = 40;
     ASSERT_EQ(ReadDayPage(context->fileList(), fi, d), 0);
@@ -225,26 +225,26 @@ TEST_F(DayRecordTest, TwoCopiesNeverSaveOverEachOthersDayUnasked) {
     EXPECT_EQ(shownA.bytes, day(1));
 
     placeExample();
-    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), 0);
+    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::Saved);
     const QByteArray savedByA = day(1);
     EXPECT_EQ(shownA.bytes, savedByA);
 
     FakeGrid other;
     other.freeRows();
     other.setCell(1, 2, QStringLiteral("09:00AM"));
-    EXPECT_EQ(SaveDayRecord(fi, b, other, &shownB), kDayChangedByAnother);
+    EXPECT_EQ(SaveDayRecord(fi, b, other, &shownB), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(day(1), savedByA);
     // A's own next save, and a save of a day nobody else touched, write as before.
     grid.infoText = QStringLiteral("assembly at ten");
-    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), 0);
+    ASSERT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::Saved);
     DayRecord d2;
     d2.DayNo = 2;
     ShownRecord shown2;
     ASSERT_EQ(ReadDayPage(opened, fi, d2, &shown2), 0);
-    EXPECT_EQ(SaveDayRecord(fi, d2, other, &shown2), 0);
+    EXPECT_EQ(SaveDayRecord(fi, d2, other, &shown2), plat::ShownSave::Saved);
 
-    ASSERT_EQ(SaveDayRecord(fi, b, other, &shownB, true), 0);
+    ASSERT_EQ(SaveDayRecord(fi, b, other, &shownB, true), plat::ShownSave::Saved);
     EXPECT_EQ(day(1).mid(93 + 7, 7), "09:00AM");
     EXPECT_EQ(shownB.bytes, day(1));
-    EXPECT_EQ(SaveDayRecord(fi, a, grid, &shownA), kDayChangedByAnother);
+    EXPECT_EQ(SaveDayRecord(fi, a, grid, &shownA), plat::ShownSave::ChangedByAnother);
 }

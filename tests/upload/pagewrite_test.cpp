@@ -592,9 +592,9 @@ TEST_F(PageWriteTest, TheTwoCopiesQuestionIsAskedWithTheBookLetGoAndComparedAgai
     dialogs->whileUp = [&]() -> std::shared_ptr<void> {
         ++boxes;
         FileLock probe;
-        setLockPatience(0);
+        setLockWait(0);
         bookFree = probe.lock(host(kBook));
-        setLockPatience(10000);
+        setLockWait(-1);
         probe.unlock();
         // While the first question is up the other copy saves the page once more.
         if (boxes == 1) {
@@ -625,10 +625,10 @@ TEST_F(PageWriteTest, ABookHeldByAnotherCopySaysWhyAndKeepsTheEdit) {
     const QString typed = form->txtmsg;
     FileLock other;
     ASSERT_TRUE(other.lock(host(kBook)));
-    setLockPatience(0);
+    setLockWait(0);
     dialogs->asked.clear();
     handlers->mnunotes_Click(2);
-    setLockPatience(10000);
+    setLockWait(-1);
     EXPECT_EQ(dialogs->messages(), QStringList{"Page 2 was not saved: C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat is in use by "
                                                "another copy of the suite; try again.\r\nYour text stays in the editor."});
     EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());

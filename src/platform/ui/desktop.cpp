@@ -19,6 +19,11 @@ void installDesktopServices() {
         return QSizeF(g.width() * double(kTwipsPerPixel), g.height() * double(kTwipsPerPixel));
     };
     s.fontFamilies = [] { return QFontDatabase::families(); };
+    // The pointer turns to a wait cursor over every window while another copy's lock is awaited.
+    s.awaitingLock = [](bool waiting) {
+        if (waiting) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        else QGuiApplication::restoreOverrideCursor();
+    };
     installServices(s);
     installPrinter(std::make_shared<DialogPrinter>());
 }
