@@ -6,6 +6,7 @@
 #include "dictionary/mdatapages.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdicstore.h"
+#include "dictionary/pronpictures.h"
 #include "formats/f0602fmt.h"
 #include "platform/drivepaths.h"
 #include "platform/recorder.h"
@@ -256,7 +257,7 @@ void f0601dic::build() {
         p[size_t(k)]->setAutoFillBackground(true);
         setBackColor(p[size_t(k)], kWhite);
         p[size_t(k)]->setCursor(Qt::PointingHandCursor);
-        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1").arg(k));
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1: empty").arg(k));
         p[size_t(k)]->setPressable(true);
     }
     Timer1 = new QTimer(this);
@@ -529,6 +530,10 @@ void f0601dic::showPictures() {
         if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
         p[size_t(k)]->setPixmap(pm);
         p[size_t(k)]->setToolTip(trimBlanks(m_model.txtpicno[size_t(k)]));
+        // A reader hears the symbol a slot holds, not its picture's code.
+        const QString symbol = PronunciationSlotText(m_model.txtpicno[size_t(k)]);
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1: %2").arg(k).arg(symbol));
+        p[size_t(k)]->setAccessibleDescription(symbol);
     }
 }
 

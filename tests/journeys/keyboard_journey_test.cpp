@@ -322,14 +322,14 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
 
     // A pronunciation picture opens the phonetic symbols.
     bringToFront(QStringLiteral("E-DICTIONARY"));
-    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
 }
 
 // A new word's pronunciation, sound and examples by keys alone: Enter on a pronunciation slot
 // opens the PHONETIC SYMBOLS, Tab reaches a key by the symbol a screen reader reads, Enter
-// writes it into the slot and Esc closes the keys. The record button is read as what it does,
+// writes it into the slot and Esc closes the keys; the slots are then read by their symbols. The record button is read as what it does,
 // and Space on it records and stops. The examples' DATA viewer pages with its arrows from the
 // keys, and Esc leaves it.
 TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
@@ -348,7 +348,7 @@ TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     willAnswer(QStringLiteral("Yes"));
     press(Qt::Key_Return);
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("\u0259"))) << "focus stayed on " << focusedName().toStdString();
@@ -357,6 +357,12 @@ TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     press(Qt::Key_Space);
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("PHONETIC SYMBOLS")));
+    // Each slot is read by the symbol it holds, the keys back on the first.
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 1: \u0259"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 2: t"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 3: empty"));
 
     // Its sound: the button says what it does next.
     bringToFront(QStringLiteral("E-DICTIONARY"));

@@ -479,6 +479,8 @@ TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
     ASSERT_TRUE(tabTo(QStringLiteral("PO 1"))) << focusedName().toStdString();
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    // It opens on its first list, not on the read-only headings.
+    EXPECT_EQ(focusedName(), QStringLiteral("Font"));
     ASSERT_TRUE(tabTo(QStringLiteral("English"))) << focusedName().toStdString();
     ASSERT_TRUE(stepTo(QStringLiteral("Glossary    1")));
     ASSERT_TRUE(tabTo(QStringLiteral("Copy"))) << focusedName().toStdString();

@@ -1,0 +1,116 @@
+// Where the keys are when a window opens and after it closes, with no window manager to hand the
+// activation back: a window that closes gives them to the control that opened it, and a window
+// opens on the first box that takes the user's input.
+#include "screenshotkit.h"
+#include "userhand.h"
+
+#include <QApplication>
+#include <QMenuBar>
+
+namespace {
+class FocusBackJourney : public JourneyTest {
+protected:
+    bool tabTo(const QString& name, int tabs = 200) {
+        for (int i = 0; i < tabs; ++i) {
+            if (focusedName() == name) return true;
+            press(Qt::Key_Tab);
+        }
+        return focusedName() == name;
+    }
+    QWidget* openByKeys(const QString& picture, const QString& title) {
+        menu(QStringLiteral("&Menu|&Start"));
+        if (!passSplash()) return nullptr;
+        if (!tabTo(picture)) {
+            ADD_FAILURE() << "no Tab reached " << picture.toStdString();
+            return nullptr;
+        }
+        press(Qt::Key_Return);
+        return waitForWindow(title);
+    }
+    // The keys are with this control of this window, and a key typed now reaches it.
+    void expectKeysWith(QWidget* window, const QString& control) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << "nothing has the keys; " << control.toStdString() << " should";
+        EXPECT_EQ(focusedName(), control);
+        EXPECT_FALSE(qobject_cast<QMenuBar*>(focus)) << "the keys stayed in a menu bar";
+        EXPECT_EQ(focus->window(), window->window());
+        EXPECT_EQ(QApplication::activeWindow(), window->window());
+    }
+};
+} // namespace
+
+// In the dictionary: the Language pop-up's Esc, PHONETIC SYMBOLS' Esc and FORMAT's Back each
+// give the keys back to the control they were opened from; Back to HOME gives them to HOME's
+// DICTIONARY picture.
+TEST_F(FocusBackJourney, TheDictionarysSmallWindowsAndItsBackGiveTheKeysBack) {
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+
+    menu(QStringLiteral("&Language|Add/&Library"));
+    QWidget* languages = waitForWindow(QStringLiteral("LANGUAGES MENU"));
+    ASSERT_NE(languages, nullptr);
+    const QString language = QStringLiteral("7. Regional07");
+    ASSERT_TRUE(tabTo(language)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Space);
+    ASSERT_NE(waitForWindow(QStringLiteral("Language")), nullptr);
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(windowShowing(QStringLiteral("Language")));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(languages, language));
+    closeWindow(QStringLiteral("LANGUAGES MENU"));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(dic, QStringLiteral("Headword")));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    ASSERT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
+    press(Qt::Key_Escape);
+    ASSERT_FALSE(windowShowing(QStringLiteral("PHONETIC SYMBOLS")));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(dic, QStringLiteral("Pronunciation 1: empty")));
+
+    ASSERT_TRUE(tabTo(QStringLiteral("Headword"))) << "focus stayed on " << focusedName().toStdString();
+    menu(QStringLiteral("&Format|&Form"));
+    ASSERT_NE(waitForWindow(QStringLiteral("FORMAT ")), nullptr);
+    menu(QStringLiteral("&Back"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(dic, QStringLiteral("Headword")));
+    type(QStringLiteral("ap"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("ap"));
+
+    menu(QStringLiteral("&Menu|&Back"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+    QWidget* home = waitForWindow(QStringLiteral("HOME"));
+    ASSERT_NE(home, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(home, QStringLiteral("DICTIONARY")));
+}
+
+// The formats HELP, opened from E-BOOKS' bar, gives the keys back to the control the user was
+// in, not to the menu bar.
+TEST_F(FocusBackJourney, TheFormatsHelpGivesTheKeysBackToEBooks) {
+    QWidget* books = openByKeys(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    const QString opener = focusedName();
+    ASSERT_FALSE(opener.isEmpty());
+    menu(QStringLiteral("&Help"));
+    ASSERT_NE(waitForWindow(QStringLiteral("l")), nullptr);
+    menu(QStringLiteral("&File|&Back"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("l")));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(books, opener));
+}
+
+// PREPARATION FOR EXAMINATION opens on the box the user types in (its heading, title and question
+// are shown, not typed), and its Back gives
+// the keys to E-BOOKS' control that was left for the Revision entry, not to the menu bar.
+TEST_F(FocusBackJourney, PreparationOpensOnItsFirstInputAndItsBackGivesEBooksTheKeysBack) {
+    const SampleClass sample = MakeSampleClass();
+    QWidget* books = openByKeys(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    ASSERT_EQ(focusedName(), QStringLiteral("Subject"));
+    menu(QStringLiteral("&Revision"));
+    QWidget* prep = waitForWindow(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    ASSERT_NE(prep, nullptr);
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(prep, QStringLiteral("Student Answer")));
+    menu(QStringLiteral("&Menu|&Back"));
+    ASSERT_FALSE(windowShowing(QStringLiteral("PREPARATION FOR EXAMINATION")));
+    ASSERT_NO_FATAL_FAILURE(expectKeysWith(books, QStringLiteral("Subject")));
+}
