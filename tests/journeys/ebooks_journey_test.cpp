@@ -172,3 +172,19 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
     EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
     EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
 }
+
+// A keyboard user in a question menu: Tab goes from the question straight to the answer, past the
+// read-only labels and page code, and Shift+Tab comes back the same way. Clips > Documents with
+// nothing chosen says what to choose first.
+TEST_F(EBooksJourney, TabGoesFromQuestionToAnswerAndDocumentsSaysWhatToChooseFirst) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Clips|&Documents"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Class")});
+
+    ASSERT_NE(openBlanksMenu(), nullptr);
+    click(QStringLiteral("Question text"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Answer text"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Question text"));
+}

@@ -146,8 +146,9 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
     }
 }
 
-// HOME's user name is a key stop: Space or Enter on it asks for the name, which then shows there,
-// and the focus is back on it once the questions are answered.
+// HOME's user name is a key stop read as the name it shows: Space or Enter on it asks for the
+// name, which then shows there and is heard, and the focus is back on it once the questions are
+// answered.
 TEST_F(KeyboardJourney, HomesUserNameIsAskedForBySpaceOrEnter) {
     menu(QStringLiteral("&Menu|&Start"));
     ASSERT_NE(passSplash(), nullptr);
@@ -155,16 +156,19 @@ TEST_F(KeyboardJourney, HomesUserNameIsAskedForBySpaceOrEnter) {
         Qt::Key key;
         const char* name;
     } cases[] = {{Qt::Key_Space, "Ann"}, {Qt::Key_Return, "Ravi"}};
+    // Read as the name it shows.
+    QString shown = QStringLiteral("STUDENTS");
     for (const auto& c : cases) {
-        ASSERT_TRUE(tabTo(QStringLiteral("Your name"))) << c.name;
+        ASSERT_TRUE(tabTo(shown)) << c.name;
         dialogs->asked.clear();
         willType(QString::fromLatin1(c.name));
         press(c.key);
         ASSERT_FALSE(dialogs->asked.empty()) << c.name;
         EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Enter Your name"));
         ASSERT_NE(QApplication::focusWidget(), nullptr) << c.name;
-        EXPECT_EQ(focusedName(), QStringLiteral("Your name"));
-        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QString::fromLatin1(c.name));
+        shown = QString::fromLatin1(c.name);
+        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), shown);
     }
 }
 

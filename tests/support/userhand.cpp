@@ -132,7 +132,7 @@ QString JourneyTest::focusedName() {
     QWidget* w = QApplication::focusWidget();
     if (!w) return {};
     if (!w->accessibleName().isEmpty()) return w->accessibleName();
-    return w->property("text").toString().remove(u'&');
+    return w->property("text").toString().remove(u'&').trimmed();
 }
 
 QWidget* JourneyTest::activeWindow() const {
