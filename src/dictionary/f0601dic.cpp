@@ -244,8 +244,14 @@ void f0601dic::build() {
             chkline[size_t(i)]->setAccessibleName(QStringLiteral("Open regional %1, row %2").arg(kind).arg(i));
             continue;
         }
-        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
-        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
+        // A meaning row's two buttons show its examples and remove it; the first three rows' do nothing.
+        if (i < 4) {
+            opt1[size_t(i)]->setAccessibleName(QStringLiteral("%1 row, English (no action)").arg(caption));
+            chkline[size_t(i)]->setAccessibleName(QStringLiteral("%1 row, regional (no action)").arg(caption));
+            continue;
+        }
+        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Show Examples, meaning row %1").arg(i - 3));
+        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Remove meaning row %1").arg(i - 3));
     }
     opt1[4]->setAccessibleName(QStringLiteral("Show Examples"));
     chkline[4]->setAccessibleName(QStringLiteral("Remove"));
