@@ -4,6 +4,7 @@
 #include "userhand.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 using namespace plat;
 
@@ -187,4 +188,20 @@ TEST_F(EBooksJourney, TabGoesFromQuestionToAnswerAndDocumentsSaysWhatToChooseFir
     EXPECT_EQ(focusedName(), QStringLiteral("Answer text"));
     press(Qt::Key_Tab, Qt::ShiftModifier);
     EXPECT_EQ(focusedName(), QStringLiteral("Question text"));
+}
+
+// A stored question's status shows from its start: the record's blanks after "NotStudied" do not
+// scroll it out of a narrow box.
+TEST_F(EBooksJourney, AStoredQuestionsStatusShowsFromItsStart) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("9 is more"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    auto* status = qobject_cast<QLineEdit*>(books->findChild<QWidget*>(QStringLiteral("txt1(0)")));
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->text(), QStringLiteral("NotStudied     "));
+    // The box scrolls only to keep its cursor in sight: at the start, the start shows.
+    EXPECT_EQ(status->cursorPosition(), 0);
 }
