@@ -25,27 +25,6 @@
 namespace {
 class KeyboardJourney : public JourneyTest {
 protected:
-    // Tab until the control of that name has the focus; false when a whole round of the window
-    // never reaches it.
-    bool tabTo(const QString& name, int tabs = 80) {
-        for (int i = 0; i < tabs; ++i) {
-            if (focusedName() == name) return true;
-            press(Qt::Key_Tab);
-        }
-        return focusedName() == name;
-    }
-    // From the start screen by keys: Menu, Start, Tab to the application's picture on HOME and
-    // Enter; the application's window, or none (the failure already reported).
-    QWidget* openByKeys(const QString& picture, const QString& title) {
-        menu(QStringLiteral("&Menu|&Start"));
-        if (!passSplash()) return nullptr;
-        if (!tabTo(picture)) {
-            ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
-            return nullptr;
-        }
-        press(Qt::Key_Return);
-        return waitForWindow(title);
-    }
     // In the E-DICTIONARY, the part of speech picked by keys: Tab to the arrow beside it and
     // Space, Tab to the part in ABBREVIATIONS and Space; the E-DICTIONARY in front again.
     void pickPartOfSpeech(const QString& part) {

@@ -16,23 +16,6 @@
 namespace {
 class ScreenReaderJourney : public JourneyTest {
 protected:
-    bool tabTo(const QString& name, int tabs = 200) {
-        for (int i = 0; i < tabs; ++i) {
-            if (focusedName() == name) return true;
-            press(Qt::Key_Tab);
-        }
-        return focusedName() == name;
-    }
-    QWidget* openByKeys(const QString& picture, const QString& title) {
-        menu(QStringLiteral("&Menu|&Start"));
-        if (!passSplash()) return nullptr;
-        if (!tabTo(picture)) {
-            ADD_FAILURE() << "no Tab reached " << picture.toStdString();
-            return nullptr;
-        }
-        press(Qt::Key_Return);
-        return waitForWindow(title);
-    }
     // The keys are with this control of this window, and a key typed now reaches it.
     void expectKeysWith(QWidget* window, const QString& control) {
         QWidget* focus = QApplication::focusWidget();
@@ -65,14 +48,14 @@ TEST_F(ScreenReaderJourney, TheDictionarysSmallWindowsAndItsBackGiveTheKeysBack)
     closeWindow(QStringLiteral("LANGUAGES MENU"));
     ASSERT_NO_FATAL_FAILURE(expectKeysWith(dic, QStringLiteral("Headword")));
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"))) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), 200)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
     press(Qt::Key_Escape);
     ASSERT_FALSE(windowShowing(QStringLiteral("PHONETIC SYMBOLS")));
     ASSERT_NO_FATAL_FAILURE(expectKeysWith(dic, QStringLiteral("Pronunciation 1: empty")));
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Headword"))) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Headword"), 200)) << "focus stayed on " << focusedName().toStdString();
     menu(QStringLiteral("&Format|&Form"));
     ASSERT_NE(waitForWindow(QStringLiteral("FORMAT ")), nullptr);
     menu(QStringLiteral("&Back"));
@@ -151,13 +134,13 @@ TEST_F(ScreenReaderJourney, AbbreviationsOwnRowsAreHeardByTheirRow) {
     type(QStringLiteral("apple"));
     willAnswer(QStringLiteral("Yes"));
     press(Qt::Key_Return);
-    ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"))) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Show Parts Of Speech"), 200)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Space);
     ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
     menu(QStringLiteral("&File|&Rename"));
     for (int row = 53; row <= 60; ++row) {
         const QString name = QStringLiteral("Row %1 name").arg(row);
-        ASSERT_TRUE(tabTo(name)) << "focus stayed on " << focusedName().toStdString();
+        ASSERT_TRUE(tabTo(name, 200)) << "focus stayed on " << focusedName().toStdString();
         if (row < 60) {
             press(Qt::Key_Tab);
             EXPECT_EQ(QApplication::focusWidget()->objectName(), QStringLiteral("chk1(%1)").arg(row + 1));

@@ -135,6 +135,25 @@ QString JourneyTest::focusedName() {
     return w->property("text").toString().remove(u'&').trimmed();
 }
 
+bool JourneyTest::tabTo(const QString& name, int tabs) {
+    for (int i = 0; i < tabs; ++i) {
+        if (focusedName() == name) return true;
+        press(Qt::Key_Tab);
+    }
+    return focusedName() == name;
+}
+
+QWidget* JourneyTest::openByKeys(const QString& picture, const QString& title) {
+    menu(QStringLiteral("&Menu|&Start"));
+    if (!passSplash()) return nullptr;
+    if (!tabTo(picture)) {
+        ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
+        return nullptr;
+    }
+    press(Qt::Key_Return);
+    return waitForWindow(title);
+}
+
 QWidget* JourneyTest::activeWindow() const {
     if (QWidget* popup = QApplication::activePopupWidget()) return popup;
     if (QWidget* modal = QApplication::activeModalWidget()) return modal;
