@@ -23,7 +23,10 @@ void ApplyBookTabOrder(QWidget* form) {
     for (const auto& [name, index] : SetBookTabOrder()) {
         auto* w = form->findChild<QWidget*>(name);
         if (!w) continue;
-        w->setFocusPolicy(Qt::StrongFocus);
+        // A row's label ("Q.5", "A.5") and page code are the program's: Tab passes them, going
+        // from a question straight on to its answer.
+        const bool rowsOwn = name.startsWith(QLatin1String("txt1(")) || name.startsWith(QLatin1String("txt2("));
+        w->setFocusPolicy(rowsOwn ? Qt::ClickFocus : Qt::StrongFocus);
         w->setProperty("TabIndex", index);
         if (previous) QWidget::setTabOrder(previous, w);
         previous = w;

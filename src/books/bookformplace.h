@@ -9,5 +9,6 @@
 // (places.form) is the caller's, since the form may be the window or a page inside it.
 void PlaceBookControls(QWidget* form, const BookFormPlaces& places);
 
-// Makes the controls of SetBookTabOrder tab stops, in its order; missing controls are skipped.
+// Puts the controls of SetBookTabOrder in its order, missing controls skipped: each a tab stop but
+// the rows' labels and page codes, which take the focus by a click only.
 void ApplyBookTabOrder(QWidget* form);

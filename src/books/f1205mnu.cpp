@@ -152,6 +152,12 @@ int16_t f1205bks::menuRow() {
 
 std::optional<QString> f1205bks::mediaPath() const {
     const QString name = trimBlanks(txt3[3]->toPlainText());
+    // Nothing chosen yet names no file: say what to choose first.
+    if (name.isEmpty()) {
+        say(trimBlanks(cmbclass->currentText()).isEmpty() ? QStringLiteral("Enter Class")
+                                                          : QStringLiteral("Choose the question that names the file first."));
+        return std::nullopt;
+    }
     // The name is typed into the editor: it must stay one file name inside its folder.
     if (!isSafeName(name)) {
         say(unsafeNameMessage(name));

@@ -180,6 +180,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
         txt3[3]->setPlainText(storedText(r.MediaFile));
         m_model.listIndex = r.ListIndex;
         txt1[0]->setText(storedText(r.Status));
+        txt1[0]->setCursorPosition(0);  // the start of the status, its stored blanks out of sight
         txt1[1]->setText(QStringLiteral("Q.%1").arg(x.QNo));
         txt1[2]->setText(QStringLiteral("A.%1").arg(x.QNo));
         txtdte->setText(storedText(r.CreatedAt));

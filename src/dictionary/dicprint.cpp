@@ -13,6 +13,7 @@ using namespace plat;
 
 namespace {
 constexpr int32_t kPrintWhite = 0xFFFFFF;
+constexpr int32_t kPrintBlack = 0x000000;
 }
 
 void f0601dic::PrintDictPage() {
@@ -21,15 +22,22 @@ void f0601dic::PrintDictPage() {
     QList<QWidget*> whitened = {this, chkabbrs, chkasave, lbl1, chkaud, chkpic, chkvid};
     for (int i = 4; i <= 20; ++i) whitened << chkline[size_t(i)] << opt1[size_t(i)];
     for (int i = 21; i <= 24; ++i) whitened << txt2[size_t(i)] << txt3[size_t(i)];
-    QList<int32_t> colours;
-    for (QWidget* w : whitened) colours << backColor(w);
+    QList<int32_t> colours, inks;
+    for (QWidget* w : whitened) {
+        colours << backColor(w);
+        inks << foreColor(w);
+    }
     const auto savedSlots = m_slot;
     const auto raise = m_checkRaise;
     std::array<DictRowBoxes, 5> media;
     for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
 
     Trapped("601:15", trap::silent(), [&]() -> int16_t {
-        for (QWidget* w : whitened) setBackColor(w, kPrintWhite);
+        for (QWidget* w : whitened) {
+            setBackColor(w, kPrintWhite);
+            // A caption made light to read on a dark ground would vanish on the white page.
+            if (QColor::fromRgb(QRgb(foreColor(w))).lightness() > 160) setForeColor(w, kPrintBlack);
+        }
         int hidden = 21;
         for (int i = 4; i <= 20; ++i) {
             if (m_model.rows[size_t(i)].rowFlag == 0) {
@@ -55,7 +63,10 @@ void f0601dic::PrintDictPage() {
         return 0;
     });
 
-    for (int k = 0; k < whitened.size(); ++k) setBackColor(whitened[k], colours[k]);
+    for (int k = 0; k < whitened.size(); ++k) {
+        setBackColor(whitened[k], colours[k]);
+        setForeColor(whitened[k], inks[k]);
+    }
     m_slot = savedSlots;
     m_checkRaise = raise;
     for (int i = 21; i <= 24; ++i) {

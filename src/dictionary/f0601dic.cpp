@@ -6,6 +6,7 @@
 #include "dictionary/mdatapages.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdicstore.h"
+#include "dictionary/pronpictures.h"
 #include "formats/f0602fmt.h"
 #include "platform/drivepaths.h"
 #include "platform/recorder.h"
@@ -243,8 +244,14 @@ void f0601dic::build() {
             chkline[size_t(i)]->setAccessibleName(QStringLiteral("Open regional %1, row %2").arg(kind).arg(i));
             continue;
         }
-        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 English").arg(i));
-        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Row %1 Regional").arg(i));
+        // A meaning row's two buttons show its examples and remove it; the first three rows' do nothing.
+        if (i < 4) {
+            opt1[size_t(i)]->setAccessibleName(QStringLiteral("%1 row, English (no action)").arg(caption));
+            chkline[size_t(i)]->setAccessibleName(QStringLiteral("%1 row, regional (no action)").arg(caption));
+            continue;
+        }
+        opt1[size_t(i)]->setAccessibleName(QStringLiteral("Show Examples, meaning row %1").arg(i - 3));
+        chkline[size_t(i)]->setAccessibleName(QStringLiteral("Remove meaning row %1").arg(i - 3));
     }
     opt1[4]->setAccessibleName(QStringLiteral("Show Examples"));
     chkline[4]->setAccessibleName(QStringLiteral("Remove"));
@@ -256,7 +263,7 @@ void f0601dic::build() {
         p[size_t(k)]->setAutoFillBackground(true);
         setBackColor(p[size_t(k)], kWhite);
         p[size_t(k)]->setCursor(Qt::PointingHandCursor);
-        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1").arg(k));
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1: empty").arg(k));
         p[size_t(k)]->setPressable(true);
     }
     Timer1 = new QTimer(this);
@@ -529,6 +536,10 @@ void f0601dic::showPictures() {
         if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
         p[size_t(k)]->setPixmap(pm);
         p[size_t(k)]->setToolTip(trimBlanks(m_model.txtpicno[size_t(k)]));
+        // A reader hears the symbol a slot holds, not its picture's code.
+        const QString symbol = PronunciationSlotText(m_model.txtpicno[size_t(k)]);
+        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1: %2").arg(k).arg(symbol));
+        p[size_t(k)]->setAccessibleDescription(symbol);
     }
 }
 

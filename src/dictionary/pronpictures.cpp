@@ -27,6 +27,16 @@ QString PronunciationSymbol(int n) {
     return QString::fromUtf16(kSymbols[n - 1]);
 }
 
+QString PronunciationSlotText(const QString& code) {
+    const QString c = code.trimmed();
+    if (c.isEmpty() || c == QLatin1String("0")) return QStringLiteral("empty");
+    bool ok = false;
+    const int n = c.size() == 3 && c.startsWith(u'p', Qt::CaseInsensitive) ? c.mid(1).toInt(&ok) : 0;
+    if (!ok || n < 1 || n > kPronunciationPictures) return c;
+    const QString symbol = PronunciationSymbol(n);
+    return symbol.isEmpty() ? QStringLiteral("empty") : symbol;
+}
+
 QImage DrawPronunciationPicture(int n) {
     // Drawn three times the size the form shows (400 x 495 twips), for a clean print.
     QImage img(80, 99, QImage::Format_RGB32);

@@ -85,16 +85,20 @@ ListForm::ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColo
     m_tipGiven.assign(m_boxes + 1, false);
     m_givenTips.assign(m_boxes + 1, QString());
     txtwcnt.assign(m_boxes + 1, nullptr);
+    // Each row's check box and then its rename box, so that Tab follows the rows.
     for (int i = 0; i <= m_boxes; ++i) {
+        if (i > 0) {
+            auto* c = new QCheckBox(designedCaption(i), body);
+            c->setObjectName(plat::controlName("chk1", i));
+            connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
+            chk1[i] = c;
+        }
         auto* t = new NameEdit(body);
         t->setObjectName(plat::controlName("txtwcnt", i));
+        // Heard by its row, also when emptied.
+        if (i > 0) t->setAccessibleName(QStringLiteral("Row %1 name").arg(i));
         t->hide();
         txtwcnt[i] = t;
-        if (i == 0) continue;
-        auto* c = new QCheckBox(designedCaption(i), body);
-        c->setObjectName(plat::controlName("chk1", i));
-        connect(c, &QCheckBox::clicked, this, [this, i] { chk1_Click(i); });
-        chk1[i] = c;
     }
 
     mnufile = menuBar()->addMenu(QStringLiteral("&File"));

@@ -8,6 +8,7 @@
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -164,6 +165,8 @@ f0901hdr::f0901hdr(const QString& classItem) : m_view(std::make_unique<ViewOf>(*
         connect(mnusort[size_t(i)], &QAction::triggered, this, [this, i] { mnusort_Click(i); });
     }
     Form_Load(classItem);
+    // Typing at once goes into a list, not the read-only headings.
+    plat::focusFirstInput(this);
 }
 
 f0901hdr::~f0901hdr() = default;
@@ -346,7 +349,6 @@ void f0901hdr::closeEvent(QCloseEvent* e) {
         return;
     }
     QMainWindow::closeEvent(e);
-    emit closed();
 }
 
 void f0901hdr::mnusort_Click(int index) {

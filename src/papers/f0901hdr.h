@@ -57,8 +57,6 @@ public:
 signals:
     // "&Copy" onto the exam paper menu's PO column n: the code and heading to take.
     void headingCopied(int column, const QString& code, const QString& heading);
-    // The window has closed, by any way out.
-    void closed();
 
 protected:
     void closeEvent(QCloseEvent* e) override;

@@ -24,7 +24,6 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 
-#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -654,24 +653,13 @@ void f0904mnu::txtord_Click(int n) {
         return;
     }
     const bool made = !Forms::isLoaded<f0901hdr>();
-    m_headingsFrom = QApplication::focusWidget();
     f0901hdr* h = Forms::get<f0901hdr>(cmbclass1->currentText());
     if (made) {
         connect(h, &f0901hdr::headingCopied, this,
                 [this](int column, const QString& code, const QString& heading) { SetColumnHeading(m_grid, column, code, heading); });
-        connect(h, &f0901hdr::closed, this, &f0904mnu::headingsClosed);
     }
     h->setColumn(n);
     Forms::showForm(h);
-}
-
-void f0904mnu::headingsClosed() {
-    // The keys come back to the box that opened HEADINGS, with no window manager needed to hand
-    // the activation back.
-    if (!isVisible()) return;
-    window()->activateWindow();
-    if (QWidget* from = m_headingsFrom.data(); from && isAncestorOf(from) && from->isVisible() && from->isEnabled())
-        from->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 // --- copy and paste, save, new data -------------------------------------------------------

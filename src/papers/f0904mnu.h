@@ -17,7 +17,6 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QScrollBar>
 #include <array>
 #include <memory>
@@ -105,7 +104,6 @@ private:
     bool offerSave();
     QWidget* widgetOf(const QString& control) const;
     void showBox(const QString& control);
-    void headingsClosed();
 
     AppContext& m_ctx;
     PaperGrid m_grid;
@@ -121,8 +119,6 @@ private:
     QStringList m_copiedHeadings;
     std::unique_ptr<fmtui::WidgetTitleBox> m_title;
     QHash<QString, QWidget*> m_boxes;
-    // The control that opened HEADINGS, which has the keys again when it closes.
-    QPointer<QWidget> m_headingsFrom;
 };
 
 // Empties the lesson, menu and question lists and switches them off (when "Lessons:" is

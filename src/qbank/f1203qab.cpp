@@ -6,6 +6,7 @@
 #include "m1203qab.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -95,6 +96,8 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
         txtmsg1[size_t(i)] = textArea(body, controlName("txtmsg1", i), timesFont(boxes[i].points), QColor(Qt::white),
                                       boxes[i].fore, QString::fromLatin1(boxes[i].tip));
     txtmsg1[3]->hide();
+    // The lesson's heading, the question's title and the question are shown, never typed.
+    for (QPlainTextEdit* shown : {txtmsg, txtmsg1[0], txtmsg1[1]}) shown->setReadOnly(true);
     txtdsp = textArea(body, QStringLiteral("txtdsp"), timesFont(18, true, true), QColor(0xFF, 0xC0, 0xFF),
                       QColor(Qt::red), QStringLiteral("Message(s) "));
     txtdsp->setReadOnly(true);
@@ -249,6 +252,8 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     connect(lblnext, &ClickLabel::clicked, this, &f1203qab::lblnext_Click);
 
     Form_Load();
+    // Typing at once goes into a list, not the read-only heading.
+    plat::focusFirstInput(this);
 }
 
 f1203qab::~f1203qab() = default;

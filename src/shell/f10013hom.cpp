@@ -54,7 +54,8 @@ f10013hom::f10013hom(AppContext& ctx) : ShellForm(QStringLiteral("f10013hom"), Q
     auto* userName = homeLabel<ClickLabel>(client(), 1, QStringLiteral("STUDENTS "), 0x00008000, 0x00FFFFFF, QStringLiteral("Times New Roman"), 18, true);
     userName->setToolTip(QStringLiteral("Click Me"));
     userName->setCursor(Qt::PointingHandCursor);
-    userName->setAccessibleName(QStringLiteral("Your name"));
+    // Read as the name it shows, which a press changes.
+    userName->setAccessibleDescription(QStringLiteral("Your name"));
     userName->setPressable(true);
     connect(userName, &ClickLabel::clicked, this, [this] { lblsol_Click(1); });
     lblsol[1] = userName;

@@ -211,7 +211,7 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     mnufile = menuBar()->addMenu(QStringLiteral("&File"));
     mnufile->setObjectName(QStringLiteral("mnufile"));
     mnuopen = menuAction(mnufile, QStringLiteral("mnuopen"), QStringLiteral("&Open Tavrin File"));
-    mnuopenbook = menuAction(mnufile, QStringLiteral("mnuopenbook"), QStringLiteral("&OpenBook"));
+    mnuopenbook = menuAction(mnufile, QStringLiteral("mnuopenbook"), QStringLiteral("O&penBook"));
     mnuback = menuAction(mnufile, QStringLiteral("mnuback"), QStringLiteral("&Back"));
     mnuexit = menuAction(mnufile, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
     mnuformat = menuBar()->addMenu(QStringLiteral("&Format"));

@@ -193,4 +193,7 @@ TEST(BookTabOrder, TabMovesThroughAFormInThatOrder) {
     EXPECT_EQ(next("txt1(1)"), "txt3(1)");
     EXPECT_EQ(next("txt3(1)"), "txt2(2)");
     EXPECT_EQ(form.findChild<QWidget*>(QStringLiteral("txt3(1)"))->focusPolicy(), Qt::StrongFocus);
+    // A row's label and page code keep their place but Tab passes them.
+    for (const char* name : {"txt1(1)", "txt2(1)", "txt2(2)"})
+        EXPECT_EQ(form.findChild<QWidget*>(QLatin1String(name))->focusPolicy(), Qt::ClickFocus) << name;
 }

@@ -4,6 +4,7 @@
 #include "userhand.h"
 
 #include <QApplication>
+#include <QLineEdit>
 
 using namespace plat;
 
@@ -202,4 +203,36 @@ TEST_F(EBooksJourney, AQuestionAnotherCopySavedIsNeverWrittenOverUnasked) {
     EXPECT_EQ(dialogs->messages().size(), 3);
     EXPECT_TRUE(fileBytes(text(1)).contains("Which is less, 7 or 9?"));
     EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+}
+
+// A keyboard user in a question menu: Tab goes from the question straight to the answer, past the
+// read-only labels and page code, and Shift+Tab comes back the same way. Clips > Documents with
+// nothing chosen says what to choose first.
+TEST_F(EBooksJourney, TabGoesFromQuestionToAnswerAndDocumentsSaysWhatToChooseFirst) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Clips|&Documents"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Enter Class")});
+
+    ASSERT_NE(openBlanksMenu(), nullptr);
+    click(QStringLiteral("Question text"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Answer text"));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Question text"));
+}
+
+// A stored question's status shows from its start: the record's blanks after "NotStudied" do not
+// scroll it out of a narrow box.
+TEST_F(EBooksJourney, AStoredQuestionsStatusShowsFromItsStart) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    retype(QStringLiteral("Answer text"), QStringLiteral("9 is more"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    auto* status = qobject_cast<QLineEdit*>(books->findChild<QWidget*>(QStringLiteral("txt1(0)")));
+    ASSERT_NE(status, nullptr);
+    ASSERT_EQ(status->text(), QStringLiteral("NotStudied     "));
+    // The box scrolls only to keep its cursor in sight: at the start, the start shows.
+    EXPECT_EQ(status->cursorPosition(), 0);
 }

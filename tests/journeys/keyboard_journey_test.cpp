@@ -25,27 +25,6 @@
 namespace {
 class KeyboardJourney : public JourneyTest {
 protected:
-    // Tab until the control of that name has the focus; false when a whole round of the window
-    // never reaches it.
-    bool tabTo(const QString& name, int tabs = 80) {
-        for (int i = 0; i < tabs; ++i) {
-            if (focusedName() == name) return true;
-            press(Qt::Key_Tab);
-        }
-        return focusedName() == name;
-    }
-    // From the start screen by keys: Menu, Start, Tab to the application's picture on HOME and
-    // Enter; the application's window, or none (the failure already reported).
-    QWidget* openByKeys(const QString& picture, const QString& title) {
-        menu(QStringLiteral("&Menu|&Start"));
-        if (!passSplash()) return nullptr;
-        if (!tabTo(picture)) {
-            ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
-            return nullptr;
-        }
-        press(Qt::Key_Return);
-        return waitForWindow(title);
-    }
     // In the E-DICTIONARY, the part of speech picked by keys: Tab to the arrow beside it and
     // Space, Tab to the part in ABBREVIATIONS and Space; the E-DICTIONARY in front again.
     void pickPartOfSpeech(const QString& part) {
@@ -146,8 +125,9 @@ TEST_F(KeyboardJourney, TheAddRemovePopUpAnswersItsLettersAndEsc) {
     }
 }
 
-// HOME's user name is a key stop: Space or Enter on it asks for the name, which then shows there,
-// and the focus is back on it once the questions are answered.
+// HOME's user name is a key stop read as the name it shows: Space or Enter on it asks for the
+// name, which then shows there and is heard, and the focus is back on it once the questions are
+// answered.
 TEST_F(KeyboardJourney, HomesUserNameIsAskedForBySpaceOrEnter) {
     menu(QStringLiteral("&Menu|&Start"));
     ASSERT_NE(passSplash(), nullptr);
@@ -155,16 +135,19 @@ TEST_F(KeyboardJourney, HomesUserNameIsAskedForBySpaceOrEnter) {
         Qt::Key key;
         const char* name;
     } cases[] = {{Qt::Key_Space, "Ann"}, {Qt::Key_Return, "Ravi"}};
+    // Read as the name it shows.
+    QString shown = QStringLiteral("STUDENTS");
     for (const auto& c : cases) {
-        ASSERT_TRUE(tabTo(QStringLiteral("Your name"))) << c.name;
+        ASSERT_TRUE(tabTo(shown)) << c.name;
         dialogs->asked.clear();
         willType(QString::fromLatin1(c.name));
         press(c.key);
         ASSERT_FALSE(dialogs->asked.empty()) << c.name;
         EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Enter Your name"));
         ASSERT_NE(QApplication::focusWidget(), nullptr) << c.name;
-        EXPECT_EQ(focusedName(), QStringLiteral("Your name"));
-        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), QString::fromLatin1(c.name));
+        shown = QString::fromLatin1(c.name);
+        EXPECT_EQ(QApplication::focusWidget()->property("text").toString(), shown);
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(QApplication::focusWidget())->text(QAccessible::Name), shown);
     }
 }
 
@@ -322,14 +305,14 @@ TEST_F(KeyboardJourney, ANewWordIsSearchedGivenAMeaningSavedAndItsPictureOpenedB
 
     // A pronunciation picture opens the phonetic symbols.
     bringToFront(QStringLiteral("E-DICTIONARY"));
-    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     EXPECT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
 }
 
 // A new word's pronunciation, sound and examples by keys alone: Enter on a pronunciation slot
 // opens the PHONETIC SYMBOLS, Tab reaches a key by the symbol a screen reader reads, Enter
-// writes it into the slot and Esc closes the keys. The record button is read as what it does,
+// writes it into the slot and Esc closes the keys; the slots are then read by their symbols. The record button is read as what it does,
 // and Space on it records and stops. The examples' DATA viewer pages with its arrows from the
 // keys, and Esc leaves it.
 TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
@@ -348,7 +331,7 @@ TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     willAnswer(QStringLiteral("Yes"));
     press(Qt::Key_Return);
 
-    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1"), kRound)) << "focus stayed on " << focusedName().toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), kRound)) << "focus stayed on " << focusedName().toStdString();
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("PHONETIC SYMBOLS")), nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("\u0259"))) << "focus stayed on " << focusedName().toStdString();
@@ -357,6 +340,12 @@ TEST_F(KeyboardJourney, APronunciationSoundAndExamplesAreReachedByKeysAlone) {
     press(Qt::Key_Space);
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("PHONETIC SYMBOLS")));
+    // Each slot is read by the symbol it holds, the keys back on the first.
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 1: \u0259"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 2: t"));
+    press(Qt::Key_Tab);
+    EXPECT_EQ(focusedName(), QStringLiteral("Pronunciation 3: empty"));
 
     // Its sound: the button says what it does next.
     bringToFront(QStringLiteral("E-DICTIONARY"));

@@ -18,6 +18,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QMap>
@@ -547,6 +548,16 @@ TEST_F(PaperKeysJourney, AColumnIsHeadedByKeysAlone) {
     ASSERT_TRUE(tabTo(QStringLiteral("PO 1"))) << focusedName().toStdString();
     press(Qt::Key_Return);
     ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+    // It opens on its first list, not on the read-only headings.
+    EXPECT_EQ(focusedName(), QStringLiteral("Font"));
+    // The heading's box is heard as a named text box.
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    {
+        QAccessibleInterface* heard = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        ASSERT_NE(heard, nullptr);
+        EXPECT_EQ(heard->text(QAccessible::Name), QStringLiteral("Question Heading"));
+        EXPECT_EQ(heard->role(), QAccessible::EditableText) << int(heard->role());
+    }
     ASSERT_TRUE(tabTo(QStringLiteral("English"))) << focusedName().toStdString();
     ASSERT_TRUE(stepTo(QStringLiteral("Glossary    1")));
     ASSERT_TRUE(tabTo(QStringLiteral("Copy"))) << focusedName().toStdString();

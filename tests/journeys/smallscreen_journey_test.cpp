@@ -202,7 +202,7 @@ TEST_F(SmallScreen, PhoneticSymbolsWrapToTheirWindow) {
     for (int k = 1; k <= 67; ++k)
         ASSERT_TRUE(key.save(host(S("C:\\quenbar\\dba\\dic\\pdic\\pron\\p%1.jpg").arg(k, 2, 10, QLatin1Char('0'))), "JPG"));
     dictionary();
-    click(S("Pronunciation 1"));
+    click(S("Pronunciation 1: empty"));
     QWidget* body = bodyOf("PHONETIC SYMBOLS");
     ASSERT_NE(body, nullptr);
     int keys = 0;

@@ -6,6 +6,11 @@
 #include "teaching/m1304orv.h"
 #include "teachingjourney.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QMap>
+#include <QMenu>
+
 using namespace plat;
 
 TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {

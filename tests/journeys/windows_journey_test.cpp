@@ -778,7 +778,7 @@ const WindowCase kWindows[] = {
     {"Home", "HOME", home},
     {"Dictionary", "E-DICTIONARY", dictionary},
     {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }},
-    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { keyPictures(u); dictionary(u); u.click(S("Pronunciation 1")); }},
+    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { keyPictures(u); dictionary(u); u.click(S("Pronunciation 1: empty")); }},
     {"Abbreviations", "ABBREVIATIONS", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Abbrs")); }},
     {"TotalWords", "TOTAL WORDS IN THE DICTIONARY", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Count Words")); }},
     {"LanguagesMenu", "LANGUAGES MENU", [](WindowTable& u) { dictionary(u); u.menu(S("&Language|Add/&Library")); }},

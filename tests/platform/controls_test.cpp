@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -160,4 +162,35 @@ TEST(Controls, TheFocusComesBackAfterABox) {
         }
         if (c.answer != Answer::DeletesIt) delete box;
     }
+}
+
+// A box is announced under the title of the window the user is in: the front window of the work
+// area in the main window, a window of its own by its title; a title given wins, and with no
+// window active the program's name stands.
+TEST(Controls, ABoxTakesTheTitleOfTheWindowItIsAskedFrom) {
+    EXPECT_EQ(BoxTitle(QStringLiteral("QUENBAR")), QStringLiteral("QUENBAR"));
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral(" WELCOME TO TAVRIN"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    auto* home = new QWidget;
+    home->setWindowTitle(QStringLiteral("HOME"));
+    area->addSubWindow(home)->show();
+    main.show();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    area->setActiveSubWindow(area->subWindowList().first());
+    EXPECT_EQ(BoxTitle({}), QStringLiteral("HOME"));
+    EXPECT_EQ(BoxTitle(QStringLiteral("QUENBAR")), QStringLiteral("QUENBAR"));
+
+    QWidget own;
+    own.setWindowTitle(QStringLiteral("E-DICTIONARY"));
+    own.show();
+    own.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
+    EXPECT_EQ(BoxTitle({}), QStringLiteral("E-DICTIONARY"));
+    own.hide();
+    main.hide();
+    EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
+    EXPECT_EQ(BoxTitle({}), QStringLiteral("kolvatra"));
 }

@@ -132,7 +132,26 @@ QString JourneyTest::focusedName() {
     QWidget* w = QApplication::focusWidget();
     if (!w) return {};
     if (!w->accessibleName().isEmpty()) return w->accessibleName();
-    return w->property("text").toString().remove(u'&');
+    return w->property("text").toString().remove(u'&').trimmed();
+}
+
+bool JourneyTest::tabTo(const QString& name, int tabs) {
+    for (int i = 0; i < tabs; ++i) {
+        if (focusedName() == name) return true;
+        press(Qt::Key_Tab);
+    }
+    return focusedName() == name;
+}
+
+QWidget* JourneyTest::openByKeys(const QString& picture, const QString& title) {
+    menu(QStringLiteral("&Menu|&Start"));
+    if (!passSplash()) return nullptr;
+    if (!tabTo(picture)) {
+        ADD_FAILURE() << "no Tab reached " << picture.toStdString() << "; focus stayed on " << focusedName().toStdString();
+        return nullptr;
+    }
+    press(Qt::Key_Return);
+    return waitForWindow(title);
 }
 
 QWidget* JourneyTest::activeWindow() const {

@@ -57,6 +57,12 @@ protected:
     QWidget* waitForWindow(const QString& title, int milliseconds = 5000);
     // What a screen reader says of the focused control: its accessible name, else its caption.
     static QString focusedName();
+    // Tab until the control of that name has the focus; false when a whole round of the window
+    // never reaches it.
+    bool tabTo(const QString& name, int tabs = 80);
+    // From the start screen by keys: Menu, Start, Tab to the application's picture on HOME and
+    // Enter; the application's window, or none (the failure already reported).
+    QWidget* openByKeys(const QString& picture, const QString& title);
     bool windowShowing(const QString& title) const;
     // Brings the top-level window holding this titled window to the front with the keyboard,
     // as a click on its frame does; the window, or a failed test.

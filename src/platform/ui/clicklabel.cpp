@@ -13,7 +13,7 @@ public:
     QAccessible::Role role() const override { return label()->isPressable() ? QAccessible::Button : QAccessible::StaticText; }
     QString text(QAccessible::Text t) const override {
         QString s = QAccessibleWidget::text(t);
-        if (t == QAccessible::Name && s.isEmpty()) s = QString(label()->text()).remove(u'&');
+        if (t == QAccessible::Name && s.isEmpty()) s = QString(label()->text()).remove(u'&').trimmed();
         return s;
     }
     QStringList actionNames() const override {

@@ -1,4 +1,5 @@
 #include "forms.h"
+#include "focusback.h"
 #include "mdiaccessible.h"
 
 #include <QCoreApplication>
@@ -57,6 +58,7 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
 }
 
 void Forms::showForm(QWidget* w) {
+    focusBackOnClose(w);
     if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
         sub->show();
         sub->raise();

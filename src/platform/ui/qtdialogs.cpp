@@ -2,12 +2,23 @@
 
 #include <QApplication>
 #include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMessageBox>
 
 namespace plat {
 namespace {
 QWidget* parentWindow() { return QApplication::activeWindow(); }
-QString appTitle(const QString& t) { return t.isEmpty() ? QStringLiteral("kolvatra") : t; }
+}
+
+QString BoxTitle(const QString& given) {
+    if (!given.isEmpty()) return given;
+    QWidget* w = QApplication::activeWindow();
+    if (!w) return QStringLiteral("kolvatra");
+    if (auto* area = w->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->isVisible())
+        if (const QString t = area->activeSubWindow()->windowTitle().trimmed(); !t.isEmpty()) return t;
+    const QString t = w->windowTitle().trimmed();
+    return t.isEmpty() ? QStringLiteral("kolvatra") : t;
 }
 
 FocusComesBack::FocusComesBack() : m_focus(QApplication::focusWidget()), m_window(m_focus ? m_focus->window() : nullptr) {}
@@ -30,7 +41,7 @@ int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QStrin
     case Buttons::YesNoCancel: b = QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel; break;
     }
     const FocusComesBack back;
-    QMessageBox box(buttons == Buttons::OK ? QMessageBox::Information : QMessageBox::Question, appTitle(title), text, b, parentWindow());
+    QMessageBox box(buttons == Buttons::OK ? QMessageBox::Information : QMessageBox::Question, BoxTitle(title), text, b, parentWindow());
     switch (box.exec()) {
     case QMessageBox::Yes: return vbYes;
     case QMessageBox::No: return vbNo;
@@ -42,7 +53,7 @@ int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QStrin
 std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
     const FocusComesBack back;
     bool ok = false;
-    const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Normal, proposed, &ok);
+    const QString s = QInputDialog::getText(parentWindow(), BoxTitle(title), prompt, QLineEdit::Normal, proposed, &ok);
     if (!ok) return std::nullopt;
     return s;
 }
@@ -50,7 +61,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
 std::optional<QString> QtDialogs::passwordBox(const QString& prompt, const QString& title) {
     const FocusComesBack back;
     bool ok = false;
-    const QString s = QInputDialog::getText(parentWindow(), appTitle(title), prompt, QLineEdit::Password, {}, &ok);
+    const QString s = QInputDialog::getText(parentWindow(), BoxTitle(title), prompt, QLineEdit::Password, {}, &ok);
     if (!ok) return std::nullopt;
     return s;
 }

@@ -6,6 +6,11 @@
 #include <QWidget>
 
 namespace plat {
+// The title a box shows and a screen reader announces: the one given, else the title of the
+// window the user is in (the front window of the main window's work area there), else the
+// program's name.
+QString BoxTitle(const QString& given);
+
 class QtDialogs : public Dialogs {
 public:
     int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override;

@@ -1,0 +1,119 @@
+#include "focusback.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QEvent>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QTextEdit>
+#include <QTimer>
+
+namespace plat {
+namespace {
+bool isMenu(const QWidget* w) { return qobject_cast<const QMenuBar*>(w) || qobject_cast<const QMenu*>(w); }
+
+// The last control that had the keys and was not a menu: a menu bar pressed by its letter keeps
+// the focus while its entry opens a window, and the user's control is the one before it.
+QPointer<QWidget>& lastControl() {
+    static QPointer<QWidget> w;
+    return w;
+}
+void followFocus() {
+    static bool following = false;
+    if (following || !qApp) return;
+    following = true;
+    QObject::connect(qApp, &QApplication::focusChanged, qApp, [](QWidget*, QWidget* now) {
+        if (now && !isMenu(now)) lastControl() = now;
+    });
+    if (QWidget* now = QApplication::focusWidget(); now && !isMenu(now)) lastControl() = now;
+}
+
+// The window a control is in: its frame in the main window's work area, or its own window.
+const QWidget* frameOf(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p) || p->isWindow()) return p;
+    return nullptr;
+}
+
+bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->window()->isVisible(); }
+
+void giveBack(QWidget* opener) {
+    QWidget* top = opener->window();
+    if (!top->isActiveWindow()) top->activateWindow();
+    for (QWidget* p = opener->parentWidget(); p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    opener->setFocus(Qt::ActiveWindowFocusReason);
+}
+
+class FocusBack : public QObject {
+public:
+    static constexpr const char* kName = "focusBack";
+    FocusBack(QWidget* opened, QWidget* opener) : QObject(opened), m_opened(opened), m_opener(opener) {
+        setObjectName(QLatin1String(kName));
+        opened->installEventFilter(this);
+    }
+    void setOpener(QWidget* opener) { m_opener = opener; }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o == m_opened && e->type() == QEvent::Hide) {
+            // After the window system and the closing window have had their say.
+            QTimer::singleShot(0, qApp, [opened = m_opened, opener = m_opener] {
+                if (opened && opened->isVisible()) return;  // shown again
+                if (!usable(opener)) return;
+                QWidget* now = QApplication::focusWidget();
+                // Another window that has the keys took them on purpose (one the close opened).
+                if (now && frameOf(now) != frameOf(opener) && (!opened || frameOf(now) != frameOf(opened))) return;
+                if (now == opener) return;
+                giveBack(opener);
+            });
+        }
+        return QObject::eventFilter(o, e);
+    }
+
+private:
+    QPointer<QWidget> m_opened;
+    QPointer<QWidget> m_opener;
+};
+
+bool takesInput(QWidget* w, const QWidget* window) {
+    if (!w->isVisibleTo(window) || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) return false;
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QPlainTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<QAbstractSpinBox*>(w)) return !e->isReadOnly();
+    return qobject_cast<QComboBox*>(w) || qobject_cast<QAbstractButton*>(w);
+}
+} // namespace
+
+void focusBackOnClose(QWidget* opened) {
+    followFocus();
+    QWidget* now = QApplication::focusWidget();
+    if (isMenu(now) && lastControl() && lastControl()->window() == now->window()) now = lastControl();
+    if (!now || isMenu(now) || now == opened || opened->isAncestorOf(now)) return;
+    if (auto* back = opened->findChild<QObject*>(QLatin1String(FocusBack::kName), Qt::FindDirectChildrenOnly))
+        static_cast<FocusBack*>(back)->setOpener(now);
+    else new FocusBack(opened, now);
+}
+
+void focusFirstInput(QWidget* window) {
+    QWidget* start = window;
+    QWidget* w = start->nextInFocusChain();
+    for (; w && w != start; w = w->nextInFocusChain()) {
+        if (!window->isAncestorOf(w)) continue;
+        // The edit part of a drop-down list is reached through its list.
+        QWidget* control = w->focusProxy() ? w->focusProxy() : w;
+        if (takesInput(control, window)) {
+            control->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
+}
+}
