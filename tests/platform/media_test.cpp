@@ -102,6 +102,18 @@ TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
     EXPECT_TRUE(plat::isIdle(p.state()));
 }
 
+// A clip it cannot play is told in the user's words, whatever the backend said.
+TEST_F(QtPlayer, AClipItCannotPlayIsToldInTheUsersWords) {
+    writeFile(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"), "RIFF");
+    plat::QtMediaPlayer p;
+    p.setSource(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"));
+    p.play();
+    ASSERT_TRUE(settles(p));
+    if (p.state() == State::NoSound) GTEST_SKIP() << "this machine plays no clip without a sound output";
+    EXPECT_EQ(p.state(), State::Error);
+    EXPECT_EQ(p.errorText(), "Not A Playable File");
+}
+
 // The real player where the machine has no sound output (a classroom PC without a sound card,
 // a headless box): a sound file is not played at all, and the player says why at once.
 class QtPlayerWithoutSound : public SuiteTest {
