@@ -65,13 +65,7 @@ protected:
 } // namespace
 
 TEST_F(PresentedInFrontJourney, APeriodsReaderStandsInFrontOfTavrin) {
-    at(8, 40);
-    ASSERT_NE(openTimeTable(), nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
-    retime(1, QStringLiteral("09:00AM"));
-    saveAndLeave();
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
 
     at(9, 5);
     QWidget* tavrin = startDay();
@@ -88,10 +82,7 @@ TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenSt
     // A picture cut short where the word's picture row looks for it.
     writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"),
               QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
-    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
-    menu(QStringLiteral("&Menu|&Start"));
-    ASSERT_NE(passSplash(), nullptr);
-    click(QStringLiteral("DICTIONARY"));
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
     QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);
     click(QStringLiteral("Headword"));

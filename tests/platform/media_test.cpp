@@ -92,26 +92,22 @@ TEST_F(QtPlayer, PlaysAShortWavToItsEnd) {
     EXPECT_EQ(p.source(), "C:\\quenbar\\1Audios\\tone.wav");
 }
 
-TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
-    writeFile(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"), "not a sound");
-    plat::QtMediaPlayer p;
-    p.setSource(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"));
-    p.play();
-    ASSERT_TRUE(settles(p));
-    EXPECT_EQ(p.state(), State::Error);
-    EXPECT_TRUE(plat::isIdle(p.state()));
-}
-
-// A clip it cannot play is told in the user's words, whatever the backend said.
-TEST_F(QtPlayer, AClipItCannotPlayIsToldInTheUsersWords) {
-    writeFile(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"), "RIFF");
-    plat::QtMediaPlayer p;
-    p.setSource(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"));
-    p.play();
-    ASSERT_TRUE(settles(p));
-    if (p.state() == State::NoSound) GTEST_SKIP() << "this machine plays no clip without a sound output";
-    EXPECT_EQ(p.state(), State::Error);
-    EXPECT_EQ(p.errorText(), "Not A Playable File");
+// A sound or a clip it cannot play ends in an error told in the user's words, whatever the
+// backend said ("GStreamer error: ...", "Could not demultiplex stream.").
+TEST_F(QtPlayer, AFileItCannotPlayEndsInErrorToldInTheUsersWords) {
+    const struct { const char* path; QByteArray bytes; } cases[] = {
+        {"C:\\quenbar\\1Audios\\bad.wav", "not a sound"}, {"C:\\quenbar\\5Videos\\bad.avi", "RIFF"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        writeFile(QLatin1String(c.path), c.bytes);
+        plat::QtMediaPlayer p;
+        p.setSource(QLatin1String(c.path));
+        p.play();
+        ASSERT_TRUE(settles(p));
+        EXPECT_EQ(p.state(), State::Error);
+        EXPECT_TRUE(plat::isIdle(p.state()));
+        EXPECT_EQ(p.errorText(), "Not A Playable File");
+    }
 }
 
 // The real player where the machine has no sound output (a classroom PC without a sound card,
