@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QPixmap>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTest>

@@ -5,11 +5,13 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QScrollBar>
+#include <functional>
 
 namespace {
 const QString kFolder = QStringLiteral("C:\\quenbar\\%1\\Dictionary\\English\\awords\\");
