@@ -104,6 +104,13 @@ void listsTakeTheirEsc(QWidget* parent) {
     for (QComboBox* c : parent->findChildren<QComboBox*>()) new ListTakesEsc(c);
 }
 
+void escGoesBack(QWidget* window, QAction* back) {
+    QList<QKeySequence> keys = back->shortcuts();
+    keys << QKeySequence(Qt::Key_Escape);
+    back->setShortcuts(keys);
+    listsTakeTheirEsc(window);
+}
+
 void nameAfter(QWidget* control, const QString& caption) {
     QString name = QString(caption).remove(u'&').trimmed();
     if (name.endsWith(u':')) name.chop(1);
