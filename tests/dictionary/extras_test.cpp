@@ -404,7 +404,7 @@ TEST_F(Languages, ADamagedListShowsWhatCanBeReadAndIsWrittenAnewAfterAYes) {
     EXPECT_EQ(rows.captions[51], "51. Regional51");
     rows.edits[52] = "Konkani";
     dialogs->answer(plat::vbYes);
-    ASSERT_EQ(SaveLanguages(fi, rows), 0);
+    ASSERT_EQ(SaveLanguages(fi, rows), plat::ShownSave::Saved);
     EXPECT_EQ(fileBytes(QString::fromLatin1(lang::kFile) + ".damaged"), whole.left(5150));
     ASSERT_EQ(fileBytes(lang::kFile).size(), 5200);
     EXPECT_EQ(languageRecord(52).mid(2, 30), padded("Konkani", 30));
