@@ -607,8 +607,7 @@ bool f0601dic::saveWord(bool asked) {
     WordSave s;
     const auto writeMine = [&](bool overAnother) {
         s = SaveShownWord(m_model, &m_words, overAnother);
-        if (s.saved()) return ShownSave::Saved;
-        return s.outcome == Outcome::ChangedByAnother ? ShownSave::ChangedByAnother : ShownSave::Failed;
+        return s.shown();
     };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
     if (!asked) {

@@ -561,13 +561,17 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         r.row(1) = leftStr(key, length);
         DictRecordToForm(form, r);
         form.unwritten = true;
-        WordSave saved = SaveDictWord(form, r, words);
-        if (saved.outcome == WordSave::Outcome::ChangedByAnother) {  // asked with the file let go
-            switch (askChanged(QStringLiteral("The word ") + key)) {
-            case ChangedChoice::KeepTheirs: ShowTheirWord(form, saved); return 0;
-            case ChangedChoice::WriteMine: saved = SaveDictWord(form, r, words, true); break;
-            case ChangedChoice::Cancel: return 0;  // the new word stays on show, unsaved
-            }
+        WordSave saved;
+        const auto writeMine = [&](bool overAnother) {
+            saved = SaveDictWord(form, r, words, overAnother);
+            return saved.shown();
+        };
+        // Another copy made the word meanwhile: asked with the file let go. Cancel leaves the new
+        // word on show, unsaved.
+        switch (saveOverAnother(QStringLiteral("The word ") + key, writeMine, [&] { ShowTheirWord(form, saved); })) {
+        case ShownSave::TheirsShown:
+        case ShownSave::Cancelled: return 0;
+        default: break;
         }
         if (!saved.saved()) {
             if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too

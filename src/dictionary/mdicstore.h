@@ -3,6 +3,7 @@
 // save, count, and the copying between the form's boxes and a word record.
 #include "dictrecords.h"
 #include "dictwordmodel.h"
+#include "platform/savequestion.h"
 #include "suite/types.h"
 
 #include <cstdint>
@@ -32,6 +33,11 @@ struct WordSave {
     QByteArray theirs;  // ChangedByAnother: the word's record as the other copy saved it
     int32_t recordNo = 0;  // ChangedByAnother of a new word: the record the other copy made it in
     bool saved() const { return outcome == Outcome::Saved; }
+    // As the two-copies question reads it: every reason of its own is a failure.
+    plat::ShownSave shown() const {
+        if (saved()) return plat::ShownSave::Saved;
+        return outcome == Outcome::ChangedByAnother ? plat::ShownSave::ChangedByAnother : plat::ShownSave::Failed;
+    }
 };
 // The save of the word on show: its headword is row 1 as its letter file gave it (the search box
 // plays no part), written into its own record. Its part of speech must be chosen and its learned

@@ -59,10 +59,9 @@ void showNames(const QByteArray& records, int recordLength, int rows, ListRowsVi
     }
 }
 
-// Opens the member's list when it is there; a missing one gives the member's message and
-// false. Neither loading nor saving ever leaves an empty list behind.
-bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
-    const QString file = trimBlanks(path);
+// Whether the member's list is there to open: a path out of its drive is refused as such and a
+// missing list gives the member's message. Neither loading nor saving ever leaves an empty list behind.
+bool listThere(const Member& m, const QString& file) {
     if (const QString refused = ListPathRefusal(file); !refused.isEmpty()) {
         say(refused);
         return false;
@@ -71,6 +70,13 @@ bool openExisting(const Member& m, const QString& path, int recordLength, Record
         if (m.missing) say(*m.missing);
         return false;
     }
+    return true;
+}
+
+// Opens the member's list when it is there (listThere).
+bool openExisting(const Member& m, const QString& path, int recordLength, RecordFile& f) {
+    const QString file = trimBlanks(path);
+    if (!listThere(m, file)) return false;
     if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
     return true;
 }
@@ -169,10 +175,7 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
         // Every name is checked before the file is touched, so a refused one leaves it whole.
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
             if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
-        if (FileMissing(trimBlanks(path))) {
-            if (m.missing) say(*m.missing);
-            return 0;
-        }
+        if (!listThere(m, trimBlanks(path))) return 0;
         const int rows = std::min(m.rows, form.rowCount());
         const auto build = [&](RecordFile& f) {
             QByteArray records;

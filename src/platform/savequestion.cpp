@@ -29,9 +29,14 @@ ChangedChoice askChanged(const QString& what) {
 
 ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool)>& writeMine,
                           const std::function<void()>& showTheirs) {
+    return saveOverAnother([&what] { return what; }, writeMine, showTheirs);
+}
+
+ShownSave saveOverAnother(const std::function<QString()>& what, const std::function<ShownSave(bool)>& writeMine,
+                          const std::function<void()>& showTheirs) {
     const ShownSave first = writeMine(false);
     if (first != ShownSave::ChangedByAnother) return first;
-    switch (askChanged(what)) {
+    switch (askChanged(what())) {
     case ChangedChoice::KeepTheirs: showTheirs(); return ShownSave::TheirsShown;
     case ChangedChoice::WriteMine: return writeMine(true);
     case ChangedChoice::Cancel: break;

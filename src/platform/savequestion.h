@@ -32,4 +32,8 @@ enum class ShownSave {
 // writes nothing. Any other outcome of the first save is given back as it is.
 ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool overAnother)>& writeMine,
                           const std::function<void()>& showTheirs);
+// The same, where what to ask about is known only once the first save has found it (the pages
+// of a range that another copy changed).
+ShownSave saveOverAnother(const std::function<QString()>& what, const std::function<ShownSave(bool overAnother)>& writeMine,
+                          const std::function<void()>& showTheirs);
 } // namespace plat

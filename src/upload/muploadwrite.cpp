@@ -342,69 +342,69 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
     const auto notSaved = [&](const QString& why) {
         say(QStringLiteral("%1 not saved: %2.\r\nYour text stays in the editor.")
                 .arg(pagesName(pages) + (pages.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")), why));
-        return int16_t(1);
+        return ShownSave::Failed;
+    };
+    QList<int32_t> changed;
+    QMap<int32_t, QByteArray> now, mine;
+    const auto writeMine = [&](bool overAnother) {
+        // After No: written over what the user was shown in the question, and over nothing newer unasked.
+        if (overAnother)
+            for (const int32_t n : changed) against.insert(n, shownPage(n, now.value(n)));
+        changed.clear();
+        now.clear();
+        mine.clear();
+        RecordFile file;
+        QString why;
+        if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
+        if (!file.lock()) return notSaved(file.error());
+        const int len = file.recordLength();
+        QByteArray all;
+        for (int64_t n = 1; n <= file.recordCount(); ++n) {
+            QByteArray rec;
+            if (!file.readHeld(n, rec)) return notSaved(file.error());
+            all += rec;
+        }
+        all.truncate(qsizetype(file.size()));
+        // Records past the header's count are what a write cut off left: not pages of the book.
+        const R header = R::decode(fitted(all.left(len), len));
+        int64_t last = 0;
+        for (const int32_t n : pages) last = std::max<int64_t>(last, n);
+        if (where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 &&
+            int64_t(header.TotalPages) * len < all.size())
+            all.truncate(qsizetype(std::max<int64_t>(header.TotalPages, last) * len));
+        for (qsizetype i = 0; i < pages.size(); ++i) {
+            const int32_t n = pages.at(i);
+            const QByteArray stored = fitted(all.mid(qsizetype(n - 1) * len, len), len);
+            now.insert(n, stored);
+            if (against.value(n).isShown() && !stillAsShown(against.value(n), stored, len)) changed << n;
+            R page = R::decode(stored);
+            page.SubjectNo = where.SubjectNo;
+            page.ClassFolder = where.ClassFolder;
+            R w = texts.at(i);
+            takeText(f, page, w, kind, false, rows);
+            mine.insert(n, page.encode());
+            if (all.size() < qsizetype(n) * len) all.append(QByteArray(qsizetype(n) * len - all.size(), '\0'));
+            all.replace(qsizetype(n - 1) * len, len, mine.value(n));
+        }
+        if (!changed.isEmpty()) return ShownSave::ChangedByAnother;  // the book is let go before the question
+        if (!file.replaceWhole(all)) return notSaved(file.error());
+        for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
+        f.txtpno = QString::number(pages.last());
+        f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);
+        return ShownSave::Saved;
+    };
+    // The range as the book now holds it, in place of the edit.
+    const auto showTheirs = [&] {
+        f.setEditor(QString());
+        for (const int32_t n : pages) {
+            ShowPageText(f, R::decode(now.value(n)));
+            f.shownPages.insert(shownKey(where, n), shownPage(n, now.value(n)));
+        }
     };
     for (;;) {
-        QList<int32_t> changed;
-        QMap<int32_t, QByteArray> now, mine;
-        {
-            RecordFile file;
-            QString why;
-            if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
-            if (!file.lock()) return notSaved(file.error());
-            const int len = file.recordLength();
-            QByteArray all;
-            for (int64_t n = 1; n <= file.recordCount(); ++n) {
-                QByteArray rec;
-                if (!file.readHeld(n, rec)) return notSaved(file.error());
-                all += rec;
-            }
-            all.truncate(qsizetype(file.size()));
-            // Records past the header's count are what a write cut off left: not pages of the book.
-            const R header = R::decode(fitted(all.left(len), len));
-            int64_t last = 0;
-            for (const int32_t n : pages) last = std::max<int64_t>(last, n);
-            if (where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 &&
-                int64_t(header.TotalPages) * len < all.size())
-                all.truncate(qsizetype(std::max<int64_t>(header.TotalPages, last) * len));
-            for (qsizetype i = 0; i < pages.size(); ++i) {
-                const int32_t n = pages.at(i);
-                const QByteArray stored = fitted(all.mid(qsizetype(n - 1) * len, len), len);
-                now.insert(n, stored);
-                if (against.value(n).isShown() && !stillAsShown(against.value(n), stored, len)) changed << n;
-                R page = R::decode(stored);
-                page.SubjectNo = where.SubjectNo;
-                page.ClassFolder = where.ClassFolder;
-                R w = texts.at(i);
-                takeText(f, page, w, kind, false, rows);
-                mine.insert(n, page.encode());
-                if (all.size() < qsizetype(n) * len) all.append(QByteArray(qsizetype(n) * len - all.size(), '\0'));
-                all.replace(qsizetype(n - 1) * len, len, mine.value(n));
-            }
-            if (changed.isEmpty()) {
-                if (!file.replaceWhole(all)) return notSaved(file.error());
-                for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
-                f.txtpno = QString::number(pages.last());
-                f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);
-                return 0;
-            }
-        }
-        // Asked with the book let go: another copy's save of it never waits on this question.
-        switch (askChanged(changedName(changed))) {
-        case ChangedChoice::KeepTheirs:
-            // The range as the book now holds it, in place of the edit.
-            f.setEditor(QString());
-            for (const int32_t n : pages) {
-                ShowPageText(f, R::decode(now.value(n)));
-                f.shownPages.insert(shownKey(where, n), shownPage(n, now.value(n)));
-            }
-            return 1;
-        case ChangedChoice::WriteMine:
-            // Written over what the user was shown in the question, and over nothing newer unasked.
-            for (const int32_t n : changed) against.insert(n, shownPage(n, now.value(n)));
-            break;
-        case ChangedChoice::Cancel: return 1;
-        }
+        const ShownSave saved = saveOverAnother([&] { return changedName(changed); }, writeMine, showTheirs);
+        // Another copy saved again while the question was open: asked again about what it holds now.
+        if (saved != ShownSave::ChangedByAnother) return int16_t(saved == ShownSave::Saved ? 0 : 1);
     }
 }
 } // namespace
