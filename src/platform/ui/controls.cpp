@@ -3,6 +3,7 @@
 #include <QAbstractItemView>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QKeySequence>
 
 namespace plat {
 namespace {
@@ -102,6 +103,12 @@ QRadioButton* roundButton(QWidget* parent, const QString& name) {
 
 void listsTakeTheirEsc(QWidget* parent) {
     for (QComboBox* c : parent->findChildren<QComboBox*>()) new ListTakesEsc(c);
+}
+
+void escapeIsBack(QWidget* window, QAction* back) {
+    back->setShortcut(QKeySequence(Qt::Key_Escape));
+    back->setShortcutContext(Qt::WindowShortcut);
+    listsTakeTheirEsc(window);
 }
 
 void nameAfter(QWidget* control, const QString& caption) {
