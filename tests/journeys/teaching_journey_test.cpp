@@ -94,12 +94,8 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
 }
 
 TEST_F(TeachingJourney, ADaySavedWhileTheRunGoesOnIsFollowedWithoutARestart) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     place(QStringLiteral("2"));
     place(QStringLiteral("1"));
     retime(1, QStringLiteral("09:00AM"));
@@ -218,12 +214,8 @@ TEST_F(TeachingJourney, APeriodSavedAfterTheDaysLastOneIsPresentedAtItsTime) {
 }
 
 TEST_F(TeachingJourney, CancelOrAnEmptyTimeKeepsThePeriodAndOnlyATypedAvailblFreesIt) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     retime(1, QStringLiteral("09:00AM"));
     ASSERT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
 
@@ -252,12 +244,8 @@ TEST_F(TeachingJourney, CancelOrAnEmptyTimeKeepsThePeriodAndOnlyATypedAvailblFre
 // A keyboard user reaches a period's Time cell by Tab and changes its time with Enter, frees it
 // with Space, as a click does; the keys stay on the cell for the next one.
 TEST_F(TeachingJourney, APeriodsTimeIsChangedAndFreedByKeys) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     ASSERT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("08:40AM"));
     for (int tabs = 0; tabs < 40 && focusedName() != QStringLiteral("Period 1 Time"); ++tabs) press(Qt::Key_Tab);
     ASSERT_EQ(focusedName(), QStringLiteral("Period 1 Time"));
@@ -281,12 +269,8 @@ TEST_F(TeachingJourney, APeriodsTimeIsChangedAndFreedByKeys) {
 // A period whose question can't be found, and one passed over while the one before ran: the
 // screen keeps saying so until the next period; after the day's last period the clock goes on.
 TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoesOn) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     place(QStringLiteral("2"));
     place(QStringLiteral("2"));
     retime(1, QStringLiteral("09:00AM"));
