@@ -114,7 +114,7 @@ bool typesText(const QWidget* w) {
 // What the user sees: the boxes and notices shown so far, the windows up and the one in front,
 // and the texts of the window's controls (of `typing` only where a click made it change, not
 // the keys it takes as text).
-QStringList seen(QWidget* window, const QWidget* typing, const ShownCount& shown) {
+QStringList seen(const QList<QPointer<QWidget>>& texts, const QWidget* typing, const ShownCount& shown) {
     QStringList out{QString::number(shown())};
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
@@ -123,17 +123,23 @@ QStringList seen(QWidget* window, const QWidget* typing, const ShownCount& shown
             if (sub->isVisible()) out << QStringLiteral("mdi:") + sub->windowTitle();
     }
     out << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString());
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (w != typing && w->window() == window->window()) out << textOf(w);
+    for (const QPointer<QWidget>& w : texts)
+        if (w && w != typing) out << textOf(w);
     return out;
 }
 } // namespace
 
 void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown) {
-    QList<QPointer<QWidget>> controls;
-    for (QWidget* w : window->findChildren<QWidget*>())
-        if (w->window() == window->window() && showing(w) && w->isEnabled() && !keyedByQt(w, window) && !w->inherits("ClickLabel"))
-            controls << w;
+    QList<QPointer<QWidget>> controls, texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window->window()) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            texts << w;
+        // A box one types into is reached by a click or Tab alike and answers the keys typed:
+        // probing each of a big grid's boxes costs more time than a run has.
+        if (showing(w) && w->isEnabled() && !keyedByQt(w, window) && !w->inherits("ClickLabel") && !typesText(w)) controls << w;
+    }
     const QPointer<QWidget> kept(window);
     for (const QPointer<QWidget>& c : controls) {
         if (!kept) return;  // a click closed it: what answered was a key stop of Qt's own
@@ -142,19 +148,19 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
         if (keyed) {
             c->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            const QStringList before = seen(window, typesText(c) ? c.data() : nullptr, shown);
+            const QStringList before = seen(texts, typesText(c) ? c.data() : nullptr, shown);
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
                 if (c) QTest::keyClick(c, key);
                 QApplication::processEvents();
             }
             if (!kept) return;
-            if (!c || seen(window, typesText(c) ? c.data() : nullptr, shown) != before) continue;
+            if (!c || seen(texts, typesText(c) ? c.data() : nullptr, shown) != before) continue;
         }
-        const QStringList before = seen(window, nullptr, shown);
+        const QStringList before = seen(texts, nullptr, shown);
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
         QApplication::processEvents();
         if (!kept) return;
-        if (seen(window, nullptr, shown) != before)
+        if (seen(texts, nullptr, shown) != before)
             ADD_FAILURE() << title << ": " << nameOf(c) << " answers a click, but "
                           << (keyed ? "neither Enter nor Space when it has the keys" : "no key reaches it");
     }

@@ -16,6 +16,7 @@ void expectKeysKeptInside(QWidget* window, const std::string& title);
 // the window's own controls.
 using ShownCount = std::function<qsizetype()>;
 // Every control of the window beyond Qt's own keyed kinds (buttons, lists, bars, spin boxes)
+// and the boxes one types into
 // is clicked once: where the click changes what the user sees (a box asked, a window opened or
 // closed, a text changed), Enter or Space on the control did too, and a key reaches it.
 void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown);
