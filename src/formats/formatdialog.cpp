@@ -128,7 +128,7 @@ FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString
         b->hide();
         txt[i + 3] = b;
     }
-    plat::escapeIsBack(this, mnuback);
+    plat::escGoesBack(this, mnuback);
     plat::placeTwips(menu, lay.menu);
     plat::placeTwips(this, lay.window);
     plat::announceAsDialog(this);

@@ -17,7 +17,7 @@ void NameListForm::buildFileMenu(const QString& open, const QString& save, const
     }
     mnuclose = addMenuItem(mnufile, "mnuclose", close);
     connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
-    plat::escapeIsBack(this, mnuclose);
+    plat::escGoesBack(this, mnuclose);
     setState(State::Viewing);
 }
 

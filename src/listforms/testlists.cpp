@@ -22,7 +22,7 @@ TestListForm::TestListForm(AppContext& ctx, const Kind& kind)
     connect(mnulist, &QAction::triggered, this, &TestListForm::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &TestListForm::mnusavelist_Click);
     connect(mnuclose, &QAction::triggered, this, &TestListForm::mnuclose_Click);
-    escapeIsBack(this, mnuclose);
+    escGoesBack(this, mnuclose);
 }
 
 void TestListForm::Form_Load() {

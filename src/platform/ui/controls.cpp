@@ -105,9 +105,10 @@ void listsTakeTheirEsc(QWidget* parent) {
     for (QComboBox* c : parent->findChildren<QComboBox*>()) new ListTakesEsc(c);
 }
 
-void escapeIsBack(QWidget* window, QAction* back) {
-    back->setShortcut(QKeySequence(Qt::Key_Escape));
-    back->setShortcutContext(Qt::WindowShortcut);
+void escGoesBack(QWidget* window, QAction* back) {
+    QList<QKeySequence> keys = back->shortcuts();
+    keys << QKeySequence(Qt::Key_Escape);
+    back->setShortcuts(keys);
     listsTakeTheirEsc(window);
 }
 

@@ -41,9 +41,9 @@ QRadioButton* roundButton(QWidget* parent, const QString& name);
 // window's Esc (Back) is not tried, which the list would otherwise pass on once it has closed.
 void listsTakeTheirEsc(QWidget* parent);
 
-// Esc in a small window does what its Back does, the save question with it. Called once the
-// window's drop-down lists are made: an open one takes its own Esc first.
-void escapeIsBack(QWidget* window, QAction* back);
+// Esc does what the window's Back does (its save question too): `back` also answers Esc, and an
+// open drop-down list of `window` takes its own Esc first. Called once the lists are made.
+void escGoesBack(QWidget* window, QAction* back);
 
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
