@@ -6,18 +6,23 @@
 #include <QAbstractSpinBox>
 #include <QApplication>
 #include <QComboBox>
+#include <QHashFunctions>
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
-#include <QStringList>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
 #include <QTest>
 #include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <utility>
 
 namespace {
 bool inside(const QWidget* window, const QWidget* w) { return w && (w == window || window->isAncestorOf(w)); }
@@ -36,6 +41,18 @@ std::string nameOf(const QWidget* w) {
     return s.toStdString();
 }
 
+// The controls of one array ("txt3(5)", a grid's column) share their handler: one of them
+// stands for all; with `anyIndex` also the arrays that differ only by a number ("txt3(5)" and
+// "txt4(0)", a grid's columns), which share their Tab. A control of no array is its own kind.
+QString kindOf(const QWidget* w, bool anyIndex) {
+    QString name = w->objectName();
+    const qsizetype open = name.lastIndexOf(u'(');
+    if (open <= 0 || !name.endsWith(u')')) return QString::number(quintptr(w));
+    name.truncate(open);
+    if (anyIndex) name.remove(QRegularExpression(QStringLiteral("[0-9]")));
+    return QLatin1String(w->metaObject()->className()) + u' ' + name;
+}
+
 // Where the keys go now: the focused control, its window in front, and inside the main window
 // its frame the active one.
 QString keysAt() {
@@ -50,11 +67,13 @@ QString keysAt() {
 void expectKeysKeptInside(QWidget* window, const std::string& title) {
     QApplication::processEvents();
     QWidget* start = QApplication::focusWidget();
-    int stops = 0;
-    for (const QWidget* w : window->findChildren<QWidget*>())
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && showing(w)) ++stops;
+    // The window's key stops in Tab order.
+    QList<QWidget*> stops;
+    int guard = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && ++guard < 100000; w = w->nextInFocusChain())
+        if (inside(window, w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && showing(w)) stops << w;
     auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
-    if (stops == 0) {
+    if (stops.isEmpty()) {
         // A screen with no control (a splash) has the keys on itself: in front, its shortcuts work.
         EXPECT_TRUE(window->window()->isActiveWindow() && (!start || start == sub || inside(window, start)) &&
                     (!sub || sub->mdiArea()->activeSubWindow() == sub))
@@ -63,22 +82,29 @@ void expectKeysKeptInside(QWidget* window, const std::string& title) {
     }
     ASSERT_TRUE(inside(window, start) && window->window()->isActiveWindow())
         << title << " opens with the keys at " << keysAt().toStdString();
-    stops += 2;
+    // Tab and Shift+Tab from where the window opened, round its ends (the last stop's Tab, the
+    // first's Shift+Tab), and from one stop of each kind (a grid's first box stands for it): a
+    // walk over every box of a big grid costs more time than a run has.
+    QList<std::pair<QPointer<QWidget>, bool>> tries{{start, false}, {start, true}, {stops.last(), false}, {stops.first(), true}};
+    QSet<QString> kinds;
+    for (QWidget* w : stops)
+        if (!kinds.contains(kindOf(w, true))) {
+            kinds.insert(kindOf(w, true));
+            tries << std::pair{QPointer(w), false} << std::pair{QPointer(w), true};
+        }
     const QPointer<QWidget> kept(window);
-    for (const bool back : {false, true}) {
-        QWidget* at = QApplication::focusWidget();
-        for (int i = 0; i < stops; ++i) {
-            QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+    for (const auto& [at, back] : tries) {
+        if (!at || !showing(at) || !at->isEnabled()) continue;
+        if (QApplication::focusWidget() != at) {
+            at->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            QWidget* now = QApplication::focusWidget();
-            ASSERT_TRUE(kept && inside(window, now) && window->window()->isActiveWindow())
-                << title << ": " << (back ? "Shift+Tab" : "Tab") << " from " << nameOf(at) << " takes the keys to "
-                << keysAt().toStdString();
-            if (sub) {
-                ASSERT_EQ(sub->mdiArea()->activeSubWindow(), sub) << title << ": Tab from " << nameOf(at) << " brings another window to the front";
-            }
-            if (now == start || now == at) break;
-            at = now;
+        }
+        QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(kept && inside(window, QApplication::focusWidget()) && window->window()->isActiveWindow())
+            << title << ": " << (back ? "Shift+Tab" : "Tab") << " from " << nameOf(at) << " takes the keys to " << keysAt().toStdString();
+        if (sub) {
+            ASSERT_EQ(sub->mdiArea()->activeSubWindow(), sub) << title << ": Tab from " << nameOf(at) << " brings another window to the front";
         }
     }
 }
@@ -111,26 +137,28 @@ bool typesText(const QWidget* w) {
     return false;
 }
 
-// What the user sees: the boxes and notices shown so far, the windows up and the one in front,
-// and the texts of the window's controls (of `typing` only where a click made it change, not
-// the keys it takes as text).
-QStringList seen(const QList<QPointer<QWidget>>& texts, const QWidget* typing, const ShownCount& shown) {
-    QStringList out{QString::number(shown())};
+// What the user sees, as one fingerprint: the boxes and notices shown so far, the windows up and
+// the one in front, and the texts of the window's controls (of `typing` only where a click made
+// it change, not the keys it takes as text).
+size_t seen(const QList<QPointer<QWidget>>& texts, const QWidget* typing, const ShownCount& shown) {
+    size_t h = qHash(shown());
     for (QWidget* top : QApplication::topLevelWidgets()) {
         if (!top->isVisible()) continue;
-        out << top->windowTitle();
+        h = qHashMulti(h, top->windowTitle());
         for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
-            if (sub->isVisible()) out << QStringLiteral("mdi:") + sub->windowTitle();
+            if (sub->isVisible()) h = qHashMulti(h, sub->windowTitle(), 1);
     }
-    out << (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString());
+    h = qHashMulti(h, QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString());
     for (const QPointer<QWidget>& w : texts)
-        if (w && w != typing) out << textOf(w);
-    return out;
+        if (w && w != typing) h = qHashMulti(h, textOf(w));
+    return h;
 }
+
 } // namespace
 
 void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown) {
     QList<QPointer<QWidget>> controls, texts;
+    QSet<QString> kinds;
     for (QWidget* w : window->findChildren<QWidget*>()) {
         if (w->window() != window->window()) continue;
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
@@ -138,7 +166,11 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
             texts << w;
         // A box one types into is reached by a click or Tab alike and answers the keys typed:
         // probing each of a big grid's boxes costs more time than a run has.
-        if (showing(w) && w->isEnabled() && !keyedByQt(w, window) && !w->inherits("ClickLabel") && !typesText(w)) controls << w;
+        if (showing(w) && w->isEnabled() && !keyedByQt(w, window) && !w->inherits("ClickLabel") && !typesText(w) &&
+            !kinds.contains(kindOf(w, false))) {
+            kinds.insert(kindOf(w, false));
+            controls << w;
+        }
     }
     const QPointer<QWidget> kept(window);
     for (const QPointer<QWidget>& c : controls) {
@@ -148,7 +180,7 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
         if (keyed) {
             c->setFocus(Qt::TabFocusReason);
             QApplication::processEvents();
-            const QStringList before = seen(texts, typesText(c) ? c.data() : nullptr, shown);
+            const size_t before = seen(texts, typesText(c) ? c.data() : nullptr, shown);
             for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
                 if (c) QTest::keyClick(c, key);
                 QApplication::processEvents();
@@ -156,7 +188,7 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
             if (!kept) return;
             if (!c || seen(texts, typesText(c) ? c.data() : nullptr, shown) != before) continue;
         }
-        const QStringList before = seen(texts, nullptr, shown);
+        const size_t before = seen(texts, nullptr, shown);
         QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
         QApplication::processEvents();
         if (!kept) return;

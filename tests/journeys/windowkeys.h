@@ -9,7 +9,8 @@
 
 class QWidget;
 
-// The keys are inside `window` now, and stay there while Tab and then Shift+Tab walk once round.
+// The keys are inside `window` now, and stay there on Tab and Shift+Tab from where they are, round
+// the ends of its Tab order, and from each kind of its key stops.
 void expectKeysKeptInside(QWidget* window, const std::string& title);
 
 // How many boxes and notices the user was shown so far: what a click may make appear outside
@@ -17,6 +18,6 @@ void expectKeysKeptInside(QWidget* window, const std::string& title);
 using ShownCount = std::function<qsizetype()>;
 // Every control of the window beyond Qt's own keyed kinds (buttons, lists, bars, spin boxes)
 // and the boxes one types into
-// is clicked once: where the click changes what the user sees (a box asked, a window opened or
+// is clicked once (of an array, such as a grid's column, the first shown one): where the click changes what the user sees (a box asked, a window opened or
 // closed, a text changed), Enter or Space on the control did too, and a key reaches it.
 void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown);
