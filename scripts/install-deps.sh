@@ -9,7 +9,7 @@ pkgs=(g++ cmake ninja-build pkg-config
       gstreamer1.0-libav)
 if [ "${1:-}" = "--test" ]; then
   pkgs+=(libgtest-dev libgmock-dev libbenchmark-dev
-         xvfb xauth
+         xvfb xauth openbox x11-utils
          clang libclang-rt-14-dev
          lld ccache)
 fi

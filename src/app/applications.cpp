@@ -50,10 +50,10 @@ void ConnectHomeFormat(AppContext& ctx) {
 } // namespace
 
 void ConnectApplications(AppContext& ctx) {
-    // A viewer a period brings up leaves the keyboard with the window being typed in; connected
-    // first, so that it knows that window before any viewer shows.
+    // A viewer a period brings up stands in front but leaves the keyboard with a window being
+    // typed in; connected first, so that it knows that window before any viewer shows.
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx, [&ctx] {
-        if (ctx.requestedByTimer()) plat::keepKeyboardWith(QApplication::activeWindow());
+        if (ctx.requestedByTimer()) plat::keepKeyboardWith(plat::typingWindow());
     });
     InstallEBooks(ctx);
     InstallWordMediaGrid(ctx);

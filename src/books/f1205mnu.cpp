@@ -170,8 +170,8 @@ void f1205bks::mnuapic_Click() {
     }
     const std::optional<QString> path = mediaPath();
     if (!path) return;
+    // A missing file is said to be not found by the viewer, once.
     Trapped("1205:35", trap::box(QStringLiteral("Picture Not Found (") + *path), [&]() -> int16_t {
-        if (FileMissing(*path)) say(QStringLiteral("Picture Not Found(") + *path + u')');
         openViewer(Viewer::Pictures, *path);
         return 0;
     });
@@ -185,8 +185,6 @@ void f1205bks::mnuaudio_Click() {
     }
     const std::optional<QString> path = mediaPath();
     if (!path) return;
-    if (FileMissing(*path))
-        say((k == 48 ? QStringLiteral("Audio Not Found(") : QStringLiteral("Video Not Found(")) + *path + u')');
     openViewer(Viewer::Video, *path);
 }
 
@@ -197,7 +195,6 @@ void f1205bks::mnuvideo_Click() {
     }
     const std::optional<QString> path = mediaPath();
     if (!path) return;
-    if (FileMissing(*path)) say(QStringLiteral("Video Not Found(") + *path + u')');
     openViewer(Viewer::Video, *path);
 }
 

@@ -845,7 +845,7 @@ void f0601dic::chkline_Click(int row) {
             return 0;
         }
         QString path = RegionalMediaPath(m_model, row, *language);
-        if (FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
+        if (!ViewerTellsNotFound(row, path) && FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
         if (row == 23) OpenDictPicture(m_ctx, path, minutes);
         else if (row == 22) OpenDictDocument(m_ctx, path, minutes);

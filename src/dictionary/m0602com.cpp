@@ -28,6 +28,11 @@ QString letterOf(const DictWordModel& form) { return leftStr(trimBlanks(form.txt
 QString fileName(const DictWordModel& form, int row) { return trimBlanks(form.rows[size_t(row)].txt3); }
 QString notFound(const QString& path) { return QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + trimBlanks(path) + QStringLiteral(" )"); }
 
+bool isPdf(const QString& path) {
+    const QString ext = rightStr(trimBlanks(path), 3);
+    return ext == QLatin1String("pdf") || ext == QLatin1String("PDF");
+}
+
 void ask(AppContext& ctx, Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
     ctx.requestViewer(viewer, path, trimBlanks(minutes), keepCountdown);
 }
@@ -68,7 +73,6 @@ int16_t PlayDictMedia(AppContext& ctx, const QString& path, const QString& minut
             say(QStringLiteral("Enter File Name"));
             return 1;
         }
-        if (FileMissing(p) != 0) say(message);
         ask(ctx, Viewer::Video, p, minutes, keepCountdown);
         return 0;
     });
@@ -77,22 +81,20 @@ int16_t PlayDictMedia(AppContext& ctx, const QString& path, const QString& minut
 int16_t OpenDictDocument(AppContext& ctx, QString& path, const QString& minutes) {
     return Trapped("0602:02", trap::box(QStringLiteral("Document Not Opened")), [&]() -> int16_t {
         path = trimBlanks(path);
-        const QString ext = rightStr(path, 3);
-        const bool pdf = ext == QLatin1String("pdf") || ext == QLatin1String("PDF");
-        ask(ctx, pdf ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
+        ask(ctx, isPdf(path) ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
         return 0;
     });
 }
 
 int16_t OpenDictPicture(AppContext& ctx, QString& path, const QString& minutes) {
-    const QString message = notFound(path);
     return Trapped("0602:03", trap::silent(), [&]() -> int16_t {
         path = trimBlanks(path);
-        if (FileMissing(path) != 0) say(message);
         ask(ctx, Viewer::Pictures, path, minutes, false);
         return 0;
     });
 }
+
+bool ViewerTellsNotFound(int row, const QString& path) { return row != 22 || isPdf(path); }
 
 int16_t AskReadingDurations(QString& english, QString& regional, int16_t kind) {
     return Trapped("0602:04", trap::silent(), [&]() -> int16_t {

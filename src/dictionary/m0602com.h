@@ -33,9 +33,12 @@ QString LoadPronunciationPicture(const QString& code);
 
 // The openers: each asks ctx for its viewer. minutes go to the viewer's count-down;
 // the video window keeps its count-down running when asked to (the others switch it off).
+// A missing picture, clip or PDF is said to be not found by its viewer, once; a document
+// other than a PDF is only listed there (ViewerTellsNotFound is false).
 int16_t PlayDictMedia(AppContext& ctx, const QString& path, const QString& minutes = {}, bool keepCountdown = true);
 int16_t OpenDictDocument(AppContext& ctx, QString& path, const QString& minutes = {});
 int16_t OpenDictPicture(AppContext& ctx, QString& path, const QString& minutes = {});
+bool ViewerTellsNotFound(int row, const QString& path);
 
 // Two input boxes, English then regional minutes; kind 1 skips them (result 1).
 int16_t AskReadingDurations(QString& english, QString& regional, int16_t kind);

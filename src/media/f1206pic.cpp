@@ -3,6 +3,7 @@
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -20,6 +21,27 @@ using namespace plat;
 namespace {
 constexpr int32_t kLightYellow = 0xC0FFFF;  // &H00BBGGRR
 constexpr int kBuiltInWidth = 843, kBuiltInHeight = 618;
+
+// The most a picture may take in memory at its full size while it is read down to the window.
+constexpr qint64 kLargestPictureMB = 1024;
+
+// The size of a picture too large to show, or empty; otherwise the reader is set to read it
+// scaled to `area` (keeping its shape) when its full size is beyond the image allocation limit,
+// with the limit raised to the full size for that read, since the decoders allocate it whole.
+QString prepareLargeRead(QImageReader& reader, const QSize& area, int& limitMB) {
+    limitMB = QImageReader::allocationLimit();
+    const QSize size = reader.size();
+    if (!size.isValid() || limitMB <= 0) return {};
+    const QImage::Format format = reader.imageFormat();
+    const int bits = format == QImage::Format_Invalid ? 32 : QImage::toPixelFormat(format).bitsPerPixel();
+    const qint64 needMB = (qint64(size.width()) * size.height() * bits / 8 >> 20) + 1;
+    if (needMB <= limitMB) return {};
+    if (needMB > kLargestPictureMB)
+        return QStringLiteral("%1 x %2 pixels").arg(size.width()).arg(size.height());
+    reader.setScaledSize(size.scaled(area.boundedTo(size), Qt::KeepAspectRatio));
+    QImageReader::setAllocationLimit(int(needMB));
+    return {};
+}
 
 // Shown until the first picture is loaded.
 QPixmap builtInPicture() {
@@ -71,16 +93,19 @@ f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     imgpic->setPixmap(builtInPicture());
     cmbspeed = new QComboBox(body);
     cmbspeed->setObjectName(QStringLiteral("cmbspeed"));
+    cmbspeed->setAccessibleName(QStringLiteral("Zoom speed"));
     setBackColor(cmbspeed, kLightYellow);
     cmbspeed->hide();
     vsc = new QScrollBar(Qt::Vertical, body);
     vsc->setObjectName(QStringLiteral("vsc"));
+    vsc->setAccessibleName(QStringLiteral("Move picture up or down"));
     vsc->setRange(1, 8000);
     vsc->setSingleStep(1000);
     vsc->setPageStep(2000);
     vsc->setValue(1);
     hsc = new QScrollBar(Qt::Horizontal, body);
     hsc->setObjectName(QStringLiteral("hsc"));
+    hsc->setAccessibleName(QStringLiteral("Move picture left or right"));
     hsc->setRange(0, 32000);
     hsc->setSingleStep(1000);
     hsc->setPageStep(2000);
@@ -92,6 +117,7 @@ f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     connect(&Timer1, &QTimer::timeout, this, &f1206pic::Timer1_Timer);
     cd.build(this, body, countdown, QStringLiteral("P.TIME"), QStringLiteral("Period Time"));
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 QSizeF f1206pic::windowTwips() const {
@@ -153,7 +179,15 @@ int16_t f1206pic::ShowPictureFile(const QString& path) {
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
         QImageReader reader(host);
+        int limitMB = 0;
+        const QSize area(int(m_layout.imgpic.width / kTwipsPerPixel), int(m_layout.imgpic.height / kTwipsPerPixel));
+        const QString tooLarge = prepareLargeRead(reader, area.expandedTo(QSize(1, 1)), limitMB);
+        if (!tooLarge.isEmpty()) {
+            say(QStringLiteral("Picture Too Large To Show: ( ") + p + QStringLiteral(" ) ") + tooLarge);
+            fail(tooLarge);
+        }
         const QImage image = reader.read();
+        QImageReader::setAllocationLimit(limitMB);
         if (image.isNull()) {
             // A file that is there but is no picture (cut short, another kind) says so too.
             if (!missing) say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reader.errorString());

@@ -54,7 +54,6 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     player = makeMediaPlayer();
     player->setVideoOutput(WindowsMediaPlayer1);
     lblnotice = makeLabel(body, QStringLiteral("lblnotice"), QString());
-    lblnotice->setAccessibleName(QStringLiteral("Player Notice"));
     lblnotice->setAlignment(Qt::AlignCenter);
     lblnotice->setWordWrap(true);
     lblnotice->setAutoFillBackground(true);
@@ -70,6 +69,7 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     Timer1.start();
     cd.build(this, body, countdown, QStringLiteral("P.TIME "), QStringLiteral("Period Time"));
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 // Closing the window ends the playing.
@@ -119,6 +119,8 @@ void f1207vid::watchPlayer() {
     WindowsMediaPlayer1->setVisible(m_noticeStrip);
     placeNotice();
     lblnotice->setText(notice);
+    // Heard by what it says; a new text is told to a screen reader as the name changing.
+    lblnotice->setAccessibleName(notice);
     lblnotice->show();
     lblnotice->raise();
 }

@@ -3,6 +3,7 @@
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -44,9 +45,12 @@ f1219pdf::f1219pdf() {
     olepdf->setZoomMode(QPdfView::ZoomMode::FitToWidth);
     setBackColor(olepdf, kPdfLightYellow);
     olepdf->installEventFilter(this);
+    // A reader hears the page shown with the view, and again as it changes.
+    connect(olepdf->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &f1219pdf::tellPage);
 
     cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QString());
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 f1219pdf::~f1219pdf() { olepdf->setDocument(nullptr); }
@@ -81,14 +85,23 @@ int16_t f1219pdf::OpenPdfFile(const QString& path) {
         }
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);
+        tellPage();
         return 0;
     });
     // Another file's pages are not left on show under this one's name.
     if (result != 0) {
         olepdf->setDocument(nullptr);
         m_document.reset();
+        tellPage();
     }
     return result;
+}
+
+void f1219pdf::tellPage() {
+    const int count = m_document ? m_document->pageCount() : 0;
+    const QString page = count > 0 ? QStringLiteral("Page %1 of %2").arg(olepdf->pageNavigator()->currentPage() + 1).arg(count)
+                                   : QStringLiteral("No document");
+    if (olepdf->accessibleDescription() != page) olepdf->setAccessibleDescription(page);
 }
 
 bool f1219pdf::eventFilter(QObject* watched, QEvent* e) {
@@ -115,7 +128,8 @@ void f1219pdf::listAndOpen(const QString& path) {
     const QString p = trimBlanks(path);
     cmbpdf->addItem(p);
     cmbpdf->setCurrentIndex(cmbpdf->count() - 1);
-    OpenPdfFile(p);
+    // Opened for reading: the page keys work at once.
+    if (OpenPdfFile(p) == 0) olepdf->setFocus();
 }
 
 void f1219pdf::cmbpdf_Click() { OpenPdfFile(trimBlanks(cmbpdf->currentText())); }

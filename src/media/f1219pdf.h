@@ -46,6 +46,8 @@ protected:
 
 private:
     void Form_Load();
+    // The page shown, as the view's description ("Page 2 of 5").
+    void tellPage();
 
     std::unique_ptr<QPdfDocument> m_document;
 };

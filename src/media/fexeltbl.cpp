@@ -76,6 +76,7 @@ fexeltbl::fexeltbl() {
     oleexel->setAccessibleName(QStringLiteral("Table"));
     oleexel->setItemPrototype(new SheetCell);
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 bool fexeltbl::eventFilter(QObject* watched, QEvent* event) {

@@ -2,6 +2,7 @@
 
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -78,6 +79,7 @@ frmtest::frmtest() {
     connect(dirdir, &QListWidget::itemActivated, this,
             [this](QListWidgetItem* item) { setDirPath(item->data(kPathRole).toString()); });
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 void frmtest::Form_Load() {

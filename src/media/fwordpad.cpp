@@ -64,6 +64,7 @@ fwordpad::fwordpad() {
     olewpad->setAcceptRichText(true);
     setBackColor(olewpad, QColor(192, 255, 255));
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 bool fwordpad::eventFilter(QObject* watched, QEvent* event) {

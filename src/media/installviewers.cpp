@@ -17,32 +17,36 @@ void setCountdown(PeriodCountdown& cd, const QString& minutes, bool keepCountdow
     else if (!keepCountdown) cd.Timerorv.stop();
 }
 
-// Shown, listed, then loaded and placed at its own size: a picture that cannot be shown says
-// why in its own message, with the window open on its path and the former picture.
+// Listed and loaded, then shown in front: a file that cannot be shown says why in its own box
+// first, so that the window comes up after the box has gone and gives the focus back, not
+// behind the window that opened it. The picture window is placed at its own size once shown.
 void openPicture(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
-    f1206pic* w = Forms::show<f1206pic>(ctx);
+    f1206pic* w = Forms::get<f1206pic>(ctx);
     w->setStretch(false);
     w->cmbpic->addItem(trimBlanks(path));
     w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
     w->ShowPictureFile(path);
+    Forms::showForm(w);
     w->showOwnSizeCentred();
     setCountdown(w->countdown, minutes, keepCountdown);
 }
 
-// Listed, shown and played, and left open: no self-closing timer.
+// Listed, played and shown, and left open: no self-closing timer.
 void openVideo(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
-    f1207vid* w = Forms::show<f1207vid>(ctx);
+    f1207vid* w = Forms::get<f1207vid>(ctx);
     w->cmbavi->addItem(trimBlanks(path));
     w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
     w->PlayVideoFile(path);
+    Forms::showForm(w);
     w->Timer1.stop();
     setCountdown(w->countdown, minutes, keepCountdown);
 }
 
 void openPdf(const QString& path, const QString& minutes, bool keepCountdown) {
-    f1219pdf* w = Forms::show<f1219pdf>();
+    f1219pdf* w = Forms::get<f1219pdf>();
     setCountdown(w->countdown, minutes, keepCountdown);
     w->listAndOpen(path);
+    Forms::showForm(w);
 }
 } // namespace
 

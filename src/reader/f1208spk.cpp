@@ -163,6 +163,7 @@ f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst, this), m_ctx(ctx), 
     connect(&m_model, &ReaderModel::changed, this, &f1208spk::mirror);
     connect(&m_model, &ReaderModel::regionalChanged, this, &f1208spk::mirrorRegional);
     Form_Load();
+    escGoesBack(this, mnuback);
 }
 
 f1208spk::~f1208spk() {
@@ -398,23 +399,12 @@ int16_t ApplyReaderFormat(f1208spk& form, int16_t& target, int16_t& kind, int16_
 }
 
 namespace {
-// The READER asked for by a timer (a period's) comes up over the other windows without taking
-// the keyboard from the one the user is typing in (the time table, say); with none of the
-// suite's windows active it is shown as any window is.
-f1208spk* showWithoutKeys(AppContext& ctx) {
-    QWidget* typing = QApplication::activeWindow();
+// The READER asked for by a timer (a period's) comes up in front of the other windows, TAVRIN
+// included, but leaves the keyboard with a window the user is typing in (the time table, say).
+f1208spk* presentByTimer(AppContext& ctx) {
+    QWidget* typing = plat::typingWindow();
     f1208spk* w = Forms::get<f1208spk>(ctx);
-    if (!typing || typing == w) {
-        Forms::showForm(w);
-        return w;
-    }
-    if (!w->isVisible()) {
-        plat::keepKeyboardWith(typing);
-        w->setAttribute(Qt::WA_ShowWithoutActivating);
-        w->show();
-        w->setAttribute(Qt::WA_ShowWithoutActivating, false);
-    }
-    w->raise();
+    plat::presentInFront(w, typing);
     return w;
 }
 } // namespace
@@ -422,14 +412,14 @@ f1208spk* showWithoutKeys(AppContext& ctx) {
 void InstallReader(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {
         if (a != AppContext::Application::Reader) return;
-        if (ctx.requestedByTimer()) showWithoutKeys(ctx);
+        if (ctx.requestedByTimer()) presentByTimer(ctx);
         else Forms::show<f1208spk>(ctx);
     });
     ReaderModel& model = ctx.reader();
     QObject::connect(&model, &ReaderModel::prepareWordsRequested, &ctx, [&ctx] { Forms::get<f1208spk>(ctx)->PrepareReaderWords(); });
     QObject::connect(&model, &ReaderModel::countdownRequested, &ctx, [&ctx](const QString& minutes, bool on) {
         // A period (a timer's) starts the READER it is for; stopping one leaves a closed READER closed.
-        f1208spk* w = on ? showWithoutKeys(ctx) : Forms::find<f1208spk>();
+        f1208spk* w = on ? presentByTimer(ctx) : Forms::find<f1208spk>();
         if (w) w->startPeriod(minutes, on);
     });
 }

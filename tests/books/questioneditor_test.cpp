@@ -274,7 +274,7 @@ TEST_F(QuestionEditorTest, APictureQuestionOpensItsPicture) {
     EXPECT_TRUE(folder.endsWith("1. Lesson 1\\")) << folder.toStdString();
     b->mnuapic->trigger();
     const QString path = folder + "xxxxxxxx.jpg";
-    EXPECT_EQ(dialogs->messages(), QStringList{"Picture Not Found(" + path + ")"});
+    EXPECT_EQ(dialogs->messages(), QStringList{});  // the viewer says it is not found, once
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers[0][0].value<AppContext::Viewer>(), AppContext::Viewer::Pictures);
     EXPECT_EQ(viewers[0][1].toString(), path);
@@ -376,7 +376,7 @@ TEST_F(QuestionEditorTest, ClipsItemsRefuseOtherMenusAndOpenTheirViewer) {
     for (QAction* a : {b->mnuaudio, b->mnuvideo}) {
         dialogs->asked.clear();
         a->trigger();
-        EXPECT_EQ(dialogs->messages(), QStringList{"Video Not Found(" + video + ")"});
+        EXPECT_EQ(dialogs->messages(), QStringList{});  // the viewer says it is not found, once
     }
     ASSERT_EQ(viewers.size(), 2);
     for (const auto& v : viewers) {

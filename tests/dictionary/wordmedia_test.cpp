@@ -69,7 +69,8 @@ TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     OpenDictDocument(*context, pdf);
     OpenDictDocument(*context, pdfMixed, "2");
     OpenDictPicture(*context, picture, "7");
-    EXPECT_EQ(dialogs->messages(), (QStringList{"Enter File Name", "File Not Found: ( C:\\a.wav )", "File Not Found: ( C:\\p\\x.jpg )"}));
+    // A missing clip or picture is said to be not found by its viewer, once.
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter File Name"});
     using V = AppContext::Viewer;
     struct Want {
         V viewer;

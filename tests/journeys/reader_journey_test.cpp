@@ -146,7 +146,7 @@ TEST_P(VideoNoticeJourney, TheWindowSaysWhyTheClipIsNotSeenOrHeard) {
     EXPECT_EQ(player.source, clip);
     if (c.failure) player.fail(QLatin1String(c.failure));
     letTimePass(1);
-    EXPECT_EQ(readText(video, QStringLiteral("Player Notice")), QString::fromLatin1(c.notice).arg(clip));
+    EXPECT_EQ(readText(video, QStringLiteral("lblnotice")), QString::fromLatin1(c.notice).arg(clip));
 }
 
 INSTANTIATE_TEST_SUITE_P(

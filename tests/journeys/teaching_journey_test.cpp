@@ -159,13 +159,7 @@ TEST_F(TeachingJourney, ADayWithNoPeriodsSaysTheDayIsOver) {
 }
 
 TEST_F(TeachingJourney, APeriodSavedAfterTheDaysLastOneIsPresentedAtItsTime) {
-    at(8, 40);
-    ASSERT_NE(openTimeTable(), nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
-    retime(1, QStringLiteral("09:00AM"));
-    saveAndLeave();
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
 
     // The day's only period is presented and runs out: the day is over.
     at(9, 5);

@@ -65,6 +65,17 @@ protected:
         menu(QStringLiteral("&File|&Save"));
         menu(QStringLiteral("&File|&Back"));
     }
+    // Today's time table made for the sample class at 8:40 with question `question` at `time`
+    // in period 1, saved, and the editor left.
+    void planOnePeriod(const QString& question, const QString& time) {
+        at(8, 40);
+        ASSERT_NE(openTimeTable(), nullptr);
+        makeTable(sample.cls);
+        menu(QStringLiteral("&NewData"));
+        place(question);
+        retime(1, time);
+        saveAndLeave();
+    }
     // TAVRIN brought to the front, the sample class chosen and the run started; the screen.
     QWidget* startDay() {
         QWidget* tavrin = bringToFront(QStringLiteral("TAVRIN"));

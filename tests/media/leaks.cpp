@@ -17,5 +17,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libgstreamer-1.0.so\n"
            "leak:libQt6Multimedia.so\n"
            "leak:libglib-2.0.so\n"
-           "leak:_dl_map_object_deps\n";
+           "leak:_dl_map_object_deps\n"
+           // the xcb platform's accessibility bridge, on a real screen
+           "leak:libdbus-1.so\n"
+           // what the media backend's plugin libraries set up as they are loaded
+           "leak:_dl_init\n";
 }

@@ -5,6 +5,8 @@
 #include "platform/ui/forms.h"
 #include "widgettools.h"
 
+#include <QImageReader>
+
 using namespace plat;
 
 TEST(PictureLayout, WorkedNumbers) {
@@ -281,4 +283,63 @@ TEST_F(PicturesTest, APictureThatCannotBeShownOpensTheWindowOnItsPathAndSaysWhy)
         processEvents();
         ASSERT_FALSE(Forms::isLoaded<f1206pic>());
     }
+}
+
+namespace {
+// The start of a PNG whose header says width x height in 8-bit RGB: enough for its size to be
+// read, nothing of its pixels.
+QByteArray pngHeaderOnly(quint32 width, quint32 height) {
+    const auto be32 = [](quint32 v) {
+        const char bytes[4] = {char(v >> 24), char(v >> 16), char(v >> 8), char(v)};
+        return QByteArray(bytes, 4);
+    };
+    const auto chunk = [&be32](const QByteArray& body) {
+        quint32 crc = 0xFFFFFFFFu;
+        for (char c : body) {
+            crc ^= quint8(c);
+            for (int k = 0; k < 8; ++k) crc = (crc >> 1) ^ (0xEDB88320u & (0u - (crc & 1u)));
+        }
+        return be32(quint32(body.size() - 4)) + body + be32(~crc);
+    };
+    return QByteArray::fromHex("89504e470d0a1a0a") +
+           chunk(QByteArray("IHDR") + be32(width) + be32(height) + QByteArray::fromHex("0802000000")) +
+           chunk(QByteArray("IDAT"));
+}
+} // namespace
+
+// A picture beyond the image allocation limit (12000 x 9000 against Qt's 256 MB, here a smaller
+// one against a lowered limit, so that the test holds little memory) is read down to what the
+// window shows; one that would need more than the suite lets a picture take says it is too large.
+TEST_F(PicturesTest, APictureBeyondTheAllocationLimitIsShownScaledOrSaidTooLarge) {
+    const int wasLimit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(4);
+    writePicture("C:\\pics\\wide.png", 3000, 1500);  // 17 MB as 32-bit pixels
+    {
+        QImage deep(2000, 1500, QImage::Format_RGBA64);  // 16 bits a channel: 23 MB
+        deep.fill(Qt::darkBlue);
+        ASSERT_TRUE(deep.save(host("C:\\pics\\deep.png"), "PNG"));
+    }
+    writeFile("C:\\pics\\huge.png", pngHeaderOnly(20000, 20000));
+    f1206pic* w = open();
+    const TwipsRect shows = LayoutPictureForm(fixtureMetrics(), QSizeF(15360, 11520)).imgpic;
+    const QSize area(int(shows.width / kTwipsPerPixel), int(shows.height / kTwipsPerPixel));
+    struct Case { const char* path; QSize shown; QString message; };
+    const Case cases[] = {
+        {"C:\\pics\\wide.png", QSize(3000, 1500).scaled(area, Qt::KeepAspectRatio), {}},
+        {"C:\\pics\\deep.png", QSize(2000, 1500).scaled(area, Qt::KeepAspectRatio), {}},
+        {"C:\\pics\\huge.png", {}, "Picture Too Large To Show: ( C:\\pics\\huge.png ) 20000 x 20000 pixels"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.path);
+        dialogs->asked.clear();
+        context->requestViewer(AppContext::Viewer::Pictures, QLatin1String(c.path));
+        EXPECT_EQ(QImageReader::allocationLimit(), 4);
+        if (c.message.isEmpty()) {
+            EXPECT_EQ(dialogs->messages(), QStringList{});
+            EXPECT_EQ(w->imgpic->pixmap().size(), c.shown);
+        } else {
+            EXPECT_EQ(dialogs->messages(), QStringList{c.message});
+        }
+    }
+    QImageReader::setAllocationLimit(wasLimit);
 }

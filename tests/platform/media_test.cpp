@@ -6,6 +6,7 @@
 #include <QAudioDevice>
 #include <QMediaDevices>
 #include <QTest>
+#include <QVideoSink>
 #include <QtEndian>
 #include <cmath>
 #include <gtest/gtest.h>
@@ -92,7 +93,7 @@ TEST_F(QtPlayer, PlaysAShortWavToItsEnd) {
     EXPECT_EQ(p.source(), "C:\\quenbar\\1Audios\\tone.wav");
 }
 
-TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
+TEST_F(QtPlayer, ASoundItCannotPlayEndsInError) {
     writeFile(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"), "not a sound");
     plat::QtMediaPlayer p;
     p.setSource(QStringLiteral("C:\\quenbar\\1Audios\\bad.wav"));
@@ -100,6 +101,22 @@ TEST_F(QtPlayer, AFileItCannotPlayEndsInError) {
     ASSERT_TRUE(settles(p));
     EXPECT_EQ(p.state(), State::Error);
     EXPECT_TRUE(plat::isIdle(p.state()));
+    EXPECT_EQ(p.errorText(), "Not A Playable File");
+}
+
+// A clip (a player with pictures, which plays with or without a sound output) that cannot be
+// played is told in the user's words, not the backend's ("GStreamer error: ...").
+TEST_F(SuiteTest, TheRealPlayersClipItCannotPlayIsToldInTheUsersWords) {
+    plat::chooseMediaBackend();
+    writeFile(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"), "RIFF");
+    QVideoSink pictures;
+    plat::QtMediaPlayer p;
+    p.setVideoOutput(&pictures);
+    p.setSource(QStringLiteral("C:\\quenbar\\5Videos\\bad.avi"));
+    p.play();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return p.state() != State::Busy; }, 10000));
+    EXPECT_EQ(p.state(), State::Error);
+    EXPECT_EQ(p.errorText(), "Not A Playable File");
 }
 
 // The real player where the machine has no sound output (a classroom PC without a sound card,

@@ -36,10 +36,17 @@ MediaPlayer::State QtMediaPlayer::state() const {
     return State::Idle;
 }
 
+// In the user's words: the backend's own ("GStreamer error: state change failed") names its
+// insides, not what is wrong with the file.
 QString QtMediaPlayer::errorText() const {
     if (nothingToPlay()) return QStringLiteral("No Sound Output Device");
-    if (m_player.error() != QMediaPlayer::NoError)
-        return m_player.errorString().isEmpty() ? QStringLiteral("The File Can Not Be Played") : m_player.errorString();
+    switch (m_player.error()) {
+    case QMediaPlayer::NoError: break;
+    case QMediaPlayer::AccessDeniedError: return QStringLiteral("The File Can Not Be Opened");
+    case QMediaPlayer::FormatError:
+    case QMediaPlayer::ResourceError: return QStringLiteral("Not A Playable File");
+    default: return QStringLiteral("The File Can Not Be Played");
+    }
     if (m_player.mediaStatus() == QMediaPlayer::InvalidMedia) return QStringLiteral("Not A Playable File");
     return {};
 }

@@ -40,9 +40,8 @@ QRadioButton* roundButton(QWidget* parent, const QString& name);
 // Each drop-down list under `parent`, open, takes its own Esc: the list closes, and the
 // window's Esc (Back) is not tried, which the list would otherwise pass on once it has closed.
 void listsTakeTheirEsc(QWidget* parent);
-
-// Esc does what the window's Back does (its save question too): `back` also answers Esc, and an
-// open drop-down list of `window` takes its own Esc first. Called once the lists are made.
+// Esc does what the window's Back does (its save question too): `back` also answers Esc, and
+// an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
 
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.

@@ -1,4 +1,5 @@
 #include "keepkeys.h"
+#include "forms.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -47,5 +48,16 @@ private:
 
 void keepKeyboardWith(QWidget* typing) {
     if (typing) new KeyboardKeeper(typing);
+}
+
+QWidget* typingWindow() {
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || !focus->testAttribute(Qt::WA_InputMethodEnabled)) return nullptr;
+    return focus->window();
+}
+
+void presentInFront(QWidget* w, QWidget* typing) {
+    if (typing && typing != w->window()) keepKeyboardWith(typing);
+    Forms::showForm(w);
 }
 } // namespace plat

@@ -7,4 +7,10 @@ class QWidget;
 
 namespace plat {
 void keepKeyboardWith(QWidget* typing);
+// The active window while its focused control takes typed text (a box being typed in), else none.
+QWidget* typingWindow();
+// A window the suite puts up by itself (a period's, a viewer once its file is loaded): shown,
+// raised and activated, since a window manager stacks a window shown without activation under
+// the active one; the keyboard then goes back to `typing`, if any (see keepKeyboardWith).
+void presentInFront(QWidget* w, QWidget* typing);
 }

@@ -1,0 +1,101 @@
+// Windows the suite puts up by itself stand in front on a desktop with a window manager, where a
+// window shown without activation, or activated and then left for another, is stacked under the
+// active one. Run on a screen of its own with openbox (underwm.sh); skipped where there is none.
+#include "teachingjourney.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTest>
+#include <QWidget>
+
+namespace {
+// The window manager's stacking of the suite's windows, bottom first (_NET_CLIENT_LIST_STACKING).
+QList<WId> stacking() {
+    QProcess xprop;
+    xprop.start(QStringLiteral("xprop"), {QStringLiteral("-root"), QStringLiteral("_NET_CLIENT_LIST_STACKING")});
+    xprop.waitForFinished(5000);
+    QList<WId> ids;
+    const QString out = QString::fromLatin1(xprop.readAllStandardOutput());
+    for (const QRegularExpressionMatch& m : QRegularExpression(QStringLiteral("0x[0-9a-fA-F]+")).globalMatch(out))
+        ids << WId(m.captured().toULongLong(nullptr, 16));
+    return ids;
+}
+
+QString titles(const QList<WId>& ids) {
+    QStringList names;
+    for (WId id : ids)
+        for (QWidget* top : QApplication::topLevelWidgets())
+            if (top->internalWinId() == id) names << top->windowTitle();
+    return names.join(QStringLiteral(", "));
+}
+
+class PresentedInFrontJourney : public TeachingJourney {
+protected:
+    void SetUp() override {
+        if (const QByteArray why = qgetenv("KV_NO_WINDOW_MANAGER"); !why.isEmpty())
+            GTEST_SKIP() << "no window manager to stack the windows: " << why.constData();
+        if (QGuiApplication::platformName() != QLatin1String("xcb"))
+            GTEST_SKIP() << "run through underwm.sh, on a screen with a window manager";
+        TeachingJourney::SetUp();
+    }
+    // True once `front` is stacked above `behind` and stays there while the window manager and
+    // the suite settle (a window activated and then left for another drops back a moment later).
+    static bool staysInFront(const QWidget* front, const QWidget* behind, QString& seen) {
+        constexpr int kSettleMs = 600;
+        QDeadlineTimer deadline(5000);
+        QDeadlineTimer settled(kSettleMs);
+        bool wasAbove = false;
+        while (!deadline.hasExpired()) {
+            QTest::qWait(30);
+            const QList<WId> ids = stacking();
+            seen = titles(ids);
+            const qsizetype f = ids.indexOf(front->window()->internalWinId());
+            const qsizetype b = ids.indexOf(behind->window()->internalWinId());
+            const bool above = f >= 0 && b >= 0 && f > b;
+            if (above && !wasAbove) settled = QDeadlineTimer(kSettleMs);
+            wasAbove = above;
+            if (above && settled.hasExpired()) return true;
+        }
+        return false;
+    }
+};
+} // namespace
+
+TEST_F(PresentedInFrontJourney, APeriodsReaderStandsInFrontOfTavrin) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    letTimePass(20);  // the tick that presents the period
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    QString seen;
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenStandsInFront) {
+    // A picture cut short where the word's picture row looks for it.
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"),
+              QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Show Media"));
+    boxesTakeTheFocus();
+    willAnswer(QStringLiteral("OK"));
+    click(QStringLiteral("Open picture, row 23"));
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Picture Can Not Be Read")));
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    QString seen;
+    EXPECT_TRUE(staysInFront(pictures, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
