@@ -83,6 +83,7 @@ f0603sel::f0603sel() {
     mnuclear = menuBar()->addAction(QStringLiteral("&Clear"));
     mnuclear->setObjectName(QStringLiteral("mnuclear"));
     connect(mnuback, &QAction::triggered, this, &f0603sel::mnuback_Click);
+    plat::escGoesBack(this, mnuback);
     connect(mnulow1, &QAction::triggered, this, &f0603sel::mnulow1_Click);
     connect(mnuclear, &QAction::triggered, this, &f0603sel::mnuclear_Click);
     Form_Load();

@@ -86,6 +86,7 @@ f0607gra::f0607gra(AppContext& ctx)
     connect(mnuclose, &QAction::triggered, this, &f0607gra::mnuclose_Click);
     connect(mnuex, &QAction::triggered, this, &f0607gra::mnuex_Click);
     connect(mnuclr, &QAction::triggered, this, &f0607gra::mnuclr_Click);
+    escGoesBack(this, mnuclose);
     Form_Load();
 }
 

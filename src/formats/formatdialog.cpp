@@ -97,9 +97,6 @@ FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString
     menu->setObjectName(QStringLiteral("menu"));
     mnuback = menu->addAction(QStringLiteral("&Back"));
     mnuback->setObjectName(QStringLiteral("mnuback"));
-    // Esc leaves the dialog as Back does (an open list takes its own Esc first).
-    mnuback->setShortcut(QKeySequence(Qt::Key_Escape));
-    mnuback->setShortcutContext(Qt::WindowShortcut);
     connect(mnuback, &QAction::triggered, this, &FormatDialog::mnuback_Click);
 
     const FormatDialogLayout lay = LayoutFormatDialog(kind, plat::screenTwips());
@@ -131,7 +128,7 @@ FormatDialog::FormatDialog(AppContext& ctx, FormatDialogKind kind, const QString
         b->hide();
         txt[i + 3] = b;
     }
-    plat::listsTakeTheirEsc(this);
+    plat::escGoesBack(this, mnuback);
     plat::placeTwips(menu, lay.menu);
     plat::placeTwips(this, lay.window);
     plat::announceAsDialog(this);

@@ -5,6 +5,7 @@
 #include "lists/listio.h"
 #include "lists/listpaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/look.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
@@ -22,6 +23,7 @@ f1210mnu::f1210mnu(AppContext& ctx) : ListForm(ctx, "f1210mnu", ListLayoutKind::
     connect(mnulist, &QAction::triggered, this, &f1210mnu::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f1210mnu::mnusavelist_Click);
     connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
+    escGoesBack(this, mnuclose);
     mnueng1 = menuBar()->addMenu(QStringLiteral("&EnglishMenu"));
     mnueng1->setObjectName(QStringLiteral("mnueng1"));
     const char* captions[] = {"",          "&TextBook",    "&Glossary",  "&Compehension", "&Vocabulary",

@@ -1,6 +1,7 @@
 #include "namelists.h"
 
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 
 NameListForm::NameListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor colour)
     : ListForm(ctx, name, kind, colour) {}
@@ -16,6 +17,7 @@ void NameListForm::buildFileMenu(const QString& open, const QString& save, const
     }
     mnuclose = addMenuItem(mnufile, "mnuclose", close);
     connect(mnuclose, &QAction::triggered, this, [this] { closeForm(); });
+    plat::escGoesBack(this, mnuclose);
     setState(State::Viewing);
 }
 

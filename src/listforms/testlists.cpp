@@ -3,6 +3,7 @@
 #include "lists/itemtext.h"
 #include "lists/listpaths.h"
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
@@ -21,6 +22,7 @@ TestListForm::TestListForm(AppContext& ctx, const Kind& kind)
     connect(mnulist, &QAction::triggered, this, &TestListForm::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &TestListForm::mnusavelist_Click);
     connect(mnuclose, &QAction::triggered, this, &TestListForm::mnuclose_Click);
+    escGoesBack(this, mnuclose);
 }
 
 void TestListForm::Form_Load() {

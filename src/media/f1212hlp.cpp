@@ -61,6 +61,7 @@ f1212hlp::f1212hlp() {
     mnuback->setObjectName(QStringLiteral("mnuback"));
     connect(mnuallsave, &QAction::triggered, this, &f1212hlp::mnuallsave_Click);
     connect(mnuback, &QAction::triggered, this, &f1212hlp::mnuback_Click);
+    escGoesBack(this, mnuback);
     for (const char* hidden : {"&Open File", "&Activity Codes", "&Class Code", "&Maths Codes", "&Sound Record File"}) {
         QAction* a = menuBar()->addAction(QLatin1String(hidden));
         a->setVisible(false);

@@ -450,18 +450,18 @@ void f0904mnu::showEvent(QShowEvent* e) {
 }
 
 bool f0904mnu::eventFilter(QObject* watched, QEvent* e) {
-    // A PO box is a key stop: Enter or Space does what its click does.
+    // A PO box (the first, "PO", too) is a key stop: Enter or Space does what its click does.
     if (e->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(e)->key();
         if (key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)
-            for (int k = 1; k <= PaperGrid::kPoColumns; ++k)
+            for (int k = 0; k <= PaperGrid::kPoColumns; ++k)
                 if (watched == txtord[size_t(k)]) {
                     txtord_Click(k);
                     return true;
                 }
     }
     if (e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton) {
-        for (int k = 0; k <= 16; ++k)
+        for (int k = 0; k <= PaperGrid::kPoColumns; ++k)
             if (watched == txtord[size_t(k)]) {
                 txtord_Click(k);
                 return true;

@@ -15,6 +15,7 @@
 #include "unloadall.h"
 
 #include <QDir>
+#include <QKeyEvent>
 #include <QMouseEvent>
 
 using namespace plat;
@@ -42,6 +43,9 @@ f10011sta::f10011sta(AppContext& ctx) : ShellForm(QStringLiteral("f10011sta"), Q
 
     buildMenus();
     client()->installEventFilter(this);
+    // A click anywhere starts; by keys the screen itself takes them, and Enter or Space starts.
+    client()->setFocusPolicy(Qt::StrongFocus);
+    client()->setAccessibleName(QStringLiteral("Start"));
     Form_Load();
     tmr2->start();
 }
@@ -111,8 +115,10 @@ void f10011sta::ShowProtectionState(const ProtectionState& s) {
 }
 
 bool f10011sta::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == client() && e->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton && client()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint())) {
+    const bool clicked = e->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(e)->button() == Qt::LeftButton &&
+                         client()->rect().contains(static_cast<QMouseEvent*>(e)->position().toPoint());
+    const int key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e)->key() : 0;
+    if (watched == client() && (clicked || key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space)) {
         Form_Click();
         return true;
     }

@@ -15,6 +15,7 @@
 
 #include <QCloseEvent>
 #include <QEvent>
+#include <QKeyEvent>
 #include <QMenuBar>
 
 using namespace plat;
@@ -550,7 +551,11 @@ void f1311orj::txt1_Click(int k) {
 }
 
 bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
-    if (e->type() == QEvent::MouseButtonRelease) {
+    // A click, or Enter or Space on a Time cell that has the keys, asks for the period's time.
+    const auto* key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+    const bool pressed = key && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
+                         (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
+    if (e->type() == QEvent::MouseButtonRelease || pressed) {
         for (int k = 1; k <= 50; ++k) {
             if (watched == txt[1][size_t(k)]) {
                 txt1_Click(k);

@@ -312,11 +312,14 @@ void fuploadd::sync() {
 }
 
 bool fuploadd::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == txtchrno && event->type() == QEvent::MouseButtonPress) {
+    // A click, or Enter when it has the keys, counts the letters chosen in the upload text.
+    const auto* enter = event->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(event) : nullptr;
+    const bool entered = enter && (enter->key() == Qt::Key_Return || enter->key() == Qt::Key_Enter);
+    if (watched == txtchrno && (event->type() == QEvent::MouseButtonPress || entered)) {
         pullEditor();
         m_handlers->txtchrno_Click(fromEditor(txtmsg->textCursor().selectedText().replace(QChar(0x2029), u'\n')));
         sync();
-        return false;
+        return entered;
     }
     if (watched == txtmsg && event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);

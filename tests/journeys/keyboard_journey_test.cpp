@@ -20,6 +20,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <functional>
 #include <map>
 
 namespace {
@@ -207,6 +208,48 @@ TEST_F(KeyboardJourney, TheTestListsOpenFromTheirRoundButtonsByKeys) {
         press(c.key);
         EXPECT_NE(waitForWindow(QLatin1String(c.list)), nullptr) << c.button;
         EXPECT_FALSE(round->property("checked").toBool()) << c.button;
+    }
+}
+
+// Esc in each small window does what its File > Back does: the window goes, its opener stays.
+TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
+    const SampleClass sample = MakeSampleClass();
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+    const auto books = [&](bool toQuestion) {
+        openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        if (!toQuestion) return;
+        choose(QStringLiteral("Lesson"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Question No."), QStringLiteral("1"));
+    };
+    const struct {
+        const char* title;
+        const char* opener;
+        std::function<void()> open;
+    } cases[] = {
+        {"ABBREVIATIONS", "E-DICTIONARY", [&] { openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")); menu(QStringLiteral("&Alphabet|&Abbrs")); }},
+        {"TOTAL WORDS IN THE DICTIONARY", "E-DICTIONARY", [&] { openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")); menu(QStringLiteral("&Alphabet|&Count Words")); }},
+        {"l", "E-BOOKS", [&] { openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); menu(QStringLiteral("&Help")); }},
+        {"CLASSES MENU", "E-BOOKS", [&] { openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); choose(QStringLiteral("Class"), QStringLiteral("Add/Remove")); }},
+        {"SUBJECTS MENU", "E-BOOKS", [&] { books(false); choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove")); }},
+        {"LESSONS MENU", "E-BOOKS", [&] { books(false); choose(QStringLiteral("Lesson"), QStringLiteral("Add/Remove")); }},
+        {"MENU", "E-BOOKS", [&] { books(false); choose(QStringLiteral("Lesson"), sample.les); choose(QStringLiteral("Menu"), QStringLiteral("Add/Remove")); }},
+        {"WEEKLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Weekly Tests list")); }},
+        {"MONTHLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Monthly Tests list")); }},
+        {"EXAMINATIONS ", "E-BOOKS", [&] { books(true); click(QStringLiteral("Examinations list")); }},
+    };
+    for (const auto& c : cases) {
+        c.open();
+        ASSERT_NE(bringToFront(QLatin1String(c.title)), nullptr) << c.title;
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(windowShowing(QLatin1String(c.title))) << c.title;
+        EXPECT_TRUE(windowShowing(QLatin1String(c.opener))) << c.title;
+        // The suite ended and started again for the next window.
+        bringToFront(QStringLiteral("WELCOME"));
+        menu(QStringLiteral("&Menu|&Exit"));
+        startAgain();
     }
 }
 

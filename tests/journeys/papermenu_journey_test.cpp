@@ -22,8 +22,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QMap>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QWidget>
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -526,6 +529,21 @@ protected:
         if (papers) choose(QStringLiteral("Class"), sample.cls);
         return papers;
     }
+    // Unit Test 1 with one question saved and generated: the question paper, in front.
+    QWidget* questionPaper() {
+        if (!examMenu()) return nullptr;
+        choose(QStringLiteral("Subject"), sample.sub);
+        choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
+        choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
+        menu(QStringLiteral("&NewData"));
+        choose(QStringLiteral("Lessons"), sample.les);
+        choose(QStringLiteral("Menu"), sample.menu);
+        choose(QStringLiteral("Questions"), QStringLiteral("1"));
+        menu(QStringLiteral("&File|&Save"));
+        menu(QStringLiteral("&GeneratdAzirad"));
+        if (!waitForWindow(QStringLiteral("ANSWER PAPER"))) return nullptr;
+        return bringToFront(QStringLiteral("QUESTION PAPER"));
+    }
     SampleClass sample;
 };
 } // namespace
@@ -678,21 +696,42 @@ TEST_F(PaperKeysJourney, BackFromTheHeadingsWithNothingTypedAsksNothing) {
 }
 
 TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
-    ASSERT_NE(examMenu(), nullptr);
-    choose(QStringLiteral("Subject"), sample.sub);
-    choose(QStringLiteral("Exam Type"), QStringLiteral("1. Weekly Tests"));
-    choose(QStringLiteral("Exam Name"), QStringLiteral("Unit Test 1"));
-    menu(QStringLiteral("&NewData"));
-    choose(QStringLiteral("Lessons"), sample.les);
-    choose(QStringLiteral("Menu"), sample.menu);
-    choose(QStringLiteral("Questions"), QStringLiteral("1"));
-    menu(QStringLiteral("&File|&Save"));
-    menu(QStringLiteral("&GeneratdAzirad"));
-    ASSERT_NE(waitForWindow(QStringLiteral("ANSWER PAPER")), nullptr);
-    bringToFront(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(questionPaper(), nullptr);
     menu(QStringLiteral("&Print|&PrintPaper"));
     ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
     EXPECT_TRUE(windowShowing(QStringLiteral("QUESTION PAPER")));
+}
+
+// Opened to print to a file (the printer's boxes hidden), the print window has the keys on its
+// first margin box; Tab and Shift+Tab go round its boxes and buttons and never bring another
+// window to the front; Esc closes it with the question paper still in front.
+TEST_F(PaperKeysJourney, ThePrintWindowKeepsTheKeysWhilePrintingToAFile) {
+    ASSERT_NE(questionPaper(), nullptr);
+    menu(QStringLiteral("&Print|&PrintToFile"));
+    QWidget* print = waitForWindow(QStringLiteral("DAzirad"));
+    ASSERT_NE(print, nullptr);
+    EXPECT_EQ(focusedName(), QStringLiteral("Top Margin"));
+    const QStringList round{QStringLiteral("Bottom Margin"), QStringLiteral("Left Margin"), QStringLiteral("Right Margin"),
+                            QStringLiteral("PrintToFile"), QStringLiteral("Cancel"), QStringLiteral("Top Margin")};
+    for (const bool back : {false, true}) {
+        QStringList walked;
+        for (qsizetype i = 0; i < round.size(); ++i) {
+            press(back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+            QWidget* at = QApplication::focusWidget();
+            ASSERT_TRUE(at && print->isAncestorOf(at)) << "the keys left the print window for "
+                                                       << (at ? at->window()->windowTitle().toStdString() : "nothing");
+            walked << focusedName().remove(u'&');
+        }
+        QStringList expected = round;
+        if (back) {
+            std::reverse(expected.begin(), expected.end());
+            expected = expected.mid(1) << round.last();
+        }
+        EXPECT_EQ(walked, expected) << (back ? "Shift+Tab" : "Tab");
+    }
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
+    EXPECT_EQ(activeWindow()->findChild<QMdiArea*>()->activeSubWindow()->windowTitle(), QStringLiteral("QUESTION PAPER"));
 }

@@ -99,12 +99,8 @@ TEST_F(TeachingJourney, EachPeriodsQuestionIsPresentedWhenItsTimeComes) {
 }
 
 TEST_F(TeachingJourney, ADaySavedWhileTheRunGoesOnIsFollowedWithoutARestart) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     place(QStringLiteral("2"));
     place(QStringLiteral("1"));
     retime(1, QStringLiteral("09:00AM"));
@@ -217,12 +213,8 @@ TEST_F(TeachingJourney, APeriodSavedAfterTheDaysLastOneIsPresentedAtItsTime) {
 }
 
 TEST_F(TeachingJourney, CancelOrAnEmptyTimeKeepsThePeriodAndOnlyATypedAvailblFreesIt) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     retime(1, QStringLiteral("09:00AM"));
     ASSERT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
 
@@ -248,15 +240,36 @@ TEST_F(TeachingJourney, CancelOrAnEmptyTimeKeepsThePeriodAndOnlyATypedAvailblFre
     EXPECT_EQ(storedTime(1), "AVAILBL");
 }
 
+// A keyboard user reaches a period's Time cell by Tab and changes its time with Enter, frees it
+// with Space, as a click does; the keys stay on the cell for the next one.
+TEST_F(TeachingJourney, APeriodsTimeIsChangedAndFreedByKeys) {
+    QWidget* table = tableWithQuestion();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("08:40AM"));
+    for (int tabs = 0; tabs < 40 && focusedName() != QStringLiteral("Period 1 Time"); ++tabs) press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), QStringLiteral("Period 1 Time"));
+
+    const struct { const char* name; Qt::Key key; const char* typed; const char* asked; } cases[] = {
+        {"Enter", Qt::Key_Return, "09:00AM", "Do You Want To Change 08:40AM?"},
+        {"Space", Qt::Key_Space, "AVAILBL", "Do You Want To Change 09:00AM?"},
+    };
+    for (const auto& c : cases) {
+        const qsizetype before = dialogs->messages().size();
+        willAnswer(QStringLiteral("Yes"));
+        willType(QLatin1String(c.typed));
+        press(c.key);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0) << c.name;
+        EXPECT_EQ(dialogs->messages().mid(before), QStringList{QLatin1String(c.asked)}) << c.name;
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QLatin1String(c.typed)) << c.name;
+        EXPECT_EQ(focusedName(), QStringLiteral("Period 1 Time")) << c.name;
+    }
+}
+
 // A period whose question can't be found, and one passed over while the one before ran: the
 // screen keeps saying so until the next period; after the day's last period the clock goes on.
 TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoesOn) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    menu(QStringLiteral("&NewData"));
-    place(QStringLiteral("1"));
     place(QStringLiteral("2"));
     place(QStringLiteral("2"));
     retime(1, QStringLiteral("09:00AM"));

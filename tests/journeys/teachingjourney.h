@@ -50,6 +50,16 @@ protected:
         willAnswer(QStringLiteral("Yes"));
         choose(QStringLiteral("Table class"), cls);
     }
+    // At 8:40 the sample class's table made new and question 1 placed into its first period.
+    QWidget* tableWithQuestion() {
+        at(8, 40);
+        QWidget* table = openTimeTable();
+        if (!table) return nullptr;
+        makeTable(sample.cls);
+        menu(QStringLiteral("&NewData"));
+        place(QStringLiteral("1"));
+        return table;
+    }
     // The day shown saved, and the editor left with Back.
     void saveAndLeave() {
         menu(QStringLiteral("&File|&Save"));

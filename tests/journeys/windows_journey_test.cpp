@@ -11,6 +11,7 @@
 #include "suite/suiterecords.h"
 #include "screenshotkit.h"
 #include "userhand.h"
+#include "windowkeys.h"
 
 #include <QAbstractButton>
 #include <QAbstractItemView>
@@ -596,6 +597,20 @@ TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
     QWidget* w = opened();
     ASSERT_NE(w, nullptr);
     expectEveryControlNamed(w, GetParam().title);
+}
+
+// Opened the user's way, the window has the keys, keeps them while Tab goes round, and what
+// answers a click in it answers a key.
+TEST_P(WindowTable, WorksByKeysAlone) {
+    GetParam().open(*this);
+    QWidget* w = waitForWindow(QString::fromLatin1(GetParam().title));
+    ASSERT_NE(w, nullptr);
+    // A window the steps opened another one after (the answer paper, then the question paper)
+    // is brought to the front first, as the user does.
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (!w->window()->isActiveWindow() || (sub && sub->mdiArea()->activeSubWindow() != sub)) w = bringToFront(QString::fromLatin1(GetParam().title));
+    expectKeysKeptInside(w, GetParam().title);
+    expectClicksHaveKeys(w, GetParam().title, [this] { return qsizetype(dialogs->asked.size()) + popup->shown.size(); });
 }
 
 // --- the e-books dates ------------------------------------------------------------------------

@@ -59,7 +59,8 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
 
 void Forms::showForm(QWidget* w) {
     focusBackOnClose(w);
-    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) {
+    auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
+    if (sub) {
         sub->show();
         sub->raise();
         if (area()) area()->setActiveSubWindow(sub);
@@ -67,6 +68,15 @@ void Forms::showForm(QWidget* w) {
     w->show();
     w->raise();
     w->activateWindow();
+    // Inside the work area the frame keeps the keys itself when the control that last had them
+    // is hidden now (the print window's printer list, printing to a file): Tab would then leave
+    // for the window behind. Its first control takes them, as a window of its own gives them.
+    if (sub && !w->isAncestorOf(w->window()->focusWidget()))
+        for (QWidget* c = w->nextInFocusChain(); c && c != w; c = c->nextInFocusChain())
+            if (w->isAncestorOf(c) && (c->focusPolicy() & Qt::TabFocus) && c->isVisibleTo(w) && c->isEnabled() && !c->focusProxy()) {
+                c->setFocus(Qt::TabFocusReason);
+                break;
+            }
 }
 
 bool Forms::unload(QWidget* w) {

@@ -1,0 +1,199 @@
+#include "windowkeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QHashFunctions>
+#include <QLabel>
+#include <QLineEdit>
+#include <QList>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QTest>
+#include <QTextEdit>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <utility>
+
+namespace {
+bool inside(const QWidget* window, const QWidget* w) { return w && (w == window || window->isAncestorOf(w)); }
+
+bool showing(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (!p->isVisible()) return false;
+    return w->width() > 0 && w->height() > 0;
+}
+
+std::string nameOf(const QWidget* w) {
+    if (!w) return "nothing";
+    QString s = QLatin1String(w->metaObject()->className()) + u' ' + w->objectName();
+    if (!w->accessibleName().isEmpty()) s += QStringLiteral(" \"") + w->accessibleName() + u'"';
+    if (w->window() != w) s += QStringLiteral(" in ") + w->window()->windowTitle();
+    return s.toStdString();
+}
+
+// The controls of one array ("txt3(5)", a grid's column) share their handler: one of them
+// stands for all; with `anyIndex` also the arrays that differ only by a number ("txt3(5)" and
+// "txt4(0)", a grid's columns), which share their Tab. A control of no array is its own kind.
+QString kindOf(const QWidget* w, bool anyIndex) {
+    QString name = w->objectName();
+    const qsizetype open = name.lastIndexOf(u'(');
+    if (open <= 0 || !name.endsWith(u')')) return QString::number(quintptr(w));
+    name.truncate(open);
+    if (anyIndex) name.remove(QRegularExpression(QStringLiteral("[0-9]")));
+    return QLatin1String(w->metaObject()->className()) + u' ' + name;
+}
+
+// Where the keys go now: the focused control, its window in front, and inside the main window
+// its frame the active one.
+QString keysAt() {
+    QWidget* f = QApplication::focusWidget();
+    const QWindow* focusWindow = QGuiApplication::focusWindow();
+    return QString::fromStdString(nameOf(f)) + QStringLiteral(" / ") +
+           (QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString()) + QStringLiteral(" / ") +
+           (focusWindow ? QLatin1String(focusWindow->metaObject()->className()) + u' ' + focusWindow->objectName() : QString());
+}
+} // namespace
+
+void expectKeysKeptInside(QWidget* window, const std::string& title) {
+    QApplication::processEvents();
+    QWidget* start = QApplication::focusWidget();
+    // The window's key stops in Tab order.
+    QList<QWidget*> stops;
+    int guard = 0;
+    for (QWidget* w = window->nextInFocusChain(); w && w != window && ++guard < 100000; w = w->nextInFocusChain())
+        if (inside(window, w) && (w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && showing(w)) stops << w;
+    auto* sub = qobject_cast<QMdiSubWindow*>(window->parentWidget());
+    if (stops.isEmpty()) {
+        // A screen with no control (a splash) has the keys on itself: in front, its shortcuts work.
+        EXPECT_TRUE(window->window()->isActiveWindow() && (!start || start == sub || inside(window, start)) &&
+                    (!sub || sub->mdiArea()->activeSubWindow() == sub))
+            << title << " opens behind, with the keys at " << keysAt().toStdString();
+        return;
+    }
+    ASSERT_TRUE(inside(window, start) && window->window()->isActiveWindow())
+        << title << " opens with the keys at " << keysAt().toStdString();
+    // Tab and Shift+Tab from where the window opened, round its ends (the last stop's Tab, the
+    // first's Shift+Tab), and from one stop of each kind (a grid's first box stands for it): a
+    // walk over every box of a big grid costs more time than a run has.
+    QList<std::pair<QPointer<QWidget>, bool>> tries{{start, false}, {start, true}, {stops.last(), false}, {stops.first(), true}};
+    QSet<QString> kinds;
+    for (QWidget* w : stops)
+        if (!kinds.contains(kindOf(w, true))) {
+            kinds.insert(kindOf(w, true));
+            tries << std::pair{QPointer(w), false} << std::pair{QPointer(w), true};
+        }
+    const QPointer<QWidget> kept(window);
+    for (const auto& [at, back] : tries) {
+        if (!at || !showing(at) || !at->isEnabled()) continue;
+        if (QApplication::focusWidget() != at) {
+            at->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+        }
+        QTest::keyClick(at, back ? Qt::Key_Backtab : Qt::Key_Tab, back ? Qt::ShiftModifier : Qt::NoModifier);
+        QApplication::processEvents();
+        ASSERT_TRUE(kept && inside(window, QApplication::focusWidget()) && window->window()->isActiveWindow())
+            << title << ": " << (back ? "Shift+Tab" : "Tab") << " from " << nameOf(at) << " takes the keys to " << keysAt().toStdString();
+        if (sub) {
+            ASSERT_EQ(sub->mdiArea()->activeSubWindow(), sub) << title << ": Tab from " << nameOf(at) << " brings another window to the front";
+        }
+    }
+}
+
+namespace {
+// A kind of control Qt gives its own keys: a button (Space), a drop-down list, a bar, a spin
+// box, a list or table (the arrows and Enter), a menu bar; and the parts inside them.
+bool keyedByQt(const QWidget* w, const QWidget* window) {
+    for (const QWidget* p = w; p && p != window; p = p->parentWidget())
+        if (qobject_cast<const QAbstractButton*>(p) || qobject_cast<const QComboBox*>(p) || qobject_cast<const QAbstractSlider*>(p) ||
+            qobject_cast<const QAbstractSpinBox*>(p) || qobject_cast<const QAbstractItemView*>(p) || qobject_cast<const QMenuBar*>(p))
+            return true;
+    return false;
+}
+
+QString textOf(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return e->text();
+    if (auto* l = qobject_cast<const QLabel*>(w)) return l->text();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return e->toPlainText();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return e->toPlainText();
+    if (auto* b = qobject_cast<const QAbstractButton*>(w)) return b->text();
+    if (auto* c = qobject_cast<const QComboBox*>(w)) return c->currentText();
+    return {};
+}
+
+bool typesText(const QWidget* w) {
+    if (auto* e = qobject_cast<const QLineEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<const QTextEdit*>(w)) return !e->isReadOnly();
+    if (auto* e = qobject_cast<const QPlainTextEdit*>(w)) return !e->isReadOnly();
+    return false;
+}
+
+// What the user sees, as one fingerprint: the boxes and notices shown so far, the windows up and
+// the one in front, and the texts of the window's controls (of `typing` only where a click made
+// it change, not the keys it takes as text).
+size_t seen(const QList<QPointer<QWidget>>& texts, const QWidget* typing, const ShownCount& shown) {
+    size_t h = qHash(shown());
+    for (QWidget* top : QApplication::topLevelWidgets()) {
+        if (!top->isVisible()) continue;
+        h = qHashMulti(h, top->windowTitle());
+        for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
+            if (sub->isVisible()) h = qHashMulti(h, sub->windowTitle(), 1);
+    }
+    h = qHashMulti(h, QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QString());
+    for (const QPointer<QWidget>& w : texts)
+        if (w && w != typing) h = qHashMulti(h, textOf(w));
+    return h;
+}
+
+} // namespace
+
+void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown) {
+    QList<QPointer<QWidget>> controls, texts;
+    QSet<QString> kinds;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (w->window() != window->window()) continue;
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QLabel*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) ||
+            qobject_cast<QAbstractButton*>(w) || qobject_cast<QComboBox*>(w))
+            texts << w;
+        // A box one types into is reached by a click or Tab alike and answers the keys typed:
+        // probing each of a big grid's boxes costs more time than a run has.
+        if (showing(w) && w->isEnabled() && !keyedByQt(w, window) && !w->inherits("ClickLabel") && !typesText(w) &&
+            !kinds.contains(kindOf(w, false))) {
+            kinds.insert(kindOf(w, false));
+            controls << w;
+        }
+    }
+    const QPointer<QWidget> kept(window);
+    for (const QPointer<QWidget>& c : controls) {
+        if (!kept) return;  // a click closed it: what answered was a key stop of Qt's own
+        if (!c || !showing(c) || !c->isEnabled()) continue;
+        const bool keyed = (c->focusPolicy() & Qt::TabFocus) != 0;
+        if (keyed) {
+            c->setFocus(Qt::TabFocusReason);
+            QApplication::processEvents();
+            const size_t before = seen(texts, typesText(c) ? c.data() : nullptr, shown);
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+                if (c) QTest::keyClick(c, key);
+                QApplication::processEvents();
+            }
+            if (!kept) return;
+            if (!c || seen(texts, typesText(c) ? c.data() : nullptr, shown) != before) continue;
+        }
+        const size_t before = seen(texts, nullptr, shown);
+        QTest::mouseClick(c, Qt::LeftButton, Qt::NoModifier, c->rect().center());
+        QApplication::processEvents();
+        if (!kept) return;
+        if (seen(texts, nullptr, shown) != before)
+            ADD_FAILURE() << title << ": " << nameOf(c) << " answers a click, but "
+                          << (keyed ? "neither Enter nor Space when it has the keys" : "no key reaches it");
+    }
+}

@@ -1,0 +1,23 @@
+#pragma once
+// What a keyboard user needs of every window of the window table: it opens with the keys inside
+// it, Tab and Shift+Tab go round its controls without leaving it, and a control that answers a
+// mouse press or release (through a handler or another object's event filter alike) answers
+// Enter or Space when it has the keys.
+#include <QtGlobal>
+#include <functional>
+#include <string>
+
+class QWidget;
+
+// The keys are inside `window` now, and stay there on Tab and Shift+Tab from where they are, round
+// the ends of its Tab order, and from each kind of its key stops.
+void expectKeysKeptInside(QWidget* window, const std::string& title);
+
+// How many boxes and notices the user was shown so far: what a click may make appear outside
+// the window's own controls.
+using ShownCount = std::function<qsizetype()>;
+// Every control of the window beyond Qt's own keyed kinds (buttons, lists, bars, spin boxes)
+// and the boxes one types into
+// is clicked once (of an array, such as a grid's column, the first shown one): where the click changes what the user sees (a box asked, a window opened or
+// closed, a text changed), Enter or Space on the control did too, and a key reaches it.
+void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown);
