@@ -1,6 +1,8 @@
 // A class, a subject, a lesson and a question menu taken into use from the e-books form, a
 // question with its answer stored, deleted and taken back.
 #include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -235,4 +237,59 @@ TEST_F(EBooksJourney, AStoredQuestionsStatusShowsFromItsStart) {
     ASSERT_EQ(status->text(), QStringLiteral("NotStudied     "));
     // The box scrolls only to keep its cursor in sight: at the start, the start shows.
     EXPECT_EQ(status->cursorPosition(), 0);
+}
+
+// A class list cut inside its last record: E-BOOKS names the file and the damage, CLASSES MENU
+// shows the 51 names it can read and says the same, and its Save by keys, after a Yes, writes
+// the whole list anew with the damaged bytes kept beside it.
+TEST_F(EBooksJourney, ACutClassListIsNamedShownAndWrittenAnewByItsMenu) {
+    const QString list = QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat");
+    const QString copy = list + QStringLiteral(".damaged");
+    // CLASSES MENU makes the default list the first time it opens.
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+    closeWindow(QStringLiteral("CLASSES MENU"));
+    closeWindow(QStringLiteral("E-BOOKS"));
+    const QByteArray whole = fileBytes(list);
+    ASSERT_EQ(whole.size(), 5200);
+    const QByteArray cut = whole.left(5150);
+    writeFile(list, cut);
+    const QString damage = QStringLiteral("Damaged: ") + list + QStringLiteral(" ends inside record 52");
+
+    dialogs->asked.clear();
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().constLast().contains(QStringLiteral("ClassListNotFound: List not readable: ") + damage))
+        << dialogs->messages().join(u'|').toStdString();
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    QWidget* classes = waitForWindow(QStringLiteral("CLASSES MENU"));
+    ASSERT_NE(classes, nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().constFirst().startsWith(damage)) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().constFirst().contains(copy)) << dialogs->messages().join(u'|').toStdString();
+    // The names the whole records hold, never the form's placeholders.
+    EXPECT_TRUE(tabTo(QStringLiteral("1st Class"))) << "focus stayed on " << focusedName().toStdString();
+    EXPECT_FALSE(tabTo(QStringLiteral("A"), 60));
+
+    bringToFront(QStringLiteral("CLASSES MENU"));
+    menu(QStringLiteral("&File|&OpenClasses"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 52 name"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Lower Sixth"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&SaveClasses"));
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.front().buttons, plat::Buttons::YesNo);
+    EXPECT_TRUE(dialogs->asked.front().text.contains(list)) << dialogs->asked.front().text.toStdString();
+
+    EXPECT_EQ(fileBytes(copy), cut);
+    const QByteArray mended = fileBytes(list);
+    ASSERT_EQ(mended.size(), 5200);
+    EXPECT_EQ(mended.left(5100), whole.left(5100));
+    EXPECT_EQ(rtrimBlanks(getText(mended.mid(5100, 100), 2, 30)), QStringLiteral("Lower Sixth"));
 }
