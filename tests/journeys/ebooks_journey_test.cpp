@@ -293,3 +293,39 @@ TEST_F(EBooksJourney, ACutClassListIsNamedShownAndWrittenAnewByItsMenu) {
     EXPECT_EQ(mended.left(5100), whole.left(5100));
     EXPECT_EQ(rtrimBlanks(getText(mended.mid(5100, 100), 2, 30)), QStringLiteral("Lower Sixth"));
 }
+
+// A damaged subject, lesson or menu list is named with its cause when its box is filled, once
+// for the choice that fills it, as the class box does; whole again, the choice says nothing.
+TEST_F(EBooksJourney, ADamagedSubjectLessonOrMenuListIsNamedOncePerChoice) {
+    ASSERT_NE(openBlanksMenu(), nullptr);
+    const QString set = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01");
+    const struct {
+        const char* box;
+        const char* entry;
+        QString list;
+    } levels[] = {
+        {"Class", "1. 1st Class", set + QStringLiteral("\\01c01subs.dat")},
+        {"Subject", "1. English", set + QStringLiteral("\\enga\\01enga\\01engales.dat")},
+        {"Lesson", "1. Lesson 1", set + QStringLiteral("\\enga\\01enga\\les01\\01les01\\01les01menu.dat")},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.box);
+        const QByteArray whole = fileBytes(l.list);
+        ASSERT_GT(whole.size(), 100);
+        writeFile(l.list, whole.left(whole.size() - 50));
+        dialogs->asked.clear();
+        choose(QString::fromLatin1(l.box), QString::fromLatin1(l.entry));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        const QString said = dialogs->messages().constFirst();
+        EXPECT_TRUE(said.contains(QStringLiteral("List not readable: Damaged: ") + l.list +
+                                  QStringLiteral(" ends inside record ")))
+            << said.toStdString();
+        letTimePass(5);
+        EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+
+        writeFile(l.list, whole);
+        dialogs->asked.clear();
+        choose(QString::fromLatin1(l.box), QString::fromLatin1(l.entry));
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    }
+}
