@@ -36,7 +36,8 @@ void fillFrom(const QString& path, bool classList, int blanks, const std::functi
 
 int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, const trap::How& how, BookBox& box, bool classList,
                 const std::function<std::optional<FileInfo>()>& build) {
-    return Trapped(loc, how, [&]() -> int16_t {
+    MessageRecord m;
+    const int16_t result = Trapped(m, loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
         if (!list) return 0;
         if (const QString refused = ListPathRefusal(list->FullPath); !refused.isEmpty())
@@ -46,6 +47,11 @@ int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, cons
         fillFrom(list->FullPath, classList, ItemBlanks(aid), [&](const QString& item) { box.addItem(item); });
         return 0;
     });
+    // A box whose trap is otherwise silent still names a list it can't read: empty, it would
+    // look like a list with nothing in use.
+    if (result != 0 && how.report == trap::Report::Silent && m.MessageText.startsWith(QStringLiteral("List not readable")))
+        say(m.MessageText);
+    return result;
 }
 
 // The lesson set folder's title files: Folder is the lesson set folder, FolderCode "\les01".

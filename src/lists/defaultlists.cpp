@@ -28,22 +28,23 @@ void writeRows(const QString& file, int recordLength, const QList<QByteArray>& r
     if (!writeLeadingRecords(file, recordLength, records, &why)) fail(why);
 }
 
-// One record variable, zero at the start, serves every row: what neither the blanking nor
-// the loop sets stays zero bytes.
+// A default row: what neither the blanking nor the lookup sets stays zero bytes.
+QByteArray defaultListRecord(int16_t row, Lookup lookup, int16_t listSize) {
+    ListRecord r;
+    ClearListRecord(r);
+    QString code, name;
+    lookup(row, code, name);
+    r.Name = trimBlanks(name);
+    r.Row = row;
+    r.ParentRow = row;
+    r.Code = trimBlanks(code);
+    r.ListSize = listSize;
+    return r.encode();
+}
+
 void writeListDefaults(const QString& file, int rows, Lookup lookup, int16_t listSize) {
     QList<QByteArray> records;
-    ListRecord r;
-    for (int16_t i = 1; i <= rows; ++i) {
-        ClearListRecord(r);
-        QString code, name;
-        lookup(i, code, name);
-        r.Name = trimBlanks(name);
-        r.Row = i;
-        r.ParentRow = i;
-        r.Code = trimBlanks(code);
-        r.ListSize = listSize;
-        records << r.encode();
-    }
+    for (int16_t i = 1; i <= rows; ++i) records << defaultListRecord(i, lookup, listSize);
     writeRows(file, deflist::kRecordLength, records);
 }
 
@@ -300,20 +301,19 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
             say(refused);
             return 0;
         }
-        if (const QString damage = ListFileDamage(file, fi.RecordLength); !damage.isEmpty()) {
-            say(damage + QStringLiteral(": the abbreviations can't be shown"));
-            return 0;
-        }
-        if (FileMissing(file)) {
+        const QString damage = ListFileDamage(file, fi.RecordLength);
+        if (damage.isEmpty() && FileMissing(file)) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 0;
         }
         RecordFile f;
-        if (!f.open(file, fi.RecordLength)) fail(f.error());
+        if (!f.open(file, fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
+        // A damaged file shows what its whole records hold; its save offers to write it anew.
+        const QByteArray readable = damage.isEmpty() ? QByteArray() : ReadableListRecords(f, deflist::kAbbreviationRows);
         QByteArray shown;  // the rows a save writes
         for (int i = 1; i <= deflist::kAbbreviationRows && i <= form.rowCount(); ++i) {
-            QByteArray b;
-            if (!f.read(i, b)) fail(f.error());
+            QByteArray b = readable.mid(qsizetype(i - 1) * fi.RecordLength, fi.RecordLength);
+            if (damage.isEmpty() && !f.read(i, b)) fail(f.error());
             if (i >= deflist::kFirstUserAbbreviation) shown += b;
             const ListRecord r = ListRecord::decode(b);
             const QString name = trimField(r.Name);
@@ -322,6 +322,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
             form.setToolTip(i, trimField(r.Code));
         }
         form.shownList = {file, {deflist::kFirstUserAbbreviation, shown, {}}};
+        if (!damage.isEmpty()) TellListDamage(damage, file);
         return 0;
     });
 }
@@ -335,20 +336,40 @@ ShownSave SaveExtraAbbreviations(ListRowsView& form) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 1;
         }
+        const auto userRow = [&](int16_t i) {
+            ListRecord r;
+            ClearListRecord(r);
+            QString abbreviation, meaning;
+            GetAbbreviation(i, abbreviation, meaning);
+            r.Name = fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName);
+            r.Row = i;
+            r.ParentRow = i;
+            r.Code = trimBlanks(abbreviation);
+            r.ListSize = deflist::kAbbreviationRows;
+            return r.encode();
+        };
+        const auto captionsAsSaved = [&] {
+            for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
+                form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
+        };
+        if (const QString damage = ListFileDamage(file, deflist::kRecordLength); !damage.isEmpty()) {
+            // Written anew after a Yes: the fixed rows as far as they read, else as made by
+            // default; the user's rows as typed.
+            if (SaveDamagedList(file, deflist::kRecordLength, deflist::kAbbreviationRows, damage,
+                                [&](int i, const QByteArray& readable) {
+                                    if (i >= deflist::kFirstUserAbbreviation) return userRow(int16_t(i));
+                                    if (ListRecord::decode(readable).Row == i) return readable;
+                                    return defaultListRecord(int16_t(i), GetAbbreviation, deflist::kAbbreviationRows);
+                                }) != 0)
+                return 0;
+            captionsAsSaved();
+            form.shownList = {};
+            saved = ShownSave::Saved;
+            return 0;
+        }
         const auto build = [&](RecordFile&) {
             QByteArray records;
-            ListRecord r;
-            for (int16_t i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) {
-                ClearListRecord(r);
-                QString abbreviation, meaning;
-                GetAbbreviation(i, abbreviation, meaning);
-                r.Name = fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName);
-                r.Row = i;
-                r.ParentRow = i;
-                r.Code = trimBlanks(abbreviation);
-                r.ListSize = deflist::kAbbreviationRows;
-                records += r.encode();
-            }
+            for (int16_t i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) records += userRow(i);
             return records;
         };
         // Their names into the boxes: the captions below then show what the file holds.
@@ -360,8 +381,7 @@ ShownSave SaveExtraAbbreviations(ListRowsView& form) {
         saved = SaveOverShownRows(file, deflist::kRecordLength, deflist::kFirstUserAbbreviation, form,
                                   QStringLiteral("The list of abbreviations"), build, showTheirs);
         if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return 0;
-        for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
-            form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
+        captionsAsSaved();
         return 0;
     });
     return saved;

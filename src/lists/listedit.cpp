@@ -191,7 +191,12 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
             return 1;
         }
         requireRow(r);
-        return withLayout(level, [&](auto layout) -> int16_t {
+        // What stops the new set is said once the list is let go: no box waits for the user
+        // while the list is locked against the other copies.
+        QString why;
+        int refusedSet = 0;
+        bool undone = false;
+        const int16_t result = withLayout(level, [&](auto layout) -> int16_t {
             using R = typename decltype(layout)::type;
             ListFile<R> f(t.list->FullPath);
             if (mode == 1) {
@@ -199,15 +204,10 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 R first = f.read(1);
                 // A size the file cannot hold (a damaged record 1) would put the entry far past its
                 // end; a file cut inside a record would have that record filled with zeros.
-                QString damaged = f.file().cutDamage();
-                if (!damaged.isEmpty()) {
-                    say(damaged);
+                why = f.file().cutDamage();
+                if (!why.isEmpty()) return 1;
+                if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &why))
                     return 1;
-                }
-                if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &damaged)) {
-                    say(damaged);
-                    return 1;
-                }
                 const int64_t end = std::max<int64_t>({first.ListSize, f.records(), kDefaultRows});
                 if (end >= 32767) fail(QStringLiteral("List full"));
                 // The next number after the highest set the row ever had, so no two sets share one.
@@ -217,7 +217,10 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                     if (rec.ParentRow == r) highest = std::max<int>(highest, rec.SetNo);
                 }
                 const int k = highest + 1;
-                if (RefuseSetAbove99(k)) return 1;
+                if (k > kMaxSets) {
+                    refusedSet = k;
+                    return 1;
+                }
                 const int16_t c = int16_t(end + 1);
                 first.ListSize = c;
                 R own = f.read(r);
@@ -233,14 +236,15 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 // that fails takes back what went before it, so the list is as it was.
                 RecordFile& rf = f.file();
                 const int64_t length = rf.size();
-                const auto undo = [&](bool ownWritten) {
-                    say(QStringLiteral("List Not Saved: %1").arg(rf.error()));
+                const auto undo = [&](bool ownWritten) -> int16_t {
+                    why = QStringLiteral("List Not Saved: %1").arg(rf.error());
                     rf.restore(length, ownWritten ? r : 0, ownBefore);
-                    fail();
+                    undone = true;
+                    return 1;
                 };
-                if (!rf.write(c, added.encode())) undo(false);
-                if (!rf.write(r, own.encode())) undo(false);
-                if (r != 1 && !rf.write(1, first.encode())) undo(true);
+                if (!rf.write(c, added.encode())) return undo(false);
+                if (!rf.write(r, own.encode())) return undo(false);
+                if (r != 1 && !rf.write(1, first.encode())) return undo(true);
                 out = added;
             } else {
                 R own = f.read(r);
@@ -253,6 +257,11 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
             }
             return 0;
         });
+        if (refusedSet != 0) RefuseSetAbove99(refusedSet);
+        if (!why.isEmpty()) say(why);
+        // A write taken back is the entry's failure, reported its way after its cause.
+        if (undone) fail();
+        return result;
     });
 }
 

@@ -1,6 +1,8 @@
 // A class, a subject, a lesson and a question menu taken into use from the e-books form, a
 // question with its answer stored, deleted and taken back.
 #include "platform/recordfile.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -235,4 +237,95 @@ TEST_F(EBooksJourney, AStoredQuestionsStatusShowsFromItsStart) {
     ASSERT_EQ(status->text(), QStringLiteral("NotStudied     "));
     // The box scrolls only to keep its cursor in sight: at the start, the start shows.
     EXPECT_EQ(status->cursorPosition(), 0);
+}
+
+// A class list cut inside its last record: E-BOOKS names the file and the damage, CLASSES MENU
+// shows the 51 names it can read and says the same, and its Save by keys, after a Yes, writes
+// the whole list anew with the damaged bytes kept beside it.
+TEST_F(EBooksJourney, ACutClassListIsNamedShownAndWrittenAnewByItsMenu) {
+    const QString list = QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat");
+    const QString copy = list + QStringLiteral(".damaged");
+    // CLASSES MENU makes the default list the first time it opens.
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+    closeWindow(QStringLiteral("CLASSES MENU"));
+    closeWindow(QStringLiteral("E-BOOKS"));
+    const QByteArray whole = fileBytes(list);
+    ASSERT_EQ(whole.size(), 5200);
+    const QByteArray cut = whole.left(5150);
+    writeFile(list, cut);
+    const QString damage = QStringLiteral("Damaged: ") + list + QStringLiteral(" ends inside record 52");
+
+    dialogs->asked.clear();
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(waitForWindow(QStringLiteral("E-BOOKS")), nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().constLast().contains(QStringLiteral("ClassListNotFound: List not readable: ") + damage))
+        << dialogs->messages().join(u'|').toStdString();
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    QWidget* classes = waitForWindow(QStringLiteral("CLASSES MENU"));
+    ASSERT_NE(classes, nullptr);
+    ASSERT_FALSE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(dialogs->messages().constFirst().startsWith(damage)) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().constFirst().contains(copy)) << dialogs->messages().join(u'|').toStdString();
+    // The names the whole records hold, never the form's placeholders.
+    EXPECT_TRUE(tabTo(QStringLiteral("1st Class"))) << "focus stayed on " << focusedName().toStdString();
+    EXPECT_FALSE(tabTo(QStringLiteral("A"), 60));
+
+    bringToFront(QStringLiteral("CLASSES MENU"));
+    menu(QStringLiteral("&File|&OpenClasses"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Row 52 name"))) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Lower Sixth"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&SaveClasses"));
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.front().buttons, plat::Buttons::YesNo);
+    EXPECT_TRUE(dialogs->asked.front().text.contains(list)) << dialogs->asked.front().text.toStdString();
+
+    EXPECT_EQ(fileBytes(copy), cut);
+    const QByteArray mended = fileBytes(list);
+    ASSERT_EQ(mended.size(), 5200);
+    EXPECT_EQ(mended.left(5100), whole.left(5100));
+    EXPECT_EQ(rtrimBlanks(getText(mended.mid(5100, 100), 2, 30)), QStringLiteral("Lower Sixth"));
+}
+
+// A damaged subject, lesson or menu list is named with its cause when its box is filled, once
+// for the choice that fills it, as the class box does; whole again, the choice says nothing.
+TEST_F(EBooksJourney, ADamagedSubjectLessonOrMenuListIsNamedOncePerChoice) {
+    ASSERT_NE(openBlanksMenu(), nullptr);
+    const QString set = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\01c01");
+    const struct {
+        const char* box;
+        const char* entry;
+        QString list;
+    } levels[] = {
+        {"Class", "1. 1st Class", set + QStringLiteral("\\01c01subs.dat")},
+        {"Subject", "1. English", set + QStringLiteral("\\enga\\01enga\\01engales.dat")},
+        {"Lesson", "1. Lesson 1", set + QStringLiteral("\\enga\\01enga\\les01\\01les01\\01les01menu.dat")},
+    };
+    for (const auto& l : levels) {
+        SCOPED_TRACE(l.box);
+        const QByteArray whole = fileBytes(l.list);
+        ASSERT_GT(whole.size(), 100);
+        writeFile(l.list, whole.left(whole.size() - 50));
+        dialogs->asked.clear();
+        choose(QString::fromLatin1(l.box), QString::fromLatin1(l.entry));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        const QString said = dialogs->messages().constFirst();
+        EXPECT_TRUE(said.contains(QStringLiteral("List not readable: Damaged: ") + l.list +
+                                  QStringLiteral(" ends inside record ")))
+            << said.toStdString();
+        letTimePass(5);
+        EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+
+        writeFile(l.list, whole);
+        dialogs->asked.clear();
+        choose(QString::fromLatin1(l.box), QString::fromLatin1(l.entry));
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    }
 }

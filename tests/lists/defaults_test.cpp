@@ -382,3 +382,58 @@ TEST_F(DefaultListsTest, AnAbbreviationsFileThatCannotBeMadeOrLeadsOutOfItsDrive
     EXPECT_EQ(form.captions[1], QStringLiteral("box1"));
     EXPECT_FALSE(QFileInfo::exists(outside.filePath("abbreviat.dat")));
 }
+
+// A damaged abbreviations file, cut or empty: its loading names the file and the cause and shows
+// what its whole records hold; its save asks, writes nothing after a No, and after a Yes keeps
+// the damaged file beside it and writes all sixty rows anew, the fixed ones as read or made by
+// default, the user's as typed.
+TEST_F(DefaultListsTest, ADamagedAbbreviationsFileIsShownAndWrittenAnewAfterAYes) {
+    MakeDefaultAbbreviations();
+    const QByteArray whole = fileBytes(kAbbrs);
+    ASSERT_EQ(whole.size(), 6000);
+    const QString copy = kAbbrs + ".damaged";
+    const struct {
+        const char* name;
+        qsizetype keep;
+        QString cause;
+        QString first;
+    } cuts[] = {{"cut", 5950, "ends inside record 60", "noun"}, {"empty", 0, "is empty (0 bytes)", ""}};
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.name);
+        writeFile(kAbbrs, whole.left(c.keep));
+        QFile::remove(host(copy));
+        FakeRows form(60);
+        FileInfo fi;
+        fi.FullPath = kAbbrs;
+        dialogs->asked.clear();
+        EXPECT_EQ(LoadAbbreviationList(fi, form), 0);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith("Damaged: " + kAbbrs + " " + c.cause)) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].contains(copy));
+        EXPECT_EQ(form.captions[1], c.first);
+        EXPECT_EQ(form.captions[60], QString());  // never the form's placeholder
+
+        form.texts[56] = QStringLiteral("my word");
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);
+        EXPECT_EQ(SaveExtraAbbreviations(form), plat::ShownSave::Failed);
+        EXPECT_EQ(dialogs->asked.at(0).buttons, plat::Buttons::YesNo);
+        EXPECT_EQ(fileBytes(kAbbrs), whole.left(c.keep));
+        EXPECT_FALSE(exists(copy));
+
+        dialogs->answer(vbYes);
+        EXPECT_EQ(SaveExtraAbbreviations(form), plat::ShownSave::Saved);
+        EXPECT_EQ(fileBytes(copy), whole.left(c.keep));
+        EXPECT_EQ(fileBytes(kAbbrs).size(), 6000);
+        EXPECT_EQ(fileBytes(kAbbrs).left(5200), whole.left(5200));
+        EXPECT_EQ(rec(kAbbrs, 56), listRow(56, "my word", "my1", 60));
+        EXPECT_EQ(form.captions[56], QStringLiteral("my word"));
+
+        // Whole again: loaded with no word.
+        dialogs->asked.clear();
+        FakeRows again(60);
+        EXPECT_EQ(LoadAbbreviationList(fi, again), 0);
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(again.captions[56], QStringLiteral("my word"));
+    }
+}

@@ -8,6 +8,8 @@
 #include "suite/mcommod1.h"
 
 #include <QFile>
+#include <functional>
+#include <memory>
 
 using namespace plat;
 
@@ -152,6 +154,43 @@ TEST_F(ClassEditTest, SetHundredIsRefused) {
     EXPECT_EQ(dialogs->messages().last(), "Maximum 99 Sets Only");
     EXPECT_EQ(fileBytes(kClassList), before);
     EXPECT_EQ(books->cls.count(), 2);
+}
+
+// What stops one more set (set 100, a list size its file cannot hold) is said with the list let go:
+// another copy can use the list while the box waits for the user, and nothing is written.
+TEST_F(ClassEditTest, WhatStopsOneMoreSetIsSaidWithTheListLetGo) {
+    const struct {
+        const char* name;
+        std::function<void()> spoil;
+        QString said;
+    } cases[] = {
+        {"set 100", [&] { patch(kClassList, 6, 74, 99); }, "Maximum 99 Sets Only"},
+        {"size past its end", [&] { patch(kClassList, 1, 52, 20000); }, QString::fromLatin1(kClassList)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        makeClassList();
+        addClass();
+        c.spoil();
+        const QByteArray before = fileBytes(kClassList);
+        QStringList heldWhileUp;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            FileLock probe;
+            setLockWait(0);
+            if (!probe.lock(host(kClassList))) heldWhileUp << dialogs->asked.back().text;
+            setLockWait(-1);
+            probe.unlock();
+            return nullptr;
+        };
+        dialogs->asked.clear();
+        dialogs->answer(vbYes);
+        addClass();
+        dialogs->whileUp = nullptr;
+        EXPECT_TRUE(dialogs->messages().join('|').contains(c.said)) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
+        EXPECT_TRUE(heldWhileUp.isEmpty()) << heldWhileUp.join('|').toStdString();
+        EXPECT_EQ(fileBytes(kClassList), before);
+    }
 }
 
 TEST_F(ClassEditTest, AddingAClassEmptiesAndDisablesTheLowerBoxesEvenOnNo) {
