@@ -25,8 +25,9 @@ using namespace plat;
 namespace {
 constexpr int kLines = 25;
 constexpr int kColumns = 9;
-// Column widths in width units, and the headings of the two blocks.
-constexpr int kWidthWu[kColumns + 1] = {0, 12, 12, 12, 12, 12, 8, 8, 4, 4};
+// Column widths in width units, and the headings of the two blocks. AC shows a slot's first
+// code ("0106:") whole on a 1024 screen; Q.No and Dur hold a few digits and give it the room.
+constexpr int kWidthWu[kColumns + 1] = {0, 12, 12, 12, 12, 12, 6, 6, 4, 8};
 constexpr int kLeftHeading[kColumns + 1] = {0, 5, 6, 7, 8, 9, 10, 11, 22, 24};
 constexpr int kRightHeading[kColumns + 1] = {0, 12, 13, 14, 15, 16, 17, 18, 23, 25};
 constexpr int kClassLabelHeight = 345;  // lbl(1)'s design height, which lbl(26) keeps

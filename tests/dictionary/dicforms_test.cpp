@@ -18,7 +18,13 @@
 
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QFile>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPrinter>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -476,6 +482,71 @@ TEST_F(DictForms, ThePageIsPrintedToPdfAndTheScreenComesBack) {
     EXPECT_EQ(backColor(f), before);
     EXPECT_EQ(backColor(f->chkline[4]), backColor(f->chkline[5]));
     EXPECT_FALSE(f->txt3[22]->isVisible());
+}
+
+// White on black: the window's captions are light; on the white page they are printed dark.
+// The page is the window's picture: each caption's text is found at its place on it.
+TEST_F(DictForms, APrintedWordOnABlackGroundKeepsItsCaptionsReadable) {
+    QTemporaryDir out;
+    auto printer = std::make_shared<PdfPrinter>(out.path());
+    PrinterScope scope(printer);
+    FormatRecord form = sampleRecord(81, "");
+    form.ForeColor = 0xFFFFFF;  // white on black
+    form.BackColor = 0x000000;
+    putRecord(81, form);
+    writeWords(u'b', {withMeanings("ball", {{1, "a toy"}})});
+    setScreenTwips(800 * 15, 600 * 15);  // the headless screen's size: the window shows whole
+    f0601dic* f = open();
+    typeWord(f, "ball");
+    search(f);
+    const std::pair<const char*, QWidget*> captions[] = {{"Total Words", f->lbl1}, {"Abbrs", f->chkabbrs},
+                                                         {"Auto Save", f->chkasave}, {"Audio", f->chkaud},
+                                                         {"Doc", f->chkdoc},         {"Picture", f->chkpic},
+                                                         {"Video", f->chkvid}};
+    // Where each caption's text stands in the window, a check box's beside its box.
+    std::vector<QRect> texts;
+    for (const auto& [name, w] : captions) {
+        QRect r = w->rect();
+        if (auto* c = qobject_cast<QCheckBox*>(w)) {
+            QStyleOptionButton o;
+            o.initFrom(c);
+            r = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &o, c);
+        }
+        // Clear of the box's edges, where the ground around it shows.
+        texts.push_back(r.translated(w->mapTo(f, QPoint(0, 0))).adjusted(3, 3, -3, -3));
+    }
+    const QSizeF window = f->size();
+
+    dialogs->answer(vbYes);
+    f->mnuprint1[1]->trigger();
+    ASSERT_EQ(printer->files.size(), 1);
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(printer->files[0]), QPdfDocument::Error::None);
+    // The picture at the page's printable corner, a pixel as 15 twips at 70 per cent, shrunk
+    // to the printable part if larger; rendered at 3 dots a point.
+    QPrinter same(QPrinter::ScreenResolution);
+    same.setOutputFormat(QPrinter::PdfFormat);
+    const QRectF paper = same.pageLayout().paintRect(QPageLayout::Point);
+    QSizeF size = window * (15.0 / 1440.0 * 72.0 * 0.7);
+    if (size.width() > paper.width() || size.height() > paper.height()) size.scale(paper.size(), Qt::KeepAspectRatio);
+    const double dots = 3, scale = size.width() / window.width();
+    const QImage page = doc.render(0, (doc.pagePointSize(0) * dots).toSize());
+    ASSERT_FALSE(page.isNull());
+    for (size_t i = 0; i < texts.size(); ++i) {
+        const QRectF r = texts[i];
+        const QRect on = QRectF((paper.topLeft() + r.topLeft() * scale) * dots, r.size() * scale * dots).toRect();
+        // Dark ink on a light ground: neither a blank box nor a dark patch.
+        int dark = 0, light = 0;
+        for (int y = on.top(); y <= on.bottom(); ++y) {
+            for (int x = on.left(); x <= on.right(); ++x) {
+                const int g = qGray(page.pixel(x, y));
+                dark += g < 64 ? 1 : 0;
+                light += g > 128 ? 1 : 0;
+            }
+        }
+        EXPECT_GT(dark, 10) << captions[i].first;
+        EXPECT_GT(light, dark) << captions[i].first;
+    }
 }
 
 TEST_F(DictForms, ExportRefusesAPathTypedAsTheWord) {

@@ -9,6 +9,8 @@
 #include "widgettools.h"
 
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -355,11 +357,34 @@ TEST_F(TimeTableFormTest, ACellNarrowerThanItsTextShowsItWholeInItsToolTip) {
     EXPECT_EQ(ac->toolTip(), ac->text());
     EXPECT_TRUE(f->txt[7][4]->toolTip().isEmpty());  // "25" fits
     EXPECT_EQ(f->txt[6][4]->toolTip(), QStringLiteral("4"));
-    // Another day whose row 4 is free: no tip of the day before is left behind ("NIL" itself
-    // is wider than the narrow AC cell).
+    // Another day whose row 4 is free: no tip of the day before is left behind.
     choose(f->cmbdno, QStringLiteral("4-June"));
     EXPECT_EQ(ac->text(), QStringLiteral("NIL"));
-    EXPECT_EQ(ac->toolTip(), QStringLiteral("NIL"));
+    EXPECT_TRUE(ac->toolTip().isEmpty());
     EXPECT_EQ(f->txt[6][4]->text(), QStringLiteral("NIL"));
     EXPECT_TRUE(f->txt[6][4]->toolTip().isEmpty());
+}
+
+// A slot's first code reads whole in its AC cell in both blocks on each screen: the line box's
+// text room, by its style and margins, holds it.
+TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsFirstCodeWholeOnEachScreen) {
+    storeDay(155, 30);
+    const QSizeF screens[] = {{15360, 11520}, {19200, 15360}, {28800, 16200}};
+    for (const QSizeF& s : screens) {
+        setScreenTwips(s.width(), s.height());
+        f1311orj* f = open();
+        choose(f->cmbclass1, cls7);
+        for (int k : {4, 29}) {
+            QLineEdit* ac = f->txt[9][size_t(k)];
+            QStyleOptionFrame opt;
+            opt.initFrom(ac);
+            opt.lineWidth = ac->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, ac);
+            const QRect room =
+                ac->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ac).marginsRemoved(ac->textMargins());
+            const QString code = QStringLiteral("0107:");
+            ASSERT_TRUE(ac->text().startsWith(code)) << ac->text().toStdString();
+            EXPECT_LE(ac->fontMetrics().horizontalAdvance(code), room.width() - 2 * 2) << s.width() << " row " << k;
+        }
+        ASSERT_TRUE(Forms::unload(f));
+    }
 }

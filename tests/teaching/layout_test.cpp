@@ -97,8 +97,8 @@ TEST_F(TimeTableLayoutTest, RowsOnATestScreen) {
 
 TEST_F(TimeTableLayoutTest, ColumnsOfTheTwoBlocks) {
     const TimeTableLayout l = layout();
-    const int left[] = {4, 17, 30, 43, 56, 69, 78, 87, 92};
-    const int right[] = {99, 112, 125, 138, 151, 164, 173, 182, 187};
+    const int left[] = {4, 17, 30, 43, 56, 69, 76, 83, 88};
+    const int right[] = {99, 112, 125, 138, 151, 164, 171, 178, 183};
     const int heading[2][9] = {{5, 6, 7, 8, 9, 10, 11, 22, 24}, {12, 13, 14, 15, 16, 17, 18, 23, 25}};
     for (int c = 1; c <= 9; ++c) {
         for (int k = 1; k <= 25; ++k) {
@@ -109,7 +109,8 @@ TEST_F(TimeTableLayoutTest, ColumnsOfTheTwoBlocks) {
         EXPECT_EQ(l.lbl[size_t(heading[1][c - 1])].left, 77 * right[c - 1]);
     }
     EXPECT_EQ(l.txt[9][26].left + l.txt[9][26].width, 77 * 191);
-    EXPECT_EQ(l.txt[9][1].width, 4 * 77);
+    EXPECT_EQ(l.txt[9][1].width, 8 * 77);
+    EXPECT_EQ(l.txt[6][1].width, 6 * 77);
     EXPECT_EQ(l.lbl[26].left, 308);
     EXPECT_EQ(l.cmbclass1.left, 308 + 1495 + 77);
     EXPECT_EQ(l.cmbdno.left, l.cmbclass1.left);
