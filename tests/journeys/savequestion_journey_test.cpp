@@ -522,16 +522,6 @@ TEST_F(EBooksNewMenuJourney, AQuestionRefusedForItsTextMakesNoFile) {
 }
 
 // The program's own pop-up window, with what it was asked to show kept for the test.
-class ProgramPopup : public plat::MessagePopup {
-public:
-    void show(const QString& text) override {
-        shown << text;
-        program.show(text);
-    }
-    QStringList shown;
-    PopupService program;
-};
-
 // What the SAVE pop-up shows on the screen now; empty when none shows.
 QString popupOnScreen() {
     for (QWidget* top : QApplication::topLevelWidgets())
@@ -539,6 +529,21 @@ QString popupOnScreen() {
             if (const auto* label = top->findChild<QLabel*>()) return label->text();
     return {};
 }
+
+class ProgramPopup : public plat::MessagePopup {
+public:
+    void show(const QString& text) override {
+        shown << text;
+        program.show(text);
+        // Read as it comes up: its one second is real time, which a loaded machine may pass
+        // before the tick's end.
+        onScreen << popupOnScreen();
+    }
+    // What came up on the screen since `before` pop-ups (the latest), or nothing.
+    QString since(qsizetype before) const { return onScreen.size() > before ? onScreen.last() : QString(); }
+    QStringList shown, onScreen;
+    PopupService program;
+};
 
 // While the user types on, the auto-save tells a refused box once, by its name and the
 // character, without quoting the text, in the pop-up window the program shows; mended, the box
@@ -561,9 +566,10 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     // Each tick of the auto-save, what the screen shows.
     QStringList seen;
     for (const QChar c : QStringLiteral(" and more")) {
+        const qsizetype before = shown->onScreen.size();
         type(QString(c));
         letTimePass(20);
-        seen << popupOnScreen();
+        seen << shown->since(before);
     }
     EXPECT_EQ(shown->shown, QStringList{questionNote});
     QStringList once(seen.size());
@@ -580,9 +586,10 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     const QString answerNote = QStringLiteral("The answer: \"\u20b9\" (U+20B9) can't be stored; Auto Save waits.");
     seen.clear();
     for (int i = 0; i < 3; ++i) {
+        const qsizetype before = shown->onScreen.size();
         type(QStringLiteral("s"));
         letTimePass(20);
-        seen << popupOnScreen();
+        seen << shown->since(before);
     }
     ASSERT_EQ(shown->shown.size(), 2) << shown->shown.join(u'|').toStdString();
     EXPECT_EQ(shown->shown.at(1), answerNote);
@@ -613,8 +620,9 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalIsToldOncePerBoxUntilItIsMended) {
     shown->shown.clear();
     seen.clear();
     for (int i = 0; i < 2; ++i) {
+        const qsizetype before = shown->onScreen.size();
         letTimePass(20);
-        seen << popupOnScreen();
+        seen << shown->since(before);
     }
     EXPECT_EQ(shown->shown, QStringList{questionNote});
     EXPECT_EQ(seen, (QStringList{questionNote, QString()}));
