@@ -104,7 +104,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
     MessageRecord m;
     Trapped(m, "1204:41", trap::silent(), [&]() -> int16_t {
         const std::optional<FileInfo> index = QuestionIndexPath(s);
-        if (!index) fail();
+        if (!index) fail(QStringLiteral("the class, subject, lesson and menu lists lead to no question list"));
         fi = *index;
         const QString path = trimBlanks(fi.FullPath);
         // A menu's index is made by its first question only once the editor has given it: a

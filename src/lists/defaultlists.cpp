@@ -329,7 +329,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
 
 ShownSave SaveExtraAbbreviations(ListRowsView& form) {
     ShownSave saved = ShownSave::Failed;
-    Trapped("lst:47", trap::silent(), [&]() -> int16_t {
+    Trapped("lst:47", trap::box(QStringLiteral("List Not Saved")), [&]() -> int16_t {
         const QString file = path(deflist::kAbbreviations);
         // Rows 53 to 60 alone would leave a file whose first 52 rows are empty.
         if (FileMissing(file)) {

@@ -216,6 +216,8 @@ int16_t saveTo(FileInfo& fi, const Member& m, ListRowsView& form, bool storeTick
 }
 
 const QString kInvalid = QStringLiteral("Invalid Data");
+// A save that fails once under way says so with its cause (a full disk, a damaged record).
+const QString kNotSaved = QStringLiteral("List Not Saved");
 } // namespace
 
 int16_t LoadClassList(ListRowsView& form) {
@@ -262,19 +264,19 @@ int16_t SaveClassList(ListRowsView& form) {
 }
 
 int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::silent(),
+    return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::box(kNotSaved),
                    QStringLiteral("The list of subjects")},
                   form);
 }
 
 int16_t SaveLessonList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::silent(),
+    return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::box(kNotSaved),
                    QStringLiteral("The list of lessons")},
                   form);
 }
 
 int16_t SaveMenuList(FileInfo& fi, ListRowsView& form) {
-    return saveTo(fi, {"lfm:14", 52, QStringLiteral("Menu Not Found.Please Make Default Menu"), trap::silent(),
+    return saveTo(fi, {"lfm:14", 52, QStringLiteral("Menu Not Found.Please Make Default Menu"), trap::box(kNotSaved),
                    QStringLiteral("The list of question menus")}, form);
 }
 

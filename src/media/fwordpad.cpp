@@ -130,9 +130,10 @@ int16_t fwordpad::OpenDocFile(const QString& path) {
 int16_t fwordpad::SaveDocument(const QString& path) {
     const QString target = trimBlanks(path);
     if (target.isEmpty()) return 0;
-    return Trapped("1211:3", trap::silent(), [&]() -> int16_t {
+    return Trapped("1211:3", trap::box(QStringLiteral("Document Not Saved")), [&]() -> int16_t {
         // Written beside the file and moved into place: no old tail stays, no link is followed.
-        if (!writeWholeFile(target, writeRtf(*olewpad->document()))) fail();
+        QString why;
+        if (!writeWholeFile(target, writeRtf(*olewpad->document()), &why)) fail(why);
         return 0;
     });
 }

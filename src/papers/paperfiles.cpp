@@ -412,12 +412,16 @@ int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
 }
 
 int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part) {
-    return Trapped("908:30", trap::silent(), [&]() -> int16_t {
+    return Trapped("908:30", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         s.HeadingsPath = files->title;
         QByteArray b;
-        if (!FileMissing(files->title)) readRecord1(files->title, PaperTextRecord::kLength, b);
+        if (!FileMissing(files->title)) {
+            // A damaged file has said so already.
+            if (RefuseDamagedRecordFile(files->title, PaperTextRecord::kLength, DamageRule::ShortRecord1)) return 1;
+            readRecord1(files->title, PaperTextRecord::kLength, b);
+        }
         PaperTextRecord stored = PaperTextRecord::decode(b);
         if (part == 1 || part == 2) {
             const QString text = rtrimBlanks(t.Texts[size_t(part)]);

@@ -174,7 +174,7 @@ bool heldForWriting(RecordFile& f) {
 } // namespace
 
 int16_t SavePathFile(const FileAidTable& t) {
-    return Trapped("comdba:04", trap::silent(), [&]() -> int16_t {
+    return Trapped("comdba:04", trap::box(QStringLiteral("Paths Not Saved")), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
         if (!existingPathFile(t, path, len)) return 1;
@@ -278,7 +278,7 @@ int16_t OpenDriveFile(FoldersTable& t) {
 }
 
 int16_t SaveDriveFile(const FoldersTable& t) {
-    return Trapped("com2:04", trap::silent(), [&]() -> int16_t {
+    return Trapped("com2:04", trap::box(QStringLiteral("Drives Not Saved")), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
         for (int r = 0; r < kDriveRows; ++r) {

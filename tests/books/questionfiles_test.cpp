@@ -164,6 +164,19 @@ TEST_F(QuestionFilesTest, AnExistingSaveNeedsAQuestionTheIndexHolds) {
     EXPECT_EQ(driveTree(), before);
 }
 
+// A menu its lists no longer lead to (its class list gone) saves nothing and gives the reason
+// the window says.
+TEST_F(QuestionFilesTest, AMenuItsListsNoLongerLeadToSaysWhyItIsNotSaved) {
+    QFile::remove(host(QString::fromLatin1(kClassList)));
+    const QStringList before = driveTree();
+    FileInfo fi;
+    int16_t number = 0;
+    QString why;
+    EXPECT_EQ(SaveQuestionRecord(sel, fi, number, 1, editor, nullptr, false, &why), plat::ShownSave::Failed);
+    EXPECT_EQ(why, QStringLiteral("the class, subject, lesson and menu lists lead to no question list"));
+    EXPECT_EQ(driveTree(), before);
+}
+
 // A menu with no questions yet: a new question the editor refuses, or a number it does not
 // hold, makes no index.
 TEST_F(QuestionFilesTest, ARefusedFirstSaveMakesNoIndex) {

@@ -9,6 +9,7 @@
 #include "dictionary/mdicstore.h"
 #include "fixture.h"
 #include "lists/listrecords.h"
+#include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -112,6 +113,29 @@ TEST_F(Languages, ARenamedLanguageKeepsItsOtherFields) {
     EXPECT_FALSE(rows.editShown[5]);
     LoadLanguages(fi, rows);
     EXPECT_EQ(rows.captions[6], "6.");
+}
+
+// A save the disk can't take says why and keeps the typed name open to be saved again.
+TEST_F(Languages, ASaveTheDiskCantTakeSaysWhyAndKeepsTheTypedName) {
+    MakeDefaultLanguages();
+    Rows rows;
+    FileInfo fi;
+    fi.FullPath = lang::kFile;
+    ASSERT_EQ(LoadLanguages(fi, rows), 0);
+    const QByteArray before = fileBytes(lang::kFile);
+    rows.edits[5] = "Tamil";
+    rows.editShown[5] = true;
+    dialogs->asked.clear();
+    plat::setFreeDiskBytes(0);
+    const plat::ShownSave saved = SaveLanguages(fi, rows);
+    plat::setFreeDiskBytes(-1);
+    EXPECT_EQ(saved, plat::ShownSave::Failed);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("List Not Saved: No space left on device")});
+    EXPECT_EQ(fileBytes(lang::kFile), before);
+    EXPECT_TRUE(rows.editShown[5]);
+    EXPECT_EQ(rows.edits[5], "Tamil");
+    EXPECT_EQ(SaveLanguages(fi, rows), plat::ShownSave::Saved);
+    EXPECT_EQ(languageRecord(5).mid(2, 30), padded("Tamil", 30));
 }
 
 // The number shows once whether the name carries it or not; only its own number counts.

@@ -250,6 +250,54 @@ TEST_F(ListIoTest, ASaveOverAnotherCopysSavedListAsks) {
     }
 }
 
+// A save the disk can't take says why, leaves the file as it was and keeps the typed names
+// open to be saved again: every list, the added abbreviations too.
+TEST_F(ListIoTest, ASaveTheDiskCantTakeSaysWhyAndKeepsTheTypedNames) {
+    makeClassList();
+    MakeDefaultAbbreviations();
+    FileInfo fi;
+    fi.FullPath = kClassList;  // the same record layout serves for every saver
+    const struct {
+        const char* name;
+        QString file;
+        int rows;
+        std::function<bool(ListRowsView&)> save;  // true when saved
+        const char* said;
+    } savers[] = {
+        {"classes", kClassList, 52, [](ListRowsView& r) { return SaveClassList(r) == 0; }, "Invalid Data"},
+        {"subjects", kClassList, 52, [&](ListRowsView& r) { return SaveSubjectList(fi, r) == 0; }, "List Not Saved"},
+        {"lessons", kClassList, 52, [&](ListRowsView& r) { return SaveLessonList(fi, r) == 0; }, "List Not Saved"},
+        {"menus", kClassList, 52, [&](ListRowsView& r) { return SaveMenuList(fi, r) == 0; }, "List Not Saved"},
+        {"exams", kClassList, 52, [&](ListRowsView& r) { return SaveExamList(fi, r) == 0; }, "Invalid Data"},
+        {"weekly tests", kClassList, 52, [&](ListRowsView& r) { return SaveWeeklyTestList(fi, r) == 0; }, "Invalid Data"},
+        {"monthly tests", kClassList, 48, [&](ListRowsView& r) { return SaveMonthlyTestList(fi, r) == 0; }, "Invalid Data"},
+        {"abbreviations", QString::fromLatin1(deflist::kAbbreviations), 60,
+         [](ListRowsView& r) { return SaveExtraAbbreviations(r) == plat::ShownSave::Saved; }, "List Not Saved"},
+    };
+    for (const auto& s : savers) {
+        SCOPED_TRACE(s.name);
+        const QByteArray before = fileBytes(s.file);
+        FakeRows rows(s.rows);
+        for (int i = 1; i <= s.rows; ++i) {
+            rows.texts[size_t(i)] = QStringLiteral("%1 %2").arg(QLatin1String(s.name)).arg(i);
+            rows.visible[size_t(i)] = true;
+        }
+        dialogs->asked.clear();
+        setFreeDiskBytes(0);
+        const bool saved = s.save(rows);
+        setFreeDiskBytes(-1);
+        EXPECT_FALSE(saved);
+        EXPECT_EQ(dialogs->messages(), QStringList{QString::fromLatin1(s.said) + QStringLiteral(": No space left on device")});
+        EXPECT_EQ(fileBytes(s.file), before);
+        EXPECT_TRUE(rows.visible[size_t(s.rows)]);
+        EXPECT_EQ(rows.texts[size_t(s.rows)], QStringLiteral("%1 %2").arg(QLatin1String(s.name)).arg(s.rows));
+        // With room again the same names go in.
+        dialogs->asked.clear();
+        EXPECT_TRUE(s.save(rows));
+        EXPECT_NE(fileBytes(s.file), before);
+    }
+}
+
 // The added abbreviations (rows 53 to 60), saved by another copy since ours showed them: ours is
 // asked before its save goes over them; Cancel writes nothing and keeps our boxes as typed.
 TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {

@@ -123,8 +123,11 @@ TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
 
     QDir(host("C:\\e-folder\\Formats")).removeRecursively();
     popup->shown.clear();
+    dialogs->asked.clear();
     action(w, "mnusave")->trigger();
     EXPECT_TRUE(popup->shown.isEmpty());
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Document Not Saved: "))) << dialogs->messages()[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(host("C:\\e-folder\\Formats")));
     EXPECT_EQ(w->SaveDocument(QStringLiteral("   ")), 0);
 }

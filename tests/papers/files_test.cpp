@@ -411,6 +411,17 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     // A text longer than its 1000 characters is refused, not cut.
     const QByteArray kept = fileBytes(title);
     edit.Texts[1] = QString(1001, u'x');
+    dialogs->asked.clear();
     EXPECT_EQ(SaveHeadingText(s, edit, 1), 1);
     EXPECT_EQ(fileBytes(title), kept);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: Text cannot be stored")});
+
+    // A disk that can't take it says so.
+    edit.Texts[1] = QStringLiteral("Week 4");
+    dialogs->asked.clear();
+    plat::setFreeDiskBytes(0);
+    EXPECT_EQ(SaveHeadingText(s, edit, 1), 1);
+    plat::setFreeDiskBytes(-1);
+    EXPECT_EQ(fileBytes(title), kept);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: No space left on device")});
 }

@@ -247,6 +247,36 @@ TEST_F(FileAidTest, TextTheFieldsCannotKeepIsRefusedBeforeAnythingIsWritten) {
 
 }
 
+// A save the disk can't take says why; the file stays as it was and the typed length stays in
+// its box to be saved again.
+TEST_F(FileAidTest, ASaveTheDiskCantTakeSaysWhyAndKeepsTheTypedValue) {
+    const struct {
+        const char* name;
+        QWidget* window;
+        QString file;
+        const char* said;
+    } tables[] = {
+        {"paths", openFileAid(), kPathFile, "Paths Not Saved: No space left on device"},
+        {"drives", Forms::get<fcomdba2>(*context), kDriveFile, "Drives Not Saved: No space left on device"},
+    };
+    for (const auto& t : tables) {
+        SCOPED_TRACE(t.name);
+        action(t.window, "mnumdpf")->trigger();
+        action(t.window, "mnuopenpf")->trigger();
+        const QByteArray before = fileBytes(t.file);
+        typeInto(edit(t.window, "txtrecl(9)"), "250");
+        dialogs->asked.clear();
+        plat::setFreeDiskBytes(0);
+        action(t.window, "mnusavepf")->trigger();
+        plat::setFreeDiskBytes(-1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QString::fromLatin1(t.said)});
+        EXPECT_EQ(fileBytes(t.file), before);
+        EXPECT_EQ(edit(t.window, "txtrecl(9)")->text(), "250");
+        action(t.window, "mnusavepf")->trigger();
+        EXPECT_EQ(field(record(t.file, t.file == kPathFile ? 300 : 228, 10), 203, 5), "250  ");
+    }
+}
+
 TEST_F(FileAidTest, OpenPathFileWithoutAFileChangesNothing) {
     fcomdba* w = openFileAid();
     action(w, "mnuopenpf")->trigger();
