@@ -3,6 +3,7 @@
 #include "media/viewerframe.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -11,8 +12,10 @@
 #include "suite/mtrap.h"
 
 #include <algorithm>
+#include <QApplication>
 #include <QMenuBar>
 #include <QVideoWidget>
+#include <QWindow>
 
 using namespace plat;
 
@@ -68,6 +71,19 @@ f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     connect(&Timer1, &QTimer::timeout, this, &f1207vid::Timer1_Timer);
     Timer1.start();
     cd.build(this, body, countdown, QStringLiteral("P.TIME "), QStringLiteral("Period Time"));
+    // The pictures draw in a window of their own inside this one, which a desktop (or the
+    // headless screen) may make the focus window as it shows: no control would then have the
+    // keys. The control that last had them takes them back.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && isAncestorOf(now)) m_keys = now;
+    });
+    connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](QWindow* focused) {
+        QWindow* mine = windowHandle();
+        if (!focused || !mine || focused == mine || !mine->isAncestorOf(focused)) return;
+        mine->requestActivate();
+        if (m_keys && m_keys->isVisible() && m_keys->isEnabled()) m_keys->setFocus(Qt::ActiveWindowFocusReason);
+        else focusFirstInput(this);
+    });
     Form_Load();
     escGoesBack(this, mnuback);
 }

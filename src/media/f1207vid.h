@@ -76,6 +76,8 @@ private:
 
     QTimer m_watch;
     bool m_noticeStrip = false;
+    // The control that last had the keys in this window.
+    QPointer<QWidget> m_keys;
 
     plat::TwipsRect m_player;
 };

@@ -602,9 +602,6 @@ TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
 // Opened the user's way, the window has the keys, keeps them while Tab goes round, and what
 // answers a click in it answers a key.
 TEST_P(WindowTable, WorksByKeysAlone) {
-    // Known gap, not yet mended: VIDEO CLIPS opened from a word's media row ends with its window
-    // active and no control holding the keys (the clips list is put away while a clip plays).
-    if (QByteArray(GetParam().title) == "VIDEO CLIPS") GTEST_SKIP() << "VIDEO CLIPS opens with no control holding the keys";
     GetParam().open(*this);
     QWidget* w = waitForWindow(QString::fromLatin1(GetParam().title));
     ASSERT_NE(w, nullptr);
