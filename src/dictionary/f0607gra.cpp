@@ -223,9 +223,12 @@ void f0607gra::mnulist_Click() {
 void f0607gra::mnusavelist_Click() {
     if (FileMissing(abbreviationsFile())) {
         say(QStringLiteral("Abbreviations Not Found"));
-    } else if (const ShownSave saved = SaveExtraAbbreviations(*this); saved == ShownSave::Cancelled) {
-        return;  // taken back at another copy's question: the words stay typed, to be saved later
-    } else if (saved != ShownSave::Failed) {
+    } else if (const ShownSave saved = SaveExtraAbbreviations(*this);
+               saved == ShownSave::Cancelled || saved == ShownSave::Failed) {
+        // Taken back at another copy's question, or not saved (it said why): the words stay
+        // typed, to be saved again.
+        return;
+    } else {
         fitRows();
         for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i) setEditVisible(i, false);
     }

@@ -15,6 +15,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 using namespace plat;
@@ -69,6 +70,7 @@ f0609lan::f0609lan(AppContext& ctx) : m_ctx(ctx) {
     connect(mnulist, &QAction::triggered, this, &f0609lan::mnulist_Click);
     connect(mnusavelist, &QAction::triggered, this, &f0609lan::mnusavelist_Click);
     connect(mnuclose, &QAction::triggered, this, &f0609lan::mnuclose_Click);
+    escGoesBack(this, mnuclose);
     Form_Load();
 }
 
@@ -127,9 +129,9 @@ void f0609lan::mnusavelist_Click() {
     } else {
         FileInfo fi;
         const ShownSave saved = SaveLanguages(fi, *this);
-        // Taken back at another copy's question: the names stay typed, to be saved later.
-        if (saved == ShownSave::Cancelled) return;
-        if (saved == ShownSave::Failed) say(QStringLiteral("Error:Save"));
+        // Taken back at another copy's question, or not saved (it said why): the names stay
+        // typed, to be saved again.
+        if (saved == ShownSave::Cancelled || saved == ShownSave::Failed) return;
         fitRows();
     }
     mnusavelist->setEnabled(false);
@@ -139,9 +141,24 @@ void f0609lan::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.
 
 void f0609lan::mnuclose_Click() { Forms::unload(this); }
 
+void f0609lan::closeEvent(QCloseEvent* e) {
+    const auto typed = [this] {
+        for (int i = 1; i <= 52; ++i)
+            if (txtwcnt[size_t(i)]->isVisibleTo(this) && txtwcnt[size_t(i)]->typed()) return true;
+        return false;
+    };
+    if (!LeaveTypedNames(mnusavelist, typed)) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
 QString f0609lan::caption(int row) const { return valid(row) ? chk1[size_t(row)]->text() : QString(); }
 void f0609lan::setCaption(int row, const QString& text) {
-    if (valid(row)) chk1[size_t(row)]->setText(text);
+    if (!valid(row)) return;
+    chk1[size_t(row)]->setText(text);
+    txtwcnt[size_t(row)]->setTyped(false);  // the row shows what the list holds
 }
 void f0609lan::setToolTip(int row, const QString& text) {
     if (valid(row)) chk1[size_t(row)]->setToolTip(text);
@@ -152,5 +169,7 @@ void f0609lan::setEditText(int row, const QString& text) {
     if (valid(row)) txtwcnt[size_t(row)]->setText(text);
 }
 void f0609lan::setEditVisible(int row, bool visible) {
-    if (valid(row)) txtwcnt[size_t(row)]->setVisible(visible);
+    if (!valid(row)) return;
+    txtwcnt[size_t(row)]->setVisible(visible);
+    if (!visible) txtwcnt[size_t(row)]->setTyped(false);
 }

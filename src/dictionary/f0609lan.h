@@ -45,6 +45,9 @@ public:
     void setEditText(int row, const QString& text) override;
     void setEditVisible(int row, bool visible) override;
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void Form_Load();
     void fitRows();

@@ -92,7 +92,7 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
 
 ShownSave SaveLanguages(FileInfo& fi, ListRowsView& form) {
     ShownSave saved = ShownSave::Failed;
-    Trapped("609:03", trap::box(QStringLiteral("List Not Saved")), [&]() -> int16_t {
+    Trapped("609:03", trap::box(QStringLiteral("Error:Save")), [&]() -> int16_t {
         fi.FullPath = languagesFile();
         fi.RecordLength = lang::kRecordLength;
         fi.FileNumber = NextFreeFile();

@@ -2,6 +2,7 @@
 
 #include "f1213add.h"
 
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -10,6 +11,7 @@
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 #include <QValidator>
 
@@ -43,11 +45,13 @@ private:
 
 NameEdit::NameEdit(QWidget* parent) : QLineEdit(parent) {
     connect(this, &QLineEdit::textChanged, this, [this](const QString& t) { m_committed = t; });
+    connect(this, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     setValidator(new TypedLimit(this));
 }
 
 void NameEdit::setText(const QString& text) {
     m_committed = text;
+    m_typed = false;
     QLineEdit::setText(text);
     // A name longer than the box shows its start, where it is told from the others.
     setCursorPosition(0);
@@ -164,6 +168,32 @@ void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }
 
 void ListForm::closeForm() { plat::Forms::unload(this); }
 
+bool LeaveTypedNames(QAction* save, const std::function<bool()>& typed) {
+    // A list whose save is not on offer has nothing typed to keep.
+    if (!save || !save->isEnabled() || !typed()) return true;
+    switch (plat::askSave(QStringLiteral("Do You Want To Save?"))) {
+    case plat::SaveChoice::Save:
+        save->trigger();
+        return !typed();  // a refused or failed save keeps the window with the names
+    case plat::SaveChoice::Discard: return true;
+    case plat::SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void ListForm::closeEvent(QCloseEvent* e) {
+    const auto typed = [this] {
+        for (int i = 1; i <= m_boxes; ++i)
+            if (txtwcnt[i]->isVisibleTo(this) && txtwcnt[i]->typed()) return true;
+        return false;
+    };
+    if (!LeaveTypedNames(mnusavelist, typed)) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
 QString ListForm::caption(int row) const {
     return row >= 1 && row <= m_boxes ? chk1[row]->text() : QString();
 }
@@ -171,6 +201,7 @@ void ListForm::setCaption(int row, const QString& text) {
     if (row < 1 || row > m_boxes) return;
     QCheckBox* c = chk1[row];
     c->setText(text);
+    txtwcnt[row]->setTyped(false);  // the row shows what the list holds
     // The boxes keep their designed widths; a caption they cut shows whole as the tool tip,
     // unless the list gave the row a tool tip of its own.
     if (!m_tipGiven[size_t(row)]) c->setToolTip(c->sizeHint().width() > c->width() ? text : QString());
@@ -197,8 +228,10 @@ void ListForm::setEditText(int row, const QString& text) {
     if (row >= 0 && row <= m_boxes) txtwcnt[row]->setText(text);
 }
 void ListForm::setEditVisible(int row, bool visible) {
-    if (row >= 0 && row <= m_boxes) txtwcnt[row]->setVisible(visible);
+    if (row < 0 || row > m_boxes) return;
+    txtwcnt[row]->setVisible(visible);
+    if (!visible) txtwcnt[row]->setTyped(false);
 }
 void ListForm::showEditBoxes(bool visible) {
-    for (int i = 1; i <= m_rows; ++i) txtwcnt[i]->setVisible(visible);
+    for (int i = 1; i <= m_rows; ++i) setEditVisible(i, visible);
 }

@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <array>
+#include <functional>
 #include <vector>
 
 // An edit box whose typing stops at a number of characters while a longer text set by code is
@@ -30,10 +31,19 @@ public:
     void setTypedLimit(int n) { m_limit = n; }
     int typedLimit() const { return m_limit; }
     int committedLength() const { return int(m_committed.size()); }
+    // Typed by the user since the text was last set, shown as saved, or the box put away.
+    bool typed() const { return m_typed; }
+    void setTyped(bool typed) { m_typed = typed; }
 private:
     QString m_committed;
     int m_limit = 32767;
+    bool m_typed = false;
 };
+
+// Asked as a window with rename boxes closes: names typed and not yet saved (`typed`) are kept
+// or asked about. Yes saves through `save` and lets the window close only once they are saved,
+// No drops them, Cancel keeps the window. True when the window may close.
+bool LeaveTypedNames(QAction* save, const std::function<bool()>& typed);
 
 class AppContext;
 
@@ -77,6 +87,7 @@ public:
     virtual void chk1_Click(int index);
 
 protected:
+    void closeEvent(QCloseEvent* e) override;
     // ctx: its e-books selection is the one the form reads its path from and tells of what it saves.
     ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).

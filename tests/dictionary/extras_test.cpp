@@ -130,7 +130,7 @@ TEST_F(Languages, ASaveTheDiskCantTakeSaysWhyAndKeepsTheTypedName) {
     const plat::ShownSave saved = SaveLanguages(fi, rows);
     plat::setFreeDiskBytes(-1);
     EXPECT_EQ(saved, plat::ShownSave::Failed);
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("List Not Saved: No space left on device")});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Error:Save: No space left on device")});
     EXPECT_EQ(fileBytes(lang::kFile), before);
     EXPECT_TRUE(rows.editShown[5]);
     EXPECT_EQ(rows.edits[5], "Tamil");

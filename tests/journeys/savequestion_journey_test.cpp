@@ -760,3 +760,128 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTh
     EXPECT_EQ(numbers(), QStringLiteral("1|2|3|New"));
 }
 } // namespace
+
+// --- the lists' rename boxes ----------------------------------------------------------------
+
+// A list opened for renaming with a name typed in it: Esc, File > Back and the title bar ask;
+// Yes saves the name, No leaves the file as it was, Cancel keeps the window with the name typed.
+enum class List { Classes, Abbreviations, Languages };
+
+struct ListRow {
+    List list;
+    Way way;  // Back (File > Back or Close), Exit standing for Esc, CloseWindow
+    Answer answer;
+};
+
+std::string listRowName(const testing::TestParamInfo<ListRow>& info) {
+    const char* lists[] = {"Classes", "Abbreviations", "Languages"};
+    const char* ways[] = {"Back", "Esc", "", "CloseWindow"};
+    const char* answers[] = {"Yes", "No", "Cancel"};
+    return std::string(lists[int(info.param.list)]) + ways[int(info.param.way)] + answers[int(info.param.answer)];
+}
+
+class ListRenameWaysOut : public SaveQuestionJourney, public testing::WithParamInterface<ListRow> {
+protected:
+    struct Opened {
+        QString title, file, box, back;
+    };
+    Opened open(List list) {
+        switch (list) {
+        case List::Classes:
+            MakeSampleClass();
+            EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+            choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+            EXPECT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
+            bringToFront(QStringLiteral("CLASSES MENU"));
+            menu(QStringLiteral("&File|&OpenClasses"));
+            return {QStringLiteral("CLASSES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat"),
+                    QStringLiteral("Row 5 name"), QStringLiteral("&File|&Close")};
+        case List::Abbreviations:
+            EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+            menu(QStringLiteral("&Alphabet|&Abbrs"));
+            EXPECT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+            menu(QStringLiteral("&File|&Rename"));
+            return {QStringLiteral("ABBREVIATIONS"), QStringLiteral("C:\\quenbar\\dba\\fat\\abbreviat.dat"),
+                    QStringLiteral("Row 54 name"), QStringLiteral("&File|&Back")};
+        case List::Languages:
+            EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+            menu(QStringLiteral("&Language|Add/&Library"));
+            EXPECT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
+            menu(QStringLiteral("&File|&OpenLanguages"));
+            return {QStringLiteral("LANGUAGES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\langs001.dat"),
+                    QStringLiteral("Language 5"), QStringLiteral("&File|&Back")};
+        }
+        return {};
+    }
+    void leave(const Opened& o, Way way) {
+        switch (way) {
+        case Way::Back: menu(o.back); break;
+        case Way::Exit: press(Qt::Key_Escape); break;
+        case Way::CloseWindow: closeWindow(o.title); break;
+        case Way::OtherChoice: break;
+        }
+    }
+};
+
+TEST_P(ListRenameWaysOut, ATypedNameIsAskedAboutAndCancelKeepsIt) {
+    const ListRow row = GetParam();
+    const Opened o = open(row.list);
+    ASSERT_FALSE(HasFailure());
+    click(o.box);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Tamil Nadu"));
+    const QMap<QString, QByteArray> all = files();
+    dialogs->asked.clear();
+
+    willAnswer(row.answer);
+    leave(o, row.way);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    const QByteArray after = fileBytes(o.file);
+    switch (row.answer) {
+    case Answer::Esc: {
+        EXPECT_EQ(changed(all, files()), QStringList());
+        QWidget* still = waitForWindow(o.title);
+        ASSERT_NE(still, nullptr);
+        EXPECT_EQ(readText(still, o.box), QStringLiteral("Tamil Nadu"));
+        return;
+    }
+    case Answer::No: EXPECT_EQ(changed(all, files()), QStringList()); break;
+    case Answer::Yes:
+        EXPECT_EQ(rewritten(all, files()), QStringList{QString(o.file).replace(u'\\', u'/').replace(QStringLiteral("C:"), QStringLiteral("/c"))});
+        EXPECT_TRUE(after.contains("Tamil Nadu"));
+        break;
+    }
+    EXPECT_FALSE(windowShowing(o.title));
+}
+
+const ListRow kListTable[] = {
+    {List::Classes, Way::Exit, Answer::Esc},       {List::Classes, Way::Back, Answer::Yes},
+    {List::Classes, Way::CloseWindow, Answer::No}, {List::Abbreviations, Way::Exit, Answer::Yes},
+    {List::Abbreviations, Way::Back, Answer::No},  {List::Abbreviations, Way::CloseWindow, Answer::Esc},
+    {List::Languages, Way::Exit, Answer::No},      {List::Languages, Way::Back, Answer::Esc},
+    {List::Languages, Way::CloseWindow, Answer::Yes},
+};
+INSTANTIATE_TEST_SUITE_P(ListsWaysOutAndAnswers, ListRenameWaysOut, testing::ValuesIn(kListTable), listRowName);
+
+// Opened for renaming with nothing typed, or typed and saved: Esc leaves without a question.
+TEST_F(SaveQuestionJourney, ARenameListWithNothingUnsavedClosesWithoutAQuestion) {
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    for (const bool typeAndSave : {false, true}) {
+        SCOPED_TRACE(typeAndSave ? "saved" : "nothing typed");
+        bringToFront(QStringLiteral("E-DICTIONARY"));
+        menu(QStringLiteral("&Language|Add/&Library"));
+        ASSERT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
+        menu(QStringLiteral("&File|&OpenLanguages"));
+        if (typeAndSave) {
+            click(QStringLiteral("Language 7"));
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("Hindi"));
+            menu(QStringLiteral("&File|&SaveLanguages"));
+        }
+        dialogs->asked.clear();
+        press(Qt::Key_Escape);
+        EXPECT_EQ(dialogs->messages(), QStringList());
+        EXPECT_FALSE(windowShowing(QStringLiteral("LANGUAGES MENU")));
+    }
+}
