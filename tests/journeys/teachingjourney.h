@@ -60,6 +60,15 @@ protected:
         place(QStringLiteral("1"));
         return table;
     }
+    // At 8:40 the sample class's table made new and period 1 moved to 9:00AM, the day not saved.
+    QWidget* tableWithPeriodRetimed() {
+        at(8, 40);
+        QWidget* table = openTimeTable();
+        if (!table) return nullptr;
+        makeTable(sample.cls);
+        retime(1, QStringLiteral("09:00AM"));
+        return table;
+    }
     // The day shown saved, and the editor left with Back.
     void saveAndLeave() {
         menu(QStringLiteral("&File|&Save"));

@@ -40,11 +40,8 @@ TEST_P(TimeTableCloseJourney, AChangedPeriodIsSavedDroppedOrKeptAsTheUserAnswers
     const Way way = GetParam().way;
     const char* const name = kWayNames[way];
     const QString answer = QLatin1String(GetParam().answer);
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithPeriodRetimed();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    retime(1, QStringLiteral("09:00AM"));
     const QByteArray before = fileBytes(file);
     ASSERT_EQ(storedTime(1), "AVAILBL");
     dialogs->asked.clear();
@@ -152,11 +149,8 @@ TEST_F(TimeTableInfoJourney, AnEmptiedFreePeriodIsSavedWithABlankStatus) {
 // Another copy holds the class's time table while ours saves the day: ours shows that it
 // waits, then says why nothing was saved, and the day stays on show as edited, unsaved.
 TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTheDay) {
-    at(8, 40);
-    QWidget* table = openTimeTable();
+    QWidget* table = tableWithPeriodRetimed();
     ASSERT_NE(table, nullptr);
-    makeTable(sample.cls);
-    retime(1, QStringLiteral("09:00AM"));
     const QByteArray before = fileBytes(file);
     QList<bool> waits;
     plat::services().awaitingLock = [&waits](bool waiting) { waits << waiting; };
