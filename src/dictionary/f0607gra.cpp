@@ -200,9 +200,14 @@ void f0607gra::cmbpno_Click() { m_startLetter = cmbpno->currentIndex() + 1; }
 
 void f0607gra::mnuex_Click() {
     const bool on = opt1[1]->isHidden();
+    // The examples take the rename boxes' place: typed words are saved or dropped first.
+    if (on && !LeaveTypedNames(mnusavelist, [this] { return hasTypedNames(); })) return;
     cmbpno->setVisible(on);
     showOptions(on);
-    if (on) showEditBoxes(false);
+    if (on) {
+        showEditBoxes(false);
+        mnusavelist->setEnabled(false);  // nothing open to save until Rename again
+    }
 }
 
 void f0607gra::mnulist_Click() {

@@ -181,13 +181,14 @@ bool LeaveTypedNames(QAction* save, const std::function<bool()>& typed) {
     return false;
 }
 
+bool ListForm::hasTypedNames() const {
+    for (int i = 1; i <= m_boxes; ++i)
+        if (txtwcnt[i]->isVisibleTo(this) && txtwcnt[i]->typed()) return true;
+    return false;
+}
+
 void ListForm::closeEvent(QCloseEvent* e) {
-    const auto typed = [this] {
-        for (int i = 1; i <= m_boxes; ++i)
-            if (txtwcnt[i]->isVisibleTo(this) && txtwcnt[i]->typed()) return true;
-        return false;
-    };
-    if (!LeaveTypedNames(mnusavelist, typed)) {
+    if (!LeaveTypedNames(saveOnOffer(), [this] { return hasTypedNames(); })) {
         e->ignore();
         return;
     }

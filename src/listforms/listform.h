@@ -88,6 +88,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    // The save that keeps what the open boxes hold (the names, or what else the form edits in them).
+    virtual QAction* saveOnOffer() const { return mnusavelist; }
+    // A box open with text the user typed and did not save.
+    bool hasTypedNames() const;
     // ctx: its e-books selection is the one the form reads its path from and tells of what it saves.
     ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).

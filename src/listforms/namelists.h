@@ -26,6 +26,8 @@ protected:
     enum class Drives { None, Menus };
     void buildFileMenu(const QString& open, const QString& save, const QString& close, Drives drives = Drives::None);
     void setState(State s);
+    // While the drives are edited their boxes are kept by SaveDrives.
+    QAction* saveOnOffer() const override { return m_state == State::EditingDrives ? mnusavedrv : mnusavelist; }
     virtual int16_t openDrives() { return 1; }
     virtual int16_t saveDrives() { return 1; }
     // Commands of the form that edit the boxes outside these states (the administrator's).

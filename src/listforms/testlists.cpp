@@ -5,6 +5,8 @@
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/vbtext.h"
+
+#include <QCloseEvent>
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -104,8 +106,10 @@ void TestListForm::fillSlots() {
     sel.setTestSlots(m_test.slotList, values);
 }
 
-void TestListForm::mnuclose_Click() {
+void TestListForm::mnuclose_Click() { closeForm(); }
+
+void TestListForm::closeEvent(QCloseEvent* e) {
     fillSlots();
     if (m_books) m_books->requestAutoSave();
-    closeForm();
+    ListForm::closeEvent(e);
 }

@@ -42,6 +42,8 @@ public:
 
 protected:
     TestListForm(AppContext& ctx, const Kind& kind);
+    // Every way out keeps the ticks, as Back does.
+    void closeEvent(QCloseEvent* e) override;
     void Form_Load();
     // The subject's test list for "&Rename" and "&Save"; nothing when there is none to act on.
     // subjectsThere: the class's subject list was there to look in.

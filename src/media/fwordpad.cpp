@@ -1,5 +1,6 @@
 #include "fwordpad.h"
 
+#include "platform/savequestion.h"
 #include "platform/ui/controls.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -11,6 +12,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -92,6 +94,7 @@ void fwordpad::showDesignDocument() {
     f.setFontPointSize(11);
     QTextCursor(doc).setCharFormat(f);
     olewpad->setCurrentCharFormat(f);
+    doc->setModified(false);
 }
 
 void fwordpad::SizeDocForm(ScreenMetrics& sm) {
@@ -109,7 +112,37 @@ void fwordpad::SizeDocForm(ScreenMetrics& sm) {
     });
 }
 
-void fwordpad::cmbdoc_Click() { OpenDocFile(trimBlanks(cmbdoc->currentText())); }
+void fwordpad::cmbdoc_Click() {
+    if (!leaveDocument()) {
+        cmbdoc->setCurrentIndex(m_shownDocument);
+        return;
+    }
+    m_shownDocument = cmbdoc->currentIndex();
+    OpenDocFile(trimBlanks(cmbdoc->currentText()));
+}
+
+bool fwordpad::leaveDocument() {
+    if (!olewpad->document()->isModified()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save:
+        mnusave_Click();
+        return !olewpad->document()->isModified();  // not saved: the window stays with the text
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void fwordpad::closeEvent(QCloseEvent* e) {
+    // The period's end closes without a question: typed changes are kept as Save keeps them.
+    if (cd->countdown.ended()) {
+        if (olewpad->document()->isModified()) mnusave_Click();
+    } else if (!leaveDocument()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
 
 int16_t fwordpad::OpenDocFile(const QString& path) {
     return Trapped("1211:2", trap::silent(), [&]() -> int16_t {
@@ -122,6 +155,7 @@ int16_t fwordpad::OpenDocFile(const QString& path) {
         // The edit's own first document goes with the swap; one of ours is deleted here.
         const QPointer<QTextDocument> shown = olewpad->document();
         olewpad->setDocument(read.clone(olewpad));
+        olewpad->document()->setModified(false);
         if (shown && shown->parent() == olewpad) delete shown;
         return 0;
     });
@@ -139,8 +173,9 @@ int16_t fwordpad::SaveDocument(const QString& path) {
 }
 
 void fwordpad::mnusave_Click() {
-    if (SaveDocument(QLatin1String(kSaveFile)) == 0)
-        if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+    if (SaveDocument(QLatin1String(kSaveFile)) != 0) return;
+    olewpad->document()->setModified(false);
+    if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
 }
 
 void fwordpad::mnuback_Click() { Forms::unload(this); }

@@ -35,8 +35,12 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void Form_Load();
     void showDesignDocument();
+    // Typed changes are saved or dropped as the user answers; false: Cancel, stay.
+    bool leaveDocument();
+    int m_shownDocument = -1;  // the list entry on show, put back when a pick is cancelled
 };

@@ -21,6 +21,7 @@ void PeriodCountdown::setTxtorv(const QString& text) { m_text = text; }
 
 void PeriodCountdown::startPeriod(const QString& minutes, bool timerOn) {
     m_started = false;
+    m_ended = false;
     m_elapsed = 0;
     m_total = 0;
     m_visible = true;
@@ -38,6 +39,7 @@ void PeriodCountdown::mnucdown_Click(int16_t index) {
 
 void PeriodCountdown::end() {
     Timerorv.stop();
+    m_ended = true;
     emit unloadRequested();
 }
 

@@ -27,6 +27,8 @@ public:
     std::optional<uint32_t> txtorvBack() const { return m_back; }
     bool started() const { return m_started; }
     double elapsedSeconds() const { return m_elapsed; }
+    // The period ran out, and no new one has started since.
+    bool ended() const { return m_ended; }
 
     // What the user types into the box: it counts only while the count-down has not started.
     void setTxtorv(const QString& text);
@@ -51,4 +53,5 @@ private:
     double m_total = 0;
     double m_elapsed = 0;
     bool m_started = false;
+    bool m_ended = false;
 };

@@ -765,17 +765,19 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTh
 
 // A list opened for renaming with a name typed in it: Esc, File > Back and the title bar ask;
 // Yes saves the name, No leaves the file as it was, Cancel keeps the window with the name typed.
-enum class List { Classes, Abbreviations, Languages };
+enum class List { Classes, ClassDrives, Abbreviations, Languages };
 
 struct ListRow {
     List list;
-    Way way;  // Back (File > Back or Close), Exit standing for Esc, CloseWindow
+    // Back (File > Back or Close), Exit standing for Esc, OtherChoice for ABBREVIATIONS' Examples
+    // (they take the boxes' place), CloseWindow.
+    Way way;
     Answer answer;
 };
 
 std::string listRowName(const testing::TestParamInfo<ListRow>& info) {
-    const char* lists[] = {"Classes", "Abbreviations", "Languages"};
-    const char* ways[] = {"Back", "Esc", "", "CloseWindow"};
+    const char* lists[] = {"Classes", "ClassDrives", "Abbreviations", "Languages"};
+    const char* ways[] = {"Back", "Esc", "Examples", "CloseWindow"};
     const char* answers[] = {"Yes", "No", "Cancel"};
     return std::string(lists[int(info.param.list)]) + ways[int(info.param.way)] + answers[int(info.param.answer)];
 }
@@ -788,12 +790,13 @@ protected:
     Opened open(List list) {
         switch (list) {
         case List::Classes:
+        case List::ClassDrives:
             MakeSampleClass();
             EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
             choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
             EXPECT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
             bringToFront(QStringLiteral("CLASSES MENU"));
-            menu(QStringLiteral("&File|&OpenClasses"));
+            menu(list == List::Classes ? QStringLiteral("&File|&OpenClasses") : QStringLiteral("&File|&OpenDrives"));
             return {QStringLiteral("CLASSES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat"),
                     QStringLiteral("Row 5 name"), QStringLiteral("&File|&Close")};
         case List::Abbreviations:
@@ -818,7 +821,7 @@ protected:
         case Way::Back: menu(o.back); break;
         case Way::Exit: press(Qt::Key_Escape); break;
         case Way::CloseWindow: closeWindow(o.title); break;
-        case Way::OtherChoice: break;
+        case Way::OtherChoice: menu(QStringLiteral("&Examples")); break;
         }
     }
 };
@@ -852,7 +855,8 @@ TEST_P(ListRenameWaysOut, ATypedNameIsAskedAboutAndCancelKeepsIt) {
         EXPECT_TRUE(after.contains("Tamil Nadu"));
         break;
     }
-    EXPECT_FALSE(windowShowing(o.title));
+    // The examples stand where the boxes stood; any other way out closes the window.
+    EXPECT_EQ(windowShowing(o.title), row.way == Way::OtherChoice);
 }
 
 const ListRow kListTable[] = {
@@ -861,6 +865,8 @@ const ListRow kListTable[] = {
     {List::Abbreviations, Way::Back, Answer::No},  {List::Abbreviations, Way::CloseWindow, Answer::Esc},
     {List::Languages, Way::Exit, Answer::No},      {List::Languages, Way::Back, Answer::Esc},
     {List::Languages, Way::CloseWindow, Answer::Yes},
+    {List::ClassDrives, Way::Exit, Answer::No},    {List::ClassDrives, Way::CloseWindow, Answer::Esc},
+    {List::Abbreviations, Way::OtherChoice, Answer::Esc}, {List::Abbreviations, Way::OtherChoice, Answer::No},
 };
 INSTANTIATE_TEST_SUITE_P(ListsWaysOutAndAnswers, ListRenameWaysOut, testing::ValuesIn(kListTable), listRowName);
 

@@ -455,6 +455,22 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
     EXPECT_FALSE(Forms::isLoaded<f1217wte>());
 }
 
+// Closed by its title bar, the window hands its ticks on as Back does.
+TEST_F(TestFormsTest, TheTitleBarHandsTheTicksOnAsBackDoes) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    f1217wte* f = Forms::show<f1217wte>(*context);
+    row(f, 4)->setChecked(true);
+    f->close();
+    processEvents();
+    QList<bool> expected(52, false);
+    expected[3] = true;
+    EXPECT_EQ(books->slotLists[int(TestSlots::Weekly)], expected);
+    EXPECT_TRUE(books->autoSave);
+    EXPECT_FALSE(Forms::isLoaded<f1217wte>());
+}
+
 TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
     dialogs->answer(vbYes);
     dialogs->answer(vbOK);

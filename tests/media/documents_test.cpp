@@ -112,6 +112,78 @@ TEST_F(DocumentsTest, RichTextShowsItsLooksAndKeepsThemThroughSaveAndReopen) {
     EXPECT_EQ(writeRtf(*w->olewpad->document()), saved);
 }
 
+// Typed changes are asked about on every way out the user takes; Cancel keeps them on show, No
+// drops them, Yes saves them. The period's end closes without a question and saves them.
+TEST_F(DocumentsTest, TypedChangesAreAskedAboutOnEveryWayOutAndSavedAtThePeriodsEnd) {
+    const auto typeInto = [this] {
+        if (!Forms::isLoaded<fwordpad>()) w = Forms::show<fwordpad>();
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        w->olewpad->setFocus();
+        QTest::keyClicks(w->olewpad, QStringLiteral("typed"));
+        dialogs->asked.clear();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool closes;
+    } ways[] = {
+        {"Esc", [this] { QTest::keyClick(w->olewpad, Qt::Key_Escape); }, true},
+        {"Back", [this] { action(w, "mnuback")->trigger(); }, true},
+        {"title bar", [this] { w->close(); }, true},
+        {"another document", [this] { pick(QStringLiteral("C:\\docs\\sample.rtf")); }, false},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_NO_FATAL_FAILURE(typeInto());
+        dialogs->answer(vbCancel);
+        way.leave();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        ASSERT_TRUE(Forms::isLoaded<fwordpad>());
+        EXPECT_TRUE(shown().contains(QStringLiteral("typed")));
+        if (!way.closes) {
+            EXPECT_EQ(w->cmbdoc->currentIndex(), -1);
+        }
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);
+        way.leave();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        EXPECT_EQ(Forms::isLoaded<fwordpad>(), !way.closes);
+        if (!way.closes) {
+            expectSample(w->olewpad->document());
+        }
+        EXPECT_FALSE(QFileInfo::exists(host(kSaved)));
+    }
+
+    ASSERT_NO_FATAL_FAILURE(typeInto());
+    dialogs->answer(vbYes);
+    QTest::keyClick(w->olewpad, Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+    EXPECT_TRUE(fileBytes(kSaved).contains("typed"));
+
+    // Saved, nothing is asked.
+    QFile::remove(host(kSaved));
+    ASSERT_NO_FATAL_FAILURE(typeInto());
+    action(w, "mnusave")->trigger();
+    dialogs->asked.clear();
+    action(w, "mnuback")->trigger();
+    processEvents();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+
+    QFile::remove(host(kSaved));
+    ASSERT_NO_FATAL_FAILURE(typeInto());
+    w->cd->countdown.startPeriod(QStringLiteral("1"));
+    for (int tick = 0; tick < 10 && Forms::isLoaded<fwordpad>(); ++tick) w->cd->countdown.Timerorv_Timer();
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_TRUE(fileBytes(kSaved).contains("typed"));
+}
+
 TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
     writeFile(QStringLiteral("C:\\docs\\other.txt"), "someone else's");
     ASSERT_TRUE(QFile::link(host("C:\\docs\\other.txt"), host("C:\\e-folder\\Formats") + "/dummyrtf2.rtf"));
