@@ -33,10 +33,24 @@ function(kv_add_test name)
     set(main kv_testmain)
   endif()
   target_link_libraries(${name} PRIVATE kv_testsupport ${T_LIBS} ${main} GTest::gtest GTest::gmock)
-  include(GoogleTest)
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen" TIMEOUT 120
-    DISCOVERY_TIMEOUT 60)
+  kv_test_groups(${name} ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+endfunction()
+
+# kv_test_groups(name [SUFFIX s] [ENVIRONMENT NAME=VALUE...]): the program's tests as CTest
+# entries, one for each test suite, or for each parameter of a parameterised suite (its checks of
+# one window, say), all of a group in one process: a process's start and the sanitizers' leak check
+# at its end cost more than most tests. Found once the program is built; `ctest -R Suite` picks a
+# group, the program's own --gtest_filter one test.
+set(KV_TEST_GROUPS_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/KolvatraTestGroups.cmake)
+function(kv_test_groups name)
+  cmake_parse_arguments(G "" "SUFFIX" "ENVIRONMENT" ${ARGN})
+  set(file "${CMAKE_CURRENT_BINARY_DIR}/${name}${G_SUFFIX}_groups.cmake")
+  list(JOIN G_ENVIRONMENT "|" environment)
+  add_custom_command(TARGET ${name} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} -D TEST_EXECUTABLE=$<TARGET_FILE:${name}> -D CTEST_FILE=${file}
+            -D SUFFIX=${G_SUFFIX} -D ENVIRONMENT=${environment} -D TIMEOUT=900 -P ${KV_TEST_GROUPS_SCRIPT}
+    BYPRODUCTS ${file} VERBATIM)
+  set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${file})
 endfunction()
 
 # kv_add_screenshot(name SOURCES...): a program that shows windows for a screenshot, run by hand and
