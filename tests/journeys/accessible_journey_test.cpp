@@ -2,6 +2,8 @@
 // under its own title.
 #include "userhand.h"
 
+#include <gtest/gtest-spi.h>
+
 #include <QAccessible>
 #include <QApplication>
 #include <QMdiArea>
@@ -71,4 +73,21 @@ TEST_F(AccessibleJourney, TheHomeScreenAndTwoApplicationsAreShowingUnderTheirTit
     click(QStringLiteral("DICTIONARY"));
     ASSERT_NE(waitForWindow(QStringLiteral("E-DICTIONARY")), nullptr);
     expectEveryWindowShowing("dictionary");
+}
+
+// The kit's menu() fails the test when the window has no such entry, in its bar or in a menu,
+// so that a journey never passes by doing nothing.
+class MenuKitJourney : public AccessibleJourney {
+public:
+    using JourneyTest::menu;
+};
+
+TEST_F(MenuKitJourney, AMenuPathTheWindowLacksFailsTheTest) {
+    static MenuKitJourney* self;
+    self = this;
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    EXPECT_NONFATAL_FAILURE(self->menu(QStringLiteral("&Nothing|&Start")), "no menu &Nothing in the bar of");
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    EXPECT_NONFATAL_FAILURE(self->menu(QStringLiteral("&Menu|&Nowhere")), "no entry &Nowhere in the menu for &Menu|&Nowhere");
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
 }

@@ -315,6 +315,11 @@ void JourneyTest::menu(const QString& path) {
                     }
                 }
             }
+            // A path the window has no such entry for is a test's slip, never a quiet nothing.
+            if (!meant) {
+                ADD_FAILURE() << "no menu " << step.toStdString() << " in the bar of " << w->windowTitle().toStdString();
+                return;
+            }
             const QRect place = meant ? bar->actionGeometry(meant) : QRect();
             if (sharing > 1 && place.isValid() && bar->rect().contains(place)) {
                 QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, place.center());
@@ -335,6 +340,15 @@ void JourneyTest::menu(const QString& path) {
             QWidget* popup = QApplication::activePopupWidget();
             ASSERT_NE(popup, nullptr) << "the menu did not open before " << step.toStdString() << " in "
                                       << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "no window");
+            if (auto* opened = qobject_cast<QMenu*>(popup)) {
+                bool there = false;
+                for (QAction* a : opened->actions()) there = there || (a->isVisible() && a->text() == step);
+                if (!there) {
+                    ADD_FAILURE() << "no entry " << step.toStdString() << " in the menu for " << path.toStdString();
+                    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+                    return;
+                }
+            }
             QTest::keyClick(popup, key);
             // Entries sharing a marked letter ("&On", "&Off") are stepped through by pressing it
             // again, and the highlighted one is taken with Enter.

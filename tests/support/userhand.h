@@ -42,7 +42,7 @@ protected:
     QStringList entries(const QString& listName);
     // Opens a menu path such as "&File|&Save" with Alt and the marked letters, in the active
     // window, as a keyboard user does; a bar entry whose marked letter another entry shares is
-    // clicked at its centre instead.
+    // clicked at its centre instead. A path the window has no such entry for fails the test.
     void menu(const QString& path);
     // A click on the close button of the title bar of the top-level window showing this titled
     // window: the window system asks it to close, as it does for any frame's close button.
