@@ -5,11 +5,11 @@
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/vbtext.h"
-
-#include <QCloseEvent>
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <QCloseEvent>
 
 using namespace plat;
 
