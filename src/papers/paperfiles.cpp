@@ -414,7 +414,7 @@ int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
 int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part) {
     return Trapped("908:30", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
-        if (!files) return 1;
+        if (!files) fail(kNoPaperFiles);
         s.HeadingsPath = files->title;
         QByteArray b;
         if (!FileMissing(files->title)) {

@@ -31,6 +31,8 @@ struct PaperFiles {
 // made) unless the subject set folder is found through the subject's record and the test type
 // is 0 to 2.
 std::optional<PaperFiles> PaperFilesOf(const SelectionRecord& s);
+// Why a save finds no files for the selection's paper.
+inline const QString kNoPaperFiles = QStringLiteral("the class, subject and test lists lead to no paper file");
 
 // An exam paper as its window showed it: record 1 of its file and its headings file whole. A
 // save compares them under the paper file's lock, so that another copy of the suite's save of

@@ -378,6 +378,26 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     EXPECT_EQ(other.heading(1), QStringLiteral("Available"));
 }
 
+// A paper its lists no longer lead to (the class list gone): its saves write nothing and say why.
+TEST_F(PaperFilesTest, SavesOfAPaperItsListsNoLongerLeadToSayWhy) {
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    PaperRecord paper;
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
+    QFile::remove(host(QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat")));
+    const QStringList before = driveTree();
+    QString why;
+    EXPECT_EQ(UpdatePaperHeadings(context->fileList(), s, paper, grid, nullptr, false, &why), plat::ShownSave::Failed);
+    EXPECT_EQ(why, kNoPaperFiles);
+    dialogs->asked.clear();
+    PaperTextRecord t;
+    t.Texts[1] = QStringLiteral("Week 3");
+    EXPECT_EQ(SaveHeadingText(s, t, 1), 1);
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Classes File Not Found"), QStringLiteral("Heading Not Saved: ") + kNoPaperFiles}));
+    EXPECT_EQ(driveTree(), before);
+}
+
 TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     subjectInUse();
     choose(3);
