@@ -189,6 +189,16 @@ TEST(Controls, ABoxTakesTheTitleOfTheWindowItIsAskedFrom) {
     own.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&own));
     EXPECT_EQ(BoxTitle({}), QStringLiteral("E-DICTIONARY"));
+    // A box that has just closed leaves no window active until the window manager gives the
+    // activation back: the next box is still asked from E-DICTIONARY.
+    QWidget box;
+    box.setWindowTitle(QStringLiteral("Question"));
+    box.show();
+    box.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&box));
+    box.hide();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() != &box; }));
+    EXPECT_EQ(BoxTitle({}), QApplication::activeWindow() ? QApplication::activeWindow()->windowTitle() : QStringLiteral("E-DICTIONARY"));
     own.hide();
     main.hide();
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));

@@ -5,15 +5,22 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPointer>
 
 namespace plat {
 namespace {
-QWidget* parentWindow() { return QApplication::activeWindow(); }
+// The window a box is asked from. Just after another box closed, a window manager may not have
+// given the activation back yet: the window the last box was asked from, still showing, stands.
+QWidget* parentWindow() {
+    static QPointer<QWidget> last;
+    if (QWidget* w = QApplication::activeWindow()) last = w;
+    return last && last->isVisible() ? last.data() : nullptr;
+}
 }
 
 QString BoxTitle(const QString& given) {
     if (!given.isEmpty()) return given;
-    QWidget* w = QApplication::activeWindow();
+    QWidget* w = parentWindow();
     if (!w) return QStringLiteral("kolvatra");
     if (auto* area = w->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->isVisible())
         if (const QString t = area->activeSubWindow()->windowTitle().trimmed(); !t.isEmpty()) return t;
