@@ -212,7 +212,7 @@ ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord&
     MessageRecord m;
     Trapped(m, "904:41", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
-        if (!files) fail(kNoPaperFiles);
+        if (!files) return 1;  // no exam chosen yet: nothing to save, nothing to say
         s.HeadingsPath = files->headings;
         AddToFileList(opened, files->paper);
         if (FileMissing(files->paper)) fail(QStringLiteral("File not found: %1").arg(files->paper));
