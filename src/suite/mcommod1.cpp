@@ -159,11 +159,28 @@ int16_t AddToFileList(FileList& list, FileInfo& fi) {
     return 0;
 }
 
+QString UnstorableWhy(const QString& text) {
+    QStringList named;
+    QString rest = text;
+    bool more = false;
+    for (QString c = plat::firstUnstorable(rest); !c.isEmpty(); c = plat::firstUnstorable(rest)) {
+        rest = rest.mid(rest.indexOf(c) + c.size());
+        if (named.contains(c)) continue;
+        if (named.size() == 3) {
+            more = true;
+            break;
+        }
+        named << c;
+    }
+    return QStringLiteral("holds characters that can't be stored (\"%1\"%2): a record keeps only the letters of "
+                          "English and the Western European languages, digits and keyboard signs.")
+        .arg(named.join(QStringLiteral("\", \"")), more ? QStringLiteral(" and more") : QString());
+}
+
 QString UnstorableTextMessage(const QString& where, const QString& text) {
     if (plat::fitsAnsi(text)) return {};
-    return where + QStringLiteral(": \"") + text +
-           QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
-                          "Nothing was saved.");
+    return where + QStringLiteral(": \"") + text + QStringLiteral("\" ") + UnstorableWhy(text) +
+           QStringLiteral(" Nothing was saved.");
 }
 
 bool RefuseUnstorableText(const QString& where, const QString& text) {

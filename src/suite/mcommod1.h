@@ -27,6 +27,10 @@ int16_t AddToFileList(FileList& list, const QString& path);
 bool RefuseUnstorableText(const QString& where, const QString& text);
 // What the refusal says, or nothing when the field can keep the text.
 QString UnstorableTextMessage(const QString& where, const QString& text);
+// Why a text can't be stored, naming the characters a record can't keep (the first three) and
+// what it keeps: "holds characters that can't be stored ("ő"): a record keeps ...". Accented
+// letters are Latin too, so the refusal names the letters rather than saying "Latin".
+QString UnstorableWhy(const QString& text);
 
 // The running list of opened files and of notes on files not found and folders not made,
 // kept by the application context. The e-books form shows it in its hidden box cmbllen and

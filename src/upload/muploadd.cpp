@@ -512,10 +512,7 @@ QString PadThree(int32_t n) {
 }
 
 QString UnstorableLineRefusal(int lineNo, const QString& text) {
-    return QStringLiteral("Line %1: \"%2\" holds characters that can't be stored; use Latin letters, digits and "
-                          "keyboard signs. Nothing was written.")
-        .arg(lineNo)
-        .arg(trimBlanks(text));
+    return QStringLiteral("Line %1: \"%2\" %3 Nothing was written.").arg(lineNo).arg(trimBlanks(text), UnstorableWhy(text));
 }
 
 QString LongLineRefusal(int lineNo, const QString& what, const QString& text, int width) {

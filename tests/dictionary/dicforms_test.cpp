@@ -291,8 +291,8 @@ TEST_F(DictForms, UnstorableTextIsRefusedNamingTheMeaningRowAsShown) {
         QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
     dialogs->asked.clear();
     f->mnusave->trigger();
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored; use "
-                                                              "Latin letters, digits and keyboard signs. Nothing was saved.")});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored (\"स\", \"े\", \"ब\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")});
     EXPECT_EQ(fileBytes(letterFile(u'a')), before);
 }
 

@@ -210,11 +210,15 @@ TEST_F(WordStore, AHeadwordTheLetterFilesCannotTakeIsRefusedBeforeTheQuestion) {
         {QStringLiteral("<b>"), QStringLiteral("Headword: \"<b>\" can't be saved: no letter file can be named by its first "
                                                "character \"<\". Nothing was saved.")},
         {QStringLiteral("\u0938\u0947\u092c"),
-         QStringLiteral("Headword: \"\u0938\u0947\u092c\" holds characters that can't be stored; use Latin letters, digits and "
-                        "keyboard signs. Nothing was saved.")},
+         QStringLiteral("Headword: \"\u0938\u0947\u092c\" holds characters that can't be stored (\"स\", \"े\", \"ब\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")},
         {QStringLiteral("caf\u00e9\u20ac\u0101"),
-         QStringLiteral("Headword: \"caf\u00e9\u20ac\u0101\" holds characters that can't be stored; use Latin letters, digits "
-                        "and keyboard signs. Nothing was saved.")},
+         QStringLiteral("Headword: \"caf\u00e9\u20ac\u0101\" holds characters that can't be stored (\"ā\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")},
+        // A Latin letter outside the records' code page: named, and no word of "use Latin letters".
+        {QStringLiteral("b\u0151r\u0151s\u0171\u0150\u0170\u0142"),
+         QStringLiteral("Headword: \"b\u0151r\u0151s\u0171\u0150\u0170\u0142\" holds characters that can't be stored (\"\u0151\", \"\u0171\", \"\u0150\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed.toStdString());
@@ -311,8 +315,8 @@ TEST_F(WordStore, TextTheRecordCannotKeepIsRefusedNamingTheRowAsShownAndNothingI
         const WordSave s = SaveShownWord(shown);
         EXPECT_EQ(s.outcome, Outcome::TextRefused);
         EXPECT_EQ(s.box, c.shown);
-        EXPECT_EQ(s.message, c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored; use Latin letters, "
-                                                      "digits and keyboard signs. Nothing was saved."));
+        EXPECT_EQ(s.message, c.shown + QStringLiteral(": \"सेब\" holds characters that can't be stored (\"स\", \"े\", \"ब\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved."));
         EXPECT_TRUE(dialogs->asked.empty());
         EXPECT_EQ(fileBytes(letterFile(u'a')), before);
         EXPECT_EQ(shown.recordNo, recno);
@@ -542,8 +546,8 @@ TEST_F(WordStore, ASaveReturnsTheRefusalInsteadOfABox) {
     EXPECT_EQ(refusal.outcome, Outcome::TextRefused);
     EXPECT_TRUE(dialogs->asked.empty());
     EXPECT_EQ(refusal.box, QStringLiteral("Meaning row 2"));
-    EXPECT_EQ(refusal.message, QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored; use Latin "
-                                              "letters, digits and keyboard signs. Nothing was saved."));
+    EXPECT_EQ(refusal.message, QStringLiteral("Meaning row 2: \"a tree सेब\" holds characters that can't be stored (\"स\", \"े\", \"ब\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved."));
     EXPECT_EQ(fileBytes(letterFile(u'a')), before);
 
     // Told once per box refused; again after the text could be stored, or for another box.

@@ -137,8 +137,8 @@ TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
         dialogs->asked.clear();
         EXPECT_EQ(save(), 1);
         EXPECT_EQ(dialogs->messages(),
-                  QStringList{"The heading: \"" + hindi + "\" holds characters that can't be stored; use Latin letters, "
-                                                          "digits and keyboard signs. Nothing was saved."});
+                  QStringList{"The heading: \"" + hindi + "\" holds characters that can't be stored (\"व\", \"ा\", \"र\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved."});
         EXPECT_TRUE(changedOffsets(121).isEmpty());
     }
 }

@@ -259,7 +259,8 @@ TEST_F(LeavingAWordJourney, AutoSaveRefusingTextTellsOnceAndTakesNoKeys) {
     EXPECT_EQ(dialogs->messages(), QStringList()) << "a box came up while the user typed";
     const auto refusal = [](const QString& text) {
         return QStringLiteral("Meaning row 1: \"") + text +
-               QStringLiteral("\" holds characters that can't be stored; use Latin letters, digits and keyboard signs. "
+               QStringLiteral("\" holds characters that can't be stored (\"स\", \"े\", \"ब\"): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. "
                               "Nothing was saved.");
     };
     EXPECT_EQ(popup->shown, QStringList{refusal(atFirstTick)});

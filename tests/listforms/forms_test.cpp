@@ -132,8 +132,8 @@ TEST_F(ListFormsTest, ANameTheListCannotKeepIsRefusedAndNothingChanges) {
     dialogs->asked.clear();
     action(f, "mnusavelist")->trigger();
     EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("Row 6: \"कक्षा एक\" holds characters that can't be stored; use Latin letters, "
-                                         "digits and keyboard signs. Nothing was saved.")});
+              QStringList{QStringLiteral("Row 6: \"कक्षा एक\" holds characters that can't be stored (\"क\", \"्\", \"ष\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")});
     EXPECT_EQ(fileBytes(kClassList), list);
     EXPECT_EQ(row(f, 6)->text(), "1st Class");
     // The boxes stay open for mending.

@@ -282,8 +282,8 @@ TEST_F(LowerEditTest, ASubjectNameTheListCannotKeepAddsNothing) {
     dialogs->asked.clear();
     EXPECT_EQ(AddSubject(*context, 1, 0, path(), rows), 1);
     EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("Row 1: \"हिन्दी\" holds characters that can't be stored; use Latin letters, "
-                                         "digits and keyboard signs. Nothing was saved.")});
+              QStringList{QStringLiteral("Row 1: \"हिन्दी\" holds characters that can't be stored (\"ह\", \"ि\", \"न\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")});
     EXPECT_EQ(fileBytes(subjectList()), subjects);
     EXPECT_EQ(books->sub.list, QStringList{kAddRemove});
     EXPECT_EQ(driveTree(), tree);
