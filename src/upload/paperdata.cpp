@@ -376,17 +376,22 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
     const std::optional<QString> file = QuestionPapersFile(f.dataTables(), classNo(f));
     QStringList pages;
     for (const DuePaper& d : due) pages << QString::number(d.page);
+    // Said once the file is let go: no box waits while its lock is held.
+    QString failure;
     const auto notSaved = [&](const QString& why) {
-        say(QStringLiteral("Exam page(s) %1 were not written: %2; the text stays in the editor").arg(pages.join(QStringLiteral(", ")), why));
+        failure = QStringLiteral("Exam page(s) %1 were not written: %2; the text stays in the editor").arg(pages.join(QStringLiteral(", ")), why);
         return ShownSave::Failed;
     };
     QList<int> changed;
     QList<QByteArray> now;
+    QStringList said;  // each write's own failure, told through the message routine
     const auto writeMine = [&](bool overAnother) {
         if (overAnother)
             for (const int i : changed) due[i].shown = {due.at(i).address.PaperNo, now.at(i), {}};
         changed.clear();
         now.clear();
+        failure.clear();
+        said.clear();
         if (!file) return notSaved(QStringLiteral("no question-paper file for class %1").arg(classNo(f)));
         if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return ShownSave::Failed;
         RecordFile rf;
@@ -417,9 +422,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
             const DuePaper& d = due.at(i);
             const QString key = UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo);
             if (!rf.write(d.address.PaperNo, mine.at(i))) {
-                MessageRecord m;
-                m.MessageText = QStringLiteral("Paper Not Saved: %1").arg(rf.error());
-                ShowMessage(m);
+                said << QStringLiteral("Paper Not Saved: %1").arg(rf.error());
                 unwritten << QString::number(d.page);
                 continue;
             }
@@ -427,8 +430,8 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         }
         if (!unwritten.isEmpty()) {
             // The text stays whole, so that the upload can be made again.
-            say(QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
-                    .arg(unwritten.join(QStringLiteral(", "))));
+            failure = QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
+                          .arg(unwritten.join(QStringLiteral(", ")));
             return ShownSave::Failed;
         }
         return ShownSave::Saved;
@@ -445,8 +448,19 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         }
         f.setEditor(text + kPaperEnd + kCrLf);
     };
+    // writeMine's file is closed when it returns, so what it found is said with no lock held.
+    const auto writeAndTell = [&](bool overAnother) {
+        const ShownSave done = writeMine(overAnother);
+        for (const QString& text : said) {
+            MessageRecord m;
+            m.MessageText = text;
+            ShowMessage(m);
+        }
+        if (!failure.isEmpty()) say(failure);
+        return done;
+    };
     for (;;) {
-        const ShownSave saved = saveOverAnother([&] { return changedPapers(due, changed); }, writeMine, showTheirs);
+        const ShownSave saved = saveOverAnother([&] { return changedPapers(due, changed); }, writeAndTell, showTheirs);
         // Another copy saved again while the question was open: asked again about what it holds now.
         if (saved != ShownSave::ChangedByAnother) return int16_t(saved == ShownSave::Saved ? 0 : 1);
     }
