@@ -2,7 +2,6 @@
 
 #include "f0902sta.h"
 #include "f0904mnu.h"
-#include "paperstore.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -83,6 +82,11 @@ void f0903log::Form_Load() {
 
 void f0903log::reject() { cmdCancel_Click(); }
 
+void f0903log::saveWith(std::function<bool()> save) {
+    m_mode = Mode::SavePaper;
+    m_save = std::move(save);
+}
+
 bool f0903log::readMaster(FileInfo& fi, MasterRecord& mr) {
     if (FormatFilePath(m_ctx.fileAidTable(), fi) != 0) return false;
     return ReadMasterRecord(fi, mr) == 0;
@@ -105,9 +109,9 @@ void f0903log::cmdok_Click() {
         if (m_mode == Mode::OpenMenu) {
             Forms::show<f0904mnu>(m_ctx);
             Forms::unload<f0902sta>();
-        } else if (f0904mnu* menu = Forms::find<f0904mnu>()) {
-            // The paper on show, through the menu's own save: over the paper as shown, asked otherwise.
-            menu->saveShown();
+        } else if (m_save) {
+            // The opener's own save: over the paper as shown, asked otherwise.
+            m_save();
         }
         Forms::unload(this);
         return 0;

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSizeF>
 #include <array>
+#include <functional>
 
 // The screen a quarter of the usable height high and two fifths of its width wide, centred on
 // the full screen.
@@ -29,6 +30,9 @@ public:
     enum class Mode { OpenMenu, SavePaper };
     Mode mode() const { return m_mode; }
     void setMode(Mode mode) { m_mode = mode; }
+    // SavePaper: what OK saves once the password matches, handed by the window that opens it
+    // (the exam paper menu's save of the paper it shows); true when it was saved.
+    void saveWith(std::function<bool()> save);
 
     std::array<QLabel*, 2> lblLabels{};
     QLineEdit* txtPwd;
@@ -53,4 +57,5 @@ private:
 
     AppContext& m_ctx;
     Mode m_mode = Mode::OpenMenu;
+    std::function<bool()> m_save;
 };

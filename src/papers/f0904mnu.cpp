@@ -2,6 +2,7 @@
 
 #include "f0901hdr.h"
 #include "f0902sta.h"
+#include "f0903log.h"
 #include "formats/f0908fmt.h"
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
@@ -31,6 +32,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QPointer>
 
 using namespace plat;
 
@@ -709,6 +711,13 @@ bool f0904mnu::saveShown() {
     return saved;
 }
 
+f0903log* f0904mnu::askPasswordToSave() {
+    f0903log* p = Forms::show<f0903log>(m_ctx);
+    const QPointer<f0904mnu> menu(this);
+    p->saveWith([menu] { return menu && menu->saveShown(); });
+    return p;
+}
+
 bool f0904mnu::offerSave() {
     if (!m_savedTexts || *m_savedTexts == m_grid.savedTexts()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
@@ -760,10 +769,13 @@ void f0904mnu::mnupapers_Click() {
         PaperTextRecord t;
         t.Texts[1] = trimBlanks(shown.text(PaperChainView::cmbeno));
         t.Texts[2] = QStringLiteral("Instructions:");
-        LoadHeadingText(s, t, 0);
-        w->setQuestionTitle(QStringLiteral("Question Paper: ") + rtrimBlanks(t.Texts[1]));
+        plat::ShownRecord storedTexts;
+        LoadHeadingText(s, t, 0, &storedTexts);
+        // A title saved with the papers' own words in front prints them once.
+        const QString title = StoredPaperTitle(rtrimBlanks(t.Texts[1]));
+        w->setQuestionTitle(QLatin1String(kQuestionPaperTitle) + title);
         w->setInstructions(rtrimBlanks(t.Texts[2]));
-        w->setAnswerTitle(QStringLiteral("Answer Paper: ") + rtrimBlanks(t.Texts[1]));
+        w->setAnswerTitle(QStringLiteral("Answer Paper: ") + title);
         if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
         // Every generation starts from empty headings, so a paper without a headings file never
         // prints another's.
@@ -776,6 +788,7 @@ void f0904mnu::mnupapers_Click() {
         const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
         w->setQuestionTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->questionTitle()));
         w->setAnswerTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->answerTitle()));
+        w->setStoredTexts(menuTitle + QStringLiteral(":") + QLatin1String(kQuestionPaperTitle), storedTexts);
         // Said before anything is printed: a paper short of a question is no paper to hand out.
         if (!missed.isEmpty()) say(MissedQuestionsMessage(missed));
         return 0;

@@ -25,6 +25,7 @@
 namespace fmtui {
 class WidgetTitleBox;
 }
+class f0903log;
 
 class f0904mnu : public QMainWindow, public PaperGridObserver {
     Q_OBJECT
@@ -85,6 +86,8 @@ public:
     // Save into the shown paper, over the paper as shown (another copy's save since asks);
     // true when it was saved. File > Save, and the papers' password window's save.
     bool saveShown();
+    // The papers' password window, opened to save the paper on show once its password matches.
+    f0903log* askPasswordToSave();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

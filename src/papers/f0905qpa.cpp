@@ -3,6 +3,7 @@
 #include "f0906apa.h"
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
+#include "m0905qpa.h"
 #include "paperfiles.h"
 #include "paperscreens.h"
 #include "frmprint.h"
@@ -83,7 +84,12 @@ bool f0905qpa::unloadOther() { return Forms::unload<f0906apa>(); }
 
 void f0905qpa::mnusave_Click(int index) {
     if (askSave(QStringLiteral("Do You Want To Save?")) != SaveChoice::Save) return;
-    if (storeText(index)) say(QStringLiteral("Saved Successfully"));
+    if (storeText(index) == ShownSave::Saved) say(QStringLiteral("Saved Successfully"));
+}
+
+void f0905qpa::setStoredTexts(const QString& titlePrefix, const ShownRecord& shown) {
+    m_titlePrefix = titlePrefix;
+    m_shown = shown;
 }
 
 void f0905qpa::setSelection(const SelectionRecord& s) {
@@ -106,11 +112,17 @@ bool f0905qpa::leaveEdits() {
         if (txthdr1[size_t(i)]->toPlainText() != m_kept[size_t(i)]) typed << i;
     if (typed.isEmpty()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
-    case SaveChoice::Save:
-        for (int i : typed)
-            if (!storeText(i)) return false;
-        say(QStringLiteral("Saved Successfully"));
+    case SaveChoice::Save: {
+        bool saved = false;
+        for (int i : typed) {
+            const ShownSave done = storeText(i);
+            // Another copy's text kept in place of the edit is no reason to stay.
+            if (done != ShownSave::Saved && done != ShownSave::TheirsShown) return false;
+            saved = saved || done == ShownSave::Saved;
+        }
+        if (saved) say(QStringLiteral("Saved Successfully"));
         return true;
+    }
     case SaveChoice::Discard:
         keepTexts();
         return true;
@@ -119,22 +131,52 @@ bool f0905qpa::leaveEdits() {
     return false;
 }
 
-bool f0905qpa::storeText(int index) {
-    bool stored = false;
+ShownSave f0905qpa::storeText(int index) {
+    ShownSave done = ShownSave::Failed;
     Trapped("905:02", trap::message(), [&]() -> int16_t {
         PaperTextRecord t;
-        t.Texts[size_t(index)] = rtrimBlanks(txthdr1[size_t(index)]->toPlainText()).left(PaperTextRecord::wText);
+        QString text = rtrimBlanks(txthdr1[size_t(index)]->toPlainText());
+        // The title is stored without the words the papers put in front of it.
+        if (index == 1) text = StoredPaperTitle(text);
+        t.Texts[size_t(index)] = text.left(PaperTextRecord::wText);
         if (!namesAnExam(m_selection)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;
         }
         SelectionRecord s = *m_selection;
-        if (SaveHeadingText(s, t, int16_t(index)) != 0) return 0;
-        m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
-        stored = true;
+        QByteArray theirs;
+        const auto writeMine = [&](bool overAnother) {
+            return SaveHeadingText(s, t, int16_t(index), &m_shown, overAnother, &theirs);
+        };
+        const QString exam = trimBlanks(examPath());
+        const QString what = (index == 1 ? QStringLiteral("The title") : QStringLiteral("The instructions")) +
+                             (exam.isEmpty() ? QString() : QStringLiteral(" of ") + exam);
+        done = saveOverAnother(what, writeMine, [&] { showStored(index, theirs); });
+        if (done == ShownSave::Saved) m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
         return 0;
     });
-    return stored;
+    return done;
+}
+
+void f0905qpa::showStored(int index, const QByteArray& record) {
+    const QString text = rtrimBlanks(PaperTextRecord::decode(record).Texts[size_t(index)]);
+    QTextEdit* box = txthdr1[size_t(index)];
+    if (index == 1) {
+        box->setPlainText(trimBlanks(m_titlePrefix + StoredPaperTitle(text)));
+        box->selectAll();
+        box->setAlignment(Qt::AlignCenter);
+        box->moveCursor(QTextCursor::Start);
+    } else {
+        box->setPlainText(text);
+    }
+    m_kept[size_t(index)] = box->toPlainText();
+    // Theirs is what shows now: the next save goes over it, and over nothing newer unasked.
+    if (m_shown.isShown())
+        m_shown.bytes = fitted(m_shown.bytes, PaperTextRecord::kLength)
+                            .replace(PaperTextRecord::oTexts + (index - 1) * PaperTextRecord::wText, PaperTextRecord::wText,
+                                     HeadingTextBytes(record, int16_t(index)));
+    else
+        m_shown = {1, fitted(record, PaperTextRecord::kLength), {}};
 }
 
 void f0905qpa::mnuptp_Click(int index) {

@@ -2,6 +2,8 @@
 // QUESTION PAPER: the question paper of the exam generated last, its title and instructions,
 // and the print menus.
 #include "paperscreen.h"
+#include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 #include "suite/selection.h"
 
 #include <optional>
@@ -24,6 +26,9 @@ public:
     void setSelection(const SelectionRecord& s);
     const std::optional<SelectionRecord>& selection() const { return m_selection; }
     void mnusave_Click(int index);
+    // The title file's record as the texts were shown, and the title's words in front of the
+    // stored title ("TERM TESTS:Question Paper: "), which a Save leaves out.
+    void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown);
     // The title and instructions as shown now are the generated or stored ones.
     void keepTexts();
     bool leaveEdits() override;
@@ -36,8 +41,13 @@ protected:
     bool unloadOther() override;
 
 private:
-    // Stores text 1 (title) or 2 (instructions) into the exam of the last generation.
-    bool storeText(int index);
+    // Stores text 1 (title) or 2 (instructions) into the exam of the last generation, over the
+    // text as shown (another copy's save since asks).
+    plat::ShownSave storeText(int index);
+    // Text `index` of the title file's record on show in its box.
+    void showStored(int index, const QByteArray& record);
     std::array<QString, 3> m_kept;
+    QString m_titlePrefix;
+    plat::ShownRecord m_shown;
     std::optional<SelectionRecord> m_selection;
 };

@@ -58,6 +58,15 @@ QString LessonPlace(const QString& number, const QString& name) {
     return said + QStringLiteral(": ") + name;
 }
 
+QString StoredPaperTitle(const QString& shown) {
+    // "TERM TESTS:Question Paper: " as generated; a menu title may hold a ":" of its own.
+    static const QRegularExpression generated(QStringLiteral("^[ \\t]*(?:[^\\r\\n]*?:[ \\t]*)?Question Paper:[ \\t]*"));
+    QString title = shown;
+    for (QRegularExpressionMatch m = generated.match(title); m.hasMatch() && m.capturedLength() > 0; m = generated.match(title))
+        title.remove(0, m.capturedLength());
+    return title;
+}
+
 int16_t NumberLabel(int16_t style, int16_t n, QString& label) {
     label.clear();
     if (style == 2) {

@@ -70,5 +70,11 @@ QString MissedQuestionsMessage(const QList<MissedQuestion>& missed);
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                        const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
                        QList<MissedQuestion>& missed);
+// What the question paper's title box shows in front of the exam's title: "Question Paper: ".
+inline constexpr const char* kQuestionPaperTitle = "Question Paper: ";
+// The exam's own title out of a title as the question paper shows it: every "Question Paper: "
+// in front, with the exam menu's title and ":" before it, taken off, so a saved title never
+// carries them into the next papers.
+QString StoredPaperTitle(const QString& shown);
 // Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
 int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

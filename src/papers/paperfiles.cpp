@@ -34,7 +34,7 @@ void readRecord1(const QString& path, int length, QByteArray& out) {
 void writeRecord1(const QString& path, int length, const QByteArray& bytes) {
     if (bytes.size() > length) fail(QStringLiteral("Record longer than the record length"));
     RecordFile f;
-    if (!f.open(path, length) || !f.write(1, bytes)) fail(f.error());
+    if (!f.open(path, length) || !f.lock() || !f.write(1, bytes)) fail(f.error());
 }
 
 int16_t int16Of(double v) {
@@ -236,7 +236,7 @@ bool RefuseDamagedRecordFile(const QString& path, int recordLength, DamageRule r
     return true;
 }
 
-uint8_t ReadPaper(const DataTables& tables, PaperRecord& r) {
+uint8_t ReadPaper(const DataTables& tables, PaperRecord& r, ShownRecord* shown) {
     if (refusedPlace(r)) return 1;
     return uint8_t(Trapped("904:35", trap::message(), [&]() -> int16_t {
         const std::optional<QString> file = QuestionPapersFile(tables, r.ClassNo);
@@ -244,6 +244,7 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r) {
         // A class whose file the first written paper has not made yet holds no paper: its
         // records read as the free records past the end of a file do.
         if (absentFile(*file)) {
+            if (shown) *shown = {r.PaperNo, blankRecord(PaperRecord::kLength), {}};
             r = PaperRecord::decode(blankRecord(PaperRecord::kLength));
             return 0;
         }
@@ -254,6 +255,7 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r) {
         if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) fail(f.error());
         const PaperRecord stored = PaperRecord::decode(b);
         if (heldByAnother(stored, r)) return 1;
+        if (shown) *shown = {r.PaperNo, fitted(b, PaperRecord::kLength), {}};
         r = stored;
         return 0;
     }));
@@ -274,7 +276,8 @@ uint8_t WritePaper(const DataTables& tables, const PaperRecord& r) {
         // The first paper written makes the class's file.
         RecordFile f;
         QByteArray b = blankRecord(PaperRecord::kLength);
-        if (!f.open(*file, PaperRecord::kLength)) notSaved(f.error());
+        // Under the lock the owner read is the one written over.
+        if (!f.open(*file, PaperRecord::kLength) || !f.lock()) notSaved(f.error());
         if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) notSaved(f.error());
         if (heldByAnother(PaperRecord::decode(b), r)) return 1;
         if (!f.write(r.PaperNo, r.encode())) notSaved(f.error());
@@ -385,7 +388,7 @@ int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, Pap
     });
 }
 
-int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
+int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode, plat::ShownRecord* shown) {
     return Trapped("908:29", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
@@ -396,11 +399,22 @@ int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
                 if (t.Texts[size_t(i)].size() > PaperTextRecord::wText) fail(QStringLiteral("Text longer than its field"));
                 made.Texts[size_t(i)] = t.Texts[size_t(i)];
             }
-            writeRecord1(files->title, PaperTextRecord::kLength, made.encode());
-            return 0;
+            // Made under its lock: another copy that made it first keeps what it made.
+            RecordFile f;
+            if (!f.open(files->title, PaperTextRecord::kLength) || !f.lock()) fail(f.error());
+            if (f.size() == 0) {
+                const QByteArray bytes = fitted(made.encode(), PaperTextRecord::kLength);
+                if (!f.write(1, bytes)) {
+                    f.dropIfMadeEmpty();
+                    fail(f.error());
+                }
+                if (shown) *shown = {1, bytes, {}};
+                return 0;
+            }
         }
         QByteArray b;
         readRecord1(files->title, PaperTextRecord::kLength, b);
+        if (shown) *shown = {1, fitted(b, PaperTextRecord::kLength), {}};
         const PaperTextRecord stored = PaperTextRecord::decode(b);
         PaperTextRecord work = t;
         work.Texts[1] = work.Texts[2] = blanks(PaperTextRecord::wText);
@@ -411,24 +425,70 @@ int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode) {
     });
 }
 
+namespace {
+constexpr int textOffset(int16_t part) { return PaperTextRecord::oTexts + (part - 1) * PaperTextRecord::wText; }
+
+// What the save of one text compares: that text alone. The other has a Save of its own, and
+// the save keeps it as the file holds it.
+ShownRecord onlyText(const ShownRecord& shown, int16_t part) {
+    ShownRecord out = shown;
+    out.recordNo = 1;
+    const int from = textOffset(part), to = from + PaperTextRecord::wText;
+    out.passing = {{0, from}, {to, PaperTextRecord::kLength - to}};
+    return out;
+}
+} // namespace
+
+QByteArray HeadingTextBytes(const QByteArray& record, int16_t part) {
+    if (part != 1 && part != 2) return {};
+    return fitted(record, PaperTextRecord::kLength).mid(textOffset(part), PaperTextRecord::wText);
+}
+
 int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part) {
-    return Trapped("908:30", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
+    return SaveHeadingText(s, t, part, nullptr, false) == ShownSave::Saved ? 0 : 1;
+}
+
+ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part, ShownRecord* shown, bool overAnother,
+                          QByteArray* theirs) {
+    ShownSave out = ShownSave::Failed;
+    Trapped("908:30", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) fail(kNoPaperFiles);
         s.HeadingsPath = files->title;
-        QByteArray b;
-        if (!FileMissing(files->title)) {
-            // A damaged file has said so already.
-            if (RefuseDamagedRecordFile(files->title, PaperTextRecord::kLength, DamageRule::ShortRecord1)) return 1;
-            readRecord1(files->title, PaperTextRecord::kLength, b);
-        }
-        PaperTextRecord stored = PaperTextRecord::decode(b);
-        if (part == 1 || part == 2) {
-            const QString text = rtrimBlanks(t.Texts[size_t(part)]);
+        const bool onePart = part == 1 || part == 2;
+        QString text;
+        if (onePart) {
+            text = rtrimBlanks(t.Texts[size_t(part)]);
             if (text.size() > PaperTextRecord::wText || !fitsAnsi(text)) fail(QStringLiteral("Text cannot be stored"));
-            stored.Texts[size_t(part)] = fixedWidth(text, PaperTextRecord::wText);
         }
-        writeRecord1(files->title, PaperTextRecord::kLength, stored.encode());
+        // A damaged file has said so already.
+        if (RefuseDamagedRecordFile(files->title, PaperTextRecord::kLength, DamageRule::ShortRecord1)) return 1;
+        RecordFile f;
+        // Under the lock the other text is read as another copy's save left it, and kept so.
+        if (!f.open(files->title, PaperTextRecord::kLength) || !f.lock()) fail(f.error());
+        QByteArray b;
+        if (!f.read(1, b)) fail(f.error());
+        PaperTextRecord stored = PaperTextRecord::decode(b);
+        if (onePart) stored.Texts[size_t(part)] = fixedWidth(text, PaperTextRecord::wText);
+        const QByteArray mine = fitted(stored.encode(), PaperTextRecord::kLength);
+        const ShownRecord against = shown && onePart ? onlyText(*shown, part) : ShownRecord{1, {}, {}};
+        const GuardedWrite w = writeIfAsShown(f, against, mine, overAnother);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            if (theirs) *theirs = fitted(w.theirs, PaperTextRecord::kLength);
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
+        if (!w.written()) {
+            f.dropIfMadeEmpty();
+            fail(w.message);
+        }
+        if (shown) {
+            if (!shown->isShown() || !onePart) *shown = {1, mine, {}};
+            else shown->bytes = fitted(shown->bytes, PaperTextRecord::kLength).replace(textOffset(part), PaperTextRecord::wText,
+                                                                                       HeadingTextBytes(mine, part));
+        }
+        out = ShownSave::Saved;
         return 0;
     });
+    return out;
 }

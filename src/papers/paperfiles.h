@@ -6,6 +6,7 @@
 #include "papergrid.h"
 #include "paperrecords.h"
 #include "paperviews.h"
+#include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 #include "suite/mdatafile.h"
 #include "suite/selection.h"
@@ -67,8 +68,9 @@ std::optional<QString> QuestionPapersFile(const DataTables& tables, int16_t clas
 // The record under PaperNo of the class ClassNo. A number that is no paper of the record's
 // subject, or whose place holds another subject's paper, is refused with a message. A class
 // without the file reads as free records; the first paper written makes it. A damaged file
-// is refused.
-uint8_t ReadPaper(const DataTables& tables, PaperRecord& r);
+// is refused. `shown` (a paper put on show for editing) gets the record's bytes as read, a
+// free record's zeros included.
+uint8_t ReadPaper(const DataTables& tables, PaperRecord& r, plat::ShownRecord* shown = nullptr);
 uint8_t WritePaper(const DataTables& tables, const PaperRecord& r);
 
 // cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
@@ -94,7 +96,17 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
 int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,
                           PaperAsShown* shown = nullptr);
 // mode 0 title and instructions, 1 the title, 2 the instructions. A missing title file is made
-// from the caller's texts. Both set s.HeadingsPath to the title file.
-int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode);
+// from the caller's texts. Both set s.HeadingsPath to the title file. `shown` (the texts put
+// on show for editing) keeps record 1's bytes as read or made.
+int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode, plat::ShownRecord* shown = nullptr);
 // part 1 the title, 2 the instructions; any other part writes the record back unchanged.
 int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part);
+// The same under the title file's lock, the other text kept as the file holds it. With `shown`
+// (record 1 as LoadHeadingText showed it) the part is written only while the file still holds
+// it as shown, unless `overAnother`; otherwise ChangedByAnother, nothing written, and `theirs`
+// gets record 1 as it stands. A save keeps what it wrote of the part as shown. A failure says
+// why in a "Heading Not Saved" box.
+plat::ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part, plat::ShownRecord* shown,
+                                bool overAnother, QByteArray* theirs = nullptr);
+// Record 1's bytes of text `part` (1 or 2) of a title file, as a record holds them.
+QByteArray HeadingTextBytes(const QByteArray& record, int16_t part);

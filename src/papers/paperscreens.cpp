@@ -66,6 +66,9 @@ void PaperScreensView::setInstructions(const QString& text) {
 QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>(m_ctx)->txthdr1->toPlainText()); }
 void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>(m_ctx)->txthdr1, text, true); }
 void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>(m_ctx)->setExamPath(text); }
+void PaperScreensView::setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) {
+    Forms::get<f0905qpa>(m_ctx)->setStoredTexts(titlePrefix, shown);
+}
 
 void PaperScreensView::showPapers() {
     // Cascaded by one caption: each window nearly fills the work area, and the one behind

@@ -25,6 +25,7 @@ public:
     QString answerTitle() const override;
     void setAnswerTitle(const QString& text) override;
     void setExamPath(const QString& text) override;
+    void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) override;
     void showPapers() override;
     void bringBack(int32_t front) override;
     void showQuestionPaperMaximised() override;

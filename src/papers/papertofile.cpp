@@ -10,6 +10,8 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QFileInfo>
+
 using namespace plat;
 
 namespace {
@@ -111,7 +113,13 @@ int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins) {
         const QString file = trimBlanks(path);
         QString error;
         if (!writeRecordsWhole(file, kPaperTemplateRecord, PaperTemplateRecords(margins), &error)) {
-            say(QStringLiteral("The paper file could not be written: ") + file);
+            // The file by the name the user knows it by, and why: the system's words, or the
+            // folder that is not there.
+            const QString host = hostPath(file);
+            QString why = error.isEmpty() ? QStringLiteral("the system gave no reason") : QString(error).replace(host, file);
+            if (!host.isEmpty() && !QFileInfo(QFileInfo(host).absolutePath()).isDir())
+                why = QStringLiteral("its folder %1 is not there and could not be made").arg(file.left(file.lastIndexOf(u'\\')));
+            say(QStringLiteral("The paper file could not be written: %1: %2").arg(file, why));
             return 1;
         }
         path = file;

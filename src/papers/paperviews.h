@@ -1,6 +1,7 @@
 #pragma once
 // What the paper routines need of the papers' windows. The windows implement these; the
 // routines never name a window.
+#include "platform/shownrecord.h"
 #include "platform/twips.h"
 #include "suite/selection.h"
 
@@ -68,6 +69,12 @@ public:
     virtual QString answerTitle() const = 0;                    // f0906apa txthdr1
     virtual void setAnswerTitle(const QString& text) = 0;
     virtual void setExamPath(const QString& text) = 0;          // f0905qpa examPath()
+    // The exam's title file as the question paper shows its texts (record 1 as read), and what
+    // its title box shows in front of the stored title: its Save writes over these only.
+    virtual void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) {
+        (void)titlePrefix;
+        (void)shown;
+    }
     // Shows both windows where they can be read whole: each as large as the work area, framed
     // so it can be moved, resized and brought in front of the other, the question paper in
     // front with the answer paper's caption showing behind it.

@@ -3,11 +3,15 @@
 #include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "papers/paperlists.h"
+#include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <QRegularExpression>
 
 using namespace plat;
 
@@ -61,6 +65,13 @@ int32_t subjectNo(const UploadForm& f) {
 bool startsPage(const QString& text) {
     const QString head = trimBlanks(leftStr(trimBlanks(text), 11));
     return head == u"/C/#Start:P" || head == u"/C/#Start:Q";
+}
+
+// What a row-0 or column-1 cell may hold: a number from 0 to 255, the free mark "AV", or nothing.
+bool isNumberCell(const QString& v) {
+    if (v.isEmpty() || v == QLatin1String(kAvailable)) return true;
+    static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
+    return digits.match(v).hasMatch() && v.toInt() <= 255;
 }
 
 // The fields of an edit line: each ">" closes one, from after the last "<" before it (or the
@@ -182,7 +193,16 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
                 // the paper was read, or else shows what it held.
                 PaperRecord read = buffer;
                 read.ClassNo = classNo(f);
-                if (PaperNumberFromUpload(f, read) == 0 && ReadPaper(f.dataTables(), read) == 0) buffer = read;
+                if (PaperNumberFromUpload(f, read) == 0) {
+                    // The record as shown: an upload writes over it only while the file holds it so.
+                    const QString key = UploadForm::shownPaperKey(read.ClassNo, read.PaperNo);
+                    ShownRecord shown;
+                    f.shownPapers.remove(key);
+                    if (ReadPaper(f.dataTables(), read, &shown) == 0) {
+                        buffer = read;
+                        f.shownPapers.insert(key, shown);
+                    }
+                }
             }
             QString body = kPageStart + kCrLf;
             PaperToMarkup(body, buffer);
@@ -226,6 +246,16 @@ int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine
                 if (why)
                     *why = v.size() > width ? QStringLiteral("field %1 \"%2\" is longer than %3 characters").arg(i + 1).arg(v).arg(width)
                                             : QStringLiteral("field %1 \"%2\" cannot be stored").arg(i + 1).arg(v);
+                return 1;
+            }
+            // A number cell shows as its number: text there would come back as "00".
+            if (editLine >= 3 && (editLine == 3 || i == 0) && !isNumberCell(v)) {
+                if (why)
+                    *why = QStringLiteral("field %1 \"%2\": %3 holds a number from 0 to 255, or AV when free")
+                               .arg(i + 1)
+                               .arg(v)
+                               .arg(editLine == 3 ? QStringLiteral("a printing-order cell (row 0)")
+                                                  : QStringLiteral("the lesson number (column 1)"));
                 return 1;
             }
             values << fixedWidth(v, width);
@@ -317,6 +347,126 @@ int16_t ReadPaperText(const QString& text, int pages, PaperText& out, QString& r
     return 0;
 }
 
+namespace {
+// A page of the upload: its paper's place, the text's lines for it, and its record as shown.
+struct DuePaper {
+    int16_t page = 0;
+    PaperRecord address;  // class, subject and paper numbers
+    QList<PaperTextPage::Update> updates;
+    ShownRecord shown;
+};
+
+// "Exam page 3 (3. Weekly Test-3)", or "Each of exam pages 3, 4", for the question.
+QString changedPapers(const QList<DuePaper>& due, const QList<int>& changed) {
+    if (changed.size() == 1) {
+        QString name;
+        GetTestName(due.at(changed.first()).page, name);
+        return QStringLiteral("Exam page %1 (%2)").arg(due.at(changed.first()).page).arg(name);
+    }
+    QStringList pages;
+    for (const int i : changed) pages << QString::number(due.at(i).page);
+    return QStringLiteral("Each of exam pages %1").arg(pages.join(QStringLiteral(", ")));
+}
+
+// The pages' papers written under the class file's lock, each made from its record as the file
+// holds it now; while another copy saved one since it was shown, nothing is written and the
+// user is asked, with the file let go. After No the pages are compared again (with what the
+// question showed) and written.
+int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
+    const std::optional<QString> file = QuestionPapersFile(f.dataTables(), classNo(f));
+    QStringList pages;
+    for (const DuePaper& d : due) pages << QString::number(d.page);
+    // Said once the file is let go: no box waits while its lock is held.
+    QString failure;
+    const auto notSaved = [&](const QString& why) {
+        failure = QStringLiteral("Exam page(s) %1 were not written: %2; the text stays in the editor").arg(pages.join(QStringLiteral(", ")), why);
+        return ShownSave::Failed;
+    };
+    QList<int> changed;
+    QList<QByteArray> now;
+    QStringList said;  // each write's own failure, told through the message routine
+    const auto writeMine = [&](bool overAnother) {
+        if (overAnother)
+            for (const int i : changed) due[i].shown = {due.at(i).address.PaperNo, now.at(i), {}};
+        changed.clear();
+        now.clear();
+        failure.clear();
+        said.clear();
+        if (!file) return notSaved(QStringLiteral("no question-paper file for class %1").arg(classNo(f)));
+        if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return ShownSave::Failed;
+        RecordFile rf;
+        // The first paper written makes the class's file.
+        if (!rf.open(*file, PaperRecord::kLength) || !rf.lock()) return notSaved(rf.error());
+        QList<QByteArray> mine;
+        for (int i = 0; i < due.size(); ++i) {
+            const DuePaper& d = due.at(i);
+            QByteArray b = blankRecord(PaperRecord::kLength);
+            if (d.address.PaperNo <= rf.recordCount() && !rf.read(d.address.PaperNo, b)) return notSaved(rf.error());
+            now << b;
+            PaperRecord paper = PaperRecord::decode(b);
+            if (paper.PaperNo != 0 && paper.PaperNo != d.address.PaperNo)
+                return notSaved(QStringLiteral("record %1 holds paper %2").arg(d.address.PaperNo).arg(paper.PaperNo));
+            if (paper.PaperNo != 0 && paper.SubjectNo != d.address.SubjectNo)
+                return notSaved(QStringLiteral("record %1 holds a paper of subject %2").arg(d.address.PaperNo).arg(paper.SubjectNo));
+            if (d.shown.isShown() && !stillAsShown(d.shown, b, PaperRecord::kLength)) changed << i;
+            // A free record takes the page's numbers; a stored one keeps its bytes.
+            paper.PaperNo = d.address.PaperNo;
+            paper.SubjectNo = d.address.SubjectNo;
+            paper.ClassNo = d.address.ClassNo;
+            for (const PaperTextPage::Update& u : d.updates) ParsePaperLine(paper, u.line, u.editLine);
+            mine << fitted(paper.encode(), PaperRecord::kLength);
+        }
+        if (!changed.isEmpty()) return ShownSave::ChangedByAnother;  // the file is let go before the question
+        QStringList unwritten;
+        for (int i = 0; i < due.size(); ++i) {
+            const DuePaper& d = due.at(i);
+            const QString key = UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo);
+            if (!rf.write(d.address.PaperNo, mine.at(i))) {
+                said << QStringLiteral("Paper Not Saved: %1").arg(rf.error());
+                unwritten << QString::number(d.page);
+                continue;
+            }
+            f.shownPapers.insert(key, ShownRecord{d.address.PaperNo, mine.at(i), {}});
+        }
+        if (!unwritten.isEmpty()) {
+            // The text stays whole, so that the upload can be made again.
+            failure = QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
+                          .arg(unwritten.join(QStringLiteral(", ")));
+            return ShownSave::Failed;
+        }
+        return ShownSave::Saved;
+    };
+    // The pages as the file holds them now, in place of the text.
+    const auto showTheirs = [&] {
+        QString text = kPaperStart + kCrLf;
+        for (int i = 0; i < due.size(); ++i) {
+            text += kPageStart + kCrLf;
+            PaperToMarkup(text, PaperRecord::decode(now.at(i)));
+            const DuePaper& d = due.at(i);
+            f.shownPapers.insert(UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo),
+                                 ShownRecord{d.address.PaperNo, now.at(i), {}});
+        }
+        f.setEditor(text + kPaperEnd + kCrLf);
+    };
+    // writeMine's file is closed when it returns, so what it found is said with no lock held.
+    const auto writeAndTell = [&](bool overAnother) {
+        const ShownSave done = writeMine(overAnother);
+        for (const QString& text : said) {
+            MessageRecord m;
+            m.MessageText = text;
+            ShowMessage(m);
+        }
+        if (!failure.isEmpty()) say(failure);
+        return done;
+    };
+    for (;;) {
+        const ShownSave saved = saveOverAnother([&] { return changedPapers(due, changed); }, writeAndTell, showTheirs);
+        // Another copy saved again while the question was open: asked again about what it holds now.
+        if (saved != ShownSave::ChangedByAnother) return int16_t(saved == ShownSave::Saved ? 0 : 1);
+    }
+}
+} // namespace
+
 int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
     MessageRecord m;
     return Trapped(m, "1207:06", trap::message(), [&]() -> int16_t {
@@ -328,8 +478,8 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
             say(refusal);
             return 1;
         }
-        // Every page's paper first: read, its owner checked, the text's lines put in.
-        QList<PaperRecord> papers;
+        // Every page's paper first: read, its owner checked.
+        QList<DuePaper> due;
         for (int i = 0; i < read.pages.size(); ++i) {
             const int16_t page = int16_t(from + i);
             QString name;
@@ -354,26 +504,16 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
             if (ReadPaper(f.dataTables(), paper) != 0) return refuse(QStringLiteral("its paper could not be read"));
             if (paper.PaperNo != 0 && paper.PaperNo != address.PaperNo)
                 return refuse(QStringLiteral("it holds paper %1").arg(paper.PaperNo));
-            // A free record takes the page's numbers; a stored one keeps its bytes.
-            paper.PaperNo = address.PaperNo;
-            paper.SubjectNo = address.SubjectNo;
-            paper.ClassNo = address.ClassNo;
-            for (const PaperTextPage::Update& u : read.pages.at(i).updates) ParsePaperLine(paper, u.line, u.editLine);
-            papers << paper;
+            // Not put in the editor by a show: written over as the file holds it.
+            const ShownRecord shown =
+                f.shownPapers.value(UploadForm::shownPaperKey(address.ClassNo, address.PaperNo), ShownRecord{address.PaperNo, {}, {}});
+            due << DuePaper{page, address, read.pages.at(i).updates, shown};
         }
-        QStringList unwritten;
-        for (int i = 0; i < papers.size(); ++i)
-            if (WritePaper(f.dataTables(), papers.at(i)) != 0) unwritten << QString::number(from + i);
-        if (!unwritten.isEmpty()) {
-            // The text stays whole, so that the upload can be made again.
-            say(QStringLiteral("Exam page(s) %1 could not be written; the text stays in the editor")
-                    .arg(unwritten.join(QStringLiteral(", "))));
-            return 1;
-        }
+        if (due.isEmpty()) return 1;
+        if (writeDuePapers(f, due) != 0) return 1;
         const QString rest = trimBlanks(text.mid(read.used));
         f.setEditor(leftStr(rest, 11) == u"/C/#End:QPA" ? QString() : rest);
-        if (!papers.isEmpty())
-            if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
-        return papers.isEmpty() ? 1 : 0;
+        if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+        return 0;
     });
 }

@@ -102,6 +102,11 @@ public:
         return QStringLiteral("%1/%2/%3").arg(classFolder.trimmed()).arg(subjectNo).arg(page);
     }
 
+    // The exam papers put into the editor, as their records were read, by shownPaperKey: an
+    // upload writes over a paper only while the class's file still holds it so.
+    QMap<QString, plat::ShownRecord> shownPapers;
+    static QString shownPaperKey(int16_t classNo, int16_t paperNo) { return QStringLiteral("%1/%2").arg(classNo).arg(paperNo); }
+
     // Pages of the editor checked whole before an upload writes any, taken in order by the writer.
     QList<BookPageRecord> checkedPages;
     // Their kind: a page shown from code meanwhile sets the box's kind to notes.

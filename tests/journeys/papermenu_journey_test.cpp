@@ -1,10 +1,13 @@
 // The exam paper menu as a teacher works it: a subject whose test list was never made, an exam
 // copied into another, another exam chosen after questions were placed, and a paper printed
 // into a PDF file.
+#include "papers/m0905qpa.h"
 #include "papers/papercell.h"
 #include "papers/paperfiles.h"
 #include "papers/paperstore.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/vbtext.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -417,11 +420,32 @@ public:
         GetPaperSelection(s, r, *this);
         return UpdatePaperHeadings(m_ctx.fileList(), s, r, grid, &m_shown, overAnother);
     }
+    // The exam's title and instructions read for showing, as its Generate reads them.
+    void showTexts() {
+        SelectionRecord s = selection();
+        PaperTextRecord t;
+        ASSERT_EQ(LoadHeadingText(s, t, 0, &m_titleTexts), 0);
+    }
+    // The title saved as the question paper's Save stores it.
+    plat::ShownSave saveTitle(const QString& title, bool overAnother = false) {
+        SelectionRecord s = selection();
+        PaperTextRecord t;
+        t.Texts[1] = title;
+        return SaveHeadingText(s, t, 1, &m_titleTexts, overAnother);
+    }
+    QString titleFile() const { return PaperFilesOf(selection()).value_or(PaperFiles{}).title; }
     PaperGrid grid;
 
 private:
+    SelectionRecord selection() const {
+        SelectionRecord s;
+        PaperRecord r;
+        GetPaperSelection(s, r, *this);
+        return s;
+    }
     AppContext m_ctx;
     PaperAsShown m_shown;
+    plat::ShownRecord m_titleTexts;
     QMap<Box, QString> m_texts;
     QMap<Box, int> m_index;
 };
@@ -734,4 +758,117 @@ TEST_F(PaperKeysJourney, ThePrintWindowKeepsTheKeysWhilePrintingToAFile) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("DAzirad")));
     EXPECT_EQ(activeWindow()->findChild<QMdiArea*>()->activeSubWindow()->windowTitle(), QStringLiteral("QUESTION PAPER"));
+}
+
+namespace {
+const QString kTitleBox = QStringLiteral("Question Paper Title");
+
+class PaperTitleJourney : public PaperKeysJourney {
+protected:
+    // The question paper's title replaced by what is typed, as a user selects it all and types.
+    void retitle(const QString& title) {
+        click(kTitleBox);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(title);
+    }
+    void saveTitle(const QStringList& answers) {
+        dialogs->asked.clear();
+        for (const QString& a : answers) willAnswer(a);
+        menu(QStringLiteral("&File|&Save|&Title"));
+    }
+    QWidget* generateAgain() {
+        bringToFront(QStringLiteral("EXAM PAPER MENU"));
+        menu(QStringLiteral("&GeneratdAzirad"));
+        if (!waitForWindow(QStringLiteral("ANSWER PAPER"))) return nullptr;
+        return bringToFront(QStringLiteral("QUESTION PAPER"));
+    }
+    // "UNIT TEST 1:Question Paper: ": what the question paper shows in front of the exam's title.
+    static QString wordsBefore(const QString& title) {
+        const qsizetype at = title.indexOf(QLatin1String(kQuestionPaperTitle));
+        return at < 0 ? QString() : title.left(at + qsizetype(qstrlen(kQuestionPaperTitle)));
+    }
+};
+} // namespace
+
+// Two copies on one drive show the same exam's question paper. Ours saves its title after theirs
+// did: it asks, and Cancel keeps our title on screen, Yes shows theirs, No writes ours over.
+// While the other copy holds the title file, the save says why and writes nothing.
+TEST_F(PaperTitleJourney, TwoCopiesNeverOverwriteEachOthersTitleUnasked) {
+    ASSERT_NE(questionPaper(), nullptr);
+    QWidget* examMenu = bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    OtherCopy other(*context, readText(examMenu, QStringLiteral("Class")), readText(examMenu, QStringLiteral("Subject")),
+                    readText(examMenu, QStringLiteral("Syllabus No")), 1);
+    QWidget* paper = bringToFront(QStringLiteral("QUESTION PAPER"));
+    const QString words = wordsBefore(readText(paper, kTitleBox));
+    ASSERT_FALSE(words.isEmpty()) << readText(paper, kTitleBox).toStdString();
+    const QString file = other.titleFile();
+    other.showTexts();
+    const auto storedTitle = [&] { return plat::trimBlanks(PaperTextRecord::decode(fileBytes(file)).Texts[1]); };
+    const QString question = plat::changedQuestion(QStringLiteral("The title of Unit Test 1"));
+
+    ASSERT_EQ(other.saveTitle(QStringLiteral("Grammar Test")), plat::ShownSave::Saved);
+    const QByteArray theirs = fileBytes(file);
+    retitle(words + QStringLiteral("Verbs Test"));
+    saveTitle({QStringLiteral("Yes"), QStringLiteral("Cancel")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), question}));
+    EXPECT_EQ(dialogs->asked.back().buttons, plat::Buttons::YesNoCancel);
+    EXPECT_EQ(fileBytes(file), theirs);
+    EXPECT_EQ(readText(paper, kTitleBox), words + QStringLiteral("Verbs Test"));
+
+    // Yes: their title shows behind the papers' words; nothing is written.
+    saveTitle({QStringLiteral("Yes"), QStringLiteral("Yes")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), question}));
+    EXPECT_EQ(readText(paper, kTitleBox), words + QStringLiteral("Grammar Test"));
+    EXPECT_EQ(fileBytes(file), theirs);
+
+    // Theirs is on show: a save over a still newer one asks again, and No writes ours.
+    ASSERT_EQ(other.saveTitle(QStringLiteral("Grammar Test 2"), true), plat::ShownSave::Saved);
+    retitle(words + QStringLiteral("Verbs Test"));
+    saveTitle({QStringLiteral("Yes"), QStringLiteral("No")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), question, QStringLiteral("Saved Successfully")}));
+    EXPECT_EQ(storedTitle(), QStringLiteral("Verbs Test"));
+    // The other copy's next save is the one that asks now.
+    EXPECT_EQ(other.saveTitle(QStringLiteral("Grammar Test 3")), plat::ShownSave::ChangedByAnother);
+    EXPECT_EQ(storedTitle(), QStringLiteral("Verbs Test"));
+
+    // The other copy holds the file: no "Saved Successfully", the file as it was, the title kept.
+    const QByteArray ours = fileBytes(file);
+    retitle(words + QStringLiteral("Nouns Test"));
+    plat::setLockWait(50);
+    {
+        plat::FileLock held;
+        ASSERT_TRUE(held.lock(plat::hostPath(file)));
+        saveTitle({QStringLiteral("Yes")});
+    }
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[1].startsWith(QStringLiteral("Heading Not Saved: ")));
+    EXPECT_TRUE(dialogs->messages()[1].endsWith(QStringLiteral("is in use by another copy of the suite; try again")));
+    EXPECT_EQ(fileBytes(file), ours);
+    EXPECT_EQ(readText(paper, kTitleBox), words + QStringLiteral("Nouns Test"));
+}
+
+// A title saved as the question paper shows it, the papers' words in front of it included, comes
+// back at the next Generate with those words once, on both papers.
+TEST_F(PaperTitleJourney, ASavedTitleIsPrintedWithThePapersWordsOnce) {
+    QWidget* paper = questionPaper();
+    ASSERT_NE(paper, nullptr);
+    const QString first = readText(paper, kTitleBox);
+    const QString words = wordsBefore(first);
+    ASSERT_FALSE(words.isEmpty()) << first.toStdString();
+    saveTitle({QStringLiteral("Yes")});
+    ASSERT_EQ(dialogs->messages().last(), QStringLiteral("Saved Successfully"));
+    paper = generateAgain();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(readText(paper, kTitleBox), first);
+
+    retitle(words + QStringLiteral("Verbs and Nouns"));
+    saveTitle({QStringLiteral("Yes")});
+    ASSERT_EQ(dialogs->messages().last(), QStringLiteral("Saved Successfully"));
+    paper = generateAgain();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(readText(paper, kTitleBox), words + QStringLiteral("Verbs and Nouns"));
+    QString answerWords = words;
+    answerWords.replace(QStringLiteral("Question Paper"), QStringLiteral("Answer Paper"));
+    EXPECT_EQ(readText(bringToFront(QStringLiteral("ANSWER PAPER")), QStringLiteral("Answer Paper Title")),
+              answerWords + QStringLiteral("Verbs and Nouns"));
 }

@@ -2,8 +2,11 @@
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
 #include "books/bookpages.h"
 #include "papers/activitycodefile.h"
+#include "papers/paperfiles.h"
+#include "papers/paperrecords.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/vbtext.h"
 #include "suite/mediaindex.h"
 #include "screenshotkit.h"
@@ -653,3 +656,111 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes
     EXPECT_TRUE(editorLines(upload).contains(QStringLiteral("04!-exclamation#"))) << editorLines(upload).join(u'|').toStdString();
 }
 } // namespace
+
+namespace {
+// The line of a shown exam page that holds grid row 1: the block's start, the page's start,
+// eight lines of the page's head, then row 0.
+constexpr int kPaperRow1Line = 10;
+constexpr int kPaperRow0Line = 9;
+
+class PaperUploadJourney : public UploadJourney {
+protected:
+    DataTables tables() const { return {context->fileAidTable(), context->ebooksTable()}; }
+    // 1st Class's English exam papers shown in UPLOAD DATA: exam page 1 in the editor.
+    QWidget* showPapers() {
+        QWidget* upload = openUpload();
+        if (!upload) return nullptr;
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        menu(QStringLiteral("&QPAData|&ShowQPAData"));
+        return upload;
+    }
+    // Another copy of the suite saves English's Weekly Test 1 of 1st Class with this cell of row 1.
+    void otherCopySaves(int column, const QString& cell) {
+        PaperRecord p;
+        p.ClassNo = 6;
+        p.SubjectNo = 1;
+        p.PaperNo = 1;
+        ASSERT_EQ(ReadPaper(tables(), p), 0);
+        p.ClassNo = 6;
+        p.SubjectNo = 1;
+        p.PaperNo = 1;
+        p.Cell(1, column) = fixedWidth(cell, PaperRecord::wCell);
+        ASSERT_EQ(WritePaper(tables(), p), 0);
+    }
+    QString file() const { return QuestionPapersFile(tables(), 6).value_or(QString()); }
+    PaperRecord stored() const {
+        RecordFile f;
+        return f.open(file(), PaperRecord::kLength, RecordFile::NoCreate) ? PaperRecord::decode(f.read(1)) : PaperRecord();
+    }
+    void uploadText(const QStringList& answers) {
+        dialogs->asked.clear();
+        popup->shown.clear();
+        willAnswer(QStringLiteral("OK"));  // "from no:1,to no:1"
+        for (const QString& a : answers) willAnswer(a);
+        menu(QStringLiteral("&QPAData|&UploadQPAData"));
+    }
+};
+} // namespace
+
+// Two copies show exam page 1; the other uploads its change first. Ours asks before it writes
+// its row over theirs: Cancel writes nothing and keeps the text, Yes shows theirs, No writes ours.
+TEST_F(PaperUploadJourney, TwoCopiesUploadingOneExamPaperNeverOverwriteEachOtherUnasked) {
+    QWidget* upload = showPapers();
+    ASSERT_NE(upload, nullptr);
+    otherCopySaves(2, QStringLiteral("bc"));
+    const QByteArray theirs = fileBytes(file());
+    retypeLine(kPaperRow1Line, QStringLiteral("/U/<   01   ><ab>#"));
+    const QStringList typed = editorLines(upload);
+    const QString question = changedQuestion(QStringLiteral("Exam page 1 (1. Weekly Test-1)"));
+
+    uploadText({QStringLiteral("Cancel")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("from no:1,to no:1"), question}));
+    EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
+    EXPECT_EQ(fileBytes(file()), theirs);
+    EXPECT_EQ(editorLines(upload), typed);
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+
+    // Yes: the page as the file holds it now, their cell in its row; nothing written.
+    uploadText({QStringLiteral("Yes")});
+    EXPECT_EQ(fileBytes(file()), theirs);
+    ASSERT_GE(editorLines(upload).size(), kPaperRow1Line);
+    EXPECT_TRUE(editorLines(upload)[kPaperRow1Line - 1].contains(QStringLiteral("<bc>"))) << editorLines(upload).join(u'\n').toStdString();
+
+    // Their page is the one shown: ours goes over it without a question.
+    retypeLine(kPaperRow1Line, QStringLiteral("/U/<   01   ><bc,d>#"));
+    uploadText({});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("from no:1,to no:1")});
+    EXPECT_EQ(stored().Cell(1, 2).trimmed(), QStringLiteral("bc,d"));
+
+    // Shown again, saved again by them, and No writes ours over it.
+    menu(QStringLiteral("&QPAData|&ShowQPAData"));
+    otherCopySaves(3, QStringLiteral("zz"));
+    retypeLine(kPaperRow1Line, QStringLiteral("/U/<   01   ><ef>#"));
+    uploadText({QStringLiteral("No")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("from no:1,to no:1"), question}));
+    EXPECT_EQ(stored().Cell(1, 2).trimmed(), QStringLiteral("ef"));
+    EXPECT_EQ(stored().Cell(1, 3).trimmed(), QString());
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+}
+
+// Text typed into a printing-order cell of row 0 would come back as "00": the upload refuses its
+// line by number and writes nothing; the number it takes goes in.
+TEST_F(PaperUploadJourney, TextInAPrintingOrderCellIsRefusedByItsLine) {
+    QWidget* upload = showPapers();
+    ASSERT_NE(upload, nullptr);
+    retypeLine(kPaperRow0Line, QStringLiteral("/U/<   00   >< Nouns >#"));
+    const QStringList typed = editorLines(upload);
+    uploadText({});
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages()[1], QStringLiteral("Line %1: field 2 \"Nouns\": a printing-order cell (row 0) holds a number "
+                                                     "from 0 to 255, or AV when free: nothing was written")
+                                          .arg(kPaperRow0Line));
+    EXPECT_FALSE(QFileInfo::exists(hostPath(file())));
+    EXPECT_EQ(editorLines(upload), typed);
+
+    retypeLine(kPaperRow0Line, QStringLiteral("/U/<   00   ><  12   >#"));
+    uploadText({});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("from no:1,to no:1")});
+    EXPECT_EQ(stored().Cell(0, 2).trimmed(), QStringLiteral("12"));
+}

@@ -277,6 +277,66 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
     }
 }
 
+// Two copies of the suite show the same exam's title and instructions: each text's save goes
+// only over that text as its copy showed it, keeps the other as the file holds it, and waits
+// for no copy that holds the file.
+TEST_F(PaperFilesTest, ATextSaveGoesOnlyOverTheTextAsItsCopyShowedIt) {
+    using plat::ShownSave;
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
+    PaperTextRecord made;
+    made.Texts[1] = QStringLiteral("3. Week 3");
+    made.Texts[2] = QStringLiteral("Instructions:");
+    plat::ShownRecord ours, theirs;
+    PaperTextRecord shown = made;
+    ASSERT_EQ(LoadHeadingText(s, shown, 0, &ours), 0);
+    ASSERT_EQ(LoadHeadingText(s, shown, 0, &theirs), 0);
+    EXPECT_EQ(ours.bytes, fileBytes(title));
+    const auto texts = [&] {
+        const PaperTextRecord r = PaperTextRecord::decode(fileBytes(title));
+        return QStringList{plat::trimBlanks(r.Texts[1]), plat::trimBlanks(r.Texts[2])};
+    };
+
+    // They change the instructions; our title is another text: saved without a question, their
+    // instructions kept.
+    PaperTextRecord edit;
+    edit.Texts[2] = QStringLiteral("Answer all questions.");
+    ASSERT_EQ(SaveHeadingText(s, edit, 2, &theirs, false), ShownSave::Saved);
+    edit.Texts[1] = QStringLiteral("Week Three");
+    ASSERT_EQ(SaveHeadingText(s, edit, 1, &ours, false), ShownSave::Saved);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Week Three"), QStringLiteral("Answer all questions.")}));
+
+    // They save the title they were shown: nothing is written, and they get the file's record.
+    const QByteArray before = fileBytes(title);
+    edit.Texts[1] = QStringLiteral("Week 3 (B)");
+    QByteArray now;
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &theirs, false, &now), ShownSave::ChangedByAnother);
+    EXPECT_EQ(fileBytes(title), before);
+    EXPECT_EQ(now, before);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    // Written over when they choose so; then ours is the save that finds a change.
+    ASSERT_EQ(SaveHeadingText(s, edit, 1, &theirs, true), ShownSave::Saved);
+    EXPECT_EQ(texts(), (QStringList{QStringLiteral("Week 3 (B)"), QStringLiteral("Answer all questions.")}));
+    edit.Texts[1] = QStringLiteral("Week 3 (A)");
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &ours, false), ShownSave::ChangedByAnother);
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &theirs, false), ShownSave::Saved);
+
+    // A copy holding the file: nothing written, and the box says why.
+    plat::setLockWait(0);
+    plat::FileLock held;
+    ASSERT_TRUE(held.lock(host(title)));
+    const QByteArray kept = fileBytes(title);
+    dialogs->asked.clear();
+    edit.Texts[1] = QStringLiteral("Week 3 (C)");
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &theirs, false), ShownSave::Failed);
+    EXPECT_EQ(fileBytes(title), kept);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages()[0], QStringLiteral("Heading Not Saved: %1 is in use by another copy of the suite; try again").arg(title));
+}
+
 TEST_F(PaperFilesTest, TheExamListShowsTheNamesItsTestListHolds) {
     subjectInUse();
     const QString monthly = subjectSet() + QStringLiteral("\\01engamte.dat");

@@ -233,3 +233,28 @@ TEST(NumberingStyle, TheFirstTickedBoxWinsAndNumbersAreTheDefault) {
     grid.setChecked(PaperGrid::chksno(0), true);
     EXPECT_EQ(NumberingStyle(grid), 1);
 }
+
+// A title saved from the question paper as it shows carries the papers' own words in front of
+// it; what is stored, and so printed next time, is the exam's title alone.
+TEST(StoredPaperTitle, TakesOffEveryGeneratedPrefixAndNothingElse) {
+    const struct {
+        const char* shown;
+        const char* stored;
+    } cases[] = {
+        {"TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
+        {"Question Paper: Weekly Test 1", "Weekly Test 1"},
+        // Saved so before: each generation's words, however often.
+        {"TERM TESTS:Question Paper: TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
+        {"NEW:Question Paper: OLD:Question Paper:Weekly Test 1", "Weekly Test 1"},
+        // A menu title with a colon of its own.
+        {"Term: 2:Question Paper: Verbs", "Verbs"},
+        {"TERM TESTS:Question Paper:", ""},
+        // The exam's own words stay, wherever "Question Paper" stands in them.
+        {"Weekly Test 1", "Weekly Test 1"},
+        {"Maths Question Paper: Set A", "Maths Question Paper: Set A"},
+        {"Set A: the Question Paper: of March", "Set A: the Question Paper: of March"},
+        {"Verbs\nTERM:Question Paper: x", "Verbs\nTERM:Question Paper: x"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(StoredPaperTitle(QString::fromUtf8(c.shown)), QString::fromUtf8(c.stored)) << c.shown;
+}

@@ -122,4 +122,24 @@ TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
     EXPECT_EQ(driveTree(), before);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("The paper file could not be written"));
+    // The file by its name, and why.
+    const QString folder = weeklyFolder();
+    EXPECT_EQ(dialogs->messages()[0], QStringLiteral("The paper file could not be written: %1\\Week 3.txt: its folder %1 is not "
+                                                     "there and could not be made")
+                                          .arg(folder));
+}
+
+// A file that cannot be written where its folder stands: the message names the file and the
+// system's reason, and nothing else is offered.
+TEST_F(PrintToFileTest, AnUnwritablePaperFileIsNamedWithItsCause) {
+    const QString file = weeklyFolder() + QStringLiteral("\\Week 3.txt");
+    makeDirs(file);  // a folder where the file goes
+    const QStringList before = driveTree();
+    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
+    EXPECT_EQ(driveTree(), before);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    const QString said = dialogs->messages()[0];
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The paper file could not be written: ") + file + QStringLiteral(": "))) << said.toStdString();
+    EXPECT_GT(said.size(), QStringLiteral("The paper file could not be written: ").size() + file.size() + 2) << said.toStdString();
+    EXPECT_FALSE(said.contains(host(file))) << said.toStdString();
 }

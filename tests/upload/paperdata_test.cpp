@@ -202,6 +202,11 @@ TEST_F(PaperUploadTest, ABadLineWritesNothingAndKeepsTheText) {
         {Replace, 9, "/U/<1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1>#",
          "Line 10: more than 17 fields: nothing was written"},
         {Replace, 7, "/U/ < POX >#", "Line 8: field 1 \"POX\" is longer than 2 characters: nothing was written"},
+        // A number cell holds no text: it would come back as "00".
+        {Replace, 9, "/U/<Nouns><AB>#", "Line 10: field 1 \"Nouns\": the lesson number (column 1) holds a number "
+                                         "from 0 to 255, or AV when free: nothing was written"},
+        {Replace, 8, "/U/<00><256>#", "Line 9: field 2 \"256\": a printing-order cell (row 0) holds a number "
+                                       "from 0 to 255, or AV when free: nothing was written"},
         // Typed text that no field takes: inside a page, between pages, after the block's end.
         {Insert, 20, "See you tomorrow.", "Line 21, \"See you tomorrow.\": a line of an exam page begins with /E/ or /U/ "
                                           "(an edit line) or /C/ (a comment): nothing was written"},
