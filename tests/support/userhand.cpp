@@ -362,7 +362,13 @@ void JourneyTest::menu(const QString& path) {
                     QTest::keyClick(popup, key);
                     continue;
                 }
-                if (open != popup || !open->activeAction()) break;
+                if (open != popup) break;
+                // A disabled entry sharing the letter leaves nothing highlighted: the arrow key
+                // steps to an enabled one, and the letter goes on from there.
+                if (!open->activeAction()) {
+                    QTest::keyClick(open, Qt::Key_Down);
+                    continue;
+                }
                 if (open->activeAction()->text() == step) {
                     QTest::keyClick(open, Qt::Key_Return);
                     break;
