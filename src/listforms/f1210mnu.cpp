@@ -60,6 +60,7 @@ void f1210mnu::Form_Load() {
 }
 
 void f1210mnu::mnulist_Click() {
+    if (!mayReplaceTypedNames()) return;
     try {
         if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) LoadMenuList(*menus, *this);
         else say(QStringLiteral("Menu Not Found.Make Default Menu"));
@@ -74,7 +75,8 @@ void f1210mnu::mnusavelist_Click() {
     if (std::optional<FileInfo> menus = BuildLevelList(kMenus, bookPath())) {
         if (SaveMenuList(*menus, *this) != 0) return;
     } else say(QStringLiteral("Menu Not Found.Please Make Default Menu"));
-    mnusavelist->setEnabled(false);
+    // Names not written stay in their boxes, and Save on offer.
+    if (!boxesOpen()) mnusavelist->setEnabled(false);
 }
 
 void f1210mnu::chk1_Click(int index) {

@@ -33,6 +33,7 @@ void f1211cls::Form_Load() {
 }
 
 void f1211cls::mnulist_Click() {
+    if (!mayReplaceTypedNames()) return;
     try {
         LoadClassList(*this);
         showEditBoxes(true);
@@ -43,8 +44,8 @@ void f1211cls::mnulist_Click() {
 }
 
 void f1211cls::mnusavelist_Click() {
-    // A refused name keeps the boxes open for mending.
-    if (SaveClassList(*this) != 0) return;
+    // A refused name, or no list to write into, keeps the boxes open for mending.
+    if (SaveClassList(*this) != 0 || boxesOpen()) return;
     setState(State::Viewing);
 }
 

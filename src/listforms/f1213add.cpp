@@ -80,6 +80,9 @@ void f1213add::setCaller(int row, int formNo, const QString& name, const Selecti
     m_name = name;
     m_sel = sel;
     m_caller = form;
+    // The list form's own small window: the window manager keeps it above the form and with it,
+    // and it goes when the form is unloaded.
+    if (form && parentWidget() != form) setParent(form, windowFlags());
 }
 
 void f1213add::lbl1_Click(int index) {

@@ -22,6 +22,7 @@ public:
 
     // The clicked row, the list form that opened the pop-up (1 classes, 2 subjects, 3 lessons,
     // 4 question menus), the class name (classes form only) and the selection its list belongs to.
+    // The pop-up becomes a window of that form; shown again after a move from another form.
     void setCaller(int row, int formNo, const QString& name, const SelectionRecord& sel, ListForm* form);
     int row() const { return m_row; }
     int formNo() const { return m_callerNo; }

@@ -59,6 +59,7 @@ void f1214sub::Form_Load() {
 }
 
 void f1214sub::mnulist_Click() {
+    if (!mayReplaceTypedNames()) return;
     try {
         std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath());
         if (subjects && !FileMissing(subjects->FullPath)) ShowClassSubjects(*subjects, *this);
@@ -73,8 +74,10 @@ void f1214sub::mnulist_Click() {
 
 void f1214sub::mnusavelist_Click() {
     std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath());
-    if (subjects && !FileMissing(subjects->FullPath) && SaveSubjectList(*subjects, *this) != 0) return;
-    setState(State::Viewing);
+    // A list gone since it was opened is said by the save, which writes nothing; the names stay.
+    if (!subjects) say(QStringLiteral("No class is chosen: the subjects were not saved"));
+    else if (SaveSubjectList(*subjects, *this) != 0) return;
+    if (!boxesOpen()) setState(State::Viewing);
 }
 
 void f1214sub::mnugds_Click(int index) {
@@ -88,6 +91,7 @@ void f1214sub::mnugds_Click(int index) {
         if (MakeDefaultSubjects() == 0) say(QStringLiteral("List Of Subjects Ready"));
         break;
     case 2: {
+        if (!mayReplaceTypedNames()) return;
         FileInfo fi;
         fi.FullPath = defaults;
         fi.RecordLength = m_ctx.fileAidTable().recordLength(5);
@@ -113,6 +117,11 @@ void f1214sub::mnugds_Click(int index) {
     }
     default: break;
     }
+}
+
+QAction* f1214sub::saveOnOffer() const {
+    // The default names shown are kept by the administrator's save.
+    return m_showsDefaults && boxesOpen() ? mnugds[3] : NameListForm::saveOnOffer();
 }
 
 void f1214sub::stateChanged() {

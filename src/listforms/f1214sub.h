@@ -21,6 +21,7 @@ public:
 
 protected:
     void stateChanged() override;
+    QAction* saveOnOffer() const override;
 
 private:
     void Form_Load();

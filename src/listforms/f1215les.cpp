@@ -44,6 +44,7 @@ void f1215les::Form_Load() {
 }
 
 void f1215les::mnulist_Click() {
+    if (!mayReplaceTypedNames()) return;
     try {
         std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
         if (!lessons || FileMissing(lessons->FullPath)) return;
@@ -57,11 +58,13 @@ void f1215les::mnulist_Click() {
 
 void f1215les::mnusavelist_Click() {
     std::optional<FileInfo> lessons = BuildLevelList(kLessons, bookPath());
-    if (lessons && !FileMissing(lessons->FullPath)) {
-        say(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath));
+    if (lessons) {
+        // A list gone since it was opened is said by the save, which writes nothing.
+        if (!FileMissing(lessons->FullPath)) say(QStringLiteral("save Path:") + trimBlanks(lessons->FullPath));
         if (SaveLessonList(*lessons, *this) != 0) return;
     }
-    setState(State::Viewing);
+    // Names not written stay in their boxes, and Save on offer.
+    if (!boxesOpen()) setState(State::Viewing);
 }
 
 void f1215les::chk1_Click(int index) { openAddRemove(index, kFormNo, false); }

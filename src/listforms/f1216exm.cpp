@@ -8,7 +8,7 @@ namespace {
 const TestListForm::Kind kExams{
     "f1216exm", ListLayoutKind::Exam, 2, TestSlots::Exam, "EXAMINATIONS", QColor(192, 192, 0), 11,
     deflist::kExams, MakeDefaultExams, ExamListOf, "List Of Examinations Not Found.",
-    ": List Of Examinations Not Found.Do You Want To Make Default List?", CopyDefaultExams, " List Of Exams Ready",
+    ": No List Of Examinations Of Its Own.Do You Want To Copy The Default List?", CopyDefaultExams, " List Of Exams Ready",
     LoadExamList, " Examinations", SaveExamList, true, true, "Error"};
 } // namespace
 

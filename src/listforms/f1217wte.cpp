@@ -14,7 +14,7 @@ std::optional<FileInfo> weeklyPath(const BookItem& subject, const FileInfo& subj
 const TestListForm::Kind kWeekly{
     "f1217wte", ListLayoutKind::WeeklyTest, 0, TestSlots::Weekly, " WEEKLY TESTS ", QColor(128, 128, 255), 0,
     deflist::kWeeklyTests, MakeDefaultWeeklyTests, weeklyPath, "List Of Weekly Tests Not Found",
-    ": List Of Weekly Tests Not Found.Do You Want To Make Default List?", [](const FileAidTable&, FileInfo& fi) { return CopyDefaultWeeklyTests(fi); },
+    ": No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?", [](const FileAidTable&, FileInfo& fi) { return CopyDefaultWeeklyTests(fi); },
     " Weekly Tests Ready",
     LoadWeeklyTestList, " Weekly Tests", SaveWeeklyTestList, false, false, ""};
 

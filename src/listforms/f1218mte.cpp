@@ -8,7 +8,7 @@ namespace {
 const TestListForm::Kind kMonthly{
     "f1218mte", ListLayoutKind::MonthlyTest, 1, TestSlots::Monthly, "MONTHLY TESTS", QColor(0, 192, 192), 0,
     deflist::kMonthlyTests, MakeDefaultMonthlyTests, MonthlyTestListOf, "List Of Monthly Tests Not Found.",
-    ": List Of Monthly Tests Not Found.Do You Want To Make Default List?", CopyDefaultMonthlyTests,
+    ": No List Of Monthly Tests Of Its Own.Do You Want To Copy The Default List?", CopyDefaultMonthlyTests,
     " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
 } // namespace
 

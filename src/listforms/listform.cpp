@@ -14,6 +14,7 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 #include <QValidator>
+#include <algorithm>
 
 namespace {
 void setPointSize(QWidget* w, int size) {
@@ -147,8 +148,9 @@ void ListForm::prepareRows(QColor checkColour, int fontSize) {
         plat::setBackColor(c, checkColour);
         txtwcnt[i]->setTypedLimit(25);
         if (fontSize > 0) {
-            setPointSize(c, fontSize);
-            setPointSize(txtwcnt[i], fontSize);
+            // No larger than the layout's, which keeps the names whole on a small screen.
+            setPointSize(c, std::min(fontSize, m_layout.rowFontSize));
+            setPointSize(txtwcnt[i], std::min(fontSize, m_layout.rowFontSize));
         }
     }
 }
@@ -161,7 +163,9 @@ void ListForm::takeSelection() {
 }
 
 void ListForm::openAddRemove(int index, int formNo, bool passName) {
-    plat::Forms::show<f1213add>(m_ctx)->setCaller(index, formNo, passName ? caption(index) : QString(), m_sel, this);
+    f1213add* pop = plat::Forms::get<f1213add>(m_ctx);
+    pop->setCaller(index, formNo, passName ? caption(index) : QString(), m_sel, this);
+    plat::Forms::showForm(pop);
 }
 
 void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }
@@ -187,8 +191,16 @@ bool ListForm::hasTypedNames() const {
     return false;
 }
 
+bool ListForm::boxesOpen() const {
+    for (int i = 1; i <= m_boxes; ++i)
+        if (txtwcnt[i]->isVisibleTo(this)) return true;
+    return false;
+}
+
+bool ListForm::mayReplaceTypedNames() { return LeaveTypedNames(saveOnOffer(), [this] { return hasTypedNames(); }); }
+
 void ListForm::closeEvent(QCloseEvent* e) {
-    if (!LeaveTypedNames(saveOnOffer(), [this] { return hasTypedNames(); })) {
+    if (!mayReplaceTypedNames()) {
         e->ignore();
         return;
     }

@@ -92,13 +92,19 @@ protected:
     virtual QAction* saveOnOffer() const { return mnusavelist; }
     // A box open with text the user typed and did not save.
     bool hasTypedNames() const;
+    // A row's box is open; a save that wrote its list puts them away.
+    bool boxesOpen() const;
+    // Before a command puts other texts into the boxes: what the user typed there is kept or
+    // asked about, as on leaving. True when the command may go on.
+    bool mayReplaceTypedNames();
     // ctx: its e-books selection is the one the form reads its path from and tells of what it saves.
     ListForm(AppContext& ctx, const char* name, ListLayoutKind kind, QColor windowColour);
     // Lays the form out from the screen metrics (the load's first step).
     void layOut();
     // Controls only some forms have, placed with the rest.
     virtual void placeExtras(const ListFormLayout&) {}
-    // The rows' back colour, and their edit boxes limited to 25 characters.
+    // The rows' back colour, and their edit boxes limited to 25 characters; fontSize (after layOut)
+    // is kept no larger than the layout's.
     void prepareRows(QColor checkColour, int fontSize = 0);
     void setTitle(const QString& text);
     QAction* addMenuItem(QMenu* menu, const char* name, const QString& caption);

@@ -14,6 +14,17 @@ struct Scheme {
     int rows = 52, perColumn = 13;
     int rowFont = 12;
 };
+
+// The largest row font, in points, at which a name such as "Class/ExamName" shows whole left
+// of its edit box while renaming and one such as "Grado Séptimo" whole in the box, in a wide
+// face; never below 8. captionPart and box in twips.
+int fittingRowFont(double captionPart, double box) {
+    constexpr double kCheckMark = 300;   // the check mark and its spacing, 20 pixels
+    constexpr double kBoxMargins = 120;  // the box's frame and margins, 8 pixels
+    constexpr double kCaptionEms = 8.8, kBoxEms = 7.6;
+    const double em = std::min((captionPart - kCheckMark) / kCaptionEms, (box - kBoxMargins) / kBoxEms);
+    return std::max(8, int(em / 20));  // 20 twips a point
+}
 } // namespace
 
 ListFormDesign DesignOf(ListLayoutKind kind) {
@@ -93,6 +104,10 @@ ListFormLayout LayoutListForm(ListLayoutKind kind, const ScreenMetrics& sm, QSiz
     default:
         break;
     }
+
+    // A small screen takes a smaller row font rather than cutting the names; where option
+    // buttons stand in the edit boxes' place the caption has its column to itself.
+    if (!d.hasOptionButtons) s.rowFont = std::min(s.rowFont, fittingRowFont(s.cw + hu, s.tw));
 
     ListFormLayout L;
     L.kind = kind;

@@ -31,6 +31,7 @@ void NameListForm::setState(State s) {
 }
 
 void NameListForm::mnudrv_Click() {
+    if (!mayReplaceTypedNames()) return;
     try {
         openDrives();
         setState(State::EditingDrives);

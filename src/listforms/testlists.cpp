@@ -13,9 +13,6 @@
 
 using namespace plat;
 
-namespace {
-}
-
 TestListForm::TestListForm(AppContext& ctx, const Kind& kind)
     : ListForm(ctx, kind.name, kind.layout, kind.colour), m_test(kind), m_aid(ctx.fileAidTable()) {
     mnulist = addMenuItem(mnufile, "mnulist", QStringLiteral("&Rename"));
@@ -74,6 +71,7 @@ std::optional<FileInfo> TestListForm::commandPath(bool* subjectsThere) {
 }
 
 void TestListForm::mnulist_Click() {
+    if (!mayReplaceTypedNames()) return;
     bool subjectsThere = false;
     std::optional<FileInfo> list = commandPath(&subjectsThere);
     if (!list) {
@@ -95,7 +93,8 @@ void TestListForm::mnusavelist_Click() {
         if (m_test.save(*list, *this) != 0) return;
         if (m_test.saveRefillsSlots) fillSlots();
     }
-    mnusavelist->setEnabled(false);
+    // A save that wrote no list leaves the boxes open: the names stay unsaved and Save on offer.
+    if (!boxesOpen()) mnusavelist->setEnabled(false);
 }
 
 void TestListForm::fillSlots() {

@@ -88,9 +88,11 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
         if (!openExisting(m, path, recordLength, f)) return 0;
         if (const QString damage = ListFileDamage(path, recordLength); !damage.isEmpty()) {
             const QByteArray readable = ReadableListRecords(f, qMin(m.rows, form.rowCount()));
+            // Said once while the form shows these names: opened again, the list's save asks next.
+            const bool told = form.shownList.path == trimBlanks(path) && form.shownList.records.bytes == readable;
             showNames(readable, recordLength, m.rows, form);
             form.shownList = {trimBlanks(path), {1, readable, {}}};
-            TellListDamage(damage, path);
+            if (!told) TellListDamage(damage, path);
             return 0;
         }
         QByteArray records;

@@ -69,6 +69,10 @@ void TableWindow::mnuclose_Click() { plat::Forms::unload(this); }
 
 void TableWindow::closeEvent(QCloseEvent* e) {
     if (!m_unloaded) {
+        if (!mayUnload()) {
+            e->ignore();
+            return;
+        }
         m_unloaded = true;
         resetTable();
     }

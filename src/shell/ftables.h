@@ -56,6 +56,8 @@ protected:
     QLineEdit* rowBox(const char* name, int row, int maxLength, std::function<void(int, const QString&)> typed);
     // Puts the table back at its defaults.
     virtual void resetTable() = 0;
+    // Asked as the window unloads, before the table goes back to its defaults; false keeps it open.
+    virtual bool mayUnload() { return true; }
     void closeEvent(QCloseEvent* e) override;
 
 private:

@@ -1,6 +1,7 @@
 #include "pathfilewindow.h"
 
 #include "fcomdba1.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
@@ -39,10 +40,15 @@ PathFileWindow::PathFileWindow(AppContext& ctx, std::unique_ptr<PathFileTable> t
         for (size_t c = 0; c < m_columns.size(); ++c) {
             const int col = static_cast<int>(c);
             columns[c].push_back(rowBox(m_columns[c].name, r, m_columns[c].maxLength(r),
-                                        [this, col](int row, const QString& s) { m_table->setCell(col, row, s); }));
+                                        [this, col](int row, const QString& s) {
+                                            m_table->setCell(col, row, s);
+                                            m_typed = true;
+                                        }));
             if (const QString tip = m_table->rowTip(col, r); !tip.isEmpty()) columns[c][r]->setToolTip(tip);
         }
 
+    // The current drive is written with the rows.
+    if (txtcurdrv) connect(txtcurdrv, &QLineEdit::textEdited, this, [this] { m_typed = true; });
     tables::addPathFileMenus(this);
 
     Form_Load();
@@ -77,13 +83,35 @@ void PathFileWindow::showTable() {
 void PathFileWindow::mnumdpf_Click() { m_table->makeDefaults(); }
 
 void PathFileWindow::mnuopenpf_Click() {
-    if (m_table->open() == 0) mnucd->setEnabled(true);
+    // The file's rows take the place of the typed ones.
+    if (!mayDropTypedPaths()) return;
+    if (m_table->open() == 0) {
+        mnucd->setEnabled(true);
+        m_typed = false;
+    }
     showTable();
 }
 
 void PathFileWindow::mnusavepf_Click() {
-    if (m_table->save() == 0) mnucd->setEnabled(false);
+    if (m_table->save() == 0) {
+        mnucd->setEnabled(false);
+        m_typed = false;
+    }
 }
+
+bool PathFileWindow::mayDropTypedPaths() {
+    if (!m_typed) return true;
+    switch (plat::askSave(QStringLiteral("Do You Want To Save?"))) {
+    case plat::SaveChoice::Save:
+        mnusavepf->trigger();
+        return !m_typed;  // a refused or failed save keeps the window with the paths
+    case plat::SaveChoice::Discard: return true;
+    case plat::SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+bool PathFileWindow::mayUnload() { return mayDropTypedPaths(); }
 
 void PathFileWindow::mnucd_Click() {
     m_table->changeDrive(plat::trimBlanks(txtnewdrv->text()));

@@ -80,8 +80,12 @@ protected:
     PathFileWindow(AppContext& ctx, std::unique_ptr<PathFileTable> table, const QString& name, const QString& caption,
                    const char* loadCode, std::vector<PathFileColumn> columns);
     void resetTable() override;
+    bool mayUnload() override;
 
 private:
+    // Typed paths are saved or dropped as the user answers; false when they keep the window.
+    bool mayDropTypedPaths();
+    bool m_typed = false;  // rows or the current drive typed since the load or the last open or save
     std::unique_ptr<PathFileTable> m_table;
     const char* m_loadCode;
     std::vector<PathFileColumn> m_columns;

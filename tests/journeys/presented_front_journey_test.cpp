@@ -99,3 +99,20 @@ TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenSt
     QString seen;
     EXPECT_TRUE(staysInFront(pictures, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
+
+// The ADD / REMOVE box of a list form stays above its form when the form comes to the front
+// again (a click on it, or on its File menu), where the user can still answer it.
+TEST_F(PresentedInFrontJourney, TheAddRemoveBoxStaysAboveItsListForm) {
+    MakeSampleClass();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    QWidget* classes = bringToFront(QStringLiteral("CLASSES MENU"));
+    ASSERT_NE(classes, nullptr);
+    click(QStringLiteral("1st Class"));
+    QWidget* pop = waitForWindow(QStringLiteral("ADD / REMOVE"));
+    ASSERT_NE(pop, nullptr);
+    QString seen;
+    ASSERT_TRUE(staysInFront(pop, classes, seen)) << "stacked, bottom first: " << seen.toStdString();
+    bringToFront(QStringLiteral("CLASSES MENU"));
+    EXPECT_TRUE(staysInFront(pop, classes, seen)) << "stacked, bottom first: " << seen.toStdString();
+}

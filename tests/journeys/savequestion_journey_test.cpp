@@ -763,21 +763,22 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTh
 
 // --- the lists' rename boxes ----------------------------------------------------------------
 
-// A list opened for renaming with a name typed in it: Esc, File > Back and the title bar ask;
-// Yes saves the name, No leaves the file as it was, Cancel keeps the window with the name typed.
-enum class List { Classes, ClassDrives, Abbreviations, Languages };
+// A list opened for renaming with a name typed in it: Esc, File > Back, the title bar and a
+// command that puts other names in the boxes ask; Yes saves the name, No leaves the file as it
+// was, Cancel keeps the window with the name typed.
+enum class List { Classes, ClassDrives, Abbreviations, Languages, DefaultSubjects };
 
 struct ListRow {
     List list;
     // Back (File > Back or Close), Exit standing for Esc, OtherChoice for ABBREVIATIONS' Examples
-    // (they take the boxes' place), CloseWindow.
+    // (they take the boxes' place) and for the other lists their Open picked again, CloseWindow.
     Way way;
     Answer answer;
 };
 
 std::string listRowName(const testing::TestParamInfo<ListRow>& info) {
-    const char* lists[] = {"Classes", "ClassDrives", "Abbreviations", "Languages"};
-    const char* ways[] = {"Back", "Esc", "Examples", "CloseWindow"};
+    const char* lists[] = {"Classes", "ClassDrives", "Abbreviations", "Languages", "DefaultSubjects"};
+    const char* ways[] = {"Back", "Esc", "OtherChoice", "CloseWindow"};
     const char* answers[] = {"Yes", "No", "Cancel"};
     return std::string(lists[int(info.param.list)]) + ways[int(info.param.way)] + answers[int(info.param.answer)];
 }
@@ -785,7 +786,7 @@ std::string listRowName(const testing::TestParamInfo<ListRow>& info) {
 class ListRenameWaysOut : public SaveQuestionJourney, public testing::WithParamInterface<ListRow> {
 protected:
     struct Opened {
-        QString title, file, box, back;
+        QString title, file, box, back, other;
     };
     Opened open(List list) {
         switch (list) {
@@ -796,23 +797,38 @@ protected:
             choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
             EXPECT_NE(waitForWindow(QStringLiteral("CLASSES MENU")), nullptr);
             bringToFront(QStringLiteral("CLASSES MENU"));
-            menu(list == List::Classes ? QStringLiteral("&File|&OpenClasses") : QStringLiteral("&File|&OpenDrives"));
+        {
+            const QString open = list == List::Classes ? QStringLiteral("&File|&OpenClasses") : QStringLiteral("&File|&OpenDrives");
+            menu(open);
             return {QStringLiteral("CLASSES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\classv1.dat"),
-                    QStringLiteral("Row 5 name"), QStringLiteral("&File|&Close")};
+                    QStringLiteral("Row 5 name"), QStringLiteral("&File|&Close"), open};
+        }
+        case List::DefaultSubjects: {
+            const SampleClass sample = MakeSampleClass();
+            EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+            choose(QStringLiteral("Class"), sample.cls);
+            choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
+            EXPECT_NE(waitForWindow(QStringLiteral("SUBJECTS MENU")), nullptr);
+            bringToFront(QStringLiteral("SUBJECTS MENU"));
+            menu(QStringLiteral("&Administator|&OpenDefaultSubjects"));
+            // The class's own subjects opened in their place.
+            return {QStringLiteral("SUBJECTS MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\subjecv1.dat"),
+                    QStringLiteral("Row 5 name"), QStringLiteral("&File|&Close"), QStringLiteral("&File|&OpenSubjects")};
+        }
         case List::Abbreviations:
             EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
             menu(QStringLiteral("&Alphabet|&Abbrs"));
             EXPECT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
             menu(QStringLiteral("&File|&Rename"));
             return {QStringLiteral("ABBREVIATIONS"), QStringLiteral("C:\\quenbar\\dba\\fat\\abbreviat.dat"),
-                    QStringLiteral("Row 54 name"), QStringLiteral("&File|&Back")};
+                    QStringLiteral("Row 54 name"), QStringLiteral("&File|&Back"), QStringLiteral("&Examples")};
         case List::Languages:
             EXPECT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
             menu(QStringLiteral("&Language|Add/&Library"));
             EXPECT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
             menu(QStringLiteral("&File|&OpenLanguages"));
             return {QStringLiteral("LANGUAGES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\langs001.dat"),
-                    QStringLiteral("Language 5"), QStringLiteral("&File|&Back")};
+                    QStringLiteral("Language 5"), QStringLiteral("&File|&Back"), QStringLiteral("&File|&OpenLanguages")};
         }
         return {};
     }
@@ -821,7 +837,7 @@ protected:
         case Way::Back: menu(o.back); break;
         case Way::Exit: press(Qt::Key_Escape); break;
         case Way::CloseWindow: closeWindow(o.title); break;
-        case Way::OtherChoice: menu(QStringLiteral("&Examples")); break;
+        case Way::OtherChoice: menu(o.other); break;
         }
     }
 };
@@ -855,8 +871,14 @@ TEST_P(ListRenameWaysOut, ATypedNameIsAskedAboutAndCancelKeepsIt) {
         EXPECT_TRUE(after.contains("Tamil Nadu"));
         break;
     }
-    // The examples stand where the boxes stood; any other way out closes the window.
+    // The examples or the names opened again stand where the typed boxes stood (after No, without
+    // the typed name); any other way out closes the window.
     EXPECT_EQ(windowShowing(o.title), row.way == Way::OtherChoice);
+    if (row.way == Way::OtherChoice && row.answer == Answer::No && row.list != List::Abbreviations) {
+        QWidget* still = waitForWindow(o.title);
+        ASSERT_NE(still, nullptr);
+        EXPECT_NE(readText(still, o.box), QStringLiteral("Tamil Nadu"));
+    }
 }
 
 const ListRow kListTable[] = {
@@ -867,6 +889,11 @@ const ListRow kListTable[] = {
     {List::Languages, Way::CloseWindow, Answer::Yes},
     {List::ClassDrives, Way::Exit, Answer::No},    {List::ClassDrives, Way::CloseWindow, Answer::Esc},
     {List::Abbreviations, Way::OtherChoice, Answer::Esc}, {List::Abbreviations, Way::OtherChoice, Answer::No},
+    {List::Classes, Way::OtherChoice, Answer::Esc},       {List::Classes, Way::OtherChoice, Answer::Yes},
+    {List::ClassDrives, Way::OtherChoice, Answer::No},
+    {List::DefaultSubjects, Way::Exit, Answer::Esc},      {List::DefaultSubjects, Way::Back, Answer::Yes},
+    {List::DefaultSubjects, Way::CloseWindow, Answer::No}, {List::DefaultSubjects, Way::OtherChoice, Answer::Esc},
+    {List::DefaultSubjects, Way::OtherChoice, Answer::Yes},
 };
 INSTANTIATE_TEST_SUITE_P(ListsWaysOutAndAnswers, ListRenameWaysOut, testing::ValuesIn(kListTable), listRowName);
 
@@ -890,4 +917,44 @@ TEST_F(SaveQuestionJourney, ARenameListWithNothingUnsavedClosesWithoutAQuestion)
         EXPECT_EQ(dialogs->messages(), QStringList());
         EXPECT_FALSE(windowShowing(QStringLiteral("LANGUAGES MENU")));
     }
+}
+
+// WEEKLY TESTS of a subject with no list of its own (the copy declined): the names typed after
+// Rename can't be saved, so they are still unsaved, and asked about, on the way out.
+TEST_F(SaveQuestionJourney, WeeklyTestNamesASaveCouldNotWriteAreStillAskedAbout) {
+    const SampleClass sample = MakeSampleClass();
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Verbs"), QStringLiteral("What is a verb?"), QStringLiteral("A doing word.")}});
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    choose(QStringLiteral("Question No."), QStringLiteral("1"));
+    // Every question of the opening answered No: no list is made or copied.
+    click(QStringLiteral("Weekly Tests list"));
+    ASSERT_NE(waitForWindow(QStringLiteral("WEEKLY TESTS")), nullptr);
+    bringToFront(QStringLiteral("WEEKLY TESTS"));
+    menu(QStringLiteral("&File|&Rename"));
+    click(QStringLiteral("Row 5 name"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Unit Test Five"));
+    const QMap<QString, QByteArray> all = files();
+    dialogs->asked.clear();
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("List Of Weekly Tests Not Found.Please Make Default File?")});
+
+    dialogs->asked.clear();
+    willAnswer(Answer::Esc);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    QWidget* still = waitForWindow(QStringLiteral("WEEKLY TESTS"));
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(readText(still, QStringLiteral("Row 5 name")), QStringLiteral("Unit Test Five"));
+
+    dialogs->asked.clear();
+    willAnswer(Answer::No);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("WEEKLY TESTS")));
+    EXPECT_EQ(changed(all, files()), QStringList());
 }

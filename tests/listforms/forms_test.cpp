@@ -19,6 +19,9 @@
 
 #include <QFile>
 #include <QInputMethodEvent>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QTest>
 
 using namespace plat;
@@ -88,7 +91,7 @@ TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     expectNear(twipsOf(row(m, 48)), 11362, 7025, 3388, 415);
     EXPECT_TRUE(shown(row(m, 48)));
     for (int i = 49; i <= 52; ++i) EXPECT_FALSE(shown(row(m, i)));
-    EXPECT_EQ(row(m, 1)->font().pointSize(), 11);
+    EXPECT_EQ(row(m, 1)->font().pointSize(), 8);  // the designed 11 would cut names on this screen
 
     f1216exm* e = Forms::show<f1216exm>(*context);
     EXPECT_NEAR(twipsOf(child(e, "lblLabels(1)")).left, 4356, 15);
@@ -164,7 +167,7 @@ TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolT
     f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnulist")->trigger();
     // "1St Play Group" and "Class/ExamName" fit their captions, which run on under the edit boxes;
-    // a stored name of 30 characters does not.
+    // a stored name of 30 wide capitals does not.
     for (int i : {1, 40, 4}) {
         SCOPED_TRACE(i);
         EXPECT_LE(row(f, i)->sizeHint().width(), row(f, i)->width());
@@ -173,7 +176,7 @@ TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolT
     EXPECT_EQ(row(f, 1)->text(), "1St Play Group");
     EXPECT_EQ(row(f, 40)->text(), "Class/ExamName");
     EXPECT_EQ(row(f, 4)->text(), "LKG");
-    box(f, 1)->setText("Postgraduate Environmental Sc.");
+    box(f, 1)->setText("POSTGRADUATE ENVIRONMENTAL SC.");
     action(f, "mnusavelist")->trigger();
     action(f, "mnulist")->trigger();
     EXPECT_EQ(box(f, 1)->cursorPosition(), 0);
@@ -183,6 +186,32 @@ TEST_F(ListFormsTest, LongNamesShowTheirStartAndCutCaptionsTheirWholeNameAsToolT
     box(f, 1)->setText("PG");
     action(f, "mnusavelist")->trigger();
     EXPECT_EQ(row(f, 1)->toolTip(), "");
+}
+
+// On the fixture's 1024 x 768 screen, while renaming, a caption such as "Class/ExamName" shows
+// whole left of its edit box, and a name such as "Grado Séptimo" whole in the box.
+TEST_F(ListFormsTest, NamesShowWholeBesideAndInTheirBoxesOnAProjectorScreen) {
+    f1211cls* f = Forms::show<f1211cls>(*context);
+    action(f, "mnulist")->trigger();
+    QCheckBox* c = row(f, 40);
+    ASSERT_EQ(c->text(), "Class/ExamName");
+    QStyleOptionButton opt;
+    opt.initFrom(c);
+    opt.text = c->text();
+    const QRect label = c->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, c);
+    const int textRight = c->x() + label.left() + c->fontMetrics().horizontalAdvance(c->text());
+    EXPECT_LE(textRight, box(f, 40)->x()) << "caption cut under its box";
+
+    QLineEdit* b = box(f, 7);
+    b->setFocus();
+    b->selectAll();
+    typeText(b, QStringLiteral("Grado Séptimo"));
+    QStyleOptionFrame frame;
+    frame.initFrom(b);
+    frame.lineWidth = b->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &frame, b);
+    const QRect inside = b->style()->subElementRect(QStyle::SE_LineEditContents, &frame, b);
+    const int margins = 2 * 2;  // the line edit's own margin either side of the text
+    EXPECT_LE(b->fontMetrics().horizontalAdvance(b->text()), inside.width() - margins) << "name cut in its box";
 }
 
 TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
@@ -288,18 +317,37 @@ TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     EXPECT_TRUE(isDir(subjectSet()));
 }
 
-TEST_F(ListFormsTest, PopUpWhoseListFormIsGoneAddsNothing) {
+// The pop-up is a window of the list form it was opened from: the window manager keeps it above
+// that form, and it goes when the form goes, adding nothing.
+TEST_F(ListFormsTest, ThePopUpBelongsToItsListFormAndGoesWithIt) {
     classInUse();
     choose(books->cls, class6());
+    f1211cls* classes = Forms::show<f1211cls>(*context);
+    click(row(classes, 6));
+    f1213add* pop = Forms::find<f1213add>();
+    ASSERT_NE(pop, nullptr);
+    EXPECT_TRUE(pop->isWindow());
+    EXPECT_EQ(pop->parentWidget(), classes);
+    EXPECT_TRUE(pop->windowFlags() & Qt::Tool);
+    EXPECT_TRUE(pop->isVisible());
+
+    // A click in another list form takes the pop-up there, shown.
     f1214sub* f = Forms::show<f1214sub>(*context);
     click(row(f, 1));
+    EXPECT_EQ(Forms::find<f1213add>(), pop);
+    EXPECT_EQ(pop->parentWidget(), f);
+    EXPECT_TRUE(pop->isWindow());
+    EXPECT_TRUE(pop->isVisible());
+    EXPECT_EQ(pop->formNo(), 2);
+    Forms::unload(classes);
+    processEvents();
+    ASSERT_TRUE(Forms::isLoaded<f1213add>());
+
+    const QByteArray subjects = fileBytes(subjectList());
     Forms::unload(f);
     processEvents();
-    f1213add* pop = Forms::find<f1213add>();
-    click(pop->lbl1[0]);
-    EXPECT_EQ(dialogs->messages().last(), "ItemNotAdded");
-    EXPECT_TRUE(Forms::isLoaded<f1213add>());
-    EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 0);
+    EXPECT_FALSE(Forms::isLoaded<f1213add>());
+    EXPECT_EQ(fileBytes(subjectList()), subjects);
 }
 
 TEST_F(ListFormsTest, AdministratorCommandsWorkOnTheDefaultSubjects) {
@@ -415,7 +463,7 @@ TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
     EXPECT_EQ(dialogs->messages(),
               (QStringList{"List Of Weekly Tests Not Found.Do You Want To Make Default List?",
                            "List Of Weekly Tests Is Ready",
-                           "1. English: List Of Weekly Tests Not Found.Do You Want To Make Default List?",
+                           "1. English: No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?",
                            "1. English Weekly Tests Ready"}));
     EXPECT_EQ(records(weeklyList()), 52);
     EXPECT_EQ(title(f), "1. English Weekly Tests");
@@ -477,7 +525,7 @@ TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
     dialogs->answer(vbYes);
     f1216exm* f = Forms::show<f1216exm>(*context);
     EXPECT_EQ(title(f), "1. English Examinations");
-    EXPECT_EQ(row(f, 1)->font().pointSize(), 11);
+    EXPECT_EQ(row(f, 1)->font().pointSize(), 8);  // its 11, no larger than the layout's on this screen
     row(f, 5)->setChecked(true);
     action(f, "mnulist")->trigger();
     action(f, "mnusavelist")->trigger();
@@ -526,4 +574,35 @@ TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
     action(f, "mnusavelist")->trigger();
     EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Data"});
     EXPECT_EQ(fileBytes(subjectList()), subjects);
+}
+
+// A weekly tests list cut inside its last record is said once as the form opens; Rename opens
+// the same names without saying it again, and Save asks the mend's question.
+TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    Forms::show<f1217wte>(*context);
+    Forms::unload<f1217wte>();
+    processEvents();
+    writeFile(weeklyList(), fileBytes(weeklyList()).left(51 * 100 + 40));
+    const auto told = [this] {
+        int n = 0;
+        for (const QString& m : dialogs->messages()) n += m.contains("The names that can be read are shown") ? 1 : 0;
+        return n;
+    };
+    dialogs->asked.clear();
+    f1217wte* f = Forms::show<f1217wte>(*context);
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(row(f, 1)->text(), "Weekly Test 1");
+    action(f, "mnulist")->trigger();
+    EXPECT_EQ(told(), 1);
+    EXPECT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(shown(box(f, 1)));
+    dialogs->answer(vbNo);
+    action(f, "mnusavelist")->trigger();
+    EXPECT_EQ(told(), 1);
+    ASSERT_EQ(dialogs->messages().size(), 3);
+    EXPECT_TRUE(dialogs->messages()[1].contains("Write the whole list anew")) << dialogs->messages()[1].toStdString();
+    EXPECT_EQ(fileBytes(weeklyList()).size(), 51 * 100 + 40);
 }

@@ -41,7 +41,8 @@ TEST(ListLayout, ClassesMenuWorkedExample) {
     EXPECT_EQ(L.txtwcnt[0].top, 3725);
     EXPECT_EQ(L.txtwcnt[0].left, 2662);
     EXPECT_EQ(L.txtwcnt[0].width, 847);
-    EXPECT_EQ(L.rowFontSize, 12);
+    // The designed 12 points would cut the names on this screen (RowFontKeepsTheNamesWhole).
+    EXPECT_EQ(L.rowFontSize, 8);
     // The subjects and lessons forms share the scheme.
     EXPECT_EQ(LayoutSubjectList(example(), kScreen).chk1[52], L.chk1[52]);
     EXPECT_EQ(LayoutLessonList(example(), kScreen).txtwcnt[0], L.txtwcnt[0]);
@@ -75,7 +76,7 @@ TEST(ListLayout, OtherFormsWorkedExamples) {
     EXPECT_EQ(monthly.chk1[48].left, 11362);
     EXPECT_EQ(monthly.chk1[48].top, 7025);
     EXPECT_EQ(monthly.lblLabels[0].top, 4375);
-    EXPECT_EQ(monthly.rowFontSize, 11);
+    EXPECT_EQ(monthly.rowFontSize, 8);
     EXPECT_EQ(monthly.labelFontSize, 12);
 
     const ListFormLayout abbr = LayoutAbbreviationList(example(), kScreen);
@@ -123,5 +124,44 @@ TEST(ListLayout, AddRemovePopUpIsCentredWithItsLabelsInARow) {
         const std::string screen = std::to_string(c.sm.Width) + " wide: ";
         expectNear(L.form, c.form, screen + "form");
         for (int i = 0; i < 3; ++i) expectNear(L.lbl1[size_t(i)], c.lbl1[size_t(i)], screen + "lbl1(" + std::to_string(i) + ")");
+    }
+}
+
+// The rows take their designed font where it shows a name such as "Class/ExamName" whole left of
+// its edit box while renaming, and "Grado Séptimo" whole in the box; on a smaller screen the
+// largest size that does, never below 8 points. The caption part is 22 wu and a height unit,
+// the box 22 wu less one (21 wu each for the menus).
+TEST(ListLayout, RowFontKeepsTheNamesWhole) {
+    const ScreenMetrics s1280{15348, 19185, 153, 96};
+    const ScreenMetrics s1920{16188, 28785, 162, 144};
+    const ScreenMetrics tiny{7193, 9590, 72, 48};
+    const struct {
+        const char* screen;
+        ScreenMetrics sm;
+        ListLayoutKind kind;
+        int font;
+    } cases[] = {
+        // (1809 - 300) / 8.8 / 20 = 8.6; the box's (1579 - 120) / 7.6 / 20 = 9.6
+        {"1024", example(), ListLayoutKind::Class, 8},
+        {"1024", example(), ListLayoutKind::Menu, 8},
+        {"1024", example(), ListLayoutKind::WeeklyTest, 8},
+        {"1024", example(), ListLayoutKind::Exam, 8},
+        {"1024", example(), ListLayoutKind::MonthlyTest, 8},
+        // The check boxes of the abbreviations have their column to themselves.
+        {"1024", example(), ListLayoutKind::Abbreviation, 11},
+        // (2265 - 300) / 8.8 / 20 = 11.2
+        {"1280", s1280, ListLayoutKind::Class, 11},
+        {"1280", s1280, ListLayoutKind::MonthlyTest, 11},
+        {"1920", s1920, ListLayoutKind::Class, 12},
+        {"1920", s1920, ListLayoutKind::Menu, 12},
+        {"1920", s1920, ListLayoutKind::MonthlyTest, 11},
+        {"tiny", tiny, ListLayoutKind::Class, 8},
+    };
+    for (const auto& c : cases) {
+        const ListFormLayout L = LayoutListForm(c.kind, c.sm, QSizeF(c.sm.Width, c.sm.Height));
+        EXPECT_EQ(L.rowFontSize, c.font) << c.screen << " " << ListFormCaption(c.kind);
+        // Only the font changes: the rows keep their places.
+        EXPECT_EQ(L.txtwcnt[1].left - L.chk1[1].left, (c.kind == ListLayoutKind::Menu ? 21 : 22) * c.sm.WidthUnit + c.sm.HeightUnit)
+            << c.screen << " " << ListFormCaption(c.kind);
     }
 }

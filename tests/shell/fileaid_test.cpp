@@ -10,9 +10,11 @@
 #include "suite/mpathfile.h"
 #include "suite/appcontext.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QInputMethodEvent>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -532,4 +534,83 @@ TEST_F(FileAidTest, ADefaultFileThatCannotBeWrittenWholeLeavesTheOldOne) {
     action(d, "mnumdpf")->trigger();
     EXPECT_EQ(fileBytes(kDriveFile).size(), old.size());
     EXPECT_EQ(fileBytes(kDriveFile).mid(27 * 228), old.mid(27 * 228));
+}
+
+// Paths typed into FILE AID and not saved are asked about on every way out, as a list's names
+// are: Yes saves them into the path file, No drops them (the table goes back to what it held),
+// Cancel keeps the window with them. OpenPathFile, which puts the file's rows in their place,
+// asks too.
+class FileAidWaysOut : public FileAidTest {
+protected:
+    // A File menu item as a keyboard user takes it: Alt+F, the arrow keys to the item, Enter.
+    void pickFromFile(QWidget* w, const QString& caption) {
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitFor([w] { return QApplication::activeWindow() == w; }));
+        QTest::keyClick(w, Qt::Key_F, Qt::AltModifier);
+        auto* m = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(m, nullptr) << "no File menu opened; active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none")
+                              << " focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none");
+        for (int i = 0; i < 10 && !(m->activeAction() && m->activeAction()->text() == caption); ++i)
+            QTest::keyClick(m, Qt::Key_Down);
+        ASSERT_NE(m->activeAction(), nullptr);
+        ASSERT_EQ(m->activeAction()->text(), caption);
+        QTest::keyClick(m, Qt::Key_Return);
+        // The menu gone, the window has the keys again.
+        ASSERT_TRUE(QTest::qWaitFor([] { return !QApplication::activePopupWidget(); }));
+        processEvents();
+    }
+};
+
+TEST_F(FileAidWaysOut, TypedPathsAreAskedAboutAndCancelKeepsThem) {
+    enum class Way { CloseMenu, TitleBar, MainWindowCloses, OpenPathFile };
+    const struct {
+        const char* name;
+        Way way;
+        int16_t answer;
+    } cases[] = {
+        {"Close, Yes", Way::CloseMenu, vbYes},          {"Close, Cancel", Way::CloseMenu, vbCancel},
+        {"title bar, No", Way::TitleBar, vbNo},         {"title bar, Cancel", Way::TitleBar, vbCancel},
+        {"main window, Cancel", Way::MainWindowCloses, vbCancel}, {"main window, Yes", Way::MainWindowCloses, vbYes},
+        {"OpenPathFile, No", Way::OpenPathFile, vbNo},  {"OpenPathFile, Yes", Way::OpenPathFile, vbYes},
+        {"OpenPathFile, Cancel", Way::OpenPathFile, vbCancel},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fcomdba* w = openFileAid();
+        pickFromFile(w, "&MakeDefaultPathFile");
+        const QByteArray made = fileBytes(kPathFile);
+        typeInto(edit(w, "txtrecl(9)"), "400");
+        ASSERT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
+        dialogs->asked.clear();
+        dialogs->answer(c.answer);
+        switch (c.way) {
+        case Way::CloseMenu: pickFromFile(w, "&Close"); break;
+        case Way::TitleBar: w->close(); break;
+        case Way::MainWindowCloses: Forms::unloadAll(); break;
+        case Way::OpenPathFile: pickFromFile(w, "OpenPathFile"); break;
+        }
+        processEvents();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().first(), "Do You Want To Save?");
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        const QString stored = field(record(kPathFile, 300, 10), 203, 5);
+        if (c.answer == vbCancel) {
+            EXPECT_EQ(fileBytes(kPathFile), made);
+            ASSERT_TRUE(Forms::isLoaded<fcomdba>());
+            EXPECT_EQ(edit(w, "txtrecl(9)")->text(), "400");
+            EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), 400);
+        } else {
+            EXPECT_EQ(stored, c.answer == vbYes ? "400  " : "300  ");
+            // Left the window, or the file's rows now stand in the boxes.
+            EXPECT_EQ(Forms::isLoaded<fcomdba>(), c.way == Way::OpenPathFile);
+            EXPECT_EQ(AppContext::current().fileAidTable().recordLength(9), c.way == Way::OpenPathFile && c.answer == vbYes ? 400 : 300);
+        }
+        // Saved or dropped, the paths are asked about no more; kept, a No drops them.
+        dialogs->asked.clear();
+        if (c.answer == vbCancel) dialogs->answer(vbNo);
+        unload(Forms::find<fcomdba>());
+        EXPECT_FALSE(Forms::isLoaded<fcomdba>());
+        EXPECT_EQ(dialogs->messages().size(), c.answer == vbCancel ? 1 : 0);
+        QFile::remove(host(kPathFile));
+    }
 }

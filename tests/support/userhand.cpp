@@ -201,6 +201,8 @@ QWidget* JourneyTest::findVisible(const QString& caption, bool listsOnly) const 
         QList<QWidget*> all = top->findChildren<QWidget*>();
         all.prepend(top);
         for (QWidget* w : all) {
+            // A window of its own among the children (a form's small box) is visited as a top.
+            if (w->window() != top) continue;
             // The edit part of a drop-down list reads by the list's name; the list is the control.
             if (!reallyShowing(w) || (qobject_cast<QLineEdit*>(w) && qobject_cast<QComboBox*>(w->parentWidget()))) continue;
             if (listsOnly && !qobject_cast<QComboBox*>(w)) continue;
@@ -362,7 +364,13 @@ void JourneyTest::menu(const QString& path) {
                     QTest::keyClick(popup, key);
                     continue;
                 }
-                if (open != popup || !open->activeAction()) break;
+                if (open != popup) break;
+                // A disabled entry sharing the letter leaves nothing highlighted: the arrow key
+                // steps to an enabled one, and the letter goes on from there.
+                if (!open->activeAction()) {
+                    QTest::keyClick(open, Qt::Key_Down);
+                    continue;
+                }
                 if (open->activeAction()->text() == step) {
                     QTest::keyClick(open, Qt::Key_Return);
                     break;
