@@ -251,7 +251,7 @@ TEST_F(DocumentsTest, AFailedSaveNamesTheFileAndItsCause) {
         const QString said = dialogs->messages()[0];
         EXPECT_TRUE(said.startsWith(named)) << said.toStdString();
         EXPECT_GT(said.size(), named.size() + 3) << said.toStdString();
-        if (!c.cause.isEmpty()) EXPECT_TRUE(said.endsWith(c.cause)) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(c.cause)) << said.toStdString();
         EXPECT_EQ(said.count(QStringLiteral("dummyrtf2.rtf")), 1) << said.toStdString();
         EXPECT_FALSE(said.contains(drivesRoot())) << said.toStdString();
         EXPECT_TRUE(w->olewpad->document()->isModified());
