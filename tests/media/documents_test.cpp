@@ -546,3 +546,19 @@ TEST_F(TablesTest, MissingOrEmptyBlankTableIsAnEmptyGridWithoutAWord) {
         Forms::unload(t);
     }
 }
+
+// Listed by a period as timed teaching lists it: once the user comes to the window, the keys are
+// in the table, and what they type leaves the period's minutes as they were.
+TEST_F(TablesTest, OpensWithTheKeysInTheTable) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
+    InstallDocumentViewers(*context);
+    context->requestViewer(AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
+    fexeltbl* t = Forms::find<fexeltbl>();
+    ASSERT_NE(t, nullptr);
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    EXPECT_EQ(QApplication::focusWidget(), t->oleexel);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(t->cd->txtorv->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->cd->countdown.txtorv(), QStringLiteral("3"));
+}
