@@ -11,6 +11,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QFile>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QMenuBar>
@@ -43,6 +44,50 @@ QString prepareLargeRead(QImageReader& reader, const QSize& area, int& limitMB) 
     return {};
 }
 
+// Steps over a GIF's data sub-blocks from at; false when the file ends inside them.
+bool skipGifSubBlocks(QByteArrayView b, qsizetype& at) {
+    while (at < b.size()) {
+        const int length = quint8(b[at]);
+        at += 1 + length;
+        if (length == 0) return true;
+    }
+    return false;
+}
+
+// True when the blocks after the header run to the trailer within the file.
+bool gifReachesItsTrailer(QByteArrayView b) {
+    if (b.size() < 13) return false;
+    const auto colourTable = [](quint8 packed) { return packed & 0x80 ? 3 * (2 << (packed & 7)) : 0; };
+    qsizetype at = 13 + colourTable(quint8(b[10]));
+    while (at < b.size()) {
+        switch (quint8(b[at])) {
+        case 0x3B: return true;
+        case 0x21:
+            at += 2;
+            if (!skipGifSubBlocks(b, at)) return false;
+            break;
+        case 0x2C:
+            if (at + 10 > b.size()) return false;
+            at += 10 + colourTable(quint8(b[at + 9])) + 1;  // the descriptor, its colours, the code size
+            if (!skipGifSubBlocks(b, at)) return false;
+            break;
+        default: return false;
+        }
+    }
+    return false;
+}
+
+// The damage of the picture file at a host path, read through a map: a large file is not copied.
+QString damageOf(const QString& hostPath) {
+    QFile f(hostPath);
+    if (!f.open(QIODevice::ReadOnly) || f.size() == 0) return {};
+    const uchar* at = f.map(0, f.size());
+    if (!at) return PictureFileDamage(f.readAll());
+    const QString damage = PictureFileDamage(QByteArrayView(at, f.size()));
+    f.unmap(const_cast<uchar*>(at));
+    return damage;
+}
+
 // Shown until the first picture is loaded.
 QPixmap builtInPicture() {
     QPixmap pm(kBuiltInWidth, kBuiltInHeight);
@@ -60,6 +105,19 @@ QPixmap builtInPicture() {
     return pm;
 }
 } // namespace
+
+QString PictureFileDamage(QByteArrayView b) {
+    const QString cut = QStringLiteral("the file is damaged: it is cut short");
+    if (b.startsWith("\xFF\xD8")) {
+        // Inside a scan a 0xFF byte is followed by 0 or a restart mark, so the end mark found
+        // after the last scan's start is the picture's own.
+        const qsizetype scan = b.lastIndexOf(QByteArrayView("\xFF\xDA"));
+        return scan >= 0 && b.indexOf(QByteArrayView("\xFF\xD9"), scan + 2) >= 0 ? QString() : cut;
+    }
+    if (b.startsWith("GIF87a") || b.startsWith("GIF89a")) return gifReachesItsTrailer(b) ? QString() : cut;
+    if (b.startsWith("\x89PNG\r\n\x1A\n")) return b.indexOf(QByteArrayView("IEND")) >= 0 ? QString() : cut;
+    return {};
+}
 
 f1206pic::f1206pic(AppContext& ctx) : m_ctx(&ctx) {
     std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1206pic"), QStringLiteral("PICTURES"));
@@ -193,6 +251,11 @@ int16_t f1206pic::ShowPictureFile(const QString& path) {
             if (!missing) say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reader.errorString());
             fail(reader.errorString());
         }
+        // A cut picture the reader drew in part would show as a strip with no word.
+        if (const QString damage = damageOf(host); !damage.isEmpty()) {
+            say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + damage);
+            fail(damage);
+        }
         imgpic->setPixmap(QPixmap::fromImage(image));
         if (!stretching()) {
             m_image.width = image.width() * kTwipsPerPixel;
@@ -205,12 +268,8 @@ int16_t f1206pic::ShowPictureFile(const QString& path) {
 
 void f1206pic::showOwnSizeCentred() {
     const QSize own = imgpic->pixmap().size();
-    TwipsRect r = m_image;
-    r.width = own.width() * kTwipsPerPixel;
-    r.height = own.height() * kTwipsPerPixel;
-    r.left = (windowTwips().width() - r.width) / 2;
-    r.top = m_layout.cmbpic.top + 2 * m_layout.cmbpic.height;
-    placeImage(r);
+    placeImage(PictureOwnSizePlace(m_layout, QSizeF(own.width() * kTwipsPerPixel, own.height() * kTwipsPerPixel),
+                                   windowTwips().width()));
 }
 
 void f1206pic::cmbpic_Click() {

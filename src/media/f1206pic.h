@@ -15,6 +15,11 @@
 #include <QTimer>
 #include <array>
 
+// Why a picture file that a reader may still draw in part is damaged ("it is cut short"), or
+// nothing when it ends as its kind must: a JPEG with its end mark after its last scan, a GIF whose
+// blocks run to its trailer, a PNG with its end chunk. Other kinds are left to their readers.
+QString PictureFileDamage(QByteArrayView bytes);
+
 class f1206pic : public QMainWindow {
     Q_OBJECT
 public:

@@ -121,17 +121,29 @@ void f1207vid::play() {
 }
 
 // A clip that cannot be played, or plays without sound, says so where its pictures would be.
+// A clip found unplayable stays so said: played again, the player may start afresh and fall
+// idle with no error of its own, and a machine without sound would then pass it off as a
+// clip playing without sound.
 void f1207vid::watchPlayer() {
     const MediaPlayer::State s = player->state();
-    const QString clip = QStringLiteral("( ") + trimBlanks(player->source()) + QStringLiteral(" )");
+    const QString source = trimBlanks(player->source());
+    const QString clip = QStringLiteral("( ") + source + QStringLiteral(" )");
+    if (s == MediaPlayer::State::Error || s == MediaPlayer::State::NoSound) {
+        m_failedSource = source;
+        // A missing file is said to be missing, not to be no clip.
+        m_failedWhy = s == MediaPlayer::State::Error && FileMissing(source) == 1 ? QStringLiteral("File Not Found")
+                                                                                 : player->errorText();
+    } else if (source != m_failedSource) {
+        m_failedSource.clear();
+    }
     QString notice;
-    if (s == MediaPlayer::State::Error || s == MediaPlayer::State::NoSound)
-        notice = QStringLiteral("Can Not Play ") + clip + QStringLiteral(": ") + player->errorText();
-    else if (!player->canSound())
+    if (!m_failedSource.isEmpty())
+        notice = QStringLiteral("Can Not Play ") + clip + QStringLiteral(": ") + m_failedWhy;
+    else if (s == MediaPlayer::State::Busy && !player->canSound())
         notice = QStringLiteral("No Sound Output Device: ") + clip + QStringLiteral(" Plays Without Sound");
     if (s != MediaPlayer::State::Busy) m_watch.stop();
     if (notice.isEmpty()) return;
-    m_noticeStrip = s == MediaPlayer::State::Busy;
+    m_noticeStrip = s == MediaPlayer::State::Busy && m_failedSource.isEmpty();
     WindowsMediaPlayer1->setVisible(m_noticeStrip);
     placeNotice();
     lblnotice->setText(notice);
@@ -161,7 +173,10 @@ int16_t f1207vid::PlayVideoFile(const QString& path) {
     return Trapped("1207:02", trap::silent(), [&]() -> int16_t {
         const QString p = trimBlanks(path);
         const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
-        if (FileMissing(p)) say(text);
+        const bool missing = FileMissing(p) == 1;
+        if (missing) say(text);
+        // A clip missing before and there now is tried afresh.
+        if (!missing && p == m_failedSource && m_failedWhy == QLatin1String("File Not Found")) m_failedSource.clear();
         player->setSource(p);
         play();
         return 0;

@@ -76,6 +76,8 @@ private:
 
     QTimer m_watch;
     bool m_noticeStrip = false;
+    // The clip last found unplayable, and why: said again each time it is played.
+    QString m_failedSource, m_failedWhy;
     // The control that last had the keys in this window.
     QPointer<QWidget> m_keys;
 

@@ -1,6 +1,7 @@
 #include "f1212hlp.h"
 
 #include "mformatlists.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -10,6 +11,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QCloseEvent>
 #include <QMenuBar>
 
 using namespace plat;
@@ -75,6 +77,8 @@ f1212hlp::f1212hlp() {
     txthelp->setFrame(false);
     txthelp->setTextMargins(0, 0, 0, 0);
     txthelp->setContentsMargins(0, 0, 0, 0);
+    // A fixed title, no stop for the keys.
+    txthelp->setFocusPolicy(Qt::NoFocus);
     plat::setStyle(txthelp, 1, true);
     txthdr = new QLineEdit(body);
     txthdr->setObjectName(QStringLiteral("txthdr"));
@@ -122,6 +126,11 @@ f1212hlp::f1212hlp() {
     connect(cmbscrlan, &QComboBox::activated, this, [this] { setFontName(txtmat, cmbscrlan->currentText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmbcom, cmbccode, cmbscrlan, txtmat}) w->hide();
     Form_Load();
+    // The keys start on the list of formats; the open list's heading is read after its controls.
+    setTabOrder(cmbact, txtfmt);
+    setTabOrder(txtfmt, lblremove);
+    setTabOrder(lblremove, txthdr);
+    cmbact->setFocus();
 }
 
 void f1212hlp::Form_Load() {
@@ -161,6 +170,7 @@ void f1212hlp::addSorted(const QString& item) {
 
 void f1212hlp::nmuformat_Click(int16_t index) {
     if (index < 1 || index > 5) return;
+    if (!leaveTypedFormat()) return;
     cmbact->clear();
     txtfmt->clear();
     txthdr->setText(QLatin1String(kFormatKinds[size_t(index)].header));
@@ -171,17 +181,23 @@ void f1212hlp::nmuformat_Click(int16_t index) {
 }
 
 void f1212hlp::cmbact_Click() {
+    if (!leaveTypedFormat()) {
+        cmbact->setCurrentIndex(txtpcnt.value_or(-1));
+        return;
+    }
     const QString text = trimBlanks(cmbact->currentText());
     txtfmt->setText(text == QLatin1String(kNewEntry) ? QLatin1String(kNewFormatPrompt) : text);
     txtpcnt = cmbact->currentIndex();
 }
 
-void f1212hlp::mnuallsave_Click() {
+void f1212hlp::mnuallsave_Click() { saveTyped(); }
+
+bool f1212hlp::saveTyped() {
     const QString entry = trimBlanks(cmbact->currentText());
     const QString format = trimBlanks(txtfmt->text());
-    if (entry.isEmpty()) return;
+    if (entry.isEmpty()) return false;
     FormatSaveOutcome out;
-    if (SaveFormatEntry(txtpath, entry, format, out) != 0) return;
+    if (SaveFormatEntry(txtpath, entry, format, out) != 0) return false;
     if (out.renamedList) {
         cmbact->clear();
         for (const QString& n : *out.renamedList) addSorted(n);
@@ -192,6 +208,33 @@ void f1212hlp::mnuallsave_Click() {
         txtfmt->clear();
     }
     mnuallsave->setEnabled(false);
+    const bool saved = out.renamedList || out.added;
+    if (saved) txtfmt->setModified(false);
+    return saved;
+}
+
+bool f1212hlp::typedUnsaved() const {
+    const QString typed = trimBlanks(txtfmt->text());
+    return txtfmt->isModified() && !typed.isEmpty() && typed != QLatin1String(kNewFormatPrompt) &&
+           !trimBlanks(cmbact->currentText()).isEmpty();
+}
+
+bool f1212hlp::leaveTypedFormat() {
+    if (!typedUnsaved()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save: return saveTyped();  // not saved: the window stays with the name
+    case SaveChoice::Discard: txtfmt->setModified(false); return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+void f1212hlp::closeEvent(QCloseEvent* e) {
+    if (!leaveTypedFormat()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 void f1212hlp::lblremove_Click() {

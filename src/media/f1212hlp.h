@@ -42,7 +42,16 @@ public:
     void mnuback_Click();
     void LayoutFormatsHelp();
 
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
 private:
     void Form_Load();
     void addSorted(const QString& item);
+    // A format name typed and not saved yet.
+    bool typedUnsaved() const;
+    // Saves the typed name into the open list; true when the list took it.
+    bool saveTyped();
+    // A typed name is saved or dropped as the user answers; false: Cancel, stay.
+    bool leaveTypedFormat();
 };

@@ -76,6 +76,8 @@ fexeltbl::fexeltbl() {
     oleexel->setAccessibleName(QStringLiteral("Table"));
     oleexel->setItemPrototype(new SheetCell);
     Form_Load();
+    // The keys start in the table, not in the period's minutes.
+    oleexel->setFocus();
     escGoesBack(this, mnuback);
 }
 
@@ -93,14 +95,10 @@ void fexeltbl::Form_Load() {
     setWindowState(windowState() | Qt::WindowMaximized);
     showRows({});
     Trapped("1210:2", trap::message(), [&]() -> int16_t {
-        // The open makes an empty file when there is none, as the load always has.
-        const HostPath hp = resolve(QLatin1String(kBlankTable));
-        if (!hp.ok) fail(hp.error);
-        QFile f;
-        QString why;
-        if (!openRegularFile(f, hp.path, QIODevice::ReadWrite, &why, true)) fail(why);
-        f.close();
+        // No blank table, or an empty one, is the empty grid it stands for: nothing to say,
+        // nothing to make. One that can't be read as a table is said with its cause.
         const TableFile blank = ReadTableFile(QLatin1String(kBlankTable));
+        if (blank.result == TableFile::Result::Missing || blank.result == TableFile::Result::Empty) return 0;
         if (blank.result != TableFile::Result::Read) fail(TableFileMessage(blank, QLatin1String(kBlankTable)));
         showRows(blank.rows);
         return 0;

@@ -80,6 +80,10 @@ frmtest::frmtest() {
             [this](QListWidgetItem* item) { setDirPath(item->data(kPathRole).toString()); });
     Form_Load();
     escGoesBack(this, mnuback);
+    // The keys start where the highlight is, in the folders, with the drive list after them.
+    setTabOrder(dirdir, filelist);
+    setTabOrder(filelist, drvdir);
+    dirdir->setFocus();
 }
 
 void frmtest::Form_Load() {

@@ -2,6 +2,7 @@
 
 #include "platform/savequestion.h"
 #include "platform/ui/controls.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
@@ -13,6 +14,7 @@
 #include "suite/mtrap.h"
 
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
@@ -67,6 +69,8 @@ fwordpad::fwordpad() {
     setBackColor(olewpad, QColor(192, 255, 255));
     Form_Load();
     escGoesBack(this, mnuback);
+    // The keys start in the text, not in the period's minutes that come first in the window.
+    olewpad->setFocus();
 }
 
 bool fwordpad::eventFilter(QObject* watched, QEvent* event) {
@@ -135,8 +139,14 @@ bool fwordpad::leaveDocument() {
 
 void fwordpad::closeEvent(QCloseEvent* e) {
     // The period's end closes without a question: typed changes are kept as Save keeps them.
-    if (cd->countdown.ended()) {
+    // A save that fails there keeps the window and the text; from then on its ways out ask.
+    if (cd->countdown.ended() && !m_periodSaveFailed) {
         if (olewpad->document()->isModified()) mnusave_Click();
+        if (olewpad->document()->isModified()) {
+            m_periodSaveFailed = true;
+            e->ignore();
+            return;
+        }
     } else if (!leaveDocument()) {
         e->ignore();
         return;
@@ -164,10 +174,20 @@ int16_t fwordpad::OpenDocFile(const QString& path) {
 int16_t fwordpad::SaveDocument(const QString& path) {
     const QString target = trimBlanks(path);
     if (target.isEmpty()) return 0;
-    return Trapped("1211:3", trap::box(QStringLiteral("Document Not Saved")), [&]() -> int16_t {
+    const QString said = QStringLiteral("Document Not Saved ( ") + target + QStringLiteral(" )");
+    return Trapped("1211:3", trap::box(said), [&]() -> int16_t {
+        const QString folder = target.left(target.lastIndexOf(u'\\'));
+        if (const HostPath there = resolve(folder); !folder.isEmpty() && there.ok && !QFileInfo(there.path).isDir())
+            fail(QStringLiteral("the folder ") + folder + QStringLiteral(" does not exist"));
         // Written beside the file and moved into place: no old tail stays, no link is followed.
         QString why;
-        if (!writeWholeFile(target, writeRtf(*olewpad->document()), &why)) fail(why);
+        if (!writeWholeFile(target, writeRtf(*olewpad->document()), &why)) {
+            // The file is named once, before the cause.
+            why = windowsNames(why).trimmed();
+            if (why.startsWith(target, Qt::CaseInsensitive)) why = why.mid(target.size()).trimmed();
+            why.replace(target, QStringLiteral("its place"), Qt::CaseInsensitive);
+            fail(why.isEmpty() ? QStringLiteral("the file could not be written") : why);
+        }
         return 0;
     });
 }
@@ -175,6 +195,7 @@ int16_t fwordpad::SaveDocument(const QString& path) {
 void fwordpad::mnusave_Click() {
     if (SaveDocument(QLatin1String(kSaveFile)) != 0) return;
     olewpad->document()->setModified(false);
+    m_periodSaveFailed = false;
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
 }
 

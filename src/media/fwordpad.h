@@ -42,5 +42,6 @@ private:
     void showDesignDocument();
     // Typed changes are saved or dropped as the user answers; false: Cancel, stay.
     bool leaveDocument();
-    int m_shownDocument = -1;  // the list entry on show, put back when a pick is cancelled
+    int m_shownDocument = -1;
+    bool m_periodSaveFailed = false;  // the period's end could not save: the ways out ask again  // the list entry on show, put back when a pick is cancelled
 };

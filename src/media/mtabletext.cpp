@@ -93,13 +93,32 @@ TableFile ReadTableFile(const QString& windowsPath) {
     if (!plat::openRegularFile(f, hp.path, QIODevice::ReadOnly, &out.why)) return out;
     const QByteArray bytes = f.readAll();
     if (bytes.isEmpty()) {
+        out.result = TableFile::Result::Empty;
         out.why = QStringLiteral("the file is empty");
         return out;
     }
-    // A workbook saved by a spreadsheet program is binary; only text tables are read.
-    out.result = TableFile::Result::NotText;
-    if (bytes.contains('\0')) return out;
-    const QString text = decodeDocumentText(bytes);
+    // A workbook saved by a spreadsheet program (a compound file, a zip of parts, or any binary
+    // .xls) is no text table; bytes that no text holds in a text table's file are damage.
+    // A spreadsheet's "Unicode text" is UTF-16 with its byte-order mark: text, NULs and all.
+    const bool utf16 = bytes.startsWith("\xFF\xFE") || bytes.startsWith("\xFE\xFF");
+    const bool binary = !utf16 && bytes.contains('\0');
+    if (bytes.startsWith(QByteArray("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8)) || bytes.startsWith("PK\x03\x04") ||
+        (binary && suffix == QLatin1String("xls"))) {
+        out.result = TableFile::Result::NotText;
+        return out;
+    }
+    if (binary) {
+        out.result = TableFile::Result::Damaged;
+        out.why = QStringLiteral("the file is damaged: it holds NUL bytes, which no text table holds");
+        return out;
+    }
+    QString text;
+    if (utf16) {
+        QStringDecoder decoder(bytes.startsWith("\xFF\xFE") ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE);
+        text = decoder.decode(bytes.mid(2));
+    } else {
+        text = decodeDocumentText(bytes);
+    }
     out.rows = csv ? parseCsv(text) : parseTabbed(text);
     out.result = TableFile::Result::Read;
     return out;
@@ -113,6 +132,8 @@ QString TableFileMessage(const TableFile& file, const QString& name) {
         return QStringLiteral("Can Not Read As A Table ( ") + name +
                QStringLiteral(" ): only text tables are read: comma-separated .csv, or tab-separated .tsv, .tbl, .txt "
                               "and .xls saved as text");
+    case TableFile::Result::Empty:
+    case TableFile::Result::Damaged:
     case TableFile::Result::Unreadable:
         return QStringLiteral("Can Not Read As A Table ( ") + name + QStringLiteral(" ): ") + file.why;
     }

@@ -17,14 +17,14 @@ TableRows parseTabbed(const QString& text);
 
 // What reading a table file gave: its rows, or why there are none.
 struct TableFile {
-    enum class Result { Read, Missing, NotText, Unreadable };
+    enum class Result { Read, Missing, NotText, Empty, Damaged, Unreadable };
     Result result = Result::Missing;
     TableRows rows;
-    QString why;  // Unreadable: what went wrong
+    QString why;  // Empty, Damaged, Unreadable: what went wrong
 };
-// The rows of a table file by its ending. A kind without a reader (.xlsx, .doc) or a binary file
-// (a spreadsheet's own workbook, whatever its ending) is NotText; an empty file or one that
-// cannot be opened is Unreadable.
+// The rows of a table file by its ending. A kind without a reader (.xlsx, .doc) or a spreadsheet's
+// own workbook, whatever its ending, is NotText; an empty file is Empty; a text table holding
+// NUL bytes, which no text has, is Damaged; one that cannot be opened is Unreadable.
 TableFile ReadTableFile(const QString& windowsPath);
 // The message box text for a table file that could not be shown, name as the list shows it.
 QString TableFileMessage(const TableFile& file, const QString& name);

@@ -40,6 +40,11 @@ PictureFormLayout LayoutPictureForm(const ScreenMetrics& sm, const QSizeF& scree
     return L;
 }
 
+TwipsRect PictureOwnSizePlace(const PictureFormLayout& L, const QSizeF& own, double windowWidth) {
+    const double centred = (windowWidth - own.width()) / 2;
+    return {std::max(centred, L.imgpic.left), L.cmbpic.top + 2 * L.cmbpic.height, own.width(), own.height()};
+}
+
 double ScrollPictureV(const ScreenMetrics& sm, double windowHeight, int value) {
     return std::floor((sm.Height + 9.0 * sm.HeightUnit - windowHeight) / 2) - value;
 }

@@ -23,6 +23,10 @@ struct PictureFormLayout {
 };
 PictureFormLayout LayoutPictureForm(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
+// A picture at its own size (twips): centred across the window below the list, but never left of
+// the list, so that the count-down's column beside it stays clear, however wide the picture.
+plat::TwipsRect PictureOwnSizePlace(const PictureFormLayout& L, const QSizeF& own, double windowWidth);
+
 // The image's top for the vertical bar's value, and its left for the horizontal one's.
 double ScrollPictureV(const ScreenMetrics& sm, double windowHeight, int value);
 double ScrollPictureH(const ScreenMetrics& sm, int value);

@@ -10,11 +10,18 @@
 #include "popupmessage.h"
 #include "suiterecords.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QThread>
+#include <QTimer>
 
 using namespace plat;
+
+namespace {
+bool s_reportAfterPopup = false;  // LogMessage runs for ShowMessage, after its pop-up
+}
 
 int16_t ShowMessage(MessageRecord& m) {
     try {
@@ -23,7 +30,11 @@ int16_t ShowMessage(MessageRecord& m) {
         m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
     }
+    // The pop-up has told the failure: a report that fails says so after the caller's own box.
+    const bool wasAfterPopup = s_reportAfterPopup;
+    s_reportAfterPopup = true;
     LogMessage(m);
+    s_reportAfterPopup = wasAfterPopup;
     return 0;
 }
 
@@ -32,6 +43,20 @@ void PopUpMessage(const QString& text) {
     m.MessageText = text;
     ShowMessage(m);
 }
+
+namespace {
+// The report's own failure is said after the failure it was logging: once the boxes opened
+// since (the save's own "… Not Saved") have closed, and only while the same dialogs answer.
+void sayAfterOpenBoxes(const QString& text, int loopLevel, const std::weak_ptr<Dialogs>& under) {
+    QTimer::singleShot(QThread::currentThread()->loopLevel() > loopLevel ? 100 : 0, QCoreApplication::instance(),
+                       [text, loopLevel, under] {
+                           const std::shared_ptr<Dialogs> dialogs = under.lock();
+                           if (!dialogs || dialogs != services().dialogs) return;
+                           if (QThread::currentThread()->loopLevel() > loopLevel) sayAfterOpenBoxes(text, loopLevel, under);
+                           else dialogs->messageBox(text, Buttons::OK, {});
+                       });
+}
+} // namespace
 
 int16_t LogMessage(MessageRecord& m) {
     FileInfo fi;
@@ -46,7 +71,10 @@ int16_t LogMessage(MessageRecord& m) {
         const QString path = trimBlanks(fi.FullPath);
         // The path is said once: where the reason names it already, not before it too.
         const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);
-        return say(QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why));
+        const QString text = QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why);
+        if (!s_reportAfterPopup || !QCoreApplication::instance()) return say(text);
+        sayAfterOpenBoxes(text, QThread::currentThread()->loopLevel(), services().dialogs);
+        return int16_t(vbOK);  // the box has OK alone
     };
     // Held from reading the serial to raising it: another copy logging a line waits.
     if (!f.open(fi.FullPath, fi.RecordLength) || !f.lock() || !f.read(1, first)) {

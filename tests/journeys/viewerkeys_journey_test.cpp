@@ -162,3 +162,53 @@ TEST_F(ViewerKeysJourney, AMissingPictureOrClipIsSaidMissingOnce) {
         EXPECT_NE(waitForWindow(QLatin1String(c.title)), nullptr);
     }
 }
+
+// A clip that can't be played is said so every time it is played again, from the window's Play
+// or from its opener, also where no sound can be heard: the player, started afresh, may have
+// dropped its error and fallen idle, which is no clip playing without sound.
+TEST_F(ViewerKeysJourney, AClipThatCanNotPlayIsSaidSoEveryTime) {
+    media->noSound = true;
+    ASSERT_NE(wordWithMedia(), nullptr);
+    click(QStringLiteral("Open video, row 24"));
+    QWidget* video = waitForWindow(QStringLiteral("VIDEO CLIPS"));
+    ASSERT_NE(video, nullptr);
+    const QString cannot = QStringLiteral("Can Not Play ( %1 ): Not A Playable File").arg(clip_);
+    media->made.back()->fail(QStringLiteral("Not A Playable File"));
+    letTimePass(1);
+    EXPECT_EQ(readText(video, QStringLiteral("lblnotice")), cannot);
+    const struct {
+        const char* way;
+        std::function<void()> again;
+    } ways[] = {
+        {"Play", [this] {
+             bringToFront(QStringLiteral("VIDEO CLIPS"));
+             menu(QStringLiteral("&Play"));
+         }},
+        {"the opener", [this] {
+             bringToFront(QStringLiteral("E-DICTIONARY"));
+             click(QStringLiteral("Open video, row 24"));
+             bringToFront(QStringLiteral("VIDEO CLIPS"));
+         }},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        media->made.back()->finish();  // the error gone with the player's fresh start
+        w.again();
+        letTimePass(1);
+        EXPECT_EQ(readText(video, QStringLiteral("lblnotice")), cannot);
+        EXPECT_FALSE(control<QWidget>(video, "WindowsMediaPlayer1")->isVisible());
+    }
+}
+
+// A missing clip, after its box, is said to be missing in the window too, not to be no clip.
+TEST_F(ViewerKeysJourney, AMissingClipIsSaidMissingInItsWindow) {
+    ASSERT_NE(wordWithMedia(), nullptr);
+    QFile::remove(host(clip_));
+    willAnswer(QStringLiteral("OK"));
+    click(QStringLiteral("Open video, row 24"));
+    QWidget* video = waitForWindow(QStringLiteral("VIDEO CLIPS"));
+    ASSERT_NE(video, nullptr);
+    media->made.back()->fail(QStringLiteral("Not A Playable File"));  // as the player finds no file
+    letTimePass(1);
+    EXPECT_EQ(readText(video, QStringLiteral("lblnotice")), QStringLiteral("Can Not Play ( %1 ): File Not Found").arg(clip_));
+}

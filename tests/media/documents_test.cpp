@@ -8,6 +8,8 @@
 #include "media/installdocviewers.h"
 #include "media/rtftext.h"
 #include "platform/ui/forms.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "suite/minstall.h"
 
 #include <QDir>
@@ -184,6 +186,94 @@ TEST_F(DocumentsTest, TypedChangesAreAskedAboutOnEveryWayOutAndSavedAtThePeriods
     EXPECT_TRUE(fileBytes(kSaved).contains("typed"));
 }
 
+// At the period's end a save that fails says why, and the window stays with the text: nothing
+// typed goes with it. Its ways out ask from then on.
+TEST_F(DocumentsTest, APeriodsEndWhoseSaveFailsKeepsTheWindowAndTheText) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->olewpad->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(QApplication::focusWidget(), w->olewpad);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed in the period"));
+    ASSERT_TRUE(QDir(host("C:\\e-folder\\Formats")).removeRecursively());
+    w->cd->countdown.startPeriod(QStringLiteral("1"));
+    for (int tick = 0; tick < 5 && dialogs->asked.empty(); ++tick) fireTimer(&w->cd->countdown.Timerorv);
+    processEvents();
+    ASSERT_TRUE(Forms::isLoaded<fwordpad>());
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Document Not Saved ( C:\\e-folder\\Formats\\dummyrtf2.rtf ): the folder "
+                                         "C:\\e-folder\\Formats does not exist")});
+    EXPECT_TRUE(shown().contains(QStringLiteral("typed in the period")));
+    EXPECT_TRUE(popup->shown.isEmpty());
+
+    dialogs->asked.clear();
+    dialogs->answer(vbCancel);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    ASSERT_TRUE(Forms::isLoaded<fwordpad>());
+    makeDirs(QStringLiteral("C:\\e-folder\\Formats"));
+    dialogs->answer(vbYes);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+    EXPECT_TRUE(fileBytes(kSaved).contains("typed in the period"));
+}
+
+// A save that fails names the file and its cause, and keeps the text unsaved on show.
+TEST_F(DocumentsTest, AFailedSaveNamesTheFileAndItsCause) {
+    const QString named = QStringLiteral("Document Not Saved ( C:\\e-folder\\Formats\\dummyrtf2.rtf ): ");
+    const struct {
+        const char* name;
+        std::function<bool()> spoil;  // false: this file system can't make the fault
+        std::function<void()> mend;
+        QString cause;
+    } cases[] = {
+        {"no folder", [this] { return QDir(host("C:\\e-folder\\Formats")).removeRecursively(); },
+         [this] { makeDirs(QStringLiteral("C:\\e-folder\\Formats")); },
+         QStringLiteral("the folder C:\\e-folder\\Formats does not exist")},
+        {"a folder at its place", [this] { return QDir().mkpath(host(kSaved)); },
+         [this] { QDir(host(kSaved)).removeRecursively(); }, QStringLiteral("A folder stands at its place")},
+        {"a full disk", [] { setFreeDiskBytes(10); return true; }, [] { setFreeDiskBytes(-1); },
+         QStringLiteral("No space left on device")},
+    };
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    QTest::mouseClick(w->olewpad->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(QApplication::focusWidget(), w->olewpad);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("kept on show"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        dialogs->asked.clear();
+        ASSERT_TRUE(c.spoil());
+        action(w, "mnusave")->trigger();
+        c.mend();
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        const QString said = dialogs->messages()[0];
+        EXPECT_TRUE(said.startsWith(named)) << said.toStdString();
+        EXPECT_GT(said.size(), named.size() + 3) << said.toStdString();
+        EXPECT_TRUE(said.endsWith(c.cause)) << said.toStdString();
+        EXPECT_EQ(said.count(QStringLiteral("dummyrtf2.rtf")), 1) << said.toStdString();
+        EXPECT_FALSE(said.contains(drivesRoot())) << said.toStdString();
+        EXPECT_TRUE(w->olewpad->document()->isModified());
+        EXPECT_EQ(shown(), QStringLiteral("kept on show"));
+        EXPECT_TRUE(popup->shown.isEmpty());
+    }
+}
+
+// Listed by a period as timed teaching lists it: once the user comes to the window, what they
+// type goes into the document, not into the period's minutes.
+TEST_F(DocumentsTest, OpensWithTheKeysInTheText) {
+    InstallDocumentViewers(*context);
+    context->requestViewer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"), QStringLiteral("3"), true);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(w->cd->txtorv->text(), QStringLiteral("3"));
+    EXPECT_EQ(w->cd->countdown.txtorv(), QStringLiteral("3"));
+    EXPECT_EQ(shown(), QStringLiteral("12"));
+}
+
 TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
     writeFile(QStringLiteral("C:\\docs\\other.txt"), "someone else's");
     ASSERT_TRUE(QFile::link(host("C:\\docs\\other.txt"), host("C:\\e-folder\\Formats") + "/dummyrtf2.rtf"));
@@ -199,7 +289,8 @@ TEST_F(DocumentsTest, SaveFollowsNoLinkAndNeedsItsFolder) {
     action(w, "mnusave")->trigger();
     EXPECT_TRUE(popup->shown.isEmpty());
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Document Not Saved: "))) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Document Not Saved ( C:\\e-folder\\Formats\\dummyrtf2.rtf ): ")))
+        << dialogs->messages()[0].toStdString();
     EXPECT_FALSE(QFileInfo::exists(host("C:\\e-folder\\Formats")));
     EXPECT_EQ(w->SaveDocument(QStringLiteral("   ")), 0);
 }
@@ -340,6 +431,8 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
     writeFile(QStringLiteral("C:\\tables\\marks.tsv"), "Name\tMarks\nRavi\t45\nSita\t\n");
     writeFile(QStringLiteral("C:\\tables\\Rates.CSV"), "Item,Price\r\n\"Rice, white\",\"4\"\r\n");
     writeFile(QStringLiteral("C:\\tables\\plan.tbl"), "Mon\tTue\n");
+    // As a spreadsheet saves "Unicode text": UTF-16 with its mark, tab-separated.
+    writeFile(QStringLiteral("C:\\tables\\wide.txt"), QByteArray("\xFF\xFEN\0o\0\t\0\xE9\0\r\0\n\0", 14));
     fexeltbl* t = Forms::show<fexeltbl>();
     EXPECT_EQ(t->windowTitle(), QStringLiteral("TABLES"));
     EXPECT_EQ(cells(t->oleexel, 1, 3), QList<QStringList>({{"Roll", "Name", "Marks"}}));
@@ -357,6 +450,9 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
     EXPECT_EQ(cells(t->oleexel, 3, 2), QList<QStringList>({{"Item", "Price"}, {"Rice, white", "4"}, {"", ""}}));
     choose(t->cmbexel, QStringLiteral("C:\\tables\\plan.tbl"));
     EXPECT_EQ(cells(t->oleexel, 1, 2), QList<QStringList>({{"Mon", "Tue"}}));
+    t->cmbexel->addItem(QStringLiteral("C:\\tables\\wide.txt"));
+    choose(t->cmbexel, QStringLiteral("C:\\tables\\wide.txt"));
+    EXPECT_EQ(cells(t->oleexel, 1, 2), QList<QStringList>({{"No", "é"}}));
     EXPECT_EQ(t->oleexel->horizontalHeaderItem(1)->text(), QStringLiteral("B"));
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
@@ -385,6 +481,8 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
     writeFile(QStringLiteral("C:\\tables\\marks.xls"), QByteArray("\xd0\xcf\x11\xe0\xa1\xb1\x1a\xe1\0\0\0\0", 12));
     writeFile(QStringLiteral("C:\\tables\\letter.doc"), "plain words");
     writeFile(QStringLiteral("C:\\tables\\empty.csv"), "");
+    writeFile(QStringLiteral("C:\\tables\\cut.csv"), QByteArray("Name,Marks\r\nRavi,4\0\0\0\0", 22));
+    writeFile(QStringLiteral("C:\\tables\\cut.tsv"), QByteArray("\0\0\0\0\0\0", 6));
     makeDirs(QStringLiteral("C:\\tables\\folder.tsv"));
     const QString onlyText = QStringLiteral(" ): only text tables are read: comma-separated .csv, or tab-separated .tsv, .tbl, "
                                             ".txt and .xls saved as text");
@@ -395,6 +493,10 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
         {"C:\\tables\\book.xlsx", "Can Not Read As A Table ( C:\\tables\\book.xlsx" + onlyText},
         {"C:\\tables\\letter.doc", "Can Not Read As A Table ( C:\\tables\\letter.doc" + onlyText},
         {"C:\\tables\\empty.csv", "Can Not Read As A Table ( C:\\tables\\empty.csv ): the file is empty"},
+        {"C:\\tables\\cut.csv", "Can Not Read As A Table ( C:\\tables\\cut.csv ): the file is damaged: it holds NUL bytes, "
+                                 "which no text table holds"},
+        {"C:\\tables\\cut.tsv", "Can Not Read As A Table ( C:\\tables\\cut.tsv ): the file is damaged: it holds NUL bytes, "
+                                 "which no text table holds"},
     };
     fexeltbl* t = Forms::show<fexeltbl>();
     for (const Case& c : cases) {
@@ -414,11 +516,49 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
     EXPECT_TRUE(Forms::isLoaded<fexeltbl>());
 }
 
-TEST_F(TablesTest, MissingBlankTableIsMadeEmptyAndReported) {
-    fexeltbl* t = Forms::show<fexeltbl>();
-    EXPECT_TRUE(QFileInfo(host(QString::fromLatin1(fexeltbl::kBlankTable))).isFile());
-    EXPECT_TRUE(fileBytes(QString::fromLatin1(fexeltbl::kBlankTable)).isEmpty());
-    EXPECT_EQ(popup->shown.size(), 1);
-    EXPECT_EQ(t->oleexel->item(0, 0)->text(), QString());
-    EXPECT_TRUE(t->isVisible());
+// No blank table, or an empty one (as an earlier load left it), is an empty grid: nothing is
+// said at each opening or period, and nothing is made.
+TEST_F(TablesTest, MissingOrEmptyBlankTableIsAnEmptyGridWithoutAWord) {
+    const QString blank = QString::fromLatin1(fexeltbl::kBlankTable);
+    const struct {
+        const char* name;
+        std::function<void()> make;
+        bool there;
+    } cases[] = {
+        {"missing", [] {}, false},
+        {"empty", [this, blank] { writeFile(blank, ""); }, true},
+    };
+    InstallDocumentViewers(*context);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(host(blank));
+        c.make();
+        popup->shown.clear();
+        dialogs->asked.clear();
+        context->requestViewer(AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
+        fexeltbl* t = Forms::find<fexeltbl>();
+        ASSERT_NE(t, nullptr);
+        EXPECT_TRUE(t->isVisible());
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_TRUE(dialogs->messages().isEmpty());
+        EXPECT_EQ(t->oleexel->item(0, 0)->text(), QString());
+        EXPECT_EQ(QFileInfo::exists(host(blank)), c.there);
+        Forms::unload(t);
+    }
+}
+
+// Listed by a period as timed teaching lists it: once the user comes to the window, the keys are
+// in the table, and what they type leaves the period's minutes as they were.
+TEST_F(TablesTest, OpensWithTheKeysInTheTable) {
+    writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
+    InstallDocumentViewers(*context);
+    context->requestViewer(AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
+    fexeltbl* t = Forms::find<fexeltbl>();
+    ASSERT_NE(t, nullptr);
+    t->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(t));
+    EXPECT_EQ(QApplication::focusWidget(), t->oleexel);
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("12"));
+    EXPECT_EQ(t->cd->txtorv->text(), QStringLiteral("3"));
+    EXPECT_EQ(t->cd->countdown.txtorv(), QStringLiteral("3"));
 }

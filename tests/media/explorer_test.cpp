@@ -6,6 +6,7 @@
 #include "platform/drivepaths.h"
 #include "platform/ui/forms.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 
@@ -100,4 +101,22 @@ TEST_F(ExplorerTest, ADriveThatWentAwayGivesTheEmptyMessageAndKeepsTheFolderList
     EXPECT_EQ(texts(w->dirdir), QStringList({"C:\\", "quenbar", "dba", "maths"}));
     EXPECT_EQ(texts(w->filelist), QStringList({".hidden", "notes.txt"}));
     EXPECT_EQ(w->drvdir->currentText(), "e:");
+}
+
+// The window opens with the keys in the folder list, on the highlighted folder: the arrows and
+// Enter browse at once, and Tab goes on to the files and the drives.
+TEST_F(ExplorerTest, OpensWithTheKeysOnTheHighlightedFolder) {
+    frmtest* w = Forms::show<frmtest>();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(QApplication::focusWidget(), w->dirdir);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(currentFolder(), "C:\\quenbar");
+    EXPECT_EQ(texts(w->filelist), QStringList({".hidden", "notes.txt"}));
+    EXPECT_EQ(currentDrive(), "C:");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->filelist);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->drvdir);
 }

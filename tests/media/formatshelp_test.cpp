@@ -6,7 +6,11 @@
 #include "media/installdocviewers.h"
 #include "platform/ui/forms.h"
 
+#include <QApplication>
+#include <QFileInfo>
+#include <QPointer>
 #include <QTest>
+#include <functional>
 
 using namespace plat;
 
@@ -65,7 +69,10 @@ TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
     w->mnuallsave->trigger();
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Already Existed"));
     type(".odt");
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
     w->nmuformat[2]->trigger();
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
     choose(w->cmbact, ".docx");
     type(".odt");
     w->mnuallsave->trigger();
@@ -89,4 +96,133 @@ TEST_F(FormatsHelpTest, OpenAddRenameRemove) {
     choose(w->cmbact, ".pdf");
     QTest::mouseClick(w->lblremove, Qt::LeftButton);
     EXPECT_EQ(itemsOf(w->cmbact), QStringList({".pdf", "New"}));
+}
+
+namespace {
+// Keys into whatever has the focus, as a user types them.
+void keys(const QString& text) { QTest::keyClicks(QApplication::focusWidget(), text); }
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); }
+// A menu path by its marked letters: Alt and the first, then each open menu's letter.
+void menuKeys(QWidget* shown, std::initializer_list<Qt::Key> letters) {
+    const QPointer<QWidget> window(shown);
+    auto it = letters.begin();
+    QTest::keyClick(window, *it, Qt::AltModifier);
+    for (++it; it != letters.end(); ++it) {
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, *it);
+    }
+    // The headless screen hands the activation to the closed menu late; a window manager gives
+    // it back to the window, as here.
+    for (int round = 0; round < 3 && window && window->isVisible(); ++round) {
+        SuiteTest::processEvents();
+        if (QApplication::activeWindow() == window) break;
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    }
+}
+} // namespace
+
+// The window opens on the list of formats, and Tab goes on to the new name, Remove and then the
+// open list's heading; the fixed "HELP" title takes no keys.
+TEST_F(FormatsHelpTest, OpensOnTheFormatsListAndTabsThroughWhatActs) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    EXPECT_EQ(QApplication::focusWidget(), w->cmbact);
+    QStringList order;
+    for (int i = 0; i < 4; ++i) {
+        order << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString());
+        key(Qt::Key_Tab);
+    }
+    EXPECT_EQ(order, QStringList({"cmbact", "txtfmt", "lblremove", "txthdr"}));
+    EXPECT_EQ(w->txthelp->focusPolicy(), Qt::NoFocus);
+}
+
+// A format name typed and not saved is asked about on every way out: Cancel keeps it on show,
+// No drops it, Yes saves it into the open list.
+TEST_F(FormatsHelpTest, ATypedFormatIsAskedAboutOnEveryWayOut) {
+    const auto typeNew = [this](const QString& name) {
+        if (!Forms::isLoaded<f1212hlp>()) context->requestViewer(AppContext::Viewer::FormatsHelp);
+        w = Forms::find<f1212hlp>();
+        ASSERT_NE(w, nullptr);
+        w->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_D});
+        ASSERT_EQ(w->txthdr->text(), QStringLiteral("DOCUMENT FORMATS"));
+        choose(w->cmbact, "New");
+        w->cmbact->setFocus();
+        key(Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), w->txtfmt) << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : "none") << " popup " << (QApplication::activePopupWidget() ? QApplication::activePopupWidget()->objectName().toStdString() : "none") << " active " << (QApplication::activeWindow() ? QApplication::activeWindow()->objectName().toStdString() : "none");
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys(name);
+        dialogs->asked.clear();
+    };
+    const struct {
+        const char* name;
+        std::function<void()> leave;
+        bool closes;
+    } ways[] = {
+        {"Esc", [] { key(Qt::Key_Escape); }, true},
+        {"Back", [this] { menuKeys(w, {Qt::Key_F, Qt::Key_B}); }, true},
+        {"title bar", [this] { w->close(); }, true},
+        {"the main window closing", [] { Forms::unloadAll(); }, true},
+        {"another list", [this] { menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P}); }, false},
+    };
+    const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\dformat1.dat");
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.name);
+        ASSERT_NO_FATAL_FAILURE(typeNew(QStringLiteral(".odt")));
+        const QByteArray before = fileBytes(file);
+        dialogs->answer(vbCancel);
+        way.leave();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        ASSERT_TRUE(Forms::isLoaded<f1212hlp>());
+        EXPECT_EQ(w->txtfmt->text(), QStringLiteral(".odt"));
+        EXPECT_EQ(w->txthdr->text(), QStringLiteral("DOCUMENT FORMATS"));
+        EXPECT_EQ(fileBytes(file), before);
+
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);
+        way.leave();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        EXPECT_EQ(Forms::isLoaded<f1212hlp>(), !way.closes);
+        EXPECT_EQ(fileBytes(file), before);
+    }
+
+    ASSERT_NO_FATAL_FAILURE(typeNew(QStringLiteral(".odt")));
+    dialogs->answer(vbYes);
+    key(Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1212hlp>());
+
+    // A name the list refuses is not saved: the window stays with it.
+    ASSERT_NO_FATAL_FAILURE(typeNew(QStringLiteral(".pdf")));
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".odt", ".pdf", "New"}));
+    dialogs->answer(vbYes);
+    key(Qt::Key_Escape);
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), QStringLiteral("Already Existed")}));
+    ASSERT_TRUE(Forms::isLoaded<f1212hlp>());
+    EXPECT_EQ(w->txtfmt->text(), QStringLiteral(".pdf"));
+
+    // A list opened and an entry chosen, nothing typed: nothing is asked.
+    dialogs->answer(vbNo);
+    key(Qt::Key_Escape);
+    processEvents();
+    ASSERT_FALSE(Forms::isLoaded<f1212hlp>());
+    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    w = Forms::find<f1212hlp>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_D});
+    choose(w->cmbact, ".odt");
+    dialogs->asked.clear();
+    w->activateWindow();
+    key(Qt::Key_Escape);
+    processEvents();
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_FALSE(Forms::isLoaded<f1212hlp>());
 }

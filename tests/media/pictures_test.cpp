@@ -5,6 +5,7 @@
 #include "platform/ui/forms.h"
 #include "widgettools.h"
 
+#include <QBuffer>
 #include <QImageReader>
 
 using namespace plat;
@@ -342,4 +343,160 @@ TEST_F(PicturesTest, APictureBeyondTheAllocationLimitIsShownScaledOrSaidTooLarge
         }
     }
     QImageReader::setAllocationLimit(wasLimit);
+}
+
+// A picture at its own size stands centred below the list, and never over the count-down's
+// column beside the list, on the two screens the suite is laid out for.
+TEST(PictureLayout, APictureAtItsOwnSizeLeavesTheCountDownClear) {
+    const auto metrics = [](double h, double w) {
+        ScreenMetrics sm;
+        sm.Height = std::round(h * 19.98 / 20);
+        sm.Width = std::round(w * 19.98 / 20);
+        sm.HeightUnit = std::round(sm.Height / 100.0);
+        sm.WidthUnit = std::round(sm.Width / 200.0);
+        return sm;
+    };
+    const auto overlaps = [](const TwipsRect& a, const TwipsRect& b) {
+        return a.left < b.left + b.width && b.left < a.left + a.width && a.top < b.top + b.height && b.top < a.top + a.height;
+    };
+    struct Case {
+        const char* screen;
+        QSizeF twips;
+        double pixels;  // the picture's width; 200 high
+        TwipsRect want;
+    };
+    const Case cases[] = {
+        {"1024x768", {15360, 11520}, 320, {5272.5, 707, 4800, 3000}},
+        {"1024x768", {15360, 11520}, 843, {1750, 707, 12645, 3000}},  // centred, it would start at 1350
+        {"1024x768", {15360, 11520}, 1600, {1750, 707, 24000, 3000}},
+        {"1280x1024", {19200, 15360}, 320, {7190.5, 726, 4800, 3000}},
+        {"1280x1024", {19200, 15360}, 1600, {1845, 726, 24000, 3000}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.screen);
+        const PictureFormLayout L = LayoutPictureForm(metrics(c.twips.height(), c.twips.width()), c.twips);
+        const TwipsRect r = PictureOwnSizePlace(L, QSizeF(c.pixels * 15, 3000), L.window.width);
+        EXPECT_EQ(r, c.want) << c.pixels;
+        for (const TwipsRect& box : {L.countdown.lblremtime, L.countdown.txtorv, L.countdown.lblmin})
+            EXPECT_FALSE(overlaps(r, box)) << c.pixels;
+    }
+}
+
+namespace {
+// A GIF of width x height in 256 colours, its codes written nine bits wide with a clear code
+// every 100 pixels, so that no table is built: as some programs write them.
+QByteArray plainGif(int width, int height) {
+    QByteArray gif("GIF89a");
+    const auto le16 = [&gif](int v) { gif += char(v & 0xFF); gif += char(v >> 8); };
+    le16(width);
+    le16(height);
+    gif += QByteArray("\xF7\x00\x00", 3);
+    for (int i = 0; i < 256; ++i) gif += QByteArray(3, char(i));
+    gif += ',';
+    le16(0);
+    le16(0);
+    le16(width);
+    le16(height);
+    gif += char(0);
+    gif += char(8);
+    QByteArray codes;
+    quint32 bits = 0;
+    int count = 0;
+    const auto put = [&](int code) {
+        bits |= quint32(code) << count;
+        for (count += 9; count >= 8; count -= 8, bits >>= 8) codes += char(bits & 0xFF);
+    };
+    for (int i = 0; i < width * height; ++i) {
+        if (i % 100 == 0) put(256);
+        put((i / width * 7 + i % width) & 0xFF);
+    }
+    put(257);
+    if (count > 0) codes += char(bits & 0xFF);
+    for (qsizetype at = 0; at < codes.size(); at += 255) {
+        const QByteArray block = codes.mid(at, 255);
+        gif += char(block.size());
+        gif += block;
+    }
+    gif += char(0);
+    gif += ';';
+    return gif;
+}
+} // namespace
+
+TEST(PictureFiles, WhatEndsAsItsKindMustIsWholeAndTheRestIsCut) {
+    QImage image(120, 90, QImage::Format_RGB32);
+    image.fill(Qt::darkGreen);
+    QByteArray jpeg;
+    {
+        QBuffer b(&jpeg);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&b, "JPG"));
+    }
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(image.save(&b, "PNG"));
+    }
+    const QByteArray gif = plainGif(60, 40);
+    const QString cut = QStringLiteral("the file is damaged: it is cut short");
+    const struct {
+        const char* what;
+        QByteArray bytes;
+        QString damage;
+    } cases[] = {
+        {"whole JPEG", jpeg, {}},
+        {"JPEG with bytes after its end", jpeg + "trailer", {}},
+        {"JPEG cut inside its scan", jpeg.left(jpeg.size() - 40), cut},
+        {"JPEG cut before its scan", jpeg.left(200), cut},
+        {"whole GIF", gif, {}},
+        {"GIF cut inside its pixels", gif.left(gif.size() / 2), cut},
+        {"GIF cut before its trailer", gif.chopped(1), cut},
+        {"GIF cut in its colours", gif.left(100), cut},
+        {"whole PNG", png, {}},
+        {"PNG without its end", png.chopped(12), cut},
+        {"another kind", QByteArray("BM some bitmap"), {}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(PictureFileDamage(c.bytes), c.damage) << c.what;
+    QImage fromGif;
+    ASSERT_TRUE(fromGif.loadFromData(gif, "GIF"));
+    EXPECT_EQ(fromGif.size(), QSize(60, 40));
+}
+
+// A cut JPEG or GIF that the readers would draw in part says it is damaged, and the picture
+// shown before stays.
+TEST_F(PicturesTest, ACutJpegOrGifIsSaidDamagedAndThePictureBeforeStays) {
+    writePicture("C:\\pics\\tree.png", 200, 100);
+    {
+        QImage image(400, 300, QImage::Format_RGB32);
+        image.fill(Qt::darkGreen);
+        ASSERT_TRUE(image.save(host("C:\\pics\\whole.jpg"), "JPG"));
+    }
+    const QByteArray jpeg = fileBytes("C:\\pics\\whole.jpg");
+    writeFile("C:\\pics\\cut.jpg", jpeg.left(jpeg.size() * 2 / 3));
+    const QByteArray gif = plainGif(200, 150);
+    writeFile("C:\\pics\\whole.gif", gif);
+    writeFile("C:\\pics\\cut.gif", gif.left(gif.size() / 2));
+    f1206pic* w = open();
+    for (const char* p : {"C:\\pics\\tree.png", "C:\\pics\\whole.jpg", "C:\\pics\\whole.gif", "C:\\pics\\cut.jpg", "C:\\pics\\cut.gif"})
+        w->cmbpic->addItem(QString::fromLatin1(p));
+    const struct {
+        const char* path;
+        QSize shown;
+        QString said;
+    } cases[] = {
+        {"C:\\pics\\whole.jpg", {400, 300}, {}},
+        {"C:\\pics\\whole.gif", {200, 150}, {}},
+        {"C:\\pics\\cut.jpg", {200, 100}, "Picture Can Not Be Read: ( C:\\pics\\cut.jpg ) the file is damaged: it is cut short"},
+        {"C:\\pics\\cut.gif", {200, 100}, "Picture Can Not Be Read: ( C:\\pics\\cut.gif ) the file is damaged: it is cut short"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        choose(w->cmbpic, "C:\\pics\\tree.png");
+        dialogs->asked.clear();
+        w->cmbpic->setVisible(true);
+        choose(w->cmbpic, QLatin1String(c.path));
+        EXPECT_EQ(dialogs->messages(), c.said.isEmpty() ? QStringList{} : QStringList{c.said});
+        EXPECT_EQ(w->imgpic->pixmap().size(), c.shown);
+    }
 }

@@ -1,4 +1,6 @@
 #include "fixture.h"
+
+#include <QFileInfo>
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "suite/mcommod1.h"
@@ -83,11 +85,34 @@ TEST_F(MessagesTest, UnwritableReportSaysWhyAfterThePopup) {
     m.MessageText = "hello";
     EXPECT_EQ(ShowMessage(m), 0);
     EXPECT_EQ(popup->shown, QStringList{"hello"});
+    processEvents();
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The error report could not be written: A folder stands at %1")
                                                    .arg(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"))});
     EXPECT_EQ(m.Result, vbOK);
     MessageRecord m2;
     EXPECT_EQ(LogMessage(m2), 1);
+}
+
+// A save that fails on a full disk says so in its own box first; the error report, which the
+// same disk could not take either, says so after it.
+TEST_F(MessagesTest, OnAFullDiskTheSavesOwnBoxComesBeforeTheReports) {
+    const auto save = [] {
+        Trapped("test:01", trap::message(QStringLiteral("Page Not Saved")), []() -> int16_t {
+            fail(QStringLiteral("No space left on device"));
+        });
+        plat::say(QStringLiteral("Pages 1 to 3 were not saved: No space left on device"));
+    };
+    setFreeDiskBytes(10);
+    save();
+    setFreeDiskBytes(-1);
+    processEvents();
+    EXPECT_EQ(popup->shown, QStringList{"Page Not Saved: No space left on device"});
+    const QStringList told = dialogs->messages();
+    ASSERT_EQ(told.size(), 2) << told.join(u'|').toStdString();
+    EXPECT_EQ(told[0], QStringLiteral("Pages 1 to 3 were not saved: No space left on device"));
+    EXPECT_TRUE(told[1].startsWith(QStringLiteral("The error report "))) << told[1].toStdString();
+    EXPECT_TRUE(told[1].endsWith(QStringLiteral("could not be written: No space left on device"))) << told[1].toStdString();
+    EXPECT_FALSE(QFileInfo::exists(host(kReport)));
 }
 
 class FailingPopup : public MessagePopup {
