@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -43,6 +44,7 @@ public:
     QCheckBox* chkdoc;
     QCheckBox* chkpic;
     QCheckBox* chkvid;
+    QLabel* lblasave;  // what Auto Save waits for, while it waits
     QLineEdit* txtyes;
     ClickLabel* picrarrow;
     ClickLabel* picdarrow;
@@ -107,8 +109,11 @@ private:
     void layOut();
     void placeRows();
     // Saves the word on show into its own record, asked for by the user (mnusave, leaving) or
-    // by the Auto Save timer; true when it is written.
-    bool saveWord(bool asked);
+    // by the Auto Save timer; true when it is written. `cancelled`: the user chose to write
+    // nothing at the two-copies question.
+    bool saveWord(bool asked, bool* cancelled = nullptr);
+    // The note under the ticks of what Auto Save waits for; empty: it waits for nothing.
+    void showAutoSaveWait(const QString& note);
     // The headword of the word on show; before any is shown, the word in the search box.
     QString shownWord() const;
     // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits
@@ -123,6 +128,9 @@ private:
     // The record button and its state box, recording or not.
     void showRecorder(bool recording);
     double searchHeight() const;
+    QImage wholeWordPicture();
+    // Scrolls the rows so that this control of the body shows whole.
+    void bringIntoView(QWidget* w);
 
     // The word lives in the context's slot while this window does (dictionaryWord(ctx)).
     std::shared_ptr<DictWordModel> m_word;
@@ -134,6 +142,7 @@ private:
     std::array<double, 25> m_checkRaise{};
     std::array<QString, 31> m_shownCodes;
     bool m_showing = false;
+    QMetaObject::Connection m_focusFollow;
     AppContext& m_ctx;
 };
 
