@@ -15,12 +15,14 @@
 #include "suite/appcontext.h"
 #include "userhand.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
 #include <QDirIterator>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -575,6 +577,28 @@ TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
         if (a->isVisible()) items << a->text();
     press(Qt::Key_Escape);
     EXPECT_TRUE(items.contains(QStringLiteral("7. Regional07"))) << items.join(QStringLiteral(" | ")).toStdString();
+}
+
+// Every scroll bar of E-DICTIONARY and of the DATA viewer its examples open in is heard by what it
+// scrolls.
+TEST_F(LeavingAWordJourney, TheDictionarysScrollBarsAreNamed) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Show Examples"));
+    QWidget* data = waitForWindow(QStringLiteral("DATA"));
+    ASSERT_NE(data, nullptr);
+    int bars = 0;
+    for (QWidget* window : {dic, data}) {
+        for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+            if (bar->window() != window->window()) continue;  // a drop-down list's, in its own pop-up
+            ++bars;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed().isEmpty())
+                << window->windowTitle().toStdString() << ": " << bar->objectName().toStdString() << " "
+                << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
+        }
+    }
+    EXPECT_GE(bars, 3);
 }
 
 // A languages file cut inside a record: the menu's opening says so, Open says nothing more of

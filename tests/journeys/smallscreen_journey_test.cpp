@@ -493,8 +493,12 @@ TEST_F(SmallScreen, PrintTheDictionaryFormCarriesEveryRowEachFromItsStart) {
     same.setOutputFormat(QPrinter::PdfFormat);
     const QRectF paper = same.pageLayout().paintRect(QPageLayout::Point);
     const double dots = 3;
-    const QImage page = doc.render(0, (doc.pagePointSize(0) * dots).toSize());
-    ASSERT_FALSE(page.isNull());
+    const QImage rendered = doc.render(0, (doc.pagePointSize(0) * dots).toSize());
+    ASSERT_FALSE(rendered.isNull());
+    // On white paper: what the page leaves unprinted is white, not dark.
+    QImage page(rendered.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, rendered);
     // The picture at the page's printable corner, a pixel as 15 twips at 70 per cent, shrunk as
     // a whole where it is wider or taller than the paper.
     const double natural = 15.0 / 1440.0 * 72.0 * 0.7;
