@@ -219,8 +219,6 @@ void f0601dic::build() {
     vsc->setValue(1);
     vsc->setAccessibleName(QStringLiteral("Scroll the rows"));
 
-    txtlno = textBox(body, QStringLiteral("txtlno"), QStringLiteral("1"));
-    txtlno->hide();
 
     const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
                                 "", "", "", "", "", "", "", "Audio :", "Document:", "Picture :", "Video :"};
@@ -887,7 +885,7 @@ void f0601dic::mnufmt_Click(int index) {
                 say(QStringLiteral("Line Number must be from 3 to 24"));
                 return 0;
             }
-            txtlno->setText(QString::number(int(n)));
+            m_formatRow = int(n);
         }
         f0602fmt* f = Forms::get<f0602fmt>(m_ctx);
         f->txt[3]->setText(QString::number(kFormNo));

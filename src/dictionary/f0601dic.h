@@ -51,7 +51,8 @@ public:
     QScrollBar* vsc;
     QLineEdit* txtexe;
     QToolButton* olesnd;
-    QLineEdit* txtlno;
+    // The row Format > Rows formats (3 to 24), as last asked.
+    int formatRow() const { return m_formatRow; }
     std::array<QLineEdit*, 25> txt0{}, txt1{}, txt2{}, txt3{};  // rows 1 to 24
     std::array<QRadioButton*, 25> opt1{};
     std::array<QCheckBox*, 25> chkline{};
@@ -142,6 +143,7 @@ private:
     std::array<double, 25> m_checkRaise{};
     std::array<QString, 31> m_shownCodes;
     bool m_showing = false;
+    int m_formatRow = 1;
     QMetaObject::Connection m_focusFollow;
     AppContext& m_ctx;
 };

@@ -375,7 +375,7 @@ TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
     dialogs->type("30");
     f->mnufmt[3]->trigger();
     EXPECT_EQ(Forms::find<f0602fmt>(), nullptr);
-    EXPECT_EQ(f->txtlno->text(), "1");
+    EXPECT_EQ(f->formatRow(), 1);
     EXPECT_EQ(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[0].text, "Enter Line Number(3 to 24)");
     EXPECT_EQ(dialogs->asked[0].title, "Dictionary");
@@ -385,7 +385,7 @@ TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
     f->mnufmt[3]->trigger();
     f0602fmt* fmt = Forms::find<f0602fmt>();
     ASSERT_NE(fmt, nullptr);
-    EXPECT_EQ(f->txtlno->text(), "5");
+    EXPECT_EQ(f->formatRow(), 5);
     EXPECT_EQ(fmt->txt[3]->text(), "601");
     EXPECT_EQ(fmt->txt[4]->text(), "999");
     EXPECT_EQ(fmt->txt[5]->text(), "83");
