@@ -3,6 +3,7 @@
 // which the next page of a listing continues, the page counters and the page on show. The
 // page makers write it; the viewer shows it and is told of changes by a signal.
 #include <QObject>
+#include <QRandomGenerator>
 #include <QString>
 #include <cstdint>
 
@@ -24,6 +25,8 @@ public:
     QString txtorv;                             // minutes of the count-down
     QString txttitle;
     QString txtmsg;
+    // Names this viewer's page files apart from those of another copy on the same drive.
+    const QString pageTag = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
 
     void tellChanged() { emit changed(); }
 

@@ -83,7 +83,7 @@ int16_t ApplyDictTitleFormat(f0601dic& form, int16_t&, int16_t& changeKind, int1
 }
 
 int16_t ApplyDictLineFormat(f0601dic& form, int16_t&, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
-    const double n = Val(form.txtlno->text());
+    const int n = form.formatRow();
     if (n < 1 || n > 24) {  // no such row: reported as a failed property would be
         MessageRecord m;
         m.LocationCode = QStringLiteral("607:26");

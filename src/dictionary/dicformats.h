@@ -14,7 +14,7 @@ class FormTable;
 int16_t LoadDictFormats(f0601dic& form, const FileAidTable& aid);
 int16_t ApplyDictFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 int16_t ApplyDictTitleFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
-// The row is the one the form's txtlno names.
+// The row is the form's formatRow().
 int16_t ApplyDictLineFormat(f0601dic& form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 // The Y/N box of a word saved as learned is green, as not learned white.
 DictWordModel::MarkColours LearnedMarkColours();

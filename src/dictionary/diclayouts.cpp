@@ -28,6 +28,8 @@ DictFormLayout LayoutDictForm(const ScreenMetrics& sm, const QSizeF& screen, dou
     // "Total Words:" in 11-point bold needs 1300 twips, more than 13 units of a small screen.
     L.lbl1 = {right(L.txtalp) + 47 * wu, 0, std::max(13 * wu, DictFormLayout::kTotalCaptionWidth), B};
     L.txttwords = {right(L.lbl1) + wu, 0, 12 * wu, B};
+    // The note of what Auto Save waits for, in two lines between the record button and the letter.
+    L.lblasave = {right(L.olesnd) + wu, 0, std::max(0.0, L.txtalp.left - right(L.olesnd) - 2 * wu), B};
 
     L.cmbword = {0, 0, 90 * wu, searchHeight};
     L.lblsearch = {0, 0, 20 * wu, B};
@@ -75,7 +77,7 @@ void ScrollDictRows(DictFormLayout& L, const ScreenMetrics& sm, double searchHei
     const double hu = sm.HeightUnit;
     L.D = roundHalfEven(1.28 * searchHeight);
     const double header = 3 * hu - v;
-    for (TwipsRect* r : {&L.txtexe, &L.txtalp, &L.olesnd, &L.lbl1, &L.txttwords}) r->top = header;
+    for (TwipsRect* r : {&L.txtexe, &L.txtalp, &L.olesnd, &L.lbl1, &L.txttwords, &L.lblasave}) r->top = header;
     L.chkabbrs.top = L.chkasave.top = 3 * hu + L.D + hu - v;
     for (int i = 1; i <= 24; ++i) {
         DictRowRects& r = L.rows[size_t(i)];

@@ -23,6 +23,7 @@ struct DictFormLayout {
     plat::TwipsRect txtexe, olesnd, txtalp, lbl1, txttwords;
     plat::TwipsRect cmbword, lblsearch, txtyes, picrarrow, picdarrow;
     plat::TwipsRect chkabbrs, chkasave, chkaud, chkdoc, chkpic, chkvid;
+    plat::TwipsRect lblasave;  // the note of what Auto Save waits for
     std::array<DictRowRects, 25> rows;          // rows 1 to 24
     std::array<plat::TwipsRect, 31> p;          // pronunciation pictures 1 to 30
     double B = 0;  // a row box's height

@@ -9,11 +9,39 @@
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 
+#include <QPainter>
+#include <cmath>
+
 using namespace plat;
 
 namespace {
 constexpr int32_t kPrintWhite = 0xFFFFFF;
 constexpr int32_t kPrintBlack = 0x000000;
+}
+
+// The window's picture grown down to its lowest row: at a small screen's size the rows below
+// the window's edge are printed too.
+QImage f0601dic::wholeWordPicture() {
+    QImage shown = grab().toImage();
+    int lowest = 0;
+    for (QWidget* w : body->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (!w->isHidden()) lowest = std::max(lowest, w->geometry().bottom() + 1);
+    const int margin = txt3[4]->height() / 2;
+    const QSize whole(body->width(), std::max(body->height(), lowest + margin));
+    if (whole.height() <= body->height()) return shown;
+    const QPoint at = body->mapTo(this, QPoint(0, 0));
+    const double ratio = shown.devicePixelRatio();
+    QImage out(QSize(shown.width(), int(std::lround((at.y() + whole.height()) * ratio))), QImage::Format_ARGB32_Premultiplied);
+    out.setDevicePixelRatio(ratio);
+    out.fill(palette().color(backgroundRole()));
+    QPainter p(&out);
+    p.drawImage(QPoint(0, 0), shown);
+    const QSize was = body->size();
+    body->resize(whole);  // for its picture only; the window puts it back
+    body->render(&p, at, QRegion(QRect(QPoint(0, 0), whole)));
+    body->resize(was);
+    p.end();
+    return out;
 }
 
 void f0601dic::PrintDictPage() {
@@ -31,6 +59,15 @@ void f0601dic::PrintDictPage() {
     const auto raise = m_checkRaise;
     std::array<DictRowBoxes, 5> media;
     for (int i = 21; i <= 24; ++i) media[size_t(i - 20)] = m_model.rows[size_t(i)];
+    const int scrolled = vsc->value();
+    // Where the user is in each box, a long text scrolled to the cursor.
+    struct TypingPlace {
+        int cursor, selectionStart, selectionLength;
+    };
+    const QList<QLineEdit*> allBoxes = body->findChildren<QLineEdit*>();
+    std::vector<QLineEdit*> boxes(allBoxes.begin(), allBoxes.end());
+    std::vector<TypingPlace> places;
+    for (QLineEdit* e : boxes) places.push_back({e->cursorPosition(), e->selectionStart(), int(e->selectedText().size())});
 
     Trapped("601:15", trap::silent(), [&]() -> int16_t {
         for (QWidget* w : whitened) {
@@ -50,8 +87,11 @@ void f0601dic::PrintDictPage() {
             m_slot[size_t(i)] = hidden <= 20 ? hidden + (i - 20) : i;
             m_checkRaise[size_t(i)] = 0;
         }
+        // The word from its first row, every box read from its start.
+        vsc->setValue(vsc->minimum());
         placeRows();
         showModel();
+        for (QLineEdit* e : boxes) e->setCursorPosition(0);
         // Printed into a file, the page is proposed as "<word>.pdf" beside the word pages in the
         // dictionary's documents folder, and titled after the word; a word that can be no file
         // name gives the window's name instead.
@@ -59,9 +99,22 @@ void f0601dic::PrintDictPage() {
         const QString name = isSafeName(word) && !hasWildcards(word) ? word : QStringLiteral("E-DICTIONARY");
         std::unique_ptr<QPrinter> printer = plat::printer().choose(name, trimBlanks(m_ctx.fileAidTable().txt(31)) + name);
         if (!printer) return 1;
-        if (!printImage(*printer, grab().toImage(), 70)) fail();
+        if (!printImage(*printer, wholeWordPicture(), 70)) fail();
         return 0;
     });
+
+    for (size_t k = 0; k < boxes.size(); ++k) {
+        QLineEdit* e = boxes[k];
+        const TypingPlace& t = places[k];
+        if (t.selectionStart >= 0 && t.selectionLength > 0) {
+            const bool cursorAtStart = t.cursor == t.selectionStart;
+            e->setSelection(cursorAtStart ? t.selectionStart + t.selectionLength : t.selectionStart,
+                            cursorAtStart ? -t.selectionLength : t.selectionLength);
+        } else {
+            e->setCursorPosition(t.cursor);
+        }
+    }
+    vsc->setValue(scrolled);
 
     for (int k = 0; k < whitened.size(); ++k) {
         setBackColor(whitened[k], colours[k]);

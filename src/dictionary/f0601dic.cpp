@@ -22,6 +22,7 @@
 #include "suite/popupmessage.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
 #include <QCloseEvent>
 #include <cmath>
 #include <QEvent>
@@ -47,6 +48,30 @@ public:
     }
 private:
     std::function<void(int)> m_keyUp;
+};
+
+// A row's KeyUp, for a key pressed in that row: a release whose press went elsewhere (Enter or
+// Esc that closed a box, a menu's pick, a dialog's button) is not the row's typing.
+class RowKeyUpFilter : public QObject {
+public:
+    RowKeyUpFilter(QObject* parent, std::function<void(int)> keyUp) : QObject(parent), m_keyUp(std::move(keyUp)) {}
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() == QEvent::KeyPress) {
+            m_pressed = static_cast<QKeyEvent*>(e)->key();
+        } else if (e->type() == QEvent::KeyRelease && !static_cast<QKeyEvent*>(e)->isAutoRepeat()) {
+            const int key = static_cast<QKeyEvent*>(e)->key();
+            if (key == m_pressed) {
+                m_pressed = 0;
+                m_keyUp(key);
+            }
+        } else if (e->type() == QEvent::FocusOut) {
+            m_pressed = 0;
+        }
+        return QObject::eventFilter(o, e);
+    }
+private:
+    std::function<void(int)> m_keyUp;
+    int m_pressed = 0;
 };
 
 // The search box. Leaving it with a typed word that its list holds makes the box activate that
@@ -89,6 +114,7 @@ f0601dic::f0601dic(AppContext& ctx) : m_word(openDictionaryWord(ctx)), m_model(*
 }
 
 f0601dic::~f0601dic() {
+    disconnect(m_focusFollow);  // the body's controls go before this object does
     if (soundRecorder().isRecording()) soundRecorder().stop();
     m_ctx.forms().removeFormat(kFormNo);
     closeDictionaryWord(m_ctx, m_model);
@@ -162,6 +188,13 @@ void f0601dic::build() {
     chkdoc = check("chkdoc", "Doc", durationTip);
     chkpic = check("chkpic", "Picture", durationTip);
     chkvid = check("chkvid", "Video", durationTip);
+    lblasave = new QLabel(body);
+    lblasave->setObjectName(QStringLiteral("lblasave"));
+    lblasave->setFont(times(9, true));
+    lblasave->setWordWrap(true);
+    lblasave->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    lblasave->setStyleSheet(QStringLiteral("color: #b00000;"));
+    lblasave->hide();
 
     picrarrow = new ClickLabel(body);
     picrarrow->setObjectName(QStringLiteral("picrarrow"));
@@ -184,9 +217,8 @@ void f0601dic::build() {
     vsc->setSingleStep(400);
     vsc->setPageStep(2000);
     vsc->setValue(1);
+    vsc->setAccessibleName(QStringLiteral("Scroll the rows"));
 
-    txtlno = textBox(body, QStringLiteral("txtlno"), QStringLiteral("1"));
-    txtlno->hide();
 
     const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
                                 "", "", "", "", "", "", "", "Audio :", "Document:", "Picture :", "Video :"};
@@ -287,7 +319,10 @@ void f0601dic::build() {
     connect(lblsearch, &ClickLabel::clicked, this, &f0601dic::lblsearch_Click);
     // Every change of the mark reaches the word, however it was made (the screen's own are blocked).
     connect(txtyes, &QLineEdit::textChanged, this, [this](const QString& t) { m_model.txtyes = t; });
-    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) { m_model.setAutoSave(on); });
+    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) {
+        m_model.setAutoSave(on);
+        if (!on) showAutoSaveWait({});
+    });
     connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
         m_model.chkabbrs = on;
         chkabbrs_Click();
@@ -301,7 +336,7 @@ void f0601dic::build() {
     connect(Timer1, &QTimer::timeout, this, &f0601dic::Timer1_Timer);
     for (int i = 1; i <= 24; ++i) {
         connect(txt3[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { m_model.rows[size_t(i)].txt3 = t; });
-        txt3[size_t(i)]->installEventFilter(new KeyUpFilter(this, [this, i](int) { txt3_KeyUp(i); }));
+        txt3[size_t(i)]->installEventFilter(new RowKeyUpFilter(this, [this, i](int) { txt3_KeyUp(i); }));
         connect(chkline[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkline_Click(i); });
         connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
@@ -311,6 +346,11 @@ void f0601dic::build() {
     for (int k = 1; k < 30; ++k) setTabOrder(p[size_t(k)], p[size_t(k + 1)]);
     setTabOrder(txt3[3], picrarrow);
     setTabOrder(picrarrow, picdarrow);
+    // The control the keys reach is on show: Tab or a shortcut to a row below the window's
+    // edge scrolls the rows to it.
+    m_focusFollow = connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+        if (now && body->isAncestorOf(now)) bringIntoView(now);
+    });
     connect(&m_model, &DictWordModel::changed, this, &f0601dic::showModel);
     connect(&m_model, &DictWordModel::wordListChanged, this, &f0601dic::showWordList);
 }
@@ -411,6 +451,7 @@ void f0601dic::placeRows() {
     placeTwips(chkdoc, L.chkdoc);
     placeTwips(chkpic, L.chkpic);
     placeTwips(chkvid, L.chkvid);
+    placeTwips(lblasave, L.lblasave);
     for (int i = 1; i <= 24; ++i) {
         const DictRowRects& own = L.rows[size_t(i)];
         const int slot = m_slot[size_t(i)];
@@ -592,6 +633,7 @@ void f0601dic::lblsearch_Click() {
             b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
         }
         ResetDictEntry(m_model);
+        showAutoSaveWait({});
         LookUpWord(m_model, 2, &m_words);
         m_model.lookingUp = false;
         showModel();
@@ -601,7 +643,7 @@ void f0601dic::lblsearch_Click() {
 
 void f0601dic::mnusave_Click() { saveWord(true); }
 
-bool f0601dic::saveWord(bool asked) {
+bool f0601dic::saveWord(bool asked, bool* cancelled) {
     using Outcome = WordSave::Outcome;
     m_model.cmbword = cmbword->currentText();
     WordSave s;
@@ -615,8 +657,13 @@ bool f0601dic::saveWord(bool asked) {
     } else {
         switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
                                 [&] { ShowTheirWord(m_model, s); })) {
-        case ShownSave::TheirsShown: showModel(); return true;
-        case ShownSave::Cancelled: return false;
+        case ShownSave::TheirsShown:
+            showAutoSaveWait({});
+            showModel();
+            return true;
+        case ShownSave::Cancelled:
+            if (cancelled) *cancelled = true;
+            return false;
         default: break;
         }
     }
@@ -626,13 +673,23 @@ bool f0601dic::saveWord(bool asked) {
     // A save asked for says in a box why nothing was saved; the timer's never takes the keys
     // being typed: it says a refused box once, a failure in the pop-up, and tries again.
     switch (s.outcome) {
-    case Outcome::Saved: tell(QStringLiteral("     Saved ")); break;
+    case Outcome::Saved:
+        showAutoSaveWait({});
+        tell(QStringLiteral("     Saved "));
+        break;
     case Outcome::ChangedByAnother:
-        if (!asked && m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
+        if (asked) break;
+        // Kept on the form while the tick stays: the pop-up is gone in a moment.
+        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."));
+        if (m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
         break;
     case Outcome::TextRefused:
-        if (asked) say(s.message);
-        else if (m_model.firstRefusal(s.box)) tell(s.message);
+        if (asked) {
+            say(s.message);
+            break;
+        }
+        showAutoSaveWait(QStringLiteral("Auto Save waits: %1 can't be saved").arg(s.box));
+        if (m_model.firstRefusal(s.box)) tell(s.message);
         break;
     case Outcome::Failed:
         if (asked) {
@@ -660,6 +717,14 @@ bool f0601dic::saveWord(bool asked) {
     return s.saved();
 }
 
+void f0601dic::showAutoSaveWait(const QString& note) {
+    const bool waits = !note.isEmpty() && chkasave->isChecked();
+    lblasave->setText(waits ? note : QString());
+    lblasave->setToolTip(lblasave->text());
+    lblasave->setAccessibleName(lblasave->text());
+    lblasave->setVisible(waits);
+}
+
 QString f0601dic::shownWord() const {
     const QString shown = trimBlanks(m_model.rows[1].txt3);
     return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
@@ -670,13 +735,19 @@ bool f0601dic::wordMayGo() {
     const Leaving step = m_model.beforeLeaving();
     if (step == Leaving::Free) return true;
     const QString word = shownWord();
-    // A save that fails has said why; the user then decides.
-    if (step == Leaving::SaveFirst && saveWord(true)) return true;
-    const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
-    switch (askSave(question)) {
-    case SaveChoice::Save: return saveWord(true);
-    case SaveChoice::Discard: m_model.markKept(); return true;
-    case SaveChoice::Cancel: break;
+    // A save that fails has said why; the user then decides. Cancel at the two-copies question
+    // has decided already: back to the changes.
+    bool cancelled = false;
+    if (step == Leaving::SaveFirst && saveWord(true, &cancelled)) return true;
+    if (!cancelled) {
+        const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
+        switch (askSave(question)) {
+        case SaveChoice::Save:
+            if (saveWord(true, &cancelled)) return true;
+            break;
+        case SaveChoice::Discard: m_model.markKept(); return true;
+        case SaveChoice::Cancel: break;
+        }
     }
     // The word on show stays, and so does its headword in the search box: a word typed or picked
     // meanwhile is not the one on show.
@@ -775,6 +846,18 @@ void f0601dic::picdarrow_Click() {
     if (failed) say(QStringLiteral("Error:"));
 }
 
+void f0601dic::bringIntoView(QWidget* w) {
+    const QRect r(w->mapTo(body, QPoint(0, 0)), w->size());
+    const int room = body->height();
+    if (room <= 0 || !w->isVisible()) return;
+    const int margin = std::min(8, std::max(0, (room - r.height()) / 2));
+    int by = 0;  // pixels to scroll the rows up
+    if (r.bottom() + 1 > room) by = r.bottom() + 1 - room + margin;
+    else if (r.top() < 0) by = r.top() - margin;
+    if (by == 0) return;
+    vsc->setValue(std::clamp(vsc->value() + int(std::lround(by * double(kTwipsPerPixel))), vsc->minimum(), vsc->maximum()));
+}
+
 void f0601dic::vsc_Change() {
     Trapped("601:08", trap::message(), [&]() -> int16_t {
         placeRows();
@@ -802,7 +885,7 @@ void f0601dic::mnufmt_Click(int index) {
                 say(QStringLiteral("Line Number must be from 3 to 24"));
                 return 0;
             }
-            txtlno->setText(QString::number(int(n)));
+            m_formatRow = int(n);
         }
         f0602fmt* f = Forms::get<f0602fmt>(m_ctx);
         f->txt[3]->setText(QString::number(kFormNo));

@@ -12,6 +12,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -43,13 +44,15 @@ public:
     QCheckBox* chkdoc;
     QCheckBox* chkpic;
     QCheckBox* chkvid;
+    QLabel* lblasave;  // what Auto Save waits for, while it waits
     QLineEdit* txtyes;
     ClickLabel* picrarrow;
     ClickLabel* picdarrow;
     QScrollBar* vsc;
     QLineEdit* txtexe;
     QToolButton* olesnd;
-    QLineEdit* txtlno;
+    // The row Format > Rows formats (3 to 24), as last asked.
+    int formatRow() const { return m_formatRow; }
     std::array<QLineEdit*, 25> txt0{}, txt1{}, txt2{}, txt3{};  // rows 1 to 24
     std::array<QRadioButton*, 25> opt1{};
     std::array<QCheckBox*, 25> chkline{};
@@ -107,8 +110,11 @@ private:
     void layOut();
     void placeRows();
     // Saves the word on show into its own record, asked for by the user (mnusave, leaving) or
-    // by the Auto Save timer; true when it is written.
-    bool saveWord(bool asked);
+    // by the Auto Save timer; true when it is written. `cancelled`: the user chose to write
+    // nothing at the two-copies question.
+    bool saveWord(bool asked, bool* cancelled = nullptr);
+    // The note under the ticks of what Auto Save waits for; empty: it waits for nothing.
+    void showAutoSaveWait(const QString& note);
     // The headword of the word on show; before any is shown, the word in the search box.
     QString shownWord() const;
     // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits
@@ -123,6 +129,9 @@ private:
     // The record button and its state box, recording or not.
     void showRecorder(bool recording);
     double searchHeight() const;
+    QImage wholeWordPicture();
+    // Scrolls the rows so that this control of the body shows whole.
+    void bringIntoView(QWidget* w);
 
     // The word lives in the context's slot while this window does (dictionaryWord(ctx)).
     std::shared_ptr<DictWordModel> m_word;
@@ -134,6 +143,8 @@ private:
     std::array<double, 25> m_checkRaise{};
     std::array<QString, 31> m_shownCodes;
     bool m_showing = false;
+    int m_formatRow = 1;
+    QMetaObject::Connection m_focusFollow;
     AppContext& m_ctx;
 };
 

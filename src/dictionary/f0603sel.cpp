@@ -72,7 +72,6 @@ f0603sel::f0603sel() {
     chkall = new QCheckBox(QStringLiteral("All Totals"), body);
     chkall->setObjectName(QStringLiteral("chkall"));
     connect(chkall, &QCheckBox::clicked, this, &f0603sel::chkall_Click);
-    txtbypass = plat::hiddenBox(body, QStringLiteral("txtbypass"), QStringLiteral("1"), 1);
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -122,9 +121,6 @@ void f0603sel::Form_Load() {
     });
 }
 
-int f0603sel::guard() const { return int(Val(txtbypass->text())); }
-void f0603sel::setGuard(int value) { txtbypass->setText(QString::number(value)); }
-
 void f0603sel::count(int16_t letter) {
     std::array<QString, 28> counts;
     for (int i = 0; i <= kOtherLetters; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
@@ -135,7 +131,7 @@ void f0603sel::count(int16_t letter) {
 void f0603sel::chk1_Click(int n) {
     // A failure is said in the box, with its cause.
     Trapped("603:02", trap::box(QStringLiteral("error...")), [&]() -> int16_t {
-        if (guard() != 1) return 0;
+        if (m_guard != ClickGuard::Open) return 0;
         txtwcnt[size_t(n)]->clear();
         if (chk1[size_t(n)]->isChecked()) count(int16_t(n));
         int32_t sum = 0;
@@ -147,18 +143,18 @@ void f0603sel::chk1_Click(int n) {
         }
         txtwcnt[0]->clear();
         if (ticked) txtwcnt[0]->setText(QString::number(sum));
-        setGuard(1);
+        m_guard = ClickGuard::Open;
         return 0;
     });
 }
 
 void f0603sel::chkall_Click() {
     Trapped("603:03", trap::silent(), [&]() -> int16_t {
-        if (guard() == 2) {
-            setGuard(1);
+        if (m_guard == ClickGuard::AllRaised) {
+            m_guard = ClickGuard::Open;
             return 0;
         }
-        setGuard(0);
+        m_guard = ClickGuard::Held;
         const bool on = chkall->isChecked();
         for (int i = 1; i <= kOtherLetters; ++i) {
             txtwcnt[size_t(i)]->clear();
@@ -166,21 +162,21 @@ void f0603sel::chkall_Click() {
         }
         if (on) count(0);
         else txtwcnt[0]->clear();
-        setGuard(1);
+        m_guard = ClickGuard::Open;
         return 0;
     });
 }
 
 void f0603sel::mnuclear_Click() {
-    setGuard(0);
+    m_guard = ClickGuard::Held;
     for (int i = 1; i <= kOtherLetters; ++i) {
         txtwcnt[size_t(i)]->clear();
         chk1[size_t(i)]->setChecked(false);
     }
     txtwcnt[0]->clear();
-    setGuard(2);
+    m_guard = ClickGuard::AllRaised;
     chkall->setChecked(false);
-    setGuard(1);
+    m_guard = ClickGuard::Open;
 }
 
 void f0603sel::mnulow1_Click() {

@@ -22,7 +22,10 @@ public:
     std::array<QRadioButton*, 27> opt1{};     // the DATA viewer's letters 1 to 26
     std::array<QLabel*, 4> lblLabels{};
     QCheckBox* chkall;
-    QLineEdit* txtbypass;                     // the guard against clicks raised by code
+    // The guard against clicks raised by code: a tick's click counts only while Open; AllRaised
+    // lets the one click of "All Totals" unticked by Clear pass without counting.
+    enum class ClickGuard { Held, Open, AllRaised };
+    ClickGuard clickGuard() const { return m_guard; }
     QAction* mnuback;
     QAction* mnulow1;
     QAction* mnuclear;
@@ -38,6 +41,5 @@ private:
     void Form_Load();
     // CountWordsByLetter on the count boxes.
     void count(int16_t letter);
-    int guard() const;
-    void setGuard(int value);
+    ClickGuard m_guard = ClickGuard::Open;
 };

@@ -38,14 +38,13 @@ f0608key::f0608key(AppContext& ctx)
         key->setFrameShape(QFrame::Box);
         key->setToolTip(k == 67 ? QStringLiteral("Back Space") : keyCode(k));
         // A key is read as the symbol it writes.
-        const QString symbol = PronunciationSymbol(k);
+        const QString symbol = PronunciationSpokenSymbol(k);
         key->setAccessibleName(k == 67 ? QStringLiteral("Back Space") : symbol.isEmpty() ? QStringLiteral("Blank") : symbol);
         key->setPressable(true);
         key->hide();
         connect(key, &ClickLabel::clicked, this, [this, k] { p_Click(k); });
         p[size_t(k)] = key;
     }
-    txt[1] = plat::hiddenBox(body, controlName("txt", 1), QStringLiteral("1"));
     // Esc closes the keys, as their title bar does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, [this] { Forms::unload(this); });
     Form_Load();
@@ -88,8 +87,7 @@ void f0608key::resizeEvent(QResizeEvent* e) {
 void f0608key::p_Click(int key) {
     DictWordModel* word = dictionaryWord(m_ctx);
     if (!word) return;
-    const int slot = int(Val(txt[1]->text()));
-    txt[1]->setText(QString::number(PronunciationKeyClick(*word, slot, key)));
+    m_nextSlot = PronunciationKeyClick(*word, m_nextSlot, key);
 }
 
 void f0608key::openAt(int slot) {
@@ -103,7 +101,7 @@ void f0608key::openAt(int slot) {
         const int height = std::max(int(word->keyboardPlace->form.height() / 3.4), toPixels({0, 0, 0, keys}).height());
         placeWindowTwips(this, {at.x() * kTwipsPerPixel, at.y() * kTwipsPerPixel, width * kTwipsPerPixel, height * kTwipsPerPixel});
     }
-    txt[1]->setText(QString::number(slot));
+    m_nextSlot = slot;
     // The keys are what a keyboard user goes on with.
     if (!isAncestorOf(focusWidget())) p[1]->setFocus(Qt::OtherFocusReason);
 }

@@ -3,7 +3,6 @@
 // pronunciation slots, key 67 a back-space.
 #include "platform/ui/clicklabel.h"
 
-#include <QLineEdit>
 #include <QMainWindow>
 #include <array>
 
@@ -17,7 +16,8 @@ public:
 
     QWidget* body;
     std::array<ClickLabel*, 68> p{};   // keys 1 to 67
-    std::array<QLineEdit*, 2> txt{};   // txt(1): the slot the next symbol goes into
+    // The slot the next symbol goes into.
+    int nextSlot() const { return m_nextSlot; }
 
     void p_Click(int key);
     // The E-DICTIONARY's slot click: the slot to write next, the keyboard beside its rows.
@@ -32,6 +32,7 @@ private:
     // The keys placed so far, wrapped to the window's width.
     void placeKeys();
     int m_placed = 0;
+    int m_nextSlot = 1;
     AppContext& m_ctx;  // the E-DICTIONARY's word is there
 };
 

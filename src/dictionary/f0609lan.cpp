@@ -100,7 +100,7 @@ void f0609lan::Form_Load() {
         }
         if (FileMissing(languagesFile())) MakeDefaultLanguages();
         FileInfo fi = languagesInfo();
-        LoadLanguages(fi, *this);
+        LoadLanguages(fi, *this, &m_toldDamage);
         fitRows();
         mnusavelist->setEnabled(false);
         return 0;
@@ -117,7 +117,7 @@ void f0609lan::mnulist_Click() {
         return;
     }
     FileInfo fi = languagesInfo();
-    LoadLanguages(fi, *this);
+    LoadLanguages(fi, *this, &m_toldDamage);
     fitRows();
     for (int i = 1; i <= 52; ++i) txtwcnt[size_t(i)]->show();
     mnusavelist->setEnabled(true);

@@ -55,4 +55,5 @@ private:
 
     AppContext& m_ctx;
     int m_opener = 1;
+    QString m_toldDamage;  // the list file's damage as last said
 };

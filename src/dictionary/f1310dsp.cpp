@@ -10,6 +10,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QScrollBar>
 #include <QShortcut>
 #include <QMenuBar>
 #include <QSignalBlocker>
@@ -46,6 +47,8 @@ f1310dsp::f1310dsp() {
     txttitle->setAlignment(Qt::AlignCenter);
     txttitle->setReadOnly(true);
     txtmsg = new QPlainTextEdit(body);
+    txtmsg->verticalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page"));
+    txtmsg->horizontalScrollBar()->setAccessibleName(QStringLiteral("Scroll the page sideways"));
     txtmsg->setObjectName(QStringLiteral("txtmsg"));
     txtmsg->setReadOnly(true);
     txtmsg->setLineWrapMode(QPlainTextEdit::NoWrap);
@@ -125,7 +128,8 @@ f1310dsp::f1310dsp() {
     Form_Load();
 }
 
-f1310dsp::~f1310dsp() = default;
+// However the viewer goes (Back, its title bar, a close request, the suite's end), its pages go too.
+f1310dsp::~f1310dsp() { KillDataPages(m_model); }
 
 void f1310dsp::Form_Load() {
     Trapped("1310:01", trap::message(), [&]() -> int16_t {

@@ -64,7 +64,7 @@ int16_t MakeDefaultLanguages() {
     });
 }
 
-int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
+int16_t LoadLanguages(FileInfo& fi, ListRowsView& form, QString* toldDamage) {
     return Trapped("609:02", trap::silent(), [&]() -> int16_t {
         fi.RecordLength = lang::kRecordLength;
         fi.FileNumber = NextFreeFile();
@@ -85,7 +85,9 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form) {
             form.setCaption(i, checkCaption(i, name));
         }
         form.shownList = {file, {1, shown, {}}};
-        if (!damage.isEmpty()) TellListDamage(damage, file);
+        const bool told = toldDamage && !damage.isEmpty() && *toldDamage == damage;
+        if (toldDamage) *toldDamage = damage;
+        if (!damage.isEmpty() && !told) TellListDamage(damage, file);
         return 0;
     });
 }

@@ -23,7 +23,8 @@ int16_t MakeDefaultLanguages();
 int16_t DefaultLanguageName(int16_t i, QString& code, QString& name);
 // The 52 names into the edit boxes, "i. name" into the check boxes (a name that starts with its
 // own "i. ", as the default ones do, as it is); a missing file reads nothing.
-int16_t LoadLanguages(FileInfo& fi, ListRowsView& languagesForm);
+// `toldDamage`: the damage the window said last; the same damage is not said again.
+int16_t LoadLanguages(FileInfo& fi, ListRowsView& languagesForm, QString* toldDamage = nullptr);
 // The edit boxes' names into the file (nothing else of a record changes), the captions
 // renewed and the edit boxes hidden; a missing file is only reported (Saved). Another copy's
 // save since they were shown asks the two-copies question; a failure is Failed.

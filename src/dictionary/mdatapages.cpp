@@ -228,19 +228,21 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
     });
 }
 
-QString DataPagePath(int16_t n) { return QStringLiteral("c:\\quenbar\\dba\\dic\\zzz\\tmpabbr") + QString::number(n) + QStringLiteral(".txt"); }
+QString DataPagePath(const DataViewerModel& v, int16_t n) {
+    return QStringLiteral("c:\\quenbar\\dba\\dic\\zzz\\tmpabbr") + v.pageTag + u'-' + QString::number(n) + QStringLiteral(".txt");
+}
 
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n) {
     return Trapped("1310:14", trap::silent(), [&]() -> int16_t {
         QString why;
-        if (!writeWholeFile(DataPagePath(n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
+        if (!writeWholeFile(DataPagePath(v, n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
         return 0;
     });
 }
 
 int16_t LoadDataPage(DataViewerModel& v, int16_t n) {
     const int16_t result = Trapped("1310:15", trap::silent(), [&]() -> int16_t {
-        const HostPath hp = resolve(DataPagePath(n));
+        const HostPath hp = resolve(DataPagePath(v, n));
         if (!hp.ok) fail(hp.error);
         QFile f;
         QString why;
@@ -254,9 +256,9 @@ int16_t LoadDataPage(DataViewerModel& v, int16_t n) {
     return result;
 }
 
-int16_t KillDataPage(int16_t n) {
+int16_t KillDataPage(const DataViewerModel& v, int16_t n) {
     return Trapped("1310:16", trap::silent(), [&]() -> int16_t {
-        QString path = DataPagePath(n);
+        QString path = DataPagePath(v, n);
         if (FileMissing(path) == 0) return DeleteFile(path);
         return 0;
     });
@@ -342,7 +344,7 @@ void PreviousDataPage(DataViewerModel& v) {
 }
 
 void KillDataPages(DataViewerModel& v) {
-    for (int32_t n = 1; n <= v.pagesMade; ++n) KillDataPage(int16_t(n));
+    for (int32_t n = 1; n <= v.pagesMade; ++n) KillDataPage(v, int16_t(n));
     v.pageNo = v.pagesMade = 0;
 }
 

@@ -25,13 +25,14 @@ QString OtherLetterFileLetters();
 // and their sum in txtwcnt[0]) into txtwcnt[1..27].
 void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter);
 
-// "c:\quenbar\dba\dic\zzz\tmpabbr<n>.txt"
-QString DataPagePath(int16_t n);
+// "c:\quenbar\dba\dic\zzz\tmpabbr<tag>-<n>.txt": page n of the viewer whose model has the tag,
+// so that two copies of the suite on one drive never show or delete each other's pages.
+QString DataPagePath(const DataViewerModel& v, int16_t n);
 // The page on show into page file n, replacing it; a file that cannot be written is not kept.
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n);
 // Page file n onto the page; a file that cannot be read leaves the page as it was.
 int16_t LoadDataPage(DataViewerModel& v, int16_t n);
-int16_t KillDataPage(int16_t n);
+int16_t KillDataPage(const DataViewerModel& v, int16_t n);
 
 // Page 1 of the listing the settings describe.
 int16_t BuildFirstDataPage(DataViewerModel& v);

@@ -8,7 +8,6 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
-#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -25,6 +24,34 @@
 using namespace plat;
 
 namespace {
+// What says a letter file is still the one read: a file renamed over it within one clock tick
+// keeps size and times but not its identity; a rewrite in place moves the change time.
+struct LetterStamp {
+    bool known = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = -1;
+    timespec modified{}, changed{};
+
+    static LetterStamp of(const QString& hostPath) {
+        LetterStamp s;
+        struct stat st {};
+        if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return s;
+        s.known = true;
+        s.dev = st.st_dev;
+        s.ino = st.st_ino;
+        s.size = st.st_size;
+        s.modified = st.st_mtim;
+        s.changed = st.st_ctim;
+        return s;
+    }
+    bool operator==(const LetterStamp& o) const {
+        return known && o.known && dev == o.dev && ino == o.ino && size == o.size && modified.tv_sec == o.modified.tv_sec &&
+               modified.tv_nsec == o.modified.tv_nsec && changed.tv_sec == o.changed.tv_sec &&
+               changed.tv_nsec == o.changed.tv_nsec;
+    }
+};
+
 uint8_t findWord(DictWordRecord& r, bool needSearchFlag) {
     return uint8_t(Trapped("1209:30", trap::silent(), [&]() -> int16_t {
         if (needSearchFlag && r.SearchFlag != QLatin1String("S")) return 1;
@@ -140,8 +167,7 @@ struct DictWordIndex::Letter {
     bool exists = false;
     bool ok = true;       // false: unreadable or damaged
     QString damage;
-    qint64 size = -1;     // the file as it was read
-    QDateTime modified, changed;
+    LetterStamp stamped;  // the file as it was read
     int32_t count = 0;    // record 1's word count
     std::vector<QByteArray> rows;                // row 1 of record n at n - 1, trailing blanks off
     QHash<QByteArray, QList<int32_t>> numbers;  // row 1 trimmed -> its records, in order
@@ -167,12 +193,7 @@ struct DictWordIndex::Letter {
         list.removeOne(n);
         sorted.erase(std::find(sorted.begin(), sorted.end(), n));
     }
-    void stamp() {
-        const QFileInfo fi(hostPath);
-        size = fi.size();
-        modified = fi.lastModified();
-        changed = fi.metadataChangeTime();
-    }
+    void stamp() { stamped = LetterStamp::of(hostPath); }
     void read();
 };
 
@@ -244,8 +265,8 @@ DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
         l.hostPath = hp.path;
         l.loaded = false;
     }
-    const QFileInfo fi(l.hostPath);
-    if (!fi.exists()) {  // gone: looked for again next time
+    const LetterStamp now = LetterStamp::of(l.hostPath);
+    if (!now.known) {  // gone: looked for again next time
         l.hostPath.clear();
         l.loaded = true;
         l.exists = false;
@@ -253,8 +274,7 @@ DictWordIndex::Letter* DictWordIndex::current(const QString& key) {
         return &l;
     }
     // The status change time also moves when a copy tool puts the modification time back.
-    if (!l.loaded || fi.size() != l.size || fi.lastModified() != l.modified || fi.metadataChangeTime() != l.changed)
-        l.read();
+    if (!l.loaded || !(now == l.stamped)) l.read();
     return &l;
 }
 

@@ -568,10 +568,19 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         };
         // Another copy made the word meanwhile: asked with the file let go. Cancel leaves the new
         // word on show, unsaved.
-        switch (saveOverAnother(QStringLiteral("The word ") + key, writeMine, [&] { ShowTheirWord(form, saved); })) {
-        case ShownSave::TheirsShown:
-        case ShownSave::Cancelled: return 0;
-        default: break;
+        if (writeMine(false) == ShownSave::ChangedByAnother) {
+            const QString question =
+                QStringLiteral("The word %1 was just made and saved by another computer (or another window of this program) "
+                               "after you searched for it.\n\n"
+                               "Yes: keep the word they made and show it (yours is not saved)\n"
+                               "No: save yours over theirs\n"
+                               "Cancel: save nothing and go back to your word")
+                    .arg(key);
+            switch (dialogs().messageBox(question, Buttons::YesNoCancel, {})) {
+            case vbYes: ShowTheirWord(form, saved); return 0;
+            case vbNo: writeMine(true); break;
+            default: return 0;
+            }
         }
         if (!saved.saved()) {
             if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too

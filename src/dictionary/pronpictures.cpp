@@ -27,13 +27,20 @@ QString PronunciationSymbol(int n) {
     return QString::fromUtf16(kSymbols[n - 1]);
 }
 
+QString PronunciationSpokenSymbol(int n) {
+    const QString symbol = PronunciationSymbol(n);
+    // Alone, a combining mark is read as nothing, or as a bare "combining" character.
+    if (symbol == QStringView(u"\u0303")) return QStringLiteral("tilde above");
+    return symbol;
+}
+
 QString PronunciationSlotText(const QString& code) {
     const QString c = code.trimmed();
     if (c.isEmpty() || c == QLatin1String("0")) return QStringLiteral("empty");
     bool ok = false;
     const int n = c.size() == 3 && c.startsWith(u'p', Qt::CaseInsensitive) ? c.mid(1).toInt(&ok) : 0;
     if (!ok || n < 1 || n > kPronunciationPictures) return c;
-    const QString symbol = PronunciationSymbol(n);
+    const QString symbol = PronunciationSpokenSymbol(n);
     return symbol.isEmpty() ? QStringLiteral("empty") : symbol;
 }
 

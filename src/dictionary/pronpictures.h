@@ -9,6 +9,8 @@
 inline constexpr int kPronunciationPictures = 67;
 // The symbol of picture n (1 to 67); empty for the blank.
 QString PronunciationSymbol(int n);
+// The symbol as a screen reader should say it: a lone combining mark by its name.
+QString PronunciationSpokenSymbol(int n);
 // What a word's pronunciation slot holding this picture code ("p04", "0" for none) reads as:
 // its symbol, "empty" for the blank, else the code as stored.
 QString PronunciationSlotText(const QString& code);

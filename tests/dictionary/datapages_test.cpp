@@ -42,8 +42,10 @@ protected:
         writeWords(u'b', {wordWith("ball", {{4, 1, "a toy"}, {5, 4, "to play"}, {6, 1, "a dance"}, {20, 1, "a globe"}})});
         writeWords(u'c', {wordWith("cat", {{4, 1, "a pet"}, {5, 1, "a lion"}, {8, 1, "a whip"}})});
     }
-    QString pageFile(int n) const { return QString::fromLatin1(fileBytes(DataPagePath(int16_t(n)))); }
-    bool pageExists(int n) const { return QFile::exists(host(DataPagePath(int16_t(n)))); }
+    QString pageFile(int n, const DataViewerModel* of = nullptr) const {
+        return QString::fromLatin1(fileBytes(DataPagePath(of ? *of : v, int16_t(n))));
+    }
+    bool pageExists(int n, const DataViewerModel* of = nullptr) const { return QFile::exists(host(DataPagePath(of ? *of : v, int16_t(n)))); }
 };
 
 TEST_F(DataPages, TwelveExamplesAtFiveALineGiveFiveFiveAndTwoAndPageBackFromTheFiles) {
@@ -100,6 +102,39 @@ TEST_F(DataPages, APageSizeChangeDeletesThePagesAndStartsAgain) {
     EXPECT_EQ(v.txtmsg, lines({"cat : a lion", "cat : a whip"}));
     KillDataPages(v);
     EXPECT_FALSE(pageExists(1) || pageExists(2));
+}
+
+// Two copies of the suite on one drive page at once: one the examples of an abbreviation, the
+// other the words of z. Each pages back to its own pages, and one's Back leaves the other's.
+TEST_F(DataPages, TwoCopiesPagingAtOnceKeepTheirOwnPages) {
+    twelveExamples();
+    writeWords(u'z', {wordWith("zebra", {{4, 2, "a striped horse"}}), wordWith("zero", {{4, 2, "nothing"}}),
+                      wordWith("zinc", {{4, 2, "a metal"}})});
+    v.examples = true, v.abbrCode = 1, v.allLetters = true;
+    ASSERT_EQ(BuildFirstDataPage(v), 0);
+    const QString ours1 = v.txtmsg;
+    NextDataPage(v);
+    const QString ours2 = v.txtmsg;
+    DataViewerModel other;
+    other.examples = false, other.nextLetter = 26, other.maxLines = 2;
+    ASSERT_EQ(BuildFirstDataPage(other), 0);
+    const QString theirs1 = other.txtmsg;
+    NextDataPage(other);
+    ASSERT_EQ(theirs1, lines({"zebra : a striped horse", "zero : nothing"}));
+
+    PreviousDataPage(v);
+    EXPECT_EQ(v.txtmsg, ours1);
+    NextDataPage(v);
+    EXPECT_EQ(v.txtmsg, ours2);
+    PreviousDataPage(other);
+    EXPECT_EQ(other.txtmsg, theirs1);
+
+    KillDataPages(other);
+    EXPECT_FALSE(pageExists(1, &other) || pageExists(2, &other));
+    ASSERT_TRUE(pageExists(1) && pageExists(2));
+    PreviousDataPage(v);
+    EXPECT_EQ(v.txtmsg, ours1);
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
 }
 
 TEST_F(DataPages, OneLetterStartsAtItsLetterAndAllLettersFrom27) {

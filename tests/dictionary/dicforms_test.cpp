@@ -19,6 +19,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QFile>
 #include <QPageLayout>
 #include <QPdfDocument>
@@ -374,7 +375,7 @@ TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
     dialogs->type("30");
     f->mnufmt[3]->trigger();
     EXPECT_EQ(Forms::find<f0602fmt>(), nullptr);
-    EXPECT_EQ(f->txtlno->text(), "1");
+    EXPECT_EQ(f->formatRow(), 1);
     EXPECT_EQ(dialogs->asked.size(), 2u);
     EXPECT_EQ(dialogs->asked[0].text, "Enter Line Number(3 to 24)");
     EXPECT_EQ(dialogs->asked[0].title, "Dictionary");
@@ -384,7 +385,7 @@ TEST_F(DictForms, TheFormatMenuOpensTheDialogAndRowsTakeOnly3To24) {
     f->mnufmt[3]->trigger();
     f0602fmt* fmt = Forms::find<f0602fmt>();
     ASSERT_NE(fmt, nullptr);
-    EXPECT_EQ(f->txtlno->text(), "5");
+    EXPECT_EQ(f->formatRow(), 5);
     EXPECT_EQ(fmt->txt[3]->text(), "601");
     EXPECT_EQ(fmt->txt[4]->text(), "999");
     EXPECT_EQ(fmt->txt[5]->text(), "83");
@@ -549,6 +550,29 @@ TEST_F(DictForms, APrintedWordOnABlackGroundKeepsItsCaptionsReadable) {
     }
 }
 
+// A full meaning row says "Enter New Line" for a key typed in it. The release of a key whose
+// press went elsewhere (Enter or Esc that closed the box, a menu's letter, Alt) says nothing.
+TEST_F(DictForms, AFullRowSaysEnterNewLineOnlyForItsOwnTyping) {
+    writeWords(u'z', {withMeanings("zeta", {{1, "a letter"}, {1, "a unit"}})});
+    f0601dic* f = open();
+    typeWord(f, "zeta");
+    search(f);
+    clickAtCentre(f->txt3[5]);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[5]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    typeKeys(QString(DictWordRecord::wRow - 1, u'a'));
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    typeKeys("b");
+    EXPECT_EQ(dialogs->messages(), QStringList{"Enter New Line"});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape, Qt::Key_Alt, Qt::Key_L, Qt::Key_Space}) {
+        QTest::keyRelease(QApplication::focusWidget(), key);
+        EXPECT_EQ(dialogs->messages().size(), 1) << "after the release of " << QKeySequence(key).toString().toStdString();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[5]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Enter New Line", "Enter New Line"}));
+}
+
 TEST_F(DictForms, ExportRefusesAPathTypedAsTheWord) {
     f0601dic* f = open();
     typeWord(f, "..\\..\\dba\\fat\\lumq1620");
@@ -602,7 +626,8 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
     BuildFirstDataPage(d->model());
     QTest::mouseClick(d->picdarrow, Qt::LeftButton);
     EXPECT_EQ(d->txtmsg->toPlainText().count('\n'), 5);
-    auto page = [this](int n) { return QFile::exists(host(DataPagePath(int16_t(n)))); };
+    const QStringList pages = {host(DataPagePath(d->model(), 1)), host(DataPagePath(d->model(), 2))};
+    auto page = [&pages](int n) { return QFile::exists(pages[n - 1]); };
     ASSERT_TRUE(page(1) && page(2));
     d->mnulines[2]->trigger();
     EXPECT_TRUE(d->mnulines[2]->isChecked());
@@ -619,6 +644,19 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
     processEvents();
     EXPECT_FALSE(page(1) || page(2));
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+
+    // The title bar's close takes the pages as Back does.
+    d = Forms::show<f1310dsp>();
+    d->model().examples = true, d->model().abbrCode = 1, d->model().allLetters = true;
+    BuildFirstDataPage(d->model());
+    QTest::mouseClick(d->picdarrow, Qt::LeftButton);
+    const QString first = host(DataPagePath(d->model(), 1)), second = host(DataPagePath(d->model(), 2));
+    ASSERT_TRUE(QFile::exists(first) && QFile::exists(second));
+    QCloseEvent close;
+    QCoreApplication::sendEvent(d->windowHandle(), &close);
+    processEvents();
+    EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
+    EXPECT_FALSE(QFile::exists(first) || QFile::exists(second));
 }
 
 TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {

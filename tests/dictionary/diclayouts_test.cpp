@@ -46,6 +46,8 @@ TEST_F(DictLayouts, TheDictionaryFormOnA1024By768Screen) {
     }
     EXPECT_EQ(L.txtexe.top, 345);
     EXPECT_EQ(L.txtalp, TwipsRect(7095, 345, 1155, 506));
+    // Auto Save's note between the record button (2464) and the letter, in the header's height.
+    EXPECT_EQ(L.lblasave, TwipsRect(2464 + 77, 345, 7095 - 2464 - 2 * 77, 506));
     // The search line: box where row 1's text would be, then Search and the learned box G apart.
     EXPECT_EQ(L.cmbword.left, 3773);
     EXPECT_EQ(L.lblsearch.left, 3773 + 6930 + 308);

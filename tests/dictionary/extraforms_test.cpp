@@ -233,7 +233,7 @@ TEST_F(DictExtras, TotalWordsAddUpTheTickedLetters) {
         EXPECT_EQ(f->txtwcnt[1]->text(), s.a);
         EXPECT_EQ(f->txtwcnt[3]->text(), s.c);
         EXPECT_EQ(f->txtwcnt[0]->text(), s.total);
-        EXPECT_EQ(f->txtbypass->text(), "1");
+        EXPECT_EQ(f->clickGuard(), f0603sel::ClickGuard::Open);
     }
     EXPECT_EQ(f->txtwcnt[2]->text(), "0");  // no file: zero
     // A typed number counts at the next click.
@@ -252,7 +252,7 @@ TEST_F(DictExtras, TotalWordsAddUpTheTickedLetters) {
     for (int i = 0; i <= 26; ++i) EXPECT_EQ(f->txtwcnt[size_t(i)]->text(), "") << i;
     for (int i = 1; i <= 26; ++i) EXPECT_FALSE(f->chk1[size_t(i)]->isChecked()) << i;
     EXPECT_FALSE(f->chkall->isChecked());
-    EXPECT_EQ(f->txtbypass->text(), "1");
+    EXPECT_EQ(f->clickGuard(), f0603sel::ClickGuard::Open);
 }
 
 TEST_F(DictExtras, AllTotalsWithoutWordFiles) {
@@ -462,7 +462,7 @@ TEST_F(DictExtras, TheDictionarysWordIsInTheContextWhileItIsLoaded) {
     // With the dictionary gone a key or an abbreviation writes nowhere, and nothing fails.
     clickOn(k->p[6]);
     clickOn(abbreviations()->chk1[3]);
-    EXPECT_EQ(k->txt[1]->text(), "2");
+    EXPECT_EQ(k->nextSlot(), 2);
 
     // A dictionary opened again starts from a fresh word.
     dic = Forms::show<f0601dic>(*context);
@@ -476,24 +476,35 @@ TEST_F(DictExtras, TheKeyboardWritesTheSlotsOfTheDictionary) {
     f0608key* k = Forms::find<f0608key>();
     ASSERT_TRUE(k);
     EXPECT_EQ(k->windowTitle(), "PHONETIC SYMBOLS");
-    EXPECT_EQ(k->txt[1]->text(), "1");
+    EXPECT_EQ(k->nextSlot(), 1);
     clickOn(k->p[5]);
     clickOn(k->p[12]);
     EXPECT_EQ(dic->model().txtpicno[1], "p05");
     EXPECT_EQ(dic->model().txtpicno[2], "p12");
-    EXPECT_EQ(k->txt[1]->text(), "3");
+    EXPECT_EQ(k->nextSlot(), 3);
     clickOn(k->p[67]);
     EXPECT_EQ(dic->model().txtpicno[2], "p58");
-    EXPECT_EQ(k->txt[1]->text(), "2");
+    EXPECT_EQ(k->nextSlot(), 2);
 
     clickOn(dic->p[30]);
-    EXPECT_EQ(k->txt[1]->text(), "30");
+    EXPECT_EQ(k->nextSlot(), 30);
     clickOn(k->p[7]);
     clickOn(k->p[8]);
     EXPECT_EQ(dic->model().txtpicno[30], "p07");
-    EXPECT_EQ(k->txt[1]->text(), "31");
+    EXPECT_EQ(k->nextSlot(), 31);
     clickOn(dic->p[1]);
     clickOn(k->p[67]);
-    EXPECT_EQ(k->txt[1]->text(), "1");
+    EXPECT_EQ(k->nextSlot(), 1);
     EXPECT_EQ(dic->model().txtpicno[1], "p05");
+
+    // Every key is heard by a name a reader can say: a lone combining mark is named.
+    for (int key = 1; key <= 67; ++key) {
+        const QString name = k->p[size_t(key)]->accessibleName();
+        ASSERT_FALSE(name.isEmpty()) << key;
+        EXPECT_FALSE(name.size() == 1 && name.at(0).category() == QChar::Mark_NonSpacing) << key;
+    }
+    EXPECT_EQ(k->p[63]->accessibleName(), "tilde above");
+    clickOn(k->p[63]);
+    EXPECT_EQ(dic->model().txtpicno[1], "p63");
+    EXPECT_EQ(dic->p[1]->accessibleName(), "Pronunciation 1: tilde above");
 }

@@ -15,11 +15,14 @@
 #include "suite/appcontext.h"
 #include "userhand.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QLabel>
 #include <QDirIterator>
 #include <QMenu>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
@@ -577,6 +580,58 @@ TEST_F(DictionaryJourney, TheLanguagesMenuShowsEachLanguagesNumberOnce) {
     EXPECT_TRUE(items.contains(QStringLiteral("7. Regional07"))) << items.join(QStringLiteral(" | ")).toStdString();
 }
 
+// Every scroll bar of E-DICTIONARY and of the DATA viewer its examples open in is heard by what it
+// scrolls.
+TEST_F(LeavingAWordJourney, TheDictionarysScrollBarsAreNamed) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Show Examples"));
+    QWidget* data = waitForWindow(QStringLiteral("DATA"));
+    ASSERT_NE(data, nullptr);
+    int bars = 0;
+    for (QWidget* window : {dic, data}) {
+        for (QScrollBar* bar : window->findChildren<QScrollBar*>()) {
+            if (bar->window() != window->window()) continue;  // a drop-down list's, in its own pop-up
+            ++bars;
+            EXPECT_FALSE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed().isEmpty())
+                << window->windowTitle().toStdString() << ": " << bar->objectName().toStdString() << " "
+                << (bar->orientation() == Qt::Vertical ? "vertical" : "horizontal");
+        }
+    }
+    EXPECT_GE(bars, 3);
+}
+
+// A languages file cut inside a record: the menu's opening says so, Open says nothing more of
+// the same damage, and Save asks only its mend; No leaves the file as it was.
+TEST_F(DictionaryJourney, ADamagedLanguagesFileIsSaidOnceThenItsMendIsAsked) {
+    ASSERT_NE(openDictionary(), nullptr);
+    menu(QStringLiteral("&Language|Add/&Library"));
+    ASSERT_NE(waitForWindow(QStringLiteral("LANGUAGES MENU")), nullptr);
+    closeWindow(QStringLiteral("LANGUAGES MENU"));
+    const QString path = QString::fromLatin1(lang::kFile);
+    const QByteArray cut = fileBytes(path).left(10 * lang::kRecordLength + 40);
+    writeFile(path, cut);
+    dialogs->asked.clear();
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    menu(QStringLiteral("&Language|Add/&Library"));
+    QWidget* languages = waitForWindow(QStringLiteral("LANGUAGES MENU"));
+    ASSERT_NE(languages, nullptr);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    const QString damage = dialogs->messages()[0].section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_FALSE(damage.isEmpty());
+
+    menu(QStringLiteral("&File|&OpenLanguages"));
+    EXPECT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    willAnswer(QStringLiteral("No"));
+    menu(QStringLiteral("&File|&SaveLanguages"));
+    const QStringList said = dialogs->messages();
+    ASSERT_GE(said.size(), 2) << said.join(u'|').toStdString();
+    EXPECT_TRUE(said[1].startsWith(damage) && said[1].contains(QStringLiteral("Write the whole list anew"))) << said[1].toStdString();
+    EXPECT_EQ(said.count(said[0]), 1) << said.join(u'|').toStdString();
+    EXPECT_EQ(fileBytes(path), cut);
+}
+
 // A meaning typed into Meaning row 1 of a new word before its part of speech is picked stays
 // there after the pick, and is what Save writes.
 TEST_F(DictionaryJourney, APartOfSpeechPickedAfterTheMeaningKeepsTheMeaning) {
@@ -692,6 +747,104 @@ TEST_F(LeavingAWordJourney, TwoCopiesOnOneDriveNeverOverwriteEachOthersWordUnask
     EXPECT_EQ(dialogs->messages().size(), 3);
 }
 
+// Auto Save ticked, and another copy saved the word meanwhile: each way away saves first, which
+// asks the two-copies question. Cancel there goes back to the changes, nothing else asked.
+TEST_F(LeavingAWordJourney, CancelAtTheTwoCopiesQuestionOnLeavingGoesBackToTheChanges) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
+    enum class Way { Search, Back, Exit, TitleBar };
+    const std::pair<Way, const char*> ways[] = {
+        {Way::Search, "Search"}, {Way::Back, "Back"}, {Way::Exit, "Exit"}, {Way::TitleBar, "the title bar's close"}};
+    int n = 0;
+    for (const auto& [way, wayName] : ways) {
+        SCOPED_TRACE(wayName);
+        QWidget* dic = dictionary();
+        ASSERT_NE(dic, nullptr);
+        search(QStringLiteral("kite"));
+        click(QStringLiteral("Auto Save"));
+        OtherCopy other(*context);
+        other.show(QStringLiteral("kite"));
+        ASSERT_TRUE(other.saveMeaning(QStringLiteral("theirs %1").arg(++n)).saved());
+        const QByteArray theirs = kite();
+        const QString mine = QStringLiteral("mine %1").arg(n);
+        retype(QStringLiteral("Meaning row 1"), mine);
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Cancel"));
+        switch (way) {
+        case Way::Search: search(QStringLiteral("banana")); break;
+        case Way::Back: menu(QStringLiteral("&Menu|&Back")); break;
+        case Way::Exit: menu(QStringLiteral("&Menu|&Exit")); break;
+        case Way::TitleBar: closeFromTitleBar(dic); break;
+        }
+        const QStringList asked = dialogs->messages();
+        ASSERT_EQ(asked.size(), 1) << asked.join(u'|').toStdString();
+        EXPECT_TRUE(asked[0].startsWith(QStringLiteral("The word kite was changed"))) << asked[0].toStdString();
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_TRUE(windowShowing(QStringLiteral("E-DICTIONARY")));
+        EXPECT_EQ(endedWith, -1000);
+        EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("kite"));
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), mine);
+        EXPECT_EQ(kite(), theirs);
+        // Let go at last, theirs kept.
+        willAnswer(QStringLiteral("Yes"));
+        menu(QStringLiteral("&Menu|&Back"));
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+        EXPECT_EQ(kite(), theirs);
+    }
+}
+
+// The Auto Save timer meets a word another copy saved since it was shown: the pop-up says so
+// once, and the form keeps saying it beside the ticks while Auto Save waits; Save, answered,
+// ends the wait, and so does unticking Auto Save.
+TEST_F(LeavingAWordJourney, AutoSaveWaitingForTheUsersSaveSaysSoOnTheForm) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const auto note = [dic]() -> QLabel* {
+        for (QLabel* l : dic->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
+        return nullptr;
+    };
+    search(QStringLiteral("kite"));
+    click(QStringLiteral("Auto Save"));
+    OtherCopy other(*context);
+    other.show(QStringLiteral("kite"));
+    ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy")).saved());
+    const QByteArray theirs = kite();
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a bird of prey"));
+    popup->shown.clear();
+    letTimePass(20);
+    ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(popup->shown[0].contains(QStringLiteral("Auto Save waits"))) << popup->shown[0].toStdString();
+    for (int tick = 0; tick < 3; ++tick) {
+        QLabel* shown = note();
+        ASSERT_NE(shown, nullptr) << "after tick " << tick;
+        EXPECT_TRUE(shown->text().contains(QStringLiteral("another copy"))) << shown->text().toStdString();
+        // Whole, inside the window, and heard by a screen reader.
+        const QRect r(shown->mapTo(dic, QPoint(0, 0)), shown->size());
+        EXPECT_TRUE(dic->rect().contains(r));
+        EXPECT_LE(shown->heightForWidth(shown->width()), shown->height()) << shown->text().toStdString();
+        for (const QString& word : shown->text().split(u' '))
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(word), shown->width()) << word.toStdString();
+        EXPECT_EQ(shown->accessibleName(), shown->text());
+        letTimePass(20);
+    }
+    EXPECT_EQ(popup->shown.size(), 1);
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+    EXPECT_EQ(kite(), theirs);
+
+    click(QStringLiteral("Auto Save"));  // unticked: nothing waits
+    EXPECT_EQ(note(), nullptr);
+    click(QStringLiteral("Auto Save"));
+    letTimePass(20);
+    ASSERT_NE(note(), nullptr);
+    willAnswer(QStringLiteral("No"));  // ours over theirs
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a bird of prey", 200));
+    EXPECT_EQ(note(), nullptr);
+}
+
 // Two copies make the same new word: each searched for it and was asked "Word not found.Do you
 // want to Save?"; the other copy answered Yes first. The later Yes finds the word made under
 // the letter file's lock and asks as a rewrite does: Yes shows theirs, No writes ours into their
@@ -732,7 +885,10 @@ TEST_F(LeavingAWordJourney, TwoCopiesMakingOneNewWordMakeItOnce) {
         const QStringList asked = dialogs->messages();
         ASSERT_EQ(asked.size(), 3) << asked.join(u'|').toStdString();
         EXPECT_EQ(asked[1], QStringLiteral("Word not found.Do you want to Save?"));
-        EXPECT_TRUE(asked[2].startsWith(QStringLiteral("The word ") + word + QStringLiteral(" was changed"))) << asked[2].toStdString();
+        // Told what happened: the other copy has just made it, not changed a word ours had opened.
+        EXPECT_TRUE(asked[2].startsWith(QStringLiteral("The word ") + word + QStringLiteral(" was just made and saved by another")))
+            << asked[2].toStdString();
+        EXPECT_FALSE(asked[2].contains(QStringLiteral("since you opened it"))) << asked[2].toStdString();
         EXPECT_EQ(headwords(), made);
         EXPECT_EQ(getI32(recordOf(lwords(), 1), DictWordRecord::oWordCount), made.size());
         EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));

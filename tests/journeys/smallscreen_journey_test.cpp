@@ -1,6 +1,8 @@
 // Windows on a 1024 x 768 screen (a classroom projector) as a user reaches them: every part of
 // them within reach, and every part that takes the focus read by its name.
+#include "dictionary/dictrecords.h"
 #include "screenshotkit.h"
+#include "testprinter.h"
 #include "userhand.h"
 
 #include <QAccessible>
@@ -13,12 +15,16 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPageLayout>
+#include <QPdfDocument>
+#include <QPrinter>
 #include <QPdfWriter>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QStyleOptionSlider>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -116,6 +122,39 @@ protected:
         willAnswer(S("Yes"));
         click(S("Search"));
         click(S("Show Media"));
+    }
+
+    // E-DICTIONARY showing "zeta", a stored word with 17 meanings and its four media names: more
+    // rows than the window shows.
+    QWidget* zeta() {
+        DictWordRecord r;
+        r.RecordNo = 1;
+        r.WordCount = 1;
+        r.SaveFlag = S("N");
+        r.KeyRow = 1;
+        r.YesNo = S("N");
+        r.row(1) = S("zeta");
+        r.row(3) = S("noun");
+        for (int k = 1; k <= 17; ++k) {
+            r.row(3 + k) = S("meaning %1").arg(k);
+            r.caption(3 + k) = S("noun");
+            r.RowFlag[size_t(2 + k)] = 1;
+            r.AbbrCode[size_t(2 + k)] = 1;
+        }
+        const char* media[] = {"zeta.wav", "zeta.doc", "zeta.jpg", "zeta.avi"};
+        for (int k = 0; k < 4; ++k) r.row(21 + k) = S(media[k]);
+        makeDirs(S("C:\\quenbar\\dba\\dic\\tdic"));
+        writeFile(S("C:\\quenbar\\dba\\dic\\tdic\\zwords.dat"), r.encode());
+        dictionary();
+        click(S("Headword"));
+        type(S("zeta"));
+        click(S("Search"));
+        return front("E-DICTIONARY");
+    }
+    // The control shows whole in the part of its window below the menu bar.
+    static bool inView(QWidget* window, const QWidget* c) {
+        QWidget* body = qobject_cast<QMainWindow*>(window) ? static_cast<QMainWindow*>(window)->centralWidget() : window;
+        return reallyShowing(c) && body->rect().contains(QRect(c->mapTo(body, QPoint(0, 0)), c->size()));
     }
 
     // Every control of the window lies inside it, the window and its frame on the screen.
@@ -390,6 +429,96 @@ TEST_F(SmallScreen, ExamMenuTimeTableAndAddRemoveReadByName) {
     click(S("1st Class"));
     expectFocusablePartsNamed(front("ADD / REMOVE"), "ADD / REMOVE");
 }
+// Tab from meaning 13 on: the rows below the window's edge scroll into view as the keys reach
+// them, so what is typed there is seen; back at the search box the rows scroll back.
+TEST_F(SmallScreen, TabToADictionaryRowBelowTheWindowsEdgeScrollsItIntoView) {
+    QWidget* dic = zeta();
+    ASSERT_NE(dic, nullptr);
+    QWidget* last = dic->findChild<QWidget*>(S("txt3(20)"));
+    ASSERT_NE(last, nullptr);
+    ASSERT_EQ(readText(dic, S("Meaning row 17")), S("meaning 17"));
+    ASSERT_FALSE(inView(dic, last)) << "every row shows: nothing to scroll";
+    click(S("Meaning row 13"));
+    ASSERT_EQ(focusedName(), S("Meaning row 13"));
+    for (int k = 0; k < 9; ++k) press(Qt::Key_Tab);
+    ASSERT_EQ(focusedName(), S("Meaning row 16"));
+    EXPECT_TRUE(inView(dic, QApplication::focusWidget()));
+    press(Qt::Key_End);
+    type(S(" QQ"));
+    EXPECT_EQ(readText(dic, S("Meaning row 16")), S("meaning 16 QQ"));
+    EXPECT_TRUE(inView(dic, QApplication::focusWidget()));
+    // On to the media rows' place and round to the top: whatever the keys reach shows.
+    for (int k = 0; k < 12; ++k) {
+        press(Qt::Key_Tab);
+        EXPECT_TRUE(inView(dic, QApplication::focusWidget())) << focusedName().toStdString();
+    }
+    ASSERT_TRUE(tabTo(S("Headword"), 200));
+    EXPECT_TRUE(inView(dic, QApplication::focusWidget()));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_TRUE(inView(dic, QApplication::focusWidget())) << focusedName().toStdString();
+}
+
+// Print > Form with a long meaning being typed: the page carries every row, those below the
+// window's edge too, and the long meaning from its start; the typing goes on where it was.
+TEST_F(SmallScreen, PrintTheDictionaryFormCarriesEveryRowEachFromItsStart) {
+    QTemporaryDir out;
+    auto printer = std::make_shared<PdfPrinter>(out.path());
+    PrinterScope scope(printer);
+    QWidget* dic = zeta();
+    ASSERT_NE(dic, nullptr);
+    click(S("Meaning row 1"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QString(20, u'W') + QString(170, u'.'));
+    auto* typing = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(typing, nullptr);
+    ASSERT_EQ(typing->cursorPosition(), 190);
+    // Where the rows stand in the window, the rows at their top.
+    const auto place = [dic](const char* name) {
+        const QWidget* w = dic->findChild<QWidget*>(S(name));
+        return w ? QRectF(QRect(w->mapTo(dic, QPoint(0, 0)), w->size())) : QRectF();
+    };
+    std::vector<std::pair<std::string, QRectF>> rows;
+    for (int i = 17; i <= 24; ++i) rows.emplace_back("row " + std::to_string(i), place(QStringLiteral("txt3(%1)").arg(i).toLatin1().constData()));
+    const QRectF longRow = place("txt3(4)");
+    ASSERT_GT(rows.back().second.bottom(), dic->height()) << "the window shows every row: nothing to test";
+
+    willAnswer(S("Yes"));  // "Is Printer Ready?"
+    menu(S("&Print|&Form"));
+    ASSERT_EQ(printer->files.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), typing);
+    EXPECT_EQ(typing->cursorPosition(), 190);
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(printer->files[0]), QPdfDocument::Error::None);
+    QPrinter same(QPrinter::ScreenResolution);
+    same.setOutputFormat(QPrinter::PdfFormat);
+    const QRectF paper = same.pageLayout().paintRect(QPageLayout::Point);
+    const double dots = 3;
+    const QImage rendered = doc.render(0, (doc.pagePointSize(0) * dots).toSize());
+    ASSERT_FALSE(rendered.isNull());
+    // On white paper: what the page leaves unprinted is white, not dark.
+    QImage page(rendered.size(), QImage::Format_RGB32);
+    page.fill(Qt::white);
+    QPainter(&page).drawImage(0, 0, rendered);
+    // The picture at the page's printable corner, a pixel as 15 twips at 70 per cent, shrunk as
+    // a whole where it is wider or taller than the paper.
+    const double natural = 15.0 / 1440.0 * 72.0 * 0.7;
+    const double tall = rows.back().second.bottom() + longRow.height() / 2 + 1;
+    const double scale = std::min({natural, paper.width() / dic->width(), paper.height() / tall});
+    const auto darkIn = [&](const QRectF& r) {
+        const QRect on = QRectF((paper.topLeft() + r.topLeft() * scale) * dots, r.size() * scale * dots).toRect();
+        int dark = 0;
+        for (int y = std::max(0, on.top()); y <= on.bottom() && y < page.height(); ++y)
+            for (int x = std::max(0, on.left()); x <= on.right() && x < page.width(); ++x) dark += qGray(page.pixel(x, y)) < 96 ? 1 : 0;
+        return dark;
+    };
+    // Each row's text, a little inside its box's frame.
+    for (const auto& [row, r] : rows) EXPECT_GT(darkIn(r.adjusted(6, 4, -r.width() * 0.6, -4)), 10) << row << " is not on the page";
+    // The long meaning's start is its W's, far darker than the dots at its end.
+    const QRectF start = longRow.adjusted(6, 4, -longRow.width() * 0.7, -4);
+    const QRectF end = longRow.adjusted(longRow.width() * 0.7, 4, -6, -4);
+    EXPECT_GT(darkIn(start), 4 * std::max(1, darkIn(end))) << "the long meaning is printed from the cursor";
+}
+
 TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
     dictionary();
     menu(S("&Format|&Form"));

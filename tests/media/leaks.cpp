@@ -18,6 +18,9 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libQt6Multimedia.so\n"
            "leak:libglib-2.0.so\n"
            "leak:_dl_map_object_deps\n"
+           // the print system's per-thread globals, which a printer's set-up makes (thread
+           // storage is no root here)
+           "leak:libcups.so\n"
            // the xcb platform's accessibility bridge, on a real screen
            "leak:libdbus-1.so\n"
            // what the media backend's plugin libraries set up as they are loaded
