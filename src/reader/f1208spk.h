@@ -33,7 +33,7 @@ public:
     QPlainTextEdit* txtans;    // hidden unless timed teaching shows an answer
     QLineEdit* txtqa;          // hidden
     QComboBox* cmbmwords;      // hidden until UnfoundedWords
-    std::array<QLineEdit*, 2> txtchrno{};  // hidden: lines and letters typed
+    std::array<int, 2> txtchrno{};  // lines, and letters of the line, typed
     QString txtlfile = QStringLiteral("0");
 
     DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
