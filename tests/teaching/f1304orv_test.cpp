@@ -97,7 +97,9 @@ TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
     EXPECT_FALSE(f->mnuhelp->isVisible());
     QStringList menus;
     for (QAction* a : f->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Format", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
+    // The hidden Format menu is kept out of the bar, where its letter would still take Alt+F.
+    EXPECT_EQ(menus, (QStringList{"&File", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
+    EXPECT_EQ(f->mnuformat->title(), "&Format");
 }
 
 TEST_F(TeachScreenTest, LayoutMatchesTheWorkedFigures) {
