@@ -276,10 +276,8 @@ int16_t f1208spk::ClearReaderMenus() {
 }
 
 int16_t f1208spk::GetReaderLanguage() {
-    txtlfile = QStringLiteral("0");
-    const int16_t language = ReaderLanguageOf(mnuregi->text(), mnuregi->isChecked());
-    txtlfile = QString::number(language);
-    return language;
+    txtlfile = ReaderLanguageOf(mnuregi->text(), mnuregi->isChecked());
+    return txtlfile;
 }
 
 void f1208spk::mnuspk_Click() {

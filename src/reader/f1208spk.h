@@ -34,7 +34,7 @@ public:
     QLineEdit* txtqa;          // hidden
     QComboBox* cmbmwords;      // hidden until UnfoundedWords
     std::array<int, 2> txtchrno{};  // lines, and letters of the line, typed
-    QString txtlfile = QStringLiteral("0");
+    int16_t txtlfile = 0;  // the language the word media were last listed in
 
     DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
     ReaderLists lists;       // combaudlst, combalst, cmbmwords' texts, txtlistready

@@ -318,7 +318,7 @@ TEST_F(ReaderForm, TheLanguageItemsOpenTheLanguagesMenuAndFollowTheChoice) {
     EXPECT_EQ(w->mnuregi->text(), "3. Hindi");
     EXPECT_TRUE(w->mnuregi->isChecked());
     trigger(w->mnuwords);
-    EXPECT_EQ(w->txtlfile, "3");
+    EXPECT_EQ(w->txtlfile, 3);
     EXPECT_EQ(wordMediaGrid(*context).language, 3);
 
     trigger(w->mnuregi);  // a chosen language toggles between it and English
