@@ -80,18 +80,20 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
         *c = {0, 0, 17 * hu, h.combo};
     l.cmbauto = {0, 0, 17 * hu, h.status};
     l.txttitle = {0, 0, l.lbl[0].width, 7.5 * hu};
-    // The AC cell shows a whole page code; the four name columns give it the room it needs
-    // beyond its designed width, as far as both blocks fit beside the scroll bar.
+    // The AC cell shows a whole page code: the four name columns give it the room it needs
+    // beyond its designed width, as far as both blocks fit beside the scroll bar and no name
+    // column gets narrower than its heading's caption (on a narrow screen the code is cut).
     double width[kColumns + 1];
     for (int c = 1; c <= kColumns; ++c) width[c] = kWidthWu[c] * wu;
     if (h.code > width[9]) {
-        width[9] = std::ceil(h.code);
         const double gap = double(int16_t(wu));
         const double block = (l.vsc.left - wu - 4 * wu - 3 * gap) / 2 - (kColumns - 1) * gap;
-        double fixed = 0;
-        for (int c : {1, 6, 7, 8, 9}) fixed += width[c];
-        const double names = std::floor(qMax((block - fixed) / 4, 4 * wu));
-        for (int c = 2; c <= 5; ++c) width[c] = qMin(width[c], names);
+        double others = 0;
+        for (int c : {1, 6, 7, 8}) others += width[c];
+        const double leastName = qMin(width[2], qMax(4 * wu, std::ceil(h.heading - wu)));
+        const double names = qMin(width[2], qMax(std::floor((block - others - std::ceil(h.code)) / 4), leastName));
+        for (int c = 2; c <= 5; ++c) width[c] = names;
+        width[9] = qMax(width[9], qMin(std::ceil(h.code), std::floor(block - others - 4 * names)));
     }
     for (int c = 1; c <= kColumns; ++c) {
         // A heading may run on into the gap after its column ("Sta" over a narrow one).
@@ -370,8 +372,11 @@ void f1311orj::layOut() {
         opt.rect = QRect(0, 0, 200, 40);
         opt.lineWidth = ac->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, ac);
         const QRect room = ac->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ac).marginsRemoved(ac->textMargins());
-        const int chrome = opt.rect.width() - room.width() + 2 * kCellMargin;
+        const int chrome = opt.rect.width() - room.width() + 2 * 2;  // and the box's own margin each side
         h.code = (ac->fontMetrics().horizontalAdvance(LongestPageCode()) + chrome + 1) * kTwipsPerPixel;
+        int caption = 0;
+        for (int i : {6, 7, 8, 9}) caption = qMax(caption, lbl[size_t(i)]->fontMetrics().horizontalAdvance(lbl[size_t(i)]->text()));
+        h.heading = (caption + 1) * kTwipsPerPixel;
     }
     ScreenMetrics sm;
     GetScreenMetrics(sm);

@@ -23,12 +23,13 @@
 class QKeyEvent;
 
 // Sizes the layout reads back: the selector combos' heights (their fonts decide), the Status
-// box's, and the width an AC cell needs to show the longest page code whole (its font and frame
-// decide; 0 keeps the designed width).
+// box's, the width an AC cell needs to show the longest page code whole (its font and frame
+// decide; 0 keeps the designed width) and the width the name columns' widest heading needs.
 struct TimeTableHeights {
     double combo = 345;
     double status = 375;
     double code = 0;
+    double heading = 0;
 };
 
 // Where the editor's controls go, in twips, for one position of the scroll bar.

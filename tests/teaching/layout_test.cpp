@@ -158,6 +158,17 @@ TEST_F(TimeTableLayoutTest, TheACColumnTakesAWholeCodeFromTheNameColumns) {
     EXPECT_EQ(l.lbl[24].left, 5668);
     EXPECT_EQ(l.lbl[6].width, 647 + 77);
     EXPECT_LE(l.txt[9][26].left + l.txt[9][26].width, l.vsc.left - 77);
+    // On this 1024 screen a whole code in the cell's font (2175 twips) would leave the name
+    // columns (553) narrower than their headings need (765 with the gap): they keep 688, and
+    // the AC cell takes what is left.
+    h.code = 2175;
+    h.heading = 765;
+    const TimeTableLayout narrow = layout(0, h);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(narrow.txt[size_t(c)][1].width, 688) << c;
+    EXPECT_EQ(narrow.lbl[7].width, 765);
+    EXPECT_EQ(narrow.txt[9][1].width, 1638);  // 6546 - 2156 - 4 x 688
+    EXPECT_LE(narrow.txt[9][26].left + narrow.txt[9][26].width, narrow.vsc.left - 77);
+    h.heading = 0;
     // A code that fits the designed width moves nothing.
     h.code = 500;
     const TimeTableLayout designed = layout(0, h);
