@@ -82,18 +82,26 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
     l.txttitle = {0, 0, l.lbl[0].width, 7.5 * hu};
     // The AC cell shows a whole page code: the four name columns give it the room it needs
     // beyond its designed width, as far as both blocks fit beside the scroll bar and no name
-    // column gets narrower than its heading's caption (on a narrow screen the code is cut).
+    // column gets narrower than its heading's caption. Where two blocks can't (a 1024 screen),
+    // the periods stand in one block of 50 lines, the name columns wider.
     double width[kColumns + 1];
     for (int c = 1; c <= kColumns; ++c) width[c] = kWidthWu[c] * wu;
     if (h.code > width[9]) {
         const double gap = double(int16_t(wu));
-        const double block = (l.vsc.left - wu - 4 * wu - 3 * gap) / 2 - (kColumns - 1) * gap;
+        const double need = std::ceil(h.code);
+        double room = (l.vsc.left - wu - 4 * wu - 3 * gap) / 2 - (kColumns - 1) * gap;
         double others = 0;
         for (int c : {1, 6, 7, 8}) others += width[c];
         const double leastName = qMin(width[2], qMax(4 * wu, std::ceil(h.heading - wu)));
-        const double names = qMin(width[2], qMax(std::floor((block - others - std::ceil(h.code)) / 4), leastName));
+        double names = std::floor((room - others - need) / 4);
+        if (names < leastName) {
+            l.oneBlock = true;
+            room = l.vsc.left - wu - 4 * wu - (kColumns - 1) * gap;
+            names = std::floor((room - others - need) / 4);
+        }
+        names = qMin(qMax(names, leastName), l.oneBlock ? 2 * width[2] : width[2]);
         for (int c = 2; c <= 5; ++c) width[c] = names;
-        width[9] = qMax(width[9], qMin(std::ceil(h.code), std::floor(block - others - 4 * names)));
+        width[9] = qMax(width[9], qMin(need, std::floor(room - others - 4 * names)));
     }
     for (int c = 1; c <= kColumns; ++c) {
         // A heading may run on into the gap after its column ("Sta" over a narrow one).
@@ -128,6 +136,13 @@ void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll)
     for (int i = 22; i <= 25; ++i) lbl[size_t(i)].top = yh;
     const double n = rnd(l.txt[1][1].height), g = rnd(hu / 2);
     double y = rnd(lbl[5].top);
+    if (l.oneBlock) {
+        for (int k = 1; k <= 2 * kLines; ++k) {
+            y += n + g;
+            for (int c = 1; c <= kColumns; ++c) l.txt[size_t(c)][size_t(k)].top = y;
+        }
+        return;
+    }
     for (int j = 1; j <= kLines; ++j) {
         y += n + g;
         for (int c = 1; c <= kColumns; ++c) l.txt[size_t(c)][size_t(j)].top = l.txt[size_t(c)][size_t(j + kLines)].top = y;
@@ -157,7 +172,7 @@ void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QS
     auto& t = l.txt;
     for (int k = 1; k <= 2 * kLines; ++k) {
         const size_t p = size_t(k);
-        t[1][p].left = k <= kLines ? 4 * wu : rnd(t[9][1].left + t[9][1].width + 3 * g);
+        t[1][p].left = k <= kLines || l.oneBlock ? 4 * wu : rnd(t[9][1].left + t[9][1].width + 3 * g);
         for (int c = 2; c <= kColumns; ++c)
             t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[size_t(c - 1)][1].width) + g;
     }
@@ -397,6 +412,7 @@ void f1311orj::layOut() {
         }
     }
     for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->setReadOnly(true);
+    for (int c = 1; c <= kColumns; ++c) lbl[size_t(kRightHeading[c])]->setHidden(l.oneBlock);
     vsc->raise();
 }
 
@@ -426,6 +442,8 @@ void f1311orj::Form_Load() {
         ResetTimeTable(m_ctx.fileList(), m_ctx.fileAidTable(), selectors(), grid());
         cmbdno->setEnabled(false);
         cmbauto->setEnabled(false);
+        // The clock shows the time from the start, not after its first period.
+        Timernow_Timer();
         Timernow->start();
         return 0;
     });

@@ -1,5 +1,6 @@
 #pragma once
-// TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines,
+// TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines
+// (in one block of 50 where the screen is too narrow for two with whole page codes),
 // the choice lists that place a question into a free period, and the day's status and info.
 #include "mcom1304.h"
 #include "platform/twips.h"
@@ -39,6 +40,9 @@ struct TimeTableLayout {
     plat::TwipsRect txttitle, txttime;
     plat::TwipsRect cmbclass1, cmbdno, cmbauto, cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno;
     std::array<std::array<plat::TwipsRect, 51>, 10> txt;  // [column 1..9][period 1..50]
+    // Periods 26..50 under 1..25 in one block, the right block's headings not shown: two
+    // blocks beside each other would cut the AC cells' codes.
+    bool oneBlock = false;
 };
 // The sizes, then the rows and columns for the scroll value.
 TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& screenTwips, const TimeTableHeights& h,

@@ -220,6 +220,7 @@ TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRo
 
 TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     storeDay(155);
+    setScreenTwips(19200, 15360);  // two blocks, the name cells narrow
     f1311orj* f = open();
     choose(f->cmbclass1, cls7);
 
@@ -349,6 +350,7 @@ TEST_F(TimeTableFormTest, SaveWarnsWhenTheRowsTimesAreOutOfOrderAndStoresThemAsE
 
 TEST_F(TimeTableFormTest, ACellNarrowerThanItsTextShowsItWholeInItsToolTip) {
     storeDay(155);
+    setScreenTwips(19200, 15360);  // two blocks, the name cells narrow
     f1311orj* f = open();
     choose(f->cmbclass1, cls7);
     // The lesson's set and name are cut in their narrow cell.
@@ -366,15 +368,13 @@ TEST_F(TimeTableFormTest, ACellNarrowerThanItsTextShowsItWholeInItsToolTip) {
     EXPECT_TRUE(f->txt[6][4]->toolTip().isEmpty());
 }
 
-// A slot's whole page code reads in its AC cell in both blocks from a 1280 screen up: the line
-// box's text room, by its style and margins, holds it, the longest code a question number can
-// make too. On a 1024 screen the name columns keep their headings whole and the cell shows the
-// code's class, subject and lesson (its whole text in the tool tip).
+// A slot's whole page code reads in its AC cell on each screen, in both blocks or, on a 1024
+// screen, in the one block of 50 lines: the line box's text room, by its style and margins,
+// holds it, the longest code a question number can make too.
 TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsWholeCodeOnEachScreen) {
     storeDay(155, 30);
     const QSizeF screens[] = {{15360, 11520}, {19200, 15360}, {28800, 16200}};
     for (const QSizeF& s : screens) {
-        const bool narrow = s.width() < 19200;
         setScreenTwips(s.width(), s.height());
         f1311orj* f = open();
         choose(f->cmbclass1, cls7);
@@ -387,9 +387,7 @@ TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsWholeCodeOnEachScreen) {
                 ac->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ac).marginsRemoved(ac->textMargins());
             const QString code = QStringLiteral("0107:0102:0104:0250:%1").arg(k);
             ASSERT_EQ(ac->text(), code);
-            const QStringList whole = narrow ? QStringList{QStringLiteral("0107:0102:0104:")}
-                                             : QStringList{code, QStringLiteral("0107:0102:0104:0250:999")};
-            for (const QString& shown : whole)
+            for (const QString& shown : {code, QStringLiteral("0107:0102:0104:0250:999")})
                 EXPECT_LE(ac->fontMetrics().horizontalAdvance(shown), room.width() - 2 * 2)
                     << s.width() << " row " << k << " " << shown.toStdString();
             EXPECT_EQ(ac->toolTip(), code);

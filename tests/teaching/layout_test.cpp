@@ -158,16 +158,35 @@ TEST_F(TimeTableLayoutTest, TheACColumnTakesAWholeCodeFromTheNameColumns) {
     EXPECT_EQ(l.lbl[24].left, 5668);
     EXPECT_EQ(l.lbl[6].width, 647 + 77);
     EXPECT_LE(l.txt[9][26].left + l.txt[9][26].width, l.vsc.left - 77);
-    // On this 1024 screen a whole code in the cell's font (2175 twips) would leave the name
-    // columns (553) narrower than their headings need (765 with the gap): they keep 688, and
-    // the AC cell takes what is left.
+    EXPECT_FALSE(l.oneBlock);
+    // On this 1024 screen a whole code in the cell's font (2175 twips) beside two blocks would
+    // leave the name columns (553) narrower than their headings need (765 with the gap): the
+    // 50 periods stand in one block, the code whole, the names twice their designed width.
     h.code = 2175;
     h.heading = 765;
     const TimeTableLayout narrow = layout(0, h);
-    for (int c = 2; c <= 5; ++c) EXPECT_EQ(narrow.txt[size_t(c)][1].width, 688) << c;
-    EXPECT_EQ(narrow.lbl[7].width, 765);
-    EXPECT_EQ(narrow.txt[9][1].width, 1638);  // 6546 - 2156 - 4 x 688
-    EXPECT_LE(narrow.txt[9][26].left + narrow.txt[9][26].width, narrow.vsc.left - 77);
+    EXPECT_TRUE(narrow.oneBlock);
+    EXPECT_EQ(narrow.txt[9][1].width, 2175);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(narrow.txt[size_t(c)][1].width, 24 * 77) << c;
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(narrow.txt[1][size_t(k)].left, 308) << k;
+        EXPECT_EQ(narrow.txt[9][size_t(k)].top, 2358 + 518 * k) << k;
+        EXPECT_EQ(narrow.txt[9][size_t(k)].left, narrow.txt[9][1].left) << k;
+    }
+    EXPECT_LE(narrow.txt[9][1].left + narrow.txt[9][1].width, narrow.vsc.left - 77);
+    // The whole grid is reached by the scroll bar's range.
+    EXPECT_LT(layout(32000, h).txt[1][50].top + 460, 0);
+    std::vector<Named> shown;
+    for (const Named& n : shownControls(narrow)) {
+        const bool rightHeading = n.name == "lbl(23)" || n.name == "lbl(25)" ||
+                                  (n.name >= "lbl(12)" && n.name <= "lbl(18)" && n.name.size() == 7);
+        if (!rightHeading) shown.push_back(n);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LE(shown[i].r.left + shown[i].r.width, narrow.window.width) << shown[i].name;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(overlap(shown[i].r, shown[j].r)) << shown[i].name << " and " << shown[j].name << " in one block";
+    }
     h.heading = 0;
     // A code that fits the designed width moves nothing.
     h.code = 500;
