@@ -17,6 +17,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QScrollBar>
+#include <utility>
 
 using namespace plat;
 
@@ -84,16 +86,18 @@ f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst, this), m_ctx(ctx), 
     txtans->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     limit(txtans, kTextMax);
     txtans->hide();
+    txtans->setAccessibleName(QStringLiteral("Answer"));
+    // A screen reader names each scroll bar by the box it moves.
+    for (const auto& [box, name] : {std::pair<QPlainTextEdit*, const char*>{txttitle, "Title"}, {txtmat, "Text"}, {txtans, "Answer"}}) {
+        box->verticalScrollBar()->setAccessibleName(QLatin1String(name) + QStringLiteral(" scroll bar"));
+        box->horizontalScrollBar()->setAccessibleName(QLatin1String(name) + QStringLiteral(" scroll bar across"));
+    }
     txtqa = hiddenBox(body, QStringLiteral("txtqa"));
     cmbmwords = new QComboBox(body);
     cmbmwords->setObjectName(QStringLiteral("cmbmwords"));
     cmbmwords->setToolTip(QStringLiteral("Missed Words"));
     cmbmwords->setAccessibleName(QStringLiteral("Missed Words"));
     cmbmwords->hide();
-    txtchrno[0] = hiddenBox(body, controlName("txtchrno", 0), QStringLiteral("0"));
-    txtchrno[0]->setToolTip(QStringLiteral("Total Lines "));
-    txtchrno[1] = hiddenBox(body, controlName("txtchrno", 1), QStringLiteral("0"));
-    txtchrno[1]->setToolTip(QStringLiteral(" Total Letters"));
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File   "));
     file->setObjectName(QStringLiteral("mnufile"));
@@ -183,8 +187,6 @@ void f1208spk::Form_Load() {
         placeTwips(cd.txtorv, m_layout.txtorv);
         placeTwips(cd.lblmin, m_layout.lblmin);
         placeTwips(cmbmwords, m_layout.cmbmwords);
-        placeTwips(txtchrno[0], m_layout.txtchrno[0]);
-        placeTwips(txtchrno[1], m_layout.txtchrno[1]);
         placeTwips(txtmat, m_layout.txtmat);
         placeTwips(txtqa, m_layout.txtqa);
         placeTwips(txtans, m_layout.txtans);
@@ -274,10 +276,8 @@ int16_t f1208spk::ClearReaderMenus() {
 }
 
 int16_t f1208spk::GetReaderLanguage() {
-    txtlfile = QStringLiteral("0");
-    const int16_t language = ReaderLanguageOf(mnuregi->text(), mnuregi->isChecked());
-    txtlfile = QString::number(language);
-    return language;
+    txtlfile = ReaderLanguageOf(mnuregi->text(), mnuregi->isChecked());
+    return txtlfile;
 }
 
 void f1208spk::mnuspk_Click() {
@@ -355,22 +355,17 @@ void f1208spk::txtmat_KeyPress(int code) {
     Trapped(m, "1208:05", trap::message(), [&]() -> int16_t {
         const QString t = rtrimBlanks(txtmat->toPlainText());
         if (t.isEmpty()) {
-            txtchrno[0]->setText(QStringLiteral("0"));
-            txtchrno[1]->setText(QStringLiteral("0"));
+            txtchrno = {0, 0};
             return 0;
         }
         const auto warn = [&m](const char* text) {
             m.MessageText = QLatin1String(text);
             ShowMessage(m);
         };
-        if (Val(txtchrno[0]->text()) >= 24) warn("24 Lines Completed");
+        if (txtchrno[0] >= 24) warn("24 Lines Completed");
         else if (ReaderModel::withCrLf(t).size() > 2400) warn("Total Letters > 2400");
-        else if (code == 13) {
-            txtchrno[1]->setText(QStringLiteral("0"));
-            txtchrno[0]->setText(QString::number(Val(txtchrno[0]->text()) + 1));
-        } else {
-            txtchrno[1]->setText(QString::number(Val(txtchrno[1]->text()) + 1));
-        }
+        else if (code == 13) txtchrno = {txtchrno[0] + 1, 0};
+        else ++txtchrno[1];
         return 0;
     });
 }

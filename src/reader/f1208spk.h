@@ -33,8 +33,8 @@ public:
     QPlainTextEdit* txtans;    // hidden unless timed teaching shows an answer
     QLineEdit* txtqa;          // hidden
     QComboBox* cmbmwords;      // hidden until UnfoundedWords
-    std::array<QLineEdit*, 2> txtchrno{};  // hidden: lines and letters typed
-    QString txtlfile = QStringLiteral("0");
+    std::array<int, 2> txtchrno{};  // lines, and letters of the line, typed
+    int16_t txtlfile = 0;  // the language the word media were last listed in
 
     DictWordIndex words;     // the letter files' headwords, kept from one play list to the next
     ReaderLists lists;       // combaudlst, combalst, cmbmwords' texts, txtlistready

@@ -6,7 +6,6 @@
 #include "suite/types.h"
 
 #include <QSizeF>
-#include <array>
 
 // Sizes the controls have of their own, in twips.
 struct ReaderDesign {
@@ -18,7 +17,6 @@ struct ReaderDesign {
 
 struct ReaderFormLayout {
     plat::TwipsRect window, lblremtime, txttitle, txtorv, lblmin, cmbmwords, txtmat, txtqa;
-    std::array<plat::TwipsRect, 2> txtchrno;
     // The answer box timed teaching shows: the text box gives it its lower half.
     plat::TwipsRect txtmatWithAnswer, txtans;
 };

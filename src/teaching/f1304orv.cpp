@@ -214,7 +214,9 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     mnuopenbook = menuAction(mnufile, QStringLiteral("mnuopenbook"), QStringLiteral("O&penBook"));
     mnuback = menuAction(mnufile, QStringLiteral("mnuback"), QStringLiteral("&Back"));
     mnuexit = menuAction(mnufile, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
-    mnuformat = menuBar()->addMenu(QStringLiteral("&Format"));
+    // Hidden, it stays out of the menu bar: there its letter would still answer Alt+F, in turn
+    // with File's, and open nothing a user can see.
+    mnuformat = new QMenu(QStringLiteral("&Format"), this);
     mnuformat->setObjectName(QStringLiteral("mnuformat"));
     mnuformat->menuAction()->setVisible(false);
     mnupicture = menuAction(mnuformat, QStringLiteral("mnupicture"), QStringLiteral("&Picture"));

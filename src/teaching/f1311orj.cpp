@@ -17,6 +17,9 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QStyle>
+#include <QStyleOptionFrame>
+#include <cmath>
 
 using namespace plat;
 
@@ -35,7 +38,28 @@ constexpr int kClassLabelHeight = 345;  // lbl(1)'s design height, which lbl(26)
 double rnd(double v) { return roundHalfEven(v); }
 } // namespace
 
+QString LongestPageCode() { return QStringLiteral("0000:0000:0000:0000:000"); }
+
 int TimeTableCellLimit(int column) { return column == 1 ? 7 : column == 8 ? 1 : column == 9 ? 24 : 15; }
+
+std::optional<TimeTableCell> TimeTableArrowStep(TimeTableCell from, int key, const CellCaret& caret) {
+    TimeTableCell to = from;
+    switch (key) {
+    case Qt::Key_Up: --to.period; break;
+    case Qt::Key_Down: ++to.period; break;
+    case Qt::Key_Left:
+        if (!caret.wholeSelected && !caret.atStart) return std::nullopt;
+        --to.column;
+        break;
+    case Qt::Key_Right:
+        if (!caret.wholeSelected && !caret.atEnd) return std::nullopt;
+        ++to.column;
+        break;
+    default: return std::nullopt;
+    }
+    if (to.column < 1 || to.column > kColumns || to.period < 1 || to.period > 2 * kLines) return std::nullopt;
+    return to;
+}
 
 TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& screen, const TimeTableHeights& h,
                                     int scroll) {
@@ -56,11 +80,34 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
         *c = {0, 0, 17 * hu, h.combo};
     l.cmbauto = {0, 0, 17 * hu, h.status};
     l.txttitle = {0, 0, l.lbl[0].width, 7.5 * hu};
+    // The AC cell shows a whole page code: the four name columns give it the room it needs
+    // beyond its designed width, as far as both blocks fit beside the scroll bar and no name
+    // column gets narrower than its heading's caption. Where two blocks can't (a 1024 screen),
+    // the periods stand in one block of 50 lines, the name columns wider.
+    double width[kColumns + 1];
+    for (int c = 1; c <= kColumns; ++c) width[c] = kWidthWu[c] * wu;
+    if (h.code > width[9]) {
+        const double gap = double(int16_t(wu));
+        const double need = std::ceil(h.code);
+        double room = (l.vsc.left - wu - 4 * wu - 3 * gap) / 2 - (kColumns - 1) * gap;
+        double others = 0;
+        for (int c : {1, 6, 7, 8}) others += width[c];
+        const double leastName = qMin(width[2], qMax(4 * wu, std::ceil(h.heading - wu)));
+        double names = std::floor((room - others - need) / 4);
+        if (names < leastName) {
+            l.oneBlock = true;
+            room = l.vsc.left - wu - 4 * wu - (kColumns - 1) * gap;
+            names = std::floor((room - others - need) / 4);
+        }
+        names = qMin(qMax(names, leastName), l.oneBlock ? 2 * width[2] : width[2]);
+        for (int c = 2; c <= 5; ++c) width[c] = names;
+        width[9] = qMax(width[9], qMin(need, std::floor(room - others - 4 * names)));
+    }
     for (int c = 1; c <= kColumns; ++c) {
         // A heading may run on into the gap after its column ("Sta" over a narrow one).
-        const double heading = (kWidthWu[c] + (c < kColumns ? 1 : 0)) * wu;
+        const double heading = width[c] + (c < kColumns ? wu : 0);
         l.lbl[size_t(kLeftHeading[c])] = l.lbl[size_t(kRightHeading[c])] = {0, 0, heading, 3 * hu};
-        for (int k = 1; k <= 2 * kLines; ++k) l.txt[size_t(c)][size_t(k)] = {0, 0, kWidthWu[c] * wu, 4 * hu};
+        for (int k = 1; k <= 2 * kLines; ++k) l.txt[size_t(c)][size_t(k)] = {0, 0, width[c], 4 * hu};
     }
     PlaceTimeTableRows(l, sm, scroll);
     PlaceTimeTableColumns(l, sm, screen);
@@ -89,6 +136,13 @@ void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll)
     for (int i = 22; i <= 25; ++i) lbl[size_t(i)].top = yh;
     const double n = rnd(l.txt[1][1].height), g = rnd(hu / 2);
     double y = rnd(lbl[5].top);
+    if (l.oneBlock) {
+        for (int k = 1; k <= 2 * kLines; ++k) {
+            y += n + g;
+            for (int c = 1; c <= kColumns; ++c) l.txt[size_t(c)][size_t(k)].top = y;
+        }
+        return;
+    }
     for (int j = 1; j <= kLines; ++j) {
         y += n + g;
         for (int c = 1; c <= kColumns; ++c) l.txt[size_t(c)][size_t(j)].top = l.txt[size_t(c)][size_t(j + kLines)].top = y;
@@ -118,10 +172,9 @@ void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QS
     auto& t = l.txt;
     for (int k = 1; k <= 2 * kLines; ++k) {
         const size_t p = size_t(k);
-        t[1][p].left = k <= kLines ? 4 * wu : rnd(t[9][1].left + t[9][1].width + 3 * g);
-        for (int c = 2; c <= 6; ++c) t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[1][1].width) + g;
-        for (int c = 7; c <= 8; ++c) t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[6][1].width) + g;
-        t[9][p].left = t[8][p].left + rnd(t[8][1].width) + g;
+        t[1][p].left = k <= kLines || l.oneBlock ? 4 * wu : rnd(t[9][1].left + t[9][1].width + 3 * g);
+        for (int c = 2; c <= kColumns; ++c)
+            t[size_t(c)][p].left = t[size_t(c - 1)][p].left + rnd(t[size_t(c - 1)][1].width) + g;
     }
     for (int c = 1; c <= kColumns; ++c) {
         lbl[size_t(kLeftHeading[c])].left = t[size_t(c)][1].left;
@@ -253,7 +306,16 @@ f1311orj::f1311orj(AppContext& ctx)
             txt[size_t(c)][size_t(k)] = t;
         }
     }
-    for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->installEventFilter(this);
+    // The grid is one stop of Tab; the arrow keys go from cell to cell inside it.
+    for (int c = 1; c <= 9; ++c) {
+        for (int k = 1; k <= 50; ++k) {
+            QLineEdit* cell = txt[size_t(c)][size_t(k)];
+            m_cellOf.insert(cell, {c, k});
+            cell->setFocusPolicy(Qt::ClickFocus);
+            cell->installEventFilter(this);
+        }
+    }
+    makeTabStop(txt[1][1]);
     // What a screen reader says for the lists and cells, which have no caption of their own.
     const std::pair<QComboBox*, const char*> lists[] = {
         {cmbclass1, "Table class"},    {cmbdno, "Date"},               {cmbauto, "Status"},
@@ -317,6 +379,20 @@ void f1311orj::layOut() {
     TimeTableHeights h;
     h.combo = cmbclass1->sizeHint().height() * kTwipsPerPixel;
     h.status = cmbauto->sizeHint().height() * kTwipsPerPixel;
+    {
+        // What a line box keeps of its width for frame and margins, then the code's own width.
+        QLineEdit* ac = txt[9][1];
+        QStyleOptionFrame opt;
+        opt.initFrom(ac);
+        opt.rect = QRect(0, 0, 200, 40);
+        opt.lineWidth = ac->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, ac);
+        const QRect room = ac->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ac).marginsRemoved(ac->textMargins());
+        const int chrome = opt.rect.width() - room.width() + 2 * 2;  // and the box's own margin each side
+        h.code = (ac->fontMetrics().horizontalAdvance(LongestPageCode()) + chrome + 1) * kTwipsPerPixel;
+        int caption = 0;
+        for (int i : {6, 7, 8, 9}) caption = qMax(caption, lbl[size_t(i)]->fontMetrics().horizontalAdvance(lbl[size_t(i)]->text()));
+        h.heading = (caption + 1) * kTwipsPerPixel;
+    }
     ScreenMetrics sm;
     GetScreenMetrics(sm);
     const TimeTableLayout l = LayoutTimeTableForm(sm, screenTwips(), h, vsc->value());
@@ -336,6 +412,7 @@ void f1311orj::layOut() {
         }
     }
     for (int k = 1; k <= 50; ++k) txt[1][size_t(k)]->setReadOnly(true);
+    for (int c = 1; c <= kColumns; ++c) lbl[size_t(kRightHeading[c])]->setHidden(l.oneBlock);
     vsc->raise();
 }
 
@@ -365,6 +442,8 @@ void f1311orj::Form_Load() {
         ResetTimeTable(m_ctx.fileList(), m_ctx.fileAidTable(), selectors(), grid());
         cmbdno->setEnabled(false);
         cmbauto->setEnabled(false);
+        // The clock shows the time from the start, not after its first period.
+        Timernow_Timer();
         Timernow->start();
         return 0;
     });
@@ -551,9 +630,37 @@ void f1311orj::txt1_Click(int k) {
     cell->setFocus();
 }
 
+void f1311orj::makeTabStop(QLineEdit* cell) {
+    if (cell == m_tabStop) return;
+    if (m_tabStop) m_tabStop->setFocusPolicy(Qt::ClickFocus);
+    m_tabStop = cell;
+    cell->setFocusPolicy(Qt::StrongFocus);
+}
+
+bool f1311orj::arrowKey(QLineEdit* cell, const QKeyEvent* key) {
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const QString text = cell->text();
+    CellCaret caret;
+    caret.wholeSelected = !text.isEmpty() && cell->selectedText() == text;
+    const bool noSelection = !cell->hasSelectedText();
+    caret.atStart = noSelection && cell->cursorPosition() == 0;
+    caret.atEnd = noSelection && cell->cursorPosition() == text.size();
+    const std::optional<TimeTableCell> to = TimeTableArrowStep(m_cellOf.value(cell), key->key(), caret);
+    if (!to) {
+        // Up and Down at the grid's ends stay on the cell.
+        return key->key() == Qt::Key_Up || key->key() == Qt::Key_Down;
+    }
+    QLineEdit* next = txt[size_t(to->column)][size_t(to->period)];
+    next->setFocus(Qt::TabFocusReason);  // its text selected whole, as Tab leaves it
+    next->selectAll();
+    return true;
+}
+
 bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
-    // A click, or Enter or Space on a Time cell that has the keys, asks for the period's time.
+    if (e->type() == QEvent::FocusIn && m_cellOf.contains(watched)) makeTabStop(static_cast<QLineEdit*>(watched));
     const auto* key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
+    if (key && m_cellOf.contains(watched) && arrowKey(static_cast<QLineEdit*>(watched), key)) return true;
+    // A click, or Enter or Space on a Time cell that has the keys, asks for the period's time.
     const bool pressed = key && (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                          (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter || key->key() == Qt::Key_Space);
     if (e->type() == QEvent::MouseButtonRelease || pressed) {

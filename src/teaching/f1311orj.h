@@ -1,5 +1,6 @@
 #pragma once
-// TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines,
+// TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines
+// (in one block of 50 where the screen is too narrow for two with whole page codes),
 // the choice lists that place a question into a free period, and the day's status and info.
 #include "mcom1304.h"
 #include "platform/twips.h"
@@ -8,6 +9,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -19,10 +21,16 @@
 #include <memory>
 #include <optional>
 
-// Heights the layout reads back: the selector combos' (their fonts decide) and the Status box's.
+class QKeyEvent;
+
+// Sizes the layout reads back: the selector combos' heights (their fonts decide), the Status
+// box's, the width an AC cell needs to show the longest page code whole (its font and frame
+// decide; 0 keeps the designed width) and the width the name columns' widest heading needs.
 struct TimeTableHeights {
     double combo = 345;
     double status = 375;
+    double code = 0;
+    double heading = 0;
 };
 
 // Where the editor's controls go, in twips, for one position of the scroll bar.
@@ -32,6 +40,9 @@ struct TimeTableLayout {
     plat::TwipsRect txttitle, txttime;
     plat::TwipsRect cmbclass1, cmbdno, cmbauto, cmbclass, cmbsub, cmbuno, cmbmenu, cmbpno;
     std::array<std::array<plat::TwipsRect, 51>, 10> txt;  // [column 1..9][period 1..50]
+    // Periods 26..50 under 1..25 in one block, the right block's headings not shown: two
+    // blocks beside each other would cut the AC cells' codes.
+    bool oneBlock = false;
 };
 // The sizes, then the rows and columns for the scroll value.
 TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& screenTwips, const TimeTableHeights& h,
@@ -39,8 +50,25 @@ TimeTableLayout LayoutTimeTableForm(const ScreenMetrics& sm, const QSizeF& scree
 // Tops: everything but the scroll bar moves up by the scroll value.
 void PlaceTimeTableRows(TimeTableLayout& l, const ScreenMetrics& sm, int scroll);
 void PlaceTimeTableColumns(TimeTableLayout& l, const ScreenMetrics& sm, const QSizeF& screenTwips);
+// The longest page code a slot gets ("0000:0000:0000:0000:000"), for measuring an AC cell.
+QString LongestPageCode();
 // The grid cells' maximum lengths by column (Time 7, Class..Dur 15, Sta 1, AC 24).
 int TimeTableCellLimit(int column);
+
+// A cell of the period grid: column 1 (Time) to 9 (AC), period 1 to 50.
+struct TimeTableCell {
+    int column = 0, period = 0;
+    bool operator==(const TimeTableCell&) const = default;
+};
+// Where the caret of the cell an arrow key is pressed in stands.
+struct CellCaret {
+    bool wholeSelected = false;  // all of a text is selected, as Tab leaves it
+    bool atStart = false, atEnd = false;  // the caret at that edge, nothing selected
+};
+// The cell an arrow key moves to: Left and Right along the period's row once the caret can go
+// no further that way (or the whole text is selected), Up and Down along the column always.
+// None where the grid ends, or where the key belongs to the text.
+std::optional<TimeTableCell> TimeTableArrowStep(TimeTableCell from, int key, const CellCaret& caret);
 
 class f1311orj : public QMainWindow {
     Q_OBJECT
@@ -110,6 +138,10 @@ private:
     bool offerSave();
     QStringList gridTexts() const;
     void markShown();
+    // The arrow keys between the period cells; true when the key moved the focus.
+    bool arrowKey(QLineEdit* cell, const QKeyEvent* key);
+    // The one cell of the grid that Tab stops at: the last one the user was on.
+    void makeTabStop(QLineEdit* cell);
     AppContext& m_ctx;
     std::array<QString, 450> DayCopyBuffer;
     std::unique_ptr<TimeTableGrid> m_grid;
@@ -125,6 +157,8 @@ private:
     std::optional<QStringList> m_shownTexts;
     plat::ShownRecord m_dayAsShown;  // the day's bytes as shown or last saved
     bool m_closed = false;
+    QHash<const QObject*, TimeTableCell> m_cellOf;
+    QLineEdit* m_tabStop = nullptr;
 };
 
 // Shows the editor when the context asks for it.

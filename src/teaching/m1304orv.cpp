@@ -16,6 +16,8 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 
 using namespace plat;
@@ -49,9 +51,23 @@ bool isMediaKind(int16_t kind) {
     return isMedia == 1;
 }
 
+// The viewers are asked by a signal and answer nothing: a file they could not open would leave
+// the class an empty window and the teacher no word. What can be known first is checked here.
 int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
+    const QString host = hostPath(path);
+    if (FileMissing(path) && (host.isEmpty() || !QFileInfo::exists(host))) {
+        say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
+        return 1;
+    }
+    QFile file(host);
+    if (!QFileInfo(host).isFile() || !file.open(QIODevice::ReadOnly)) {
+        const QString why = QFileInfo(host).isDir() ? QStringLiteral("a folder") : windowsNames(file.errorString());
+        say(QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ") + why);
+        return 1;
+    }
+    file.close();
     ctx.requestViewerByTimer(*v, path, numberText(minutes), true);
     return 0;
 }
@@ -204,8 +220,7 @@ int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionInde
         if (q.TotalLen <= 0) fail();
         RecordFile t;
         if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate) || !t.read(1, b)) fail(t.error());
-        ShowSlotItem(ctx, s, q, QuestionTextRecord::decode(b), kind, minutes);
-        return 0;
+        return ShowSlotItem(ctx, s, q, QuestionTextRecord::decode(b), kind, minutes);
     });
 }
 

@@ -37,11 +37,12 @@ QString PeriodNote(int k, const DayRecord& d, const QString& classItem);
 
 // Looks q.QNo up in the selection's question index, reads its text and presents it (kind is the
 // menu row, 48..52 a media menu). 0 when presented; 1 after its message when the index, the
-// number or its text file is missing, or on a read error. A missing index is named with the
-// file looked for and `about` (see PeriodNote).
+// number, its text file or its media file is missing, or on a read error. A missing index is
+// named with the file looked for and `about` (see PeriodNote).
 int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
                          int16_t minutes, const std::function<QString()>& about = {});
-// The question in the READER with its answer and count-down, or the media file to its viewer.
+// The question in the READER with its answer and count-down, or the media file to its viewer;
+// 1 after "Media File Not Found" or "Media File Cannot Be Read" when the file can't be opened.
 int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
                      int16_t kind, int16_t minutes);
 // A notice-board file (kinds 48..52) to its viewer, or a message (any other kind) to the READER

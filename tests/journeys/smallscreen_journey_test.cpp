@@ -560,3 +560,32 @@ TEST_F(SmallScreen, TheBooksClockShowsItsTimeWhole) {
     shot("Books");
 }
 } // namespace
+
+// The READER on the projector: its count-down lies whole in the window, its box's frame clear of
+// the window's left edge, and every part a screen reader reaches, its scroll bars too, has a name.
+TEST_F(SmallScreen, TheReaderIsWholeAndReadsByName) {
+    books();
+    choose(S("Lesson"), sample.les);
+    choose(S("Menu"), sample.menu);
+    choose(S("Question No."), S("1"));
+    menu(S("&Reader|&Questions Only"));
+    ASSERT_NE(waitForWindow(S("READER")), nullptr);
+    QWidget* body = bodyOf("READER");
+    ASSERT_NE(body, nullptr);
+    expectWholeOnScreen(body, "READER");
+    for (const char* name : {"lblremtime", "txtorv", "lblmin"}) {
+        auto* part = body->findChild<QWidget*>(S(name));
+        ASSERT_NE(part, nullptr) << name;
+        EXPECT_GE(placeIn(body, part).left(), 4) << name << " at " << rectText(placeIn(body, part));
+    }
+    expectFocusablePartsNamed(front("READER"), "READER");
+    int bars = 0;
+    for (QScrollBar* bar : body->findChildren<QScrollBar*>()) {
+        if (!reallyShowing(bar)) continue;
+        EXPECT_FALSE(QAccessible::queryAccessibleInterface(bar)->text(QAccessible::Name).trimmed().isEmpty())
+            << "a scroll bar of " << bar->parentWidget()->parentWidget()->objectName().toStdString() << " has no name";
+        ++bars;
+    }
+    EXPECT_GT(bars, 0);
+    shot("Reader");
+}

@@ -265,6 +265,67 @@ TEST_F(TeachingJourney, APeriodsTimeIsChangedAndFreedByKeys) {
     }
 }
 
+namespace {
+// The focused control lies whole in the part of its window the user sees.
+bool focusInView() {
+    const QWidget* w = QApplication::focusWidget();
+    if (!w || !w->parentWidget()) return false;
+    return w->parentWidget()->rect().contains(QRect(w->mapTo(w->parentWidget(), QPoint(0, 0)), w->size()));
+}
+} // namespace
+
+// A keyboard user changes a period's length: the arrow keys go along the period's row and down
+// its column, from a cell whose text Tab selected whole and past a caret at its text's edge; a
+// period below the rows in view is brought into view, and Tab leaves the grid for what follows.
+TEST_F(TeachingJourney, ThePeriodCellsAreCrossedByTheArrowKeys) {
+    QWidget* table = tableWithQuestion();
+    ASSERT_NE(table, nullptr);
+    ASSERT_EQ(readText(table, QStringLiteral("Period 1 Dur")), QStringLiteral("25"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Period 1 Time")));
+
+    // Along the row; the screen reader hears each cell's name.
+    for (const char* name : {"Period 1 Class", "Period 1 Subject", "Period 1 Lesson", "Period 1 Menu", "Period 1 Q.No",
+                             "Period 1 Dur"}) {
+        press(Qt::Key_Right);
+        EXPECT_EQ(focusedName(), QLatin1String(name));
+    }
+    // The text Tab or an arrow selected whole is typed over; then the caret goes through the
+    // text before Left leaves the cell.
+    type(QStringLiteral("40"));
+    const struct { Qt::Key key; const char* on; } steps[] = {
+        {Qt::Key_Left, "Period 1 Dur"}, {Qt::Key_Left, "Period 1 Dur"}, {Qt::Key_Left, "Period 1 Q.No"},
+        {Qt::Key_Right, "Period 1 Dur"}, {Qt::Key_Up, "Period 1 Dur"},  // no period above the first
+        {Qt::Key_Down, "Period 2 Dur"},
+    };
+    for (const auto& s : steps) {
+        press(s.key);
+        EXPECT_EQ(focusedName(), QLatin1String(s.on));
+    }
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Dur")), QStringLiteral("40"));
+
+    // Down the column to the last line of the left block, out of the first view, and on to
+    // the first line of the right block.
+    for (int k = 3; k <= 26; ++k) {
+        press(Qt::Key_Down);
+        ASSERT_EQ(focusedName(), QStringLiteral("Period %1 Dur").arg(k));
+        EXPECT_TRUE(focusInView()) << "period " << k;
+    }
+    press(Qt::Key_Right);
+    EXPECT_EQ(focusedName(), QStringLiteral("Period 26 Sta"));
+    press(Qt::Key_Right);
+    press(Qt::Key_Right);  // AC ends the row
+    EXPECT_EQ(focusedName(), QStringLiteral("Period 26 AC"));
+
+    // Tab leaves the grid at once; Shift+Tab comes back to the cell the user was on.
+    press(Qt::Key_Tab);
+    EXPECT_FALSE(focusedName().startsWith(QStringLiteral("Period "))) << focusedName().toStdString();
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Period 26 AC"));
+
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(getI16(record(file, kDayLength, kDay), kMinutes), 40);
+}
+
 // A period whose question can't be found, and one passed over while the one before ran: the
 // screen keeps saying so until the next period; after the day's last period the clock goes on.
 TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoesOn) {

@@ -4,7 +4,9 @@
 #include "platform/seams.h"
 #include "teachingjourney.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMenu>
 #include <vector>
 
 namespace {
@@ -172,4 +174,23 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
     menu(QStringLiteral("&File|&Back"));
     EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Do You Want To Save 3-June?"));
     EXPECT_EQ(storedTime(1), "09:00AM");
+}
+
+// Closed with Alt+F4 and its day saved, the editor leaves the keys with TAVRIN, whose first
+// Alt+F opens its File menu; the menu it keeps hidden takes no letter from the visible ones.
+TEST_F(TimeTableInfoJourney, AfterAltF4AndYesTheFirstAltFOpensTavrinsFileMenu) {
+    ASSERT_NE(tableWithPeriodRetimed(), nullptr);
+    willAnswer(QStringLiteral("Yes"));
+    pressAltF4();
+    EXPECT_EQ(storedTime(1), "09:00AM");
+    ASSERT_FALSE(windowShowing(QStringLiteral("TAVRIN TIME TABLE")));
+    QWidget* tavrin = waitForWindow(QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    EXPECT_EQ(activeWindow(), tavrin->window());
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr) << "no menu opened; the keys are on " << focusedName().toStdString();
+    EXPECT_EQ(opened->title(), QStringLiteral("&File"));
+    EXPECT_TRUE(opened->isVisible());
+    press(Qt::Key_Escape);
 }

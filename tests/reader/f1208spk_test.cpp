@@ -42,8 +42,34 @@ TEST(ReaderLayout, WorkedNumbersFromTheWidthUnit) {
     EXPECT_EQ(L.txtorv.left, 1920 - 96 - (d.txtorvWidth + 192 + d.lblminWidth));
     EXPECT_EQ(L.lblmin.left, L.txtorv.left + d.txtorvWidth + 192);
     EXPECT_LE(L.lblmin.left + d.lblminWidth, L.txttitle.left - 96);
-    EXPECT_EQ(L.txtchrno[0], TwipsRect(480, 192, 576, 320));
-    EXPECT_EQ(L.txtchrno[1], TwipsRect(1152, 192, 576, 320));
+}
+
+// On a projector's 1024 x 768 the margin before the title box (1512.5 twips) is narrower than
+// the count-down: it keeps a unit from the window's edge, so its frame shows whole, and a unit
+// from the title box; the minutes box gives up the width.
+TEST(ReaderLayout, TheCountDownStaysWholeInANarrowMargin) {
+    // The window's width and unit as the screen metrics give them for 1024 and 1280 pixels.
+    const struct { QSizeF screen; int width, u; double titleLeft, labelLeft, boxLeft, boxWidth, minLeft; } cases[] = {
+        {{15360, 11520}, 15345, 77, 1512.5, 100.5, 77, 786.5, 940.5},
+        {{19200, 15360}, 19181, 96, 1910.5, 479.5, 272.5, 855, 1319.5},
+    };
+    for (const auto& c : cases) {
+        ScreenMetrics sm;
+        sm.Width = c.width;
+        sm.Height = int(c.screen.height()) - 12;
+        sm.WidthUnit = c.u;
+        const ReaderFormLayout L = LayoutReaderForm(sm, c.screen);
+        const std::string at = std::to_string(int(c.screen.width()));
+        EXPECT_EQ(L.txttitle.left, c.titleLeft) << at;
+        EXPECT_EQ(L.lblremtime.left, c.labelLeft) << at;
+        EXPECT_EQ(L.txtorv.left, c.boxLeft) << at;
+        EXPECT_EQ(L.txtorv.width, c.boxWidth) << at;
+        EXPECT_EQ(L.lblmin.left, c.minLeft) << at;
+        for (const TwipsRect& r : {L.lblremtime, L.txtorv, L.lblmin}) {
+            EXPECT_GE(r.left, c.u) << at;
+            EXPECT_LE(r.left + r.width, L.txttitle.left - c.u) << at;
+        }
+    }
 }
 
 class ReaderForm : public DictTest {
@@ -292,7 +318,7 @@ TEST_F(ReaderForm, TheLanguageItemsOpenTheLanguagesMenuAndFollowTheChoice) {
     EXPECT_EQ(w->mnuregi->text(), "3. Hindi");
     EXPECT_TRUE(w->mnuregi->isChecked());
     trigger(w->mnuwords);
-    EXPECT_EQ(w->txtlfile, "3");
+    EXPECT_EQ(w->txtlfile, 3);
     EXPECT_EQ(wordMediaGrid(*context).language, 3);
 
     trigger(w->mnuregi);  // a chosen language toggles between it and English
@@ -378,20 +404,18 @@ TEST_F(ReaderForm, TypingLimitsWarnAndNeverRefuse) {
     f1208spk* w = open(QStringLiteral("T"), QString());
     w->txtmat->setFocus();
     QTest::keyClick(w->txtmat, Qt::Key_A);  // the first key into an empty box only resets the counts
-    EXPECT_EQ(w->txtchrno[0]->text(), "0");
-    EXPECT_EQ(w->txtchrno[1]->text(), "0");
+    EXPECT_EQ(w->txtchrno, (std::array<int, 2>{0, 0}));
     QTest::keyClicks(w->txtmat, QStringLiteral("bc"));
-    EXPECT_EQ(w->txtchrno[1]->text(), "2");
+    EXPECT_EQ(w->txtchrno[1], 2);
     for (int i = 0; i < 24; ++i) QTest::keyClick(w->txtmat, Qt::Key_Return);
-    EXPECT_EQ(w->txtchrno[0]->text(), "24");
-    EXPECT_EQ(w->txtchrno[1]->text(), "0");
+    EXPECT_EQ(w->txtchrno, (std::array<int, 2>{24, 0}));
     popup->shown.clear();
     QTest::keyClick(w->txtmat, Qt::Key_Z);
     EXPECT_EQ(popup->shown, QStringList{"24 Lines Completed"});
     EXPECT_TRUE(w->txtmat->toPlainText().endsWith(u'z'));
 
     model().setText(QString(3000, u'x'));
-    w->txtchrno[0]->setText(QStringLiteral("3"));
+    w->txtchrno[0] = 3;
     popup->shown.clear();
     QTest::keyClick(w->txtmat, Qt::Key_Y);
     EXPECT_EQ(popup->shown, QStringList{"Total Letters > 2400"});

@@ -1,5 +1,6 @@
 // The teaching screen driven as a teacher drives it, its 20-second tick called directly with
 // the test clock set to the minute wanted.
+#include "books/bookmedia.h"
 #include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -96,7 +97,9 @@ TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
     EXPECT_FALSE(f->mnuhelp->isVisible());
     QStringList menus;
     for (QAction* a : f->menuBar()->actions()) menus << a->text();
-    EXPECT_EQ(menus, (QStringList{"&File", "&Format", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
+    // The hidden Format menu is kept out of the bar, where its letter would still take Alt+F.
+    EXPECT_EQ(menus, (QStringList{"&File", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
+    EXPECT_EQ(f->mnuformat->title(), "&Format");
 }
 
 TEST_F(TeachScreenTest, LayoutMatchesTheWorkedFigures) {
@@ -368,12 +371,26 @@ TEST_F(TeachScreenTest, AnotherDateOrClassRunsItsOwnDay) {
     EXPECT_EQ(f->run().lastPresented(), 1);
 }
 
+// A period whose picture is missing stays on the screen as not presented, as a missing question
+// does; the next period, its file there, goes to the viewer.
 TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {
     writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
-    storeDay(kToday, {period("09:05AM", 1, 3, 50, 2)});
+    const TimeTableSlot media = period("09:05AM", 1, 3, 50, 2);
+    storeDay(kToday, {media, period("09:10AM", 1, 3, 50, 2)});
+    const SelectionRecord where = SlotSelection(cls7, media);
+    QString cls = cls7, sub = where.Subject, les = where.Lesson, folder;
+    ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
     at(9, 5);
     f1304orv* f = running();
     fireTimer(f->Timer1);
+    EXPECT_TRUE(viewers.isEmpty());
+    EXPECT_FALSE(f->txtnotice->isHidden());
+    const QString notice = f->txtnotice->text();
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Not presented: period 1 at 09:05AM"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("Media File Not Found( ") + folder + QStringLiteral("map.jpg )"))) << notice.toStdString();
+
+    writeFile(folder + QStringLiteral("map.jpg"), "picture");
+    runUntil(f, QTime(9, 11));
     ASSERT_EQ(viewers.size(), 1);
     EXPECT_EQ(viewers[0].viewer, AppContext::Viewer::Pictures);
     EXPECT_TRUE(viewers[0].path.endsWith("\\map.jpg"));

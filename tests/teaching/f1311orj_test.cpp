@@ -220,6 +220,7 @@ TEST_F(TimeTableFormTest, TheSlotClassMustBeTheTableClassAndGoesIntoTheIndexedRo
 
 TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     storeDay(155);
+    setScreenTwips(19200, 15360);  // two blocks, the name cells narrow
     f1311orj* f = open();
     choose(f->cmbclass1, cls7);
 
@@ -244,12 +245,12 @@ TEST_F(TimeTableFormTest, TimeCellsCopyPasteAndTheClock) {
     f->mnucnp[1]->trigger();
     EXPECT_TRUE(f->mnucnp[2]->isEnabled());
     const QStringList copied = row(f, 2);
-    const QString tip = f->txt[9][2]->toolTip();
+    const QString tip = f->txt[4][2]->toolTip();  // the lesson, cut in its cell
     f->txt[6][2]->setText(QStringLiteral("99"));
     f->txttitle->setText(QStringLiteral("info"));
     f->mnucnp[2]->trigger();
     EXPECT_EQ(row(f, 2), copied);
-    EXPECT_EQ(f->txt[9][2]->toolTip(), tip);
+    EXPECT_EQ(f->txt[4][2]->toolTip(), tip);
     EXPECT_TRUE(f->txttitle->text().isEmpty());
     EXPECT_FALSE(f->mnucnp[2]->isEnabled());
 
@@ -349,25 +350,28 @@ TEST_F(TimeTableFormTest, SaveWarnsWhenTheRowsTimesAreOutOfOrderAndStoresThemAsE
 
 TEST_F(TimeTableFormTest, ACellNarrowerThanItsTextShowsItWholeInItsToolTip) {
     storeDay(155);
+    setScreenTwips(19200, 15360);  // two blocks, the name cells narrow
     f1311orj* f = open();
     choose(f->cmbclass1, cls7);
-    QLineEdit* ac = f->txt[9][4];
-    ASSERT_EQ(ac->text(), QStringLiteral("0107:0102:0104:0250:4"));
-    EXPECT_LT(ac->width(), ac->fontMetrics().horizontalAdvance(ac->text()));
-    EXPECT_EQ(ac->toolTip(), ac->text());
+    // The lesson's set and name are cut in their narrow cell.
+    QLineEdit* cut = f->txt[4][4];
+    ASSERT_EQ(cut->text(), ("1. " + lessonName).left(15));
+    EXPECT_LT(cut->width(), cut->fontMetrics().horizontalAdvance(cut->text()));
+    EXPECT_EQ(cut->toolTip(), cut->text());
     EXPECT_TRUE(f->txt[7][4]->toolTip().isEmpty());  // "25" fits
     EXPECT_EQ(f->txt[6][4]->toolTip(), QStringLiteral("4"));
     // Another day whose row 4 is free: no tip of the day before is left behind.
     choose(f->cmbdno, QStringLiteral("4-June"));
-    EXPECT_EQ(ac->text(), QStringLiteral("NIL"));
-    EXPECT_TRUE(ac->toolTip().isEmpty());
+    EXPECT_EQ(cut->text(), QStringLiteral("NIL"));
+    EXPECT_TRUE(cut->toolTip().isEmpty());
     EXPECT_EQ(f->txt[6][4]->text(), QStringLiteral("NIL"));
     EXPECT_TRUE(f->txt[6][4]->toolTip().isEmpty());
 }
 
-// A slot's first code reads whole in its AC cell in both blocks on each screen: the line box's
-// text room, by its style and margins, holds it.
-TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsFirstCodeWholeOnEachScreen) {
+// A slot's whole page code reads in its AC cell on each screen, in both blocks or, on a 1024
+// screen, in the one block of 50 lines: the line box's text room, by its style and margins,
+// holds it, the longest code a question number can make too.
+TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsWholeCodeOnEachScreen) {
     storeDay(155, 30);
     const QSizeF screens[] = {{15360, 11520}, {19200, 15360}, {28800, 16200}};
     for (const QSizeF& s : screens) {
@@ -381,9 +385,12 @@ TEST_F(TimeTableFormTest, TheACCellShowsTheSlotsFirstCodeWholeOnEachScreen) {
             opt.lineWidth = ac->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, ac);
             const QRect room =
                 ac->style()->subElementRect(QStyle::SE_LineEditContents, &opt, ac).marginsRemoved(ac->textMargins());
-            const QString code = QStringLiteral("0107:");
-            ASSERT_TRUE(ac->text().startsWith(code)) << ac->text().toStdString();
-            EXPECT_LE(ac->fontMetrics().horizontalAdvance(code), room.width() - 2 * 2) << s.width() << " row " << k;
+            const QString code = QStringLiteral("0107:0102:0104:0250:%1").arg(k);
+            ASSERT_EQ(ac->text(), code);
+            for (const QString& shown : {code, QStringLiteral("0107:0102:0104:0250:999")})
+                EXPECT_LE(ac->fontMetrics().horizontalAdvance(shown), room.width() - 2 * 2)
+                    << s.width() << " row " << k << " " << shown.toStdString();
+            EXPECT_EQ(ac->toolTip(), code);
         }
         ASSERT_TRUE(Forms::unload(f));
     }

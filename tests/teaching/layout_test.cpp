@@ -140,3 +140,75 @@ TEST_F(TimeTableLayoutTest, ScrollingMovesEverythingButTheScrollBar) {
     }
     EXPECT_LT(layout(32000).txt[1][25].top + 460, 0);
 }
+
+// An AC cell as wide as a whole page code needs (1800 twips, 120 pixels): the four name columns
+// give it the room, both blocks still clear of the scroll bar; a code that fits the designed
+// width leaves every column as designed.
+TEST_F(TimeTableLayoutTest, TheACColumnTakesAWholeCodeFromTheNameColumns) {
+    TimeTableHeights h;
+    h.code = 1800;
+    const TimeTableLayout l = layout(0, h);
+    EXPECT_EQ(l.txt[9][1].width, 1800);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(l.txt[size_t(c)][1].width, 647) << c;  // (7162 - 616 - 3956) / 4, down
+    const double left[] = {308, 1309, 2033, 2757, 3481, 4205, 4744, 5283, 5668};
+    for (int c = 1; c <= 9; ++c) {
+        EXPECT_EQ(l.txt[size_t(c)][1].left, left[c - 1]) << c;
+        EXPECT_EQ(l.txt[size_t(c)][26].left, left[c - 1] + 7468 + 231 - 308) << c;
+    }
+    EXPECT_EQ(l.lbl[24].left, 5668);
+    EXPECT_EQ(l.lbl[6].width, 647 + 77);
+    EXPECT_LE(l.txt[9][26].left + l.txt[9][26].width, l.vsc.left - 77);
+    EXPECT_FALSE(l.oneBlock);
+    // On this 1024 screen a whole code in the cell's font (2175 twips) beside two blocks would
+    // leave the name columns (553) narrower than their headings need (765 with the gap): the
+    // 50 periods stand in one block, the code whole, the names twice their designed width.
+    h.code = 2175;
+    h.heading = 765;
+    const TimeTableLayout narrow = layout(0, h);
+    EXPECT_TRUE(narrow.oneBlock);
+    EXPECT_EQ(narrow.txt[9][1].width, 2175);
+    for (int c = 2; c <= 5; ++c) EXPECT_EQ(narrow.txt[size_t(c)][1].width, 24 * 77) << c;
+    for (int k = 1; k <= 50; ++k) {
+        EXPECT_EQ(narrow.txt[1][size_t(k)].left, 308) << k;
+        EXPECT_EQ(narrow.txt[9][size_t(k)].top, 2358 + 518 * k) << k;
+        EXPECT_EQ(narrow.txt[9][size_t(k)].left, narrow.txt[9][1].left) << k;
+    }
+    EXPECT_LE(narrow.txt[9][1].left + narrow.txt[9][1].width, narrow.vsc.left - 77);
+    // The whole grid is reached by the scroll bar's range.
+    EXPECT_LT(layout(32000, h).txt[1][50].top + 460, 0);
+    std::vector<Named> shown;
+    for (const Named& n : shownControls(narrow)) {
+        const bool rightHeading = n.name == "lbl(23)" || n.name == "lbl(25)" ||
+                                  (n.name >= "lbl(12)" && n.name <= "lbl(18)" && n.name.size() == 7);
+        if (!rightHeading) shown.push_back(n);
+    }
+    for (size_t i = 0; i < shown.size(); ++i) {
+        EXPECT_LE(shown[i].r.left + shown[i].r.width, narrow.window.width) << shown[i].name;
+        for (size_t j = i + 1; j < shown.size(); ++j)
+            EXPECT_FALSE(overlap(shown[i].r, shown[j].r)) << shown[i].name << " and " << shown[j].name << " in one block";
+    }
+    h.heading = 0;
+    // A code that fits the designed width moves nothing.
+    h.code = 500;
+    const TimeTableLayout designed = layout(0, h);
+    EXPECT_EQ(designed.txt[9][1].width, 8 * 77);
+    EXPECT_EQ(designed.txt[2][1].width, 12 * 77);
+
+    // Wider screens and taller fonts: nothing overlaps, nothing runs past the window.
+    const struct { QSizeF screen; double code; } cases[] = {
+        {{15360, 11520}, 1800}, {{15360, 11520}, 2100}, {{19200, 15360}, 1800}, {{28800, 16200}, 2400}};
+    for (const auto& c : cases) {
+        setScreenTwips(c.screen.width(), c.screen.height());
+        TimeTableHeights hc;
+        hc.code = c.code;
+        const TimeTableLayout lc = layout(0, hc);
+        const std::string where = std::to_string(int(c.screen.width())) + " code " + std::to_string(int(c.code));
+        EXPECT_EQ(lc.txt[9][1].width, c.code) << where;
+        const std::vector<Named> all = shownControls(lc);
+        for (size_t i = 0; i < all.size(); ++i) {
+            EXPECT_LE(all[i].r.left + all[i].r.width, lc.window.width) << all[i].name << " " << where;
+            for (size_t j = i + 1; j < all.size(); ++j)
+                EXPECT_FALSE(overlap(all[i].r, all[j].r)) << all[i].name << " and " << all[j].name << " " << where;
+        }
+    }
+}

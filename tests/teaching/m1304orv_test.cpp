@@ -139,12 +139,35 @@ TEST_F(SlotItemTest, MediaGoToTheirViewersWithTheMinutes) {
         viewers.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        ASSERT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
         QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
         ASSERT_EQ(MediaFolderPath(context->fileList(), int16_t(c.kind), cls, sub, les, folder), 0);
+        writeFile(folder + QLatin1String(c.name), "media");
+        ASSERT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
         EXPECT_EQ(viewers, QList{(ViewerAsk{c.viewer, folder + QLatin1String(c.name), "7", true})}) << c.name;
     }
     EXPECT_TRUE(requested.isEmpty());
+}
+
+// A media file that is not there, or can't be read, is not handed to a viewer that would show
+// nothing: the period fails with the file named.
+TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
+    writeQuestions(index1, {{1, 1, "", "", "", "map.jpg"}});
+    QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
+    ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
+    const QString path = folder + QStringLiteral("map.jpg");
+    const struct { const char* what; std::function<void()> make; QString said; } cases[] = {
+        {"missing", [] {}, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )")},
+        {"a folder", [&] { makeDirs(path); }, QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): a folder")},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        dialogs->asked.clear();
+        viewers.clear();
+        QuestionIndexRecord q = wanted(1);
+        EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 50, 7), 1) << c.what;
+        EXPECT_EQ(dialogs->messages(), QStringList{c.said}) << c.what;
+        EXPECT_TRUE(viewers.isEmpty()) << c.what;
+    }
 }
 
 TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
