@@ -332,6 +332,24 @@ TEST_F(PasswordTest, AFlagOrPasswordThatCantBeWrittenSaysWhy) {
         EXPECT_TRUE(changedOffsets().isEmpty());
         Forms::unloadAll();
         processEvents();
+
+        // Free again: written, under the lock.
+        w = openLog(start(), c.mode);
+        ASSERT_NE(w, nullptr);
+        QStringList unlocked;
+        setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+        if (c.change) {
+            QTest::mouseClick(w->cmdupwd, Qt::LeftButton);
+            type(w->txtnpwd, "lion");
+        }
+        type(w->txtpassw, "secret");
+        QTest::mouseClick(c.change ? w->cmdupwd : w->cmdok, Qt::LeftButton);
+        processEvents();
+        setUnlockedWriteWatch(nullptr);
+        EXPECT_FALSE(changedOffsets().isEmpty());
+        EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join(u'|').toStdString();
+        Forms::unloadAll();
+        processEvents();
     }
 }
 
