@@ -216,8 +216,8 @@ void FileLock::unlock() {
             const auto at = std::find(g_heldHere.begin(), g_heldHere.end(), std::make_pair(st.st_dev, st.st_ino));
             if (at != g_heldHere.end()) g_heldHere.erase(at);
         }
-        ::close(m_fd);
-    }  // closing the only handle of the lock releases it
+        ::close(m_fd);  // closing the only handle of the lock releases it
+    }
     m_fd = -1;
 }
 
