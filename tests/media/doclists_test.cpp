@@ -1,5 +1,6 @@
 // The media format lists, the table text readers, subject folders and the viewers' layouts.
 #include "settingsfile.h"
+#include "immutablefile.h"
 
 #include "media/doclayouts.h"
 #include "media/mformatlists.h"
@@ -171,6 +172,19 @@ TEST_F(FormatListsTest, SavesAndRemovesWriteUnderTheLockOrSayWhyNot) {
         EXPECT_NE(fileBytes(kDocList), before);
         EXPECT_TRUE(dialogs->asked.empty());
         EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join('|').toStdString();
+
+        // A list that can be read but not written: the same box, with the system's cause.
+        writeList({".pdf", ".doc", ".txt"});
+        const QByteArray readOnly = fileBytes(kDocList);
+        ImmutableFile immutable(host(kDocList));
+        if (!immutable.on()) continue;  // a file system that can't make a file read-only
+        dialogs->asked.clear();
+        EXPECT_EQ(w.act(), 1);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(w.said + ": ")) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].endsWith("can't be opened for writing: Operation not permitted"))
+            << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(fileBytes(kDocList), readOnly);
     }
 }
 
