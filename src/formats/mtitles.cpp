@@ -78,6 +78,8 @@ int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
+        const SettingsLock held(aid);  // read and written back under one lock
+        if (!held.ok()) fail(held.error());
         FormatRecord stored;
         stored.RecNo = r.RecNo;
         if (ReadFormatRecord(aid, stored) == 1) {
@@ -110,6 +112,8 @@ bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, 
 int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
+        const SettingsLock held(aid);  // read and written back under one lock
+        if (!held.ok()) fail(held.error());
         if (!readTitleRecord(aid, m, formNo, r)) return 0;
         // A copy that fails part way has reported itself; what it copied is written all the same.
         switch (formNo) {

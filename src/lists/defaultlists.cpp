@@ -189,24 +189,31 @@ int16_t MakeDefaultAbbreviations() {
     });
 }
 
+// A default list not written (a full disk, a folder in its place) says so with its cause: the
+// form that wanted it would otherwise show only that its list is not found.
+static QString defaultNotWritten(const QString& kind, const QString& file) {
+    return QStringLiteral("The default %1 list %2 could not be written").arg(kind, trimBlanks(file));
+}
+
 int16_t MakeDefaultSubjects() {
-    return Trapped("lst:25", trap::silent(), [&]() -> int16_t {
-        writeSubjectDefaults(path(deflist::kSubjects), deflist::kRecordLength, GetSubjectCode, 1, CodeField::Folder);
+    const QString file = path(deflist::kSubjects);
+    return Trapped("lst:25", trap::box(defaultNotWritten(QStringLiteral("subjects"), file)), [&]() -> int16_t {
+        writeSubjectDefaults(file, deflist::kRecordLength, GetSubjectCode, 1, CodeField::Folder);
         return 0;
     });
 }
 
 int16_t MakeDefaultLessons() {
-    return Trapped("lst:26", trap::silent(), [&]() -> int16_t {
-        const FileInfo t = catalogEntry(10);
+    const FileInfo t = catalogEntry(10);
+    return Trapped("lst:26", trap::box(defaultNotWritten(QStringLiteral("lessons"), t.FullPath)), [&]() -> int16_t {
         writeSubjectDefaults(t.FullPath, t.RecordLength, GetLessonCode, 1, CodeField::Folder);
         return 0;
     });
 }
 
 int16_t MakeDefaultMenu() {
-    return Trapped("lst:27", trap::silent(), [&]() -> int16_t {
-        const FileInfo t = catalogEntry(11);
+    const FileInfo t = catalogEntry(11);
+    return Trapped("lst:27", trap::box(defaultNotWritten(QStringLiteral("menu"), t.FullPath)), [&]() -> int16_t {
         writeSubjectDefaults(t.FullPath, t.RecordLength, GetMenuName, 0, CodeField::Menu);
         return 0;
     });

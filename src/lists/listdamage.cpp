@@ -5,6 +5,8 @@
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
+#include <QFileInfo>
+
 using namespace plat;
 
 QString ListPathRefusal(const QString& path) {
@@ -21,7 +23,17 @@ QString ListFileDamage(const QString& path, int recordLength) {
     return f.cutDamage();
 }
 
-QString DamagedListCopy(const QString& path) { return trimBlanks(path) + QStringLiteral(".damaged"); }
+QString DamagedListCopy(const QString& path) {
+    // A list damaged again after a mend keeps the copy of each damage: the first free name.
+    const QString first = trimBlanks(path) + QStringLiteral(".damaged");
+    const auto taken = [](const QString& name) {
+        const HostPath hp = resolve(name);
+        return hp.ok && (QFileInfo::exists(hp.path) || QFileInfo(hp.path).isSymLink());
+    };
+    QString copy = first;
+    for (int n = 2; taken(copy) && n < 10000; ++n) copy = first + QString::number(n);
+    return copy;
+}
 
 QByteArray ReadableListRecords(RecordFile& f, int rows) {
     QByteArray out;

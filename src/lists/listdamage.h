@@ -15,7 +15,8 @@ QString ListPathRefusal(const QString& path);
 // The damage of the list file at `path`, naming the file and its cause; empty when it is whole
 // or missing.
 QString ListFileDamage(const QString& path, int recordLength);
-// Where a damaged list is kept once its save writes the list anew.
+// Where a damaged list is kept once its save writes the list anew: "<file>.damaged", or, when an
+// earlier mend kept one there, the first of "<file>.damaged2", "3", ... not taken.
 QString DamagedListCopy(const QString& path);
 // Records 1..rows of a damaged list as far as they can be read: the whole ones as they are,
 // the cut one and those past the end as zeros.

@@ -78,6 +78,27 @@ template <class R, class F> void forEachSetRecord(ListFile<R>& f, int16_t r, int
     }
 }
 
+// Record n changed by `change` as the file holds it now, under the list's lock, which is let go
+// again before the next question. The record as written, or nothing when the record is no
+// longer the row's (`change` says so) or the lock or write failed, which is said in a box.
+template <class R, class F> std::optional<R> updateAfresh(ListFile<R>& f, int64_t n, F change) {
+    RecordFile& rf = f.file();
+    QByteArray bytes;
+    std::optional<R> out;
+    if (rf.lock() && rf.read(n, bytes)) {
+        R fresh = R::decode(bytes);
+        if (!change(fresh)) {
+            rf.unlock();
+            return std::nullopt;
+        }
+        if (rf.write(n, fresh.encode())) out = fresh;
+    }
+    const QString why = out ? QString() : rf.error();
+    rf.unlock();
+    if (!why.isEmpty()) say(QStringLiteral("List Not Saved: %1").arg(why));
+    return out;
+}
+
 // The list one operation acts on: built once, through one reading of the class record.
 struct Target {
     int level;
@@ -157,10 +178,15 @@ int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const Boo
                 QString item = nameOf(rec);
                 NumberedItem(item, rec.SetNo);
                 if (askYesNo(QStringLiteral("Do You Want To Add Old : ") + item + QStringLiteral("?"))) {
-                    rec.Selected = 1;
-                    f.write(n, rec);
+                    // Asked with the list free; the record is taken afresh under the lock.
+                    const std::optional<R> now = updateAfresh(f, n, [r](R& fresh) {
+                        if (fresh.ParentRow != r) return false;
+                        fresh.Selected = 1;
+                        return true;
+                    });
+                    if (!now) return;
                     ctx.selection().tellEntryAdded(level, path.texts(),
-                                                   trimBlanks(IndexedItem(rec.SetNo, nameOf(rec), r, ItemBlanks(ctx.fileAidTable()))));
+                                                   trimBlanks(IndexedItem(now->SetNo, nameOf(*now), r, ItemBlanks(ctx.fileAidTable()))));
                     result = 0;
                 } else if (rec.SetNo == 1) {
                     refused = 1;
@@ -247,6 +273,7 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 if (r != 1 && !rf.write(1, first.encode())) return undo(true);
                 out = added;
             } else {
+                f.lock();
                 R own = f.read(r);
                 own.Selected = 1;
                 own.SetNo = 1;
@@ -364,9 +391,13 @@ void removeSets(AppContext& ctx, int level, int16_t r, const BookPath& path) {
                 const QString q = level == kClasses ? QStringLiteral("Do You Want To Remove ") + item
                                                     : QStringLiteral("Do You Want To Remove : ") + item + QStringLiteral("?");
                 if (!askYesNo(q)) return;
-                rec.Selected = 0;
-                f.write(n, rec);
-                ctx.selection().tellEntryRemoved(level, path.texts(), rec.SetNo, r);
+                const std::optional<R> now = updateAfresh(f, n, [r](R& fresh) {
+                    if (fresh.ParentRow != r) return false;
+                    fresh.Selected = 0;
+                    return true;
+                });
+                if (!now) return;
+                ctx.selection().tellEntryRemoved(level, path.texts(), now->SetNo, r);
             });
             return 0;
         });

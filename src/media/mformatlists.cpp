@@ -66,6 +66,13 @@ bool refusedName(const QString& format) {
     return RefuseUnstorableText(QStringLiteral("Format"), name);
 }
 
+// A save or remove the trap gave up on (a list read-only, held by another copy, damaged) says
+// why in a box; the result passes through.
+int16_t saidIfFailed(const MessageRecord& m, const QString& what, int16_t result) {
+    if (result != 0 && !m.MessageText.isEmpty()) say(trap::withCause(what, m.MessageText));
+    return result;
+}
+
 bool listed(RecordFile& f, int32_t count, const QString& format, int64_t except = 0) {
     for (int64_t n = 1; n <= count; ++n)
         if (n != except && trimBlanks(readEntry(f, n).Name) == stored(format)) return true;
@@ -82,6 +89,7 @@ int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QSt
         RecordFile f;
         if (!f.open(path, FormatListRecord::kLength)) fail(f.error());
         if (missing) {
+            if (!f.lock()) fail(f.error());
             FormatListRecord first;
             first.RecNo = 1;
             first.Name = QLatin1String(kFormatKinds[size_t(kind)].first);
@@ -101,7 +109,8 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
     out = {};
     if (!presentOrSaid(trimBlanks(path))) return 1;
     if (refusedName(format)) return 1;
-    return Trapped("1212:2", trap::silent(), [&]() -> int16_t {
+    MessageRecord m;
+    return saidIfFailed(m, QStringLiteral("Format Not Saved"), Trapped(m, "1212:2", trap::silent(), [&]() -> int16_t {
         RecordFile f;
         // Held from looking the name up to counting it: another copy adding the same name waits.
         if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
@@ -138,14 +147,16 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
         writeEntry(f, 1, first);
         out.added = format;
         return 0;
-    });
+    }));
 }
 
 int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
     if (!presentOrSaid(trimBlanks(path))) return 1;
-    return Trapped("1212:3", trap::silent(), [&]() -> int16_t {
+    MessageRecord m;
+    return saidIfFailed(m, QStringLiteral("Format Not Removed"), Trapped(m, "1212:3", trap::silent(), [&]() -> int16_t {
         RecordFile f;
-        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        // The records move up one by one: no other copy reads or adds meanwhile.
+        if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
         const int32_t count = readEntry(f, 1).Count;
         if (count <= 1 || trimBlanks(entry) == QLatin1String(kNewEntry)) return 1;
         int dropped = 0;
@@ -165,5 +176,5 @@ int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
             ++d;
         }
         return dropped > 0 ? 0 : 1;
-    });
+    }));
 }

@@ -10,7 +10,9 @@
 #include <QDir>
 #include <QTemporaryFile>
 #include <QThread>
+#include <algorithm>
 #include <filesystem>
+#include <vector>
 #include <QtEndian>
 #include <cerrno>
 #include <cstring>
@@ -25,6 +27,15 @@ int64_t g_freeBytes = -1;
 bool g_locking = true;
 constexpr int kLockWaitMs = 10000;
 int g_lockWaitMs = kLockWaitMs;
+std::function<void(const QString&)> g_unlockedWatch;
+// The files this thread holds a FileLock on (device, inode; one entry a lock).
+thread_local std::vector<std::pair<dev_t, ino_t>> g_heldHere;
+
+bool heldHere(const QString& hostPath) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
+    return std::find(g_heldHere.begin(), g_heldHere.end(), std::make_pair(st.st_dev, st.st_ino)) != g_heldHere.end();
+}
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
 QString standsThere(mode_t mode, const QString& hostPath) {
@@ -109,6 +120,7 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
+void setUnlockedWriteWatch(std::function<void(const QString& name)> watch) { g_unlockedWatch = std::move(watch); }
 void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
 
 LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
@@ -186,6 +198,7 @@ bool FileLock::lock(const QString& hostPath) {
         if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &now) == 0 && held.st_ino == now.st_ino &&
             held.st_dev == now.st_dev) {
             m_fd = fd;
+            g_heldHere.push_back(std::make_pair(held.st_dev, held.st_ino));
             return true;
         }
         ::close(fd);
@@ -197,7 +210,14 @@ bool FileLock::lock(const QString& hostPath) {
 }
 
 void FileLock::unlock() {
-    if (m_fd >= 0) ::close(m_fd);  // closing the only handle of the lock releases it
+    if (m_fd >= 0) {
+        struct stat st {};
+        if (::fstat(m_fd, &st) == 0) {
+            const auto at = std::find(g_heldHere.begin(), g_heldHere.end(), std::make_pair(st.st_dev, st.st_ino));
+            if (at != g_heldHere.end()) g_heldHere.erase(at);
+        }
+        ::close(m_fd);  // closing the only handle of the lock releases it
+    }
     m_fd = -1;
 }
 
@@ -281,6 +301,33 @@ bool RecordFile::lock() {
     return true;
 }
 
+bool RecordFile::lockOrJoin() {
+    if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
+    if (!g_locking || m_lock.isLocked()) return true;
+    if (!heldHere(m_host)) return lock();
+    // What was read before may be stale: read afresh from the file there now.
+    return !m_touched || reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+}
+
+bool RecordFile::lockForWrite(FileLock& own) {
+    if (!g_locking || m_lock.isLocked()) return true;
+    // Another handle of this thread holds it: no other copy writes meanwhile, and waiting on
+    // it here would wait on ourselves.
+    if (heldHere(m_host)) return true;
+    if (g_unlockedWatch) g_unlockedWatch(m_name);
+    if (!own.lock(m_host)) {
+        m_error = own.error();
+        return false;
+    }
+    // A whole-file rewrite put another file in its place since it was opened: the write goes
+    // to the file there now.
+    struct stat held {}, mine {};
+    if (::fstat(own.handle(), &held) == 0 && ::fstat(m_file.handle(), &mine) == 0 && held.st_ino == mine.st_ino &&
+        held.st_dev == mine.st_dev)
+        return true;
+    return reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+}
+
 bool RecordFile::readHeld(int64_t n, QByteArray& out) {
     out = QByteArray(m_len, '\0');
     m_touched = true;
@@ -321,6 +368,8 @@ bool RecordFile::writeRun(int64_t n, const QByteArray& records) {
 bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
     if (!writable()) return false;
+    FileLock own;
+    if (!lockForWrite(own)) return false;
     m_touched = true;
     const int64_t len = rec.size();
     const int64_t pos = (n - 1) * m_len;
@@ -357,6 +406,8 @@ bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
 
 bool RecordFile::restore(int64_t length, int64_t n, const QByteArray& old) {
     if (!writable()) return false;
+    FileLock own;
+    if (!lockForWrite(own)) return false;
     bool ok = true;
     if (n >= 1 && !old.isEmpty() && (n - 1) * m_len < length) {
         ok = m_file.seek((n - 1) * m_len) && m_file.write(old) == old.size() && m_file.flush();
@@ -370,6 +421,8 @@ int64_t RecordFile::size() const { return m_file.isOpen() ? m_file.size() : 0; }
 
 bool RecordFile::clear() {
     if (!writable()) return false;
+    FileLock own;
+    if (!lockForWrite(own)) return false;
     if (!m_file.resize(0)) { m_error = m_file.errorString(); return false; }
     return true;
 }
@@ -570,6 +623,8 @@ bool RecordFile::replaceWhole(const QByteArray& bytes) {
         m_error = QStringLiteral("Not open");
         return false;
     }
+    FileLock own;
+    if (!lockForWrite(own)) return false;
     QString why;
     if (!writeWholeLocked(m_host, bytes, &why, RecordFile::Shared)) {
         m_error = why;

@@ -86,6 +86,11 @@ public:
     // now, and no other copy writes it meanwhile. An update re-reads its count after this.
     bool lock();
     bool isLocked() const { return m_lock.isLocked(); }
+    // As lock(), or, when another handle of this thread holds the file's lock already (an
+    // update that reads and writes the file through more than one handle), goes on under that.
+    bool lockOrJoin();
+    // Lets the lock go before close: a question asked between two updates waits with the file free.
+    void unlock() { m_lock.unlock(); }
 
     // Record n (n >= 1). A record the file holds only in part is damage: the call fails with an
     // error naming the file, and `out` holds the bytes held, zeros after. A record wholly past
@@ -95,6 +100,9 @@ public:
     // Record n as far as the file holds it, zeros after, for a record whose tail a shorter file
     // may lack by design (the settings record). Fails only when the file cannot be read.
     bool readHeld(int64_t n, QByteArray& out);
+    // Every write (write, writeRun, clear, replaceWhole, restore) is made under the file's lock:
+    // one made while this file holds none takes the lock for itself and lets it go after,
+    // waiting and failing as lock() does. An update that reads before it writes takes lock() first.
     // Writes record n (padded with zeros or cut to the record length); the gap before it fills with zeros.
     bool write(int64_t n, const QByteArray& record);
     // Records n, n + 1, ... in one write (the last padded with zeros to a whole record), as
@@ -128,6 +136,8 @@ public:
 private:
     bool writable();
     bool reopen(QIODevice::OpenMode mode);
+    // The lock for one write when the caller holds none; false (with the error) when not got.
+    bool lockForWrite(FileLock& own);
     bool writeAt(int64_t n, const QByteArray& rec);
     QFile m_file;
     FileLock m_lock;
@@ -147,6 +157,11 @@ std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t
 // The same against the whole records an open file holds (a record it holds only in part is
 // damage, not a record), less `before` records that are not counted.
 std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why = nullptr, int64_t before = 0);
+
+// Test seam: told of every write made to a record file while neither it nor another handle of
+// this thread holds the file's lock (the write then takes the lock alone), with the path the
+// file was opened with; none: not told.
+void setUnlockedWriteWatch(std::function<void(const QString& name)> watch);
 
 // Benchmark seam: updates take no lock, to measure what the lock costs. On by default.
 void setRecordLocking(bool on);

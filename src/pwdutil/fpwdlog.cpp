@@ -159,9 +159,10 @@ void fpwdlog::mnupwd_Click() {
     }
     MasterRecord mr;
     if (ReadMasterRecord(fi, mr) != 0) {
-        // A file cut before the password's end has none to show; ResetPassword mends it.
-        SayPwd(mr.held < MasterRecord::kPasswordOffset + MasterRecord::kPasswordWidth ? CutSettingsMessage(fi.FullPath)
-                                                                                    : QStringLiteral("File( ") + path + QStringLiteral(" ) Not Read"));
+        // A file cut before the password's end, or a record 78 not its own, has none to show;
+        // ResetPassword mends it.
+        const QString damage = mr.fromFile ? MasterDamageMessage(fi.FullPath, mr) : QString();
+        SayPwd(!damage.isEmpty() ? damage : QStringLiteral("File( ") + path + QStringLiteral(" ) Not Read"));
         return;
     }
     // A field never written holds zero bytes, which are no characters of a password.

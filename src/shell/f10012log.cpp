@@ -171,8 +171,9 @@ bool f10012log::writeProtection(bool on, QString& message) {
     PopFileData(fi);
     MasterRecord mr;
     mr.setProtectionFlag(on ? QStringLiteral("1") : QStringLiteral("0"));
-    if (WriteMasterField(fi, mr, 1) != 0) {
-        say(QStringLiteral("Error:Password File Not Updated"));
+    QString why;
+    if (WriteMasterField(fi, mr, 1, &why) != 0) {
+        say(trap::withCause(QStringLiteral("Error:Password File Not Updated"), why));
         return false;
     }
     message = on ? QStringLiteral("Password Protection On...") : QStringLiteral("Password Protection Off...");
@@ -234,7 +235,8 @@ void f10012log::cmdupwd_Click() {
             return 0;
         }
         mr.setAccessPassword(trimBlanks(txtnpwd->text()));
-        const bool written = WriteMasterField(fi, mr, 0) == 0;
+        QString why;
+        const bool written = WriteMasterField(fi, mr, 0, &why) == 0;
         if (written) {
             m_mode = PasswordMode::LogIn;
             lblLabels[0]->hide();
@@ -245,7 +247,7 @@ void f10012log::cmdupwd_Click() {
             txtpassw->clear();
             m.MessageText = QStringLiteral("Password Changed successfuly");
         } else {
-            m.MessageText = QStringLiteral("Unable to Write New Password");
+            m.MessageText = trap::withCause(QStringLiteral("Unable to Write New Password"), why);
         }
         m.Result = say(m.MessageText);
         QString message;

@@ -115,16 +115,16 @@ void f10013hom::lblsol_Click(int index) {
         const std::optional<QString> answer =
             dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), lblsol[1]->text());
         if (!answer || answer->isEmpty()) return 0;
-        lblsol[1]->setText(trimBlanks(*answer));
         FormatRecord r;
         r.RecNo = kUserNameRecord;
         r.Text = rtrimBlanks(*answer);
-        if (SaveUserName(r) != 0) {
-            MessageRecord nm;
-            nm.MessageText = QStringLiteral("Your name Can't be updated");
-            nm.Result = ShowMessage(nm);
+        QString why;
+        if (SaveUserName(r, &why) != 0) {
+            // The label keeps showing what is stored, and the box says why the new name is not.
+            say(trap::withCause(QStringLiteral("Your name Can't be updated"), why));
             return 0;
         }
+        lblsol[1]->setText(trimBlanks(*answer));
         if (!askYesNo(QStringLiteral("Do You Want To Edit?"))) return 0;
         emit userNameFormatWanted();
         return 0;

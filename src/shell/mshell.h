@@ -12,7 +12,8 @@
 enum class PasswordMode { LogIn = 1, ProtectionOn = 2, ProtectionOff = 3 };
 
 constexpr int16_t kUserNameRecord = 79;
-// Writes r.Text into the text field of record r.RecNo of the catalog's settings file; every
-// other byte keeps its stored value. 0 written, 1 failure (reported with "601:25"); a name
-// holding a character the field cannot keep is a failure too.
-uint8_t SaveUserName(const FormatRecord& r);
+// Writes r.Text into the text field of record r.RecNo of the catalog's settings file, under its
+// lock; every other byte keeps its stored value. 0 written, 1 failure, with its cause in `why`:
+// a name holding a character the field cannot keep, a file that can't be written, or one that
+// ends before its password record is whole (written there, the record would lose its flag).
+uint8_t SaveUserName(const FormatRecord& r, QString* why = nullptr);

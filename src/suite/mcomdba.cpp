@@ -50,13 +50,17 @@ QString MasterRecord::AccessPassword() const { return getText(bytes, kPasswordOf
 void MasterRecord::setAccessPassword(const QString& pw) { putText(bytes, kPasswordOffset, kPasswordWidth, pw); }
 QString MasterRecord::ProtectionFlag() const { return getText(bytes, kFlagOffset, 1); }
 void MasterRecord::setProtectionFlag(const QString& f) { putText(bytes, kFlagOffset, 1, f); }
+bool MasterRecord::numbered() const { return held >= 2 && getI16(bytes, 0) == kRecordNumber; }
 
 namespace {
 // Record 78 as the file holds it, zeros past the file's end, and how many of its bytes it held.
+// `f`: open already (to read it under a lock taken first), or opened here.
 bool readMaster(RecordFile& f, const FileInfo& fi, MasterRecord& mr) {
     QByteArray rec;
-    if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(MasterRecord::kRecordNumber, rec)) return false;
+    if (!f.isOpen() && !f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate)) return false;
+    if (!f.readHeld(MasterRecord::kRecordNumber, rec)) return false;
     mr.bytes = rec;
+    mr.fromFile = true;
     const int64_t start = int64_t(MasterRecord::kRecordNumber - 1) * fi.RecordLength;
     mr.held = int(std::clamp<int64_t>(f.size() - start, 0, rec.size()));
     return true;
@@ -67,7 +71,7 @@ int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
     RecordFile f;
     fi.FileNumber = 1;
     // A file that ends past the password keeps being read: the log-in can check a password.
-    return readMaster(f, fi, mr) && mr.passwordHeld() ? 0 : 1;
+    return readMaster(f, fi, mr) && mr.passwordHeld() && mr.numbered() ? 0 : 1;
 }
 
 QString CutSettingsMessage(const QString& path) {
@@ -77,13 +81,54 @@ QString CutSettingsMessage(const QString& path) {
         .arg(path);
 }
 
-int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector) {
+namespace {
+const QString kMend = QStringLiteral(
+    " To mend it, run tornquil and set a new password with ResetPassword; the settings the file still holds are kept.");
+}
+
+QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted) {
+    if (!mr.passwordHeld()) return CutSettingsMessage(path);
+    if (!mr.flagHeld())
+        return QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the password "
+                              "and before the protection setting, so the suite stays protected.")
+                   .arg(path) + kMend;
+    if (!mr.numbered())
+        return QStringLiteral("The settings file %1 is damaged: its password record (record %2) does not hold its own "
+                              "number, so the suite stays protected.")
+                   .arg(path)
+                   .arg(MasterRecord::kRecordNumber) + kMend;
+    if (wholeWanted && mr.held < int(mr.bytes.size()))
+        return QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the protection "
+                              "setting.")
+                   .arg(path) + kMend;
+    return {};
+}
+
+QString SettingsWriteRefusal(const QString& path, int64_t size, int recordLength) {
+    const int64_t start = int64_t(MasterRecord::kRecordNumber - 1) * recordLength;
+    if (recordLength <= 0 || size >= start + recordLength) return {};
+    MasterRecord cut;
+    cut.held = int(std::clamp<int64_t>(size - start, 0, recordLength));
+    // Only how much is held counts here, not what the held bytes say.
+    putI16(cut.bytes, 0, MasterRecord::kRecordNumber);
+    return MasterDamageMessage(path, cut, true) + QStringLiteral(" Nothing was written to it.");
+}
+
+int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector, QString* why) {
     RecordFile f;
     fi.FileNumber = 1;
     MasterRecord local;
-    if (!readMaster(f, fi, local)) return 1;
-    if (!local.flagHeld()) local.setProtectionFlag(QStringLiteral("1"));
-    if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());
-    else local.setAccessPassword(mr.AccessPassword());
-    return f.write(MasterRecord::kRecordNumber, local.bytes) ? 0 : 1;
+    // Read and written under one lock: the password utility may write the other field meanwhile.
+    const bool ok = f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) && f.lock() && readMaster(f, fi, local);
+    if (ok) {
+        if (!local.flagHeld() || !local.numbered()) {
+            local.setProtectionFlag(QStringLiteral("1"));
+            putI16(local.bytes, 0, MasterRecord::kRecordNumber);
+        }
+        if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());
+        else local.setAccessPassword(mr.AccessPassword());
+        if (f.write(MasterRecord::kRecordNumber, local.bytes)) return 0;
+    }
+    if (why) *why = f.error().isEmpty() ? QStringLiteral("%1 can't be read").arg(fi.FullPath) : f.error();
+    return 1;
 }

@@ -27,8 +27,13 @@ struct MasterRecord {
     // and a zero flag must not pass for "off".
     int held = 300;
 
+    bool fromFile = false;  // read from the settings file (not a record the caller made)
+
     bool passwordHeld() const { return held >= kPasswordOffset + kPasswordWidth; }
     bool flagHeld() const { return held > kFlagOffset; }
+    // A sound record 78 starts with its own number, as every record of the file does; one that
+    // does not (zeros, stray bytes) is damage whose flag and password mean nothing.
+    bool numbered() const;
 
     QString AccessPassword() const;
     void setAccessPassword(const QString& pw);   // blank-padded, cut at 24
@@ -38,11 +43,21 @@ struct MasterRecord {
 };
 
 // 0 with the record (and how much of it the file held) in mr; 1 when the file can't be opened or
-// read, or ends before the password's end: no password can be checked against it.
+// read, ends before the password's end or holds a record 78 without its number: no password can
+// be checked against it.
 int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr);
-// selector 1: the protection flag; any other: the password. A record the file held only in part
-// is written whole, its missing flag as on, so that mending the password never turns protection off.
-int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector);
+// selector 1: the protection flag; any other: the password. Under the file's lock. A record the
+// file held only in part, or without its number, is written whole with its number, its flag as
+// on unless the flag is what is written, so that mending the password never turns protection
+// off. `why`: the cause of a failure, naming the file.
+int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector, QString* why = nullptr);
+// What is wrong with record 78 as read (mr.held of it held, its number), naming the file; empty
+// for a sound record. A record cut after its protection flag counts only with `wholeWanted`.
+QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted = false);
+// Why a write into the settings file (size bytes long now) must not go on: one that ends before
+// record 78 is whole would have the record's missing bytes, its flag among them, written as zeros.
+// Empty when the write may go on.
+QString SettingsWriteRefusal(const QString& path, int64_t size, int recordLength);
 // What is said of a settings file that ends before the fields the log-in reads: that it is
 // damaged, and how to mend it without losing the settings it holds.
 QString CutSettingsMessage(const QString& path);

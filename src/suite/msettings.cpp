@@ -110,7 +110,11 @@ int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r) {
     if (FormatFilePath(aid, fi) == 1) return 1;
     return Trapped("com1:12", trap::message(), [&]() -> int16_t {
         RecordFile f;
-        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
+        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lockOrJoin()) fail(f.error());
+        // A file cut before its password record is whole would have the record's missing bytes,
+        // the protection flag among them, written as zeros.
+        if (const QString refused = SettingsWriteRefusal(fi.FullPath, f.size(), fi.RecordLength); !refused.isEmpty())
+            fail(refused);
         r.ChangeKind = r.RecNo;
         QByteArray bytes = r.encode();
         if (r.RecNo == MasterRecord::kRecordNumber) {
@@ -132,6 +136,9 @@ int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p) {
     MessageRecord m;
     return Trapped(m, "com1:11", trap::message(), [&]() -> int16_t {
         m.MessageText = QStringLiteral("Title/Picture Not Found");
+        // The record is read and written back under one lock.
+        const SettingsLock held(aid);
+        if (!held.ok()) fail(held.error());
         FormatRecord r;
         r.RecNo = p.RecNo;
         if (ReadFormatRecord(aid, r) == 1) {
@@ -183,3 +190,12 @@ int16_t InitFormatRecord(FormatRecord& r) {
     r.BackColor = 0x00FFFFFF;
     return 0;
 }
+
+SettingsLock::SettingsLock(const FileAidTable& aid) {
+    const QString path = aid.path(28);
+    if (FileMissing(path) == 1) return;
+    m_file = std::make_unique<RecordFile>();
+    if (!m_file->open(path, aid.recordLength(28), RecordFile::NoCreate) || !m_file->lockOrJoin()) m_error = m_file->error();
+}
+
+SettingsLock::~SettingsLock() = default;

@@ -6,6 +6,9 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <memory>
+
+namespace plat { class RecordFile; }
 
 class FileAidTable;
 
@@ -63,3 +66,20 @@ int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r);
 int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r);
 int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p);
 int16_t InitFormatRecord(FormatRecord& r);
+
+// The settings file's lock held over a read and the write that follows it, so that no other
+// copy writes the record in between; the routines above read and write under it. A missing
+// file is neither locked nor made (the routines say it is missing).
+class SettingsLock {
+public:
+    explicit SettingsLock(const FileAidTable& aid);
+    ~SettingsLock();
+    SettingsLock(const SettingsLock&) = delete;
+    SettingsLock& operator=(const SettingsLock&) = delete;
+    bool ok() const { return m_error.isEmpty(); }
+    QString error() const { return m_error; }  // why the lock was not got, naming the file
+
+private:
+    std::unique_ptr<plat::RecordFile> m_file;
+    QString m_error;
+};

@@ -40,10 +40,11 @@ ProtectionState ReadProtectionState() {
     MasterRecord mr;
     const bool read = ReadMasterRecord(fi, mr) == 0;
     if (!read || !mr.flagHeld()) {
-        // Cut before the flag, or before the password: damage, and taken as on, never as off.
+        // Cut before the flag or the password, or a record 78 that is not its own (zeros, stray
+        // bytes): damage, and taken as on, never as off.
         s.unreadable = true;
-        s.error = mr.held <= MasterRecord::kFlagOffset ? CutSettingsMessage(fi.FullPath)
-                      : QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
+        s.error = mr.fromFile ? MasterDamageMessage(fi.FullPath, mr) : QString();
+        if (s.error.isEmpty()) s.error = QStringLiteral("The settings file %1 can't be read.").arg(fi.FullPath);
         return s;
     }
     s.recordRead = true;

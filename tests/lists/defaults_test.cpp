@@ -437,3 +437,25 @@ TEST_F(DefaultListsTest, ADamagedAbbreviationsFileIsShownAndWrittenAnewAfterAYes
         EXPECT_EQ(again.captions[56], QStringLiteral("my word"));
     }
 }
+
+// A default subject, lesson or menu list that can't be written (a full disk) says so with the
+// cause and leaves no file behind; the form that wanted it would only say its list is not found.
+TEST_F(DefaultListsTest, ADefaultListNotWrittenSaysWhy) {
+    const struct {
+        const char* kind;
+        int16_t (*make)();
+        QString file;
+    } lists[] = {{"subjects", MakeDefaultSubjects, kSubjects},
+                 {"lessons", MakeDefaultLessons, kLessons},
+                 {"menu", MakeDefaultMenu, kMenus}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.kind);
+        dialogs->asked.clear();
+        plat::setFreeDiskBytes(0);
+        EXPECT_EQ(l.make(), 1);
+        plat::setFreeDiskBytes(-1);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The default %1 list %2 could not be written: No space left on device")
+                                                       .arg(QLatin1String(l.kind), l.file)});
+        EXPECT_FALSE(exists(l.file));
+    }
+}

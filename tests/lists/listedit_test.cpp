@@ -193,6 +193,74 @@ TEST_F(ClassEditTest, WhatStopsOneMoreSetIsSaidWithTheListLetGo) {
     }
 }
 
+// Every write of an add, one more set, a remove and an add of an old set is made under the
+// list's lock; each question waits with the list free, and the answer is written into the
+// record as the file holds it then, so what another copy wrote into it meanwhile stays.
+TEST_F(ClassEditTest, EveryListWriteIsMadeUnderTheListsLockAndAfterTheQuestion) {
+    QStringList unlocked, heldWhileUp;
+    struct Restore {
+        ~Restore() { setUnlockedWriteWatch(nullptr); }
+    } restore;
+    setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+    std::function<void()> otherCopy;
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        FileLock probe;
+        setLockWait(0);
+        if (!probe.lock(host(kClassList))) heldWhileUp << dialogs->asked.back().text;
+        setLockWait(-1);
+        probe.unlock();
+        if (otherCopy && dialogs->asked.back().text.contains("2. 1st Class")) otherCopy();
+        return nullptr;
+    };
+    const auto selected = [this](int n) { return getI16(record(kClassList, 100, n), 48); };
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        int record;
+        int16_t selected;
+    } steps[] = {
+        {"first add", [&] { addClass(); }, 6, 1},
+        {"one more set", [&] { dialogs->answer(vbYes); addClass(); }, 53, 1},
+        {"remove set 2",
+         [&] {
+             dialogs->answer(vbNo);
+             dialogs->answer(vbYes);
+             RemoveClass(*context, 6, "1st Class");
+         },
+         53, 0},
+        {"add old set 2",
+         [&] {
+             dialogs->answer(vbYes);
+             int16_t refused = 0;
+             EXPECT_EQ(ReAddClass(*context, 6, refused), 0);
+         },
+         53, 1},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.step);
+        unlocked.clear();
+        heldWhileUp.clear();
+        // Another copy writes into set 2's record while its question is up (its folder code).
+        int16_t theirs = 0;
+        otherCopy = [&] {
+            ++theirs;
+            QFile other(host(kClassList));
+            ASSERT_TRUE(other.open(QIODevice::ReadWrite));
+            other.seek(52 * 100 + 54);
+            other.write("99");
+        };
+        dialogs->asked.clear();
+        s.act();
+        EXPECT_EQ(selected(s.record), s.selected);
+        if (theirs > 0) {
+            EXPECT_EQ(getI16(record(kClassList, 100, 53), 54), 0x3939) << "the other copy's write was undone";
+        }
+        EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join('|').toStdString();
+        EXPECT_TRUE(heldWhileUp.isEmpty()) << heldWhileUp.join('|').toStdString();
+    }
+    dialogs->whileUp = nullptr;
+}
+
 TEST_F(ClassEditTest, AddingAClassEmptiesAndDisablesTheLowerBoxesEvenOnNo) {
     addClass();
     books->sub.addItem("x");

@@ -432,3 +432,34 @@ TEST_F(ListIoTest, AListThatLeadsOutOfItsDriveIsRefusedAsSuch) {
     EXPECT_EQ(rows.captions[1], "box1");
     EXPECT_FALSE(QFileInfo::exists(outside.filePath("classv1.dat")));
 }
+
+// A list damaged again after a mend keeps the copy of each damage: the second mend names and
+// writes a copy of its own and leaves the first as it was.
+TEST_F(ListIoTest, EachMendOfADamagedListKeepsItsOwnCopy) {
+    makeClassList();
+    const QByteArray whole = fileBytes(kClassList);
+    const QString first = QString::fromLatin1(kClassList) + ".damaged";
+    const QString second = QString::fromLatin1(kClassList) + ".damaged2";
+    const struct {
+        const char* name;
+        qsizetype keep;
+        QString copy;
+    } damages[] = {{"cut", 5150, first}, {"empty", 0, second}};
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.name);
+        writeFile(kClassList, whole.left(d.keep));
+        FakeRows rows;
+        dialogs->asked.clear();
+        EXPECT_EQ(LoadClassList(rows), 0);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].endsWith("keeps the damaged file as " + d.copy + "."))
+            << dialogs->messages()[0].toStdString();
+        dialogs->answer(vbYes);
+        EXPECT_EQ(SaveClassList(rows), 0);
+        EXPECT_TRUE(dialogs->asked.back().text.contains(d.copy)) << dialogs->asked.back().text.toStdString();
+        EXPECT_EQ(fileBytes(kClassList).size(), 5200);
+    }
+    EXPECT_EQ(fileBytes(first), whole.left(5150));
+    EXPECT_TRUE(exists(second));
+    EXPECT_EQ(fileBytes(second), QByteArray());
+}

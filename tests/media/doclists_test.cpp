@@ -1,11 +1,14 @@
 // The media format lists, the table text readers, subject folders and the viewers' layouts.
 #include "settingsfile.h"
+#include "immutablefile.h"
 
 #include "media/doclayouts.h"
 #include "media/mformatlists.h"
 #include "suite/subjectfolder.h"
 #include "media/mtabletext.h"
 #include "platform/recordfile.h"
+
+#include <functional>
 
 using namespace plat;
 
@@ -124,6 +127,65 @@ TEST_F(FormatListsTest, RemovingMovesLaterEntriesDown) {
     writeList({".pdf"});
     EXPECT_EQ(RemoveFormatEntry(kDocList, ".pdf"), 1);
     EXPECT_EQ(count(), 1);
+}
+
+// Every save and remove writes the list under its lock; one that cannot (the list held by
+// another copy past the wait) writes nothing and says why in a box.
+TEST_F(FormatListsTest, SavesAndRemovesWriteUnderTheLockOrSayWhyNot) {
+    const struct {
+        const char* way;
+        std::function<int16_t()> act;
+        QString said;
+    } ways[] = {
+        {"add", [] { FormatSaveOutcome out; return SaveFormatEntry(kDocList, "New", ".mkv", out); }, "Format Not Saved"},
+        {"rename", [] { FormatSaveOutcome out; return SaveFormatEntry(kDocList, ".doc", ".docx", out); }, "Format Not Saved"},
+        {"remove", [] { return RemoveFormatEntry(kDocList, ".doc"); }, "Format Not Removed"},
+    };
+    QStringList unlocked;
+    struct Restore {
+        ~Restore() {
+            setUnlockedWriteWatch(nullptr);
+            setLockWait(-1);
+        }
+    } restore;
+    setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        writeList({".pdf", ".doc", ".txt"});
+        const QByteArray before = fileBytes(kDocList);
+        dialogs->asked.clear();
+        {
+            FileLock other;
+            ASSERT_TRUE(other.lock(host(kDocList)));
+            setLockWait(30);
+            EXPECT_EQ(w.act(), 1);
+            setLockWait(-1);
+        }
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(w.said + ": ")) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].endsWith("is in use by another copy of the suite; try again"))
+            << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(fileBytes(kDocList), before);
+        // Free, it is written, and every write under the lock.
+        dialogs->asked.clear();
+        EXPECT_EQ(w.act(), 0);
+        EXPECT_NE(fileBytes(kDocList), before);
+        EXPECT_TRUE(dialogs->asked.empty());
+        EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join('|').toStdString();
+
+        // A list that can be read but not written: the same box, with the system's cause.
+        writeList({".pdf", ".doc", ".txt"});
+        const QByteArray readOnly = fileBytes(kDocList);
+        ImmutableFile immutable(host(kDocList));
+        if (!immutable.on()) continue;  // a file system that can't make a file read-only
+        dialogs->asked.clear();
+        EXPECT_EQ(w.act(), 1);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(w.said + ": ")) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].endsWith("can't be opened for writing: Operation not permitted"))
+            << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(fileBytes(kDocList), readOnly);
+    }
 }
 
 TEST_F(FormatListsTest, MissingListFileIsNamed) {

@@ -16,6 +16,7 @@
 
 #include <fcntl.h>
 #include <sys/socket.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <sys/wait.h>
@@ -662,4 +663,111 @@ TEST_F(RecordFileTest, ThePdfFilePrinterReplacesAFileOnlyWhenTheJobEndsWell) {
     EXPECT_EQ(fileBytes("C:\\other\\theirs.pdf"), QByteArray("theirs"));
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
               QStringList({"done.pdf", "linked.pdf", "new.pdf"}));
+}
+
+namespace {
+// Another copy of the suite holding a file's lock until this goes out of scope.
+class OtherCopyHolds {
+public:
+    explicit OtherCopyHolds(const QString& hostPath) {
+        int ready[2];
+        if (::pipe(ready) != 0 || ::pipe(m_release) != 0) return;
+        const QByteArray path = QFile::encodeName(hostPath);
+        m_child = fork();
+        if (m_child == 0) {
+            ::close(m_release[1]);
+            const int fd = ::open(path.constData(), O_RDONLY);
+            char c = fd >= 0 && ::flock(fd, LOCK_EX) == 0 ? 1 : 0;
+            if (::write(ready[1], &c, 1) != 1) ::_exit(1);
+            while (::read(m_release[0], &c, 1) > 0) {}
+            ::_exit(0);
+        }
+        ::close(ready[1]);
+        ::close(m_release[0]);
+        char c = 0;
+        m_holding = ::read(ready[0], &c, 1) == 1 && c == 1;
+        ::close(ready[0]);
+    }
+    ~OtherCopyHolds() {
+        ::close(m_release[1]);
+        if (m_child > 0) ::waitpid(m_child, nullptr, 0);
+    }
+    bool holding() const { return m_holding; }
+
+private:
+    pid_t m_child = -1;
+    int m_release[2] = {-1, -1};
+    bool m_holding = false;
+};
+} // namespace
+
+// Every way a record file is written takes the file's lock when its caller holds none: while
+// another copy holds it the write waits, then fails as in use and leaves the file as it was;
+// the test seam hears of each such write. Under the caller's own lock, or another handle's of
+// the same thread, nothing is heard and nothing waits.
+TEST_F(RecordFileTest, AWriteWithNoLockHeldTakesTheFilesLockForItself) {
+    makeDirs("C:\\data");
+    const QString name = "C:\\data\\list.dat";
+    const QByteArray original = QByteArray("aaaaaaaaaabbbbbbbbbbcccccccccc");
+    const struct {
+        const char* way;
+        std::function<bool(RecordFile&)> write;
+    } ways[] = {
+        {"write", [](RecordFile& f) { return f.write(2, "x"); }},
+        {"write past the end", [](RecordFile& f) { return f.write(5, "x"); }},
+        {"writeRun", [](RecordFile& f) { return f.writeRun(1, QByteArray(20, 'r')); }},
+        {"clear", [](RecordFile& f) { return f.clear(); }},
+        {"replaceWhole", [](RecordFile& f) { return f.replaceWhole("whole"); }},
+        {"restore", [](RecordFile& f) { return f.restore(20); }},
+    };
+    QStringList heard;
+    struct Restore {
+        ~Restore() {
+            setUnlockedWriteWatch(nullptr);
+            setLockWait(-1);
+        }
+    } restore;
+    setUnlockedWriteWatch([&](const QString& file) { heard << file; });
+    setLockWait(30);
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        writeFile(name, original);
+        heard.clear();
+        {
+            OtherCopyHolds other(host(name));
+            ASSERT_TRUE(other.holding());
+            RecordFile f;
+            ASSERT_TRUE(f.open(name, 10));
+            EXPECT_FALSE(w.write(f));
+            EXPECT_EQ(f.error(), name + " is in use by another copy of the suite; try again");
+            EXPECT_EQ(fileBytes(name), original);
+            EXPECT_EQ(heard, QStringList{name});
+        }
+        // The other copy let go: the same write goes through, and is heard as one without a lock.
+        {
+            RecordFile f;
+            ASSERT_TRUE(f.open(name, 10));
+            EXPECT_TRUE(w.write(f)) << f.error().toStdString();
+            EXPECT_NE(fileBytes(name), original);
+            EXPECT_EQ(heard, (QStringList{name, name}));
+        }
+        // Under the caller's lock, or the lock another handle of this thread holds: not heard.
+        writeFile(name, original);
+        heard.clear();
+        {
+            RecordFile f;
+            ASSERT_TRUE(f.open(name, 10));
+            ASSERT_TRUE(f.lock());
+            EXPECT_TRUE(w.write(f)) << f.error().toStdString();
+        }
+        writeFile(name, original);
+        {
+            FileLock outer;
+            ASSERT_TRUE(outer.lock(host(name)));
+            RecordFile f;
+            ASSERT_TRUE(f.open(name, 10));
+            EXPECT_TRUE(w.write(f)) << f.error().toStdString();
+        }
+        EXPECT_TRUE(heard.isEmpty()) << heard.join('|').toStdString();
+    }
 }

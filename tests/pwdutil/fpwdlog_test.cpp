@@ -275,6 +275,47 @@ TEST_F(PwdLogTest, ASettingsFileCutBeforeThePasswordIsSaidDamagedAndResetPasswor
     }
 }
 
+// A record 78 overwritten in place (zeros, stray bytes) is damage here as in the suite:
+// ShowPassword says so, and ResetPassword mends it: its number back, protection on, the new
+// password in, every other record as it was.
+TEST_F(PwdLogTest, ARecord78WithoutItsNumberIsSaidDamagedAndResetPasswordMendsItProtected) {
+    QByteArray stray(300, '\0');
+    for (int i = 0; i < stray.size(); ++i) stray[i] = char((i * 31 + 17) & 0xFF);
+    stray[274] = '0';
+    const struct {
+        const char* name;
+        QByteArray record;
+    } rows[] = {{"zeros", QByteArray(300, '\0')}, {"stray bytes", stray}};
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeSettings("teacher01");
+        QByteArray all = fileBytes(kSettingsFile);
+        all.replace(kRec78, 300, r.record);
+        writeSettingsFile(all);
+        dialogs->asked.clear();
+        fpwdlog* w = open();
+        w->mnupwd->trigger();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].contains("does not hold its own number")) << messages()[0].toStdString();
+        EXPECT_TRUE(w->txtspwd->text().isEmpty());
+        EXPECT_EQ(fileBytes(kSettingsFile), all);
+
+        dialogs->asked.clear();
+        change(w, "Class-Room9");
+        EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"});
+        const QByteArray after = fileBytes(kSettingsFile);
+        EXPECT_EQ(after.mid(kRec78, 2), QByteArray("\x4e\x00", 2));
+        EXPECT_EQ(storedPassword(), "Class-Room9             ");
+        EXPECT_EQ(after.mid(kRec78 + 274, 1), "1") << "the mend turned protection off";
+        EXPECT_EQ(after.left(kRec78), all.left(kRec78));
+        EXPECT_EQ(after.mid(kRec78 + 300), all.mid(kRec78 + 300));
+        const ProtectionState st = ReadProtectionState();
+        EXPECT_TRUE(st.recordRead && st.on && !st.unreadable) << st.error.toStdString();
+        Forms::unload(w);
+        processEvents();
+    }
+}
+
 TEST_F(PwdLogTest, EnterChangesANewPasswordAsChangeDoesAndEndsTheProgramOnlyInTheDisplayState) {
     writeSettings("teacher01");
     fpwdlog* w = open();

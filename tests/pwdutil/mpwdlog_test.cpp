@@ -67,6 +67,7 @@ TEST_F(PwdSettingsTest, AShortSettingsFileGrowsToHoldRecord78) {
     QByteArray rec78(kRecordLength, '\0');
     rec78.replace(172, 24, QByteArray("Class-Room9").leftJustified(24, ' '));
     rec78[274] = '1';  // a protection flag the file never held is written as on, never taken as off
+    rec78[0] = char(78);  // and the record its number, so that it reads as sound
     EXPECT_EQ(now.mid(kRec78), rec78);
 }
 

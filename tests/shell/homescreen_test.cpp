@@ -3,6 +3,10 @@
 #include "shellfixture.h"
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
+#include "immutablefile.h"
+
+#include <iostream>
+#include <memory>
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -205,11 +209,13 @@ TEST_F(HomeScreenTest, NameCannotBeSavedWithoutTheSettingsFile) {
     EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS ");
     dialogs->type(QStringLiteral("Mrs Rao"));
     h->lblsol_Click(1);
-    EXPECT_EQ(popup->shown, (QStringList{"File not found: C:\\quenbar\\dba\\fat\\lumq1620.dat", "Your name Can't be updated"}));
-    EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
+    EXPECT_TRUE(popup->shown.isEmpty());
+    // The label keeps what it showed; the box says why the name was not stored.
+    EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS ");
     EXPECT_FALSE(settingsExist());
-    ASSERT_EQ(dialogs->messages().size(), 1);  // only the start screen's
+    ASSERT_EQ(dialogs->messages().size(), 2);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("Master File Not Found"));
+    EXPECT_EQ(dialogs->messages()[1], "Your name Can't be updated: File not found: C:\\quenbar\\dba\\fat\\lumq1620.dat");
 }
 
 TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
@@ -217,7 +223,9 @@ TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
     f10013hom* h = openHome();
     dialogs->type(QString::fromUtf8("\u0930\u093e\u092e Rao"));
     h->lblsol_Click(1);
-    EXPECT_EQ(popup->shown, (QStringList{"The name has a letter the settings file can't keep", "Your name Can't be updated"}));
+    EXPECT_EQ(dialogs->messages(), QStringList{"Your name Can't be updated: The name has a letter the settings file can't keep"});
+    EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS");
+    EXPECT_TRUE(popup->shown.isEmpty());
     EXPECT_TRUE(changedOffsets().isEmpty());
     // A name the field keeps byte for byte is stored as before.
     popup->shown.clear();
@@ -226,6 +234,79 @@ TEST_F(HomeScreenTest, NameTheFieldCannotKeepIsNotStoredAsQuestionMarks) {
     h->lblsol_Click(1);
     EXPECT_TRUE(popup->shown.isEmpty());
     EXPECT_EQ(fileBytes(kSettings).mid(kRec79 + 22, 12), QByteArray("Ren\xe9" "e M\xfcller"));
+}
+
+// A name the settings file can't take: the label keeps showing the stored name, a box says why,
+// and nothing is written. A file cut inside its password record while the suite runs is
+// refused whole: a write past its end would fill the record's tail, flag and all, with zeros.
+TEST_F(HomeScreenTest, ANameTheSettingsFileCantTakeIsNotShownAsStoredAndTheBoxSaysWhy) {
+    enum Kind { Immutable, HeldByAnotherCopy, CutAt23300, CutAt23374, CutBeforeRecord78 };
+    const struct {
+        const char* name;
+        Kind kind;
+        QString cause;
+    } rows[] = {
+        {"read-only", Immutable, "can't be opened for writing: Operation not permitted"},
+        {"held by another copy", HeldByAnotherCopy, "is in use by another copy of the suite; try again"},
+        {"cut after the password", CutAt23300,
+         "it ends inside its password record, after the password and before the protection setting"},
+        {"cut at the flag", CutAt23374,
+         "it ends inside its password record, after the password and before the protection setting"},
+        {"cut before record 78", CutBeforeRecord78, "it ends before its password record"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeHomeSettings();
+        f10013hom* h = openHome();
+        ASSERT_NE(h, nullptr);
+        ASSERT_EQ(h->lblsol[1]->text(), "STUDENTS");
+        std::unique_ptr<ImmutableFile> readOnly;
+        FileLock other;
+        switch (r.kind) {
+        case Immutable:
+            readOnly = std::make_unique<ImmutableFile>(host(kSettings));
+            if (!readOnly->on()) {
+                std::cout << "this file system can't make a file immutable: row skipped\n";
+                Forms::unloadAll();
+                continue;
+            }
+            break;
+        case HeldByAnotherCopy:
+            ASSERT_TRUE(other.lock(host(kSettings)));
+            setLockWait(30);
+            break;
+        case CutAt23300: writeSettingsFile(before.left(23300)); break;
+        case CutAt23374: writeSettingsFile(before.left(23374)); break;
+        case CutBeforeRecord78: writeSettingsFile(before.left(23000)); break;
+        }
+        dialogs->asked.clear();
+        dialogs->type(QStringLiteral("Mrs Rao"));
+        QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+        setLockWait(-1);
+        EXPECT_EQ(h->lblsol[1]->text(), "STUDENTS");
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].startsWith("Your name Can't be updated: ")) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].contains(r.cause)) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        readOnly.reset();
+        EXPECT_TRUE(changedOffsets().isEmpty());
+        other.unlock();
+        Forms::unloadAll();
+        processEvents();
+    }
+    // A file that takes it: stored under the lock, and shown.
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    ASSERT_NE(h, nullptr);
+    QStringList unlocked;
+    setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+    dialogs->type(QStringLiteral("Mrs Rao"));
+    dialogs->answer(vbNo);
+    QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+    setUnlockedWriteWatch(nullptr);
+    EXPECT_EQ(h->lblsol[1]->text(), "Mrs Rao");
+    EXPECT_FALSE(changedOffsets().isEmpty());
+    EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join('|').toStdString();
 }
 
 TEST_F(HomeScreenTest, PictureButtonsOpenWhatTheirApplicationPlugsIn) {

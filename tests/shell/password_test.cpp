@@ -143,7 +143,7 @@ TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUn
     const struct { int size; char flag; Outcome outcome; } cases[] = {
         {0, '1', NoPasswordToCheck},           {300, '1', NoPasswordToCheck},
         {kRec78, '1', NoPasswordToCheck},      {kRec78 + 100, '1', NoPasswordToCheck},
-        {kRec78 + 190, '1', NoPasswordToCheck}, {kRec78 + 196, '1', PasswordChecked},
+        {kRec78 + 190, '1', NoPasswordToCheck}, {kRec78 + 196, '1', PasswordChecked}, {kRec78 + 200, '1', PasswordChecked},
         {kRec78 + 274, '1', PasswordChecked},  {kRec78 + 275, '1', ReadAsItStands},
         {kRec78 + 275, '0', ReadAsItStands}};
     for (const auto& c : cases) {
@@ -155,7 +155,15 @@ TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUn
         f10011sta* s = start();
         ASSERT_NE(s, nullptr);
         startAndHandOver(s);
-        const QString damage = CutSettingsMessage(kSettings);
+        // A file that still holds the password is damaged after it, not before it.
+        const QString damage =
+            c.outcome == PasswordChecked
+                ? QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the password "
+                                 "and before the protection setting, so the suite stays protected. To mend it, run "
+                                 "tornquil and set a new password with ResetPassword; the settings the file still holds "
+                                 "are kept.")
+                      .arg(kSettings)
+                : CutSettingsMessage(kSettings);
         if (c.outcome == ReadAsItStands) {
             EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
         } else {
@@ -186,6 +194,55 @@ TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUn
             }
         }
         EXPECT_EQ(fileBytes(kSettings), cut) << "the log-in wrote into the damaged file";
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// A settings file of full length whose record 78 was overwritten in place (zeros, or stray
+// bytes) holds no protection state: "Off" is not ticked, Start says the file is damaged and
+// asks for the password, and no password typed opens the suite; the file is left as it was.
+TEST_F(PasswordTest, ARecord78ThatDoesNotHoldItsNumberIsDamageNeverProtectionOff) {
+    QByteArray stray(300, '\0');
+    for (int i = 0; i < stray.size(); ++i) stray[i] = char((i * 31 + 17) & 0xFF);
+    QByteArray strayOff = stray;
+    strayOff.replace(172, 24, QByteArray("secret").leftJustified(24, ' '));
+    strayOff[274] = '0';
+    const struct {
+        const char* name;
+        QByteArray record;
+    } rows[] = {{"zeros", QByteArray(300, '\0')}, {"stray bytes", stray}, {"stray bytes, flag off", strayOff}};
+    const QString damage = QStringLiteral("The settings file %1 is damaged: its password record (record 78) does not hold its "
+                                          "own number, so the suite stays protected.")
+                               .arg(kSettings);
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.name);
+        writeSettings("secret", '0');
+        QByteArray all = fileBytes(kSettings);
+        all.replace(kRec78, 300, r.record);
+        writeSettingsFile(all);
+        dialogs->asked.clear();
+        f10011sta* s = start();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->mnupp[2]->isChecked()) << "Off ticked";
+        EXPECT_FALSE(s->mnupp[1]->isChecked());
+        startAndHandOver(s);
+        EXPECT_EQ(home(), nullptr) << "the home screen opened with no password";
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(damage)) << dialogs->messages()[0].toStdString();
+        EXPECT_TRUE(dialogs->messages()[0].endsWith(" The password is asked for."));
+        f10012log* w = log();
+        ASSERT_NE(w, nullptr);
+        for (const char* typed : {"", "secret"}) {
+            dialogs->asked.clear();
+            type(w->txtpassw, QLatin1String(typed));
+            w->cmdok->click();
+            processEvents();
+            ASSERT_EQ(dialogs->messages().size(), 1) << typed;
+            EXPECT_TRUE(dialogs->messages()[0].startsWith(damage)) << typed;
+            EXPECT_EQ(home(), nullptr) << typed;
+        }
+        EXPECT_EQ(fileBytes(kSettings), all);
         Forms::unloadAll();
         processEvents();
     }
@@ -234,6 +291,63 @@ TEST_F(PasswordTest, SwitchingProtectionChangesOnlyTheFlagByte) {
         EXPECT_EQ(home(), nullptr);
         fireSplash();
         EXPECT_NE(home(), nullptr);
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// A switch or a change that can't write the flag or the password says why after its own words.
+TEST_F(PasswordTest, AFlagOrPasswordThatCantBeWrittenSaysWhy) {
+    const QString held = QStringLiteral("%1 is in use by another copy of the suite; try again").arg(kSettings);
+    const struct {
+        const char* name;
+        PasswordMode mode;
+        bool change;
+        QString said;
+    } cases[] = {
+        {"protection off", PasswordMode::ProtectionOff, false, "Error:Password File Not Updated: " + held},
+        {"password change", PasswordMode::LogIn, true, "Unable to Write New Password: " + held},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeSettings("secret", '1');
+        f10012log* w = openLog(start(), c.mode);
+        ASSERT_NE(w, nullptr);
+        dialogs->asked.clear();
+        FileLock other;
+        if (c.change) {
+            QTest::mouseClick(w->cmdupwd, Qt::LeftButton);
+            type(w->txtpassw, "secret");
+            type(w->txtnpwd, "lion");
+        } else {
+            type(w->txtpassw, "secret");
+        }
+        ASSERT_TRUE(other.lock(host(kSettings)));
+        setLockWait(30);
+        QTest::mouseClick(c.change ? w->cmdupwd : w->cmdok, Qt::LeftButton);
+        processEvents();
+        setLockWait(-1);
+        other.unlock();
+        EXPECT_TRUE(dialogs->messages().contains(c.said)) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(changedOffsets().isEmpty());
+        Forms::unloadAll();
+        processEvents();
+
+        // Free again: written, under the lock.
+        w = openLog(start(), c.mode);
+        ASSERT_NE(w, nullptr);
+        QStringList unlocked;
+        setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+        if (c.change) {
+            QTest::mouseClick(w->cmdupwd, Qt::LeftButton);
+            type(w->txtnpwd, "lion");
+        }
+        type(w->txtpassw, "secret");
+        QTest::mouseClick(c.change ? w->cmdupwd : w->cmdok, Qt::LeftButton);
+        processEvents();
+        setUnlockedWriteWatch(nullptr);
+        EXPECT_FALSE(changedOffsets().isEmpty());
+        EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join(u'|').toStdString();
         Forms::unloadAll();
         processEvents();
     }

@@ -21,6 +21,8 @@ constexpr int kLen = 300;
 QByteArray patternedFile(int records) {
     QByteArray b(records * kLen, '\0');
     for (int i = 0; i < b.size(); ++i) b[i] = char('A' + (i * 7) % 26);
+    // A sound password record starts with its own number.
+    if (records >= 78) b.replace(77 * kLen, 2, QByteArray("\x4e\x00", 2));
     return b;
 }
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <QFileInfo>
 #include <algorithm>
+#include <functional>
 
 using namespace plat;
 
@@ -224,4 +225,68 @@ TEST_F(SettingsTest, ALookForADataRecordStoresNothingButItsOwnTextIsStored) {
     p.Text = QStringLiteral("D:\\school\\dba");
     ASSERT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0);
     EXPECT_EQ(rtrimBlanks(stored(1).Text), "D:\\school\\dba");
+}
+
+// Every format write reads and writes the settings file under its lock; one into a file that
+// ends before its password record is whole (cut while the suite runs) is refused, saying why,
+// and the file keeps its length: written past its end, the record's missing tail, the
+// protection flag among it, would read as zeros, protection off.
+TEST_F(SettingsTest, FormatWritesAreLockedAndRefuseAFileCutBeforeItsPasswordRecordIsWhole) {
+    const FileAidTable& aid = context->fileAidTable();
+    const struct {
+        const char* way;
+        std::function<int16_t()> write;
+    } ways[] = {
+        {"write", [&] {
+             FormatRecord r = sampleRecord(2, QStringLiteral("Written"));
+             return WriteFormatRecord(aid, r);
+         }},
+        {"update", [&] {
+             FormatRecord p;
+             InitFormatRecord(p);
+             p.RecNo = 2;
+             p.ChangeKind = fcSize;
+             p.FontSize = 21;
+             return UpdateFormatRecord(aid, p);
+         }},
+        {"update record 78", [&] { return writeTextIntoMasterRecord(); }},
+    };
+    QStringList unlocked;
+    struct Restore {
+        ~Restore() { setUnlockedWriteWatch(nullptr); }
+    } restore;
+    setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
+    const QByteArray whole = patternedSettings();
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        writeSettingsFile(whole);
+        unlocked.clear();
+        EXPECT_EQ(w.write(), 0);
+        EXPECT_FALSE(changedOffsets().isEmpty());
+        EXPECT_TRUE(unlocked.isEmpty()) << unlocked.join('|').toStdString();
+        const struct {
+            int length;
+            QString cause;
+        } cuts[] = {
+            {23000, "it ends before its password record"},
+            {23300, "it ends inside its password record, after the password and before the protection setting"},
+            {23374, "it ends inside its password record, after the password and before the protection setting"},
+            {23375, "it ends inside its password record, after the protection setting"},
+        };
+        for (const auto& c : cuts) {
+            SCOPED_TRACE(c.length);
+            writeSettingsFile(whole.left(c.length));
+            popup->shown.clear();
+            EXPECT_EQ(w.write(), 1);
+            EXPECT_TRUE(changedOffsets().isEmpty());
+            const QString said = popup->shown.join('|');
+            if (QLatin1String(w.way) == u"update record 78" && c.length > 23100) {
+                // Its read stops first: the record it would change is cut.
+                EXPECT_TRUE(said.contains("ends inside record 78")) << said.toStdString();
+                continue;
+            }
+            EXPECT_TRUE(said.contains(c.cause)) << said.toStdString();
+            EXPECT_TRUE(said.contains("Nothing was written to it.")) << said.toStdString();
+        }
+    }
 }

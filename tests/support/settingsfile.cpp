@@ -10,6 +10,9 @@ void SettingsFileTest::SetUp() {
 QByteArray SettingsFileTest::patternedSettings() {
     QByteArray all(kRecords * kRecordLength, '\0');
     for (int i = 0; i < all.size(); ++i) all[i] = char((i * 7 + 3) & 0xFF);
+    // A sound password record starts with its own number.
+    all[77 * kRecordLength] = char(78);
+    all[77 * kRecordLength + 1] = 0;
     return all;
 }
 
