@@ -239,6 +239,21 @@ TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
         {"WEEKLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Weekly Tests list")); }},
         {"MONTHLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Monthly Tests list")); }},
         {"EXAMINATIONS ", "E-BOOKS", [&] { books(true); click(QStringLiteral("Examinations list")); }},
+        {"PREPARATION FOR EXAMINATION", "E-BOOKS", [&] { books(false); menu(QStringLiteral("&Revision")); }},
+        {"QUESTION BANK", "PREPARATION FOR EXAMINATION",
+         [&] {
+             books(false);
+             menu(QStringLiteral("&Revision"));
+             waitForWindow(QStringLiteral("PREPARATION FOR EXAMINATION"));
+             menu(QStringLiteral("&Menu|&QuestionBank"));
+         }},
+        {"AUDIO FILES OF WORDS", "READER",
+         [&] {
+             books(true);
+             menu(QStringLiteral("&Reader|&Questions Only"));
+             waitForWindow(QStringLiteral("READER"));
+             menu(QStringLiteral("&Dictionary|&Audios|&Words"));
+         }},
     };
     for (const auto& c : cases) {
         c.open();
@@ -251,6 +266,32 @@ TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
         menu(QStringLiteral("&Menu|&Exit"));
         startAgain();
     }
+}
+
+// After a box asked by a menu command the keys are back in the control that had them, or in the
+// box the message names, never in the menu bar: the first Alt+letter opens its menu.
+TEST_F(KeyboardJourney, AfterAMenusBoxTheKeysAreBackAndTheFirstAltLetterOpensItsMenu) {
+    const SampleClass sample = MakeSampleClass();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    boxesTakeTheFocus();
+    choose(QStringLiteral("Class"), sample.cls);
+    ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+
+    // Named by the message: the Subject box.
+    menu(QStringLiteral("&Revision"));
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Enter Subject"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Subject"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("PREPARATION FOR EXAMINATION")));
+
+    // Naming none: the control that had the keys; the same entry works again at the first try.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        menu(QStringLiteral("&Clips|&Videos"));
+        EXPECT_EQ(dialogs->messages().count(QStringLiteral("This is Not Video Menu")), time);
+        EXPECT_EQ(focusedName(), QStringLiteral("Subject"));
+    }
+    press(Qt::Key_Tab);
+    EXPECT_NE(focusedName(), QStringLiteral("Subject"));
 }
 
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {

@@ -109,6 +109,9 @@ void escGoesBack(QWidget* window, QAction* back) {
     QList<QKeySequence> keys = back->shortcuts();
     keys << QKeySequence(Qt::Key_Escape);
     back->setShortcuts(keys);
+    // Held by the window itself too: a menu standing in for another's entry (QAction::setMenu)
+    // is on no bar, and the keys of its entries would reach nothing.
+    if (!window->actions().contains(back)) window->addAction(back);
     listsTakeTheirEsc(window);
 }
 

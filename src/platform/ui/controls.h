@@ -54,4 +54,5 @@ void nameAfter(QWidget* control, const QString& caption);
 // A window of its own that asks something and goes (a FORMAT box, a pop-up) is announced to a
 // screen reader as a dialog.
 void announceAsDialog(QWidget* window);
+bool announcedAsDialog(const QWidget* window);
 } // namespace plat

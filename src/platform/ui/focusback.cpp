@@ -1,4 +1,5 @@
 #include "focusback.h"
+#include "platform/seams.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -93,14 +94,31 @@ bool takesInput(QWidget* w, const QWidget* window) {
 }
 } // namespace
 
-void focusBackOnClose(QWidget* opened) {
+QWidget* userControl() {
     followFocus();
     QWidget* now = QApplication::focusWidget();
-    if (isMenu(now) && lastControl() && lastControl()->window() == now->window()) now = lastControl();
+    if (!isMenu(now)) return now;
+    // A menu is a window of its own: the window of the bar (or menu) it opened from counts.
+    const QWidget* bar = now;
+    while (bar && qobject_cast<const QMenu*>(bar)) bar = bar->parentWidget();
+    if (!bar) return now;
+    if (lastControl() && lastControl()->window() == bar->window()) return lastControl();
+    return now;
+}
+
+void focusBackOnClose(QWidget* opened) {
+    QWidget* now = userControl();
     if (!now || isMenu(now) || now == opened || opened->isAncestorOf(now)) return;
     if (auto* back = opened->findChild<QObject*>(QLatin1String(FocusBack::kName), Qt::FindDirectChildrenOnly))
         static_cast<FocusBack*>(back)->setOpener(now);
     else new FocusBack(opened, now);
+}
+
+void sayAbout(QWidget* box, const QString& text) {
+    const QPointer<QWidget> named(box);
+    say(text);
+    if (!named || !usable(named)) return;
+    giveBack(named);
 }
 
 void focusFirstInput(QWidget* window) {

@@ -1,8 +1,10 @@
 #include "forms.h"
+#include "controls.h"
 #include "focusback.h"
 #include "mdiaccessible.h"
+#include "qtdialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -57,7 +59,32 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
     }
 }
 
+namespace {
+constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
+
+bool belongsToOpener(const QWidget* w) {
+    return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
+                             announcedAsDialog(w));
+}
+
+// Owned by the opener's window, a window manager keeps it above that window, in front only with
+// it, and takes it along when that window is minimised; it goes when that window goes.
+void keepAboveOpener(QWidget* w) {
+    QWidget* opener = userControl();
+    if (!opener) opener = QApplication::activeWindow();
+    if (!opener) return;
+    QWidget* owner = opener->window();
+    if (owner == w || w->isAncestorOf(owner) || owner == w->parentWidget() || owner->windowType() == Qt::Popup) return;
+    const bool shown = w->isVisible();
+    w->setParent(owner, w->windowFlags());
+    if (shown) w->show();
+}
+} // namespace
+
+void Forms::keepWithOpener(QWidget* w) { w->setProperty(kKeptWithOpener, true); }
+
 void Forms::showForm(QWidget* w) {
+    if (belongsToOpener(w)) keepAboveOpener(w);
     focusBackOnClose(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub) {
@@ -83,8 +110,12 @@ bool Forms::unload(QWidget* w) {
     if (!w) return true;
     const QPointer<QWidget> alive(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    // Its own close first: it may keep itself open (unsaved edits, the question cancelled).
-    if (!w->close()) return false;
+    // Its own close first: it may keep itself open (unsaved edits, the question cancelled). A
+    // question it asks is about its own work, wherever the way out was taken.
+    {
+        const AskingAbout about(w);
+        if (!w->close()) return false;
+    }
     std::erase_if(entries(), [w](const Entry& x) { return x.widget == w; });
     if (sub) {
         sub->hide();
