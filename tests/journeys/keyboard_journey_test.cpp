@@ -294,6 +294,36 @@ TEST_F(KeyboardJourney, AfterAMenusBoxTheKeysAreBackAndTheFirstAltLetterOpensIts
     EXPECT_NE(focusedName(), QStringLiteral("Subject"));
 }
 
+// Every stop of E-BOOKS' Tab round is a control a screen reader names and the user can act on:
+// no nameless part of the window (a plain area, a "filler" to a screen reader) is a stop on the way.
+TEST_F(KeyboardJourney, EBooksTabRoundStopsOnlyAtNamedControls) {
+    const SampleClass sample = MakeSampleClass();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    const auto tabRound = [this](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+        QStringList round;
+        for (int i = 0; i < 200; ++i) {
+            press(Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
+            round << focusedName();
+            EXPECT_FALSE(focusedName().isEmpty()) << "a nameless " << w->metaObject()->className() << " "
+                                                  << w->objectName().toStdString() << " after " << round.join(u", ").toStdString();
+            EXPECT_NE(role, QAccessible::Client) << w->metaObject()->className() << " " << w->objectName().toStdString();
+            if (focusedName() == QStringLiteral("Class")) break;
+        }
+        EXPECT_EQ(focusedName(), QStringLiteral("Class")) << round.join(u", ").toStdString();
+    };
+    tabRound("nothing chosen");
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    tabRound("a question on show");
+}
+
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {
     plat::Forms::show<fpwdlog>();
     QWidget* utility = bringToFront(QStringLiteral("PASSWORD"));

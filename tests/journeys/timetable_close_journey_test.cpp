@@ -4,7 +4,9 @@
 #include "platform/seams.h"
 #include "teachingjourney.h"
 
+#include <QApplication>
 #include <QList>
+#include <QMenu>
 #include <vector>
 
 namespace {
@@ -172,4 +174,24 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
     menu(QStringLiteral("&File|&Back"));
     EXPECT_EQ(dialogs->asked.back().text, QStringLiteral("Do You Want To Save 3-June?"));
     EXPECT_EQ(storedTime(1), "09:00AM");
+}
+
+// Closed by Alt+F4 and saved, the time table hands the keys back to TAVRIN, whose first Alt+F opens
+// File: the hidden Format menu does not take the F.
+TEST_F(TeachingJourney, AfterTheTableClosesTheFirstAltLetterOpensTavrinsMenu) {
+    ASSERT_NE(tableWithPeriodRetimed(), nullptr);
+    boxesTakeTheFocus();
+    ASSERT_NE(bringToFront(QStringLiteral("TAVRIN TIME TABLE")), nullptr);
+    willAnswer(QStringLiteral("Yes"));
+    pressAltF4();
+    ASSERT_FALSE(windowShowing(QStringLiteral("TAVRIN TIME TABLE")));
+    processEvents();
+    ASSERT_NE(activeWindow(), nullptr);
+    EXPECT_EQ(activeWindow()->windowTitle(), QStringLiteral("TAVRIN"));
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "no menu opened; the keys were on "
+                             << (QApplication::focusWidget() ? QApplication::focusWidget()->metaObject()->className() : "nothing");
+    EXPECT_EQ(open->title(), QStringLiteral("&File"));
+    press(Qt::Key_Escape);
 }

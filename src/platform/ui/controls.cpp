@@ -115,6 +115,31 @@ void escGoesBack(QWidget* window, QAction* back) {
     listsTakeTheirEsc(window);
 }
 
+namespace {
+constexpr const char* kLetteredText = "kvLetteredText";
+
+void letterOnlyInSight(QAction* a) {
+    const QVariant lettered = a->property(kLetteredText);
+    if (a->isVisible()) {
+        if (!lettered.isValid()) return;
+        a->setProperty(kLetteredText, QVariant());
+        a->setText(lettered.toString());
+    } else if (!lettered.isValid() && a->text().contains(u'&')) {
+        a->setProperty(kLetteredText, a->text());
+        a->setText(QString(a->text()).remove(u'&'));
+    }
+}
+} // namespace
+
+void hiddenEntriesTakeNoLetter(QWidget* menuBar) {
+    for (QAction* a : menuBar->actions()) {
+        if (a->property("kvLetterFollowed").toBool()) continue;
+        a->setProperty("kvLetterFollowed", true);
+        QObject::connect(a, &QAction::visibleChanged, a, [a] { letterOnlyInSight(a); });
+        letterOnlyInSight(a);
+    }
+}
+
 void nameAfter(QWidget* control, const QString& caption) {
     QString name = QString(caption).remove(u'&').trimmed();
     if (name.endsWith(u':')) name.chop(1);

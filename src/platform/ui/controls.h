@@ -44,6 +44,11 @@ void listsTakeTheirEsc(QWidget* parent);
 // an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
 
+// An entry of the menu bar out of sight takes no Alt letter while it is hidden: with one, the
+// letter it shares with an entry in sight ("&Format" beside "&File") would first go to it, and the
+// bar would wait on an entry no one sees. Entries made hidden or shown later follow.
+void hiddenEntriesTakeNoLetter(QWidget* menuBar);
+
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
                   const QString& tip = {});

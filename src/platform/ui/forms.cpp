@@ -5,6 +5,7 @@
 #include "qtdialogs.h"
 
 #include <QApplication>
+#include <QMainWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -85,6 +86,7 @@ void Forms::keepWithOpener(QWidget* w) { w->setProperty(kKeptWithOpener, true); 
 
 void Forms::showForm(QWidget* w) {
     if (belongsToOpener(w)) keepAboveOpener(w);
+    if (auto* main = qobject_cast<QMainWindow*>(w); main && main->menuWidget()) hiddenEntriesTakeNoLetter(main->menuWidget());
     focusBackOnClose(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub) {
