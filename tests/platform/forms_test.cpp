@@ -16,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTest>
+#include <QWindow>
 
 namespace {
 QStringList closed;
@@ -145,7 +146,7 @@ TEST_F(FormsTest, AQuestionAboutAWindowsWorkIsAskedInFrontOfItAndTitledByIt) {
 }
 
 // A small window of its own belongs to the window it is opened from: a window manager keeps it
-// above that window and takes it along, and it goes when that window goes.
+// above that window (its transient) and takes it along, and it goes when that window goes.
 TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
     const struct {
         const char* what;
@@ -160,14 +161,16 @@ TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
         auto* second = plat::Forms::show<OtherTop>();
         ASSERT_TRUE(bringToFront(first));
         QWidget* small = c.open();
-        EXPECT_EQ(small->parentWidget(), first);
-        EXPECT_TRUE(small->isWindow());
+        ASSERT_NE(small->windowHandle(), nullptr);
+        EXPECT_EQ(small->windowHandle()->transientParent(), first->windowHandle());
         EXPECT_TRUE(small->isVisible());
         // Opened again from the other window, it goes with that one.
         ASSERT_TRUE(bringToFront(second));
         EXPECT_EQ(c.open(), small);
-        EXPECT_EQ(small->parentWidget(), second);
+        EXPECT_EQ(small->windowHandle()->transientParent(), second->windowHandle());
         EXPECT_TRUE(small->isVisible());
+        // Not a child of it: the window's own keys stay its own.
+        EXPECT_EQ(small->parentWidget(), nullptr);
         const QPointer<QWidget> alive(small);
         EXPECT_TRUE(plat::Forms::unload(second));
         processEvents();

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -62,23 +63,34 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
 
 namespace {
 constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
+constexpr const char* kOwnerWatch = "kvOwnerWatch";
 
 bool belongsToOpener(const QWidget* w) {
     return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
                              announcedAsDialog(w));
 }
 
-// Owned by the opener's window, a window manager keeps it above that window, in front only with
-// it, and takes it along when that window is minimised; it goes when that window goes.
+// Stood over the opener's window (its transient), a window manager keeps it above that window, in
+// front only with it, and takes it along when that window is minimised; it goes when that window
+// goes. Not its child: the opener's own shortcuts (its Esc) must not reach through it.
 void keepAboveOpener(QWidget* w) {
     QWidget* opener = userControl();
     if (!opener) opener = QApplication::activeWindow();
     if (!opener) return;
     QWidget* owner = opener->window();
-    if (owner == w || w->isAncestorOf(owner) || owner == w->parentWidget() || owner->windowType() == Qt::Popup) return;
-    const bool shown = w->isVisible();
-    w->setParent(owner, w->windowFlags());
-    if (shown) w->show();
+    if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
+    owner->winId();
+    w->winId();
+    QWindow* over = owner->windowHandle();
+    QWindow* small = w->windowHandle();
+    if (!over || !small || small->transientParent() == over) return;
+    // A window system takes the stacking at showing.
+    if (w->isVisible()) w->hide();
+    small->setTransientParent(over);
+    delete w->findChild<QObject*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
+    auto* watch = new QObject(w);
+    watch->setObjectName(QLatin1String(kOwnerWatch));
+    QObject::connect(owner, &QObject::destroyed, watch, [w] { Forms::unload(w); });
 }
 } // namespace
 
