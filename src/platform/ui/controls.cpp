@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace plat {
 namespace {
@@ -116,28 +118,37 @@ void escGoesBack(QWidget* window, QAction* back) {
 }
 
 namespace {
-constexpr const char* kLetteredText = "kvLetteredText";
-
-void letterOnlyInSight(QAction* a) {
-    const QVariant lettered = a->property(kLetteredText);
-    if (a->isVisible()) {
-        if (!lettered.isValid()) return;
-        a->setProperty(kLetteredText, QVariant());
-        a->setText(lettered.toString());
-    } else if (!lettered.isValid() && a->text().contains(u'&')) {
-        a->setProperty(kLetteredText, a->text());
-        a->setText(QString(a->text()).remove(u'&'));
+// An Alt letter shared by entries of the bar goes to them in turn, hidden ones too: it goes to the
+// one entry in sight that has it.
+class LetterInSight : public QObject {
+public:
+    explicit LetterInSight(QMenuBar* bar) : QObject(bar), m_bar(bar) {
+        setObjectName(QStringLiteral("kvLetterInSight"));
+        bar->installEventFilter(this);
     }
-}
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != m_bar || e->type() != QEvent::Shortcut) return false;
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (!se->isAmbiguous()) return false;
+        QList<QAction*> inSight;
+        for (QAction* a : m_bar->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == se->key()) inSight << a;
+        if (inSight.size() != 1) return false;
+        m_bar->setActiveAction(inSight.front());
+        return true;
+    }
+
+private:
+    QMenuBar* m_bar;
+};
 } // namespace
 
 void hiddenEntriesTakeNoLetter(QWidget* menuBar) {
-    for (QAction* a : menuBar->actions()) {
-        if (a->property("kvLetterFollowed").toBool()) continue;
-        a->setProperty("kvLetterFollowed", true);
-        QObject::connect(a, &QAction::visibleChanged, a, [a] { letterOnlyInSight(a); });
-        letterOnlyInSight(a);
-    }
+    auto* bar = qobject_cast<QMenuBar*>(menuBar);
+    if (!bar || bar->findChild<LetterInSight*>(QStringLiteral("kvLetterInSight"), Qt::FindDirectChildrenOnly)) return;
+    new LetterInSight(bar);
 }
 
 void nameAfter(QWidget* control, const QString& caption) {

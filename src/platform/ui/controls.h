@@ -44,9 +44,9 @@ void listsTakeTheirEsc(QWidget* parent);
 // an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
 
-// An entry of the menu bar out of sight takes no Alt letter while it is hidden: with one, the
-// letter it shares with an entry in sight ("&Format" beside "&File") would first go to it, and the
-// bar would wait on an entry no one sees. Entries made hidden or shown later follow.
+// An entry of the menu bar out of sight takes no Alt letter: the letter it shares with an entry in
+// sight ("&Format" beside "&File") opens that entry at once, rather than the bar first waiting on
+// an entry no one sees. Captions stay as given.
 void hiddenEntriesTakeNoLetter(QWidget* menuBar);
 
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
