@@ -16,6 +16,7 @@
 #include "platform/quietboxes.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -496,7 +497,7 @@ void f1205bks::openTests(TestSlots which, int tickBox) {
                                    {cmbpno, "Enter Question Number"}});
     for (const Need& n : needs) {
         if (trimBlanks(n.box->currentText()).isEmpty()) {
-            say(QLatin1String(n.message));
+            sayAbout(n.box, QLatin1String(n.message));
             return;
         }
     }

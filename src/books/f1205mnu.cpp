@@ -7,6 +7,7 @@
 #include "lists/classtree.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
+#include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/printer.h"
 #include "platform/vbtext.h"
@@ -122,7 +123,7 @@ void f1205bks::mnuprint_Click() {
     Trapped("1205:34", trap::silent(), [&]() -> int16_t {
         const std::optional<int16_t> n = toInt16(Val(cmbpno->currentText()));
         if (!n || *n == 0) {
-            say(QStringLiteral("Enter Question"));
+            sayAbout(cmbpno, QStringLiteral("Enter Question"));
             return 0;
         }
         SelectionRecord sel;
@@ -154,8 +155,8 @@ std::optional<QString> f1205bks::mediaPath() const {
     const QString name = trimBlanks(txt3[3]->toPlainText());
     // Nothing chosen yet names no file: say what to choose first.
     if (name.isEmpty()) {
-        say(trimBlanks(cmbclass->currentText()).isEmpty() ? QStringLiteral("Enter Class")
-                                                          : QStringLiteral("Choose the question that names the file first."));
+        if (trimBlanks(cmbclass->currentText()).isEmpty()) sayAbout(cmbclass, QStringLiteral("Enter Class"));
+        else say(QStringLiteral("Choose the question that names the file first."));
         return std::nullopt;
     }
     // The name is typed into the editor: it must stay one file name inside its folder.
@@ -215,7 +216,7 @@ void f1205bks::mnudocs1_Click() {
 void f1205bks::mnutbl_Click() {
     Trapped("1205:20", trap::message(), [&]() -> int16_t {
         if (trimBlanks(cmbmenu->currentText()).isEmpty()) {
-            say(QStringLiteral("Enter Table"));
+            sayAbout(cmbmenu, QStringLiteral("Enter Table"));
             return 0;
         }
         if (menuRow() != 51) {
@@ -239,11 +240,11 @@ void f1205bks::mnupst_Click() {
 void f1205bks::mnutest_Click() {
     Trapped("1205:36", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbclass->currentText()).isEmpty()) {
-            say(QStringLiteral("Enter Class"));
+            sayAbout(cmbclass, QStringLiteral("Enter Class"));
             return 0;
         }
         if (trimBlanks(cmbsub->currentText()).isEmpty()) {
-            say(QStringLiteral("Enter Subject"));
+            sayAbout(cmbsub, QStringLiteral("Enter Subject"));
             return 0;
         }
         m_ctx.requestRevision(cmbclass->currentText(), cmbsub->currentText());

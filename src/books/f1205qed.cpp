@@ -11,6 +11,7 @@
 #include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
+#include "platform/ui/focusback.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -316,7 +317,15 @@ void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
 bool f1205bks::refuseUnsavableTexts() const {
     const std::vector<TextRefusal> refused = unsavableTexts();
     if (refused.empty()) return false;
-    say(refused.front().message);
+    // The keys go to the box refused, to mend it.
+    const std::pair<QString, QWidget*> boxes[] = {{QStringLiteral("The menu title"), txt3[0]}, {QStringLiteral("The question"), txt3[1]},
+                                                  {QStringLiteral("The answer"), txt3[2]},     {QStringLiteral("The status"), txt1[0]},
+                                                  {QStringLiteral("The media file name"), txt3[3]}, {QStringLiteral("The text book page"), txttpno}};
+    QWidget* box = nullptr;
+    for (const auto& [where, control] : boxes)
+        if (where == refused.front().box) box = control;
+    if (box) sayAbout(box, refused.front().message);
+    else say(refused.front().message);
     return true;
 }
 

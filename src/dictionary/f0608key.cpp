@@ -26,6 +26,7 @@ QString keyCode(int k) { return QStringLiteral("p") + twoDigits(k); }
 f0608key::f0608key(AppContext& ctx)
     : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint), m_ctx(ctx) {
     setObjectName(QStringLiteral("f0608key"));
+    plat::Forms::keepWithOpener(this);  // the keyboard writes into the window it is opened from
     setWindowTitle(QStringLiteral("PRONUNCIATION"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));

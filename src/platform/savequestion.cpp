@@ -2,9 +2,22 @@
 
 #include "seams.h"
 
+#include <utility>
+
 namespace plat {
+namespace {
+std::function<QString()>& workFront() {
+    static std::function<QString()> f;
+    return f;
+}
+// The title of the window whose work is asked about, that window now in front.
+QString workWindowTitle() { return workFront() ? workFront()() : QString(); }
+} // namespace
+
+void setWorkWindowFront(std::function<QString()> bringToFront) { workFront() = std::move(bringToFront); }
+
 SaveChoice askSave(const QString& text) {
-    switch (dialogs().messageBox(text, Buttons::YesNoCancel, {})) {
+    switch (dialogs().messageBox(text, Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return SaveChoice::Save;
     case vbNo: return SaveChoice::Discard;
     default: return SaveChoice::Cancel;
@@ -20,7 +33,7 @@ QString changedQuestion(const QString& what) {
 }
 
 ChangedChoice askChanged(const QString& what) {
-    switch (dialogs().messageBox(changedQuestion(what), Buttons::YesNoCancel, {})) {
+    switch (dialogs().messageBox(changedQuestion(what), Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return ChangedChoice::KeepTheirs;
     case vbNo: return ChangedChoice::WriteMine;
     default: return ChangedChoice::Cancel;

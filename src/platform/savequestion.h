@@ -9,6 +9,11 @@ namespace plat {
 enum class SaveChoice { Save, Discard, Cancel };
 SaveChoice askSave(const QString& text);
 
+// A question about a window's work is asked in front of that window: the window layer gives
+// how (bring the window whose work it is to the front and return its title; empty when there is
+// no such window, and the box takes the title of the window the user is in).
+void setWorkWindowFront(std::function<QString()> bringToFront);
+
 // The question a save asks when another copy of the suite saved the same thing since it was
 // shown (`what`: "The word kite"): Yes keeps theirs and shows it, No writes the user's over it,
 // Cancel (Esc) writes nothing and keeps the user's edit on screen.

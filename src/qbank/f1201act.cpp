@@ -94,6 +94,7 @@ f1201act::f1201act() : m_grid(std::make_unique<GridOf>(*this)) {
     connect(mnustotals, &QAction::triggered, this, &f1201act::mnustotals_Click);
     connect(mnuallw, &QAction::triggered, this, &f1201act::mnuallw_Click);
     connect(vsc, &QScrollBar::valueChanged, this, &f1201act::vsc_Change);
+    plat::escGoesBack(this, mnuclose);
 
     Form_Load();
 }

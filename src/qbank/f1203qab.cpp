@@ -250,6 +250,7 @@ f1203qab::f1203qab(AppContext& ctx) : m_ctx(ctx) {
     connect(Timer1, &QTimer::timeout, this, &f1203qab::Timer1_Timer);
     connect(txttest, &ClickLabel::clicked, this, &f1203qab::txttest_Click);
     connect(lblnext, &ClickLabel::clicked, this, &f1203qab::lblnext_Click);
+    plat::escGoesBack(this, mnuclose);
 
     Form_Load();
     // Typing at once goes into a list, not the read-only heading.

@@ -16,6 +16,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QMenuBar>
 #include <QScrollBar>
 #include <utility>
@@ -166,6 +167,22 @@ f1208spk::f1208spk(AppContext& ctx) : speech(lists.combalst, this), m_ctx(ctx), 
     ctx.forms().bindScreen(kFormNo, this);
     connect(&m_model, &ReaderModel::changed, this, &f1208spk::mirror);
     connect(&m_model, &ReaderModel::regionalChanged, this, &f1208spk::mirrorRegional);
+    // A reading that cannot be heard says why along the window's foot, until a run is heard.
+    auto* lblnotice = new QLabel(body);
+    lblnotice->setObjectName(QStringLiteral("lblnotice"));
+    lblnotice->setWordWrap(true);
+    setBackColor(lblnotice, QColor(Qt::white));
+    setForeColor(lblnotice, QColor(0xB0, 0, 0));
+    lblnotice->hide();
+    connect(&speech, &ReaderSpeech::cannotBeHeard, lblnotice, [this, lblnotice](const QString& why) {
+        lblnotice->setText(why);
+        lblnotice->setAccessibleName(why);
+        lblnotice->setVisible(!why.isEmpty());
+        if (why.isEmpty()) return;
+        const int h = lblnotice->heightForWidth(body->width());
+        lblnotice->setGeometry(0, body->height() - h, body->width(), h);
+        lblnotice->raise();
+    });
     Form_Load();
     escGoesBack(this, mnuback);
 }

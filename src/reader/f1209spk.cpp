@@ -1,6 +1,7 @@
 #include "f1209spk.h"
 
 #include "platform/seams.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
@@ -148,6 +149,7 @@ f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
     mnuhelp = menuBar()->addAction(QStringLiteral("&Help"));
     mnuhelp->setObjectName(QStringLiteral("mnuhelp"));
     connect(mnuhelp, &QAction::triggered, this, &f1209spk::mnuhelp_Click);
+    plat::escGoesBack(this, mnuclose);
 
     lblhdr = new QLabel(view);
     lblhdr->setObjectName(QStringLiteral("lblhdr"));

@@ -28,6 +28,7 @@ void ReaderSpeech::start() {
     Started = false;
     m_failureTold = false;
     m_noSound = false;
+    emit cannotBeHeard({});
     Timer1.start();
     popUp(QStringLiteral("Speaking..."));
 }
@@ -76,6 +77,9 @@ bool ReaderSpeech::handleFailure(MediaPlayer::State s) {
     m_failureTold = true;
     const QString file = s == MediaPlayer::State::Error ? QStringLiteral(" ( ") + trimBlanks(player->source()) + QStringLiteral(" )")
                                                         : QString();
-    popUp(QStringLiteral("Can Not Play Sound") + file + QStringLiteral(": ") + player->errorText());
+    const QString why = QStringLiteral("Can Not Play Sound") + file + QStringLiteral(": ") + player->errorText();
+    popUp(why);
+    // Without a sound output no run is heard until one is there: said where it stays.
+    if (s == MediaPlayer::State::NoSound) emit cannotBeHeard(why);
     return true;
 }

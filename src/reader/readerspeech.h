@@ -36,6 +36,10 @@ public:
     // Playing stops with the window.
     void stop();
 
+signals:
+    // A run that cannot be heard at all (no sound output), with why; empty when a new run starts.
+    void cannotBeHeard(const QString& why);
+
 private:
     // A player that could not play: said once a run; with no sound output the run ends.
     bool handleFailure(plat::MediaPlayer::State s);

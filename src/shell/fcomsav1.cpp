@@ -29,7 +29,7 @@ fcomsav1::fcomsav1()
     lbl1->setWordWrap(true);
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
-    Timer1->setInterval(1000);
+    Timer1->setInterval(kShownMs);
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &fcomsav1::Timer1_Timer);
 
@@ -51,6 +51,8 @@ namespace {
 void showWithoutFocus(const QString& text) {
     fcomsav1* f = plat::Forms::get<fcomsav1>();
     f->lbl1->setText(text);
+    // A new text gets its full second, also in a pop-up already up with another.
+    f->Timer1->start(fcomsav1::kShownMs);
     f->show();
     f->raise();
 }

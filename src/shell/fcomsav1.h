@@ -20,13 +20,14 @@ class fcomsav1 : public QWidget {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr int kShownMs = 1000;
     fcomsav1();
     QLabel* lbl1;
     QTimer* Timer1;
     void Timer1_Timer();
 };
 
-// Shows messages in fcomsav1: one pop-up at a time, closing 1000 ms after it was created.
+// Shows messages in fcomsav1: one pop-up at a time, closing 1000 ms after its latest text.
 class PopupService : public plat::MessagePopup {
 public:
     void show(const QString& text) override;

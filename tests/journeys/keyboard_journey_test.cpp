@@ -239,6 +239,21 @@ TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
         {"WEEKLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Weekly Tests list")); }},
         {"MONTHLY TESTS", "E-BOOKS", [&] { books(true); click(QStringLiteral("Monthly Tests list")); }},
         {"EXAMINATIONS ", "E-BOOKS", [&] { books(true); click(QStringLiteral("Examinations list")); }},
+        {"PREPARATION FOR EXAMINATION", "E-BOOKS", [&] { books(false); menu(QStringLiteral("&Revision")); }},
+        {"QUESTION BANK", "PREPARATION FOR EXAMINATION",
+         [&] {
+             books(false);
+             menu(QStringLiteral("&Revision"));
+             waitForWindow(QStringLiteral("PREPARATION FOR EXAMINATION"));
+             menu(QStringLiteral("&Menu|&QuestionBank"));
+         }},
+        {"AUDIO FILES OF WORDS", "READER",
+         [&] {
+             books(true);
+             menu(QStringLiteral("&Reader|&Questions Only"));
+             waitForWindow(QStringLiteral("READER"));
+             menu(QStringLiteral("&Dictionary|&Audios|&Words"));
+         }},
     };
     for (const auto& c : cases) {
         c.open();
@@ -251,6 +266,62 @@ TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
         menu(QStringLiteral("&Menu|&Exit"));
         startAgain();
     }
+}
+
+// After a box asked by a menu command the keys are back in the control that had them, or in the
+// box the message names, never in the menu bar: the first Alt+letter opens its menu.
+TEST_F(KeyboardJourney, AfterAMenusBoxTheKeysAreBackAndTheFirstAltLetterOpensItsMenu) {
+    const SampleClass sample = MakeSampleClass();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    boxesTakeTheFocus();
+    choose(QStringLiteral("Class"), sample.cls);
+    ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+
+    // Named by the message: the Subject box.
+    menu(QStringLiteral("&Revision"));
+    EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Enter Subject"));
+    EXPECT_EQ(focusedName(), QStringLiteral("Subject"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("PREPARATION FOR EXAMINATION")));
+
+    // Naming none: the control that had the keys; the same entry works again at the first try.
+    for (int time = 1; time <= 2; ++time) {
+        SCOPED_TRACE(time);
+        menu(QStringLiteral("&Clips|&Videos"));
+        EXPECT_EQ(dialogs->messages().count(QStringLiteral("This is Not Video Menu")), time);
+        EXPECT_EQ(focusedName(), QStringLiteral("Subject"));
+    }
+    press(Qt::Key_Tab);
+    EXPECT_NE(focusedName(), QStringLiteral("Subject"));
+}
+
+// Every stop of E-BOOKS' Tab round is a control a screen reader names and the user can act on:
+// no nameless part of the window (a plain area, a "filler" to a screen reader) is a stop on the way.
+TEST_F(KeyboardJourney, EBooksTabRoundStopsOnlyAtNamedControls) {
+    const SampleClass sample = MakeSampleClass();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    const auto tabRound = [this](const char* when) {
+        SCOPED_TRACE(when);
+        ASSERT_TRUE(tabTo(QStringLiteral("Class"))) << "focus stayed on " << focusedName().toStdString();
+        QStringList round;
+        for (int i = 0; i < 200; ++i) {
+            press(Qt::Key_Tab);
+            QWidget* w = QApplication::focusWidget();
+            ASSERT_NE(w, nullptr);
+            const QAccessible::Role role = QAccessible::queryAccessibleInterface(w)->role();
+            round << focusedName();
+            EXPECT_FALSE(focusedName().isEmpty()) << "a nameless " << w->metaObject()->className() << " "
+                                                  << w->objectName().toStdString() << " after " << round.join(u", ").toStdString();
+            EXPECT_NE(role, QAccessible::Client) << w->metaObject()->className() << " " << w->objectName().toStdString();
+            if (focusedName() == QStringLiteral("Class")) break;
+        }
+        EXPECT_EQ(focusedName(), QStringLiteral("Class")) << round.join(u", ").toStdString();
+    };
+    tabRound("nothing chosen");
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), sample.menu);
+    tabRound("a question on show");
 }
 
 TEST_F(KeyboardJourney, EnterInTheNewPasswordBoxChangesThePassword) {

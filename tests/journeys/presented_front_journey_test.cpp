@@ -116,3 +116,62 @@ TEST_F(PresentedInFrontJourney, TheAddRemoveBoxStaysAboveItsListForm) {
     bringToFront(QStringLiteral("CLASSES MENU"));
     EXPECT_TRUE(staysInFront(pop, classes, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
+
+// DOCUMENTS holds typed text behind E-DICTIONARY, whose Menu > Exit closes every window: the
+// question about the text is asked with DOCUMENTS in front, titled by it.
+TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsInFront) {
+    writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"), "{\\rtf1\\ansi Apple\\par}");
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Show Media"));
+    click(QStringLiteral("Document file"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("apple.rtf"));
+    click(QStringLiteral("Open document, row 22"));
+    QWidget* docs = waitForWindow(QStringLiteral("DOCUMENTS"));
+    ASSERT_NE(docs, nullptr);
+    choose(QStringLiteral("Documents"), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
+    bringToFront(QStringLiteral("DOCUMENTS"));
+    click(QStringLiteral("Document"));
+    type(QStringLiteral("Sweet "));
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    QString seen;
+    ASSERT_TRUE(staysInFront(dic, docs, seen)) << "stacked, bottom first: " << seen.toStdString();
+
+    bool docsInFront = false;
+    QString title;
+    dialogs->whileUp = [&] {
+        if (dialogs->asked.back().text == QStringLiteral("Do You Want To Save?")) {
+            title = dialogs->asked.back().title;
+            docsInFront = staysInFront(docs, dic, seen);
+        }
+        return std::shared_ptr<void>();
+    };
+    willAnswer(QStringLiteral("No"));      // the dictionary's new word
+    willAnswer(QStringLiteral("Cancel"));  // the document's text
+    menu(QStringLiteral("&Menu|&Exit"));
+    dialogs->whileUp = nullptr;
+    EXPECT_EQ(title, QStringLiteral("DOCUMENTS"));
+    EXPECT_TRUE(docsInFront) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(endedWith, -1000);
+}
+
+// A FORMAT box stays above the window it was opened from when that window is brought to the
+// front again.
+TEST_F(PresentedInFrontJourney, AFormatBoxStaysAboveTheWindowItBelongsTo) {
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    menu(QStringLiteral("&Format|&Form"));
+    QWidget* format = waitForWindow(QStringLiteral("FORMAT "));
+    ASSERT_NE(format, nullptr);
+    QString seen;
+    ASSERT_TRUE(staysInFront(format, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+    bringToFront(QStringLiteral("E-DICTIONARY"));
+    EXPECT_TRUE(staysInFront(format, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+}

@@ -112,6 +112,10 @@ TEST_F(ReaderJourney, WithNoSoundOutputSpeakingSaysSoOnceAndEnds) {
         EXPECT_EQ(popup->shown, saidAndEnded) << run;
         letTimePass(1);
         EXPECT_EQ(popup->shown, saidAndEnded) << run;
+        // The pop-up's second is over; the READER still says why nothing was heard.
+        QWidget* reader = waitForWindow(QStringLiteral("READER"));
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(readText(reader, QStringLiteral("lblnotice")), QStringLiteral("Can Not Play Sound: No Sound Output Device")) << run;
     }
     EXPECT_EQ(speaking(), nullptr);
 }

@@ -16,6 +16,8 @@
 #include <QDirIterator>
 #include <QLabel>
 #include <QMap>
+#include <QMdiSubWindow>
+#include <algorithm>
 
 namespace {
 enum class Way { Back, Exit, OtherChoice, CloseWindow };
@@ -422,6 +424,23 @@ TEST_F(EBooksSaveJourney, AnAnswerTooLongForItsFileIsRefusedByNameAndKept) {
     EXPECT_EQ(plat::getI32(fileBytes(sample.questionIndex.FullPath), QuestionIndexRecord::oAnswerLen), 65535);
 }
 } // namespace
+
+// A save refused for a box's text gives the keys to that box, to mend it, wherever they were.
+TEST_F(EBooksSaveJourney, ARefusedSaveGivesTheKeysToTheRefusedBox) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    boxesTakeTheFocus();
+    retype(QStringLiteral("Answer text"), QStringLiteral("Snow \u2603"));
+    click(QStringLiteral("Question text"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Books|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().front().startsWith(QStringLiteral("The answer"))) << dialogs->messages().front().toStdString();
+    EXPECT_EQ(focusedName(), QStringLiteral("Answer text"));
+    // The keys mend it where they are.
+    press(Qt::Key_Backspace);
+    EXPECT_EQ(readText(books, QStringLiteral("Answer text")), QStringLiteral("Snow "));
+}
 
 namespace {
 TEST_F(EBooksSaveJourney, ARefusedAutoSaveIsToldOnceWithoutABoxAndEveryKeyReachesTheText) {
@@ -958,3 +977,116 @@ TEST_F(SaveQuestionJourney, WeeklyTestNamesASaveCouldNotWriteAreStillAskedAbout)
     EXPECT_FALSE(windowShowing(QStringLiteral("WEEKLY TESTS")));
     EXPECT_EQ(changed(all, files()), QStringList());
 }
+
+// --- a question about another window's work ------------------------------------------------
+
+namespace {
+// The window the keys are in: the frame inside the main window's work area, else the window.
+QString keysWindowTitle() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return {};
+    for (QWidget* p = f; p; p = p->parentWidget())
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub->windowTitle();
+    return f->window()->windowTitle();
+}
+
+struct SeenBox {
+    QString text, title, front;
+};
+
+enum class Work { DocumentTyped, ListRenamed };
+struct WorkRow {
+    Work work;
+    Answer answer;
+};
+std::string workRowName(const testing::TestParamInfo<WorkRow>& info) {
+    const char* works[] = {"DocumentTyped", "ListRenamed"};
+    const char* answers[] = {"Yes", "No", "Cancel"};
+    return std::string(works[int(info.param.work)]) + answers[int(info.param.answer)];
+}
+} // namespace
+
+// A way out taken in one window closes another with typed work: before its question, that window
+// comes to the front with the keys, and the box is titled by it. Cancel leaves the user in it.
+class AnotherWindowsWork : public SaveQuestionJourney, public testing::WithParamInterface<WorkRow> {
+protected:
+    void SetUp() override {
+        SaveQuestionJourney::SetUp();
+        writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"), "{\\rtf1\\ansi Apple\\par}");
+        dialogs->whileUp = [this] {
+            processEvents();  // the activation asked for before the box reaches the windows
+            seen.push_back({dialogs->asked.back().text, dialogs->asked.back().title, keysWindowTitle()});
+            return std::shared_ptr<void>();
+        };
+    }
+    std::vector<SeenBox> seen;
+};
+
+TEST_P(AnotherWindowsWork, ComesToTheFrontAndTitlesTheBox) {
+    const WorkRow row = GetParam();
+    QString work, box;
+    if (row.work == Work::DocumentTyped) {
+        // DOCUMENTS from E-DICTIONARY's media row; E-DICTIONARY's Menu > Exit.
+        ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+        click(QStringLiteral("Headword"));
+        type(QStringLiteral("apple"));
+        willAnswer(QStringLiteral("Yes"));
+        click(QStringLiteral("Search"));
+        click(QStringLiteral("Show Media"));
+        click(QStringLiteral("Document file"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("apple.rtf"));
+        click(QStringLiteral("Open document, row 22"));
+        ASSERT_NE(waitForWindow(QStringLiteral("DOCUMENTS")), nullptr);
+        choose(QStringLiteral("Documents"), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
+        ASSERT_NE(bringToFront(QStringLiteral("DOCUMENTS")), nullptr);
+        work = QStringLiteral("DOCUMENTS");
+        box = QStringLiteral("olewpad");
+        click(QStringLiteral("Document"));
+        press(Qt::Key_End, Qt::ControlModifier);
+        type(QStringLiteral(" pie"));
+        ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+        // The dictionary's own new word first: kept unsaved.
+        willAnswer(QStringLiteral("No"));
+        willAnswer(row.answer);
+        seen.clear();
+        menu(QStringLiteral("&Menu|&Exit"));
+    } else {
+        // CLASSES MENU opened for renaming behind E-BOOKS; the main window's title bar.
+        MakeSampleClass();
+        ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+        choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+        ASSERT_NE(bringToFront(QStringLiteral("CLASSES MENU")), nullptr);
+        menu(QStringLiteral("&File|&OpenClasses"));
+        work = QStringLiteral("CLASSES MENU");
+        box = QStringLiteral("Row 5 name");
+        click(box);
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QStringLiteral("Tamil Nadu"));
+        ASSERT_NE(bringToFront(QStringLiteral("E-BOOKS")), nullptr);
+        willAnswer(row.answer);
+        seen.clear();
+        closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    }
+    const auto asked = std::find_if(seen.begin(), seen.end(), [](const SeenBox& b) { return b.text == QStringLiteral("Do You Want To Save?"); });
+    ASSERT_NE(asked, seen.end()) << "no question about " << work.toStdString();
+    EXPECT_EQ(asked->title, work);
+    EXPECT_EQ(asked->front, work) << "the keys were in another window while it asked";
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    if (row.answer != Answer::Esc) {
+        EXPECT_FALSE(windowShowing(work));
+        return;
+    }
+    // Cancel: the user is in the window with the work, and the keys type on in it.
+    EXPECT_EQ(endedWith, -1000);
+    EXPECT_EQ(keysWindowTitle(), work);
+    type(QStringLiteral("!"));
+    QWidget* w = waitForWindow(work);
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(readText(w, box).endsWith(QStringLiteral("!"))) << readText(w, box).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(WaysOutElsewhere, AnotherWindowsWork,
+                         testing::Values(WorkRow{Work::DocumentTyped, Answer::No}, WorkRow{Work::DocumentTyped, Answer::Esc},
+                                         WorkRow{Work::ListRenamed, Answer::Yes}, WorkRow{Work::ListRenamed, Answer::Esc}),
+                         workRowName);

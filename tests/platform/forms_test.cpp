@@ -2,13 +2,21 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
+#include "platform/savequestion.h"
+#include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 
 #include <QCursor>
 #include <QGuiApplication>
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 QStringList closed;
@@ -34,7 +42,144 @@ struct FormGiven : QWidget {
 };
 }
 
-class FormsTest : public SuiteTest {};
+namespace {
+// A window with a box to type in that asks about what was typed when it closes.
+struct Typing : QWidget {
+    explicit Typing(const QString& title) : box(new QLineEdit(this)) { setWindowTitle(title); }
+    void closeEvent(QCloseEvent* e) override {
+        if (!box->text().isEmpty() && plat::askSave(QStringLiteral("Do You Want To Save?")) == plat::SaveChoice::Cancel) e->ignore();
+    }
+    QLineEdit* box;
+};
+struct TypingTop : Typing {
+    static constexpr bool kMdiChild = false;
+    TypingTop() : Typing(QStringLiteral("DOCUMENTS")) {}
+};
+struct TypingInArea : Typing {
+    static constexpr bool kMdiChild = true;
+    TypingInArea() : Typing(QStringLiteral("TIME TABLE")) {}
+};
+struct OtherTop : Typing {
+    static constexpr bool kMdiChild = false;
+    OtherTop() : Typing(QStringLiteral("DICTIONARY")) {}
+};
+struct OtherInArea : Typing {
+    static constexpr bool kMdiChild = true;
+    OtherInArea() : Typing(QStringLiteral("HOME")) {}
+};
+// A small window of its own, as the pop-ups and FORMAT boxes are.
+struct SmallTool : QWidget {
+    static constexpr bool kMdiChild = false;
+    SmallTool() : QWidget(nullptr, Qt::Tool) {}
+};
+struct SmallDialog : QWidget {
+    static constexpr bool kMdiChild = false;
+    SmallDialog() { plat::announceAsDialog(this); }
+};
+}
+
+class FormsTest : public SuiteTest {
+protected:
+    static bool bringToFront(QWidget* w) {
+        w->window()->activateWindow();
+        if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget())) sub->mdiArea()->setActiveSubWindow(sub);
+        return QTest::qWaitForWindowActive(w->window());
+    }
+    // The window the keys are in: its frame in the work area, else the window.
+    static QString keysIn() {
+        QWidget* f = QApplication::focusWidget();
+        if (!f) return {};
+        for (QWidget* p = f; p; p = p->parentWidget())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(p)) return sub->widget()->windowTitle();
+        return f->window()->windowTitle();
+    }
+};
+
+// Every window closed for another's way out: a question about one's typed work is asked with that
+// window in front and the keys in it, in a box titled by it; Cancel leaves the user there.
+TEST_F(FormsTest, AQuestionAboutAWindowsWorkIsAskedInFrontOfItAndTitledByIt) {
+    QMainWindow main;
+    main.setWindowTitle(QStringLiteral("WELCOME"));
+    auto* area = new QMdiArea(&main);
+    main.setCentralWidget(area);
+    plat::Forms::setMdiArea(area);
+    main.show();
+    const struct {
+        const char* what;
+        std::function<Typing*()> work;
+        std::function<QWidget*()> other;
+    } cases[] = {
+        {"own window behind another", [] { return plat::Forms::show<TypingTop>(); }, [] { return plat::Forms::show<OtherTop>(); }},
+        {"own window behind the main one", [] { return plat::Forms::show<TypingTop>(); }, [] { return plat::Forms::show<OtherInArea>(); }},
+        {"work area behind another", [] { return plat::Forms::show<TypingInArea>(); }, [] { return plat::Forms::show<OtherInArea>(); }},
+        {"work area behind a window", [] { return plat::Forms::show<TypingInArea>(); }, [] { return plat::Forms::show<OtherTop>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        Typing* work = c.work();
+        ASSERT_TRUE(bringToFront(work));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        ASSERT_EQ(work->box->text(), QStringLiteral("typed"));
+        QWidget* other = c.other();
+        ASSERT_TRUE(bringToFront(other));
+        ASSERT_NE(keysIn(), work->windowTitle());
+        QStringList front;
+        dialogs->whileUp = [&front] {
+            processEvents();
+            front << keysIn();
+            return std::shared_ptr<void>();
+        };
+        dialogs->asked.clear();
+        dialogs->answer(plat::vbCancel);
+        EXPECT_FALSE(plat::Forms::unloadAll(&main));
+        ASSERT_EQ(dialogs->asked.size(), 1u);
+        EXPECT_EQ(dialogs->asked.front().title, work->windowTitle());
+        EXPECT_EQ(front, QStringList{work->windowTitle()});
+        processEvents();
+        EXPECT_EQ(keysIn(), work->windowTitle());
+        dialogs->whileUp = nullptr;
+        dialogs->answer(plat::vbNo);
+        EXPECT_TRUE(plat::Forms::unloadAll(&main));
+        processEvents();
+    }
+    plat::Forms::setMdiArea(nullptr);
+}
+
+// A small window of its own belongs to the window it is opened from: a window manager keeps it
+// above that window (its transient) and takes it along, and it goes when that window goes.
+TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
+    const struct {
+        const char* what;
+        std::function<QWidget*()> open;
+    } cases[] = {
+        {"a tool window", [] { return plat::Forms::show<SmallTool>(); }},
+        {"a dialog", [] { return plat::Forms::show<SmallDialog>(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto* first = plat::Forms::show<TypingTop>();
+        auto* second = plat::Forms::show<OtherTop>();
+        ASSERT_TRUE(bringToFront(first));
+        QWidget* small = c.open();
+        ASSERT_NE(small->windowHandle(), nullptr);
+        EXPECT_EQ(small->windowHandle()->transientParent(), first->windowHandle());
+        EXPECT_TRUE(small->isVisible());
+        // Opened again from the other window, it goes with that one.
+        ASSERT_TRUE(bringToFront(second));
+        EXPECT_EQ(c.open(), small);
+        EXPECT_EQ(small->windowHandle()->transientParent(), second->windowHandle());
+        EXPECT_TRUE(small->isVisible());
+        // Not a child of it: the window's own keys stay its own.
+        EXPECT_EQ(small->parentWidget(), nullptr);
+        const QPointer<QWidget> alive(small);
+        EXPECT_TRUE(plat::Forms::unload(second));
+        processEvents();
+        EXPECT_TRUE(alive.isNull());
+        EXPECT_FALSE(plat::Forms::openForms().contains(small));
+        plat::Forms::unloadAll();
+        processEvents();
+    }
+}
 
 TEST_F(FormsTest, CreatedOnFirstAccessAndUnloadedLastOpenedFirst) {
     QMainWindow main;

@@ -26,7 +26,7 @@ protected:
     }
 };
 
-TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
+TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItsLatestText) {
     say("one");
     fcomsav1* f = plat::Forms::find<fcomsav1>();
     ASSERT_NE(f, nullptr);
@@ -35,11 +35,15 @@ TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItWasCreated) {
     EXPECT_EQ(f->lbl1->text(), "one");
     EXPECT_EQ(f->Timer1->interval(), 1000);
     EXPECT_TRUE(f->Timer1->isActive());
-    const int remaining = f->Timer1->remainingTime();
+    // "one" has had nearly all its second when "two" comes: the same pop-up shows "two" for a
+    // whole second of its own.
+    f->Timer1->start(1);
     say("two");
-    EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);  // same pop-up, timer not restarted
+    EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);
     EXPECT_EQ(f->lbl1->text(), "two");
-    EXPECT_LE(f->Timer1->remainingTime(), remaining);
+    EXPECT_TRUE(f->Timer1->isActive());
+    EXPECT_EQ(f->Timer1->interval(), 1000);
+    EXPECT_GT(f->Timer1->remainingTime(), 500);
     // 15360 x 11520: 11508 / 6 high, 15345 * 1.8 / 3 wide, centred on the screen.
     const plat::TwipsRect r = plat::twipsOf(f);
     EXPECT_NEAR(r.width, 9207, 15);

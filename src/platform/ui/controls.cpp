@@ -4,6 +4,8 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenuBar>
+#include <QShortcutEvent>
 
 namespace plat {
 namespace {
@@ -109,7 +111,44 @@ void escGoesBack(QWidget* window, QAction* back) {
     QList<QKeySequence> keys = back->shortcuts();
     keys << QKeySequence(Qt::Key_Escape);
     back->setShortcuts(keys);
+    // Held by the window itself too: a menu standing in for another's entry (QAction::setMenu)
+    // is on no bar, and the keys of its entries would reach nothing.
+    if (!window->actions().contains(back)) window->addAction(back);
     listsTakeTheirEsc(window);
+}
+
+namespace {
+// An Alt letter shared by entries of the bar goes to them in turn, hidden ones too: it goes to the
+// one entry in sight that has it.
+class LetterInSight : public QObject {
+public:
+    explicit LetterInSight(QMenuBar* bar) : QObject(bar), m_bar(bar) {
+        setObjectName(QStringLiteral("kvLetterInSight"));
+        bar->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (o != m_bar || e->type() != QEvent::Shortcut) return false;
+        auto* se = static_cast<QShortcutEvent*>(e);
+        if (!se->isAmbiguous()) return false;
+        QList<QAction*> inSight;
+        for (QAction* a : m_bar->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == se->key()) inSight << a;
+        if (inSight.size() != 1) return false;
+        m_bar->setActiveAction(inSight.front());
+        return true;
+    }
+
+private:
+    QMenuBar* m_bar;
+};
+} // namespace
+
+void hiddenEntriesTakeNoLetter(QWidget* menuBar) {
+    auto* bar = qobject_cast<QMenuBar*>(menuBar);
+    if (!bar || bar->findChild<LetterInSight*>(QStringLiteral("kvLetterInSight"), Qt::FindDirectChildrenOnly)) return;
+    new LetterInSight(bar);
 }
 
 void nameAfter(QWidget* control, const QString& caption) {

@@ -44,6 +44,11 @@ void listsTakeTheirEsc(QWidget* parent);
 // an open drop-down list of `window` takes its own Esc first. Called once the lists are made.
 void escGoesBack(QWidget* window, QAction* back);
 
+// An entry of the menu bar out of sight takes no Alt letter: the letter it shares with an entry in
+// sight ("&Format" beside "&File") opens that entry at once, rather than the bar first waiting on
+// an entry no one sees. Captions stay as given.
+void hiddenEntriesTakeNoLetter(QWidget* menuBar);
+
 // A caption; with a buddy its '&' letter moves the focus there. An empty tip sets none.
 QLabel* makeLabel(QWidget* parent, const QString& name, const QString& caption, QWidget* buddy = nullptr,
                   const QString& tip = {});
@@ -54,4 +59,5 @@ void nameAfter(QWidget* control, const QString& caption);
 // A window of its own that asks something and goes (a FORMAT box, a pop-up) is announced to a
 // screen reader as a dialog.
 void announceAsDialog(QWidget* window);
+bool announcedAsDialog(const QWidget* window);
 } // namespace plat

@@ -1,4 +1,5 @@
 #include "focusback.h"
+#include "platform/seams.h"
 
 #include <QAbstractButton>
 #include <QAbstractSpinBox>
@@ -44,12 +45,15 @@ const QWidget* frameOf(const QWidget* w) {
 
 bool usable(const QWidget* w) { return w && w->isVisible() && w->isEnabled() && w->window()->isVisible(); }
 
+void focusFirstIn(QWidget* window);
+
 void giveBack(QWidget* opener) {
     QWidget* top = opener->window();
     if (!top->isActiveWindow()) top->activateWindow();
     for (QWidget* p = opener->parentWidget(); p; p = p->parentWidget())
         if (auto* sub = qobject_cast<QMdiSubWindow*>(p); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
-    opener->setFocus(Qt::ActiveWindowFocusReason);
+    if (!opener->isWindow()) opener->setFocus(Qt::ActiveWindowFocusReason);
+    else if (const QWidget* f = opener->focusWidget(); !f || isMenu(f)) focusFirstIn(opener);
 }
 
 class FocusBack : public QObject {
@@ -93,15 +97,47 @@ bool takesInput(QWidget* w, const QWidget* window) {
 }
 } // namespace
 
-void focusBackOnClose(QWidget* opened) {
+QWidget* userControl() {
     followFocus();
     QWidget* now = QApplication::focusWidget();
-    if (isMenu(now) && lastControl() && lastControl()->window() == now->window()) now = lastControl();
+    if (!isMenu(now)) return now;
+    // A menu is a window of its own: the window of the bar (or menu) it opened from counts.
+    const QWidget* bar = now;
+    while (bar && qobject_cast<const QMenu*>(bar)) bar = bar->parentWidget();
+    if (!bar) return now;
+    if (lastControl() && lastControl()->window() == bar->window()) return lastControl();
+    return now;
+}
+
+void focusBackOnClose(QWidget* opened) {
+    QWidget* now = userControl();
+    // Gone straight to the menu bar, the user had no control of the window's own: the window
+    // takes the keys back, into its first control, rather than its bar keeping them unseen.
+    if (isMenu(now)) {
+        QWidget* bar = now;
+        while (bar && qobject_cast<QMenu*>(bar)) bar = bar->parentWidget();
+        now = bar ? bar->window() : nullptr;
+    }
     if (!now || isMenu(now) || now == opened || opened->isAncestorOf(now)) return;
     if (auto* back = opened->findChild<QObject*>(QLatin1String(FocusBack::kName), Qt::FindDirectChildrenOnly))
         static_cast<FocusBack*>(back)->setOpener(now);
     else new FocusBack(opened, now);
 }
+
+void sayAbout(QWidget* box, const QString& text) {
+    const QPointer<QWidget> named(box);
+    say(text);
+    if (!named || !usable(named)) return;
+    giveBack(named);
+}
+
+namespace {
+void focusFirstIn(QWidget* window) {
+    const QWidget* had = QApplication::focusWidget();
+    focusFirstInput(window);
+    if (QApplication::focusWidget() == had && had && isMenu(had)) window->setFocus(Qt::ActiveWindowFocusReason);
+}
+} // namespace
 
 void focusFirstInput(QWidget* window) {
     QWidget* start = window;

@@ -1,8 +1,12 @@
 #include "forms.h"
+#include "controls.h"
 #include "focusback.h"
 #include "mdiaccessible.h"
+#include "qtdialogs.h"
 
-#include <QCoreApplication>
+#include <QApplication>
+#include <QMainWindow>
+#include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <algorithm>
@@ -57,7 +61,44 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
     }
 }
 
+namespace {
+constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
+constexpr const char* kOwnerWatch = "kvOwnerWatch";
+
+bool belongsToOpener(const QWidget* w) {
+    return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
+                             announcedAsDialog(w));
+}
+
+// Stood over the opener's window (its transient), a window manager keeps it above that window, in
+// front only with it, and takes it along when that window is minimised; it goes when that window
+// goes. Not its child: the opener's own shortcuts (its Esc) must not reach through it.
+void keepAboveOpener(QWidget* w) {
+    QWidget* opener = userControl();
+    if (!opener) opener = QApplication::activeWindow();
+    if (!opener) return;
+    QWidget* owner = opener->window();
+    if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
+    owner->winId();
+    w->winId();
+    QWindow* over = owner->windowHandle();
+    QWindow* small = w->windowHandle();
+    if (!over || !small || small->transientParent() == over) return;
+    // A window system takes the stacking at showing.
+    if (w->isVisible()) w->hide();
+    small->setTransientParent(over);
+    delete w->findChild<QObject*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
+    auto* watch = new QObject(w);
+    watch->setObjectName(QLatin1String(kOwnerWatch));
+    QObject::connect(owner, &QObject::destroyed, watch, [w] { Forms::unload(w); });
+}
+} // namespace
+
+void Forms::keepWithOpener(QWidget* w) { w->setProperty(kKeptWithOpener, true); }
+
 void Forms::showForm(QWidget* w) {
+    if (belongsToOpener(w)) keepAboveOpener(w);
+    if (auto* main = qobject_cast<QMainWindow*>(w); main && main->menuWidget()) hiddenEntriesTakeNoLetter(main->menuWidget());
     focusBackOnClose(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub) {
@@ -83,8 +124,12 @@ bool Forms::unload(QWidget* w) {
     if (!w) return true;
     const QPointer<QWidget> alive(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
-    // Its own close first: it may keep itself open (unsaved edits, the question cancelled).
-    if (!w->close()) return false;
+    // Its own close first: it may keep itself open (unsaved edits, the question cancelled). A
+    // question it asks is about its own work, wherever the way out was taken.
+    {
+        const AskingAbout about(w);
+        if (!w->close()) return false;
+    }
     std::erase_if(entries(), [w](const Entry& x) { return x.widget == w; });
     if (sub) {
         sub->hide();

@@ -43,7 +43,12 @@ public:
         return true;
     }
 
+    // Shown in front with the keys. A small window of its own that asks something and goes (a
+    // pop-up, a FORMAT box: a tool window, one announced as a dialog, or one kept with its
+    // opener) belongs to the window it is opened from: it stays above that window and goes with it.
     static void showForm(QWidget* w);
+    // Marks a small window of its own as kept with the window it is opened from (see showForm).
+    static void keepWithOpener(QWidget* w);
     // Closes and destroys the window; a later access creates a new one. False when the window
     // kept itself open.
     static bool unload(QWidget* w);

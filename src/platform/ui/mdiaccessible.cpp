@@ -127,6 +127,8 @@ void installControlAccessibility() {
     QAccessible::installFactory(controlFactory);
 }
 
+bool announcedAsDialog(const QWidget* window) { return window->property(kDialogProperty).toBool(); }
+
 void announceAsDialog(QWidget* window) {
     installControlAccessibility();
     window->setProperty(kDialogProperty, true);

@@ -1,25 +1,76 @@
 #include "qtdialogs.h"
+#include "focusback.h"
+#include "platform/savequestion.h"
 
 #include <QApplication>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
 
 namespace plat {
 namespace {
-// The window a box is asked from. Just after another box closed, a window manager may not have
-// given the activation back yet: the window the last box was asked from, still showing, stands.
+QList<QPointer<QWidget>>& workStack() {
+    static QList<QPointer<QWidget>> s;
+    return s;
+}
+
+QString titleOfWork(const QWidget* w) {
+    if (const QString t = w->windowTitle().trimmed(); !t.isEmpty()) return t;
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(w->parentWidget())) return sub->windowTitle().trimmed();
+    return {};
+}
+
+bool holdsFocus(const QWidget* w, const QWidget* f) { return f && (f == w || w->isAncestorOf(f)); }
+
+// Before a question about its work: the window stands in front, its frame the active one in the
+// main window's work area, and has the keys.
+QString bringWorkToFront() {
+    QWidget* w = workAskedAbout();
+    if (!w) return {};
+    QWidget* top = w->window();
+    if (auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget()); sub && sub->mdiArea()) sub->mdiArea()->setActiveSubWindow(sub);
+    top->raise();
+    if (!top->isActiveWindow()) top->activateWindow();
+    if (!holdsFocus(w, top->focusWidget())) focusFirstInput(w);
+    return titleOfWork(w);
+}
+
+// The window a box is asked from: the one whose work it asks about, else the active one. Just
+// after another box closed, a window manager may not have given the activation back yet: the
+// window the last box was asked from, still showing, stands.
 QWidget* parentWindow() {
+    if (QWidget* w = workAskedAbout()) return w->window();
     static QPointer<QWidget> last;
     if (QWidget* w = QApplication::activeWindow()) last = w;
     return last && last->isVisible() ? last.data() : nullptr;
 }
 }
 
+AskingAbout::AskingAbout(QWidget* work) {
+    static const bool hooked = [] {
+        setWorkWindowFront(bringWorkToFront);
+        return true;
+    }();
+    (void)hooked;
+    workStack().append(work);
+}
+
+AskingAbout::~AskingAbout() { workStack().removeLast(); }
+
+QWidget* workAskedAbout() {
+    if (workStack().isEmpty()) return nullptr;
+    QWidget* w = workStack().last();
+    return w && w->isVisible() ? w : nullptr;
+}
+
 QString BoxTitle(const QString& given) {
     if (!given.isEmpty()) return given;
+    if (QWidget* w = workAskedAbout())
+        if (const QString t = titleOfWork(w); !t.isEmpty()) return t;
     QWidget* w = parentWindow();
     if (!w) return QStringLiteral("kolvatra");
     if (auto* area = w->findChild<QMdiArea*>(); area && area->activeSubWindow() && area->activeSubWindow()->isVisible())
@@ -28,7 +79,23 @@ QString BoxTitle(const QString& given) {
     return t.isEmpty() ? QStringLiteral("kolvatra") : t;
 }
 
-FocusComesBack::FocusComesBack() : m_focus(QApplication::focusWidget()), m_window(m_focus ? m_focus->window() : nullptr) {}
+FocusComesBack::FocusComesBack() : m_focus(userControl()), m_window(m_focus ? m_focus->window() : nullptr) {
+    // Keys left in a menu bar by the entry that asked would sit there unseen, and the next
+    // Alt+letter would only take the bar out of its keyboard mode.
+    if (qobject_cast<QMenuBar*>(m_focus.data()) || qobject_cast<QMenu*>(m_focus.data())) {
+        QWidget* bar = m_focus;
+        while (bar && qobject_cast<QMenu*>(bar)) bar = bar->parentWidget();
+        m_window = bar ? bar->window() : nullptr;
+        m_focus = nullptr;
+    }
+    // A question about a window's work leaves the keys in that window, though its activation
+    // may still be on its way.
+    if (QWidget* work = workAskedAbout(); work && !holdsFocus(work, m_focus)) {
+        m_window = work->window();
+        QWidget* f = m_window->focusWidget();
+        m_focus = holdsFocus(work, f) ? f : nullptr;
+    }
+}
 
 FocusComesBack::~FocusComesBack() {
     // The answer may have closed its window: then another has come to the front.
@@ -37,6 +104,8 @@ FocusComesBack::~FocusComesBack() {
     // The answer may have removed, hidden or disabled the control: then its window chooses anew.
     if (QWidget* w = m_focus.data(); w && w->window() == m_window && w->isVisible() && w->isEnabled())
         w->setFocus(Qt::ActiveWindowFocusReason);
+    else if (QWidget* f = m_window->focusWidget(); !f || qobject_cast<QMenuBar*>(f))
+        focusFirstInput(m_window);
 }
 
 int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {

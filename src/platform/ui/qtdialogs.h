@@ -11,6 +11,19 @@ namespace plat {
 // program's name.
 QString BoxTitle(const QString& given);
 
+// Held while one window's own close runs for another's way out (the main window's close, an
+// Exit that closes every window): a question about unsaved work asked meanwhile brings that
+// window to the front, stands over it and is titled by it, and the keys go back into it.
+class AskingAbout {
+public:
+    explicit AskingAbout(QWidget* work);
+    ~AskingAbout();
+    AskingAbout(const AskingAbout&) = delete;
+    AskingAbout& operator=(const AskingAbout&) = delete;
+};
+// The window the latest AskingAbout is held for, while it shows; else none.
+QWidget* workAskedAbout();
+
 class QtDialogs : public Dialogs {
 public:
     int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override;
