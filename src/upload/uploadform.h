@@ -102,6 +102,16 @@ public:
         return QStringLiteral("%1/%2/%3").arg(classFolder.trimmed()).arg(subjectNo).arg(page);
     }
 
+    // The days of the time table put into the editor, as their records were read, and the file
+    // they came from: an upload writes over a day only while the file still holds it so.
+    plat::ShownRecord shownDays;
+    QString shownDaysFile;
+
+    // Text typed or pasted into the editor since it was last filled from the files or written
+    // to them: a way out of the form asks about it.
+    bool editsUnsaved = false;
+    void settled() { editsUnsaved = false; }
+
     // Pages of the editor checked whole before an upload writes any, taken in order by the writer.
     QList<BookPageRecord> checkedPages;
     // Their kind: a page shown from code meanwhile sets the box's kind to notes.

@@ -10,6 +10,7 @@
 #include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "suite/appcontext.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -99,6 +100,7 @@ void UploadHandlers::cmbuno_Click() {
             return 0;
         f.cmbpno.enabled = true;
         f.txtmsg.clear();
+        f.settled();
         f.txtuno = chosen;
         ChooseUploadLesson(f);
         return 0;
@@ -121,7 +123,7 @@ void UploadHandlers::cmbpno_Click() {
                 return 0;
             }
             if (subject == kPaperSubject) {
-                DownloadPapers(f, PaperBuffer(m_ctx));
+                if (DownloadPapers(f, PaperBuffer(m_ctx)) == 0) f.settled();
                 return 0;
             }
             f.txtuno = f.cmbuno.text();
@@ -129,6 +131,7 @@ void UploadHandlers::cmbpno_Click() {
             f.blockKind = 1;
             int16_t kind = 1;
             ShowUploadPages(f, kind);
+            f.settled();
             f.mark(QStringLiteral("mnunotes(1)"), true);
             return 0;
         }) != 0)
@@ -163,13 +166,19 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
         f.waitShown = true;
         int16_t k = kind;
         switch (action) {
-        case Action::Show: ShowUploadPages(f, k); break;
+        case Action::Show:
+            ShowUploadPages(f, k);
+            f.settled();
+            break;
         case Action::Upload: {
             BookPageRecord rec;
             if (GetUploadSubject(f, rec) != 0) break;
             f.txtpno = f.cmbpno.text();
             f.txtuno = f.cmbuno.text();
-            if (UploadPages(f, rec, k) == 0) popup(savedText);
+            if (UploadPages(f, rec, k) == 0) {
+                f.settled();
+                popup(savedText);
+            }
             break;
         }
         case Action::Check:
@@ -290,7 +299,10 @@ void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
     // A refused text stays in the editor, still open, to be mended and uploaded again; a list
     // written in part no longer matches the file's count, so it is opened afresh.
     if (result != kSpecialRefused) f.mark(item, false);
-    if (result == kSpecialWritten) popup(kSaved);
+    if (result == kSpecialWritten) {
+        f.settled();
+        popup(kSaved);
+    }
     if (result == kSpecialPartly)
         say(QStringLiteral("Part of the list was written before the failure: open it again to see the file as it is now."));
 }
@@ -304,6 +316,7 @@ void UploadHandlers::mnusft1_Click(int index) {
             f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
             if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
+            f.settled();
         } else if (blockOpen(open, QStringLiteral("SpecialData > Classes > Open Classes"))) {
             uploadBlock(skClasses, open);
         }
@@ -320,6 +333,7 @@ void UploadHandlers::mnusft2_Click(int index) {
             f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
             if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
+            f.settled();
         } else if (blockOpen(open, QStringLiteral("SpecialData > Subjects > Open Subjects"))) {
             uploadBlock(skSubjects, open);
         }
@@ -338,6 +352,7 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
             f.setEditor(f.txtmsg + SpecialCaptionLine(kind) + kCrLf);
             if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
             f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
+            f.settled();
         } else if (index == 2) {
             if (!blockOpen(open, kind == skClips ? QStringLiteral("SpecialData > QVX File > Open QVX File")
                                                  : QStringLiteral("SpecialData > Symbols > Open Sybols")))
@@ -367,6 +382,7 @@ void UploadHandlers::mnusft5_Click(int index) {
             f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
             if (ListActivityCodes(f) != 0) return 0;
             f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
+            f.settled();
         } else if (index == 2 && blockOpen(open, QStringLiteral("SpecialData > ActivityCodes > Open ActivityCodes"))) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
             uploadBlock(skActivityCodes, open);
@@ -402,11 +418,17 @@ void UploadHandlers::mnuorv_Click(int index) {
             f.cmbpno.choose(0);
         } else if (index == 2) {
             f.blockKind = 10;
-            if (!takeOpenMark(open)) return 0;
+            if (!blockOpen(open, QStringLiteral("TavrinData > ShowTavrin"))) return 0;
             f.txtmsg = trimBlanks(f.txtmsg);
-            if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
             int16_t limit = DayRecord::kPeriods;
-            UploadTimeTable(m_ctx.fileAidTable(), f, limit);
+            const ShownSave saved = UploadTimeTable(m_ctx.fileAidTable(), f, limit);
+            // A refused or unsaved text stays open to be mended and uploaded again, as do the days
+            // another copy saved, shown in its place.
+            f.mark(open, saved != ShownSave::Saved);
+            if (saved == ShownSave::Saved) {
+                f.settled();
+                popup(kSaved);
+            }
         }
         return 0;
     });
@@ -438,9 +460,53 @@ void UploadHandlers::mnuqpa_Click(int index) {
             if (from >= to) to = from;
             f.waitShown = true;
             // A refused text stays in the editor, still open, to be mended and uploaded again.
-            if (UploadPaperPages(f, int16_t(from), int16_t(to)) != 0 && !f.txtmsg.isEmpty()) f.mark(open, true);
+            if (UploadPaperPages(f, int16_t(from), int16_t(to)) != 0) {
+                if (!f.txtmsg.isEmpty()) f.mark(open, true);
+            } else {
+                f.settled();
+            }
             f.waitShown = false;
         }
         return 0;
     });
+}
+
+bool UploadHandlers::saveEdits() {
+    // The upload of the block open in the editor, else of the pages of the kind it holds.
+    const std::pair<const char*, void (UploadHandlers::*)(int)> blocks[] = {
+        {"mnusft1(1)", &UploadHandlers::mnusft1_Click}, {"mnusft2(1)", &UploadHandlers::mnusft2_Click},
+        {"mnusft3(1)", &UploadHandlers::mnusft3_Click}, {"mnusft4(1)", &UploadHandlers::mnusft4_Click},
+        {"mnusft5(1)", &UploadHandlers::mnusft5_Click}, {"mnuorv(1)", &UploadHandlers::mnuorv_Click},
+        {"mnuqpa(1)", &UploadHandlers::mnuqpa_Click}};
+    bool done = false;
+    for (const auto& [mark, upload] : blocks)
+        if (!done && f.marked(QLatin1String(mark))) {
+            (this->*upload)(2);
+            done = true;
+        }
+    if (!done) {
+        switch (f.kind()) {
+        case 2: mnunc_Click(2); break;
+        case 3: mnuclips_Click(2); break;
+        case 4: mnucnc_Click(2); break;
+        case skClasses: mnusft1_Click(2); break;
+        case skSubjects: mnusft2_Click(2); break;
+        case skClips: mnusft3_Click(2); break;
+        case skSymbols: mnusft4_Click(2); break;
+        case skActivityCodes: mnusft5_Click(2); break;
+        case 10: mnuorv_Click(2); break;
+        default: mnunotes_Click(2); break;
+        }
+    }
+    return !f.editsUnsaved;
+}
+
+bool UploadHandlers::leave() {
+    if (!f.editsUnsaved || f.txtmsg.trimmed().isEmpty()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save: return saveEdits();  // not saved: the form stays open with the text
+    case SaveChoice::Discard: return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
 }

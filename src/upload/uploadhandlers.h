@@ -40,6 +40,12 @@ public:
     void mnuorv_Click(int index);
     void mnuqpa_Click(int index);
 
+    // A way out of the form: text typed since the editor was last filled or uploaded is saved
+    // (its block's upload), dropped or kept on screen, as the user answers. True to go.
+    bool leave();
+    // The upload of the block the editor holds; true when nothing typed is left unsaved.
+    bool saveEdits();
+
 private:
     enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };
     void pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard, const QString& failText,

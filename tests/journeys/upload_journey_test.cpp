@@ -8,6 +8,7 @@
 #include "suite/mediaindex.h"
 #include "screenshotkit.h"
 #include "suite/msettings.h"
+#include "uploadedpage.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -57,11 +58,8 @@ protected:
         BookPageRecord r;
         r.SubjectNo = 1;
         r.ClassFolder = QStringLiteral("c01");
-        r.NewPageFlag = QStringLiteral("Y");
         r.NewLessonFlag = QStringLiteral("Y");
-        r.Mode = BookPageRecord::kAddingLesson;
-        r.CreationDate = QStringLiteral("10-02-2025 09:00:00");
-        ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
+        ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
         RecordFile f;
         ASSERT_TRUE(f.open(kBook, kPage));
         BookPageRecord page = BookPageRecord::decode(f.read(1));
@@ -653,3 +651,69 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes
     EXPECT_TRUE(editorLines(upload).contains(QStringLiteral("04!-exclamation#"))) << editorLines(upload).join(u'|').toStdString();
 }
 } // namespace
+
+// A book pasted into UPLOAD DATA and not uploaded: each way out asks first. Cancel keeps the
+// window and the text, No closes it and the book is as it was, Yes uploads the text before it
+// goes, or keeps the window when the upload refuses it.
+TEST_F(UploadJourney, TextNotUploadedIsAskedAboutOnEveryWayOut) {
+    ASSERT_NE(openLessonOne(), nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    const QByteArray before = fileBytes(kBook);
+    enum Way { Close, TitleBar, AltF4, MainWindow };
+    const auto leave = [&](Way way) {
+        switch (way) {
+        case Close: menu(QStringLiteral("&Menu|&Close")); break;
+        case TitleBar: closeFromTitleBar(QStringLiteral("UPLOAD DATA")); break;
+        case AltF4:
+            bringToFront(QStringLiteral("UPLOAD DATA"));
+            pressAltF4();
+            break;
+        case MainWindow: closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); break;
+        }
+    };
+    const QString pasted = QStringLiteral("/001/01/READ/Our Village\n1.  The well is near the old tree.\n");
+    for (const Way way : {Close, TitleBar, AltF4, MainWindow}) {
+        SCOPED_TRACE(int(way));
+        QWidget* upload = bringToFront(QStringLiteral("UPLOAD DATA"));
+        ASSERT_NE(upload, nullptr);
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        pasteFromElsewhere(pasted);
+        const QString typed = readText(upload, QStringLiteral("Upload text"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Cancel"));
+        leave(way);
+        ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+        EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+        if (way == MainWindow) continue;  // No there would end the program
+        willAnswer(QStringLiteral("No"));
+        leave(way);
+        EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+        EXPECT_EQ(fileBytes(kBook), before);
+        // Back from the e-books form, still open on the book.
+        bringToFront(QStringLiteral("E-BOOKS"));
+        menu(QStringLiteral("&Upload Data"));
+        ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+    }
+
+    // Yes uploads the page: a refused text keeps the window, a mended one goes into the book.
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+    repasteLine(5, QStringLiteral("2.  The sun is bright. Ω"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().at(1).contains(QStringLiteral("can't be stored"))) << dialogs->messages().at(1).toStdString();
+    ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(fileBytes(kBook), before);
+    retypeLine(5, QStringLiteral("2.  The sun is bright."));
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("The sun is bright.", 100));
+}
