@@ -22,6 +22,8 @@ struct UploadList {
     QString toolTip;
     // The form's choice handler; run by choose().
     std::function<void()> onClick;
+    // Asked before a user's choice is taken; false leaves the list as it was, handler unrun.
+    std::function<bool()> mayChoose;
 
     QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
     int count() const { return int(items.size()); }
@@ -34,6 +36,16 @@ struct UploadList {
     void choose(int i) {
         index = i;
         if (onClick) onClick();
+    }
+    // A user's choice. Choices made from code while a handler runs are not asked about.
+    void pick(int i) {
+        if (!mayChoose) return choose(i);
+        // An upload on the way may list anew: the item chosen is looked for by its text.
+        const QStringList before = items;
+        const QString wanted = i >= 0 && i < items.size() ? items.at(i) : QString();
+        if (!mayChoose()) return;
+        if (items != before) i = int(items.indexOf(wanted));
+        if (i >= 0) choose(i);
     }
 };
 

@@ -42,6 +42,9 @@ UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_c
     f.cmbuno.onClick = [this] { cmbuno_Click(); };
     f.cmbpno.onClick = [this] { cmbpno_Click(); };
     f.cmbtopage.onClick = [this] { cmbtopage_Click(); };
+    // A lesson, page, day or paper chosen refills the editor.
+    f.cmbuno.mayChoose = [this] { return mayReplaceEditor(); };
+    f.cmbpno.mayChoose = [this] { return mayReplaceEditor(); };
 }
 
 void UploadHandlers::Form_Load() {
@@ -101,6 +104,7 @@ void UploadHandlers::cmbuno_Click() {
         f.cmbpno.enabled = true;
         f.txtmsg.clear();
         f.settled();
+        closeBlocks();
         f.txtuno = chosen;
         ChooseUploadLesson(f);
         return 0;
@@ -129,6 +133,7 @@ void UploadHandlers::cmbpno_Click() {
             f.txtuno = f.cmbuno.text();
             f.txtpno = f.cmbpno.text();
             f.blockKind = 1;
+            closeBlocks();
             int16_t kind = 1;
             ShowUploadPages(f, kind);
             f.settled();
@@ -154,6 +159,7 @@ bool UploadHandlers::Timer1_Timer() { return f.closeAsked; }
 
 void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard,
                                  const QString& failText, const QString& savedText) {
+    if ((action == Action::Show || action == Action::ClipNames) && !mayReplaceEditor()) return;
     if (guard && index != 1 && rtrimBlanks(f.txtmsg).isEmpty()) {
         PopUpMessage(QStringLiteral("Enter Data"));
         return;
@@ -167,6 +173,7 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
         int16_t k = kind;
         switch (action) {
         case Action::Show:
+            closeBlocks();
             ShowUploadPages(f, k);
             f.settled();
             break;
@@ -188,10 +195,12 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
         case Action::ClipNames: {
             BookPageRecord blank;
             if (MakeClipFileNames(f, blank) != 0) break;
+            closeBlocks();
             QString t;
             for (int s = 0; s < BookPageRecord::kClips; ++s)
                 t = rtrimBlanks(t) + rtrimBlanks(blank.ClipCode[size_t(s)]) + u'/' + trimBlanks(blank.ClipFile[size_t(s)]) + kCrLf;
             f.setEditor(t);
+            f.settled();
             break;
         }
         case Action::InsertNumbers: InsertLineNumbers(f); break;
@@ -274,8 +283,12 @@ void UploadHandlers::txtchrno_Click(const QString& selected) {
 }
 
 void UploadHandlers::openBlock(const QString& item) {
-    for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
+    closeBlocks();
     f.mark(item, true);
+}
+
+void UploadHandlers::closeBlocks() {
+    for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
 }
 
 bool UploadHandlers::takeOpenMark(const QString& item) {
@@ -308,6 +321,8 @@ void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
 }
 
 void UploadHandlers::mnusft1_Click(int index) {
+    // Opening asks before the form is set for the new block: Yes uploads the one open now.
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1203:01", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft1(1)");
@@ -325,6 +340,7 @@ void UploadHandlers::mnusft1_Click(int index) {
 }
 
 void UploadHandlers::mnusft2_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1203:02", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft2(1)");
@@ -342,6 +358,7 @@ void UploadHandlers::mnusft2_Click(int index) {
 }
 
 void UploadHandlers::mediaMenu(int16_t kind, int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, kind == skClips ? "1205:11" : "1205:12", trap::message(), [&]() -> int16_t {
         const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
@@ -372,6 +389,7 @@ void UploadHandlers::mnusft3_Click(int index) { mediaMenu(skClips, index); }
 void UploadHandlers::mnusft4_Click(int index) { mediaMenu(skSymbols, index); }
 
 void UploadHandlers::mnusft5_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1204:11", trap::silent(), [&]() -> int16_t {
         if (CheckActivityFile() != 0) return 0;
@@ -392,6 +410,7 @@ void UploadHandlers::mnusft5_Click(int index) {
 }
 
 void UploadHandlers::mnuorv_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
         f.subjectNo = kTimeTableSubjectNo;
@@ -435,6 +454,7 @@ void UploadHandlers::mnuorv_Click(int index) {
 }
 
 void UploadHandlers::mnuqpa_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1207:11", trap::message(), [&]() -> int16_t {
         f.subjectNo = kPaperSubject;
@@ -501,12 +521,16 @@ bool UploadHandlers::saveEdits() {
     return !f.editsUnsaved;
 }
 
-bool UploadHandlers::leave() {
+bool UploadHandlers::mayDropEdits() {
     if (!f.editsUnsaved || f.txtmsg.trimmed().isEmpty()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
-    case SaveChoice::Save: return saveEdits();  // not saved: the form stays open with the text
-    case SaveChoice::Discard: return true;
+    case SaveChoice::Save: return saveEdits();  // not saved: the text stays where it is
+    case SaveChoice::Discard: f.settled(); return true;
     case SaveChoice::Cancel: break;
     }
     return false;
 }
+
+bool UploadHandlers::leave() { return mayDropEdits(); }
+
+bool UploadHandlers::mayReplaceEditor() { return mayDropEdits(); }

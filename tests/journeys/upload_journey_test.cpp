@@ -700,8 +700,12 @@ TEST_F(UploadJourney, TextNotUploadedIsAskedAboutOnEveryWayOut) {
         choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
     }
 
-    // Yes uploads the page: a refused text keeps the window, a mended one goes into the book.
+    // The page shown again drops the text kept by Cancel only after No.
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
     choose(QStringLiteral("From page"), QStringLiteral("1"));
+    ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    // Yes uploads the page: a refused text keeps the window, a mended one goes into the book.
     ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
     repasteLine(5, QStringLiteral("2.  The sun is bright. Ω"));
     dialogs->asked.clear();
@@ -716,4 +720,79 @@ TEST_F(UploadJourney, TextNotUploadedIsAskedAboutOnEveryWayOut) {
     menu(QStringLiteral("&Menu|&Close"));
     EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
     EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("The sun is bright.", 100));
+}
+
+// A page retyped and not uploaded, then another lesson, page, Show item or block chosen: the same
+// question first. Cancel keeps the text and the lists as they were, No drops the text for what
+// was chosen, Yes uploads the page and then shows what was chosen.
+TEST_F(UploadJourney, TextNotUploadedIsAskedAboutBeforeAnotherChoiceFillsTheEditor) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    const struct Refill {
+        const char* what;
+        const char* list;   // a list's choice, or
+        const char* entry;
+        const char* item;   // a menu item
+        const char* shown;  // a line the editor holds once refilled; "" when it is emptied
+    } refills[] = {
+        {"page", "From page", "NewPage(s)", "", "/002/01/READ/Our Village"},
+        {"lesson", "Lesson No", "1", "", ""},
+        {"show item", "", "", "&Notes|&ShowNotes", "/001/01/READ/Our Village"},
+        {"block", "", "", "&SpecialData|&Classes|&Open Classes", "#Start#"},
+    };
+    const char* const answers[] = {"Cancel", "No", "Yes"};
+    int n = 0;
+    bool typedLeft = false;
+    for (const Refill& r : refills) {
+        for (const char* answer : answers) {
+            SCOPED_TRACE(std::string(r.what) + " / " + answer);
+            // Page 1 shown afresh (text kept by the case before dropped), its second row retyped.
+            if (typedLeft) willAnswer(QStringLiteral("No"));
+            choose(QStringLiteral("From page"), QStringLiteral("1"));
+            const QString row = QString::fromLatin1(rowText(fileBytes(kBook), 2)).trimmed();
+            ASSERT_EQ(editorLines(upload).value(4), QStringLiteral("2.  ") + row) << editorLines(upload).join(u'|').toStdString();
+            const QString line = QStringLiteral("Row typed in case %1.").arg(++n);
+            retypeLine(5, QStringLiteral("2.  ") + line);
+            const QString typed = readText(upload, QStringLiteral("Upload text"));
+            const QByteArray before = fileBytes(kBook);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            willAnswer(QLatin1String(answer));
+            if (*r.list) choose(QLatin1String(r.list), QLatin1String(r.entry));
+            else menu(QLatin1String(r.item));
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+            const QStringList lines = editorLines(upload);
+            typedLeft = QLatin1String(answer) == u"Cancel";
+            if (typedLeft) {
+                EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+                EXPECT_EQ(readText(upload, QStringLiteral("From page")), QStringLiteral("1"));
+                EXPECT_EQ(readText(upload, QStringLiteral("Lesson No")), QStringLiteral("1"));
+                EXPECT_EQ(fileBytes(kBook), before);
+                EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+                continue;
+            }
+            if (QLatin1String(answer) == u"No") {
+                EXPECT_EQ(fileBytes(kBook), before);
+                EXPECT_FALSE(lines.contains(QStringLiteral("2.  ") + line)) << lines.join(u'|').toStdString();
+            } else {
+                EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+                EXPECT_EQ(rowText(fileBytes(kBook), 2), padded(line.toLatin1().constData(), 100));
+            }
+            if (*r.shown) EXPECT_TRUE(lines.contains(QLatin1String(r.shown))) << lines.join(u'|').toStdString();
+            else EXPECT_TRUE(lines.isEmpty()) << lines.join(u'|').toStdString();
+        }
+    }
+
+    // The class names block left open above gave way to the page: Yes on the way out uploads the
+    // page into the book, not its text as class names.
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  Row typed last."));
+    const QByteArray settings = fileBytes(kSettings);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("Row typed last.", 100));
+    EXPECT_EQ(fileBytes(kSettings), settings);
 }
