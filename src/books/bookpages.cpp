@@ -320,65 +320,6 @@ bool dropUncounted(RecordFile& f, const R& header, QString* why) {
 }
 } // namespace
 
-int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1205:46", trap::message(), [&]() -> int16_t {
-        const QString newPage = r.NewPageFlag, newLesson = r.NewLessonFlag, date = r.CreationDate;
-        const uint8_t mode = r.Mode;
-        const int32_t lesson = r.LessonNo;
-        // What failed is said, never an empty pop-up (a refused path has told its reason already).
-        const auto notSaved = [&m](const QString& why) {
-            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(why);
-            fail(why);
-        };
-        FileInfo fi;
-        if (!resolveBook(tables, r, fi))
-            notSaved(QStringLiteral("no book file for subject %1 of %2").arg(r.SubjectNo).arg(trimField(r.ClassFolder)));
-        if (fi.RecordLength != R::kLength) notSaved(QStringLiteral("Not a book: %1").arg(fi.FullPath));
-        RecordFile f;
-        if (!f.open(fi.FullPath, fi.RecordLength)) notSaved(f.error());
-        // Held from reading the page count to raising it: another copy adding a page waits.
-        if (!f.lock()) {
-            m.MessageText = f.error();
-            fail();
-        }
-        QByteArray first;
-        if (!f.read(1, first)) notSaved(f.error());
-        r = R::decode(first);
-        // A count the file cannot hold (a damaged record 1) would send the page far past the end.
-        if (r.PageNo > 0 && !checkedCount(f, r.TotalPages, &m.MessageText)) fail();
-        if (!dropUncounted(f, r, &m.MessageText)) fail();
-        r.NewPageFlag = newPage;
-        r.NewLessonFlag = newLesson;
-        r.Mode = mode;
-        const int16_t counted = r.PageNo > 0 ? AddBookPage(r) : InitBookHeader(r);
-        if (counted != 0) {
-            m.MessageText = QStringLiteral("Book Updation error");
-            fail();
-        }
-        const R header = r;
-        r.PageNo = r.TotalPages;
-        r.LessonNo = trimField(newLesson) == u"Y" ? r.TotalLessons : lesson;
-        if (r.LessonNo < 1 || r.LessonNo > R::kLessons) fail();
-        r.LessonPageNo = r.LessonPages[size_t(r.LessonNo - 1)];
-        r.CreationDate = date;
-        // The page goes in before record 1 counts it; a header that can't follow takes the page
-        // back, so a failed add leaves the book as it was.
-        const int64_t length = f.size();
-        QByteArray old;
-        if (!f.readHeld(r.PageNo, old) || !f.write(r.PageNo, r.encode())) {
-            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
-            fail();
-        }
-        if (r.PageNo != 1 && !f.write(1, header.encode())) {
-            m.MessageText = QStringLiteral("Page Not Saved: %1").arg(f.error());
-            f.restore(length, r.PageNo, old);
-            fail();
-        }
-        return 0;
-    });
-}
-
 BookCounts BookCounts::of(const R& r) {
     BookCounts c;
     c.PageNo = r.PageNo;
@@ -461,6 +402,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
     bool counted = false;  // record 1 in memory differs from the file
     QByteArray run;        // pages waiting, from record `first` on
     int64_t first = 0;
+    int64_t length = -1;   // the file's length before the first page, to take the pages back
     std::vector<BookCounts> after;  // record 1's counts after each waiting page
     const auto flush = [&] {
         if (after.empty()) return;
@@ -488,6 +430,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         // A count the file cannot hold (a damaged record 1) would send the pages far past the end.
         if (QString why; header.PageNo > 0 && !checkedCount(f, header.TotalPages, &why)) fail(why);
         if (QString why; !dropUncounted(f, header, &why)) fail(why);
+        length = f.size();
         done = BookCounts::of(header);
         run.reserve(kRun * R::kLength);
         for (int i = 0; i < count; ++i) {
@@ -521,10 +464,11 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
     }
     done.applyTo(header);
     if (counted && f.isOpen() && !f.write(1, header.encode())) {
-        // Record 1 as it was counts none of them: the pages written lie past the book's end.
+        // Record 1 as it was counts none of them: the pages go again, the book as it was.
         out.result = BookAppend::Result::Failed;
         out.error = QStringLiteral("record 1 could not be written: %1").arg(f.error());
         out.written = 0;
+        if (length >= 0) f.restore(length);
     }
     return out;
 }

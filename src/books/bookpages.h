@@ -103,10 +103,6 @@ int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno);
 int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox& cmbpno);
 int16_t InitBookHeader(BookPageRecord& r);
 int16_t AddBookPage(BookPageRecord& r);
-// The add-page sequence: r holds SubjectNo, ClassFolder, LessonNo, the two flags, Mode and
-// CreationDate; on return it is the new page as written. Record 1 is untouched on failure
-// of the count ("Book Updation error").
-int16_t AppendBookPage(const DataTables& tables, BookPageRecord& r);
 
 // The fields of record 1 that adding a page advances: the counts, the add's flags, mode and date.
 struct BookCounts {

@@ -11,6 +11,7 @@
 #include "suite/appcontext.h"
 #include "suite/mcommod1.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -169,13 +170,15 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
         {cmbpno, &UploadForm::cmbpno},     {cmbtopage, &UploadForm::cmbtopage}, {cmberrpno, &UploadForm::cmberrpno}};
     for (const auto& [box, member] : lists) {
         UploadList UploadForm::*m = member;
-        connect(box, &QComboBox::activated, this, [this, m](int i) { run([&] { ((*m_form).*m).choose(i); }); });
+        connect(box, &QComboBox::activated, this, [this, m](int i) { run([&] { ((*m_form).*m).pick(i); }); });
     }
     connect(txtlno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtlno = t; });
     connect(txtchrno, &QLineEdit::textEdited, this, [this](const QString& t) { m_form->txtchrno = t; });
     // Typing only marks the text as changed; it is taken in when a handler needs it.
     connect(txtmsg, &QPlainTextEdit::textChanged, this, [this] {
-        if (!m_syncing) m_typed = true;
+        if (m_syncing) return;
+        m_typed = true;
+        m_form->editsUnsaved = true;
     });
     connect(Timer1, &QTimer::timeout, this, &fuploadd::Timer1_Timer);
     connect(m_form.get(), &UploadForm::changed, this, &fuploadd::sync);
@@ -309,6 +312,17 @@ void fuploadd::sync() {
     showEditor();
     for (auto it = items.cbegin(); it != items.cend(); ++it) it.value()->setChecked(f.marked(it.key()));
     m_syncing = false;
+}
+
+void fuploadd::closeEvent(QCloseEvent* e) {
+    // Close, the title bar and the main window's closing alike: typed text is asked about.
+    bool go = true;
+    run([&] { go = m_handlers->leave(); });
+    if (!go) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
 }
 
 bool fuploadd::eventFilter(QObject* watched, QEvent* event) {

@@ -205,6 +205,19 @@ bool overfills(PageCheck* check, const QString& what, QStringView text, int widt
     return true;
 }
 
+// A page code line's page digits: three, or all of a page number past 999 ("/1000/02/READ/").
+int pageDigitCount(QStringView line) {
+    qsizetype n = 1;
+    while (n < line.size() && line.at(n).isDigit()) ++n;
+    return n - 1 > 3 && n < line.size() && line.at(n) == u'/' && line.at(0) == u'/' ? int(n - 1) : 3;
+}
+QString codeDigits(QStringView line) { return line.mid(1, pageDigitCount(line)).toString(); }
+// The line with its page digits cut to three, where the fields after them are read.
+QString threeDigitCode(QStringView line) {
+    const int extra = pageDigitCount(line) - 3;
+    return extra > 0 ? line.first(1).toString() + line.mid(1 + extra).toString() : line.toString();
+}
+
 // A failed line's cause, for the refusal that names the line.
 int16_t because(PageCheck* check, const QString& why) {
     if (check && check->why.isEmpty()) check->why = why;
@@ -285,7 +298,7 @@ QString refusedLine(int lineNo, const QString& text, const QString& why) {
 // Whether a line opens the next page: its page code line (in kind 4 after the title code).
 bool opensPage(QStringView line, int16_t kind) {
     if (kind != 4) return line.startsWith(u'/');
-    const QStringView code = line.mid(std::min<qsizetype>(8, line.size()));
+    const QString code = threeDigitCode(line.mid(std::min<qsizetype>(8, line.size())));
     return code.size() >= 13 && code.at(0) == u'/' && code.at(4) == u'/' && code.at(7) == u'/' && code.at(12) == u'/';
 }
 
@@ -314,7 +327,7 @@ PageRest restOfPage(const QString& t, int pos, int16_t kind) {
 // A page with more lines than its record holds: refused whole, since the lines past the last
 // would be lost or read as the next part of the page.
 QString tooManyLines(int lineNo, const PageCheck& check, const QString& what, int count, const QString& holds) {
-    const QString digits = midStr(check.codeLine, 2, 3);
+    const QString digits = codeDigits(check.codeLine);
     const QString page = isNumeric(digits) && !digits.contains(u' ')
                              ? QStringLiteral("page %1").arg(valueOf(digits))
                              : QStringLiteral("the page of line %1").arg(check.codeLineNo);
@@ -409,7 +422,7 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
 }
 
 // Page digits of a page code line as the boxes would write them.
-QString pageDigits(int32_t page) { return leftStr(PadThree(page), 3); }
+QString pageDigits(int32_t page) { return page > 999 ? QString::number(page) : leftStr(PadThree(page), 3); }
 
 // Moves pos past blank lines: those between one page's "#" and the next page hold nothing.
 void skipBlankLines(const QString& t, int& pos, int& lineNo) {
@@ -476,7 +489,7 @@ int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool 
             return 1;
         }
         if (!allPages) {
-            const QString digits = midStr(check.codeLine, 2, 3);
+            const QString digits = codeDigits(check.codeLine);
             if (check.codeLine.isEmpty() || digits != pageDigits(expected.at(i))) {
                 say(QStringLiteral("Line %1 names another page than page %2: nothing was written\r\n%3")
                         .arg(check.codeLineNo)
@@ -709,7 +722,7 @@ int16_t SplitLinePrefix(QString& label, QString& line) {
 int16_t ParsePageCode(UploadForm& f, QString& line, QString& pageType) {
     MessageRecord m;
     return Trapped(m, "01::30", trap::message(), [&]() -> int16_t {
-        const QString s = rtrimBlanks(line);
+        const QString s = threeDigitCode(rtrimBlanks(line));
         if (s.size() < 13) fail();
         QString code = s.left(13);
         const QString title = trimBlanks(s.mid(13));

@@ -236,6 +236,22 @@ bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
     return true;
 }
 
+// Where the text after a written page starts: past the first "#" line from its code line on,
+// else at the next page's code line.
+qsizetype unwrittenStart(const QString& t, int writtenLine, int nextLine) {
+    qsizetype pos = 0;
+    qsizetype next = -1;
+    for (int n = 1; pos < t.size(); ++n) {
+        qsizetype end = t.indexOf(u'\n', pos);
+        end = end < 0 ? t.size() : end + 1;
+        if (n == nextLine) next = pos;
+        if (n >= writtenLine && n < nextLine && t.mid(pos, end - pos).trimmed() == u"#") return end;
+        if (n >= nextLine) break;
+        pos = end;
+    }
+    return next < 0 ? t.size() : next;
+}
+
 // The checked new pages in one batch, the book open once; then the lists show them as a
 // page-by-page upload leaves them, the last page shown. A page that fails is named by its line.
 int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<int>& pageLines, int16_t kind) {
@@ -249,6 +265,7 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
     QString openedLesson;
     QStringList numbers;
     const ClipNames names(f);
+    const QString typed = f.txtmsg;
     // Every page is the header's blank page with its own counts and text: the blank page is
     // encoded once, and again only after a page that became the header.
     QByteArray blank;
@@ -302,6 +319,12 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
     }
     if (done.result == BookAppend::Result::Done) return 0;
     const int line = pageLines.value(done.written);
+    // The written pages now show from the book; the pages not written stay in the editor, still
+    // to be uploaded, from the line after the last written page's end.
+    if (done.written > 0) {
+        f.setEditor(typed.mid(unwrittenStart(typed, pageLines.value(done.written - 1), line)));
+        f.editsUnsaved = true;
+    }
     QString why = done.result == BookAppend::Result::Failed
                       ? QStringLiteral("Line %1: the page there could not be written (%2)").arg(line).arg(done.error)
                       : QStringLiteral("Line %1: the page there was not written").arg(line);

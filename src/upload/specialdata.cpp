@@ -44,7 +44,7 @@ int16_t listInto(UploadForm& f, int16_t target, int16_t boxTarget, int16_t edito
 // The maximum length of an entry's text, by kind.
 int entryWidth(int16_t kind) {
     if (kind == skClasses || kind == skSubjects) return kNameWidth;
-    if (kind == skActivityCodes) return 80;
+    if (kind == skActivityCodes) return 77;
     return 74;
 }
 

@@ -2,11 +2,15 @@
 
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "muploadd.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
+#include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+#include "teaching/m1304orv.h"
 
 using namespace plat;
 
@@ -50,15 +54,6 @@ QString slotLine(const TimeTableSlot& s) {
     return line + u'#';
 }
 
-bool readDay(const FileInfo& fi, int day, DayRecord& d) {
-    RecordFile file;
-    QByteArray bytes;
-    if (!file.open(fi.FullPath, DayRecord::kLength, RecordFile::NoCreate) || !file.read(day, bytes)) return false;
-    d = DayRecord::decode(bytes);
-    d.DayNo = int16_t(day);
-    return true;
-}
-
 int dayPosition(const UploadList& l) { return trimBlanks(l.text()).isEmpty() ? 0 : l.index + 1; }
 
 // One day of the text: its header and slot lines, and where its first line stands.
@@ -67,6 +62,39 @@ struct TextDay {
     QStringList periods;
     int lineNo = 0;
 };
+
+// "The time table of 1st Class, 1-Jan(1)" or "..., days 10-Ja(10) to 12-Ja(12)", for the question
+// about days another copy saved.
+QString tableDaysName(const UploadForm& f, int first, int last) {
+    const auto day = [&](int n) { return trimBlanks(leftStr(f.cmbpno.items.value(n - 1), 5)) + u'(' + QString::number(n) + u')'; };
+    QString cls = f.cmbclass.text();
+    return QStringLiteral("The time table of ") + trimBlanks(cls) +
+           (first == last ? QStringLiteral(", ") + day(first) : QStringLiteral(", days ") + day(first) + QStringLiteral(" to ") + day(last));
+}
+
+// The days from..to of the file into the editor as text, their bytes kept as shown.
+bool showTableDays(const FileInfo& fi, UploadForm& f, int from, int to) {
+    RecordFile file;
+    if (!file.open(fi.FullPath, DayRecord::kLength, RecordFile::NoCreate)) return false;
+    QString t = kStart + kCrLf + kCaption + kCrLf;
+    QByteArray shownBytes;
+    for (int day = from; day <= to; ++day) {
+        QByteArray bytes;
+        if (!file.read(day, bytes)) return false;
+        shownBytes += fitted(bytes, DayRecord::kLength);
+        DayRecord d = DayRecord::decode(bytes);
+        d.DayNo = int16_t(day);
+        const QString label = trimBlanks(leftStr(f.cmbpno.items.value(day - 1), 5));
+        t += headerLine(d, label) + kCrLf;
+        for (int k = 1; k <= DayRecord::kPeriods; ++k) t += slotLine(d.slot(k)) + kCrLf;
+        t += kDayEnd + kCrLf;
+    }
+    f.setEditor(t + kEnd + kCrLf);
+    f.shownDays = {from, shownBytes, {}};
+    f.shownDaysFile = fi.FullPath;
+    f.settled();
+    return true;
+}
 } // namespace
 
 bool UploadTimeTableFile(const FileAidTable& aid, const UploadForm& f, FileInfo& fi) {
@@ -80,20 +108,13 @@ int16_t DownloadTimeTable(const FileAidTable& aid, UploadForm& f, DayRecord& d) 
     return Trapped(m, "1206:01", trap::message(), [&]() -> int16_t {
         FileInfo fi;
         if (!UploadTimeTableFile(aid, f, fi)) return 1;
-        QString t = kStart + kCrLf + kCaption + kCrLf;
         const int from = std::max(1, dayPosition(f.cmbpno));
         int to = dayPosition(f.cmbtopage);
         if (to < from) to = from;
         f.cmbpno.toolTip = QString::number(from);
         f.cmbtopage.toolTip = QString::number(to);
-        for (int day = from; day <= to; ++day) {
-            if (!readDay(fi, day, d)) fail();
-            const QString label = trimBlanks(leftStr(f.cmbpno.items.value(day - 1), 5));
-            t += headerLine(d, label) + kCrLf;
-            for (int k = 1; k <= DayRecord::kPeriods; ++k) t += slotLine(d.slot(k)) + kCrLf;
-            t += kDayEnd + kCrLf;
-        }
-        f.setEditor(t + kEnd + kCrLf);
+        if (!showTableDays(fi, f, from, to)) fail();
+        d.DayNo = int16_t(to);
         return 0;
     });
 }
@@ -113,7 +134,20 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     TimeTableSlot& slot = d.slot(index);
     const QStringList v = fieldsOf(s, 7);
     const QString start = trimBlanks(v.at(0)).left(DayRecord::wStartTime);
-    if (start != shown(slot.StartTime)) slot.StartTime = start;
+    // A period starts at a time the teaching screen reads, or is free; any other text would be
+    // stored and the period never run.
+    if (!start.isEmpty() && start != u"AVAILBL" && !StartMinute(start)) {
+        if (why)
+            *why = QStringLiteral("start time \"%1\" is no time a period can start at; write it as hh:nnAM or hh:nnPM "
+                                  "(09:30AM), or AVAILBL for a free period")
+                       .arg(start);
+        return 1;
+    }
+    const QString status = rtrimBlanks(v.at(5).left(1));
+    if (!status.isEmpty() && status != u"Y" && status != u"N") {
+        if (why) *why = QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(status);
+        return 1;
+    }
     const auto number = [&](const QString& text, double low, double high, const char* name) -> std::optional<double> {
         const double n = roundHalfEven(Val(text));
         if (n < low || n > high) {
@@ -128,28 +162,68 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     if (!question) return 1;
     const auto minutes = number(v.at(6), -32768, 32767, "Minutes");
     if (!minutes) return 1;
+    if (start != shown(slot.StartTime)) slot.StartTime = start;
     slot.SubjectRow = int16_t(*row);
     slot.QuestionNo = int32_t(*question);
-    const QString status = rtrimBlanks(v.at(5).left(1));
     if (status != shown(slot.SlotStatus).left(1)) slot.SlotStatus = status;
     slot.Minutes = int16_t(*minutes);
     return 0;
 }
 
-uint8_t PutDayRecord(const FileInfo& fi, const DayRecord& d) {
-    MessageRecord m;
-    return uint8_t(Trapped(m, "1206:02", trap::message(), [&]() -> int16_t {
-        RecordFile file;
-        if (!file.open(fi.FullPath, DayRecord::kLength, RecordFile::NoCreate)) fail(file.error());
-        if (d.DayNo < 1 || d.DayNo > DayRecord::kDays || !file.write(d.DayNo, d.encode())) fail(file.error());
-        return 0;
-    }));
+ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::function<void(DayRecord&, int)>& make,
+                       const ShownRecord& shownDays, bool overAnother, QByteArray& now, QString& why) {
+    now.clear();
+    why.clear();
+    const int len = DayRecord::kLength;
+    if (first < 1 || count < 0 || first + count - 1 > DayRecord::kDays) {
+        why = QStringLiteral("days %1 to %2 are no days of a time table").arg(first).arg(first + count - 1);
+        return ShownSave::Failed;
+    }
+    RecordFile file;
+    if (!file.open(fi.FullPath, len, RecordFile::NoCreate) || !file.lock()) {
+        why = file.error();
+        return ShownSave::Failed;
+    }
+    QByteArray all;
+    for (int64_t n = 1; n <= file.recordCount(); ++n) {
+        QByteArray rec;
+        if (!file.readHeld(n, rec)) {
+            why = file.error();
+            return ShownSave::Failed;
+        }
+        all += rec;
+    }
+    all.truncate(qsizetype(file.size()));
+    const int last = first + count - 1;
+    if (all.size() < qsizetype(last) * len) all.append(QByteArray(qsizetype(last) * len - all.size(), '\0'));
+    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
+    // What was shown of these days, from the shown run.
+    ShownRecord against;
+    if (shownDays.isShown() && shownDays.recordNo <= first) {
+        const qsizetype at = qsizetype(first - shownDays.recordNo) * len;
+        against = {first, shownDays.bytes.mid(at, qsizetype(count) * len), {}};
+    }
+    if (!overAnother && against.isShown() && !stillAsShown(against, now, len)) return ShownSave::ChangedByAnother;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = qsizetype(first - 1 + i) * len;
+        DayRecord d = DayRecord::decode(all.mid(at, len));
+        d.DayNo = int16_t(first + i);
+        make(d, i);
+        all.replace(at, len, fitted(d.encode(), len));
+    }
+    if (!file.replaceWhole(all)) {
+        why = file.error();
+        return ShownSave::Failed;
+    }
+    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
+    return ShownSave::Saved;
 }
 
-int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) {
+ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) {
     f.waitShown = true;
+    ShownSave outcome = ShownSave::Failed;
     MessageRecord m;
-    const int16_t result = Trapped(m, "1206:03", trap::silent(), [&]() -> int16_t {
+    Trapped(m, "1206:03", trap::silent(), [&]() -> int16_t {
         FileInfo fi;
         if (!UploadTimeTableFile(aid, f, fi)) return 0;
         if (!isNumeric(f.cmbpno.toolTip) || !isNumeric(f.cmbtopage.toolTip)) fail();
@@ -158,7 +232,7 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
         // The whole text first: the days it holds, each with at most `limit` slot lines.
         QList<TextDay> days;
         TextDay day;
-        bool inDay = false, ended = false;
+        bool inDay = false, ended = false, started = false;
         int lineNo = 0, used = 0;
         const QString t = f.txtmsg;
         int pos = 0;
@@ -169,9 +243,23 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
             ++lineNo;
             if (line.endsWith(u'\r')) line.chop(1);
             line = ltrimBlanks(rtrimBlanks(line));
+            if (!started) {
+                // Text before the start line would be no day's.
+                if (line.isEmpty()) continue;
+                if (!line.startsWith(kStart)) {
+                    say(QStringLiteral("Line %1, \"%2\": the time table begins with its start line \"%3\"; this text "
+                                       "stands before it and belongs to no day; take it out: nothing was written")
+                            .arg(lineNo)
+                            .arg(line, kStart));
+                    return 0;
+                }
+                started = true;
+                continue;
+            }
             if (line.endsWith(u'#')) line.chop(1);
             if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) {
-                if (lineNo <= 2) continue;
+                // The caption line stands before the first day.
+                if (line.startsWith(QStringLiteral("/---")) && days.isEmpty() && !inDay) continue;
                 // Past the block's own first lines such a line would be no day's and be lost.
                 say(QStringLiteral("Line %1, \"%2\": a start or caption line stands inside the time table, where it "
                                    "belongs to no day; take it out: nothing was written")
@@ -203,6 +291,11 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
                 }
                 break;
             }
+            // What the file's code page can't hold would be stored as other characters.
+            if (!fitsAnsi(line)) {
+                say(UnstorableLineRefusal(lineNo, line));
+                return 0;
+            }
             if (!inDay) {
                 day = TextDay();
                 day.header = line;
@@ -222,35 +315,75 @@ int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit) 
             }
             day.periods << line;
         }
+        if (!started) {
+            say(QStringLiteral("Nothing was uploaded: the editor holds no time table; it begins with its start line \"%1\"")
+                    .arg(kStart));
+            return 0;
+        }
         if (inDay) days << day;
         if (!ended) used = int(t.size());
-        // Each day starts from its stored record; the text changes only what it shows otherwise.
-        QList<DayRecord> records;
-        for (int i = 0; i < days.size(); ++i) {
-            DayRecord d;
-            if (!readDay(fi, first + i, d)) fail();
-            QString why;
-            if (ParseTimeTableLine(d, days.at(i).header, 0, &why) != 0 && !why.isEmpty()) {
-                say(QStringLiteral("Line %1: %2: nothing was written").arg(days.at(i).lineNo).arg(why));
-                return 0;
+        // Every line checked before anything is written.
+        const auto applyDay = [&](DayRecord& d, int i, QString* why, int* badLine) {
+            if (ParseTimeTableLine(d, days.at(i).header, 0, why) != 0 && why && !why->isEmpty()) {
+                *badLine = days.at(i).lineNo;
+                return false;
             }
             for (int k = 1; k <= days.at(i).periods.size(); ++k) {
-                if (ParseTimeTableLine(d, days.at(i).periods.at(k - 1), int16_t(k), &why) != 0 && !why.isEmpty()) {
-                    say(QStringLiteral("Line %1: %2: nothing was written").arg(days.at(i).lineNo + k).arg(why));
-                    return 0;
+                if (ParseTimeTableLine(d, days.at(i).periods.at(k - 1), int16_t(k), why) != 0 && why && !why->isEmpty()) {
+                    *badLine = days.at(i).lineNo + k;
+                    return false;
                 }
             }
-            records << d;
+            return true;
+        };
+        for (int i = 0; i < days.size(); ++i) {
+            DayRecord scratch;
+            QString why;
+            int badLine = 0;
+            if (!applyDay(scratch, i, &why, &badLine)) {
+                say(QStringLiteral("Line %1: %2: nothing was written").arg(badLine).arg(why));
+                return 0;
+            }
         }
-        for (const DayRecord& d : records)
-            if (PutDayRecord(fi, d) != 0) return 1;
+        const int count = int(days.size());
+        if (count > 0) {
+            // Each day starts from its stored record, read under the lock; the text changes only
+            // what it shows otherwise. Days another copy saved since they were shown are not
+            // written over unasked.
+            ShownRecord against = f.shownDaysFile == fi.FullPath ? f.shownDays : ShownRecord{};
+            QByteArray now;
+            QString why;
+            const auto writeMine = [&](bool overAnother) {
+                // After No: written over what the question was about, and over nothing newer unasked.
+                if (overAnother) against = {first, now, {}};
+                const auto make = [&](DayRecord& d, int i) {
+                    int unused = 0;
+                    applyDay(d, i, nullptr, &unused);
+                };
+                const ShownSave saved = PutDayRecord(fi, first, count, make, against, false, now, why);
+                if (saved == ShownSave::Failed)
+                    say(QStringLiteral("The time table was not saved: %1.\r\nYour text stays in the editor.").arg(why));
+                return saved;
+            };
+            const auto showTheirs = [&] {
+                if (!showTableDays(fi, f, first, last)) fail();
+            };
+            do {
+                // Another copy saved again while the question was open: asked again about what it holds now.
+                outcome = saveOverAnother(tableDaysName(f, first, first + count - 1), writeMine, showTheirs);
+            } while (outcome == ShownSave::ChangedByAnother);
+            if (outcome != ShownSave::Saved) return 0;
+            f.shownDays = {first, now, {}};
+            f.shownDaysFile = fi.FullPath;
+        }
+        outcome = ShownSave::Saved;
         f.setEditor(t.mid(used));
-        const int next = first + int(records.size());
+        const int next = first + count;
         if (next <= last)
             say(QStringLiteral("Uploaded Upto ") + fixedWidth(leftStr(f.cmbpno.items.value(next - 1), 5), 5) + u'(' +
                 QString::number(next) + QStringLiteral(") Day Only"));
         return 0;
     });
     f.waitShown = false;
-    return result;
+    return outcome;
 }

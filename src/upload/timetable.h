@@ -2,23 +2,33 @@
 // A class's time table as text in the upload editor: the days of a range, each a header line
 // and its 50 slot lines, written back into the class's time-table file (set 01 of the class
 // chosen in the upload form). Qt Core only.
+#include "platform/savequestion.h"
 #include "teaching/dayrecord.h"
 #include "uploadform.h"
 
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 class FileAidTable;
 
 // The time-table file of the chosen class; false (after its message) when there is none.
 bool UploadTimeTableFile(const FileAidTable& aid, const UploadForm& f, FileInfo& fi);
 
-// The days from the chosen from-day to the chosen to-day into the emptied editor.
+// The days from the chosen from-day to the chosen to-day into the emptied editor; the form
+// keeps their bytes as shown.
 int16_t DownloadTimeTable(const FileAidTable& aid, UploadForm& f, DayRecord& d);
-// The editor's days back into the file, the whole text checked first; limit is the most slot
-// lines of a day.
-int16_t UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit);
-// One line into d: index 0 the day's header, 1..50 slot index. 1 for an empty line or a number
-// that does not fit its field (why says which).
+// The editor's days back into the file, the whole text checked first (a refused line is named,
+// nothing written); limit is the most slot lines of a day. Saved: the days are written (and a
+// range not reached said); TheirsShown: another copy's save of them is on show in place of the
+// text; Failed or Cancelled: nothing written, the text stays in the editor.
+plat::ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit);
+// One line into d: index 0 the day's header, 1..50 slot index. 1 for an empty line or a value
+// that does not fit its field or would not be read back (why says which).
 int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QString* why = nullptr);
-uint8_t PutDayRecord(const FileInfo& fi, const DayRecord& d);
+// Days first, first + 1, ... of the file, each made by `make` (its index in the run) from the
+// day as stored, written as one under the file's lock: a write cut off midway leaves every day
+// old or every day new. While the file no longer holds what `shown` holds of them, nothing is
+// written (ChangedByAnother, `now` the days as stored) unless overAnother. Failed: `why` says why.
+plat::ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::function<void(DayRecord&, int)>& make,
+                             const plat::ShownRecord& shown, bool overAnother, QByteArray& now, QString& why);

@@ -22,6 +22,8 @@ struct UploadList {
     QString toolTip;
     // The form's choice handler; run by choose().
     std::function<void()> onClick;
+    // Asked before a user's choice is taken; false leaves the list as it was, handler unrun.
+    std::function<bool()> mayChoose;
 
     QString text() const { return index >= 0 && index < items.size() ? items.at(index) : QString(); }
     int count() const { return int(items.size()); }
@@ -34,6 +36,16 @@ struct UploadList {
     void choose(int i) {
         index = i;
         if (onClick) onClick();
+    }
+    // A user's choice. Choices made from code while a handler runs are not asked about.
+    void pick(int i) {
+        if (!mayChoose) return choose(i);
+        // An upload on the way may list anew: the item chosen is looked for by its text.
+        const QStringList before = items;
+        const QString wanted = i >= 0 && i < items.size() ? items.at(i) : QString();
+        if (!mayChoose()) return;
+        if (items != before) i = int(items.indexOf(wanted));
+        if (i >= 0) choose(i);
     }
 };
 
@@ -106,6 +118,16 @@ public:
     // upload writes over a paper only while the class's file still holds it so.
     QMap<QString, plat::ShownRecord> shownPapers;
     static QString shownPaperKey(int16_t classNo, int16_t paperNo) { return QStringLiteral("%1/%2").arg(classNo).arg(paperNo); }
+
+    // The days of the time table put into the editor, as their records were read, and the file
+    // they came from: an upload writes over a day only while the file still holds it so.
+    plat::ShownRecord shownDays;
+    QString shownDaysFile;
+
+    // Text typed or pasted into the editor since it was last filled from the files or written
+    // to them: a way out of the form asks about it.
+    bool editsUnsaved = false;
+    void settled() { editsUnsaved = false; }
 
     // Pages of the editor checked whole before an upload writes any, taken in order by the writer.
     QList<BookPageRecord> checkedPages;

@@ -10,6 +10,7 @@
 #include "books/lessonpages.h"
 #include "papers/paperfiles.h"
 #include "suite/appcontext.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -41,6 +42,9 @@ UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_c
     f.cmbuno.onClick = [this] { cmbuno_Click(); };
     f.cmbpno.onClick = [this] { cmbpno_Click(); };
     f.cmbtopage.onClick = [this] { cmbtopage_Click(); };
+    // A lesson, page, day or paper chosen refills the editor.
+    f.cmbuno.mayChoose = [this] { return mayReplaceEditor(); };
+    f.cmbpno.mayChoose = [this] { return mayReplaceEditor(); };
 }
 
 void UploadHandlers::Form_Load() {
@@ -99,6 +103,8 @@ void UploadHandlers::cmbuno_Click() {
             return 0;
         f.cmbpno.enabled = true;
         f.txtmsg.clear();
+        f.settled();
+        closeBlocks();
         f.txtuno = chosen;
         ChooseUploadLesson(f);
         return 0;
@@ -121,14 +127,16 @@ void UploadHandlers::cmbpno_Click() {
                 return 0;
             }
             if (subject == kPaperSubject) {
-                DownloadPapers(f, PaperBuffer(m_ctx));
+                if (DownloadPapers(f, PaperBuffer(m_ctx)) == 0) f.settled();
                 return 0;
             }
             f.txtuno = f.cmbuno.text();
             f.txtpno = f.cmbpno.text();
             f.blockKind = 1;
+            closeBlocks();
             int16_t kind = 1;
             ShowUploadPages(f, kind);
+            f.settled();
             f.mark(QStringLiteral("mnunotes(1)"), true);
             return 0;
         }) != 0)
@@ -151,6 +159,7 @@ bool UploadHandlers::Timer1_Timer() { return f.closeAsked; }
 
 void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard,
                                  const QString& failText, const QString& savedText) {
+    if ((action == Action::Show || action == Action::ClipNames) && !mayReplaceEditor()) return;
     if (guard && index != 1 && rtrimBlanks(f.txtmsg).isEmpty()) {
         PopUpMessage(QStringLiteral("Enter Data"));
         return;
@@ -163,13 +172,20 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
         f.waitShown = true;
         int16_t k = kind;
         switch (action) {
-        case Action::Show: ShowUploadPages(f, k); break;
+        case Action::Show:
+            closeBlocks();
+            ShowUploadPages(f, k);
+            f.settled();
+            break;
         case Action::Upload: {
             BookPageRecord rec;
             if (GetUploadSubject(f, rec) != 0) break;
             f.txtpno = f.cmbpno.text();
             f.txtuno = f.cmbuno.text();
-            if (UploadPages(f, rec, k) == 0) popup(savedText);
+            if (UploadPages(f, rec, k) == 0) {
+                f.settled();
+                popup(savedText);
+            }
             break;
         }
         case Action::Check:
@@ -179,10 +195,12 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
         case Action::ClipNames: {
             BookPageRecord blank;
             if (MakeClipFileNames(f, blank) != 0) break;
+            closeBlocks();
             QString t;
             for (int s = 0; s < BookPageRecord::kClips; ++s)
                 t = rtrimBlanks(t) + rtrimBlanks(blank.ClipCode[size_t(s)]) + u'/' + trimBlanks(blank.ClipFile[size_t(s)]) + kCrLf;
             f.setEditor(t);
+            f.settled();
             break;
         }
         case Action::InsertNumbers: InsertLineNumbers(f); break;
@@ -265,8 +283,12 @@ void UploadHandlers::txtchrno_Click(const QString& selected) {
 }
 
 void UploadHandlers::openBlock(const QString& item) {
-    for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
+    closeBlocks();
     f.mark(item, true);
+}
+
+void UploadHandlers::closeBlocks() {
+    for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
 }
 
 bool UploadHandlers::takeOpenMark(const QString& item) {
@@ -290,12 +312,17 @@ void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
     // A refused text stays in the editor, still open, to be mended and uploaded again; a list
     // written in part no longer matches the file's count, so it is opened afresh.
     if (result != kSpecialRefused) f.mark(item, false);
-    if (result == kSpecialWritten) popup(kSaved);
+    if (result == kSpecialWritten) {
+        f.settled();
+        popup(kSaved);
+    }
     if (result == kSpecialPartly)
         say(QStringLiteral("Part of the list was written before the failure: open it again to see the file as it is now."));
 }
 
 void UploadHandlers::mnusft1_Click(int index) {
+    // Opening asks before the form is set for the new block: Yes uploads the one open now.
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1203:01", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft1(1)");
@@ -304,6 +331,7 @@ void UploadHandlers::mnusft1_Click(int index) {
             f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
             if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
+            f.settled();
         } else if (blockOpen(open, QStringLiteral("SpecialData > Classes > Open Classes"))) {
             uploadBlock(skClasses, open);
         }
@@ -312,6 +340,7 @@ void UploadHandlers::mnusft1_Click(int index) {
 }
 
 void UploadHandlers::mnusft2_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1203:02", trap::message(), [&]() -> int16_t {
         const QString open = QStringLiteral("mnusft2(1)");
@@ -320,6 +349,7 @@ void UploadHandlers::mnusft2_Click(int index) {
             f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
             if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
             f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
+            f.settled();
         } else if (blockOpen(open, QStringLiteral("SpecialData > Subjects > Open Subjects"))) {
             uploadBlock(skSubjects, open);
         }
@@ -328,6 +358,7 @@ void UploadHandlers::mnusft2_Click(int index) {
 }
 
 void UploadHandlers::mediaMenu(int16_t kind, int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, kind == skClips ? "1205:11" : "1205:12", trap::message(), [&]() -> int16_t {
         const QString open = QString::fromLatin1(kind == skClips ? "mnusft3(1)" : "mnusft4(1)");
@@ -338,6 +369,7 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
             f.setEditor(f.txtmsg + SpecialCaptionLine(kind) + kCrLf);
             if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
             f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
+            f.settled();
         } else if (index == 2) {
             if (!blockOpen(open, kind == skClips ? QStringLiteral("SpecialData > QVX File > Open QVX File")
                                                  : QStringLiteral("SpecialData > Symbols > Open Sybols")))
@@ -357,6 +389,7 @@ void UploadHandlers::mnusft3_Click(int index) { mediaMenu(skClips, index); }
 void UploadHandlers::mnusft4_Click(int index) { mediaMenu(skSymbols, index); }
 
 void UploadHandlers::mnusft5_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1204:11", trap::silent(), [&]() -> int16_t {
         if (CheckActivityFile() != 0) return 0;
@@ -367,6 +400,7 @@ void UploadHandlers::mnusft5_Click(int index) {
             f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
             if (ListActivityCodes(f) != 0) return 0;
             f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
+            f.settled();
         } else if (index == 2 && blockOpen(open, QStringLiteral("SpecialData > ActivityCodes > Open ActivityCodes"))) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
             uploadBlock(skActivityCodes, open);
@@ -376,6 +410,7 @@ void UploadHandlers::mnusft5_Click(int index) {
 }
 
 void UploadHandlers::mnuorv_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1206:11", trap::message(), [&]() -> int16_t {
         f.subjectNo = kTimeTableSubjectNo;
@@ -402,17 +437,24 @@ void UploadHandlers::mnuorv_Click(int index) {
             f.cmbpno.choose(0);
         } else if (index == 2) {
             f.blockKind = 10;
-            if (!takeOpenMark(open)) return 0;
+            if (!blockOpen(open, QStringLiteral("TavrinData > ShowTavrin"))) return 0;
             f.txtmsg = trimBlanks(f.txtmsg);
-            if (trimBlanks(leftStr(f.txtmsg, 14)) != u"#Start:Tavrin#") return 0;
             int16_t limit = DayRecord::kPeriods;
-            UploadTimeTable(m_ctx.fileAidTable(), f, limit);
+            const ShownSave saved = UploadTimeTable(m_ctx.fileAidTable(), f, limit);
+            // A refused or unsaved text stays open to be mended and uploaded again, as do the days
+            // another copy saved, shown in its place.
+            f.mark(open, saved != ShownSave::Saved);
+            if (saved == ShownSave::Saved) {
+                f.settled();
+                popup(kSaved);
+            }
         }
         return 0;
     });
 }
 
 void UploadHandlers::mnuqpa_Click(int index) {
+    if (index == 1 && !mayReplaceEditor()) return;
     MessageRecord m;
     Trapped(m, "1207:11", trap::message(), [&]() -> int16_t {
         f.subjectNo = kPaperSubject;
@@ -438,9 +480,57 @@ void UploadHandlers::mnuqpa_Click(int index) {
             if (from >= to) to = from;
             f.waitShown = true;
             // A refused text stays in the editor, still open, to be mended and uploaded again.
-            if (UploadPaperPages(f, int16_t(from), int16_t(to)) != 0 && !f.txtmsg.isEmpty()) f.mark(open, true);
+            if (UploadPaperPages(f, int16_t(from), int16_t(to)) != 0) {
+                if (!f.txtmsg.isEmpty()) f.mark(open, true);
+            } else {
+                f.settled();
+            }
             f.waitShown = false;
         }
         return 0;
     });
 }
+
+bool UploadHandlers::saveEdits() {
+    // The upload of the block open in the editor, else of the pages of the kind it holds.
+    const std::pair<const char*, void (UploadHandlers::*)(int)> blocks[] = {
+        {"mnusft1(1)", &UploadHandlers::mnusft1_Click}, {"mnusft2(1)", &UploadHandlers::mnusft2_Click},
+        {"mnusft3(1)", &UploadHandlers::mnusft3_Click}, {"mnusft4(1)", &UploadHandlers::mnusft4_Click},
+        {"mnusft5(1)", &UploadHandlers::mnusft5_Click}, {"mnuorv(1)", &UploadHandlers::mnuorv_Click},
+        {"mnuqpa(1)", &UploadHandlers::mnuqpa_Click}};
+    bool done = false;
+    for (const auto& [mark, upload] : blocks)
+        if (!done && f.marked(QLatin1String(mark))) {
+            (this->*upload)(2);
+            done = true;
+        }
+    if (!done) {
+        switch (f.kind()) {
+        case 2: mnunc_Click(2); break;
+        case 3: mnuclips_Click(2); break;
+        case 4: mnucnc_Click(2); break;
+        case skClasses: mnusft1_Click(2); break;
+        case skSubjects: mnusft2_Click(2); break;
+        case skClips: mnusft3_Click(2); break;
+        case skSymbols: mnusft4_Click(2); break;
+        case skActivityCodes: mnusft5_Click(2); break;
+        case 10: mnuorv_Click(2); break;
+        default: mnunotes_Click(2); break;
+        }
+    }
+    return !f.editsUnsaved;
+}
+
+bool UploadHandlers::mayDropEdits() {
+    if (!f.editsUnsaved || f.txtmsg.trimmed().isEmpty()) return true;
+    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    case SaveChoice::Save: return saveEdits();  // not saved: the text stays where it is
+    case SaveChoice::Discard: f.settled(); return true;
+    case SaveChoice::Cancel: break;
+    }
+    return false;
+}
+
+bool UploadHandlers::leave() { return mayDropEdits(); }
+
+bool UploadHandlers::mayReplaceEditor() { return mayDropEdits(); }

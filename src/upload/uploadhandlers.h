@@ -40,12 +40,25 @@ public:
     void mnuorv_Click(int index);
     void mnuqpa_Click(int index);
 
+    // A way out of the form: text typed since the editor was last filled or uploaded is saved
+    // (its block's upload), dropped or kept on screen, as the user answers. True to go.
+    bool leave();
+    // Before a choice or menu item refills the editor from the files: the same question, and
+    // true to go on. False leaves the editor, the lists and the marks as they were.
+    bool mayReplaceEditor();
+    // The upload of the block the editor holds; true when nothing typed is left unsaved.
+    bool saveEdits();
+
 private:
+    // The question every way out of the text asks; true when nothing typed is left to lose.
+    bool mayDropEdits();
     enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };
     void pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard, const QString& failText,
                      const QString& savedText);
     // Opening a block: its mark alone among the blocks' marks, the editor holding the block.
     void openBlock(const QString& item);
+    // Pages put into the editor: no block is open, so no block's upload takes their text.
+    void closeBlocks();
     // The upload item of the time table and papers: only while its Show item is marked; the mark goes.
     bool takeOpenMark(const QString& item);
     // The upload item of a special-data block: only on the block opened; else it says how to open it.

@@ -7,6 +7,7 @@
 #include "platform/vbtext.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
+#include "uploadedpage.h"
 
 using namespace plat;
 
@@ -27,16 +28,13 @@ protected:
         r.ClassFolder = "c01";
         return r;
     }
-    // What the upload does to add a page: the add-page sequence.
+    // A page added as the upload adds one.
     int16_t addPage(bool newLesson, int32_t lesson = 0, int32_t clips = 0) {
         BookPageRecord r = book();
         r.LessonNo = lesson;
-        r.NewPageFlag = "Y";
         r.NewLessonFlag = newLesson ? "Y" : "N";
-        r.Mode = newLesson ? 6 : 7;
-        r.CreationDate = "03-06-2024 09:00:00";
-        r.PageClips = clips;
-        const int16_t result = AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r);
+        clock->t = QDateTime(QDate(2024, 6, 3), QTime(9, 0));
+        const int16_t result = AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r);
         if (result == 0 && clips != 0) {
             // The page's content is written afterwards, its clip count with it.
             RecordFile f;
@@ -172,11 +170,12 @@ TEST_F(BookPagesTest, ThreePagesInTwoLessonsKeepTheBooksCounts) {
     }
     EXPECT_EQ(fileBytes(kBook).size(), 3 * 6000);
 
-    // A page added to lesson 1 is counted in the last lesson, and numbered by lesson 1's count.
+    // A page added to lesson 1 is counted in lesson 1, and numbered by its count.
     ASSERT_EQ(addPage(false, 1), 0);
-    EXPECT_EQ(stored(1).LessonPages[1], 2);
+    EXPECT_EQ(stored(1).LessonPages[0], 3);
+    EXPECT_EQ(stored(1).LessonPages[1], 1);
     EXPECT_EQ(stored(4).LessonNo, 1);
-    EXPECT_EQ(stored(4).LessonPageNo, 2);
+    EXPECT_EQ(stored(4).LessonPageNo, 3);
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
@@ -191,7 +190,8 @@ TEST_F(BookPagesTest, Lesson51LeavesRecord1AsItWas) {
     }
     const QByteArray before = fileBytes(kBook);
     EXPECT_EQ(addPage(true), 1);
-    EXPECT_EQ(dialogs->messages(), QStringList{"Lessons > 50,So Book is full"});
+    EXPECT_EQ(dialogs->messages(), (QStringList{"Lessons > 50,So Book is full",
+                                                "Line 1: the page there was not written; nothing was written"}));
     EXPECT_EQ(popup->shown, QStringList{"Book Updation error"});
     EXPECT_EQ(fileBytes(kBook), before);
 }

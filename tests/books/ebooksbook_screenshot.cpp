@@ -11,6 +11,7 @@
 #include "screenshotkit.h"
 #include "suite/appcontext.h"
 #include "suite/minstall.h"
+#include "uploadedpage.h"
 
 #include <QApplication>
 #include <QDir>
@@ -29,11 +30,8 @@ void addPage(int32_t lesson, bool newLesson, const QString& title, const QString
     r.SubjectNo = 1;
     r.ClassFolder = QStringLiteral("c01");
     r.LessonNo = lesson;
-    r.NewPageFlag = QStringLiteral("Y");
     r.NewLessonFlag = newLesson ? QStringLiteral("Y") : QStringLiteral("N");
-    r.Mode = newLesson ? 6 : 7;
-    r.CreationDate = QStringLiteral("03-06-2024 09:00:00");
-    if (AppendBookPage({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, r) != 0) return;
+    if (AddBookPageAsUploaded({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, r) != 0) return;
     plat::RecordFile f;
     if (!f.open(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength)) return;
     BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));

@@ -5,6 +5,7 @@
 #include "books/lessonpages.h"
 #include "platform/recordfile.h"
 #include "suite/minstall.h"
+#include "uploadedpage.h"
 
 #include <cmath>
 #include <limits>
@@ -39,10 +40,8 @@ protected:
             const bool newLesson = p.lesson > lessons;
             lessons = std::max(lessons, p.lesson);
             r.LessonNo = p.lesson;
-            r.NewPageFlag = "Y";
             r.NewLessonFlag = newLesson ? "Y" : "N";
-            r.Mode = newLesson ? 6 : 7;
-            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
+            ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
             ASSERT_TRUE(f.open(path, BookPageRecord::kLength));
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));

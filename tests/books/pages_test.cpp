@@ -10,7 +10,9 @@
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "suite/minstall.h"
+#include "uploadedpage.h"
 
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <limits>
 
@@ -48,16 +50,17 @@ protected:
     }
     // Adds the pages as the upload does: the add-page sequence, then the page's content.
     void writeBook(const std::vector<Page>& pages) {
+        // Added in the morning, opened later.
+        const QDateTime opened = clock->t;
+        clock->t = QDateTime(QDate(2024, 6, 3), QTime(9, 0));
+        const auto later = qScopeGuard([&] { clock->t = opened; });
         for (const Page& p : pages) {
             BookPageRecord r;
             r.SubjectNo = 1;
             r.ClassFolder = "c01";
             r.LessonNo = p.lesson;
-            r.NewPageFlag = "Y";
             r.NewLessonFlag = p.newLesson ? "Y" : "N";
-            r.Mode = p.newLesson ? 6 : 7;
-            r.CreationDate = "03-06-2024 09:00:00";
-            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
+            ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
             ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
@@ -71,9 +74,10 @@ protected:
                 page.LineText[i] = p.lines[i].second;
                 page.PageLineCode[i] = TwoDigits(int(i + 1)) + "ZZ9999";  // stale codes, rebuilt by a reset
             }
-            for (size_t k = 0; k < p.clips.size(); ++k) {
-                page.ClipCode[k] = p.clips[k].code;
-                page.ClipFile[k] = p.clips[k].file;
+            // Only the page's own clips: none of the names an upload gives a page without clip lines.
+            for (size_t k = 0; k < BookPageRecord::kClips; ++k) {
+                page.ClipCode[k] = k < p.clips.size() ? QString(p.clips[k].code) : QString(BookPageRecord::wClipCode, u' ');
+                page.ClipFile[k] = k < p.clips.size() ? QString(p.clips[k].file) : QString(BookPageRecord::wClipFile, u' ');
             }
             page.PageClips = int32_t(p.clips.size());
             page.TextBookPageNo = int32_t(10 + r.PageNo);
@@ -443,10 +447,8 @@ TEST_F(BookPagesFormTest, OpenLessonListsTheChosenClasssPagesWhateverThePagesSto
             r.SubjectNo = 1;
             r.ClassFolder = "c02";
             r.LessonNo = lesson;
-            r.NewPageFlag = "Y";
             r.NewLessonFlag = "Y";
-            r.Mode = 6;
-            ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
+            ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
         }
         const QByteArray book = fileBytes(kBook), other = fileBytes(kOtherClassBook);
 

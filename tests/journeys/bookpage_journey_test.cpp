@@ -6,6 +6,7 @@
 #include "screenshotkit.h"
 #include "suite/appcontext.h"
 #include "suite/mdatafile.h"
+#include "uploadedpage.h"
 #include "userhand.h"
 
 #include <QDir>
@@ -59,12 +60,9 @@ protected:
         BookPageRecord r;
         r.SubjectNo = 1;
         r.ClassFolder = QStringLiteral("c01");
-        r.NewPageFlag = QStringLiteral("Y");
         r.NewLessonFlag = QStringLiteral("Y");
-        r.Mode = 6;
-        r.CreationDate = QStringLiteral("03-06-2024 09:00:00");
         AppContext& ctx = AppContext::current();
-        ASSERT_EQ(AppendBookPage({ctx.fileAidTable(), ctx.ebooksTable()}, r), 0);
+        ASSERT_EQ(AddBookPageAsUploaded({ctx.fileAidTable(), ctx.ebooksTable()}, r), 0);
         RecordFile f;
         ASSERT_TRUE(f.open(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength));
         BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));

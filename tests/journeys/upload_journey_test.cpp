@@ -11,6 +11,7 @@
 #include "suite/mediaindex.h"
 #include "screenshotkit.h"
 #include "suite/msettings.h"
+#include "uploadedpage.h"
 #include "userhand.h"
 
 #include <QApplication>
@@ -60,11 +61,8 @@ protected:
         BookPageRecord r;
         r.SubjectNo = 1;
         r.ClassFolder = QStringLiteral("c01");
-        r.NewPageFlag = QStringLiteral("Y");
         r.NewLessonFlag = QStringLiteral("Y");
-        r.Mode = BookPageRecord::kAddingLesson;
-        r.CreationDate = QStringLiteral("10-02-2025 09:00:00");
-        ASSERT_EQ(AppendBookPage({context->fileAidTable(), context->ebooksTable()}, r), 0);
+        ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
         RecordFile f;
         ASSERT_TRUE(f.open(kBook, kPage));
         BookPageRecord page = BookPageRecord::decode(f.read(1));
@@ -763,4 +761,149 @@ TEST_F(PaperUploadJourney, TextInAPrintingOrderCellIsRefusedByItsLine) {
     uploadText({});
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("from no:1,to no:1")});
     EXPECT_EQ(stored().Cell(0, 2).trimmed(), QStringLiteral("12"));
+}
+
+// A book pasted into UPLOAD DATA and not uploaded: each way out asks first. Cancel keeps the
+// window and the text, No closes it and the book is as it was, Yes uploads the text before it
+// goes, or keeps the window when the upload refuses it.
+TEST_F(UploadJourney, TextNotUploadedIsAskedAboutOnEveryWayOut) {
+    ASSERT_NE(openLessonOne(), nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    const QByteArray before = fileBytes(kBook);
+    enum Way { Close, TitleBar, AltF4, MainWindow };
+    const auto leave = [&](Way way) {
+        switch (way) {
+        case Close: menu(QStringLiteral("&Menu|&Close")); break;
+        case TitleBar: closeFromTitleBar(QStringLiteral("UPLOAD DATA")); break;
+        case AltF4:
+            bringToFront(QStringLiteral("UPLOAD DATA"));
+            pressAltF4();
+            break;
+        case MainWindow: closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN")); break;
+        }
+    };
+    const QString pasted = QStringLiteral("/001/01/READ/Our Village\n1.  The well is near the old tree.\n");
+    for (const Way way : {Close, TitleBar, AltF4, MainWindow}) {
+        SCOPED_TRACE(int(way));
+        QWidget* upload = bringToFront(QStringLiteral("UPLOAD DATA"));
+        ASSERT_NE(upload, nullptr);
+        click(QStringLiteral("Upload text"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        pasteFromElsewhere(pasted);
+        const QString typed = readText(upload, QStringLiteral("Upload text"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Cancel"));
+        leave(way);
+        ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+        EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+        if (way == MainWindow) continue;  // No there would end the program
+        willAnswer(QStringLiteral("No"));
+        leave(way);
+        EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+        EXPECT_EQ(fileBytes(kBook), before);
+        // Back from the e-books form, still open on the book.
+        bringToFront(QStringLiteral("E-BOOKS"));
+        menu(QStringLiteral("&Upload Data"));
+        ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+        choose(QStringLiteral("Lesson No"), QStringLiteral("1"));
+    }
+
+    // The page shown again drops the text kept by Cancel only after No.
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    ASSERT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    // Yes uploads the page: a refused text keeps the window, a mended one goes into the book.
+    ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+    repasteLine(5, QStringLiteral("2.  The sun is bright. Ω"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().at(1).contains(QStringLiteral("can't be stored"))) << dialogs->messages().at(1).toStdString();
+    ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(fileBytes(kBook), before);
+    retypeLine(5, QStringLiteral("2.  The sun is bright."));
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("The sun is bright.", 100));
+}
+
+// A page retyped and not uploaded, then another lesson, page, Show item or block chosen: the same
+// question first. Cancel keeps the text and the lists as they were, No drops the text for what
+// was chosen, Yes uploads the page and then shows what was chosen.
+TEST_F(UploadJourney, TextNotUploadedIsAskedAboutBeforeAnotherChoiceFillsTheEditor) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    const struct Refill {
+        const char* what;
+        const char* list;   // a list's choice, or
+        const char* entry;
+        const char* item;   // a menu item
+        const char* shown;  // a line the editor holds once refilled; "" when it is emptied
+    } refills[] = {
+        {"page", "From page", "NewPage(s)", "", "/002/01/READ/Our Village"},
+        {"lesson", "Lesson No", "1", "", ""},
+        {"show item", "", "", "&Notes|&ShowNotes", "/001/01/READ/Our Village"},
+        {"block", "", "", "&SpecialData|&Classes|&Open Classes", "#Start#"},
+    };
+    const char* const answers[] = {"Cancel", "No", "Yes"};
+    int n = 0;
+    bool typedLeft = false;
+    for (const Refill& r : refills) {
+        for (const char* answer : answers) {
+            SCOPED_TRACE(std::string(r.what) + " / " + answer);
+            // Page 1 shown afresh (text kept by the case before dropped), its second row retyped.
+            if (typedLeft) willAnswer(QStringLiteral("No"));
+            choose(QStringLiteral("From page"), QStringLiteral("1"));
+            const QString row = QString::fromLatin1(rowText(fileBytes(kBook), 2)).trimmed();
+            ASSERT_EQ(editorLines(upload).value(4), QStringLiteral("2.  ") + row) << editorLines(upload).join(u'|').toStdString();
+            const QString line = QStringLiteral("Row typed in case %1.").arg(++n);
+            retypeLine(5, QStringLiteral("2.  ") + line);
+            const QString typed = readText(upload, QStringLiteral("Upload text"));
+            const QByteArray before = fileBytes(kBook);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            willAnswer(QLatin1String(answer));
+            if (*r.list) choose(QLatin1String(r.list), QLatin1String(r.entry));
+            else menu(QLatin1String(r.item));
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+            const QStringList lines = editorLines(upload);
+            typedLeft = QLatin1String(answer) == u"Cancel";
+            if (typedLeft) {
+                EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+                EXPECT_EQ(readText(upload, QStringLiteral("From page")), QStringLiteral("1"));
+                EXPECT_EQ(readText(upload, QStringLiteral("Lesson No")), QStringLiteral("1"));
+                EXPECT_EQ(fileBytes(kBook), before);
+                EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+                continue;
+            }
+            if (QLatin1String(answer) == u"No") {
+                EXPECT_EQ(fileBytes(kBook), before);
+                EXPECT_FALSE(lines.contains(QStringLiteral("2.  ") + line)) << lines.join(u'|').toStdString();
+            } else {
+                EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+                EXPECT_EQ(rowText(fileBytes(kBook), 2), padded(line.toLatin1().constData(), 100));
+            }
+            if (*r.shown) EXPECT_TRUE(lines.contains(QLatin1String(r.shown))) << lines.join(u'|').toStdString();
+            else EXPECT_TRUE(lines.isEmpty()) << lines.join(u'|').toStdString();
+        }
+    }
+
+    // The class names block left open above gave way to the page: Yes on the way out uploads the
+    // page into the book, not its text as class names.
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    retypeLine(5, QStringLiteral("2.  Row typed last."));
+    const QByteArray settings = fileBytes(kSettings);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&Menu|&Close"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("Row typed last.", 100));
+    EXPECT_EQ(fileBytes(kSettings), settings);
 }

@@ -22,6 +22,7 @@
 #include "teaching/dayrecord.h"
 #include "upload/mediafiles.h"
 #include "upload/uploadform.h"
+#include "uploadedpage.h"
 #include "waitsoon.h"
 
 #include "dictionary/dictwordmodel.h"
@@ -34,6 +35,7 @@
 #include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <functional>
 #include <optional>
 
@@ -715,8 +717,8 @@ TEST_F(FileFaultsTest, DISABLED_OneOfTwoCopiesAdds) {
             BookPageRecord r = page(0);
             r.LessonNo = 1;
             r.NewLessonFlag = QStringLiteral("N");
-            r.CreationDate = QStringLiteral("%1 %2").arg(job).arg(n);  // the new page's own field
-            ASSERT_EQ(AppendBookPage(tables(), r), 0) << n;
+            r.Title = QStringLiteral("%1 %2").arg(job).arg(n);  // the new page's own text
+            ASSERT_EQ(AddBookPageAsUploaded(tables(), r), 0) << n;
         }
     }
     EXPECT_TRUE(dialogs->messages().size() == (job.startsWith(u"words") ? kWordsEach : 0));
@@ -778,7 +780,7 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
             for (int n = 1; n <= 2 * r.each; ++n) {
                 const BookPageRecord p = BookPageRecord::decode(all.mid((n - 1) * r.length, r.length));
                 EXPECT_EQ(p.PageNo, n);
-                seen << trimField(p.CreationDate);
+                seen << trimField(p.Title);
             }
         }
         EXPECT_EQ(seen.size(), 2 * r.each);
@@ -834,7 +836,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         BookPageRecord r = page(0);
         r.LessonNo = 1;
         r.NewLessonFlag = QStringLiteral("N");
-        return AppendBookPage(tables(), r);
+        return AddBookPageAsUploaded(tables(), r);
     };
     const auto addClassSet = [this] {
         dialogs->answer(6);  // Yes: one more set
@@ -893,7 +895,9 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
             : QStringLiteral("Damaged: %1 holds %2 records, its header says %3").arg(r.file).arg(r.held).arg(r.stated);
         QStringList told = popup->shown;
         told += dialogs->messages().mid(m_boxes);
-        EXPECT_TRUE(told.contains(damaged)) << told.join(u'|').toStdString();
+        // Said alone, or within the message that names what was not written.
+        EXPECT_TRUE(std::any_of(told.cbegin(), told.cend(), [&](const QString& t) { return t.contains(damaged); }))
+            << told.join(u'|').toStdString();
         EXPECT_EQ(fileBytes(r.file), r.bytes);
         EXPECT_EQ(filesBeside(r.file), beside);
     }
@@ -907,7 +911,7 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
         BookPageRecord r = page(0);
         r.LessonNo = 1;
         r.NewLessonFlag = QStringLiteral("N");
-        return AppendBookPage(tables(), r);
+        return AddBookPageAsUploaded(tables(), r);
     };
     const struct {
         const char* name;
@@ -917,13 +921,13 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
         std::function<int16_t()> add;
         const char* message;
     } rows[] = {
-        {"AppendBookPage", kBook, BookPageRecord::kLength,
+        {"new page uploaded", kBook, BookPageRecord::kLength,
          [&] {
              QFile::remove(host(kBook));
              for (int n = 0; n < 3; ++n) EXPECT_EQ(appendPage(), 0);
              return fileBytes(kBook);
          },
-         appendPage, "Page Not Saved: No space left on device"},
+         appendPage, "Line 1: the page there could not be written ("},
         {"AddClass", classList, ListRecord::kLength, [&] { return fileBytes(classList); },
          [this] {
              dialogs->answer(6);  // Yes: one more set
@@ -962,9 +966,12 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
             QStringList told = popup->shown;
             told += dialogs->messages().mid(m_boxes);
             // The failed save first; the error report may then say that it could not note it.
-            const qsizetype own = told.indexOf(QString::fromLatin1(r.message));
+            const auto own = std::find_if(told.cbegin(), told.cend(), [&](const QString& t) {
+                                 return t == QLatin1String(r.message) ||
+                                        (t.startsWith(QLatin1String(r.message)) && t.contains(QStringLiteral("No space left on device")));
+                             }) - told.cbegin();
             const qsizetype report = told.indexOf(QRegularExpression(QStringLiteral("^The error report ")));
-            EXPECT_TRUE(own >= 0 && (report < 0 || report > own)) << told.join(u'|').toStdString();
+            EXPECT_TRUE(own < told.size() && (report < 0 || report > own)) << told.join(u'|').toStdString();
             EXPECT_EQ(fileBytes(r.file), before);
             EXPECT_EQ(filesBeside(r.file), beside);
         }
@@ -1021,12 +1028,12 @@ TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWai
         r.silent = silent;
         all.push_back(r);
     };
-    add("AppendBookPage", kBook, BookPageRecord::kLength, [this](QByteArray& given) {
+    add("AddBookPageAsUploaded", kBook, BookPageRecord::kLength, [this](QByteArray& given) {
         BookPageRecord r = page(0);
         r.LessonNo = 1;
         r.NewLessonFlag = QStringLiteral("N");
         given = blankRecord(BookPageRecord::kLength);
-        return AppendBookPage(tables(), r);
+        return AddBookPageAsUploaded(tables(), r);
     }, false);
     add("AddSymbol", kSymbols, MediaIndexRecord::kLength, [](QByteArray& given) {
         given = blankRecord(MediaIndexRecord::kLength);
@@ -1069,7 +1076,7 @@ TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWai
                 EXPECT_EQ(given, r.want(blankRecord(r.length)));
             }
             EXPECT_TRUE(r.silent || told());
-            if (QSet<QByteArray>{"AppendBookPage", "AddSymbol", "WritePaper"}.contains(r.name)) {
+            if (QSet<QByteArray>{"AddBookPageAsUploaded", "AddSymbol", "WritePaper"}.contains(r.name)) {
                 EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
             }
             struct stat st {};
@@ -1093,11 +1100,11 @@ TEST_F(FileFaultsTest, APageAddThroughALinkOutOfTheDriveSaysWhy) {
     BookPageRecord r = page(0);
     r.LessonNo = 1;
     r.NewLessonFlag = QStringLiteral("N");
-    EXPECT_NE(AppendBookPage(tables(), r), 0);
-    const QString shown = popup->shown.join(u'|');
+    EXPECT_NE(AddBookPageAsUploaded(tables(), r), 0);
+    const QString shown = (popup->shown + dialogs->messages()).join(u'|');
     EXPECT_FALSE(popup->shown.contains(QString())) << shown.toStdString();
     EXPECT_TRUE(shown.contains(QStringLiteral("The path leads outside its drive: "))) << shown.toStdString();
-    EXPECT_TRUE(shown.contains(QStringLiteral("Page Not Saved: "))) << shown.toStdString();
+    EXPECT_TRUE(shown.contains(QStringLiteral("could not be written"))) << shown.toStdString();
     QFile v(victim);
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), theirs);

@@ -179,6 +179,31 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     QStringList items;
     ASSERT_EQ(LoadActivityCodes(items), 0);
     EXPECT_EQ(items.size(), 25);
+
+    // A code of the caption's 77 characters goes in; one more is refused by the same number.
+    handlers->mnusft5_Click(1);
+    const QString caption = UploadLines(form->txtmsg).at(1);
+    EXPECT_TRUE(caption.contains("(Max.77 Characters)")) << caption.toStdString();
+    for (const int length : {78, 77}) {
+        SCOPED_TRACE(length);
+        QStringList codes = UploadLines(form->txtmsg);
+        codes[2] = "AD:" + QString(length - 3, u'a') + "#";
+        form->txtmsg = codes.join("\r\n") + "\r\n";
+        form->mark("mnusft5(1)", true);
+        dialogs->asked.clear();
+        const QByteArray before = fileBytes(kActivity);
+        handlers->mnusft5_Click(2);
+        if (length == 78) {
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            EXPECT_TRUE(dialogs->messages().first().startsWith("Line 3 is longer than 77 characters"))
+                << dialogs->messages().first().toStdString();
+            EXPECT_EQ(fileBytes(kActivity), before);
+        } else {
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join("|").toStdString();
+            ASSERT_EQ(ReadActivityCode(first), 0);
+            EXPECT_EQ(trimField(first.CodeText), "AD:" + QString(74, u'a'));
+        }
+    }
 }
 
 TEST(ActivityCodeTable, HoldsTheFortySevenBuiltInCodes) {

@@ -2,6 +2,7 @@
 // template of the next page, clip file names and line numbers.
 #include "uploadsupport.h"
 
+#include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "upload/muploadd.h"
 
@@ -155,6 +156,44 @@ TEST_F(PageTextTest, TheTemplateNumbersTheNextNewPage) {
     EXPECT_EQ(InsertPageTemplate(*form), 1);
     EXPECT_EQ(form->txtmsg, "x");
     EXPECT_TRUE(popup->shown.contains("Unable to Bring NewLesson/Page Number: not a number: AllPages"));
+}
+
+// Past page 999 the code line carries the page number whole, and its fields after it are read
+// as on any page: the title is the title.
+TEST_F(PageTextTest, APagePast999KeepsItsWholeNumberInTheTemplateAndTheUpload) {
+    // 999 pages in two lessons: each page the same record with its own numbers.
+    BookPageRecord head = fullPage(1, 1);
+    head.TotalPages = 999;
+    head.TotalLessons = 2;
+    head.LessonPages[0] = 500;
+    head.LessonPages[1] = 499;
+    head.LessonFirstPage[0] = 1;
+    head.LessonFirstPage[1] = 501;
+    const QByteArray page = head.encode();
+    QList<QByteArray> records;
+    for (int32_t n = 1; n <= 999; ++n) {
+        QByteArray r = page;
+        putI32(r, 0, n);               // its page number
+        putI32(r, 4, n <= 500 ? 1 : 2);  // its lesson
+        records << r;
+    }
+    records[0] = page;
+    ASSERT_TRUE(writeRecordsWhole(kBook, BookPageRecord::kLength, records));
+    dialogs->answer(6);  // Yes to a new lesson
+    chooseLesson("NewLesson");
+    form->txtmsg = "Rivers";
+    ASSERT_EQ(InsertPageTemplate(*form), 0);
+    EXPECT_TRUE(form->txtmsg.contains("\r\n/1000/03/READ/NewPage Tittle \r\n")) << form->txtmsg.toStdString();
+    form->txtmsg = kDashes60 + "\r\n/1000/03/READ/Far Hills\r\n1. one\r\n#\r\n";
+    dialogs->asked.clear();
+    popup->shown.clear();
+    handlers->mnunotes_Click(2);
+    EXPECT_EQ(popup->shown.value(0), "     Saved ") << (popup->shown + dialogs->messages()).join("|").toStdString();
+    const BookPageRecord added = stored(1000);
+    EXPECT_EQ(added.PageNo, 1000);
+    EXPECT_EQ(added.LessonNo, 3);
+    EXPECT_EQ(trimField(added.Title), "Far Hills");
+    EXPECT_EQ(trimField(added.LineText[0]), "one");
 }
 
 TEST_F(PageTextTest, TheCheckKeepsTheTypedTextOnABadLesson) {

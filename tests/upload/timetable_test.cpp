@@ -10,6 +10,7 @@
 #include "upload/timetable.h"
 #include "upload/uploadhandlers.h"
 
+#include <functional>
 #include <memory>
 
 class TimeTableUploadTest : public ListOpsTest {
@@ -154,4 +155,151 @@ TEST_F(TimeTableUploadTest, TextOutsideTheDaysIsRefusedByItsLine) {
         EXPECT_TRUE(dialogs->messages().first().startsWith(QLatin1String(c.says))) << dialogs->messages().first().toStdString();
         EXPECT_EQ(fileBytes(file), before);
     }
+}
+
+// A day's text as the editor holds it after a show, changed by `edit` (lines counted from 0).
+static QString editedDays(const QString& shown, const std::function<void(QStringList&)>& edit) {
+    QStringList lines = UploadLines(shown);
+    edit(lines);
+    return lines.join("\r\n") + "\r\n";
+}
+
+// Two copies of the suite show day 1; the second saves a change first. The first copy's upload
+// of its older text writes nothing unasked: Cancel keeps its text to mend, Yes shows the other
+// copy's day in its place, No writes its own over it.
+TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAsks) {
+    const struct {
+        int16_t answer;
+        const char* info;  // day 1's information in the file afterwards
+        bool shownTheirs, stillOpen;
+    } cases[] = {{plat::vbCancel, "theirs", false, true}, {plat::vbYes, "theirs", true, true}, {plat::vbNo, "mine", false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        FileInfo fi;
+        TimeTableFile(IndexedItem(1, "1st Class", 6, ItemBlanks(context->fileAidTable())), fi);
+        ASSERT_EQ(CreateTimeTableFile(fi), 0);
+        UploadForm other;
+        UploadHandlers otherHands(other, *context);
+        other.cmbclass.items = form->cmbclass.items;
+        other.cmbclass.index = form->cmbclass.index;
+        handlers->mnuorv_Click(1);
+        otherHands.mnuorv_Click(1);
+        // The other copy gives day 1 its information and period 1 a start.
+        other.txtmsg = editedDays(other.txtmsg, [](QStringList& l) {
+            l[2] = "<Y><1-Jan(1)><theirs>#";
+            l[3] = "<09:00AM><><><2><7><Y><30>#";
+        });
+        otherHands.mnuorv_Click(2);
+        ASSERT_EQ(plat::trimField(day(1).DayInfo), "theirs");
+        // This copy changes period 2 of its older text.
+        const QString mine = editedDays(form->txtmsg, [](QStringList& l) {
+            l[2] = "<N><1-Jan(1)><mine>#";
+            l[4] = "<10:00AM><><><3><8><Y><40>#";
+        });
+        form->txtmsg = mine;
+        const QByteArray theirs = fileBytes(file);
+        dialogs->asked.clear();
+        dialogs->answer(c.answer);
+        handlers->mnuorv_Click(2);
+        ASSERT_EQ(dialogs->asked.size(), 1u);
+        EXPECT_TRUE(dialogs->asked.front().text.startsWith("The time table of Class 6, 1-Jan(1) was changed"))
+            << dialogs->asked.front().text.toStdString();
+        EXPECT_EQ(plat::trimField(day(1).DayInfo), c.info);
+        if (c.answer == plat::vbNo) {
+            // Written over what the other copy saved: the cells this text shows are this text's.
+            EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "AVAILBL");
+            EXPECT_EQ(plat::trimField(day(1).slot(2).StartTime), "10:00AM");
+            EXPECT_TRUE(form->txtmsg.isEmpty());
+        } else {
+            EXPECT_EQ(fileBytes(file), theirs);
+            EXPECT_EQ(form->txtmsg.contains("<theirs>"), c.shownTheirs);
+            EXPECT_EQ(form->txtmsg == mine, !c.shownTheirs);
+        }
+        EXPECT_EQ(form->marked("mnuorv(1)"), c.stillOpen);
+        // After Cancel the text can go up again, asked about again.
+        if (c.answer == plat::vbCancel) {
+            dialogs->asked.clear();
+            dialogs->answer(plat::vbNo);
+            handlers->mnuorv_Click(2);
+            EXPECT_EQ(dialogs->asked.size(), 1u);
+            EXPECT_EQ(plat::trimField(day(1).DayInfo), "mine");
+        }
+    }
+}
+
+// An upload says what became of it: "Saved" when written, the line when refused, and the text
+// refused stays in the editor, open to be mended and uploaded again.
+TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNeverRead) {
+    handlers->mnuorv_Click(1);
+    const QString shown = form->txtmsg;
+    const QByteArray before = fileBytes(file);
+    const struct {
+        int line;  // from 0; -1: a line put before the start line
+        const char* text;
+        const char* says;
+    } cases[] = {
+        {-1, "Day one, as planned:", "Line 1, \"Day one, as planned:\": the time table begins with its start line"},
+        {3, "<10:30 A><><><2><7><Y><30>#", "Line 4: start time \"10:30 A\" is no time a period can start at"},
+        {3, "<9 o clock><><><2><7><Y><30>#", "Line 4: start time \"9 o clo\" is no time a period can start at"},
+        {5, "<09:30AM><><><2><7><y><30>#", "Line 6: status \"y\" is neither Y (the period runs) nor N"},
+        {5, "<09:30AM><><><2><7><A><30>#", "Line 6: status \"A\" is neither Y (the period runs) nor N"},
+        {2, "<Y><1-Jan(1)><Rāma's day>#", "Line 3: \"<Y><1-Jan(1)><Rāma's day>\" holds characters that can't be stored"},
+        {4, "<09:30AM><><><2><7><Y><30>→#", "Line 5: \"<09:30AM><><><2><7><Y><30>→\" holds characters that can't be stored"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString typed = c.line < 0 ? QString::fromUtf8(c.text) + "\r\n" + shown
+                                         : editedDays(shown, [&](QStringList& l) { l[c.line] = QString::fromUtf8(c.text); });
+        form->txtmsg = typed;
+        form->mark("mnuorv(1)", true);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        handlers->mnuorv_Click(2);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QString::fromUtf8(c.says))) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(file), before);
+        EXPECT_EQ(form->txtmsg, typed);
+        EXPECT_TRUE(form->marked("mnuorv(1)"));
+    }
+    // Times the teaching screen reads, a free period and an empty status are taken.
+    form->txtmsg = editedDays(shown, [](QStringList& l) {
+        l[3] = "<01:15PM><><><2><7><Y><30>#";
+        l[4] = "<AVAILBL><><><0><0><><0>#";
+    });
+    dialogs->asked.clear();
+    handlers->mnuorv_Click(2);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+    EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "01:15PM");
+    EXPECT_FALSE(form->marked("mnuorv(1)"));
+}
+
+// A range written on a disk that fills part way: every day stays as it was, none half new;
+// with room again every day goes in.
+TEST_F(TimeTableUploadTest, ARangeCutOffMidwayLeavesEveryDayAsItWas) {
+    handlers->mnuorv_Click(1);
+    form->cmbtopage.choose(2);
+    form->cmbpno.choose(0);
+    const QString typed = editedDays(form->txtmsg, [](QStringList& l) {
+        for (int d = 0; d < 3; ++d) l[2 + 52 * d] = QStringLiteral("<Y><x><day %1 new>#").arg(d + 1);
+    });
+    const QByteArray before = fileBytes(file);
+    for (const int64_t room : {int64_t(0), int64_t(DayRecord::kLength + 10), int64_t(before.size() - 1)}) {
+        SCOPED_TRACE(room);
+        form->txtmsg = typed;
+        form->mark("mnuorv(1)", true);
+        dialogs->asked.clear();
+        plat::setFreeDiskBytes(room);
+        handlers->mnuorv_Click(2);
+        plat::setFreeDiskBytes(-1);
+        EXPECT_EQ(fileBytes(file), before);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith("The time table was not saved:"));
+        EXPECT_EQ(form->txtmsg, typed);
+    }
+    form->txtmsg = typed;
+    form->mark("mnuorv(1)", true);
+    handlers->mnuorv_Click(2);
+    for (int d = 1; d <= 3; ++d) EXPECT_EQ(plat::trimField(day(d).DayInfo), QStringLiteral("day %1 new").arg(d));
 }

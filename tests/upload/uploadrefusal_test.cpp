@@ -236,4 +236,11 @@ TEST_F(UploadRefusalTest, APageThatCannotBeWrittenLeavesTheHeaderTrueAndIsNamed)
     EXPECT_TRUE(dialogs->messages().first().endsWith("; pages 5 to 6 before it are in the book"));
     EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
     EXPECT_EQ(itemsOf(w->cmbpno).mid(3), QStringList({"1", "2", "3", "5", "6"}));
+    // The pages not written stay in the editor to be uploaded again, and a way out asks about them.
+    EXPECT_EQ(editor(w).toStdString(), (notesPage(7, "Seventh", 2) + notesPage(8, "Eighth", 2)).toStdString());
+    dialogs->asked.clear();
+    dialogs->answer(plat::vbCancel);
+    w->close();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Save?"});
+    EXPECT_TRUE(w->isVisible());
 }

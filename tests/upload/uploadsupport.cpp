@@ -4,6 +4,7 @@
 #include "platform/vbtext.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
+#include "upload/muploadd.h"
 
 using namespace plat;
 
@@ -81,3 +82,29 @@ void UploadTest::chooseLesson(const QString& lesson) {
 }
 
 void UploadTest::choosePage(const QString& page) { form->cmbpno.choose(itemOf(form->cmbpno, page)); }
+
+int16_t AddBookPageAsUploaded(const DataTables& tables, BookPageRecord& r) {
+    UploadForm f;
+    f.tables.emplace(tables);
+    f.subjectNo = r.SubjectNo;
+    f.txtcfolder = trimField(r.ClassFolder);
+    f.txtuno = trimField(r.NewLessonFlag) == u"Y" ? QStringLiteral("NewLesson") : QString::number(r.LessonNo);
+    f.txtpno = QStringLiteral("NewPage(s)");
+    // The subject as the upload lists it, for the page's clip names.
+    f.cmbsub.items = {QStringLiteral("%1. Book").arg(r.SubjectNo, 2, 10, QChar(u'0'))};
+    f.cmbsub.index = 0;
+    f.checkedPages << r;
+    f.checkedKind = 1;
+    BookPageRecord add;
+    add.SubjectNo = r.SubjectNo;
+    add.ClassFolder = r.ClassFolder;
+    add.NewPageFlag = QStringLiteral("Y");
+    if (WriteBookPage(f, add) != 0) return 1;
+    BookPageRecord written;
+    written.SubjectNo = r.SubjectNo;
+    written.ClassFolder = r.ClassFolder;
+    written.PageNo = f.txtpno.toInt();
+    if (written.PageNo < 1 || ReadBookPage(tables, written) != 0) return 1;
+    r = written;
+    return 0;
+}

@@ -2,6 +2,7 @@
 // A class data tree with one book for the upload tests: class 6 (folder c01), subject
 // "01. English", its book file made from page records the test gives.
 #include "fixture.h"
+#include "uploadedpage.h"
 
 #include "books/bookpages.h"
 #include "upload/uploadform.h"
