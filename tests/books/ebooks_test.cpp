@@ -146,8 +146,8 @@ TEST_F(EBooksTest, SaveWritesAnEditedLessonTitle) {
     dialogs->asked.clear();
     b->mnusave->trigger();
     EXPECT_EQ(dialogs->messages(),
-              QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored; use "
-                                         "Latin letters, digits and keyboard signs. Nothing was saved.")});
+              QStringList{QStringLiteral("The lesson title: \"हमारा गाँव\" holds characters that can't be stored (\"ह\", \"म\", \"ा\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")});
     EXPECT_TRUE(b->model().titleSaveNeeded);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01recl.dat"), recl);
     EXPECT_EQ(fileBytes(lessonSet() + "\\les01hdg.dat"), hdg);

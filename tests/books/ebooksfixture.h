@@ -26,7 +26,7 @@ protected:
     template <class Form> void addRow(int r, int label = 0) {
         Form* f = plat::Forms::find<Form>();
         ASSERT_NE(f, nullptr);
-        QTest::mouseClick(f->chk1[size_t(r)], Qt::LeftButton, {}, QPoint(4, 4));
+        QTest::mouseClick(f->chk1[size_t(r)], Qt::LeftButton, {}, clickedAt(f->chk1[size_t(r)]));
         f1213add* pop = plat::Forms::find<f1213add>();
         ASSERT_NE(pop, nullptr);
         QTest::mouseClick(pop->lbl1[size_t(label)], Qt::LeftButton);

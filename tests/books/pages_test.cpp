@@ -403,7 +403,7 @@ TEST_F(BookPagesFormTest, SaveAndAutoSaveRefuseInTheBookChain) {
 
     // "Auto Save" cannot stay ticked with no number chosen.
     b->chkasave->setChecked(false);
-    QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, QPoint(4, 4));
+    QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, clickedAt(b->chkasave));
     EXPECT_FALSE(b->chkasave->isChecked());
 }
 

@@ -31,7 +31,7 @@ using DictWindow = AppContext::DictionaryWindow;
 
 namespace {
 QByteArray padded(const QByteArray& t, int width) { return t.leftJustified(width, ' ', true); }
-void clickOn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(4, 4)); }
+void clickOn(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton, {}, clickedAt(w)); }
 const QString kAbbreviations = QString::fromLatin1(deflist::kAbbreviations);
 } // namespace
 

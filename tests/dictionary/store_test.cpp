@@ -216,8 +216,8 @@ TEST_F(WordStore, AHeadwordTheLetterFilesCannotTakeIsRefusedBeforeTheQuestion) {
          QStringLiteral("Headword: \"caf\u00e9\u20ac\u0101\" holds characters that can't be stored (\"ā\"): "
                               "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")},
         // A Latin letter outside the records' code page: named, and no word of "use Latin letters".
-        {QStringLiteral("b\u0151r\u0151s\u0171\u0150\u0170\u0142"),
-         QStringLiteral("Headword: \"b\u0151r\u0151s\u0171\u0150\u0170\u0142\" holds characters that can't be stored (\"\u0151\", \"\u0171\", \"\u0150\" and more): "
+        {QStringLiteral("b\u0151r\u0171"),
+         QStringLiteral("Headword: \"b\u0151r\u0171\" holds characters that can't be stored (\"\u0151\", \"\u0171\"): "
                               "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")},
     };
     for (const Case& c : cases) {

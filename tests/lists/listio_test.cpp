@@ -124,8 +124,8 @@ TEST_F(ListIoTest, EverySaverRefusesANameItsFieldCannotKeepBeforeWriting) {
         EXPECT_EQ(save(rows), 1);
         EXPECT_EQ(fileBytes(kClassList), before);
         EXPECT_EQ(dialogs->messages(),
-                  QStringList{QStringLiteral("Row 9: \"తెలుగు\" holds characters that can't be stored; use Latin "
-                                             "letters, digits and keyboard signs. Nothing was saved.")});
+                  QStringList{QStringLiteral("Row 9: \"తెలుగు\" holds characters that can't be stored (\"త\", \"ె\", \"ల\" and more): "
+                              "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved.")});
         EXPECT_EQ(rows.captions[2], "2nd Play Group");
         EXPECT_TRUE(rows.visible[2]);
     }

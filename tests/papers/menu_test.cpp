@@ -322,6 +322,7 @@ TEST_F(MenuTest, ThePasswordWindowSavesWhatTheMenuThatOpenedItHandsIt) {
     QByteArray all = fileBytes(settings);
     MasterRecord mr;
     mr.bytes = all.mid(77 * 300, 300);
+    plat::putI16(mr.bytes, 0, MasterRecord::kRecordNumber);  // a sound password record holds its number
     mr.setAccessPassword(QStringLiteral("secret"));
     all.replace(77 * 300, 300, mr.bytes);
     writeFile(settings, all);

@@ -3,6 +3,7 @@
 #include "listformsupport.h"
 #include "papers/papergrid.h"
 #include "papers/paperviews.h"
+#include "platform/recordfile.h"
 #include "platform/vbtext.h"
 
 #include <QMap>
@@ -60,7 +61,10 @@ protected:
     void SetUp() override {
         ListOpsTest::SetUp();
         // The settings file is in place: its record 1 gives the data path (blank, the default).
-        writeFile(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat"), QByteArray(300 * 130, '\0'));
+        // Its password record holds its own number, as a sound one does: protection off, no password.
+        QByteArray settings(300 * 130, '\0');
+        plat::putI16(settings, 77 * 300, 78);
+        writeFile(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat"), settings);
         grid.addObserver(&watch);
     }
     // The paper chain set on set 1 of 1st Class's English, the weekly tests, set 1 and exam `exam`.

@@ -227,3 +227,22 @@ TEST_F(MessagesTest, ASerialTheFileHoldsGoesOn) {
     EXPECT_EQ(getI32(fileBytes(kReport), 0), 4);
     EXPECT_EQ(getI32(record(kReport, 150, 4), 0), 4);
 }
+
+// A refusal names the characters a record can't keep, each once and the first three at most;
+// an accented letter a record keeps is never among them.
+TEST(UnstorableText, NamesTheCharactersARecordCantKeep) {
+    const QString keeps = QStringLiteral(
+        "a record keeps only the letters of English and the Western European languages, digits and keyboard signs.");
+    struct Case { QString text; QString named; };
+    const Case cases[] = {
+        {QStringLiteral("caf\u00e9 \u0151r"), QStringLiteral("(\"\u0151\")")},
+        {QStringLiteral("\u0151\u0151\u00fc\u0171"), QStringLiteral("(\"\u0151\", \"\u0171\")")},
+        {QStringLiteral("\u0100\u0101\u0102\u0103"), QStringLiteral("(\"\u0100\", \"\u0101\", \"\u0102\" and more)")},
+        {QStringLiteral("a \U0001F600 b"), QStringLiteral("(\"\U0001F600\")")},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(UnstorableWhy(c.text), QStringLiteral("holds characters that can't be stored ") + c.named + QStringLiteral(": ") + keeps)
+            << c.text.toStdString();
+    }
+    EXPECT_EQ(UnstorableTextMessage(QStringLiteral("Headword"), QStringLiteral("caf\u00e9")), QString());
+}

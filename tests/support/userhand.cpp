@@ -64,19 +64,6 @@ QPoint opensAt(const QWidget* w) {
     return c->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, c).center();
 }
 
-// Where a user clicks a control: on the box and caption of a check box or option button (the
-// rest of its width takes no click), at the centre of anything else.
-QPoint clickedAt(const QWidget* w) {
-    auto* b = qobject_cast<const QAbstractButton*>(w);
-    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
-    if (!b || (!check && !qobject_cast<const QRadioButton*>(w))) return w->rect().center();
-    QStyleOptionButton opt;
-    opt.initFrom(b);
-    opt.text = b->text();
-    const QRect hit = b->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &opt, b);
-    return hit.isValid() ? hit.intersected(w->rect()).center() : w->rect().center();
-}
-
 // A drop-down list with no entries does not open at all.
 std::string emptyNote(const QWidget* w) {
     auto* c = qobject_cast<const QComboBox*>(w);

@@ -2,7 +2,12 @@
 
 #include "fixture.h"
 
+#include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QPointer>
 #include <QTimerEvent>
 #include <QWidget>
@@ -41,3 +46,15 @@ void letTimePass(TestClock& clock, int seconds) {
     // A timer stopped or deleted by one that fired before it does not come.
     for (const QPointer<QTimer>& t : due) fireTimer(t);
 }
+
+QPoint clickedAt(const QWidget* w) {
+    auto* b = qobject_cast<const QAbstractButton*>(w);
+    const bool check = qobject_cast<const QCheckBox*>(w) != nullptr;
+    if (!b || (!check && !qobject_cast<const QRadioButton*>(w))) return w->rect().center();
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    const QRect hit = b->style()->subElementRect(check ? QStyle::SE_CheckBoxClickRect : QStyle::SE_RadioButtonClickRect, &opt, b);
+    return hit.isValid() ? hit.intersected(w->rect()).center() : w->rect().center();
+}
+

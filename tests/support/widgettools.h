@@ -1,8 +1,14 @@
 #pragma once
 // Using a window's selection boxes as a user does.
 #include <QComboBox>
+#include <QPoint>
 #include <QTimer>
 #include <QStringList>
+
+class QWidget;
+// Where a user clicks a control: on the box and caption of a check box or option button (the
+// rest of its width takes no click), at the centre of anything else.
+QPoint clickedAt(const QWidget* w);
 
 // Picks the entry with the given text: the box's index moves and activated() fires, as on a click.
 void choose(QComboBox* box, const QString& entry);
