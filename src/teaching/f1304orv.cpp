@@ -214,9 +214,7 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     mnuopenbook = menuAction(mnufile, QStringLiteral("mnuopenbook"), QStringLiteral("O&penBook"));
     mnuback = menuAction(mnufile, QStringLiteral("mnuback"), QStringLiteral("&Back"));
     mnuexit = menuAction(mnufile, QStringLiteral("mnuexit"), QStringLiteral("&Exit"));
-    // Hidden, it stays out of the menu bar: there its letter would still answer Alt+F, in turn
-    // with File's, and open nothing a user can see.
-    mnuformat = new QMenu(QStringLiteral("&Format"), this);
+    mnuformat = menuBar()->addMenu(QStringLiteral("&Format"));
     mnuformat->setObjectName(QStringLiteral("mnuformat"));
     mnuformat->menuAction()->setVisible(false);
     mnupicture = menuAction(mnuformat, QStringLiteral("mnupicture"), QStringLiteral("&Picture"));

@@ -97,9 +97,7 @@ TEST_F(TeachScreenTest, AFreshScreenWaitsForAClass) {
     EXPECT_FALSE(f->mnuhelp->isVisible());
     QStringList menus;
     for (QAction* a : f->menuBar()->actions()) menus << a->text();
-    // The hidden Format menu is kept out of the bar, where its letter would still take Alt+F.
-    EXPECT_EQ(menus, (QStringList{"&File", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
-    EXPECT_EQ(f->mnuformat->title(), "&Format");
+    EXPECT_EQ(menus, (QStringList{"&File", "&Format", "&Tavrin", "&Demand", "&NoticeBoard", "&Websites", "&Help"}));
 }
 
 TEST_F(TeachScreenTest, LayoutMatchesTheWorkedFigures) {
