@@ -10,9 +10,15 @@
 #include <QFile>
 
 namespace {
+// One viewer for the whole run: a page file is its own (named by its tag).
+DataViewerModel& viewer() {
+    static DataViewerModel v;
+    return v;
+}
+
 QString pageHostPath() {
     fuzz::ownDrives();
-    const plat::HostPath hp = plat::resolve(DataPagePath(1));
+    const plat::HostPath hp = plat::resolve(DataPagePath(viewer(), 1));
     if (!hp.ok) fuzz::fail("no page path");
     QDir().mkpath(QFileInfo(hp.path).absolutePath());
     return hp.path;
@@ -25,11 +31,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fuzz::fail("page not written");
     f.write(fuzz::bytesOf(data, size));
     f.close();
-    DataViewerModel v;
+    DataViewerModel& v = viewer();
+    v.txtmsg.clear();
     if (LoadDataPage(v, 1) != 0) return 0;
     const QString loaded = v.txtmsg;
     if (SaveDataPage(v, 1) != 0) fuzz::fail("a loaded page not saved");
-    DataViewerModel back;
-    if (LoadDataPage(back, 1) != 0 || back.txtmsg != loaded) fuzz::fail("a saved page not loaded back");
+    v.txtmsg.clear();
+    if (LoadDataPage(v, 1) != 0 || v.txtmsg != loaded) fuzz::fail("a saved page not loaded back");
     return 0;
 }
