@@ -20,7 +20,9 @@
 using namespace plat;
 
 namespace {
-bool s_reportAfterPopup = false;  // LogMessage runs for ShowMessage, after its pop-up
+// afterPopup: the line logs a failure the pop-up has told already, so a report that can't be
+// written says so once the caller's own box ("… Not Saved") has closed.
+int16_t logMessage(MessageRecord& m, bool afterPopup);
 }
 
 int16_t ShowMessage(MessageRecord& m) {
@@ -30,11 +32,7 @@ int16_t ShowMessage(MessageRecord& m) {
         m.Result = say(QStringLiteral("Message Box Routine: Error"));
         return 0;
     }
-    // The pop-up has told the failure: a report that fails says so after the caller's own box.
-    const bool wasAfterPopup = s_reportAfterPopup;
-    s_reportAfterPopup = true;
-    LogMessage(m);
-    s_reportAfterPopup = wasAfterPopup;
+    logMessage(m, true);
     return 0;
 }
 
@@ -58,21 +56,24 @@ void sayAfterOpenBoxes(const QString& text, int loopLevel, const std::weak_ptr<D
 }
 } // namespace
 
-int16_t LogMessage(MessageRecord& m) {
+int16_t LogMessage(MessageRecord& m) { return logMessage(m, false); }
+
+namespace {
+int16_t logMessage(MessageRecord& m, bool afterPopup) {
     FileInfo fi;
     fi.CatalogIndex = 12;
     m.Result = PopFileData(fi);
     RecordFile f;
     QByteArray first;
     // Said in words the user can act on, with the file's own reason (a full disk, say).
-    const auto notWritten = [&f, &fi] {
+    const auto notWritten = [&f, &fi, afterPopup] {
         f.dropIfMadeEmpty();  // a report whose first line failed leaves no empty file
         const QString why = f.error().isEmpty() ? QString() : QStringLiteral(": ") + windowsNames(f.error());
         const QString path = trimBlanks(fi.FullPath);
         // The path is said once: where the reason names it already, not before it too.
         const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);
         const QString text = QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why);
-        if (!s_reportAfterPopup || !QCoreApplication::instance()) return say(text);
+        if (!afterPopup || !QCoreApplication::instance()) return say(text);
         sayAfterOpenBoxes(text, QThread::currentThread()->loopLevel(), services().dialogs);
         return int16_t(vbOK);  // the box has OK alone
     };
@@ -108,6 +109,7 @@ int16_t LogMessage(MessageRecord& m) {
     }
     return 0;
 }
+} // namespace
 
 void GetScreenMetrics(ScreenMetrics& sm) {
     Trapped("com1:01", trap::message(), [&]() -> int16_t {
