@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <QWidget>
+#include <QWindow>
+#include <functional>
 
 namespace {
 // The window manager's stacking of the suite's windows, bottom first (_NET_CLIENT_LIST_STACKING).
@@ -161,17 +163,38 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
     EXPECT_EQ(endedWith, -1000);
 }
 
-// A FORMAT box stays above the window it was opened from when that window is brought to the
-// front again.
-TEST_F(PresentedInFrontJourney, AFormatBoxStaysAboveTheWindowItBelongsTo) {
+// A small window stays above the window it was opened from when the user clicks into that
+// window, by each of its routes: the window manager is told which window it stands over.
+TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFromAfterAClickIntoIt) {
+    struct Route {
+        const char* name;
+        const char* opener;
+        const char* small;
+        std::function<void()> open;
+    };
+    const Route routes[] = {
+        {"Format > Form", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Form")); }},
+        {"Format > Title", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Title")); }},
+        {"a pronunciation slot clicked", "E-DICTIONARY", "PHONETIC SYMBOLS", [this] { click(QStringLiteral("Pronunciation 1: empty")); }},
+        {"E-BOOKS' Format > Form", "E-BOOKS", "FORMAT",
+         [this] {
+             openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+             menu(QStringLiteral("&Format|&Form"));
+         }},
+    };
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
-    QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
-    ASSERT_NE(dic, nullptr);
-    menu(QStringLiteral("&Format|&Form"));
-    QWidget* format = waitForWindow(QStringLiteral("FORMAT "));
-    ASSERT_NE(format, nullptr);
-    QString seen;
-    ASSERT_TRUE(staysInFront(format, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
-    bringToFront(QStringLiteral("E-DICTIONARY"));
-    EXPECT_TRUE(staysInFront(format, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+    for (const Route& r : routes) {
+        if (windowShowing(QLatin1String(r.opener))) bringToFront(QLatin1String(r.opener));
+        r.open();
+        QWidget* opener = waitForWindow(QLatin1String(r.opener));
+        QWidget* small = waitForWindow(QLatin1String(r.small));
+        ASSERT_TRUE(opener && small) << r.name;
+        QString seen;
+        ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
+        // What a click into a window has the window manager do: raise it and give it the keys.
+        opener->window()->windowHandle()->raise();
+        opener->window()->windowHandle()->requestActivate();
+        EXPECT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
+        closeWindow(QLatin1String(r.small));
+    }
 }

@@ -12,10 +12,12 @@
 #include <QList>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 #include <QSet>
 #include <QString>
 #include <QTest>
@@ -195,5 +197,171 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
         if (seen(texts, nullptr, shown) != before)
             ADD_FAILURE() << title << ": " << nameOf(c) << " answers a click, but "
                           << (keyed ? "neither Enter nor Space when it has the keys" : "no key reaches it");
+    }
+}
+
+namespace {
+// The letter an entry's caption marks with '&', upper case; none for a caption without one.
+QChar letterOf(const QAction* a) {
+    const QString text = a->text();
+    for (qsizetype i = text.indexOf(u'&'); i >= 0 && i + 1 < text.size(); i = text.indexOf(u'&', i + 2))
+        if (text[i + 1] != u'&') return text[i + 1].toUpper();
+    return {};
+}
+
+QString captionOf(const QAction* a) { return a ? QString(a->text()).remove(u'&') : QStringLiteral("nothing"); }
+
+// Esc until no menu is open and no menu bar holds the keys.
+void leaveMenus() {
+    for (int tries = 0; tries < 6 && QApplication::activePopupWidget(); ++tries) {
+        QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+    while (QWidget* open = QApplication::activePopupWidget()) open->close();
+    if (auto* bar = qobject_cast<QMenuBar*>(QApplication::focusWidget())) {
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QApplication::processEvents();
+    }
+}
+} // namespace
+
+void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title) {
+    QWidget* top = window->window();
+    QApplication::processEvents();
+    const QPointer<QWidget> had = QApplication::focusWidget();
+    QList<QMenuBar*> bars;
+    // The window's own bars, and the main window's: a bar of another window of the work area
+    // answers only while that window is the active one.
+    const auto inOtherFrame = [window](const QWidget* b) {
+        for (const QWidget* p = b; p; p = p->parentWidget())
+            if (p == window) return false;
+            else if (qobject_cast<const QMdiSubWindow*>(p)) return true;
+        return false;
+    };
+    for (QMenuBar* b : top->findChildren<QMenuBar*>())
+        if (showing(b) && !inOtherFrame(b)) bars << b;
+    // The entries in sight by their letters, over every bar of the window (they share the window's keys).
+    QList<QChar> letters;
+    QHash<QChar, QList<QAction*>> sharing;
+    for (QMenuBar* b : bars)
+        for (QAction* a : b->actions()) {
+            const QChar letter = letterOf(a);
+            if (!a->isVisible() || letter.isNull()) continue;
+            if (!letters.contains(letter)) letters << letter;
+            sharing[letter] << a;
+        }
+    for (const QChar letter : letters) {
+        const QList<QAction*>& entries = sharing[letter];
+        // A letter of an entry that acts at once (no menu) would run it: its window has its own checks.
+        if (std::any_of(entries.begin(), entries.end(), [](const QAction* a) { return !a->menu() || !a->isEnabled(); })) continue;
+        const std::string said = title + ": Alt+" + QString(letter).toStdString();
+        // The letter pressed where the keys are; the menu it opened, with its enabled entries.
+        QList<QAction*> enabled;
+        const auto openByLetter = [&]() -> QMenu* {
+            QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+            QTest::keyClick(keys, Qt::Key(letter.unicode()), Qt::AltModifier);
+            QApplication::processEvents();
+            auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            if (!open || std::none_of(entries.begin(), entries.end(), [open](const QAction* a) { return a->menu() == open; })) {
+                QWidget* up = QApplication::activePopupWidget();
+                ADD_FAILURE() << said << " opens no menu of " << captionOf(entries.first()).toStdString() << " ("
+                              << (up ? nameOf(up) + " " + captionOf(qobject_cast<QMenu*>(up) ? qobject_cast<QMenu*>(up)->menuAction() : nullptr).toStdString()
+                                     : std::string("nothing"))
+                              << " open, the keys at " << keysAt().toStdString() << ")";
+                leaveMenus();
+                return nullptr;
+            }
+            enabled.clear();
+            for (QAction* a : open->actions())
+                if (a->isVisible() && a->isEnabled() && !a->isSeparator()) enabled << a;
+            return open;
+        };
+        QMenu* open = openByLetter();
+        if (!open) continue;
+        QAction* first = enabled.isEmpty() ? nullptr : enabled.first();
+        EXPECT_EQ(open->activeAction(), first) << said << " opens " << captionOf(open->menuAction()).toStdString() << " with "
+                                               << captionOf(open->activeAction()).toStdString() << " current, not its first entry "
+                                               << captionOf(first).toStdString();
+        if (first && first->menu()) {
+            QTest::keyClick(open, Qt::Key_Return);
+            QApplication::processEvents();
+            EXPECT_EQ(QApplication::activePopupWidget(), first->menu()) << said << ", Enter does not open " << captionOf(first).toStdString();
+        } else if (first) {
+            // The bar says which entry its menu ran; the entry's own signals, which its work
+            // hangs on, are held back meanwhile.
+            QMenuBar* bar = nullptr;
+            for (QMenuBar* b : bars)
+                for (const QAction* a : b->actions())
+                    if (a->menu() == open) bar = b;
+            QList<QAction*> ran;
+            const QMetaObject::Connection seen = QObject::connect(bar, &QMenuBar::triggered, bar, [&ran](QAction* a) { ran << a; });
+            const bool checked = first->isChecked();
+            {
+                const QSignalBlocker quiet(first);
+                QTest::keyClick(open, Qt::Key_Return);
+                QApplication::processEvents();
+                first->setChecked(checked);
+            }
+            QObject::disconnect(seen);
+            QStringList ranNames;
+            for (const QAction* a : ran) ranNames << captionOf(a);
+            EXPECT_EQ(ran, QList<QAction*>{first}) << said << ", Enter does not run " << captionOf(first).toStdString() << " but ["
+                                                   << ranNames.join(u", ").toStdString() << "]";
+        }
+        leaveMenus();
+        if (enabled.size() < 2 || !(open = openByLetter())) continue;
+        if (enabled.size() > 1) {
+            QTest::keyClick(open, Qt::Key_Down);
+            EXPECT_EQ(open->activeAction(), enabled[1]) << said << ", Down: " << captionOf(open->activeAction()).toStdString()
+                                                        << " current, not the second entry " << captionOf(enabled[1]).toStdString();
+        }
+        leaveMenus();
+    }
+    if (had && QApplication::focusWidget() != had && showing(had)) {
+        had->window()->activateWindow();
+        had->setFocus(Qt::OtherFocusReason);
+        QApplication::processEvents();
+    }
+}
+
+class OpenedOver::Watch : public QObject {
+public:
+    Watch() { qApp->installEventFilter(this); }
+    ~Watch() override { qApp->removeEventFilter(this); }
+    QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> over;  // the window, the one it was opened over
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
+        QWidget* by = QApplication::activeWindow();
+        if (!by || by == w || std::any_of(over.begin(), over.end(), [w](const auto& p) { return p.first == w; })) return false;
+        over.append({QPointer(w), QPointer(by)});
+        return false;
+    }
+};
+
+OpenedOver::OpenedOver() : m_watch(new Watch) {}
+OpenedOver::~OpenedOver() { delete m_watch; }
+
+void OpenedOver::expectEachOverItsOpener(const QStringList& ownWindows, const std::string& route) const {
+    QApplication::processEvents();
+    for (const auto& [w, by] : m_watch->over) {
+        if (!w || !by || !w->isVisible() || ownWindows.contains(w->objectName())) continue;
+        const QWindow* handle = w->windowHandle();
+        const QWindow* parent = handle ? handle->transientParent() : nullptr;
+        QString parentTitle = QStringLiteral("none");
+        for (QWidget* other : QApplication::topLevelWidgets())
+            if (parent && other->windowHandle() == parent) parentTitle = other->windowTitle();
+        EXPECT_TRUE(parent && parent == by->windowHandle())
+            << route << ": " << w->windowTitle().toStdString() << " (" << w->objectName().toStdString() << "), opened over "
+            << by->windowTitle().toStdString() << ", stands over " << parentTitle.toStdString()
+            << ": a click into its opener hides it";
+        // X11 is told the window it stands over (WM_TRANSIENT_FOR) only for these kinds of window.
+        const Qt::WindowType kind = w->windowType();
+        EXPECT_TRUE(kind == Qt::Dialog || kind == Qt::Tool || kind == Qt::Sheet || kind == Qt::Drawer)
+            << route << ": " << w->windowTitle().toStdString() << " (" << w->objectName().toStdString()
+            << ") is a plain window, whose window manager is never told the window it stands over";
     }
 }

@@ -3,6 +3,7 @@
 // it, Tab and Shift+Tab go round its controls without leaving it, and a control that answers a
 // mouse press or release (through a handler or another object's event filter alike) answers
 // Enter or Space when it has the keys.
+#include <QStringList>
 #include <QtGlobal>
 #include <functional>
 #include <string>
@@ -21,3 +22,26 @@ using ShownCount = std::function<qsizetype()>;
 // is clicked once (of an array, such as a grid's column, the first shown one): where the click changes what the user sees (a box asked, a window opened or
 // closed, a text changed), Enter or Space on the control did too, and a key reaches it.
 void expectClicksHaveKeys(QWidget* window, const std::string& title, const ShownCount& shown);
+
+// Each menu bar of the window's top-level window, walked by its Alt letters: each letter opens its
+// menu with the first enabled entry current, Down goes on to the next enabled one, and Enter runs
+// the current one (an entry's own work is held back, so that nothing opens or asks: what is checked
+// is that the menu runs the entry it shows current). The keys go back where they were.
+void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title);
+
+// Which window each window of its own was opened over: the one active when it first showed.
+class OpenedOver {
+public:
+    OpenedOver();
+    ~OpenedOver();
+    OpenedOver(const OpenedOver&) = delete;
+    OpenedOver& operator=(const OpenedOver&) = delete;
+    // Every window of its own shown since this was made, still showing, and not one of
+    // `ownWindows` (object names) stands over the window it was opened over: it is transient for
+    // it, so that a window manager keeps it above that window.
+    void expectEachOverItsOpener(const QStringList& ownWindows, const std::string& route) const;
+
+private:
+    class Watch;
+    Watch* m_watch;
+};

@@ -60,6 +60,9 @@ struct WindowCase {
     std::function<void(WindowTable&)> open;
     const char* moving = "";  // a caption that runs across the window by design
     const char* overlay = "";  // a box the user opens over the window's controls, hiding them by design
+    // The other ways to the same window, each taken from where the case's steps left the user once
+    // the window has been left by Esc.
+    std::vector<std::function<void(WindowTable&)>> otherRoutes = {};
 };
 void PrintTo(const WindowCase& c, std::ostream* os) { *os << c.title; }
 
@@ -74,6 +77,8 @@ public:
     using JourneyTest::press;
     using JourneyTest::type;
     using JourneyTest::waitForWindow;
+    using JourneyTest::tabTo;
+    using JourneyTest::windowShowing;
     using JourneyTest::willAnswer;
     using JourneyTest::willType;
     using JourneyTest::host;
@@ -104,8 +109,11 @@ public:
         choose(QStringLiteral("Question No."), QStringLiteral("1"));
     }
 
+    std::unique_ptr<OpenedOver> openedOver;
+
 protected:
     void SetUp() override {
+        openedOver = std::make_unique<OpenedOver>();
         JourneyTest::SetUp();
         if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) {
             ASSERT_EQ(QGuiApplication::primaryScreen()->availableGeometry(), QRect(0, 0, 1024, 768));
@@ -586,6 +594,25 @@ void expectFocusBroughtIntoView(QWidget* window, const std::string& title) {
     }
 }
 
+// The windows of their own (object names), which the user puts behind the window they were opened
+// from as any two windows of a desktop: every other window of the table's routes is a small window
+// that stands over the window it was opened over (the table's check), so that a window new to the
+// suite is taken for small until it is named here.
+const QStringList kWindowsOfTheirOwn{
+    // The main window, the applications HOME opens, and the password utility's window.
+    QStringLiteral("f10010mdi"), QStringLiteral("f0601dic"), QStringLiteral("f1205bks"), QStringLiteral("f1304orv"),
+    QStringLiteral("fpwdlog"),
+    // The applications' own editors, lists and readers, each a whole window a user works in.
+    QStringLiteral("f1311orj"), QStringLiteral("f1208spk"), QStringLiteral("f1209spk"), QStringLiteral("f1203qab"),
+    QStringLiteral("f1201act"), QStringLiteral("fuploadd"), QStringLiteral("f1211cls"), QStringLiteral("f1214sub"),
+    QStringLiteral("f1215les"), QStringLiteral("f1210mnu"), QStringLiteral("f0609lan"), QStringLiteral("f0607gra"),
+    QStringLiteral("f0603sel"), QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"),
+    QStringLiteral("f0901hdr"), QStringLiteral("frmtest"), QStringLiteral("f1212hlp"),
+    // The viewers: a period's timer puts them up too, over whatever window is in front then.
+    QStringLiteral("f1206pic"), QStringLiteral("f1207vid"), QStringLiteral("f1219pdf"), QStringLiteral("fwordpad"),
+    QStringLiteral("fexeltbl"), QStringLiteral("f1310dsp"),
+};
+
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
     QWidget* w = opened();
     ASSERT_NE(w, nullptr);
@@ -605,6 +632,22 @@ TEST_P(WindowTable, WorksByKeysAlone) {
     GetParam().open(*this);
     QWidget* w = waitForWindow(QString::fromLatin1(GetParam().title));
     ASSERT_NE(w, nullptr);
+    // The small windows and the menus are the same on every screen: walked on the projector's.
+    if (!qEnvironmentVariableIsSet("KV_SCREEN_CONFIG")) {
+        openedOver->expectEachOverItsOpener(kWindowsOfTheirOwn, GetParam().name);
+        int route = 1;
+        for (const auto& other : GetParam().otherRoutes) {
+            bringToFront(QString::fromLatin1(GetParam().title));
+            press(Qt::Key_Escape);
+            ASSERT_FALSE(windowShowing(QString::fromLatin1(GetParam().title))) << GetParam().title << " stays after Esc";
+            other(*this);
+            ASSERT_NE(waitForWindow(QString::fromLatin1(GetParam().title)), nullptr);
+            openedOver->expectEachOverItsOpener(kWindowsOfTheirOwn, GetParam().name + std::string(", route ") + std::to_string(++route));
+        }
+        w = bringToFront(QString::fromLatin1(GetParam().title));
+        ASSERT_NE(w, nullptr);
+        expectMenusOpenByTheirLetters(w, GetParam().title);
+    }
     // A window the steps opened another one after (the answer paper, then the question paper)
     // is brought to the front first, as the user does.
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
@@ -651,6 +694,7 @@ TEST_F(BooksDates, ShowWholeWithTheirBandsClear) {
 }
 
 // --- the windows ------------------------------------------------------------------------------
+
 
 const QString S(const char* s) { return QString::fromLatin1(s); }
 
@@ -792,8 +836,17 @@ const WindowCase kWindows[] = {
     {"StartScreen", "WELCOME", [](WindowTable& u) { u.bringToFront(S("WELCOME")); }, "lblsta(1)"},
     {"Home", "HOME", home},
     {"Dictionary", "E-DICTIONARY", dictionary},
-    {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }},
-    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { keyPictures(u); dictionary(u); u.click(S("Pronunciation 1: empty")); }},
+    {"DictionaryFormat", "FORMAT ", [](WindowTable& u) { dictionary(u); u.menu(S("&Format|&Form")); }, "", "",
+     {[](WindowTable& u) { u.menu(S("&Format|&Title")); },
+      [](WindowTable& u) {
+          u.willType(S("5"));
+          u.menu(S("&Format|&Rows"));
+      }}},
+    {"PhoneticSymbols", "PHONETIC SYMBOLS", [](WindowTable& u) { keyPictures(u); dictionary(u); u.click(S("Pronunciation 1: empty")); }, "", "",
+     {[](WindowTable& u) {
+         ASSERT_TRUE(u.tabTo(S("Pronunciation 2: empty")));
+         u.press(Qt::Key_Return);
+     }}},
     {"Abbreviations", "ABBREVIATIONS", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Abbrs")); }},
     {"TotalWords", "TOTAL WORDS IN THE DICTIONARY", [](WindowTable& u) { dictionary(u); u.menu(S("&Alphabet|&Count Words")); }},
     {"LanguagesMenu", "LANGUAGES MENU", [](WindowTable& u) { dictionary(u); u.menu(S("&Language|Add/&Library")); }},

@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
 
@@ -137,6 +138,14 @@ protected:
             if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == se->key()) inSight << a;
         if (inSight.size() != 1) return false;
         m_bar->setActiveAction(inSight.front());
+        // Opened by its letter, a menu has its first entry current, as Qt's own letter leaves it:
+        // Enter runs that entry and Down goes on to the second.
+        if (QMenu* menu = inSight.front()->menu())
+            for (QAction* entry : menu->actions())
+                if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
+                    menu->setActiveAction(entry);
+                    break;
+                }
         return true;
     }
 

@@ -80,12 +80,17 @@ void keepAboveOpener(QWidget* w) {
     QWidget* owner = opener->window();
     if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
     owner->winId();
-    w->winId();
+    // X11 is told the opener (WM_TRANSIENT_FOR) only of a dialog, a tool window or a pop-up: a
+    // plain window's is kept inside Qt, and a click into the opener then covers it.
+    const bool plain = w->windowType() == Qt::Window;
     QWindow* over = owner->windowHandle();
-    QWindow* small = w->windowHandle();
-    if (!over || !small || small->transientParent() == over) return;
-    // A window system takes the stacking at showing.
+    if (!over || (!plain && w->windowHandle() && w->windowHandle()->transientParent() == over)) return;
+    // A window system takes the stacking and the kind at showing.
     if (w->isVisible()) w->hide();
+    if (plain) w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+    w->winId();
+    QWindow* small = w->windowHandle();
+    if (!small) return;
     small->setTransientParent(over);
     delete w->findChild<QObject*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
     auto* watch = new QObject(w);

@@ -46,6 +46,7 @@ public:
     // Shown in front with the keys. A small window of its own that asks something and goes (a
     // pop-up, a FORMAT box: a tool window, one announced as a dialog, or one kept with its
     // opener) belongs to the window it is opened from: it stays above that window and goes with it.
+    // A plain window of these is made a dialog, the kind a window manager keeps over its opener.
     static void showForm(QWidget* w);
     // Marks a small window of its own as kept with the window it is opened from (see showForm).
     static void keepWithOpener(QWidget* w);

@@ -6,6 +6,7 @@
 #include "platform/twips.h"
 #include "platform/vbtext.h"
 
+#include <QApplication>
 #include <QImage>
 #include <QPainter>
 #include <QDir>
@@ -88,7 +89,8 @@ std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName, const QS
         const QString host = hostPath(proposed + QStringLiteral(".pdf"));
         if (!host.isEmpty() && QDir().mkpath(QFileInfo(host).path())) p->setOutputFileName(host);
     }
-    QPrintDialog dialog(p.get());
+    // Over the window that prints: a window manager keeps it above that window, not above all.
+    QPrintDialog dialog(p.get(), QApplication::activeWindow());
     if (dialog.exec() != QDialog::Accepted) return nullptr;
     return p;
 }
