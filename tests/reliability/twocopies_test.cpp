@@ -1,0 +1,366 @@
+// Every read-then-write of the suite against a second copy on the same files that saves between
+// the read and the write: the one question is asked once, with the file free; Yes keeps and shows
+// theirs, No writes ours over it, Cancel writes nothing and keeps our edit. A read-ask-write that
+// changes only what the user was asked about asks nothing and loses nothing.
+//
+// scripts/check-two-copies-table.py keeps the table whole: every function of src that saves
+// through writeIfAsShown or saveOverAnother, takes a record file's lock, or writes a record file
+// is named here, in a row's names or in kNoRow with why it needs none.
+#include "papersupport.h"
+#include "uploadsupport.h"
+
+#include "books/booklists.h"
+#include "books/questionfiles.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
+#include "lists/listio.h"
+#include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/minstall.h"
+#include "suite/msettings.h"
+#include "teaching/dayrecord.h"
+#include "upload/muploadd.h"
+#include "upload/specialdata.h"
+#include "upload/timetable.h"
+
+#include <QDir>
+#include <functional>
+#include <memory>
+
+using namespace plat;
+
+namespace {
+// Functions that write a record file or take its lock but save nothing read before (an append
+// keyed under the lock, a file made whole, a helper whose callers have rows), with why.
+[[maybe_unused]] const char* const kNoRow[][2] = {
+    {"AddMediaIndexEntry", "an append: the entry's number is taken under the lock"},
+    {"AppendBookPages", "an append of new pages after the count read under the lock"},
+    {"ListMediaIndexFile", "makes a missing index's first record; reads only"},
+    {"LoadFormatList", "reads a format list under its lock; writes nothing"},
+    {"LoadHeadingText", "makes a missing title file with the texts it would show"},
+    {"openMenuIndex", "the index opened for DeleteMenuQuestion and ReuseDeletedQuestion (rows)"},
+    {"writeRecord1", "the first record of a new paper file (WritePaper's row)"},
+    {"CreateTimeTableFile", "makes a new time table whole"},
+    {"InstallData", "installs the data tree"},
+    {"InstallPronunciationPictures", "installs pictures"},
+    {"MakeDefaultDriveFile", "makes a missing file"},
+    {"MakeDefaultHeadings", "makes a missing file"},
+    {"MakeDefaultLanguages", "makes a missing file"},
+    {"MakeDefaultPathFile", "makes a missing file"},
+    {"writeDriveRecord", "a record of a file being made (MakeDefaultDriveFile)"},
+    {"writeRecord", "records of a file being made (the path file, a book's new pages)"},
+    {"writeRows", "a default list being made"},
+    {"makeFile", "a missing activity code file made"},
+    {"writeCode", "one activity code record (SaveActivityCode, the activity codes row)"},
+    {"writeTitle", "the lesson title's files (SaveLessonTitle's row)"},
+    {"writeEntry", "one record of a list, a format list or a media list (their callers' rows)"},
+    {"copyFile", "copies a clips or symbols list whole at the user's Copy/Restore"},
+    {"replaceDamagedList", "a damaged list replaced whole after its question, the damage kept"},
+    {"SaveDamagedList", "a damaged list replaced whole after its question, the damage kept"},
+    {"SaveDataPage", "a new dictionary data page written whole"},
+    {"SaveDocument", "a document saved whole from the editor (no record file shared by copies)"},
+    {"WordPageToDocument", "a document made from a word page"},
+    {"WriteNotesFile", "a notes text file made from the question texts"},
+    {"WritePaperTemplate", "a printed paper's template made whole"},
+    {"WritePaperHeadings", "a new paper's headings made whole (Generate)"},
+    {"logMessage", "the error report: an append under its lock"},
+    {"openDrives", "the drives list read under its lock for an append"},
+    {"SettingsLock", "the settings file's lock, joined by its writers (WriteFormatRecord's row)"},
+    {"WriteMasterField", "one field of the master record set by the user's menu choice, read under the lock"},
+    {"SaveUserName", "the user's name: a field written under the lock from what is typed, nothing shown before"},
+    {"SaveFormatEntry", "a format name appended or kept under the list's lock"},
+    {"RemoveFormatEntry", "a format name taken out under the list's lock, by its name"},
+    {"SaveActivityCode", "one activity code (the upload's activity codes row)"},
+};
+
+// Our copy's save and the other copy's save of one path.
+struct Row {
+    QStringList names;                     // the functions of src on this path
+    std::function<void()> showBoth;        // both copies show the record (its files made afresh)
+    std::function<void()> theirSave;       // the other copy edits and saves
+    std::function<ShownSave()> ourSave;    // ours edits and saves as the user does
+    std::function<QByteArray()> stored;    // the bytes the path writes
+    std::function<bool()> editKept;        // our edit still on show
+    QByteArray mine;                       // bytes only our edit writes
+    QString question;                      // what the question names ("Question 2")
+    bool asks = true;                      // false: the write changes only what was asked; nothing to ask
+};
+
+// A question about another copy's save, among the boxes asked.
+int changedAsked(const QStringList& boxes, const QString& what) {
+    return int(std::count(boxes.begin(), boxes.end(), changedQuestion(what)));
+}
+
+// The one check of a row: each answer, on files made afresh.
+void checkRow(ScriptedDialogs& dialogs, const Row& row) {
+    const struct {
+        int16_t answer;
+        ShownSave result;
+    } answers[] = {{vbYes, ShownSave::TheirsShown}, {vbNo, ShownSave::Saved}, {vbCancel, ShownSave::Cancelled}};
+    for (const auto& a : answers) {
+        if (!row.asks && a.answer != vbYes) continue;
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(row.names.join(u'/')).arg(a.answer).toStdString());
+        row.showBoth();
+        row.theirSave();
+        const QByteArray theirs = row.stored();
+        dialogs.asked.clear();
+        dialogs.answer(a.answer);
+        const ShownSave result = row.ourSave();
+        const QByteArray after = row.stored();
+        if (!row.asks) {
+            EXPECT_EQ(changedAsked(dialogs.messages(), row.question), 0);
+            EXPECT_TRUE(after.contains(row.mine));
+            continue;
+        }
+        EXPECT_EQ(changedAsked(dialogs.messages(), row.question), 1) << dialogs.messages().join(u'|').toStdString();
+        EXPECT_EQ(result, a.result);
+        if (a.answer == vbNo) {
+            EXPECT_TRUE(after.contains(row.mine));
+        } else {
+            EXPECT_EQ(after, theirs);
+            EXPECT_FALSE(after.contains(row.mine));
+        }
+        if (a.answer == vbCancel) {
+            EXPECT_TRUE(row.editKept());
+        }
+        dialogs.asked.clear();
+    }
+}
+
+class TypedDay : public DayGridView {
+public:
+    QString text;
+    QString cell(int, int) const override { return {}; }
+    QString info() const override { return text; }
+    QString dayStatus() const override { return QStringLiteral("Y"); }
+    QString dateText() const override { return {}; }
+};
+
+// The question editor as the files see it: its question text, the rest fixed.
+struct TypedQuestion : QuestionEditorView {
+    QString question = QStringLiteral("Fill in: The cat ___ on the mat.");
+    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
+        r.QNoCopy1 = r.QNoCopy2 = r.QNo;
+        r.InUse = 1;
+        x.QNo = r.QNo;
+        x.Heading = QStringLiteral("1. Blanks");
+        x.Question = question;
+        x.Answer = QStringLiteral("sat");
+        r.HeadingLen = int32_t(x.Heading.size());
+        r.QuestionLen = int32_t(x.Question.size());
+        r.AnswerLen = int32_t(x.Answer.size());
+        r.TotalLen = x.totalLength();
+        return 0;
+    }
+    int16_t QuestionRecordToForm(const QuestionIndexRecord&, const QuestionTextRecord& x) override {
+        question = x.Question;
+        return 0;
+    }
+};
+} // namespace
+
+// The paths of the windows that show a record and save it: the e-books, TAVRIN TIME TABLE,
+// the papers and the lists. Each row calls the routine its window saves with, through the
+// question as the window asks it.
+class TwoCopiesTable : public PapersTest {
+protected:
+    void SetUp() override {
+        PapersTest::SetUp();
+        ASSERT_TRUE(InstallData().ok);
+        lessonInUse();  // 1st Class (row 6) with its folder c01, English and Lesson 1
+        FakeRows rows;
+        rows.captions[6] = QStringLiteral("Blanks");
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
+        menu = selection();
+        menu.Menu = item(1, QStringLiteral("Blanks"), 6);
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07"));
+    }
+    SelectionRecord menu;  // the Blanks menu of Lesson 1
+    static QString menuSet() { return lessonSet() + QStringLiteral("\\01mnu06"); }
+    static QString questionIndex() { return menuSet() + QStringLiteral("\\01mnu06.dat"); }
+    static QString questionText(int n) { return menuSet() + QStringLiteral("\\01mnu06_%1.dat").arg(n, 3, 10, QChar(u'0')); }
+    void questions(int n) {
+        QDir(host(menuSet())).removeRecursively();
+        makeDirs(menuSet());
+        TypedQuestion e;
+        for (int16_t k = 1; k <= n; ++k) {
+            FileInfo fi;
+            int16_t number = 0;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, number, 1, e), ShownSave::Saved);
+        }
+    }
+    QByteArray questionFiles(int n) const { return fileBytes(questionIndex()) + fileBytes(questionText(n)); }
+};
+
+TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLosesNothing) {
+    // E-BOOKS: question 2 shown in both copies.
+    TypedQuestion ours, theirs;
+    ShownQuestion oursShown, theirsShown;
+    const auto loadQuestion = [&](TypedQuestion& e, ShownQuestion& shown) {
+        QuestionIndexRecord r;
+        r.QNo = 2;
+        uint8_t isNew = 0;
+        ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, e, &shown), 0);
+    };
+    const Row question{
+        {"saveOnShow", "SaveQuestionRecord"},
+        [&] {
+            questions(3);
+            loadQuestion(ours, oursShown);
+            loadQuestion(theirs, theirsShown);
+        },
+        [&] {
+            theirs.question = QStringLiteral("Theirs: the dog ___.");
+            FileInfo fi;
+            int16_t n = 2;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, n, 0, theirs, &theirsShown), ShownSave::Saved);
+        },
+        [&] {
+            ours.question = QStringLiteral("Mine: the owl ___.");
+            FileInfo fi;
+            int16_t n = 2;
+            return saveOverAnother(
+                QStringLiteral("Question 2"),
+                [&](bool over) { return SaveQuestionRecord(menu, fi, n, 0, ours, &oursShown, over); },
+                [&] { loadQuestion(ours, oursShown); });
+        },
+        [&] { return questionFiles(2); },
+        [&] { return ours.question.startsWith(QStringLiteral("Mine")); },
+        "Mine: the owl",
+        QStringLiteral("Question 2")};
+
+    // E-BOOKS: the lesson title shown in both copies.
+    std::optional<QString> titleOurs, titleTheirs;
+    QString titleOnShow;
+    const auto titleBytes = [&] {
+        QString t;
+        EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), t), 0);
+        return toAnsi(t);
+    };
+    const Row lessonTitle{
+        {"SaveLessonTitle"},
+        [&] {
+            ASSERT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("Lesson 1")), 0);
+            QString t;
+            ASSERT_EQ(ReadLessonTitle(class6(), english(), lesson1(), t), 0);
+            titleOurs = titleTheirs = titleOnShow = t;
+        },
+        [&] {
+            ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), QStringLiteral("Titulo B leccion"), titleTheirs, false),
+                      ShownSave::Saved);
+        },
+        [&] {
+            titleOnShow = QStringLiteral("Título A lección");
+            QString now;
+            return saveOverAnother(
+                QStringLiteral("The lesson title"),
+                [&](bool over) { return SaveLessonTitle(class6(), english(), lesson1(), titleOnShow, titleOurs, over, &now); },
+                [&] { titleOnShow = now; });
+        },
+        titleBytes,
+        [&] { return titleOnShow == QStringLiteral("Título A lección"); },
+        toAnsi(QStringLiteral("Título A lección")),
+        QStringLiteral("The lesson title")};
+
+    // TAVRIN TIME TABLE: day 1 shown in both copies.
+    FileInfo days;
+    days.FullPath = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\01c07orj.dat");
+    days.RecordLength = DayRecord::kLength;
+    DayRecord dayOurs, dayTheirs;
+    ShownRecord dayOursShown, dayTheirsShown;
+    TypedDay gridOurs, gridTheirs;
+    const Row timeTable{
+        {"saveDay", "SaveDayRecord"},
+        [&] {
+            QFile::remove(host(days.FullPath));
+            ASSERT_EQ(CreateTimeTableFile(days), 0);
+            FileList opened;
+            dayOurs.DayNo = dayTheirs.DayNo = 1;
+            ASSERT_EQ(ReadDayPage(opened, days, dayOurs, &dayOursShown), 0);
+            ASSERT_EQ(ReadDayPage(opened, days, dayTheirs, &dayTheirsShown), 0);
+            gridOurs.text = QStringLiteral("assembly");
+        },
+        [&] {
+            gridTheirs.text = QStringLiteral("theirs: sports day");
+            ASSERT_EQ(SaveDayRecord(days, dayTheirs, gridTheirs, &dayTheirsShown), ShownSave::Saved);
+        },
+        [&] {
+            gridOurs.text = QStringLiteral("mine: exams");
+            return saveOverAnother(
+                QStringLiteral("The time table of 1-Jan(1)"),
+                [&](bool over) { return SaveDayRecord(days, dayOurs, gridOurs, &dayOursShown, over); }, [] {});
+        },
+        [&] { return fileBytes(days.FullPath); },
+        [&] { return gridOurs.text == QStringLiteral("mine: exams"); },
+        "mine: exams",
+        QStringLiteral("The time table of 1-Jan(1)")};
+
+    // QUESTION BANK: "Do You Want To Add The Deleted Q.No:1?" is up while the other copy saves a
+    // new question 4; Yes takes question 1 back and question 4 stays counted.
+    const Row reuse{
+        {"ReuseDeletedQuestion"},
+        [&] {
+            questions(3);
+            ASSERT_EQ(DeleteMenuQuestion(context->fileList(), menu, 1), 2);
+        },
+        [] {},
+        [&] {
+            dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+                dialogs->whileUp = nullptr;
+                TypedQuestion other;
+                other.question = QStringLiteral("Saved by the other copy");
+                FileInfo fi;
+                int16_t n = 0;
+                EXPECT_EQ(SaveQuestionRecord(menu, fi, n, 1, other), ShownSave::Saved);
+                EXPECT_EQ(n, 4);
+                return nullptr;
+            };
+            int16_t number = 0;
+            EXPECT_EQ(ReuseDeletedQuestion(context->fileList(), menu, number), 2);
+            EXPECT_EQ(number, 1);
+            const QByteArray index = fileBytes(questionIndex());
+            EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).Count, 4);
+            EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).InUse, 1);
+            EXPECT_EQ(QuestionIndexRecord::decode(index.mid(900, 300)).InUse, 1);
+            // The next new question takes number 5: question 4's text is never written over.
+            TypedQuestion next;
+            FileInfo fi;
+            int16_t n = 0;
+            EXPECT_EQ(SaveQuestionRecord(menu, fi, n, 1, next), ShownSave::Saved);
+            EXPECT_EQ(n, 5);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(questionText(4)); },
+        [] { return true; },
+        "Saved by the other copy",
+        QStringLiteral("Question 1"),
+        false};
+
+    // QUESTION BANK: Delete marks question 2 deleted, its record read and written under one lock;
+    // the other copy's save of question 2 just before stays.
+    const Row remove{
+        {"DeleteMenuQuestion"},
+        [&] { questions(3); },
+        [&] {
+            TypedQuestion other;
+            other.question = QStringLiteral("Changed by the other copy");
+            FileInfo fi;
+            int16_t n = 2;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, n, 0, other), ShownSave::Saved);
+        },
+        [&] {
+            EXPECT_EQ(DeleteMenuQuestion(context->fileList(), menu, 2), 2);
+            EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 2)).InUse, 0);
+            EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 1)).Count, 3);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(questionText(2)); },
+        [] { return true; },
+        "Changed by the other copy",
+        QStringLiteral("Question 2"),
+        false};
+
+    for (const Row* row : {&question, &lessonTitle, &timeTable, &reuse, &remove}) checkRow(*dialogs, *row);
+}
