@@ -12,6 +12,9 @@
 #include "books/booklists.h"
 #include "books/questionfiles.h"
 #include "lists/classtree.h"
+#include "papers/activitycodefile.h"
+#include "upload/mediafiles.h"
+#include "suite/mediaindex.h"
 #include "lists/itemtext.h"
 #include "lists/listio.h"
 #include "platform/recordfile.h"
@@ -80,17 +83,20 @@ struct Row {
     QStringList names;                     // the functions of src on this path
     std::function<void()> showBoth;        // both copies show the record (its files made afresh)
     std::function<void()> theirSave;       // the other copy edits and saves
-    std::function<ShownSave()> ourSave;    // ours edits and saves as the user does
+    // Ours edits and saves as the user does; what became of it where the path gives it back.
+    std::function<std::optional<ShownSave>()> ourSave;
     std::function<QByteArray()> stored;    // the bytes the path writes
     std::function<bool()> editKept;        // our edit still on show
     QByteArray mine;                       // bytes only our edit writes
-    QString question;                      // what the question names ("Question 2")
+    QString about;                         // what is saved ("Question 2")
     bool asks = true;                      // false: the write changes only what was asked; nothing to ask
+    std::function<bool()> theirsShown = {};  // after Yes: the other copy's save on show
 };
 
-// A question about another copy's save, among the boxes asked.
-int changedAsked(const QStringList& boxes, const QString& what) {
-    return int(std::count(boxes.begin(), boxes.end(), changedQuestion(what)));
+// The questions about another copy's save among the boxes asked, whatever they name.
+int changedAsked(const QStringList& boxes) {
+    const QString tail = changedQuestion(QString());
+    return int(std::count_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.endsWith(tail); }));
 }
 
 // The one check of a row: each answer, on files made afresh.
@@ -107,19 +113,20 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
         const QByteArray theirs = row.stored();
         dialogs.asked.clear();
         dialogs.answer(a.answer);
-        const ShownSave result = row.ourSave();
+        const std::optional<ShownSave> result = row.ourSave();
         const QByteArray after = row.stored();
         if (!row.asks) {
-            EXPECT_EQ(changedAsked(dialogs.messages(), row.question), 0);
+            EXPECT_EQ(changedAsked(dialogs.messages()), 0);
             EXPECT_TRUE(after.contains(row.mine));
             continue;
         }
-        EXPECT_EQ(changedAsked(dialogs.messages(), row.question), 1) << dialogs.messages().join(u'|').toStdString();
-        EXPECT_EQ(result, a.result);
+        EXPECT_EQ(changedAsked(dialogs.messages()), 1) << dialogs.messages().join(u'|').toStdString();
+        if (result) EXPECT_EQ(*result, a.result);
+        if (a.answer == vbYes && row.theirsShown) EXPECT_TRUE(row.theirsShown());
         if (a.answer == vbNo) {
             EXPECT_TRUE(after.contains(row.mine));
         } else {
-            EXPECT_EQ(after, theirs);
+            EXPECT_TRUE(after == theirs) << "the other copy's save was not kept";
             EXPECT_FALSE(after.contains(row.mine));
         }
         if (a.answer == vbCancel) {
@@ -363,4 +370,152 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         false};
 
     for (const Row* row : {&question, &lessonTitle, &timeTable, &reuse, &remove}) checkRow(*dialogs, *row);
+}
+
+// UPLOAD DATA: every block a user opens into the editor, edits and uploads. The other copy is
+// another upload window on its own context, as another copy of the suite is.
+class TwoCopiesUpload : public UploadTest {
+protected:
+    // Both upload windows as a user finds them on opening.
+    void fresh() {
+        handlers.reset();
+        form = std::make_unique<UploadForm>();
+        handlers = std::make_unique<UploadHandlers>(*form, *context);
+        handlers->Form_Load();
+        otherHands.reset();
+        other = std::make_unique<UploadForm>();
+        otherHands = std::make_unique<UploadHandlers>(*other, otherContext);
+        otherHands->Form_Load();
+    }
+    // Entry line `line` (from 0, as UploadLines counts) of the editor replaced by `text`.
+    static void editLine(UploadForm& f, int line, const QString& text) {
+        QStringList lines = UploadLines(f.txtmsg);
+        ASSERT_LT(line, lines.size());
+        lines[line] = text;
+        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+    // A row of one special-data block: menu(1) opens it, menu(2) uploads it; the other copy
+    // changes entry line `theirLine`, ours `ourLine`.
+    Row block(const char* name, const char* upload, std::function<void(UploadHandlers&, int)> menu, int theirLine,
+              const QString& theirText, int ourLine, const QString& ourText, std::function<QByteArray()> stored,
+              std::function<void()> prepare = {}) {
+        Row row{{QString::fromLatin1(name), QString::fromLatin1(upload)},
+                [=, this] {
+                    if (prepare) prepare();
+                    fresh();
+                    menu(*handlers, 1);
+                    menu(*otherHands, 1);
+                },
+                [=, this] {
+                    editLine(*other, theirLine, theirText);
+                    menu(*otherHands, 2);
+                    ASSERT_TRUE(other->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
+                },
+                [=, this]() -> std::optional<ShownSave> {
+                    editLine(*form, ourLine, ourText);
+                    menu(*handlers, 2);
+                    return std::nullopt;
+                },
+                stored,
+                [=, this] { return form->txtmsg.contains(ourText); },
+                toAnsi(ourText.left(ourText.indexOf(u'#'))),
+                QString::fromLatin1(name)};
+        row.theirsShown = [=, this] { return form->txtmsg.contains(theirText) && !form->txtmsg.contains(ourText); };
+        return row;
+    }
+    QByteArray settingsRecords(std::initializer_list<int> recs) const {
+        QByteArray out;
+        for (int r : recs) out += record("C:\\quenbar\\dba\\fat\\lumq1620.dat", 300, r);
+        return out;
+    }
+    AppContext otherContext;
+    std::unique_ptr<UploadForm> other;
+    std::unique_ptr<UploadHandlers> otherHands;
+};
+
+TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLosesNothing) {
+    const auto sft = [](void (UploadHandlers::*m)(int)) {
+        return [m](UploadHandlers& h, int index) { (h.*m)(index); };
+    };
+    const QString settingsFile = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
+    const QByteArray settings = fileBytes(settingsFile);
+    const auto settingsAsFound = [this, settingsFile, settings] { writeFile(settingsFile, settings); };
+    // A clips or symbols list of three entries, record 1 counting them.
+    const auto mediaList = [this](const char* file) {
+        return [this, file] {
+            QByteArray all;
+            for (int32_t k = 1; k <= 3; ++k) {
+                MediaIndexRecord r;
+                r.EntryNo = k;
+                r.EntryTotal = k == 1 ? 3 : k;
+                r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
+                r.EntryCode = r.EntryName.left(4) + QStringLiteral("01");
+                all += r.encode();
+            }
+            writeFile(QString::fromLatin1(file), all);
+        };
+    };
+    std::vector<Row> rows;
+    // SpecialData > Classes: they upload class 4, we set class 5 in the list we opened before.
+    rows.push_back(block("mnusft1_Click", "writeNames", sft(&UploadHandlers::mnusft1_Click), 5,
+                         QStringLiteral("Cuarto B ü     #"), 6, QStringLiteral("Quinto A       #"),
+                         [this] { return settingsRecords({97, 98}); }, settingsAsFound));
+    rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
+                         QStringLiteral("03. Fisica     #"), 5, QStringLiteral("04. Quimica    #"),
+                         [this] { return settingsRecords({96}); }, settingsAsFound));
+    // The clips list: they fix entry 2, we change only entry 1 of our older list.
+    rows.push_back(block("mnusft3_Click", "putEntry", sft(&UploadHandlers::mnusft3_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
+                         [this] { return fileBytes(QString::fromLatin1(kClipsFile)); }, mediaList(kClipsFile)));
+    rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
+                         [this] { return fileBytes(QString::fromLatin1(kSymbolsFile)); }, mediaList(kSymbolsFile)));
+    // SpecialData > ActivityCodes: they change code 2, we change code 1.
+    rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
+                         QStringLiteral("TH theirs#"), 2, QStringLiteral("MI mine#"), [this] { return fileBytes(ActivityCodesPath()); },
+                         [this] {
+                             QFile::remove(host(ActivityCodesPath()));
+                             for (int16_t k = 1; k <= 3; ++k) {
+                                 ActivityCodeRecord r;
+                                 r.RecNo = k;
+                                 r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
+                                 r.Code = r.CodeText.left(2);
+                                 ASSERT_EQ(SaveActivityCode(r), 0);
+                             }
+                         }));
+    // A page of a book: both copies show page 2; they change its first row, we change it too.
+    const auto showPage = [this](UploadForm& f) {
+        f.cmbclass.choose(kClassRow);
+        f.cmbsub.choose(0);
+        f.cmbuno.choose(itemOf(f.cmbuno, "1"));
+        f.cmbpno.choose(itemOf(f.cmbpno, "2"));
+    };
+    const auto editRow = [](UploadForm& f, const QString& row) {
+        const qsizetype at = f.txtmsg.indexOf("1.  ");
+        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, "1.  " + row + "\r");
+    };
+    Row page{{"mnunotes_Click", "rewritePages"},
+             [&] {
+                 writeBook({fullPage(1, 1), fullPage(2, 1), fullPage(3, 1)});
+                 fresh();
+                 showPage(*form);
+                 showPage(*other);
+             },
+             [&] {
+                 editRow(*other, "Theirs row");
+                 otherHands->mnunotes_Click(2);
+                 ASSERT_EQ(trimBlanks(stored(2).LineText[0]), "Theirs row");
+             },
+             [&]() -> std::optional<ShownSave> {
+                 editRow(*form, "Mine row");
+                 handlers->mnunotes_Click(2);
+                 return std::nullopt;
+             },
+             [this] { return fileBytes(QString::fromLatin1(kBook)); },
+             [&] { return form->txtmsg.contains("Mine row"); },
+             "Mine row",
+             QStringLiteral("Page 2")};
+    page.theirsShown = [&] { return form->txtmsg.contains("Theirs row"); };
+    rows.push_back(page);
+    for (const Row& row : rows) checkRow(*dialogs, row);
 }
