@@ -31,7 +31,8 @@ int16_t PaperToMarkup(QString& text, const PaperRecord& paper);
 int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer);
 
 // One edit line (1 the date, 2 the type codes, 3 to 28 grid rows 0 to 25) into the paper. 1 when
-// it is empty, holds more than 17 fields or a field longer than its place (why says which).
+// it is empty, holds more than 17 fields, a field longer than its place, or text outside its
+// fields other than its "/E/" and closing "#" (why says which).
 int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine, QString* why = nullptr);
 
 // The pages of a paper text, read whole before anything is written.
@@ -39,6 +40,7 @@ struct PaperTextPage {
     struct Update {
         int16_t editLine = 0;
         QString line;  // "/U/" made "/E/"
+        int lineNo = 0;  // the editor's line, from 1
     };
     QList<Update> updates;
 };
