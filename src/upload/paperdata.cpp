@@ -147,7 +147,14 @@ uint8_t CheckUploadInput(const UploadForm& f) {
         MessageRecord m;
         m.MessageText = QStringLiteral("Enter Data");
         ShowMessage(m);
-        return 0;
+        // Without them there is no paper to read or write: paper number -49 is none.
+        return 1;
+    }
+    if (subjectNo(f) < 1) {
+        say(QStringLiteral("Subject \"%1\" has no number at the start of its name (as \"01. English\"), which numbers its "
+                           "exam papers: no paper can be shown or saved for it")
+                .arg(trimBlanks(f.cmbsub.text())));
+        return 1;
     }
     if (subjectNo(f) == kMessagesSubject) {
         say(QStringLiteral("Do Not Enter Messages File "));
@@ -196,6 +203,7 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         QString text = kPaperStart + kCrLf;
         const QString end = kPaperEnd + kCrLf;
         int stopped = 0;
+        QStringList unmade;
         for (int page = from; page <= to; ++page) {
             f.txtpno = QString::number(page);
             QString name;
@@ -210,6 +218,8 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
                     ShownRecord shown;
                     f.shownPapers.remove(key);
                     if (ReadPaper(f.dataTables(), read, &shown) == 0) {
+                        // A free record shows empty fields: said, so that they are not taken for a paper.
+                        if (read.PaperNo == 0) unmade << name;
                         buffer = read;
                         f.shownPapers.insert(key, shown);
                     }
@@ -225,6 +235,10 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         }
         f.txtpno = QString::number(from);
         f.setEditor(text + end);
+        if (!unmade.isEmpty())
+            if (auto& popup = services().popup)
+                popup->show(QStringLiteral("No paper has been made yet for %1: the page shows it empty; an upload makes it")
+                                .arg(unmade.join(QStringLiteral(", "))));
         if (stopped > 0)
             say(QStringLiteral("The editor holds at most %1 characters: it shows exam pages %2 to %3, not %4 to %5")
                     .arg(UploadForm::kEditorLimit)

@@ -18,8 +18,8 @@ int16_t FillTestNumbers(UploadForm& f);
 int16_t GetTestName(int16_t page, QString& name);
 // SubjectNo from the subject list's item, PaperNo from it and the exam page in txtpno; nothing else.
 uint8_t PaperNumberFromUpload(const UploadForm& f, PaperRecord& paper);
-// "Enter Data" when the class, the subject or the exam page is missing: a warning, result 0.
-// The messages subject holds no papers: refused with result 1.
+// "Enter Data" when the class, the subject or the exam page is missing, and a subject whose name
+// gives no number, are refused with result 1: they name no paper. So is the messages subject.
 uint8_t CheckUploadInput(const UploadForm& f);
 
 // Appends the paper's page body and the page end line to text (CR LF after every line). A number

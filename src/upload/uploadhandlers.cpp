@@ -68,6 +68,8 @@ void UploadHandlers::cmbclass_Click() {
             l->enabled = false;
         }
         dropClassData();
+        // The subject and ranges chosen for the class before are no choices for this one.
+        for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmbtopage}) l->toolTip.clear();
         const int n = f.cmbclass.index + 1;
         // A class without a name has no subjects to offer: the choice stays at the class.
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
