@@ -17,6 +17,8 @@
 #include "suite/mediaindex.h"
 #include "lists/itemtext.h"
 #include "lists/listio.h"
+#include "lists/listedit.h"
+#include "papers/paperfiles.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/textcodec.h"
@@ -369,7 +371,122 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("Question 2"),
         false};
 
-    for (const Row* row : {&question, &lessonTitle, &timeTable, &reuse, &remove}) checkRow(*dialogs, *row);
+    // UPLOAD DATA > TavrinData: both upload windows show 1st Class's days; they upload day 1.
+    FileInfo classDays;
+    std::unique_ptr<UploadForm> upOurs, upTheirs;
+    std::unique_ptr<UploadHandlers> handsOurs, handsTheirs;
+    const auto editDays = [](UploadForm& f, int line, const QString& text) {
+        QStringList lines = UploadLines(f.txtmsg);
+        lines[line] = text;
+        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    };
+    Row uploadDays{
+        {"mnuorv_Click", "UploadTimeTable", "PutDayRecord"},
+        [&] {
+            TimeTableFile(IndexedItem(1, "1st Class", 6, ItemBlanks(context->fileAidTable())), classDays);  // names it, made below
+            QFile::remove(host(classDays.FullPath));
+            ASSERT_EQ(CreateTimeTableFile(classDays), 0);
+            for (auto* up : {&upOurs, &upTheirs}) {
+                auto& hands = up == &upOurs ? handsOurs : handsTheirs;
+                hands.reset();
+                *up = std::make_unique<UploadForm>();
+                hands = std::make_unique<UploadHandlers>(**up, *context);
+                for (int i = 1; i <= 23; ++i) (*up)->cmbclass.items << QStringLiteral("Class %1").arg(i);
+                (*up)->cmbclass.index = 5;
+                hands->mnuorv_Click(1);
+            }
+        },
+        [&] {
+            editDays(*upTheirs, 2, QStringLiteral("<Y><1-Jan(1)><theirs>#"));
+            handsTheirs->mnuorv_Click(2);
+            ASSERT_TRUE(upTheirs->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        },
+        [&]() -> std::optional<ShownSave> {
+            editDays(*upOurs, 2, QStringLiteral("<N><1-Jan(1)><mine>#"));
+            handsOurs->mnuorv_Click(2);
+            return std::nullopt;
+        },
+        [&] { return fileBytes(classDays.FullPath); },
+        [&] { return upOurs->txtmsg.contains(QStringLiteral("<mine>")); },
+        "mine",
+        QStringLiteral("Day 1 of 1st Class")};
+    uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
+
+    // PAPER TITLE: the title of weekly exam 3 shown in both copies.
+    SelectionRecord exam;
+    PaperTextRecord shownText;
+    ShownRecord textOurs, textTheirs;
+    PaperTextRecord ourEdit;
+    const QString titleFile = weekly() + QStringLiteral("\\01wte03qhdg.dat");
+    Row paperTitle{
+        {"storeText", "SaveHeadingText"},
+        [&] {
+            choose(3);
+            PaperRecord r;
+            ASSERT_EQ(GetPaperSelection(exam, r, chain), 0);
+            QFile::remove(host(titleFile));
+            shownText = PaperTextRecord();
+            shownText.Texts[1] = QStringLiteral("3. Week 3");
+            ASSERT_EQ(LoadHeadingText(exam, shownText, 0, &textOurs), 0);
+            ASSERT_EQ(LoadHeadingText(exam, shownText, 0, &textTheirs), 0);
+            ourEdit = PaperTextRecord();
+        },
+        [&] {
+            PaperTextRecord edit;
+            edit.Texts[1] = QStringLiteral("Week 3 (B)");
+            ASSERT_EQ(SaveHeadingText(exam, edit, 1, &textTheirs, false), ShownSave::Saved);
+        },
+        [&] {
+            ourEdit.Texts[1] = QStringLiteral("Week 3 (A)");
+            QByteArray now;
+            return saveOverAnother(
+                QStringLiteral("The title"),
+                [&](bool over) { return SaveHeadingText(exam, ourEdit, 1, &textOurs, over, &now); },
+                [&] { ourEdit = PaperTextRecord::decode(now); });
+        },
+        [&] { return fileBytes(titleFile); },
+        [&] { return ourEdit.Texts[1] == QStringLiteral("Week 3 (A)"); },
+        "Week 3 (A)",
+        QStringLiteral("The title")};
+
+    // SUBJECTS/CLASSES MENU and every list form: the class list shown in both copies; they rename
+    // 1st Class, we rename it too.
+    QByteArray classList;
+    FakeRows listOurs, listTheirs;
+    AppContext theirContext;
+    const auto asThem = [&](auto act) {
+        setInstalledContext(&theirContext);
+        act();
+        setInstalledContext(context.get());
+    };
+    const Row lists{
+        {"saveRows", "SaveClassList"},
+        [&] {
+            if (classList.isEmpty()) classList = fileBytes(kClassList);
+            writeFile(kClassList, classList);
+            listOurs = FakeRows();
+            listTheirs = FakeRows();
+            ASSERT_EQ(LoadClassList(listOurs), 0);
+            asThem([&] { ASSERT_EQ(LoadClassList(listTheirs), 0); });
+        },
+        [&] {
+            listTheirs.texts[6] = QStringLiteral("Sixth Standard");
+            asThem([&] { ASSERT_EQ(SaveClassList(listTheirs), 0); });
+        },
+        [&]() -> std::optional<ShownSave> {
+            for (size_t i = 1; i <= 52; ++i) listOurs.visible[i] = true;
+            listOurs.texts[6] = QStringLiteral("Class Six");
+            SaveClassList(listOurs);
+            return std::nullopt;
+        },
+        [&] { return fileBytes(kClassList); },
+        [&] { return listOurs.visible[6] && listOurs.texts[6] == QStringLiteral("Class Six"); },
+        "Class Six",
+        QStringLiteral("The list of classes")};
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &lists})
+        checkRow(*dialogs, *row);
+    writeFile(kClassList, classList);
 }
 
 // UPLOAD DATA: every block a user opens into the editor, edits and uploads. The other copy is
