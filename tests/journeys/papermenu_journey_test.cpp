@@ -4,6 +4,7 @@
 #include "papers/headingfiles.h"
 #include "papers/m0905qpa.h"
 #include "papers/papercell.h"
+#include "papers/papercodes.h"
 #include "papers/paperfiles.h"
 #include "papers/paperstore.h"
 #include "platform/drivepaths.h"
@@ -21,6 +22,10 @@
 
 #include <QClipboard>
 #include <QDirIterator>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QAccessible>
@@ -729,7 +734,8 @@ TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
     ASSERT_NE(examMenu(), nullptr);
     const auto storedFirst = [this] {
         QDirIterator it(host(QStringLiteral("C:\\")), {QStringLiteral("enghdgs1.dat")}, QDir::Files, QDirIterator::Subdirectories);
-        return it.hasNext() ? HeadingRecord::decode(fileBytes(it.next()).left(HeadingRecord::kLength)) : HeadingRecord{};
+        QFile f(it.hasNext() ? it.next() : QString());
+        return f.open(QIODevice::ReadOnly) ? HeadingRecord::decode(f.read(HeadingRecord::kLength)) : HeadingRecord{};
     };
     const auto lineOf = [this](int number) {
         return entries(QStringLiteral("English")).filter(QRegularExpression(QStringLiteral("\\s%1$").arg(number))).value(0);
@@ -783,6 +789,72 @@ TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
         EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
+}
+
+// A paper placing ten questions in every cell, 4,000 in all, shows how far Generate is, with
+// Cancel. Cancel stops it: no half-made papers stay on show, nothing is said and the paper file
+// is as it was. Let run, the papers are made, and the thousands of questions missed are counted
+// in a box that fits the screen, the first of them named.
+TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeStopped) {
+    ASSERT_NE(questionPaper(), nullptr);
+    QDirIterator found(host(QStringLiteral("C:\\")), {QStringLiteral("*wte01.dat")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext());
+    const QString path = found.next();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    PaperRecord big = PaperRecord::decode(file.readAll());
+    for (int c = 2; c <= PaperGrid::kPoColumns + 1; ++c)
+        for (int r = 1; r <= PaperGrid::kLessonRows; ++r) big.Cell(r, c) = ItemAlphabet().left(PaperRecord::wCell);
+    ASSERT_EQ(PlacedQuestions(big), 4000);
+    const QByteArray before = big.encode();
+    ASSERT_TRUE(file.seek(0) && file.write(before) == before.size());
+    file.close();
+    bringToFront(QStringLiteral("EXAM PAPER MENU"));
+
+    // What the progress window says when it is first seen, and Cancel pressed at its place then.
+    const auto progressWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("MAKING THE PAPERS")) return qobject_cast<QProgressDialog*>(w);
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    QString seen;
+    int looks = 0;
+    std::function<void()> cancelOnceSeen = [&] {
+        QProgressDialog* p = progressWindow();
+        if (!p) {
+            if (++looks < 100000) QTimer::singleShot(0, cancelOnceSeen);
+            return;
+        }
+        seen = p->labelText();
+        auto* cancel = p->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+    };
+    QTimer::singleShot(0, cancelOnceSeen);
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("Making the papers: question "))) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith(QStringLiteral(" of 4000"))) << seen.toStdString();
+    EXPECT_EQ(progressWindow(), nullptr);
+    EXPECT_FALSE(windowShowing(QStringLiteral("QUESTION PAPER")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("ANSWER PAPER")));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), before);
+
+    // Let run: made, and the missed ones counted in a box of a few lines.
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    EXPECT_EQ(progressWindow(), nullptr);
+    QWidget* paper = waitForWindow(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_TRUE(readText(paper, QStringLiteral("txt1")).contains(QStringLiteral("(1) What is a verb?")));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    const QStringList said = dialogs->messages()[0].split(u'\n');
+    EXPECT_EQ(said.first(), QStringLiteral("3999 questions could not be found and are left out of the paper:"));
+    EXPECT_EQ(said.size(), 1 + kMissedInMessage + 2);
+    EXPECT_EQ(said.value(said.size() - 2), QStringLiteral("... and 3989 more."));
 }
 
 TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {

@@ -5,6 +5,8 @@
 #include "papers/papercodes.h"
 #include "papers/menulayout.h"
 #include "papers/menuplacing.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/look.h"
 #include "suite/mcomdba.h"
@@ -496,8 +498,19 @@ TEST_F(MenuUseTest, ANumberACellCannotKeepIsRefusedWhenPlacedAsSaveRefusesIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(",5"));
     const QByteArray file = fileBytes(paperFile(1));
+    // Said with the paper file free: a box under its lock would keep it from every copy.
+    bool boxUnderTheLock = false;
+    dialogs->whileUp = [&] {
+        plat::setLockWait(0);
+        plat::FileLock probe;
+        boxUnderTheLock = boxUnderTheLock || !probe.lock(plat::hostPath(paperFile(1)));
+        plat::setLockWait(-1);
+        return std::shared_ptr<void>();
+    };
     f->mnusave->trigger();
+    dialogs->whileUp = nullptr;
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row 1, PO column 1: a cell keeps at most 10 numbers. Nothing was saved."));
+    EXPECT_FALSE(boxUnderTheLock);
     EXPECT_EQ(fileBytes(paperFile(1)), file);
 }
 
