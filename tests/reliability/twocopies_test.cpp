@@ -19,6 +19,10 @@
 #include "lists/listio.h"
 #include "lists/listedit.h"
 #include "papers/paperfiles.h"
+#include "papers/headingfiles.h"
+#include "papers/paperviews.h"
+#include "dictionary/mdicstore.h"
+#include "dictionary/dictwordmodel.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/textcodec.h"
@@ -145,6 +149,17 @@ public:
     QString info() const override { return text; }
     QString dayStatus() const override { return QStringLiteral("Y"); }
     QString dateText() const override { return {}; }
+};
+
+class TypedHeadings : public HeadingsView {
+public:
+    QString classFolder() const override { return QStringLiteral(" c01 "); }
+    void addHeading(int, const QString&) override {}
+    QString headingCode() const override { return code; }
+    QString headingText() const override { return text; }
+    QString headingFontName() const override { return QStringLiteral("Arial"); }
+    double headingFontSize() const override { return 13.5; }
+    QString code, text;
 };
 
 // The question editor as the files see it: its question text, the rest fixed.
@@ -484,7 +499,92 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         "Class Six",
         QStringLiteral("The list of classes")};
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &lists})
+    // HEADINGS: heading 1 of the English list shown in both copies.
+    TypedHeadings headOurs, headTheirs;
+    HeadingRecord headRead;
+    ShownRecord headOursShown, headTheirsShown;
+    const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
+    Row heading{
+        {"mnuhdr_Click", "SaveHeading"},
+        [&] {
+            QFile::remove(host(headings));
+            ASSERT_EQ(ListHeadings(headOurs, 1), 0);
+            ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+            ASSERT_EQ(ReadHeading(headings, 1, headRead, &headTheirsShown), 0);
+            headOurs.text = headTheirs.text = trimBlanks(headRead.HeadingText);
+            headOurs.code = headTheirs.code = trimBlanks(headRead.HeadingCode);
+        },
+        [&] {
+            headTheirs.text = QStringLiteral("Theirs: read the text.");
+            int32_t n = 1;
+            HeadingRecord work;
+            ASSERT_EQ(SaveHeading(headTheirs, 1, n, work, &headTheirsShown), ShownSave::Saved);
+        },
+        [&] {
+            headOurs.text = QStringLiteral("Mine: read aloud.");
+            int32_t n = 1;
+            HeadingRecord work;
+            return saveOverAnother(
+                QStringLiteral("Heading 1"), [&](bool over) { return SaveHeading(headOurs, 1, n, work, &headOursShown, over); },
+                [&] {
+                    ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+                    headOurs.text = trimBlanks(headRead.HeadingText);
+                });
+        },
+        [&] { return fileBytes(headings); },
+        [&] { return headOurs.text == QStringLiteral("Mine: read aloud."); },
+        "Mine: read aloud.",
+        QStringLiteral("Heading 1")};
+    heading.theirsShown = [&] { return headOurs.text.startsWith(QStringLiteral("Theirs")); };
+
+    // E-DICTIONARY: the word kite shown in both copies; they give it a meaning, we another.
+    const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
+    auto wordOurs = std::make_unique<DictWordModel>(), wordTheirs = std::make_unique<DictWordModel>();
+    WordSave lastSave;
+    const auto showKite = [&](std::unique_ptr<DictWordModel>& shown) {
+        shown = std::make_unique<DictWordModel>();
+        DictWordModel& f = *shown;
+        f.cmbword = QStringLiteral("kite");
+        ResetDictEntry(f);
+        ASSERT_EQ(LookUpWord(f, 2), 0);
+        f.rows[3].txt3 = QStringLiteral("noun");
+        f.txtyes = QStringLiteral("N");
+    };
+    const auto asShownSave = [](const WordSave& w) {
+        return w.saved() ? ShownSave::Saved
+                         : w.outcome == WordSave::Outcome::ChangedByAnother ? ShownSave::ChangedByAnother : ShownSave::Failed;
+    };
+    Row word{
+        {"saveWord", "SaveShownWord", "SaveDictWord"},
+        [&] {
+            QDir(host(letters)).removeRecursively();
+            makeDirs(letters);
+            DictWordModel made;
+            made.cmbword = QStringLiteral("kite");
+            ResetDictEntry(made);
+            dialogs->answer(vbYes);  // "Word not found.Do you want to Save?"
+            ASSERT_EQ(LookUpWord(made, 2), 0);
+            showKite(wordOurs);
+            showKite(wordTheirs);
+        },
+        [&] {
+            wordTheirs->rows[4].txt3 = QStringLiteral("theirs: a toy that flies");
+            ASSERT_TRUE(SaveShownWord(*wordTheirs).saved());
+        },
+        [&] {
+            wordOurs->rows[4].txt3 = QStringLiteral("mine: a bird of prey");
+            return saveOverAnother(
+                QStringLiteral("The word kite"),
+                [&](bool over) { return asShownSave(lastSave = SaveShownWord(*wordOurs, nullptr, over)); },
+                [&] { ShowTheirWord(*wordOurs, lastSave); });
+        },
+        [&] { return fileBytes(letters + QStringLiteral("\\kwords.dat")); },
+        [&] { return wordOurs->rows[4].txt3 == QStringLiteral("mine: a bird of prey"); },
+        "mine: a bird of prey",
+        QStringLiteral("The word kite")};
+    word.theirsShown = [&] { return wordOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &lists})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
