@@ -20,6 +20,8 @@
 #include "lists/listedit.h"
 #include "papers/paperfiles.h"
 #include "papers/headingfiles.h"
+#include "papers/papergrid.h"
+#include "papers/paperstore.h"
 #include "papers/paperviews.h"
 #include "dictionary/mdicstore.h"
 #include "dictionary/dictwordmodel.h"
@@ -584,7 +586,61 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("The word kite")};
     word.theirsShown = [&] { return wordOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &lists})
+    // EXAM PAPER MENU: weekly paper 3 shown in both copies; they set row 1's third column, we
+    // its second.
+    struct PaperCopy {
+        FileList opened;
+        PaperGrid grid;
+        PaperAsShown shown;
+    };
+    auto paperOurs = std::make_unique<PaperCopy>(), paperTheirs = std::make_unique<PaperCopy>();
+    SelectionRecord paperChosen;
+    const QString paperFile = weekly() + QStringLiteral("\\01wte03.dat");
+    const QString paperHeadings = weekly() + QStringLiteral("\\01wte03hdg.dat");
+    const auto showPaper = [&](PaperCopy& c) {
+        SelectionRecord s = paperChosen;
+        PaperRecord r;
+        ClearPaperGrid(c.grid);
+        ASSERT_EQ(OpenPaperSettings(c.opened, s, r, c.grid, &c.shown), 0);
+        PaperHeadingsRecord h;
+        ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, c.grid, &c.shown), 0);
+        ASSERT_EQ(ShowPaper(c.opened, c.grid, chain, r), 0);
+    };
+    const auto savePaper = [&](PaperCopy& c, bool over) {
+        SelectionRecord s = paperChosen;
+        PaperRecord r;
+        return UpdatePaperHeadings(c.opened, s, r, c.grid, &c.shown, over);
+    };
+    Row paper{
+        {"saveShown", "UpdatePaperHeadings", "WritePaper", "WriteHeadingsFile"},
+        [&] {
+            QFile::remove(host(paperFile));
+            QFile::remove(host(paperHeadings));
+            choose(3);
+            PaperRecord r;
+            ASSERT_EQ(GetPaperSelection(paperChosen, r, chain), 0);
+            paperOurs = std::make_unique<PaperCopy>();
+            paperTheirs = std::make_unique<PaperCopy>();
+            showPaper(*paperOurs);
+            showPaper(*paperTheirs);
+        },
+        [&] {
+            paperTheirs->grid.setText(PaperGrid::cell(3, 1), QStringLiteral("2"));
+            ASSERT_EQ(savePaper(*paperTheirs, false), ShownSave::Saved);
+        },
+        [&] {
+            paperOurs->grid.setText(PaperGrid::cell(2, 1), QStringLiteral("7,8,9"));
+            return saveOverAnother(
+                QStringLiteral("The exam paper 3. Week 3"), [&](bool over) { return savePaper(*paperOurs, over); },
+                [&] { showPaper(*paperOurs); });
+        },
+        [&] { return fileBytes(paperFile) + fileBytes(paperHeadings); },
+        [&] { return paperOurs->grid.text(PaperGrid::cell(2, 1)) == QStringLiteral("7,8,9"); },
+        "789       ",
+        QStringLiteral("The exam paper 3. Week 3")};
+    paper.theirsShown = [&] { return paperOurs->grid.text(PaperGrid::cell(3, 1)) == QStringLiteral("2"); };
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &paper, &lists})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
@@ -616,7 +672,7 @@ protected:
     Row block(const char* name, const char* upload, std::function<void(UploadHandlers&, int)> menu, int theirLine,
               const QString& theirText, int ourLine, const QString& ourText, std::function<QByteArray()> stored,
               std::function<void()> prepare = {}) {
-        Row row{{QString::fromLatin1(name), QString::fromLatin1(upload)},
+        Row row{{QString::fromLatin1(name), QString::fromLatin1(upload), QStringLiteral("SaveShownBlock")},
                 [=, this] {
                     if (prepare) prepare();
                     fresh();
