@@ -103,7 +103,7 @@ struct Row {
 
 // The questions about another copy's save among the boxes asked, whatever they name.
 int changedAsked(const QStringList& boxes) {
-    const QString tail = changedQuestion(QString());
+    const QString tail = changedQuestion(QString()).mid(int(qsizetype(sizeof(" was")) - 1));  // " was" or " were" before it
     return int(std::count_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.endsWith(tail); }));
 }
 
@@ -640,7 +640,38 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("The exam paper 3. Week 3")};
     paper.theirsShown = [&] { return paperOurs->grid.text(PaperGrid::cell(3, 1)) == QStringLiteral("2"); };
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &paper, &lists})
+    // ADD / REMOVE: "Do You Want To Remove 1st Class 1" is up while the other copy saves the
+    // set's record; Yes marks it removed and keeps their save.
+    const QByteArray classesAsFound = fileBytes(kClassList);
+    const Row removeSet{
+        {"updateAfresh", "removeSets"},
+        [&] { writeFile(kClassList, classesAsFound); },
+        [] {},
+        [&] {
+            // Set 1 of 1st Class is its own row's record.
+            const int64_t n = 6;
+            EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 1);
+            dialogs->whileUp = [&, n]() -> std::shared_ptr<void> {
+                dialogs->whileUp = nullptr;
+                RecordFile f;
+                EXPECT_TRUE(f.open(kClassList, ListRecord::kLength) && f.lock());
+                QByteArray b;
+                EXPECT_TRUE(f.read(n, b));
+                b.replace(ListRecord::oCode, 6, "THEIRS");
+                EXPECT_TRUE(f.write(n, b));
+                return nullptr;
+            };
+            RemoveClass(*context, 6, QStringLiteral("1st Class"));
+            EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 0);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(kClassList); },
+        [] { return true; },
+        "THEIRS",
+        QStringLiteral("1st Class 1"),
+        false};
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &paper, &removeSet, &lists})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
