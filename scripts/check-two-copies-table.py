@@ -2,7 +2,9 @@
 """Keeps the two-copies table whole: every function of src that saves through the two-copies
 mechanism (writeIfAsShown, saveOverAnother), takes a record file's lock (lock(), lockOrJoin()),
 or reads a record file and writes one must be named in tests/reliability/twocopies_test.cpp,
-as a row of its table or in its list of functions that are no read-then-write (with why).
+as a row of its table (a row's names), in kNoRow (writers that save nothing read before: an
+append under the lock, a file made whole, a helper whose callers have rows; with why), or in
+kRowOwed (a path whose row is still to come, with where it is checked meanwhile).
 
 Run from anywhere: scripts/check-two-copies-table.py [--list]. Prints each function the table
 does not name and exits 1; exits 0 otherwise. --list prints every function found, with why.

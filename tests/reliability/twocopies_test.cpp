@@ -86,6 +86,11 @@ namespace {
     {"SaveActivityCode", "one activity code (the upload's activity codes row)"},
 };
 
+// Read-then-write paths whose row is still to come, with where they are checked meanwhile.
+[[maybe_unused]] const char* const kRowOwed[][2] = {
+    {"writeDuePapers", "UPLOAD DATA > QPAData: its set-up goes through the upload window; its own tests cover it"},
+};
+
 // Our copy's save and the other copy's save of one path.
 struct Row {
     QStringList names;                     // the functions of src on this path
