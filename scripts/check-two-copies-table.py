@@ -1,10 +1,11 @@
 #!/usr/bin/env python3
 """Keeps the two-copies table whole: every function of src that saves through the two-copies
 mechanism (writeIfAsShown, saveOverAnother), takes a record file's lock (lock(), lockOrJoin()),
-or reads a record file and writes one must be named in tests/reliability/twocopies_test.cpp,
+or writes a record file must be named in tests/reliability/twocopies_test.cpp,
 as a row of its table (a row's names), in kNoRow (writers that save nothing read before: an
 append under the lock, a file made whole, a helper whose callers have rows; with why), or in
-kRowOwed (a path whose row is still to come, with where it is checked meanwhile).
+kRowOwed (a path whose row is still to come, with where it is checked meanwhile). A writer
+listed in kHelpers writes for its callers: each function that calls it must be named too.
 
 Run from anywhere: scripts/check-two-copies-table.py [--list]. Prints each function the table
 does not name and exits 1; exits 0 otherwise. --list prints every function found, with why.
@@ -47,8 +48,17 @@ def functions(path):
             name, depth, body = None, 0, []
 
 
+def helpers():
+    """The writers the table lists in kHelpers: each caller of one is a path of its own."""
+    if not table.exists():
+        return []
+    m = re.search(r"kHelpers\[\]\s*=\s*\{(.*?)\};", table.read_text(), re.S)
+    return re.findall(r"\"(\w+)\"", m.group(1)) if m else []
+
+
 def found():
     out = {}
+    called = {h: re.compile(r"(?<![\w.>:])" + h + r"\s*\(") for h in helpers()}
     for f in sorted((root / "src").rglob("*.cpp")):
         if f.parent.name == "platform" and f.parent.parent.name == "src":
             continue  # the mechanism itself
@@ -60,6 +70,9 @@ def found():
                 why.append("lock")
             if writing.search(body):
                 why.append("read+write" if reading.search(body) else "write")
+            for h, call in called.items():
+                if call.search(body) and name.split("::")[-1] != h:
+                    why.append(f"calls {h}")
             if why:
                 short = name.split("::")[-1]
                 out.setdefault(short, []).append(f"{f.relative_to(root)}: {', '.join(why)}")

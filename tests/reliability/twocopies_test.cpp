@@ -84,11 +84,25 @@ namespace {
     {"SaveFormatEntry", "a format name appended or kept under the list's lock"},
     {"RemoveFormatEntry", "a format name taken out under the list's lock, by its name"},
     {"SaveActivityCode", "one activity code (the upload's activity codes row)"},
+    {"ReadLessonTitle", "makes a new lesson's title files with \"Enter Lesson Name\""},
+    {"WriteLessonTitle", "a title written unasked: no window saves through it (set-ups of the tests)"},
+    {"add", "ADD / REMOVE's add: a new set made under the list's lock"},
+    {"entryAs", "a list entry made or changed under the list's lock by its row, nothing shown"},
 };
+
+// Writers that write what their callers give: each caller is a path of its own and is named
+// here too (scripts/check-two-copies-table.py finds them).
+[[maybe_unused]] const char* const kHelpers[] = {"WriteFormatRecord", "SaveActivityCode", "writeEntry", "writeTitle", "WritePaper"};
 
 // Read-then-write paths whose row is still to come, with where they are checked meanwhile.
 [[maybe_unused]] const char* const kRowOwed[][2] = {
     {"writeDuePapers", "UPLOAD DATA > QPAData: its set-up goes through the upload window; its own tests cover it"},
+    // Read and written under one lock, but never compared with what their window showed: another
+    // copy's save of the same format or title between show and save is written over unasked.
+    {"UpdateFormatRecord", "FORMAT: a format's font, size and colour"},
+    {"SaveTitle", "the TITLES forms' titles"},
+    {"SaveMenuTitle", "the exam menu's heading title"},
+    {"WriteTeachPicture", "TAVRIN's picture and its size"},
 };
 
 // Our copy's save and the other copy's save of one path.
