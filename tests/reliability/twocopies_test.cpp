@@ -7,6 +7,7 @@
 // through writeIfAsShown or saveOverAnother, takes a record file's lock, or writes a record file
 // is named here, in a row's names or in kNoRow with why it needs none.
 #include "papersupport.h"
+#include "typedquestion.h"
 #include "uploadsupport.h"
 
 #include "books/booklists.h"
@@ -183,27 +184,6 @@ public:
     QString code, text;
 };
 
-// The question editor as the files see it: its question text, the rest fixed.
-struct TypedQuestion : QuestionEditorView {
-    QString question = QStringLiteral("Fill in: The cat ___ on the mat.");
-    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
-        r.QNoCopy1 = r.QNoCopy2 = r.QNo;
-        r.InUse = 1;
-        x.QNo = r.QNo;
-        x.Heading = QStringLiteral("1. Blanks");
-        x.Question = question;
-        x.Answer = QStringLiteral("sat");
-        r.HeadingLen = int32_t(x.Heading.size());
-        r.QuestionLen = int32_t(x.Question.size());
-        r.AnswerLen = int32_t(x.Answer.size());
-        r.TotalLen = x.totalLength();
-        return 0;
-    }
-    int16_t QuestionRecordToForm(const QuestionIndexRecord&, const QuestionTextRecord& x) override {
-        question = x.Question;
-        return 0;
-    }
-};
 } // namespace
 
 // The paths of the windows that show a record and save it: the e-books, TAVRIN TIME TABLE,
@@ -248,6 +228,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         r.QNo = 2;
         uint8_t isNew = 0;
         ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, e, &shown), 0);
+        e.question = e.shownQuestion;
     };
     const Row question{
         {"saveOnShow", "SaveQuestionRecord"},
