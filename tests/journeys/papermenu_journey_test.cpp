@@ -819,10 +819,12 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
     };
     QString seen;
     int looks = 0;
-    std::function<void()> cancelOnceSeen = [&] {
+    std::function<void()> cancelOnceSeen;
+    QObject looking;  // a look still due when the test ends is dropped with it
+    cancelOnceSeen = [&] {
         QProgressDialog* p = progressWindow();
         if (!p) {
-            if (++looks < 100000) QTimer::singleShot(0, cancelOnceSeen);
+            if (++looks < 1000) QTimer::singleShot(0, &looking, cancelOnceSeen);
             return;
         }
         seen = p->labelText();
@@ -830,7 +832,7 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
     };
-    QTimer::singleShot(0, cancelOnceSeen);
+    QTimer::singleShot(0, &looking, cancelOnceSeen);
     dialogs->asked.clear();
     menu(QStringLiteral("&GeneratdAzirad"));
     EXPECT_TRUE(seen.startsWith(QStringLiteral("Making the papers: question "))) << seen.toStdString();
