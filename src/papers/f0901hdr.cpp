@@ -252,12 +252,14 @@ void f0901hdr::cmb1_Click(int index) {
         m_headingShown = {};
         if (line.startsWith(kNew)) {
             // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
-            if (txtacode->text().trimmed().isEmpty()) txtacode->setText(QStringLiteral("Enter Heading Code..."));
+            if (txtacode->text().trimmed().isEmpty()) {
+                txtacode->setText(QStringLiteral("Enter Heading Code..."));
+                m_kept.code = txtacode->text();  // a prompt is nothing typed
+            }
             if (txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(QStringLiteral("Enter Heading..."));
             txtcmbno->setText(kNew);
             if (cmbfsize->count() > 4) choose(cmbfsize, 4);
             if (cmb1[0]->count() > 0) choose(cmb1[0], std::min(12, cmb1[0]->count() - 1));
-            keepShown();
             return 0;
         }
         // By name the number ends the line; by number it leads it, whole.

@@ -729,7 +729,8 @@ TEST_F(PaperKeysJourney, BackFromTheHeadingsWithNothingTypedAsksNothing) {
 
 // A heading changed only in its code, its font or its size is asked about as a changed text is:
 // Esc asks (Cancel keeps the window and the change), and so does choosing another heading (Yes
-// saves the change into the heading it belongs to); saved, Esc leaves with no question.
+// saves the change into the heading it belongs to); saved, Esc leaves with no question. A code
+// typed before "#New" is chosen is asked about too.
 TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
     ASSERT_NE(examMenu(), nullptr);
     const auto storedFirst = [this] {
@@ -789,6 +790,20 @@ TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
         EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
+
+    // A code typed before "#New" is chosen is the user's as well: kept, and asked about.
+    click(QStringLiteral("PO 1"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    ASSERT_NE(headings, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Heading Code"))) << focusedName().toStdString();
+    type(QStringLiteral("Riddles"));
+    choose(QStringLiteral("English"), QStringLiteral("#New"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading Code")), QStringLiteral("Riddles"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
 }
 
 // A paper placing ten questions in every cell, 4,000 in all, shows how far Generate is, with
@@ -819,10 +834,12 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
     };
     QString seen;
     int looks = 0;
-    std::function<void()> cancelOnceSeen = [&] {
+    std::function<void()> cancelOnceSeen;
+    QObject looking;  // a look still due when the test ends is dropped with it
+    cancelOnceSeen = [&] {
         QProgressDialog* p = progressWindow();
         if (!p) {
-            if (++looks < 100000) QTimer::singleShot(0, cancelOnceSeen);
+            if (++looks < 1000) QTimer::singleShot(0, &looking, cancelOnceSeen);
             return;
         }
         seen = p->labelText();
@@ -830,7 +847,7 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
         ASSERT_NE(cancel, nullptr);
         QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
     };
-    QTimer::singleShot(0, cancelOnceSeen);
+    QTimer::singleShot(0, &looking, cancelOnceSeen);
     dialogs->asked.clear();
     menu(QStringLiteral("&GeneratdAzirad"));
     EXPECT_TRUE(seen.startsWith(QStringLiteral("Making the papers: question "))) << seen.toStdString();
