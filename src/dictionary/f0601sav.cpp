@@ -59,7 +59,8 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
     m_model.cmbword = cmbword->currentText();
     WordSave s;
     const auto writeMine = [&](bool overAnother) {
-        s = SaveShownWord(m_model, &m_words, overAnother);
+        // The timer's save never holds the window waiting for another copy: it tries once.
+        s = SaveShownWord(m_model, &m_words, overAnother, !asked);
         return s.shown();
     };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
@@ -94,6 +95,10 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
         showAutoSaveWait(QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."));
         if (m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
         break;
+    case Outcome::InUse:
+        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy of the suite is using this word's file; it tries again."));
+        if (m_model.firstRefusal(QStringLiteral("in use"))) tell(QStringLiteral("Auto Save waits: ") + s.message);
+        break;
     case Outcome::TextRefused:
         if (asked) {
             say(s.message);
@@ -123,7 +128,8 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
         if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
         break;
     }
-    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother) m_model.refusalCleared();
+    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother && s.outcome != Outcome::InUse)
+        m_model.refusalCleared();
     showModel();
     return s.saved();
 }

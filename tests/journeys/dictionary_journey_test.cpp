@@ -10,6 +10,7 @@
 #include "dictionary/mdicstore.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "testprinter.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -26,6 +27,10 @@
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -845,6 +850,65 @@ TEST_F(LeavingAWordJourney, AutoSaveWaitingForTheUsersSaveSaysSoOnTheForm) {
     EXPECT_EQ(note(), nullptr);
 }
 
+// Another copy holds the word's letter file across several ticks of Auto Save: each tick tries
+// once and holds nothing up (no wait, no box), the form says that Auto Save waits, the pop-up
+// says why once; the first tick after the other copy lets go saves the word.
+TEST_F(LeavingAWordJourney, AutoSaveWhileAnotherCopyHoldsTheFileTriesOnceAndSaysSoOnTheForm) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const auto note = [dic]() -> QLabel* {
+        for (QLabel* l : dic->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
+        return nullptr;
+    };
+    search(QStringLiteral("kite"));
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a bird of prey"));
+    const QByteArray before = kite();
+    QList<bool> waits;
+    const LockWaitWatch watch([&waits](bool waiting) { waits << waiting; });
+    struct Restore {
+        ~Restore() { setLockWait(-1); }
+    } restore;
+    setLockWait(50);  // a save that waited would be heard waiting
+    // The other copy's lock: a handle of its own on the file, as another process holds it.
+    struct Held {
+        int fd;
+        ~Held() { release(); }
+        void release() {
+            if (fd >= 0) ::close(std::exchange(fd, -1));
+        }
+    } other{::open(QFile::encodeName(host(letterFile(u'k'))).constData(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(other.fd, 0);
+    ASSERT_EQ(::flock(other.fd, LOCK_EX | LOCK_NB), 0);
+    popup->shown.clear();
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        letTimePass(20);
+        EXPECT_TRUE(waits.isEmpty());
+        QLabel* shown = note();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->text().contains(QStringLiteral("another copy"))) << shown->text().toStdString();
+        EXPECT_EQ(shown->accessibleName(), shown->text());
+        for (const QString& word : shown->text().split(u' '))
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(word), shown->width()) << word.toStdString();
+        EXPECT_EQ(kite(), before);
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a bird of prey"));
+    }
+    ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(popup->shown[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again"))) << popup->shown[0].toStdString();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+
+    other.release();
+    letTimePass(20);
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a bird of prey", 200));
+    EXPECT_EQ(note(), nullptr);
+    EXPECT_TRUE(waits.isEmpty());
+}
+
 // Two copies make the same new word: each searched for it and was asked "Word not found.Do you
 // want to Save?"; the other copy answered Yes first. The later Yes finds the word made under
 // the letter file's lock and asks as a rewrite does: Yes shows theirs, No writes ours into their
@@ -885,10 +949,8 @@ TEST_F(LeavingAWordJourney, TwoCopiesMakingOneNewWordMakeItOnce) {
         const QStringList asked = dialogs->messages();
         ASSERT_EQ(asked.size(), 3) << asked.join(u'|').toStdString();
         EXPECT_EQ(asked[1], QStringLiteral("Word not found.Do you want to Save?"));
-        // Told what happened: the other copy has just made it, not changed a word ours had opened.
-        EXPECT_TRUE(asked[2].startsWith(QStringLiteral("The word ") + word + QStringLiteral(" was just made and saved by another")))
-            << asked[2].toStdString();
-        EXPECT_FALSE(asked[2].contains(QStringLiteral("since you opened it"))) << asked[2].toStdString();
+        // Asked as every save over another copy's is, in the one question's words.
+        EXPECT_EQ(asked[2], plat::changedQuestion(QStringLiteral("The word ") + word));
         EXPECT_EQ(headwords(), made);
         EXPECT_EQ(getI32(recordOf(lwords(), 1), DictWordRecord::oWordCount), made.size());
         EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));
