@@ -29,10 +29,12 @@
 #include <cmath>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using namespace plat;
 using DictWindow = AppContext::DictionaryWindow;
@@ -101,6 +103,11 @@ QFont times(double points, bool bold = false) {
     return f;
 }
 
+// The scroll bar stands beside the rows from the top of the form's body to its foot, whatever
+// height the window is given.
+void fitDictScrollBar(QScrollBar* bar, const QWidget* body) {
+    bar->setGeometry(bar->x(), body->y(), bar->width(), body->height());
+}
 } // namespace
 
 f0601dic::f0601dic(AppContext& ctx) : m_word(openDictionaryWord(ctx)), m_model(*m_word), m_ctx(ctx) {
@@ -219,6 +226,7 @@ void f0601dic::build() {
     vsc->setPageStep(2000);
     vsc->setValue(1);
     vsc->setAccessibleName(QStringLiteral("Scroll the rows"));
+    body->installEventFilter(this);
 
 
     const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
@@ -338,6 +346,7 @@ void f0601dic::build() {
     for (int i = 1; i <= 24; ++i) {
         connect(txt3[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { m_model.rows[size_t(i)].txt3 = t; });
         txt3[size_t(i)]->installEventFilter(new RowKeyUpFilter(this, [this, i](int) { txt3_KeyUp(i); }));
+        txt3[size_t(i)]->installEventFilter(this);
         connect(chkline[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkline_Click(i); });
         connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
@@ -357,6 +366,15 @@ void f0601dic::build() {
 }
 
 bool f0601dic::eventFilter(QObject* o, QEvent* e) {
+    if (o == body && e->type() == QEvent::Resize) fitDictScrollBar(vsc, body);
+    // A row left by Tab or a click shows its text from the start again, not the end Tab's
+    // selection scrolled it to; left for a menu, a pop-up or another window, it stays as it was.
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (auto* row = qobject_cast<QLineEdit*>(o); row && std::find(txt3.begin(), txt3.end(), row) != txt3.end() &&
+            (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason))
+            row->setCursorPosition(0);
+    }
     if (o == cmbword && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         // With its list open the keys are the list's, and Enter there picks a word.
@@ -427,6 +445,7 @@ void f0601dic::layOut() {
     m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
     placeWindowTwips(this, m_layout.window);
     placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
+    fitDictScrollBar(vsc, body);
     for (ClickLabel* a : {picrarrow, picdarrow})
         a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,
                                   toPixels({0, 0, DictFormLayout::kArrowWidth, DictFormLayout::kArrowHeight}).size()));

@@ -563,7 +563,13 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         if (found == 0 || mode != 2) return 0;
         // A word that could never be saved is not offered for saving.
         if (RefuseHeadword(key)) return 1;
-        if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) return 0;
+        if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) {
+            // No word on show: the letter and the count of the word before go with it.
+            form.txtalp = QStringLiteral("?");
+            form.wordCount.reset();
+            form.tellChanged();
+            return 0;
+        }
         ResetDictEntry(form);
         InitDictWordRecord(r, form.cmbword);
         r.SaveFlag = QStringLiteral("Y");

@@ -21,6 +21,9 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QDirIterator>
 #include <QMenu>
 #include <QScrollBar>
@@ -605,6 +608,74 @@ TEST_F(LeavingAWordJourney, TheDictionarysScrollBarsAreNamed) {
         }
     }
     EXPECT_GE(bars, 3);
+}
+
+// The rows' scroll bar stands beside them from under the menu bar to the window's foot, at the
+// height the window opens with and at the one a window manager gives it (749 pixels at 1024x768).
+TEST_F(LeavingAWordJourney, TheScrollBarReachesTheFootOfTheWindow) {
+    auto* dic = qobject_cast<QMainWindow*>(dictionary());
+    ASSERT_NE(dic, nullptr);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : dic->findChildren<QScrollBar*>())
+        if (b->isVisible() && b->accessibleName() == QStringLiteral("Scroll the rows")) bar = b;
+    ASSERT_NE(bar, nullptr);
+    const QWidget* rows = dic->centralWidget();
+    for (const int height : {dic->height(), 749, 700}) {
+        SCOPED_TRACE(height);
+        dic->resize(dic->width(), height);
+        processEvents();
+        EXPECT_EQ(bar->geometry().top(), rows->geometry().top());
+        EXPECT_EQ(bar->geometry().bottom(), rows->geometry().bottom());
+        EXPECT_GE(bar->geometry().top(), dic->menuBar()->geometry().bottom());
+    }
+}
+
+// A meaning row longer than its box, passed through by Tab (which selects it all and so shows
+// its end), shows its start again once Tab leaves it, and so does one left by a click.
+TEST_F(LeavingAWordJourney, ARowTabPassedThroughShowsItsStartAgain) {
+    const QString meaning = QStringLiteral("a light frame covered with paper or cloth, flown in the wind at the end of a long string, "
+                                           "made by children in spring");
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), meaning)}));
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("kite"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1")));
+    auto* row = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->text(), meaning);
+    ASSERT_GT(row->fontMetrics().horizontalAdvance(meaning), row->width());  // longer than its box
+    EXPECT_EQ(row->cursorPosition(), meaning.size());  // Tab selected it all: its end shows
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), row);
+    EXPECT_EQ(row->cursorPosition(), 0);
+    EXPECT_FALSE(row->hasSelectedText());
+    // Back into it with Shift+Tab, then out by a click on the search box.
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), row);
+    press(Qt::Key_End);
+    click(QStringLiteral("Headword"));
+    EXPECT_EQ(row->cursorPosition(), 0);
+}
+
+// "Word not found.Do you want to Save?" answered No leaves no word on show: the letter and the
+// count of the word shown before go with it.
+TEST_F(LeavingAWordJourney, AWordNotFoundAndNotSavedLeavesNoLetterOrCountOfTheWordBefore) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Letter")), QStringLiteral("A"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Total Words")), QStringLiteral("1"));
+    for (const QString& word : {QStringLiteral("zebra"), QStringLiteral("bark")}) {  // no letter file; a letter file of one word
+        SCOPED_TRACE(word.toStdString());
+        search(QStringLiteral("apple"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        search(word);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+        EXPECT_EQ(readText(dic, QStringLiteral("Letter")), QStringLiteral("?"));
+        EXPECT_EQ(readText(dic, QStringLiteral("Total Words")), QString());
+        EXPECT_NE(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));  // no word on show
+    }
 }
 
 // A languages file cut inside a record: the menu's opening says so, Open says nothing more of
