@@ -26,17 +26,17 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
     const int64_t whole = f.wholeRecords();
     if (whole < shape.rows)
         return QStringLiteral("Damaged: %1 ends after record %2 of its %3 rows").arg(file).arg(whole).arg(shape.rows);
+    // Stray bytes over a whole file: the records are no list's.
     QByteArray b;
+    for (int i = 1; i <= shape.rows && i <= whole; ++i) {
+        if (!f.read(i, b)) return f.error();
+        if (ListHead::decode(b).Row != i)
+            return QStringLiteral("Damaged: %1 does not hold its own row number in record %2").arg(file).arg(i);
+    }
     if (shape.sizeCounted && whole >= 1 && f.read(1, b)) {
         const int16_t size = ListHead::decode(b).ListSize;
         if (size < 0 || size > whole)
             return QStringLiteral("Damaged: %1 holds %2 records, its first record counts %3").arg(file).arg(whole).arg(size);
-    }
-    // Stray bytes over a whole file: the records are no list's.
-    for (int i = 1; i <= shape.rows && i <= whole; ++i) {
-        if (!f.read(i, b)) return f.error();
-        if (ListHead::decode(b).Row != i)
-            return QStringLiteral("Damaged: record %1 of %2 does not hold its own row number").arg(i).arg(file);
     }
     return {};
 }
