@@ -378,6 +378,33 @@ TEST_F(ListFormsTest, ARefusedAddKeepsTheListFormToTryAgain) {
     }
 }
 
+// SUBJECTS MENU opened on a full disk: the subjects list can't be made, said once with its cause.
+TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
+    makeClassList();
+    AddClass(*context, 6, "1st Class", 0);
+    choose(books->cls, class6());
+    choose(books->sub, kAddRemove);
+    dialogs->asked.clear();
+    setFreeDiskBytes(0);
+    f1214sub* f = Forms::show<f1214sub>(*context);
+    setFreeDiskBytes(-1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
+    EXPECT_FALSE(exists(subjectList()) && fileBytes(subjectList()).isEmpty()) << "an empty list left behind";
+    Forms::unloadAll();
+    processEvents();
+
+    // The defaults there, the class's own copy can't be written: said once too.
+    ASSERT_EQ(MakeDefaultSubjects(), 0);
+    dialogs->asked.clear();
+    setFreeDiskBytes(0);
+    f = Forms::show<f1214sub>(*context);
+    setFreeDiskBytes(-1);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
+}
+
 // The pop-up is a window of the list form it was opened from: the window manager keeps it above
 // that form, and it goes when the form goes, adding nothing.
 TEST_F(ListFormsTest, ThePopUpBelongsToItsListFormAndGoesWithIt) {
