@@ -277,6 +277,9 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 out = added;
             } else {
                 f.lock();
+                // A damaged list is mended by its form's Save first, not written into here.
+                why = ListFileDamage(t.list->FullPath, R::kLength, {kDefaultRows, true});
+                if (!why.isEmpty()) return 1;
                 R own = f.read(r);
                 own.Selected = 1;
                 own.SetNo = 1;
