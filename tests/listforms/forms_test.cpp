@@ -364,8 +364,8 @@ TEST_F(ListFormsTest, ARefusedAddKeepsTheListFormToTryAgain) {
             setLockWait(-1);
         }
         EXPECT_TRUE(saidInUseOnly("")) << form.name;
-        EXPECT_TRUE(form.formLoaded()) << "the list form closed with the refusal";
-        EXPECT_EQ(Forms::find<f1213add>(), pop);
+        ASSERT_TRUE(form.formLoaded()) << "the list form closed with the refusal";
+        ASSERT_EQ(Forms::find<f1213add>(), pop);
         EXPECT_EQ(getI16(record(list, 100, 3), 48), 0);
 
         dialogs->asked.clear();
