@@ -590,8 +590,9 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         default: break;
         }
         if (!saved.saved()) {
-            if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
-            say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
+            // A failed write is noted in the error report too.
+            if (saved.outcome == WordSave::Outcome::Failed) trap::sayLogged(QStringLiteral("Error:Word Not Saved"), saved.message);
+            else say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
             return 1;
         }
         if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
