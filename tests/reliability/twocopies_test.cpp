@@ -40,6 +40,7 @@
 #include <QDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 using namespace plat;
 
@@ -119,6 +120,8 @@ struct Row {
     QString about;                         // what is saved ("Question 2")
     bool asks = true;                      // false: the write changes only what was asked; nothing to ask
     std::function<bool()> theirsShown = {};  // after Yes: the other copy's save on show
+    std::optional<int16_t> askedFirst = {};  // the answer to a question the path asks before
+    std::function<QByteArray()> theirsSaved = {};  // the other copy saved while our question was up: what it left
 };
 
 // The questions about another copy's save among the boxes asked, whatever they name.
@@ -138,8 +141,9 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
         SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(row.names.join(u'/')).arg(a.answer).toStdString());
         row.showBoth();
         row.theirSave();
-        const QByteArray theirs = row.stored();
+        QByteArray theirs = row.stored();
         dialogs.asked.clear();
+        if (row.askedFirst) dialogs.answer(*row.askedFirst);
         dialogs.answer(a.answer);
         const std::optional<ShownSave> result = row.ourSave();
         const QByteArray after = row.stored();
@@ -149,13 +153,22 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
             continue;
         }
         EXPECT_EQ(changedAsked(dialogs.messages()), 1) << dialogs.messages().join(u'|').toStdString();
-        if (result) EXPECT_EQ(*result, a.result);
-        if (a.answer == vbYes && row.theirsShown) EXPECT_TRUE(row.theirsShown());
+        if (result) {
+            EXPECT_EQ(*result, a.result);
+        }
+        if (row.theirsSaved) theirs = row.theirsSaved();
+        if (a.answer == vbYes && row.theirsShown) {
+            EXPECT_TRUE(row.theirsShown());
+        }
         if (a.answer == vbNo) {
-            EXPECT_TRUE(after.contains(row.mine));
+            EXPECT_TRUE(row.mine.isEmpty() ? after != theirs : after.contains(row.mine));
         } else {
-            EXPECT_TRUE(after == theirs) << "the other copy's save was not kept";
-            EXPECT_FALSE(after.contains(row.mine));
+            EXPECT_TRUE(after == theirs) << "the other copy's save was not kept: " << theirs.size() << " bytes before, "
+                                         << after.size() << " after, first difference at "
+                                         << std::mismatch(theirs.begin(), theirs.end(), after.begin(), after.end()).first - theirs.begin();
+            if (!row.mine.isEmpty()) {
+                EXPECT_FALSE(after.contains(row.mine));
+            }
         }
         if (a.answer == vbCancel) {
             EXPECT_TRUE(row.editKept());
@@ -333,8 +346,9 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [] {},
         [&] {
+            bool saved = false;
             dialogs->whileUp = [&]() -> std::shared_ptr<void> {
-                dialogs->whileUp = nullptr;
+                if (std::exchange(saved, true)) return nullptr;
                 TypedQuestion other;
                 other.question = QStringLiteral("Saved by the other copy");
                 FileInfo fi;
@@ -345,6 +359,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
             };
             int16_t number = 0;
             EXPECT_EQ(ReuseDeletedQuestion(context->fileList(), menu, number), 2);
+            dialogs->whileUp = nullptr;
             EXPECT_EQ(number, 1);
             const QByteArray index = fileBytes(questionIndex());
             EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).Count, 4);
@@ -586,6 +601,48 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("The word kite")};
     word.theirsShown = [&] { return wordOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
 
+    // E-DICTIONARY: "Word not found.Do you want to Save?" is up for owl while the other copy makes
+    // the word owl; Yes then finds it made and asks the two-copies question.
+    auto owlOurs = std::make_unique<DictWordModel>();
+    QByteArray owlTheirs;
+    Row newWord{
+        {"LookUpWord"},
+        [&] {
+            QDir(host(letters)).removeRecursively();
+            makeDirs(letters);
+            owlOurs = std::make_unique<DictWordModel>();
+        },
+        [] {},
+        [&]() -> std::optional<ShownSave> {
+            bool saved = false;
+            dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+                if (std::exchange(saved, true)) return nullptr;
+                DictWordModel theirs;
+                theirs.cmbword = QStringLiteral("owl");
+                ResetDictEntry(theirs);
+                theirs.rows[1].txt3 = QStringLiteral("owl");
+                theirs.rows[3].txt3 = QStringLiteral("noun");
+                theirs.rows[4].txt3 = QStringLiteral("theirs: a night bird");
+                theirs.txtyes = QStringLiteral("N");
+                theirs.unwritten = true;
+                EXPECT_TRUE(SaveShownWord(theirs).saved());
+                owlTheirs = fileBytes(letters + QStringLiteral("\\owords.dat"));
+                return nullptr;
+            };
+            owlOurs->cmbword = QStringLiteral("owl");
+            ResetDictEntry(*owlOurs);
+            LookUpWord(*owlOurs, 2);
+            dialogs->whileUp = nullptr;
+            return std::nullopt;
+        },
+        [&] { return fileBytes(letters + QStringLiteral("\\owords.dat")); },
+        [&] { return owlOurs->unwritten && owlOurs->rows[1].txt3.trimmed() == QStringLiteral("owl"); },
+        {},
+        QStringLiteral("The word owl")};
+    newWord.askedFirst = vbYes;
+    newWord.theirsSaved = [&] { return owlTheirs; };
+    newWord.theirsShown = [&] { return owlOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
+
     // EXAM PAPER MENU: weekly paper 3 shown in both copies; they set row 1's third column, we
     // its second.
     struct PaperCopy {
@@ -651,8 +708,9 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
             // Set 1 of 1st Class is its own row's record.
             const int64_t n = 6;
             EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 1);
+            bool saved = false;
             dialogs->whileUp = [&, n]() -> std::shared_ptr<void> {
-                dialogs->whileUp = nullptr;
+                if (std::exchange(saved, true)) return nullptr;
                 RecordFile f;
                 EXPECT_TRUE(f.open(kClassList, ListRecord::kLength) && f.lock());
                 QByteArray b;
@@ -662,6 +720,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                 return nullptr;
             };
             RemoveClass(*context, 6, QStringLiteral("1st Class"));
+            dialogs->whileUp = nullptr;
             EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 0);
             return ShownSave::Saved;
         },
@@ -671,7 +730,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("1st Class 1"),
         false};
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &paper, &removeSet, &lists})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
