@@ -8,6 +8,8 @@ phase "dependencies" bash scripts/install-deps.sh --test
 python3 scripts/check-links.py
 # The docs name only functions, types and files the code has.
 python3 scripts/check-doc-names.py
+# Every read-then-write of src has its row in the two-copies table.
+python3 scripts/check-two-copies-table.py
 # The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
 # the libraries they link are built already, which leaves only their own sources and links (the
 # fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.

@@ -67,7 +67,8 @@ bool titleFiles(const BookPath& path, TitleFiles& out) {
     return true;
 }
 
-void writeTitle(const TitleFiles& tf, const QString& title) {
+// `held`: the length file opened with its lock, which the title pair is written under.
+void writeTitle(const TitleFiles& tf, const QString& title, RecordFile* held = nullptr) {
     const int len = int(title.size());
     if (LessonTitleRecord::recordLength(len) > 32767) fail(QStringLiteral("Title too long"));
     // The title goes first, so a disk too full for it leaves the length naming the old one.
@@ -76,12 +77,33 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
     t.Title = title;
     QString error;
     if (!writeLeadingRecords(tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
-    RecordFile f;
-    if (!f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
+    RecordFile own;
+    RecordFile& f = held ? *held : own;
+    if (!held && !f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
     LessonTitleLengthRecord r;
     r.TitleRecords = 1;
     r.TitleLength = int16_t(len);
     if (!f.write(1, r.encode())) fail(f.error());
+}
+
+// The title the files hold, blanks at its end taken off.
+QString storedTitle(const TitleFiles& tf) {
+    RecordFile lf;
+    QByteArray lb;
+    if (!lf.open(tf.length, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, lb)) fail(lf.error());
+    lf.close();
+    const int len = LessonTitleLengthRecord::decode(lb).TitleLength;
+    if (len < 0) fail(QStringLiteral("Bad title length"));
+    QString text;
+    if (!FileMissing(tf.title)) {
+        RecordFile tfile;
+        QByteArray tb;
+        if (!tfile.open(tf.title, LessonTitleRecord::recordLength(len), RecordFile::NoCreate) || !tfile.read(1, tb))
+            fail(tfile.error());
+        const LessonTitleRecord r = LessonTitleRecord::decode(tb);
+        text = r.Title.left(std::clamp<int>(r.Count, 0, len));
+    }
+    return rtrim(text);
 }
 } // namespace
 
@@ -132,23 +154,7 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
             title = QString::fromLatin1(kNewLessonTitle);
             return 0;
         }
-        RecordFile lf;
-        QByteArray lb;
-        if (!lf.open(tf.length, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, lb))
-            fail(lf.error());
-        lf.close();
-        const int len = LessonTitleLengthRecord::decode(lb).TitleLength;
-        if (len < 0) fail(QStringLiteral("Bad title length"));
-        QString text;
-        if (!FileMissing(tf.title)) {
-            RecordFile tfile;
-            QByteArray tb;
-            if (!tfile.open(tf.title, LessonTitleRecord::recordLength(len), RecordFile::NoCreate) || !tfile.read(1, tb))
-                fail(tfile.error());
-            const LessonTitleRecord r = LessonTitleRecord::decode(tb);
-            text = r.Title.left(std::clamp<int>(r.Count, 0, len));
-        }
-        title = rtrim(text);
+        title = storedTitle(tf);
         return 0;
     });
 }
@@ -161,6 +167,32 @@ int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& 
         writeTitle(tf, rtrim(title));
         return 0;
     });
+}
+
+ShownSave SaveLessonTitle(const QString& cls, const QString& sub, const QString& les, const QString& title,
+                          const std::optional<QString>& shown, bool overAnother, QString* theirs) {
+    ShownSave out = ShownSave::Failed;
+    Trapped("bkl:08", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
+        if (RefuseUnstorableText(QStringLiteral("The lesson title"), rtrim(title))) return 1;
+        TitleFiles tf;
+        if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
+        const bool stored = !FileMissing(tf.length);
+        // The length file's lock holds the pair: read, compared and written under it.
+        RecordFile f;
+        if (!f.open(tf.length, LessonTitleLengthRecord::kLength) || !f.lock()) fail(f.error());
+        if (stored && shown && !overAnother) {
+            const QString now = storedTitle(tf);
+            if (now != *shown) {
+                if (theirs) *theirs = now;
+                out = ShownSave::ChangedByAnother;
+                return 1;
+            }
+        }
+        writeTitle(tf, rtrim(title), &f);
+        out = ShownSave::Saved;
+        return 0;
+    });
+    return out;
 }
 
 SelectionBoxes::SelectionBoxes(SelectionModel& model, const std::array<BookBox*, 5>& boxes, QObject* parent)

@@ -4,6 +4,7 @@
 //   <lesson set folder>\<les>recl.dat   record length 12: 1, title length, four zeros
 //   <lesson set folder>\<les>hdg.dat    record length title length + 10: 0, count, title
 #include "bookbox.h"
+#include "platform/savequestion.h"
 #include "suite/selectionmodel.h"
 #include "suite/types.h"
 
@@ -12,6 +13,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <cstdint>
 
 class FileAidTable;
@@ -45,6 +47,12 @@ int16_t ReadLessonTitle(const QString& classItem, const QString& subjectItem, co
                         QString& title);
 int16_t WriteLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                          const QString& title);
+// The title the e-books form shows (`shown`: as read or last saved, nothing when none was read)
+// is written only while the files still hold it, under the title files' lock; else, unless
+// `overAnother`, ChangedByAnother with what they hold in `theirs` and nothing written.
+plat::ShownSave SaveLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
+                                const QString& title, const std::optional<QString>& shown, bool overAnother,
+                                QString* theirs = nullptr);
 
 // The e-books form's five boxes kept in step with the lists: an entry put in use or taken out
 // of use by a list routine is added to or removed from its level's box while the boxes show

@@ -282,6 +282,7 @@ void f1205bks::Form_Load() {
         LoadMaterialFormat(this, m_ctx.fileAidTable());
         LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
+        placeMenuBoxInTabOrder();
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QList<bool>(SlotCount(which), false));
         m_model.txtpno = QStringLiteral("0");
@@ -424,9 +425,15 @@ void f1205bks::txtsol_Change(int index) {
     if (index == 0) m_model.titleSaveNeeded = !m_storedTitle || rtrimBlanks(txtsol[0]->text()) != *m_storedTitle;
 }
 
+void f1205bks::placeMenuBoxInTabOrder() {
+    if (m_model.bookMode) QWidget::setTabOrder(txt3[24], cmbmenu);
+    else QWidget::setTabOrder(cmbuno, cmbmenu);
+}
+
 void f1205bks::leaveBookMode() {
     if (!m_model.bookMode) return;
     m_model.bookMode = false;
+    placeMenuBoxInTabOrder();
     setPageReadOnly(false);
     // The last page's looks stay with the book chain.
     for (size_t i = 0; i < m_defaultLooks.size(); ++i) showRowLook(i, m_defaultLooks[i]);
@@ -763,6 +770,7 @@ void f1205bks::mnuopenb_Click() {
         mnuopenu->setEnabled(true);
         if (!m_model.bookMode) keepDefaultLooks();
         m_model.bookMode = true;
+        placeMenuBoxInTabOrder();
         // A page's row 2 is its own text box: a media question's name box leaves with the question.
         showMediaBox(false);
         setPageReadOnly(true);
@@ -931,6 +939,7 @@ int16_t f1205bks::ConfirmPageSave() {
         LoadMaterialFormat(this, m_ctx.fileAidTable());
         LoadRowFormats(this, m_ctx.fileAidTable());
         ApplyBookTabOrder(this);
+        placeMenuBoxInTabOrder();
         return 0;
     });
 }

@@ -206,6 +206,9 @@ private:
     void layOut();
     void placeRows();
     void leaveBookMode();
+    // Tab's place of the Menu box: after Lesson where a question is shown (the menu is chosen
+    // before its questions), after the page's rows in a book.
+    void placeMenuBoxInTabOrder();
     void showTotals();
     // In the book chain the page rows only show a page: the upload is the page writer.
     void setPageReadOnly(bool readOnly);

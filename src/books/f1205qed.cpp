@@ -205,8 +205,23 @@ bool f1205bks::saveOnShow(bool asked) {
     // Refused before any file is touched.
     if (refuseUnsavableTexts()) return false;
     if (m_model.titleSaveNeeded) {
+        QString theirs;
+        const auto writeTitle = [&](bool overAnother) {
+            return SaveLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text(), m_storedTitle, overAnother, &theirs);
+        };
+        const QString what = QStringLiteral("The lesson title");
+        const ShownSave title = asked ? saveOverAnother(what, writeTitle, [&] {
+            m_storedTitle = theirs;
+            txtsol[0]->setText(theirs);
+            m_model.titleSaveNeeded = false;
+        })
+                                      : writeTitle(false);
+        // Cancel goes back to the edits: nothing more is written.
+        if (title == ShownSave::Cancelled) return false;
+        if (title == ShownSave::ChangedByAnother)
+            say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
         // The mark stays while the title could not be written, so a later save tries again.
-        if (WriteLessonTitle(sel.Class, sel.Subject, sel.Lesson, txtsol[0]->text()) == 0) {
+        if (title == ShownSave::Saved) {
             m_storedTitle = rtrimBlanks(txtsol[0]->text());
             m_model.titleSaveNeeded = false;
         }

@@ -143,12 +143,13 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             if (n < 1 || n > first.Count) fail(QStringLiteral("No such question"));
             if (!f.read(n, b)) fail(f.error());
             r = QuestionIndexRecord::decode(b);
-            // Read again under the lock: another copy's save of this question is never written over unasked.
-            if (shown && !overAnother && shown->index.isShown() && shown->index.recordNo == n &&
-                (!stillAsShown(shown->index, b, kIndexLength) || textFileBytes(QuestionTextPath(fi, n)) != shown->text)) {
-                out = ShownSave::ChangedByAnother;
-                return 1;
-            }
+        }
+        // The question as shown: its record is compared under this lock by writeIfAsShown, its
+        // text file (no record file) here, so another copy's save is never written over unasked.
+        const bool asShown = shown && isNew != 1 && shown->index.isShown() && shown->index.recordNo == n;
+        if (asShown && !overAnother && textFileBytes(QuestionTextPath(fi, n)) != shown->text) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
         }
         r.QNo = n;
         QuestionTextRecord x;
@@ -161,7 +162,13 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         if (!text.write(textPath, x.encode(), &error)) fail(error);
         const int64_t length = f.size();
         QByteArray old;
-        if (!f.readHeld(n, old) || !f.write(n, r.encode())) fail(f.error());
+        if (!f.readHeld(n, old)) fail(f.error());
+        const GuardedWrite w = writeIfAsShown(f, asShown ? shown->index : ShownRecord{n, {}, {}}, r.encode(), overAnother);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
+        if (!w.written()) fail(w.message);
         if (!text.commit(&error)) {
             f.restore(length, n, old);  // the old record goes with the old text
             fail(error);
@@ -240,7 +247,8 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
 namespace {
 // The menu's index opened with record 1's count read; false, after the "Menu Not Found(…)" note,
 // when the menu has no index.
-bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count) {
+// `locked`: the lock is taken before the count is read, and held until f closes.
+bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
     const QString path = index ? trimBlanks(index->FullPath) : QString();
     if (path.isEmpty() || FileMissing(path)) {
@@ -248,7 +256,7 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
         return false;
     }
     QByteArray b;
-    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || (locked && !f.lock()) || !f.read(1, b)) fail(f.error());
     count = QuestionIndexRecord::decode(b).Count;
     return true;
 }
@@ -279,7 +287,8 @@ int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t n
         RecordFile f;
         QByteArray b;
         int16_t count = 0;
-        if (!openMenuIndex(opened, s, f, count)) return 0;
+        // Held from the read to the write: another copy's save of the record is not undone.
+        if (!openMenuIndex(opened, s, f, count, true)) return 0;
         // Only records the index holds; a number past the count is no question.
         if (count == 0 || number < 1 || number > count) return 0;
         if (!f.read(number, b)) fail(f.error());
@@ -303,9 +312,15 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
             QuestionIndexRecord r = QuestionIndexRecord::decode(b);
             if (r.InUse != 0) continue;
             if (!askYesNo(QStringLiteral("Do You Want To Add The Deleted Q.No:%1?").arg(r.QNoCopy1))) continue;
-            r.InUse = 1;
-            if (!f.write(i, r.encode())) fail(f.error());
-            number = r.QNo;
+            // Asked with the file free: another copy may have saved meanwhile (record 1 carries
+            // the count), so the record is read afresh under the lock and only its mark changed.
+            if (!f.lock() || !f.read(i, b)) fail(f.error());
+            b = fitted(b, kIndexLength);
+            b[QuestionIndexRecord::oInUse] = 1;  // 16-bit 1, little-endian
+            b[QuestionIndexRecord::oInUse + 1] = 0;
+            if (!f.write(i, b)) fail(f.error());
+            f.unlock();
+            number = QuestionIndexRecord::decode(b).QNo;
             return 2;
         }
         return 0;

@@ -6,6 +6,7 @@
 #include <QRandomGenerator>
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 class DataViewerModel : public QObject {
     Q_OBJECT
@@ -27,6 +28,8 @@ public:
     QString txtmsg;
     // Names this viewer's page files apart from those of another copy on the same drive.
     const QString pageTag = QString::number(QRandomGenerator::system()->generate(), 16).rightJustified(8, u'0');
+    // The mark, held while this model lives, that a running copy owns the pages of the tag.
+    std::shared_ptr<void> pageOwner;
 
     void tellChanged() { emit changed(); }
 

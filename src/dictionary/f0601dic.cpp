@@ -1,3 +1,5 @@
+// E-DICTIONARY form: its controls, menus, layout and loading (search and save in f0601sav.cpp,
+// the rows on the screen and their buttons in f0601row.cpp).
 #include "f0601dic.h"
 
 #include "dictionary/dicformats.h"
@@ -27,10 +29,12 @@
 #include <cmath>
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QSignalBlocker>
+#include <algorithm>
 
 using namespace plat;
 using DictWindow = AppContext::DictionaryWindow;
@@ -99,7 +103,11 @@ QFont times(double points, bool bold = false) {
     return f;
 }
 
-int32_t number(const QString& s) { return toInt32(Val(s)).value_or(0); }
+// The scroll bar stands beside the rows from the top of the form's body to its foot, whatever
+// height the window is given.
+void fitDictScrollBar(QScrollBar* bar, const QWidget* body) {
+    bar->setGeometry(bar->x(), body->y(), bar->width(), body->height());
+}
 } // namespace
 
 f0601dic::f0601dic(AppContext& ctx) : m_word(openDictionaryWord(ctx)), m_model(*m_word), m_ctx(ctx) {
@@ -218,6 +226,7 @@ void f0601dic::build() {
     vsc->setPageStep(2000);
     vsc->setValue(1);
     vsc->setAccessibleName(QStringLiteral("Scroll the rows"));
+    body->installEventFilter(this);
 
 
     const char* captions[25] = {"", "Headword       ", "Pronunciation   ", "Part of speech/Etc   ", "", "", "", "", "", "", "", "", "", "",
@@ -337,6 +346,7 @@ void f0601dic::build() {
     for (int i = 1; i <= 24; ++i) {
         connect(txt3[size_t(i)], &QLineEdit::textEdited, this, [this, i](const QString& t) { m_model.rows[size_t(i)].txt3 = t; });
         txt3[size_t(i)]->installEventFilter(new RowKeyUpFilter(this, [this, i](int) { txt3_KeyUp(i); }));
+        txt3[size_t(i)]->installEventFilter(this);
         connect(chkline[size_t(i)], &QCheckBox::clicked, this, [this, i] { chkline_Click(i); });
         connect(opt1[size_t(i)], &QRadioButton::clicked, this, [this, i] { opt1_Click(i); });
     }
@@ -356,6 +366,15 @@ void f0601dic::build() {
 }
 
 bool f0601dic::eventFilter(QObject* o, QEvent* e) {
+    if (o == body && e->type() == QEvent::Resize) fitDictScrollBar(vsc, body);
+    // A row left by Tab or a click shows its text from the start again, not the end Tab's
+    // selection scrolled it to; left for a menu, a pop-up or another window, it stays as it was.
+    if (e->type() == QEvent::FocusOut) {
+        const Qt::FocusReason why = static_cast<QFocusEvent*>(e)->reason();
+        if (auto* row = qobject_cast<QLineEdit*>(o); row && std::find(txt3.begin(), txt3.end(), row) != txt3.end() &&
+            (why == Qt::TabFocusReason || why == Qt::BacktabFocusReason || why == Qt::MouseFocusReason || why == Qt::ShortcutFocusReason))
+            row->setCursorPosition(0);
+    }
     if (o == cmbword && e->type() == QEvent::KeyPress) {
         const auto* k = static_cast<QKeyEvent*>(e);
         // With its list open the keys are the list's, and Enter there picks a word.
@@ -426,6 +445,7 @@ void f0601dic::layOut() {
     m_layout = LayoutDictForm(m_metrics, screenTwips(), searchHeight());
     placeWindowTwips(this, m_layout.window);
     placeTwips(vsc, {m_layout.vsc.left - m_layout.window.left, 0, m_layout.vsc.width, m_layout.vsc.height});
+    fitDictScrollBar(vsc, body);
     for (ClickLabel* a : {picrarrow, picdarrow})
         a->setPixmap(ArrowPicture(a == picrarrow ? ArrowDirection::Right : ArrowDirection::Down,
                                   toPixels({0, 0, DictFormLayout::kArrowWidth, DictFormLayout::kArrowHeight}).size()));
@@ -509,362 +529,6 @@ void f0601dic::Form_Load() {
     });
 }
 
-// --- the model on the screen ------------------------------------------------------------
-
-void f0601dic::showModel() {
-    if (m_showing) return;
-    m_showing = true;
-    auto setText = [](QLineEdit* e, const QString& t) {
-        if (e->text() != t) {
-            const QSignalBlocker b(e);
-            e->setText(t);
-        }
-    };
-    for (int i = 1; i <= 24; ++i) {
-        const DictRowBoxes& b = m_model.rows[size_t(i)];
-        setText(txt0[size_t(i)], b.txt0);
-        txt0[size_t(i)]->setVisible(false);
-        setText(txt1[size_t(i)], b.txt1);
-        txt1[size_t(i)]->setToolTip(b.txt1Tip);
-        txt1[size_t(i)]->setVisible(b.txt1Visible);
-        setText(txt2[size_t(i)], b.txt2);
-        txt2[size_t(i)]->setCursorPosition(0);  // a caption reads from its start, its trailing blanks out of sight
-        if (i >= 4 && i <= 20) txt2[size_t(i)]->setToolTip(b.txt2Tip);
-        txt2[size_t(i)]->setVisible(b.txt2Visible);
-        // A box whose text is as shown keeps its cursor: the user may be typing in it.
-        if (txt3[size_t(i)]->text() != b.txt3) {
-            setText(txt3[size_t(i)], b.txt3);
-            txt3[size_t(i)]->setCursorPosition(0);
-        }
-        txt3[size_t(i)]->setToolTip(b.txt3Tip);
-        txt3[size_t(i)]->setVisible(b.txt3Visible);
-        chkline[size_t(i)]->setVisible(b.chklineVisible);
-        opt1[size_t(i)]->setVisible(b.opt1Visible);
-        {
-            const QSignalBlocker o(opt1[size_t(i)]);
-            opt1[size_t(i)]->setChecked(b.opt1Selected);
-        }
-    }
-    setText(txtalp, leftStr(trimBlanks(m_model.txtalp), 1).toUpper());
-    setText(txttwords, m_model.wordCount ? QString::number(*m_model.wordCount) : QString());
-    setText(txtyes, m_model.txtyes);
-    setBackColor(txtyes, m_model.txtyesBackColor);
-    setForeColor(txtyes, m_model.txtyesForeColor);
-    const std::pair<QCheckBox*, bool> checks[] = {{chkaud, m_model.chkaud}, {chkdoc, m_model.chkdoc}, {chkpic, m_model.chkpic},
-                                                  {chkvid, m_model.chkvid}, {chkasave, m_model.chkasave}, {chkabbrs, m_model.chkabbrs}};
-    for (auto [c, on] : checks) {
-        const QSignalBlocker b(c);
-        c->setChecked(on);
-    }
-    for (int k = 1; k <= 20; ++k) {
-        const DictMenuItem& item = m_model.mnuregi[size_t(k)];
-        mnuregi[size_t(k)]->setText(trimBlanks(item.caption));
-        mnuregi[size_t(k)]->setChecked(item.checked);
-        mnuregi[size_t(k)]->setVisible(item.visible);
-    }
-    showPictures();
-    m_showing = false;
-}
-
-void f0601dic::showPictures() {
-    for (int k = 1; k <= 30; ++k) {
-        const QString code = m_model.txtpicno[size_t(k)] == QLatin1String("0") ? QStringLiteral("p58") : m_model.txtpicno[size_t(k)];
-        if (m_shownCodes[size_t(k)] == code && !p[size_t(k)]->pixmap().isNull()) continue;  // the picture is on show already
-        m_shownCodes[size_t(k)] = code;
-        m_model.p[size_t(k)] = LoadPronunciationPicture(code);
-        const QString host = hostPath(m_model.p[size_t(k)]);
-        QPixmap pm;
-        if (!host.isEmpty() && QFileInfo::exists(host)) pm.load(host);
-        p[size_t(k)]->setPixmap(pm);
-        p[size_t(k)]->setToolTip(trimBlanks(m_model.txtpicno[size_t(k)]));
-        // A reader hears the symbol a slot holds, not its picture's code.
-        const QString symbol = PronunciationSlotText(m_model.txtpicno[size_t(k)]);
-        p[size_t(k)]->setAccessibleName(QStringLiteral("Pronunciation %1: %2").arg(k).arg(symbol));
-        p[size_t(k)]->setAccessibleDescription(symbol);
-    }
-}
-
-void f0601dic::showWordList() {
-    // The list changes under the typed text, which stays as typed.
-    const QString typed = cmbword->currentText();
-    QLineEdit* edit = cmbword->lineEdit();
-    const int cursor = edit->cursorPosition();
-    const int selStart = edit->selectionStart(), selLength = int(edit->selectedText().size());
-    {
-        const QSignalBlocker b(cmbword);
-        cmbword->clear();
-        cmbword->addItems(m_model.cmbwordList);
-        cmbword->setCurrentIndex(-1);
-        cmbword->setEditText(typed);
-    }
-    // A selection made with the keys (Shift+End) stays, its end where the cursor was.
-    if (selStart >= 0 && selLength > 0)
-        edit->setSelection(cursor == selStart ? selStart + selLength : selStart, cursor == selStart ? -selLength : selLength);
-    else
-        edit->setCursorPosition(cursor);
-}
-
-// --- search, save, auto-save ------------------------------------------------------------
-
-void f0601dic::cmbword_KeyUp(int keyCode) {
-    Trapped("601:02", trap::silent(), [&]() -> int16_t {
-        if (chkasave->isChecked()) chkasave->setChecked(false);
-        m_model.cmbword = cmbword->currentText();
-        m_model.cmbwordList.clear();
-        if (keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) {
-            LookUpWord(m_model, 1, &m_words);
-        } else {
-            showWordList();
-        }
-        return 0;
-    });
-}
-
-void f0601dic::cmbword_Click() { lblsearch_Click(); }
-
-void f0601dic::lblsearch_Click() {
-    if (!wordMayGo()) return;
-    Trapped("601:03", trap::silent(), [&]() -> int16_t {
-        m_model.cmbword = cmbword->currentText();
-        m_model.lookingUp = true;
-        if (mediaRowsUnfolded()) foldMediaRows();
-        for (int i = 21; i <= 24; ++i) {
-            DictRowBoxes& b = m_model.rows[size_t(i)];
-            b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
-        }
-        ResetDictEntry(m_model);
-        showAutoSaveWait({});
-        LookUpWord(m_model, 2, &m_words);
-        m_model.lookingUp = false;
-        showModel();
-        return 0;
-    });
-}
-
-void f0601dic::mnusave_Click() { saveWord(true); }
-
-bool f0601dic::saveWord(bool asked, bool* cancelled) {
-    using Outcome = WordSave::Outcome;
-    m_model.cmbword = cmbword->currentText();
-    WordSave s;
-    const auto writeMine = [&](bool overAnother) {
-        s = SaveShownWord(m_model, &m_words, overAnother);
-        return s.shown();
-    };
-    // Another copy saved the word since it was shown: the user chooses; the timer never asks.
-    if (!asked) {
-        writeMine(false);
-    } else {
-        switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
-                                [&] { ShowTheirWord(m_model, s); })) {
-        case ShownSave::TheirsShown:
-            showAutoSaveWait({});
-            showModel();
-            return true;
-        case ShownSave::Cancelled:
-            if (cancelled) *cancelled = true;
-            return false;
-        default: break;
-        }
-    }
-    auto tell = [](const QString& text) {
-        if (auto& popup = services().popup) popup->show(text);
-    };
-    // A save asked for says in a box why nothing was saved; the timer's never takes the keys
-    // being typed: it says a refused box once, a failure in the pop-up, and tries again.
-    switch (s.outcome) {
-    case Outcome::Saved:
-        showAutoSaveWait({});
-        tell(QStringLiteral("     Saved "));
-        break;
-    case Outcome::ChangedByAnother:
-        if (asked) break;
-        // Kept on the form while the tick stays: the pop-up is gone in a moment.
-        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."));
-        if (m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
-        break;
-    case Outcome::TextRefused:
-        if (asked) {
-            say(s.message);
-            break;
-        }
-        showAutoSaveWait(QStringLiteral("Auto Save waits: %1 can't be saved").arg(s.box));
-        if (m_model.firstRefusal(s.box)) tell(s.message);
-        break;
-    case Outcome::Failed:
-        if (asked) {
-            say(s.message);
-            MessageRecord m;  // noted in the error report, as the pop-up's are
-            m.MessageText = s.message;
-            LogMessage(m);
-        } else {
-            PopUpMessage(s.message);
-        }
-        break;
-    case Outcome::NoWord:
-    case Outcome::NoPartOfSpeech:
-    case Outcome::NoLearnedMark:
-        if (!asked) break;
-        if (const QString typed = trimBlanks(m_model.cmbword); s.outcome == Outcome::NoWord && !typed.isEmpty())
-            say(QStringLiteral("Search for %1 before saving it").arg(typed));  // typed, never shown
-        else
-            say(s.message);
-        if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
-        break;
-    }
-    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother) m_model.refusalCleared();
-    showModel();
-    return s.saved();
-}
-
-void f0601dic::showAutoSaveWait(const QString& note) {
-    const bool waits = !note.isEmpty() && chkasave->isChecked();
-    lblasave->setText(waits ? note : QString());
-    lblasave->setToolTip(lblasave->text());
-    lblasave->setAccessibleName(lblasave->text());
-    lblasave->setVisible(waits);
-}
-
-QString f0601dic::shownWord() const {
-    const QString shown = trimBlanks(m_model.rows[1].txt3);
-    return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
-}
-
-bool f0601dic::wordMayGo() {
-    using Leaving = DictWordModel::Leaving;
-    const Leaving step = m_model.beforeLeaving();
-    if (step == Leaving::Free) return true;
-    const QString word = shownWord();
-    // A save that fails has said why; the user then decides. Cancel at the two-copies question
-    // has decided already: back to the changes.
-    bool cancelled = false;
-    if (step == Leaving::SaveFirst && saveWord(true, &cancelled)) return true;
-    if (!cancelled) {
-        const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
-        switch (askSave(question)) {
-        case SaveChoice::Save:
-            if (saveWord(true, &cancelled)) return true;
-            break;
-        case SaveChoice::Discard: m_model.markKept(); return true;
-        case SaveChoice::Cancel: break;
-        }
-    }
-    // The word on show stays, and so does its headword in the search box: a word typed or picked
-    // meanwhile is not the one on show.
-    if (const QString shown = trimBlanks(m_model.rows[1].txt3); !shown.isEmpty()) {
-        const QSignalBlocker b(cmbword);
-        cmbword->setEditText(shown);
-        m_model.cmbword = shown;
-    }
-    return false;
-}
-
-void f0601dic::closeEvent(QCloseEvent* e) {
-    if (!wordMayGo()) {
-        e->ignore();
-        return;
-    }
-    QMainWindow::closeEvent(e);
-}
-
-void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(m_model.rows[1].txt3).isEmpty()) saveWord(false);
-}
-
-void f0601dic::txt3_KeyUp(int row) {
-    if (row < 4 || row > 20) return;
-    QLineEdit* t = txt3[size_t(row)];
-    if (t->text().size() < DictWordRecord::wRow) return;
-    say(QStringLiteral("Enter New Line"));
-    t->setText(t->text().left(DictWordRecord::wRow));
-    m_model.rows[size_t(row)].txt3 = t->text();
-}
-
-// --- arrows and scrolling -----------------------------------------------------------------
-
-void f0601dic::picrarrow_Click() {
-    Trapped("601:06", trap::silent(), [&]() -> int16_t {
-        if (mediaRowsUnfolded()) foldMediaRows();
-        if (trimBlanks(cmbword->currentText()).isEmpty()) {
-            say(QStringLiteral("Enter Word"));
-            return 0;
-        }
-        if (!m_model.partOfSpeechChosen()) m_model.rows[4].rowFlag = 0;
-        int free = 21;
-        for (int i = 4; i <= 20; ++i) {
-            if (m_model.rows[size_t(i)].rowFlag == 0) {
-                free = i;
-                break;
-            }
-        }
-        if (free == 21) {
-            say(QStringLiteral("Congratulations You have Completed all lines"));
-            return 0;
-        }
-        m_ctx.requestDictionaryWindow(DictWindow::Abbreviations, free);
-        return 0;
-    });
-}
-
-void f0601dic::foldMediaRows() {
-    for (int i = 21; i <= 24; ++i) {
-        DictRowBoxes& b = m_model.rows[size_t(i)];
-        b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
-        m_slot[size_t(i)] = i;
-        m_checkRaise[size_t(i)] = 0;
-    }
-    for (int i = 5; i <= 20; ++i) {
-        DictRowBoxes& b = m_model.rows[size_t(i)];
-        if (b.rowFlag == 1) b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = true;
-    }
-    placeRows();
-    showModel();
-}
-
-void f0601dic::unfoldMediaRows() {
-    for (int i = 21; i <= 24; ++i) {
-        DictRowBoxes& b = m_model.rows[size_t(i)];
-        b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = true;
-        m_slot[size_t(i)] = i - 15;
-        m_checkRaise[size_t(i)] = 115;
-    }
-    for (int i = 5; i <= 20; ++i) {
-        DictRowBoxes& b = m_model.rows[size_t(i)];
-        b.txt2Visible = b.txt3Visible = b.chklineVisible = b.opt1Visible = false;
-    }
-    for (int i = 4; i <= 20; ++i) m_model.rows[size_t(i)].txt1Visible = false;
-    placeRows();
-    showModel();
-}
-
-void f0601dic::picdarrow_Click() {
-    const int16_t failed = Trapped("601:07", trap::silent(), [&]() -> int16_t {
-        if (mediaRowsUnfolded()) foldMediaRows();
-        else unfoldMediaRows();
-        return 0;
-    });
-    if (failed) say(QStringLiteral("Error:"));
-}
-
-void f0601dic::bringIntoView(QWidget* w) {
-    const QRect r(w->mapTo(body, QPoint(0, 0)), w->size());
-    const int room = body->height();
-    if (room <= 0 || !w->isVisible()) return;
-    const int margin = std::min(8, std::max(0, (room - r.height()) / 2));
-    int by = 0;  // pixels to scroll the rows up
-    if (r.bottom() + 1 > room) by = r.bottom() + 1 - room + margin;
-    else if (r.top() < 0) by = r.top() - margin;
-    if (by == 0) return;
-    vsc->setValue(std::clamp(vsc->value() + int(std::lround(by * double(kTwipsPerPixel))), vsc->minimum(), vsc->maximum()));
-}
-
-void f0601dic::vsc_Change() {
-    Trapped("601:08", trap::message(), [&]() -> int16_t {
-        placeRows();
-        return 0;
-    });
-}
-
 // --- menus --------------------------------------------------------------------------------
 
 void f0601dic::mnuwords_Click(int index) {
@@ -914,128 +578,6 @@ void f0601dic::mnuexit_Click() {
         return 0;
     });
     if (Forms::openForms().isEmpty()) endProgram(0);
-}
-
-// --- rows ---------------------------------------------------------------------------------
-
-void f0601dic::chkline_Click(int row) {
-    Trapped("601:10", trap::silent(), [&]() -> int16_t {
-        QCheckBox* c = chkline[size_t(row)];
-        if (!c->isChecked()) return 0;
-        c->setChecked(false);
-        if (row >= 4 && row <= 20) {
-            DictRowBoxes& b = m_model.rows[size_t(row)];
-            if (m_model.rows[5].rowFlag != 0) {
-                if (!askYesNo(QStringLiteral("Do You want to Delete : ") + trimBlanks(b.txt2) + QStringLiteral("?"))) return 0;
-                b.rowFlag = 0;
-                CompactMeaningLines(m_model, int16_t(row));
-            } else {
-                m_model.unsetPartOfSpeech();
-                m_model.rows[4].txt2Tip.clear();
-                m_model.tellChanged();
-            }
-            return 0;
-        }
-        if (row < 21) return 0;
-        const std::optional<int> language = TickedRegionalLanguage(m_model);
-        if (!m_model.regionalLanguage || !language) {
-            say(QStringLiteral("Select Regional Language No."));
-            return 0;
-        }
-        QString path = RegionalMediaPath(m_model, row, *language);
-        if (!ViewerTellsNotFound(row, path) && FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
-        const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
-        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
-        else PlayDictMedia(m_ctx, path, minutes, true);
-        return 0;
-    });
-}
-
-void f0601dic::opt1_Click(int row) {
-    Trapped("601:11", trap::silent(), [&]() -> int16_t {
-        m_model.rows[size_t(row)].opt1Selected = false;
-        if (row >= 4 && row <= 20) {
-            f1310dsp* data = Forms::show<f1310dsp>();
-            data->startPeriod(QStringLiteral("15"));
-            int16_t letter = 1;  // no word shown: the listing starts at a
-            QString l = leftStr(trimBlanks(m_model.txtalp), 1);
-            AlphabetNo(letter, l);
-            const int16_t code = int16_t(number(m_model.rows[size_t(row)].txt0));
-            ShowExamplesFrom(data->model(), m_model.rows[size_t(row)].txt2, code, letter);
-            return 0;
-        }
-        if (row < 21) return 0;
-        QString path = EnglishMediaPath(m_model, row);
-        const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
-        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
-        else PlayDictMedia(m_ctx, path, minutes, false);
-        return 0;
-    });
-}
-
-QCheckBox* f0601dic::mediaCheck(int row) const {
-    switch (row) {
-    case 21: return chkaud;
-    case 22: return chkdoc;
-    case 23: return chkpic;
-    default: return chkvid;
-    }
-}
-
-void f0601dic::chkmedia_Click(int row) {
-    Trapped("601:12", trap::silent(), [&]() -> int16_t {
-        QCheckBox* c = mediaCheck(row);
-        bool* state[] = {&m_model.chkaud, &m_model.chkdoc, &m_model.chkpic, &m_model.chkvid};
-        *state[row - 21] = c->isChecked();
-        if (c->isChecked() || m_model.lookingUp) return 0;
-        const int16_t kinds[] = {2, 3, 3, 4};
-        QString english, regional;
-        if (AskReadingDurations(english, regional, kinds[row - 21]) != 0) return 0;
-        m_model.rows[size_t(row)].txt3Tip = DurationsTip(english, regional);
-        showModel();
-        return 0;
-    });
-}
-
-void f0601dic::chkabbrs_Click() {
-    Trapped("601:13", trap::silent(), [&]() -> int16_t {
-        if (chkabbrs->isChecked()) {
-            for (int i = 4; i <= 20; ++i) {
-                DictRowBoxes& b = m_model.rows[size_t(i)];
-                if (b.rowFlag != 1) continue;
-                b.txt1Visible = true;
-                b.txt1Tip = b.txt1;
-            }
-            if (mediaRowsUnfolded()) foldMediaRows();
-        } else {
-            for (int i = 4; i <= 20; ++i) {
-                m_model.rows[size_t(i)].txt1Visible = false;
-                m_model.rows[size_t(i)].txt1Tip.clear();
-            }
-        }
-        showModel();
-        return 0;
-    });
-}
-
-void f0601dic::p_Click(int slot) {
-    m_model.keyboardPlace = DictWordModel::KeyboardPlace{txt3[4]->mapToGlobal(QPoint(0, 0)), size()};
-    m_ctx.requestDictionaryWindow(DictWindow::Pronunciation, slot);
-}
-
-void f0601dic::mnuregi_Click(int index) {
-    if (index == 21) {
-        m_ctx.requestDictionaryWindow(DictWindow::Languages);
-        return;
-    }
-    if (index < 1 || index > 20) return;
-    const bool was = m_model.mnuregi[size_t(index)].checked;
-    for (int k = 1; k <= 20; ++k) m_model.mnuregi[size_t(k)].checked = false;
-    m_model.mnuregi[size_t(index)].checked = !was;
-    m_model.regionalLanguage = was ? std::nullopt : std::optional<int>(index);
-    showModel();
 }
 
 // --- wiring -------------------------------------------------------------------------------

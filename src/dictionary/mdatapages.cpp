@@ -11,8 +11,12 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QMap>
+#include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 
 using namespace plat;
@@ -228,9 +232,76 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
     });
 }
 
-QString DataPagePath(const DataViewerModel& v, int16_t n) {
-    return QStringLiteral("c:\\quenbar\\dba\\dic\\zzz\\tmpabbr") + v.pageTag + u'-' + QString::number(n) + QStringLiteral(".txt");
+namespace {
+const QString kPageFolder = QStringLiteral("c:\\quenbar\\dba\\dic\\zzz");
+
+// The tags of this process's viewers: never swept, whatever another handle's lock would say.
+QSet<QString>& tagsOwnedHere() {
+    static QSet<QString> tags;
+    return tags;
 }
+
+// A viewer's mark, locked until its model goes; it goes first, so no sweep finds it free.
+struct PageOwner {
+    QString tag, host;
+    FileLock lock;
+    ~PageOwner() {
+        QFile::remove(host);
+        lock.unlock();
+        tagsOwnedHere().remove(tag);
+    }
+};
+
+// Removes the pages (and the mark) of every tag no running copy owns.
+void sweepUnownedPages() {
+    const HostPath folder = resolve(kPageFolder);
+    if (!folder.ok) return;
+    static const QRegularExpression ours(QStringLiteral(R"(^tmpabbr([0-9a-f]{8})(-[0-9]+\.txt|\.own)$)"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, QStringList> byTag;
+    for (const QFileInfo& fi : QDir(folder.path).entryInfoList({QStringLiteral("tmpabbr*")}, QDir::Files | QDir::Hidden | QDir::System))
+        if (const QRegularExpressionMatch m = ours.match(fi.fileName()); m.hasMatch()) byTag[m.captured(1).toLower()] << fi.filePath();
+    for (auto it = byTag.cbegin(); it != byTag.cend(); ++it) {
+        if (tagsOwnedHere().contains(it.key())) continue;
+        const auto mark = std::find_if(it.value().cbegin(), it.value().cend(), [](const QString& f) { return f.endsWith(QLatin1String(".own"), Qt::CaseInsensitive); });
+        RecordFile held;  // the mark, held while its pages go
+        if (mark != it.value().cend() && (!held.openHost(*mark, 1, RecordFile::NoCreate) || held.tryLock() != RecordFile::TryLock::Got))
+            continue;  // its copy runs, or can't be told from one that does
+        for (const QString& f : it.value())
+            if (mark == it.value().cend() || f != *mark) QFile::remove(f);
+        if (mark != it.value().cend()) QFile::remove(*mark);
+    }
+}
+
+// Marks the viewer's pages as owned by a running copy, once; a mark that can't be made leaves
+// its pages as they were before marks: the viewer still pages.
+void ownPages(DataViewerModel& v) {
+    if (v.pageOwner) return;
+    sweepUnownedPages();
+    const HostPath mark = resolve(DataPageMarkPath(v.pageTag));
+    if (!mark.ok) return;
+    auto owner = std::make_shared<PageOwner>();
+    owner->tag = v.pageTag;
+    owner->host = mark.path;
+    // A sweep of another copy may take a mark made but not yet locked: made again.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QFile f;
+        if (!openRegularFile(f, mark.path, QIODevice::WriteOnly, nullptr, true)) return;
+        f.close();
+        if (owner->lock.lock(mark.path)) {
+            tagsOwnedHere().insert(v.pageTag);
+            v.pageOwner = std::move(owner);
+            return;
+        }
+    }
+}
+} // namespace
+
+QString DataPagePath(const DataViewerModel& v, int16_t n) {
+    return kPageFolder + QStringLiteral("\\tmpabbr") + v.pageTag + u'-' + QString::number(n) + QStringLiteral(".txt");
+}
+
+QString DataPageMarkPath(const QString& tag) { return kPageFolder + QStringLiteral("\\tmpabbr") + tag + QStringLiteral(".own"); }
 
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n) {
     return Trapped("1310:14", trap::silent(), [&]() -> int16_t {
@@ -277,6 +348,7 @@ void resetPosition(DataViewerModel& v) {
 }
 
 void firstPageMade(DataViewerModel& v) {
+    ownPages(v);
     SaveDataPage(v, 1);
     v.pageNo = v.pagesMade = 1;
     v.tellChanged();

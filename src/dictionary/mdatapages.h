@@ -28,6 +28,10 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter);
 // "c:\quenbar\dba\dic\zzz\tmpabbr<tag>-<n>.txt": page n of the viewer whose model has the tag,
 // so that two copies of the suite on one drive never show or delete each other's pages.
 QString DataPagePath(const DataViewerModel& v, int16_t n);
+// "c:\quenbar\dba\dic\zzz\tmpabbr<tag>.own", locked while the viewer with the tag runs. Before
+// a viewer makes its first page, the pages of every tag whose mark no running copy holds (a
+// copy that was killed, or a tag with no mark) are removed with their mark.
+QString DataPageMarkPath(const QString& tag);
 // The page on show into page file n, replacing it; a file that cannot be written is not kept.
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n);
 // Page file n onto the page; a file that cannot be read leaves the page as it was.

@@ -342,7 +342,7 @@ int16_t DictWordCount(DictWordRecord& r) {
     });
 }
 
-WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, bool overAnother) {
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words, bool overAnother, bool tryOnce) {
     MessageRecord m;
     WordSave out;
     const int32_t oldRecNo = form.recordNo;
@@ -380,7 +380,16 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             ~DropIfEmpty() { f.dropIfMadeEmpty(); }
         } drop{f};
         // Held from reading the count to raising it: another copy saving a word waits.
-        if (!f.open(*path, DictWordRecord::kLength) || !f.lock()) {
+        if (!f.open(*path, DictWordRecord::kLength)) {
+            m.MessageText += QStringLiteral(": ") + f.error();
+            fail();
+        }
+        const RecordFile::TryLock locked = !tryOnce ? (f.lock() ? RecordFile::TryLock::Got : RecordFile::TryLock::Failed) : f.tryLock();
+        if (locked == RecordFile::TryLock::HeldElsewhere) {
+            out = {WordSave::Outcome::InUse, {}, f.error(), {}};
+            return 1;
+        }
+        if (locked != RecordFile::TryLock::Got) {
             m.MessageText += QStringLiteral(": ") + f.error();
             fail();
         }
@@ -474,7 +483,8 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     if (result != 0) {  // nothing was written: the form shows what it showed
         form.recordNo = oldRecNo;
         form.wordCount = oldCount;
-        if (out.outcome != WordSave::Outcome::TextRefused && out.outcome != WordSave::Outcome::ChangedByAnother)
+        if (out.outcome != WordSave::Outcome::TextRefused && out.outcome != WordSave::Outcome::ChangedByAnother &&
+            out.outcome != WordSave::Outcome::InUse)
             out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText), {}};
     } else {
         form.shown = shownWordRecord(r, r.RecordNo);
@@ -486,7 +496,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     return out;
 }
 
-WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother) {
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnother, bool tryOnce) {
     using Outcome = WordSave::Outcome;
     const QString word = trimBlanks(form.rows[1].txt3);
     if (word.isEmpty()) return {Outcome::NoWord, {}, QStringLiteral("Enter Word"), {}};
@@ -506,7 +516,7 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnoth
     r.row(1) = word.toLower();
     r.KeyLength = int16_t(word.size());
     r.RecordNo = form.recordNo;
-    const WordSave saved = SaveDictWord(form, r, words, overAnother);
+    const WordSave saved = SaveDictWord(form, r, words, overAnother, tryOnce);
     if (!saved.saved()) {  // the mark as it was typed, for the user to see what was not saved
         form.txtyes = oldYes;
         form.txtyesBackColor = oldBack;
@@ -553,7 +563,13 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         if (found == 0 || mode != 2) return 0;
         // A word that could never be saved is not offered for saving.
         if (RefuseHeadword(key)) return 1;
-        if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) return 0;
+        if (!askYesNo(QStringLiteral("Word not found.Do you want to Save?"))) {
+            // No word on show: the letter and the count of the word before go with it.
+            form.txtalp = QStringLiteral("?");
+            form.wordCount.reset();
+            form.tellChanged();
+            return 0;
+        }
         ResetDictEntry(form);
         InitDictWordRecord(r, form.cmbword);
         r.SaveFlag = QStringLiteral("Y");
@@ -566,25 +582,17 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
             saved = SaveDictWord(form, r, words, overAnother);
             return saved.shown();
         };
-        // Another copy made the word meanwhile: asked with the file let go. Cancel leaves the new
-        // word on show, unsaved.
-        if (writeMine(false) == ShownSave::ChangedByAnother) {
-            const QString question =
-                QStringLiteral("The word %1 was just made and saved by another computer (or another window of this program) "
-                               "after you searched for it.\n\n"
-                               "Yes: keep the word they made and show it (yours is not saved)\n"
-                               "No: save yours over theirs\n"
-                               "Cancel: save nothing and go back to your word")
-                    .arg(key);
-            switch (dialogs().messageBox(question, Buttons::YesNoCancel, {})) {
-            case vbYes: ShowTheirWord(form, saved); return 0;
-            case vbNo: writeMine(true); break;
-            default: return 0;
-            }
+        // Another copy made the word meanwhile: asked as every save over another copy's is, with
+        // the file let go. Cancel leaves the new word on show, unsaved.
+        switch (saveOverAnother(QStringLiteral("The word ") + key, writeMine, [&] { ShowTheirWord(form, saved); })) {
+        case ShownSave::TheirsShown:
+        case ShownSave::Cancelled: return 0;
+        default: break;
         }
         if (!saved.saved()) {
-            if (saved.outcome == WordSave::Outcome::Failed) PopUpMessage(saved.message);  // noted in the error report too
-            say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
+            // A failed write is noted in the error report too.
+            if (saved.outcome == WordSave::Outcome::Failed) trap::sayLogged(QStringLiteral("Error:Word Not Saved"), saved.message);
+            else say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
             return 1;
         }
         if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));

@@ -26,6 +26,7 @@ struct WordSave {
         TextRefused,     // a box holds text the record cannot keep byte for byte
         Failed,          // the letter file refused it (damaged, full disk, another word's record)
         ChangedByAnother,  // another copy saved the word since it was shown: nothing written
+        InUse,           // tried once: another copy holds the letter file now, nothing written
     };
     Outcome outcome = Outcome::Failed;
     QString box;      // the box the user must mend (TextRefused, NoLearnedMark), as the screen names it
@@ -43,15 +44,17 @@ struct WordSave {
 // plays no part), written into its own record. Its part of speech must be chosen and its learned
 // mark be Y or N; then the mark takes its colour and the word is written. Nothing is said here.
 // Unless it is saved, the form is as it was and no byte is written. A word another copy saved
-// since it was shown is written over only `overAnother` (the user chose to).
-WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false);
+// since it was shown is written over only `overAnother` (the user chose to). `tryOnce` (a timer's
+// save): a letter file another copy holds is not waited for (InUse).
+WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false, bool tryOnce = false);
 // The word as the other copy saved it (a ChangedByAnother save's), shown in place of the edit.
 void ShowTheirWord(DictWordModel& form, const WordSave& changed);
 // Appends (SaveFlag "Y": the search's new word) or rewrites (SaveFlag "N", RecordNo) the word of
 // row 1; never another word's record. A row whose text the record cannot keep is refused, and so
 // is a save into a letter file whose count does not fit its length, with nothing written.
 // Nothing is said here (DictFormToRecord's own refusal aside).
-WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr, bool overAnother = false);
+WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* words = nullptr, bool overAnother = false,
+                      bool tryOnce = false);
 // A headword the letter files cannot take (a character beyond their code page, a first
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);

@@ -66,7 +66,34 @@ void f0908fmt::pick(int16_t list) {
             }
         }
         FormatRecord r;
-        SaveTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo, r);
+        QString why;
+        if (SaveTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo, r, &why) == 0) {
+            stored(list);
+            return 0;
+        }
+        // The picked look goes back to the stored one; the heading's text stays as typed.
+        const auto showStored = [&] {
+            FormatRecord back;
+            back.RecNo = TitleRecordOf(formNo);
+            QString unread;
+            if (!box || ReadFormatRecord(m_ctx.fileAidTable(), back, &unread) != 0) return;
+            switch (list) {
+            case fcFontName: box->setFontName(back.FontName); break;
+            case fcStyle:
+                box->setItalic(back.Italic != 0);
+                box->setBold(back.Bold != 0);
+                box->setUnderline(back.Underline != 0);
+                break;
+            case fcSize: box->setFontSize(ShownFontSize(back.FontSize)); break;
+            case fcColour:
+                box->setForeColor(back.ForeColor);
+                box->setBackColor(back.BackColor);
+                break;
+            default: break;
+            }
+        };
+        // A heading refused as typed has been said already (no cause here).
+        notStored(list, why, showStored);
         return 0;
     });
 }

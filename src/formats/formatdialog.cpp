@@ -149,6 +149,7 @@ void FormatDialog::fillLists() {
         cmb[5]->setEnabled(false);
     }
     for (QComboBox* c : cmb) c->setCurrentIndex(-1);  // nothing preselected
+    m_shown.fill(-1);
 }
 
 void FormatDialog::cmb_Click(int16_t index) {
@@ -227,21 +228,46 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
 
         const std::optional<FormatTarget> target = m_forms ? m_forms->format(formNo) : std::nullopt;
         const bool serves = target && target->apply && (!target->accepts || target->accepts(recNo));
-        if (how.dispatch == Dispatch::AsTheScreenSays) {
-            if (!serves) return 0;
-            if (target->liveText)
-                if (const std::optional<QString> text = target->liveText(recNo))
-                    r.Text = fixedWidth(rtrimBlanks(*text), FormatRecord::kTextWidth);
-            target->apply(item, changeKind, subKind, r);
-            if (!target->store) return 0;
-            if (m_aid && UpdateFormatRecord(*m_aid, r) == 0 && target->afterStore) target->afterStore(r);
+        if (how.dispatch == Dispatch::AsTheScreenSays && !serves) return 0;
+        if (!target && how.dispatch == Dispatch::StoreWhenJoined) return 0;
+        if (how.dispatch == Dispatch::AsTheScreenSays && target->liveText)
+            if (const std::optional<QString> text = target->liveText(recNo))
+                r.Text = fixedWidth(rtrimBlanks(*text), FormatRecord::kTextWidth);
+        const int16_t pickedItem = item, pickedKind = changeKind, pickedSub = subKind;
+        if (serves) target->apply(item, changeKind, subKind, r);
+        if ((how.dispatch == Dispatch::AsTheScreenSays && !target->store) || !m_aid) {
+            stored(list);
             return 0;
         }
-        if (!target && how.dispatch == Dispatch::StoreWhenJoined) return 0;
-        if (serves) target->apply(item, changeKind, subKind, r);
-        if (m_aid) UpdateFormatRecord(*m_aid, r);
+        QString why;
+        if (UpdateFormatRecord(*m_aid, r, &why) != 0) {
+            notStored(list, why, [&] {
+                if (!serves) return;
+                // A style toggles: applied again, it toggles back. Anything else is set from the
+                // record as stored.
+                FormatRecord back = r;
+                if (pickedKind != fcStyle) {
+                    back.RecNo = recNo;
+                    QString unread;
+                    if (ReadFormatRecord(*m_aid, back, &unread) != 0) return;
+                }
+                int16_t i = pickedItem, k = pickedKind, sub = pickedSub;
+                target->apply(i, k, sub, back);
+            });
+            return 0;
+        }
+        stored(list);
+        if (how.dispatch == Dispatch::AsTheScreenSays && target->afterStore) target->afterStore(r);
         return 0;
     });
+}
+
+void FormatDialog::notStored(int16_t list, const QString& why, const std::function<void()>& showStored) {
+    cmb[size_t(list)]->setCurrentIndex(m_shown[size_t(list)]);
+    showStored();
+    if (!why.isEmpty())
+        trap::sayLogged(trap::withCause(QStringLiteral("Format Not Saved"), why) +
+                    QStringLiteral(". What is stored is shown."));
 }
 
 void FormatDialog::mnuback_Click() { plat::Forms::unload(this); }

@@ -88,10 +88,17 @@ protected:
         Dispatch dispatch = Dispatch::AsTheScreenSays;
     };
     void pickRecord(int16_t list, const RecordPick& how);
+    // After a pick the settings file took: the list keeps showing it.
+    void stored(int16_t list) { m_shown[size_t(list)] = chosen(list); }
+    // A pick the settings file did not take (held by another copy, read-only, cut): the list
+    // shows again what it showed before, `showStored` puts the stored look back on the screen,
+    // and a box says why, once no lock is held (none for an empty `why`: said already).
+    void notStored(int16_t list, const QString& why, const std::function<void()>& showStored);
 
     AppContext& m_ctx;
 
 private:
+    std::array<int, 6> m_shown{-1, -1, -1, -1, -1, -1};  // by list: the entry last stored
     FormatDialogKind m_kind;
     QPointer<FormTable> m_forms;
     QPointer<const FileAidTable> m_aid;

@@ -99,22 +99,30 @@ int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r) {
 }
 
 namespace {
-// The title record of a form number read into r; false after "Title Not Found" was shown.
-bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, FormatRecord& r) {
+// The title record of a form number read into r; false after "Title Not Found" was shown (or,
+// given `why`, left there with its cause).
+bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, FormatRecord& r, QString* why = nullptr) {
     if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-    if (ReadFormatRecord(aid, r) == 0) return true;
+    if (ReadFormatRecord(aid, r, why) == 0) return true;
     m.MessageText = QStringLiteral("Title Not Found");
-    m.Result = ShowMessage(m);
+    if (why) *why = trap::withCause(m.MessageText, *why);
+    else m.Result = ShowMessage(m);
     return false;
 }
 } // namespace
 
-int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
+int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r, QString* why) {
     MessageRecord m;
-    return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
+    if (why) why->clear();
+    const int16_t result = Trapped(m, "901:36", why ? trap::silent() : trap::message(0), [&]() -> int16_t {
+        // The heading is checked before the lock is taken: no box waits while it is held.
+        if (TitleRecordOf(formNo) != 0 &&
+            RefuseUnstorableText(QStringLiteral("The heading"),
+                                 rtrimBlanks(fixedWidth(boxOf(forms, formNo).text(), FormatRecord::kTextWidth))))
+            return 1;
         const SettingsLock held(aid);  // read and written back under one lock
         if (!held.ok()) fail(held.error());
-        if (!readTitleRecord(aid, m, formNo, r)) return 0;
+        if (!readTitleRecord(aid, m, formNo, r, why)) return why ? 1 : 0;
         // A copy that fails part way has reported itself; what it copied is written all the same.
         switch (formNo) {
         case TitleBoxes::kExamMenu: MenuTitleFromForm(forms, r); break;
@@ -122,13 +130,17 @@ int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
         case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(forms, r); break;
         default: break;
         }
-        if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
-        if (WriteFormatRecord(aid, r) == 1) {
+        if (WriteFormatRecord(aid, r, why) == 1) {
             m.MessageText = QStringLiteral("Title Not Edited");
-            m.Result = ShowMessage(m);
+            if (why) *why = trap::withCause(m.MessageText, *why);
+            else m.Result = ShowMessage(m);
+            return why ? 1 : 0;
         }
         return 0;
     });
+    // A failure given up by the trap (the lock not got) leaves its cause in the record.
+    if (why && result != 0 && why->isEmpty()) *why = m.MessageText;
+    return result;
 }
 
 int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {

@@ -21,7 +21,10 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid);
 // A heading the record's text field cannot keep byte for byte is refused with a message and
 // nothing written (1).
 int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r);
-int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r);
+// The heading box of formNo copied into its record under the settings file's lock. A heading the
+// field can't keep is refused before the lock is taken (1). Failures show the pop-up and give 0;
+// given `why`, they give 1 and leave their cause there, naming the file, to be said by the caller.
+int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r, QString* why = nullptr);
 int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r);
 int16_t MenuTitleFromForm(const FormTable& forms, FormatRecord& r);
 int16_t PaperTitleFromForm(const FormTable& forms, FormatRecord& r);

@@ -91,6 +91,7 @@ void f1213add::lbl1_Click(int index) {
         const int16_t row = int16_t(m_row);
         const QString& name = m_name;
         int16_t refused = 0;
+        int16_t notAdded = 0;
         if (index == 0 || index == 1) {
             // The names of subjects, lessons and menus are the captions of the form that
             // opened the pop-up, and its selection names the list.
@@ -101,16 +102,16 @@ void f1213add::lbl1_Click(int index) {
             if (index == 0) {
                 switch (formNo) {
                 case 1:
-                    if (ReAddClass(ctx, row, refused) != 0) AddClass(ctx, row, name, refused);
+                    if (ReAddClass(ctx, row, refused) != 0) notAdded = AddClass(ctx, row, name, refused);
                     break;
                 case 2:
-                    if (ReAddSubject(ctx, row, refused, path) != 0) AddSubject(ctx, row, refused, path, *m_caller);
+                    if (ReAddSubject(ctx, row, refused, path) != 0) notAdded = AddSubject(ctx, row, refused, path, *m_caller);
                     break;
                 case 3:
-                    if (ReAddLesson(ctx, row, refused, path) != 0) AddLesson(ctx, row, refused, path, *m_caller);
+                    if (ReAddLesson(ctx, row, refused, path) != 0) notAdded = AddLesson(ctx, row, refused, path, *m_caller);
                     break;
                 case 4:
-                    if (ReAddMenu(ctx, row, refused, path) != 0) AddMenu(ctx, row, refused, path, *m_caller);
+                    if (ReAddMenu(ctx, row, refused, path) != 0) notAdded = AddMenu(ctx, row, refused, path, *m_caller);
                     break;
                 default: break;
                 }
@@ -124,6 +125,9 @@ void f1213add::lbl1_Click(int index) {
                 }
             }
         }
+        // An add that was refused or failed (said why: the list in use by another copy, a
+        // name the list can't keep) leaves the list form and the pop-up up to try again.
+        if (notAdded != 0) return;
     } catch (const std::exception&) {
         say(QStringLiteral("ItemNotAdded"));
         return;

@@ -45,12 +45,13 @@ void f1214sub::Form_Load() {
         FileInfo defaults;
         defaults.CatalogIndex = 9;
         PopFileData(defaults);
-        if (FileMissing(defaults.FullPath)) MakeDefaultSubjects();
+        // A list that could not be made has said why, with its cause: nothing comes of it to
+        // copy or show, and no more boxes say so.
+        const bool defaultsThere = !FileMissing(defaults.FullPath) || MakeDefaultSubjects() == 0;
         takeSelection();
         // Without a class set there is no list of its own to copy into or to show.
-        if (std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath())) {
-            if (FileMissing(subjects->FullPath)) CopyDefaultSubjects(*subjects);
-            ShowClassSubjects(*subjects, *this);
+        if (std::optional<FileInfo> subjects = BuildLevelList(kSubjects, bookPath()); subjects && defaultsThere) {
+            if (!FileMissing(subjects->FullPath) || CopyDefaultSubjects(*subjects) == 0) ShowClassSubjects(*subjects, *this);
         }
         showTitle();
         setState(State::Viewing);

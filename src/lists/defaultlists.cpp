@@ -308,7 +308,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
             say(refused);
             return 0;
         }
-        const QString damage = ListFileDamage(file, fi.RecordLength);
+        const QString damage = ListFileDamage(file, fi.RecordLength, {deflist::kAbbreviationRows});
         if (damage.isEmpty() && FileMissing(file)) {
             say(QStringLiteral("Abbriviations Not Found.Make Default File"));
             return 0;
@@ -359,7 +359,7 @@ ShownSave SaveExtraAbbreviations(ListRowsView& form) {
             for (int i = deflist::kFirstUserAbbreviation; i <= deflist::kAbbreviationRows; ++i)
                 form.setCaption(i, trimBlanks(fixedWidth(trimBlanks(form.editText(i)), ListRecord::wName)));
         };
-        if (const QString damage = ListFileDamage(file, deflist::kRecordLength); !damage.isEmpty()) {
+        if (const QString damage = ListFileDamage(file, deflist::kRecordLength, {deflist::kAbbreviationRows}); !damage.isEmpty()) {
             // Written anew after a Yes: the fixed rows as far as they read, else as made by
             // default; the user's rows as typed.
             if (SaveDamagedList(file, deflist::kRecordLength, deflist::kAbbreviationRows, damage,

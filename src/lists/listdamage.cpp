@@ -1,5 +1,6 @@
 #include "listdamage.h"
 
+#include "lists/listrecords.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -14,13 +15,30 @@ QString ListPathRefusal(const QString& path) {
     return hp.ok ? QString() : hp.error;
 }
 
-QString ListFileDamage(const QString& path, int recordLength) {
+QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
     const QString file = trimBlanks(path);
     if (FileMissing(file)) return {};
     RecordFile f;
     if (!f.open(file, recordLength, RecordFile::NoCreate)) return f.error();
     if (f.size() == 0) return QStringLiteral("Damaged: %1 is empty (0 bytes)").arg(file);
-    return f.cutDamage();
+    if (QString cut = f.cutDamage(); !cut.isEmpty()) return cut;
+    // Cut at a whole record: the rows past the cut would show empty and be saved blank.
+    const int64_t whole = f.wholeRecords();
+    if (whole < shape.rows)
+        return QStringLiteral("Damaged: %1 ends after record %2 of its %3 rows").arg(file).arg(whole).arg(shape.rows);
+    // Stray bytes over a whole file: the records are no list's.
+    QByteArray b;
+    for (int i = 1; i <= shape.rows && i <= whole; ++i) {
+        if (!f.read(i, b)) return f.error();
+        if (ListHead::decode(b).Row != i)
+            return QStringLiteral("Damaged: %1 does not hold its own row number in record %2").arg(file).arg(i);
+    }
+    if (shape.sizeCounted && whole >= 1 && f.read(1, b)) {
+        const int16_t size = ListHead::decode(b).ListSize;
+        if (size < 0 || size > whole)
+            return QStringLiteral("Damaged: %1 holds %2 records, its first record counts %3").arg(file).arg(whole).arg(size);
+    }
+    return {};
 }
 
 QString DamagedListCopy(const QString& path) {
@@ -53,7 +71,7 @@ void TellListDamage(const QString& damage, const QString& path) {
 }
 
 int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
-                        const std::function<QByteArray(int row, const QByteArray& readable)>& record) {
+                        const std::function<QByteArray(int row, const QByteArray& readable)>& record, bool sizeCounted) {
     const QString file = trimBlanks(path);
     const QString copy = DamagedListCopy(file);
     if (!askYesNo(QStringLiteral("%1.\r\nWrite the whole list anew from the names shown? The damaged file is kept as %2.")
@@ -68,7 +86,7 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         RecordFile f;
         if (!f.open(file, recordLength, RecordFile::NoCreate)) {
             error = f.error();
-        } else if (ListFileDamage(file, recordLength) != damage) {
+        } else if (ListFileDamage(file, recordLength, {rows, sizeCounted}) != damage) {
             error = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
         } else {
             for (int64_t n = 1; error.isEmpty() && n <= f.recordCount(); ++n) {
@@ -80,6 +98,14 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
             const QByteArray readable = ReadableListRecords(f, rows);
             for (int i = 1; i <= rows; ++i) records << record(i, readable.mid(qsizetype(i - 1) * recordLength, recordLength));
             for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
+            // The size record 1 counts must be one the list now holds, or it opens damaged again.
+            if (sizeCounted && !records.isEmpty()) {
+                ListHead head = ListHead::decode(records.first());
+                if (head.ListSize < 0 || head.ListSize > records.size()) {
+                    head.ListSize = int16_t(records.size());
+                    records.first() = head.encodeOver(records.first());
+                }
+            }
         }
     }
     // Both writes put a whole file in place at once, under its own lock.

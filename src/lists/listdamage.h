@@ -1,5 +1,6 @@
 #pragma once
-// A list file that is there but damaged: empty, or cut inside a record. Its loading shows the
+// A list file that is there but damaged: empty, cut inside a record, or short of its rows or
+// of the size its record 1 holds, or with records that don't hold their own row numbers. Its loading shows the
 // names its whole records hold and says what is wrong; its save, after a Yes, writes the whole
 // list anew with the damaged file kept beside it.
 #include "lists/listviews.h"
@@ -12,9 +13,16 @@
 // Why the list path can't be used at all (a link that leads out of its drive, a path that leaves
 // it), naming the file; empty when it can. Such a list is refused as such, never taken as missing.
 QString ListPathRefusal(const QString& path);
+// What a list file must hold to be whole: records 1..rows, each holding its own row number, and,
+// where record 1's list size counts the file's records (the lists sets are added to), at least
+// that many records.
+struct ListShape {
+    int rows = 0;
+    bool sizeCounted = false;
+};
 // The damage of the list file at `path`, naming the file and its cause; empty when it is whole
-// or missing.
-QString ListFileDamage(const QString& path, int recordLength);
+// or missing. Empty or cut inside a record is damage to every list; the rest as `shape` says.
+QString ListFileDamage(const QString& path, int recordLength, ListShape shape = {});
 // Where a damaged list is kept once its save writes the list anew: "<file>.damaged", or, when an
 // earlier mend kept one there, the first of "<file>.damaged2", "3", ... not taken.
 QString DamagedListCopy(const QString& path);
@@ -25,7 +33,9 @@ QByteArray ReadableListRecords(plat::RecordFile& f, int rows);
 void TellListDamage(const QString& damage, const QString& path);
 // The save of a damaged list: asks (the file not held), and after a Yes keeps the damaged file
 // as DamagedListCopy(path) and writes the list anew, its records 1..rows made by `record` from
-// the readable bytes of each (zeros where none) and those after them kept as held. 0 written,
-// 1 nothing written (said why).
+// the readable bytes of each (zeros where none) and those after them kept as held. A counted
+// list's size in record 1 is set to the records written where it counted more. 0 written,
+// 1 nothing written (said why). `damage`: as ListFileDamage(path, recordLength, {rows, sizeCounted}) said it.
 int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
-                        const std::function<QByteArray(int row, const QByteArray& readable)>& record);
+                        const std::function<QByteArray(int row, const QByteArray& readable)>& record,
+                        bool sizeCounted = false);

@@ -1,5 +1,7 @@
 #include "listedit.h"
 
+#include "lists/listdamage.h"
+
 #include "listpaths.h"
 #include "lists/foldertrees.h"
 #include "lists/itemtext.h"
@@ -229,8 +231,9 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 f.lock();
                 R first = f.read(1);
                 // A size the file cannot hold (a damaged record 1) would put the entry far past its
-                // end; a file cut inside a record would have that record filled with zeros.
-                why = f.file().cutDamage();
+                // end; a file cut inside a record would have that record filled with zeros, one cut
+                // at a whole record its lost rows.
+                why = ListFileDamage(t.list->FullPath, R::kLength, {kDefaultRows, true});
                 if (!why.isEmpty()) return 1;
                 if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &why))
                     return 1;
@@ -274,6 +277,9 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 out = added;
             } else {
                 f.lock();
+                // A damaged list is mended by its form's Save first, not written into here.
+                why = ListFileDamage(t.list->FullPath, R::kLength, {kDefaultRows, true});
+                if (!why.isEmpty()) return 1;
                 R own = f.read(r);
                 own.Selected = 1;
                 own.SetNo = 1;

@@ -27,6 +27,10 @@ struct Member {
     std::optional<QString> missing;   // no message when empty
     trap::How onFailure;
     QString what = {};  // the list, as the question after another copy's save names it
+    // Record 1's list size counts the records (a list sets are added to); the test templates
+    // hold a size of their own.
+    bool sizeCounted = true;
+    ListShape shape(const ListRowsView& form) const { return {std::min(rows, form.rowCount()), sizeCounted}; }
 };
 
 bool sameFile(const QString& a, const QString& b) { return !a.isEmpty() && hostPath(a) == hostPath(b); }
@@ -86,7 +90,7 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         RecordFile f;
         if (!openExisting(m, path, recordLength, f)) return 0;
-        if (const QString damage = ListFileDamage(path, recordLength); !damage.isEmpty()) {
+        if (const QString damage = ListFileDamage(path, recordLength, m.shape(form)); !damage.isEmpty()) {
             const QByteArray readable = ReadableListRecords(f, qMin(m.rows, form.rowCount()));
             // Said once while the form shows these names: opened again, the list's save asks next.
             const bool told = form.shownList.path == trimBlanks(path) && form.shownList.records.bytes == readable;
@@ -158,7 +162,7 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
         const QByteArray record = head.encodeOver(readable);
         written += record;
         return record;
-    });
+    }, m.sizeCounted);
     if (saved != 0) return saved;
     for (int i = 1; i <= rows; ++i) {
         form.setCaption(i, trimBlanks(form.editText(i)));
@@ -171,7 +175,7 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
 // Saving patches only the fields the form owns; both list layouts agree on them. Theirs kept
 // closes the boxes as after a save; Cancel leaves them open with the user's names (1).
 int16_t save(const Member& m, const QString& path, ListRowsView& form, bool storeTicks) {
-    if (const QString damage = ListFileDamage(path, kListRecord); !damage.isEmpty())
+    if (const QString damage = ListFileDamage(path, kListRecord, m.shape(form)); !damage.isEmpty())
         return saveDamaged(m, path, form, storeTicks, damage);
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         // Every name is checked before the file is touched, so a refused one leaves it whole.
@@ -246,16 +250,16 @@ int16_t LoadMenuList(FileInfo& fi, ListRowsView& form) {
 }
 
 int16_t LoadExamList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:05", 52, QStringLiteral("Exams Data Not Found.Make Default File?"), trap::silent()}, form);
+    return loadFrom(fi, {"lfm:05", 52, QStringLiteral("Exams Data Not Found.Make Default File?"), trap::silent(), {}, false}, form);
 }
 
 int16_t LoadWeeklyTestList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:06", 52, QStringLiteral("List Of Weekly Tests Not Found.Make Default List"), trap::silent()},
+    return loadFrom(fi, {"lfm:06", 52, QStringLiteral("List Of Weekly Tests Not Found.Make Default List"), trap::silent(), {}, false},
                     form);
 }
 
 int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form) {
-    return loadFrom(fi, {"lfm:07", 48, QStringLiteral("Monthly Tests Data Not Found.Make Default File?"), trap::silent()},
+    return loadFrom(fi, {"lfm:07", 48, QStringLiteral("Monthly Tests Data Not Found.Make Default File?"), trap::silent(), {}, false},
                     form);
 }
 
@@ -284,21 +288,21 @@ int16_t SaveMenuList(FileInfo& fi, ListRowsView& form) {
 
 int16_t SaveExamList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:15", 52, QStringLiteral("Exams Data Not Found.Please Make Default File?"), trap::box(kInvalid),
-                   QStringLiteral("The list of examinations")},
+                   QStringLiteral("The list of examinations"), false},
                   form);
 }
 
 int16_t SaveWeeklyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:16", 52, QStringLiteral("List Of Weekly Tests Not Found.Please Make Default File?"),
-                   trap::box(kInvalid), QStringLiteral("The list of weekly tests")},
+                   trap::box(kInvalid), QStringLiteral("The list of weekly tests"), false},
                   form, true);
 }
 
 int16_t SaveMonthlyTestList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi,
                   {"lfm:17", 48, QStringLiteral("Monthly Tests Data Not Found.Please Make Default File?"),
-                   trap::box(kInvalid), QStringLiteral("The list of monthly tests")},
+                   trap::box(kInvalid), QStringLiteral("The list of monthly tests"), false},
                   form);
 }
 

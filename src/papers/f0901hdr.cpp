@@ -219,6 +219,7 @@ void f0901hdr::Form_Load(const QString& classItem) {
                 break;
             }
         }
+        keepShown();
         return 0;
     });
 }
@@ -237,7 +238,7 @@ void f0901hdr::cmb1_Click(int index) {
     QComboBox* box = cmb1.at(size_t(index));
     const QString line = box->currentText();
     // A heading typed and not saved is asked about before another replaces it ("#New" keeps it).
-    if (!line.startsWith(kNew) && txthdg->document()->isModified()) {
+    if (!line.startsWith(kNew) && edited()) {
         const bool goOn = offerSave();
         const QSignalBlocker quiet(box);
         // A save may have added its line to this list: the choice stays the chosen line.
@@ -251,7 +252,10 @@ void f0901hdr::cmb1_Click(int index) {
         m_headingShown = {};
         if (line.startsWith(kNew)) {
             // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
-            if (txtacode->text().trimmed().isEmpty()) txtacode->setText(QStringLiteral("Enter Heading Code..."));
+            if (txtacode->text().trimmed().isEmpty()) {
+                txtacode->setText(QStringLiteral("Enter Heading Code..."));
+                m_kept.code = txtacode->text();  // a prompt is nothing typed
+            }
             if (txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(QStringLiteral("Enter Heading..."));
             txtcmbno->setText(kNew);
             if (cmbfsize->count() > 4) choose(cmbfsize, 4);
@@ -277,6 +281,8 @@ void f0901hdr::cmb1_Click(int index) {
         txtcmbno->setText(QString::number(number));
         selectEntry(cmbfsize, [&](const QString& s) { return valueOf(s) == r.FontSize; });
         selectEntry(cmb1[0], [&](const QString& s) { return trimBlanks(s) == font; });
+        txthdg->document()->setModified(false);
+        keepShown();
         return 0;
     });
 }
@@ -306,10 +312,12 @@ void f0901hdr::mnuhdr_Click(int index) {
         // Theirs kept: the list's line shows the heading again as the file holds it now.
         const auto showTheirs = [&] {
             txthdg->document()->setModified(false);
+            keepShown();
             cmb1_Click(list);
         };
         if (saveOverAnother(QStringLiteral("Heading %1").arg(number), writeMine, showTheirs) != ShownSave::Saved) return 0;
         txthdg->document()->setModified(false);
+        keepShown();
         if (!isNew) return 0;
         const QString code = work.HeadingCode;
         const QString line = mnusort[1]->isChecked() ? fixedWidth(code, 10) + QString(15, u' ') + QString::number(number)
@@ -323,8 +331,22 @@ void f0901hdr::mnuhdr_Click(int index) {
     });
 }
 
+f0901hdr::Look f0901hdr::look() const {
+    return {txtacode->text(), txthdg->font().family(), txthdg->font().pointSizeF()};
+}
+
+void f0901hdr::keepShown() { m_kept = look(); }
+
+bool f0901hdr::edited() const {
+    if (txthdg->document()->isModified()) return true;
+    const Look now = look();
+    if (now.code != m_kept.code) return true;
+    // A font or size alone is a change only to a heading the lists hold.
+    return m_headingNumber != 0 && now != m_kept;
+}
+
 bool f0901hdr::offerSave() {
-    if (!txthdg->document()->isModified()) return true;
+    if (!edited()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
     case SaveChoice::Save:
         if (m_headingList == 0) {
@@ -333,9 +355,10 @@ bool f0901hdr::offerSave() {
             return false;
         }
         mnuhdr_Click(1);
-        return !txthdg->document()->isModified();  // a refused save keeps the window
+        return !edited();  // a refused save keeps the window
     case SaveChoice::Discard:
         txthdg->document()->setModified(false);
+        keepShown();
         return true;
     case SaveChoice::Cancel: break;
     }
@@ -371,6 +394,7 @@ void f0901hdr::chkok_Click() {
     if (n != 0) {
         emit headingCopied(n, txtacode->text(), txthdg->toPlainText());
         txthdg->document()->setModified(false);  // taken into the exam's column
+        keepShown();
     } else {
         say(QStringLiteral("Select Question Heading"));
     }

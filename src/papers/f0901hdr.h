@@ -64,6 +64,11 @@ protected:
 private:
     // A heading typed and not saved is asked about on every way out; false keeps the window.
     bool offerSave();
+    // Whether the editor shows anything other than the heading as read or saved: its text, its
+    // code, or (for a heading of a list) its font or size.
+    bool edited() const;
+    // What the editor shows now is the heading as stored (read, saved, or its edit dropped).
+    void keepShown();
     void Form_Load(const QString& classItem);
     void selectEntry(QComboBox* box, const std::function<bool(const QString&)>& matches);
     std::unique_ptr<HeadingsView> m_view;
@@ -72,6 +77,13 @@ private:
     int m_headingList = 0;
     int32_t m_headingNumber = 0;
     plat::ShownRecord m_headingShown;  // the heading on show as its file gave it
+    struct Look {
+        QString code, font;
+        double size = 0;
+        bool operator==(const Look&) const = default;
+    };
+    Look look() const;
+    Look m_kept;  // the code, font and size as the heading was read or saved
     // Each list's entry as last taken into the editor, which Cancel on leaving a typed heading
     // shows again.
     std::array<int, 11> m_listShown{-1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1};

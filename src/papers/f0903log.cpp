@@ -82,11 +82,6 @@ void f0903log::Form_Load() {
 
 void f0903log::reject() { cmdCancel_Click(); }
 
-void f0903log::saveWith(std::function<bool()> save) {
-    m_mode = Mode::SavePaper;
-    m_save = std::move(save);
-}
-
 bool f0903log::readMaster(FileInfo& fi, MasterRecord& mr) {
     if (FormatFilePath(m_ctx.fileAidTable(), fi) != 0) return false;
     return ReadMasterRecord(fi, mr) == 0;
@@ -109,9 +104,6 @@ void f0903log::cmdok_Click() {
         if (m_mode == Mode::OpenMenu) {
             Forms::show<f0904mnu>(m_ctx);
             Forms::unload<f0902sta>();
-        } else if (m_save) {
-            // The opener's own save: over the paper as shown, asked otherwise.
-            m_save();
         }
         Forms::unload(this);
         return 0;
@@ -129,7 +121,7 @@ void f0903log::cmdCancel_Click() {
 void f0903log::cmdupwd_Click() {
     Trapped("903:04", trap::message(), [&]() -> int16_t {
         if (m_mode == Mode::OpenMenu) {
-            m_mode = Mode::SavePaper;
+            m_mode = Mode::NewPassword;
             lblLabels[0]->show();
             txtnpwd->show();
             cmdOK->hide();

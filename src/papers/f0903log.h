@@ -1,6 +1,6 @@
 #pragma once
-// Papers PASSWORD screen: the access password before the exam paper menu opens (mode 1) or a
-// paper is saved (mode 2), and the change of that password through Edit. No screen opens it.
+// Papers PASSWORD screen: the access password before the exam paper menu opens, and the change
+// of that password through Edit. No screen opens it, and none opens it to save a paper.
 #include "platform/twips.h"
 #include "suite/mcomdba.h"
 #include "suite/types.h"
@@ -11,7 +11,6 @@
 #include <QPushButton>
 #include <QSizeF>
 #include <array>
-#include <functional>
 
 // The screen a quarter of the usable height high and two fifths of its width wide, centred on
 // the full screen.
@@ -25,14 +24,10 @@ public:
     static constexpr bool kMdiChild = false;
     explicit f0903log(AppContext& ctx);
 
-    // What OK does once the password matches; Edit holds the window at SavePaper while the new
-    // password is typed.
-    enum class Mode { OpenMenu, SavePaper };
+    // OpenMenu: OK opens the exam paper menu once the password matches. Edit holds the window at
+    // NewPassword, OK hidden, while the new password is typed.
+    enum class Mode { OpenMenu, NewPassword };
     Mode mode() const { return m_mode; }
-    void setMode(Mode mode) { m_mode = mode; }
-    // SavePaper: what OK saves once the password matches, handed by the window that opens it
-    // (the exam paper menu's save of the paper it shows); true when it was saved.
-    void saveWith(std::function<bool()> save);
 
     std::array<QLabel*, 2> lblLabels{};
     QLineEdit* txtPwd;
@@ -57,5 +52,4 @@ private:
 
     AppContext& m_ctx;
     Mode m_mode = Mode::OpenMenu;
-    std::function<bool()> m_save;
 };

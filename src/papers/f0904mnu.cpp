@@ -2,7 +2,6 @@
 
 #include "f0901hdr.h"
 #include "f0902sta.h"
-#include "f0903log.h"
 #include "formats/f0908fmt.h"
 #include "formats/formatwidgets.h"
 #include "formats/mtitles.h"
@@ -32,7 +31,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPointer>
+#include <QProgressDialog>
 
 using namespace plat;
 
@@ -41,6 +40,39 @@ constexpr int32_t kCyan = 0x00FFFF00, kLightYellow = 0x00C0FFFF, kWhite = 0x00FF
                   kNavy = 0x00800000, kRed = 0x000000FF;
 constexpr int kMenuColumn = PaperGrid::kGridColumns;
 constexpr int32_t kHomeForm = 10013;
+// A paper placing this many questions takes long enough to make that its making shows how far it
+// is, with Cancel.
+constexpr int kProgressFrom = 100;
+
+// How far Generate is over a paper of many questions; Cancel (or Esc) stops it. Over every
+// window while it lasts, so nothing else is started meanwhile.
+class GenerateProgress {
+public:
+    GenerateProgress(QWidget* over, int placed) {
+        if (placed < kProgressFrom) return;
+        m_box = std::make_unique<QProgressDialog>(QString(), QStringLiteral("Cancel"), 0, placed, over);
+        m_box->setObjectName(QStringLiteral("prgmake"));
+        m_box->setWindowTitle(QStringLiteral("MAKING THE PAPERS"));
+        m_box->setWindowModality(Qt::ApplicationModal);
+        m_box->setAutoClose(false);
+        m_box->setAutoReset(false);
+        m_box->setMinimumDuration(0);
+        step(0, placed);
+        m_box->show();
+        QCoreApplication::processEvents();
+    }
+    bool step(int done, int placed) {
+        if (!m_box) return true;
+        m_box->setLabelText(QStringLiteral("Making the papers: question %1 of %2").arg(done).arg(placed));
+        m_box->setValue(done);
+        QCoreApplication::processEvents();
+        return !m_box->wasCanceled();
+    }
+    bool stopped() const { return m_box && m_box->wasCanceled(); }
+
+private:
+    std::unique_ptr<QProgressDialog> m_box;
+};
 
 class ChainOf : public PaperChainView {
 public:
@@ -711,13 +743,6 @@ bool f0904mnu::saveShown() {
     return saved;
 }
 
-f0903log* f0904mnu::askPasswordToSave() {
-    f0903log* p = Forms::show<f0903log>(m_ctx);
-    const QPointer<f0904mnu> menu(this);
-    p->saveWith([menu] { return menu && menu->saveShown(); });
-    return p;
-}
-
 bool f0904mnu::offerSave() {
     if (!m_savedTexts || *m_savedTexts == m_grid.savedTexts()) return true;
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
@@ -771,8 +796,10 @@ void f0904mnu::mnupapers_Click() {
         t.Texts[2] = QStringLiteral("Instructions:");
         plat::ShownRecord storedTexts;
         LoadHeadingText(s, t, 0, &storedTexts);
+        // The grid shows the exam's record: its title heads the papers.
+        const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
         // A title saved with the papers' own words in front prints them once.
-        const QString title = StoredPaperTitle(rtrimBlanks(t.Texts[1]));
+        const QString title = StoredPaperTitle(rtrimBlanks(t.Texts[1]), menuTitle);
         w->setQuestionTitle(QLatin1String(kQuestionPaperTitle) + title);
         w->setInstructions(rtrimBlanks(t.Texts[2]));
         w->setAnswerTitle(QStringLiteral("Answer Paper: ") + title);
@@ -782,13 +809,19 @@ void f0904mnu::mnupapers_Click() {
         PaperHeadingsRecord headings;
         LoadPaperHeadings(paper.HeadingRecordLength, s.HeadingsPath, headings, m_grid);
         QList<MissedQuestion> missed;
-        w->generate(m_ctx.fileList(), paper, headings, m_grid, shown, missed);
+        GenerateProgress progress(this, PlacedQuestions(paper));
+        w->generate(m_ctx.fileList(), paper, headings, m_grid, shown, missed,
+                    [&progress](int done, int placed) { return progress.step(done, placed); });
+        if (progress.stopped()) {
+            // Nothing half made stays on show: the papers are made whole or not at all.
+            UnloadPaperForms(*w);
+            return 0;
+        }
         txtmqas->setPlainText(MissedQuestionsText(missed));
         w->setExamPath(trimBlanks(shown.text(PaperChainView::cmbeno)));
-        const QString menuTitle = trimBlanks(m_grid.text(PaperGrid::examName()));
         w->setQuestionTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->questionTitle()));
         w->setAnswerTitle(menuTitle + QStringLiteral(":") + trimBlanks(w->answerTitle()));
-        w->setStoredTexts(menuTitle + QStringLiteral(":") + QLatin1String(kQuestionPaperTitle), storedTexts);
+        w->setStoredTexts(menuTitle, storedTexts);
         // Said before anything is printed: a paper short of a question is no paper to hand out.
         if (!missed.isEmpty()) say(MissedQuestionsMessage(missed));
         return 0;

@@ -25,7 +25,6 @@
 namespace fmtui {
 class WidgetTitleBox;
 }
-class f0903log;
 
 class f0904mnu : public QMainWindow, public PaperGridObserver {
     Q_OBJECT
@@ -84,10 +83,8 @@ public:
     void boxChanged(const QString& control) override;
 
     // Save into the shown paper, over the paper as shown (another copy's save since asks);
-    // true when it was saved. File > Save, and the papers' password window's save.
+    // true when it was saved. File > Save and the save asked for on the way out.
     bool saveShown();
-    // The papers' password window, opened to save the paper on show once its password matches.
-    f0903log* askPasswordToSave();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* e) override;

@@ -28,6 +28,18 @@ QAction* named(QAction* a, const QString& name) {
 }
 
 bool namesAnExam(const std::optional<SelectionRecord>& s) { return s && Val(rightStr(trimBlanks(s->Class), 2)) >= 1; }
+
+// "Saved Successfully", and each text saved only in part: the file keeps 1000 characters of each.
+QString savedMessage(const QList<int>& cut) {
+    QString said = QStringLiteral("Saved Successfully");
+    for (int index : cut)
+        said += (index == 1 ? QStringLiteral("\n\nThe title is longer than the %1 characters a title keeps: only its first %1 "
+                                             "were saved.")
+                            : QStringLiteral("\n\nThe instructions are longer than the %1 characters they can keep: only their "
+                                             "first %1 were saved."))
+                    .arg(PaperTextRecord::wText);
+    return said;
+}
 } // namespace
 
 f0905qpa::f0905qpa(AppContext& ctx) : PaperScreen(ctx, QStringLiteral("f0905qpa"), QStringLiteral("QUESTION PAPER"), TitleBoxes::kQuestionPaper) {
@@ -84,11 +96,12 @@ bool f0905qpa::unloadOther() { return Forms::unload<f0906apa>(); }
 
 void f0905qpa::mnusave_Click(int index) {
     if (askSave(QStringLiteral("Do You Want To Save?")) != SaveChoice::Save) return;
-    if (storeText(index) == ShownSave::Saved) say(QStringLiteral("Saved Successfully"));
+    bool cut = false;
+    if (storeText(index, &cut) == ShownSave::Saved) say(savedMessage(cut ? QList<int>{index} : QList<int>{}));
 }
 
-void f0905qpa::setStoredTexts(const QString& titlePrefix, const ShownRecord& shown) {
-    m_titlePrefix = titlePrefix;
+void f0905qpa::setStoredTexts(const QString& examTitle, const ShownRecord& shown) {
+    m_examTitle = examTitle;
     m_shown = shown;
 }
 
@@ -114,13 +127,16 @@ bool f0905qpa::leaveEdits() {
     switch (askSave(QStringLiteral("Do You Want To Save?"))) {
     case SaveChoice::Save: {
         bool saved = false;
+        QList<int> cut;
         for (int i : typed) {
-            const ShownSave done = storeText(i);
+            bool wasCut = false;
+            const ShownSave done = storeText(i, &wasCut);
             // Another copy's text kept in place of the edit is no reason to stay.
             if (done != ShownSave::Saved && done != ShownSave::TheirsShown) return false;
             saved = saved || done == ShownSave::Saved;
+            if (done == ShownSave::Saved && wasCut) cut << i;
         }
-        if (saved) say(QStringLiteral("Saved Successfully"));
+        if (saved) say(savedMessage(cut));
         return true;
     }
     case SaveChoice::Discard:
@@ -131,14 +147,15 @@ bool f0905qpa::leaveEdits() {
     return false;
 }
 
-ShownSave f0905qpa::storeText(int index) {
+ShownSave f0905qpa::storeText(int index, bool* cut) {
     ShownSave done = ShownSave::Failed;
     Trapped("905:02", trap::message(), [&]() -> int16_t {
         PaperTextRecord t;
         QString text = rtrimBlanks(txthdr1[size_t(index)]->toPlainText());
         // The title is stored without the words the papers put in front of it.
-        if (index == 1) text = StoredPaperTitle(text);
+        if (index == 1) text = StoredPaperTitle(text, m_examTitle);
         t.Texts[size_t(index)] = text.left(PaperTextRecord::wText);
+        if (cut) *cut = text.size() > PaperTextRecord::wText;
         if (!namesAnExam(m_selection)) {
             say(QStringLiteral("No exam is on this paper yet: generate the papers from the exam paper menu, then save."));
             return 0;
@@ -151,7 +168,7 @@ ShownSave f0905qpa::storeText(int index) {
         const QString exam = trimBlanks(examPath());
         const QString what = (index == 1 ? QStringLiteral("The title") : QStringLiteral("The instructions")) +
                              (exam.isEmpty() ? QString() : QStringLiteral(" of ") + exam);
-        done = saveOverAnother(what, writeMine, [&] { showStored(index, theirs); });
+        done = saveOverAnother(what, writeMine, [&] { showStored(index, theirs); }, index == 1 ? WhatIs::One : WhatIs::Many);
         if (done == ShownSave::Saved) m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
         return 0;
     });
@@ -162,7 +179,7 @@ void f0905qpa::showStored(int index, const QByteArray& record) {
     const QString text = rtrimBlanks(PaperTextRecord::decode(record).Texts[size_t(index)]);
     QTextEdit* box = txthdr1[size_t(index)];
     if (index == 1) {
-        box->setPlainText(trimBlanks(m_titlePrefix + StoredPaperTitle(text)));
+        box->setPlainText(trimBlanks(m_examTitle + u':' + QLatin1String(kQuestionPaperTitle) + StoredPaperTitle(text, m_examTitle)));
         box->selectAll();
         box->setAlignment(Qt::AlignCenter);
         box->moveCursor(QTextCursor::Start);

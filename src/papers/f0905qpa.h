@@ -26,9 +26,9 @@ public:
     void setSelection(const SelectionRecord& s);
     const std::optional<SelectionRecord>& selection() const { return m_selection; }
     void mnusave_Click(int index);
-    // The title file's record as the texts were shown, and the title's words in front of the
-    // stored title ("TERM TESTS:Question Paper: "), which a Save leaves out.
-    void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown);
+    // The title file's record as the texts were shown, and the exam menu's title ("TERM TESTS"),
+    // whose words in front of the stored title ("TERM TESTS:Question Paper: ") a Save leaves out.
+    void setStoredTexts(const QString& examTitle, const plat::ShownRecord& shown);
     // The title and instructions as shown now are the generated or stored ones.
     void keepTexts();
     bool leaveEdits() override;
@@ -42,12 +42,13 @@ protected:
 
 private:
     // Stores text 1 (title) or 2 (instructions) into the exam of the last generation, over the
-    // text as shown (another copy's save since asks).
-    plat::ShownSave storeText(int index);
+    // text as shown (another copy's save since asks). `cut`: the text was longer than the file
+    // keeps, and only its start was stored.
+    plat::ShownSave storeText(int index, bool* cut = nullptr);
     // Text `index` of the title file's record on show in its box.
     void showStored(int index, const QByteArray& record);
     std::array<QString, 3> m_kept;
-    QString m_titlePrefix;
+    QString m_examTitle;
     plat::ShownRecord m_shown;
     std::optional<SelectionRecord> m_selection;
 };

@@ -137,6 +137,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
     QString path;
     if (HeadingsFilePath(form, list, path) != 0) return ShownSave::Failed;
     ShownSave out = ShownSave::Failed;
+    QString damaged;
     Trapped("sqd:01", trap::message(QStringLiteral("SaveHeadingsNotResponding")), [&]() -> int16_t {
         if (FileMissing(path)) {
             headingsNotFound(path);
@@ -153,24 +154,18 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         HeadingRecord r = HeadingRecord::decode(b);
         HeadingRecord head = r;
         int32_t k = number;
+        // What the heading was shown as, compared under the lock; a new heading shows nothing.
+        ShownRecord against{k, {}, {}};
         if (k == 0) {
             // A count the file cannot hold (a damaged record 1) would put the heading far past its end.
-            QString damaged;
-            if (!checkedCount(f, r.Count, &damaged)) {
-                say(damaged);
-                fail(damaged);
-            }
+            if (!checkedCount(f, r.Count, &damaged)) fail(damaged);  // said once the lock is let go
             k = r.Count + 1;
             r.Count = head.Count = k;
+            against.recordNo = k;
         } else {
             // Only a heading the file holds is rewritten: headings are never made by number.
             if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
-            // Read again under the lock: another copy's save of this heading is never written over unasked.
-            if (shown && shown->isShown() && shown->recordNo == k && !overAnother &&
-                !stillAsShown(*shown, b, HeadingRecord::kLength)) {
-                out = ShownSave::ChangedByAnother;
-                return 1;
-            }
+            if (shown && shown->recordNo == k) against = *shown;
             r = HeadingRecord::decode(b);
         }
         r.ListNo = list;
@@ -182,7 +177,14 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         // The heading goes in before record 1 counts it; a count that can't follow takes it back.
         const int64_t length = f.size();
         QByteArray old;
-        if (!f.readHeld(k, old) || !f.write(k, r.encode())) fail(f.error());
+        if (!f.readHeld(k, old)) fail(f.error());
+        // Another copy's save of this heading since it was shown is never written over unasked.
+        const GuardedWrite w = writeIfAsShown(f, against, r.encode(), overAnother);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
+        if (!w.written()) fail(w.message);
         if (number == 0 && k != 1 && !f.write(1, head.encode())) {
             const QString why = f.error();
             f.restore(length, k, old);
@@ -194,6 +196,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         out = ShownSave::Saved;
         return 0;
     });
+    if (!damaged.isEmpty()) say(damaged);
     return out;
 }
 

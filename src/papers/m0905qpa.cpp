@@ -58,12 +58,22 @@ QString LessonPlace(const QString& number, const QString& name) {
     return said + QStringLiteral(": ") + name;
 }
 
-QString StoredPaperTitle(const QString& shown) {
-    // "TERM TESTS:Question Paper: " as generated; a menu title may hold a ":" of its own.
-    static const QRegularExpression generated(QStringLiteral("^[ \\t]*(?:[^\\r\\n]*?:[ \\t]*)?Question Paper:[ \\t]*"));
+QString StoredPaperTitle(const QString& shown, const QString& examTitle) {
+    // Only the papers' own words, as generated: "<exam title>:Question Paper: " or a bare
+    // "Question Paper: ". A colon the teacher typed is the teacher's.
+    const QString words = QLatin1String(kQuestionPaperTitle).trimmed();
+    const QStringList prefixes{trimBlanks(examTitle) + u':' + words, words};
     QString title = shown;
-    for (QRegularExpressionMatch m = generated.match(title); m.hasMatch() && m.capturedLength() > 0; m = generated.match(title))
-        title.remove(0, m.capturedLength());
+    for (bool again = true; again;) {
+        again = false;
+        const QString rest = ltrimBlanks(title);
+        for (const QString& prefix : prefixes) {
+            if (!rest.startsWith(prefix)) continue;
+            title = ltrimBlanks(rest.mid(prefix.size()));
+            again = true;
+            break;
+        }
+    }
     return title;
 }
 
@@ -162,17 +172,39 @@ QString MissedQuestionsMessage(const QList<MissedQuestion>& missed) {
                                                   : QStringLiteral("could not be found or did not fit");
     QString text = missed.size() == 1 ? QStringLiteral("1 question %1 and is left out of the paper:").arg(why)
                                       : QStringLiteral("%1 questions %2 and are left out of the paper:").arg(missed.size()).arg(why);
-    for (const MissedQuestion& m : missed) text += u'\n' + m.section + QStringLiteral(": ") + missedLine(m);
-    return text + QStringLiteral("\nThe papers are numbered without them; MissedQs lists them.");
+    // A box of every question would stand taller than the screen, its OK out of reach: past a
+    // screenful it names the first ones and counts the rest.
+    const bool summed = missed.size() > kMissedInMessage;
+    if (summed && noRoom != 0 && noRoom != missed.size())
+        text.insert(text.size() - 1, QStringLiteral(" (%1 not found, %2 without room)").arg(missed.size() - noRoom).arg(noRoom));
+    for (const MissedQuestion& m : missed.mid(0, kMissedInMessage)) text += u'\n' + m.section + QStringLiteral(": ") + missedLine(m);
+    if (!summed) return text + QStringLiteral("\nThe papers are numbered without them; MissedQs lists them.");
+    return text + QStringLiteral("\n... and %1 more.\nThe papers are numbered without them; MissedQs in the exam paper menu lists them all.")
+                      .arg(missed.size() - kMissedInMessage);
+}
+
+int PlacedQuestions(const PaperRecord& paper) {
+    int placed = 0;
+    ItemListRecord items;
+    for (int i = 1; i <= PaperGrid::kPoColumns; ++i)
+        for (int k = 1; k <= PaperGrid::kLessonRows; ++k) {
+            const QString codes = trimField(paper.Cell(k, i + 1));
+            int16_t count = 0;
+            QString listText;
+            if (codes != QLatin1String(kAvailable) && CodesToItemList(codes, count, listText, items) == 0) placed += count;
+        }
+    return placed;
 }
 
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                        const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
-                       QList<MissedQuestion>& missed) {
+                       QList<MissedQuestion>& missed, const GenerationProgress& progress) {
     return Trapped("904:37", trap::message(), [&]() -> int16_t {
         missed.clear();
-        forms.setPaperText(PaperTextsView::QuestionPaper, QString());
-        forms.setPaperText(PaperTextsView::AnswerPaper, QString());
+        const int placed = progress ? PlacedQuestions(paper) : 0;
+        int done = 0;
+        // Each placed question as it is looked at; false: stopped.
+        const auto goOn = [&] { return !progress || progress(++done, placed); };
         SelectionRecord sel;
         sel.Class = menu.text(PaperChainView::cmbclass1);
         sel.Subject = menu.text(PaperChainView::cmbsub1);
@@ -182,6 +214,9 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
         // A question goes on the papers only whole on both, with room left for their closing lines.
         const auto fits = [&](const QString& text) { return rtrimBlanks(text).size() + closing.size() <= kPaperTextLength; };
         ItemListRecord items;
+        // The papers as made so far; the boxes take them once whole, so a stopped generation
+        // leaves them as they were.
+        QString madeQ, madeA;
 
         // Every column and row of the paper: a free column moved in front of used ones, or a row
         // without a lesson, hides nothing behind it.
@@ -190,9 +225,9 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
             const QString label = sectionLabel(style, i);
             const QString heading = rtrimBlanks(headings.Headings[size_t(i)]);
             const QString section = rtrimBlanks(label + u' ' + heading);
-            // Each section starts again from the boxes, so its head reaches them with its first question.
-            QString q = rtrimBlanks(forms.paperText(PaperTextsView::QuestionPaper)) + sectionHead(label, heading);
-            QString a = rtrimBlanks(forms.paperText(PaperTextsView::AnswerPaper)) + sectionHead(label, heading);
+            // Each section starts again from what is made, so its head is there only with its first question.
+            QString q = madeQ + sectionHead(label, heading);
+            QString a = madeA + sectionHead(label, heading);
             for (int k = 1; k <= PaperGrid::kLessonRows; ++k) {
                 const QString codes = trimField(paper.Cell(k, i + 1));
                 if (codes == QLatin1String(kAvailable)) continue;
@@ -205,9 +240,11 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                 const QString menuRow = valueText(rightStr(group, 2));
                 if (!isNumeric(lesson)) {
                     // Its menu is found through its lesson: without one, none of its questions can be.
-                    for (int n = 1; n <= count; ++n)
+                    for (int n = 1; n <= count; ++n) {
+                        if (!goOn()) return 1;
                         missed << MissedQuestion{section, QStringLiteral("Row %1 (no lesson)").arg(k), QStringLiteral("Menu: ") + menuRow,
                                                  items.ItemNumbers[size_t(n)]};
+                    }
                     continue;
                 }
                 QString title;
@@ -227,6 +264,7 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                 FileInfo index;
                 const bool indexFound = QuestionFilePath(sel, index) == 0;
                 for (int n = 1; n <= count; ++n) {
+                    if (!goOn()) return 1;
                     QuestionIndexRecord entry;
                     entry.QNo = items.ItemNumbers[size_t(n)];
                     QuestionTextRecord text;
@@ -252,13 +290,13 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                     ++j;
                     q = nextQ;
                     a = nextA;
-                    forms.setPaperText(PaperTextsView::QuestionPaper, rtrimBlanks(q));
-                    forms.setPaperText(PaperTextsView::AnswerPaper, rtrimBlanks(a));
+                    madeQ = rtrimBlanks(q);
+                    madeA = rtrimBlanks(a);
                 }
             }
         }
-        for (PaperTextsView::Paper p : {PaperTextsView::QuestionPaper, PaperTextsView::AnswerPaper})
-            forms.setPaperText(p, rtrimBlanks(forms.paperText(p)) + closing);
+        forms.setPaperText(PaperTextsView::QuestionPaper, madeQ + closing);
+        forms.setPaperText(PaperTextsView::AnswerPaper, madeA + closing);
         ShowPupilInfo(paper, menu, forms);
         return 0;
     });

@@ -13,6 +13,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 
 // The paper text boxes hold at most this many characters; a longer text is cut.
 inline constexpr int kPaperTextLength = 50000;
@@ -62,19 +63,28 @@ struct MissedQuestion {
 QString LessonPlace(const QString& number, const QString& name);
 // The MissedQs box: each missed question under its section, with its lesson, menu and number.
 QString MissedQuestionsText(const QList<MissedQuestion>& missed);
-// What the menu says once the papers are made without them; empty when none is missed.
+// What the menu says once the papers are made without them; empty when none is missed. Past
+// kMissedInMessage questions it names the first of them and counts the rest (and how many were
+// not found and how many had no room), for MissedQs lists them all.
+inline constexpr int kMissedInMessage = 10;
 QString MissedQuestionsMessage(const QList<MissedQuestion>& missed);
+// How many questions the paper's cells place.
+int PlacedQuestions(const PaperRecord& paper);
+// Told of each placed question as generation comes to it (`done` of `placed`); false stops it.
+using GenerationProgress = std::function<bool(int done, int placed)>;
 // Both paper texts from the paper and its headings; missed becomes every placed question left
 // out. Every PO column and lesson row of the paper is looked at: a free column or a row without
-// a lesson between used ones hides nothing behind it.
+// a lesson between used ones hides nothing behind it. The paper boxes take the texts once they
+// are whole: stopped by `progress` (1), they keep what they held.
 int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
                        const PaperGrid& grid, const PaperChainView& menu, PaperTextsView& forms,
-                       QList<MissedQuestion>& missed);
+                       QList<MissedQuestion>& missed, const GenerationProgress& progress = {});
 // What the question paper's title box shows in front of the exam's title: "Question Paper: ".
 inline constexpr const char* kQuestionPaperTitle = "Question Paper: ";
-// The exam's own title out of a title as the question paper shows it: every "Question Paper: "
-// in front, with the exam menu's title and ":" before it, taken off, so a saved title never
-// carries them into the next papers.
-QString StoredPaperTitle(const QString& shown);
+// The exam's own title out of a title as the question paper shows it: the papers' own words in
+// front, "<examTitle>:Question Paper: " or a bare "Question Paper: ", taken off as often as they
+// stand there, so a saved title never carries them into the next papers. Everything else is
+// the teacher's and stays, a colon of its own included.
+QString StoredPaperTitle(const QString& shown, const QString& examTitle);
 // Class, subject, marks, duration, date and exam name into txthdr(5..9, 17) of both papers.
 int16_t ShowPupilInfo(const PaperRecord& paper, const PaperChainView& menu, PaperTextsView& forms);

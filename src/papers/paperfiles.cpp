@@ -334,9 +334,10 @@ PaperRecord& PaperBuffer(AppContext& ctx) {
     return ctx.paperBufferSlot().getOrMake([] { return std::make_shared<PaperRecord>(); });
 }
 
-int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why) {
+QByteArray PaperHeadingsFor(PaperRecord& r, const PaperGrid& grid, QString* why) {
     MessageRecord m;
-    const int16_t result = Trapped(m, "908:27", trap::silent(), [&]() -> int16_t {
+    QByteArray bytes;
+    Trapped(m, "908:27", trap::silent(), [&]() -> int16_t {
         PaperHeadingsRecord h;
         h.Reserved1 = r.Reserved1;
         for (int i = 1; i <= PaperGrid::kPoColumns; ++i) h.Headings[size_t(i)] = trimBlanks(grid.heading(i));
@@ -352,18 +353,36 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
         }
         const int32_t recordLength = total + PaperHeadingsRecord::kRecordSlack;
         if (recordLength > RecordFile::kMaxRecordLength) fail(QStringLiteral("Headings too long"));
-        // The record's length follows the headings, so the file is written anew each time,
-        // whole or not at all.
-        const QByteArray bytes = h.encode();
-        if (bytes.size() > recordLength) fail(QStringLiteral("Record longer than the record length"));
-        QString error;
-        if (!writeLeadingRecords(trimBlanks(headingsPath), recordLength, {bytes}, &error)) fail(error);
+        const QByteArray made = h.encode();
+        if (made.size() > recordLength) fail(QStringLiteral("Record longer than the record length"));
+        bytes = made;
         r.HeadingLength = lengths;
         r.HeadingRecordLength = recordLength;
         return 0;
     });
-    if (why) *why = result == 0 ? QString() : trimBlanks(m.MessageText);
-    return result;
+    if (why) *why = bytes.isEmpty() ? trimBlanks(m.MessageText) : QString();
+    return bytes;
+}
+
+QString WriteHeadingsFile(const QString& headingsPath, int32_t recordLength, const QByteArray& bytes) {
+    // The record's length follows the headings, so the file is written anew each time, whole or
+    // not at all.
+    QString error;
+    if (!writeLeadingRecords(trimBlanks(headingsPath), recordLength, {bytes}, &error))
+        return error.isEmpty() ? QStringLiteral("%1 could not be written").arg(trimBlanks(headingsPath)) : error;
+    return {};
+}
+
+int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why) {
+    PaperRecord work = r;
+    QString failed;
+    const QByteArray bytes = PaperHeadingsFor(work, grid, &failed);
+    if (!bytes.isEmpty()) failed = WriteHeadingsFile(headingsPath, work.HeadingRecordLength, bytes);
+    if (why) *why = failed;
+    if (bytes.isEmpty() || !failed.isEmpty()) return 1;
+    r.HeadingLength = work.HeadingLength;
+    r.HeadingRecordLength = work.HeadingRecordLength;
+    return 0;
 }
 
 int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,
@@ -442,10 +461,6 @@ ShownRecord onlyText(const ShownRecord& shown, int16_t part) {
 QByteArray HeadingTextBytes(const QByteArray& record, int16_t part) {
     if (part != 1 && part != 2) return {};
     return fitted(record, PaperTextRecord::kLength).mid(textOffset(part), PaperTextRecord::wText);
-}
-
-int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part) {
-    return SaveHeadingText(s, t, part, nullptr, false) == ShownSave::Saved ? 0 : 1;
 }
 
 ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part, ShownRecord* shown, bool overAnother,

@@ -90,6 +90,12 @@ PaperRecord& PaperBuffer(AppContext& ctx);
 // 19 "DummyHeading17" to "DummyHeading19". The record's HeadingLength and HeadingRecordLength
 // change only after the file was written.
 int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why = nullptr);
+// What WritePaperHeadings writes, nothing written: the headings file's record, with r's
+// HeadingLength and HeadingRecordLength to match. Empty, and `why`, when the headings can't be
+// stored.
+QByteArray PaperHeadingsFor(PaperRecord& r, const PaperGrid& grid, QString* why);
+// The headings file written anew as that record; why not, empty when written.
+QString WriteHeadingsFile(const QString& headingsPath, int32_t recordLength, const QByteArray& bytes);
 // Reads the headings file, when it exists, and puts headings 1 to 16 into txtord's tool tips.
 // A file whose headings do not fit the record length is refused. `shown` keeps the file's bytes
 // as read.
@@ -99,9 +105,8 @@ int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, Pap
 // from the caller's texts. Both set s.HeadingsPath to the title file. `shown` (the texts put
 // on show for editing) keeps record 1's bytes as read or made.
 int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode, plat::ShownRecord* shown = nullptr);
-// part 1 the title, 2 the instructions; any other part writes the record back unchanged.
-int16_t SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t part);
-// The same under the title file's lock, the other text kept as the file holds it. With `shown`
+// part 1 the title, 2 the instructions; any other part writes the record back unchanged. Under
+// the title file's lock, the other text kept as the file holds it. With `shown`
 // (record 1 as LoadHeadingText showed it) the part is written only while the file still holds
 // it as shown, unless `overAnother`; otherwise ChangedByAnother, nothing written, and `theirs`
 // gets record 1 as it stands. A save keeps what it wrote of the part as shown. A failure says

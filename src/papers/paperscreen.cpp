@@ -86,9 +86,6 @@ void PaperScreen::build() {
     vsc->setRange(0, 32000);
     vsc->setSingleStep(600);
     vsc->setPageStep(2000);
-    txttlines = hiddenBox(QStringLiteral("txttlines"), QStringLiteral("0"));
-    txtsubno = hiddenBox(QStringLiteral("txtsubno"), QString());
-    txtcnt = hiddenBox(QStringLiteral("txtcnt"), QString());
     connect(vsc, &QScrollBar::valueChanged, this, &PaperScreen::vsc_Change);
     // A text typed past the limit is cut as one written by code is.
     connect(txt1, &QPlainTextEdit::textChanged, this, [this] {

@@ -27,9 +27,6 @@ public:
     std::array<QLineEdit*, 20> txthdr{};
     QPlainTextEdit* txt1;
     QScrollBar* vsc;
-    QLineEdit* txttlines;
-    QLineEdit* txtsubno;
-    QLineEdit* txtcnt;
     QAction* mnuback;
 
     // The exam's name the question paper was made for; printing proposes its file under it.

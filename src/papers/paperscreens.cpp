@@ -66,8 +66,8 @@ void PaperScreensView::setInstructions(const QString& text) {
 QString PaperScreensView::answerTitle() const { return withCrLf(Forms::get<f0906apa>(m_ctx)->txthdr1->toPlainText()); }
 void PaperScreensView::setAnswerTitle(const QString& text) { setHeading(Forms::get<f0906apa>(m_ctx)->txthdr1, text, true); }
 void PaperScreensView::setExamPath(const QString& text) { Forms::get<f0905qpa>(m_ctx)->setExamPath(text); }
-void PaperScreensView::setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) {
-    Forms::get<f0905qpa>(m_ctx)->setStoredTexts(titlePrefix, shown);
+void PaperScreensView::setStoredTexts(const QString& examTitle, const plat::ShownRecord& shown) {
+    Forms::get<f0905qpa>(m_ctx)->setStoredTexts(examTitle, shown);
 }
 
 void PaperScreensView::showPapers() {
@@ -109,8 +109,9 @@ void PaperScreensView::showQuestionPaperMaximised() { showMaximised(screenOf(m_c
 void PaperScreensView::showAnswerPaperMaximised() { showMaximised(screenOf(m_ctx, AnswerPaper)); }
 
 int16_t PaperScreensView::generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                                   const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) {
-    return GeneratdAzirad(opened, paper, headings, grid, menu, *this, missed);
+                                   const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed,
+                                   const GenerationProgress& progress) {
+    return GeneratdAzirad(opened, paper, headings, grid, menu, *this, missed, progress);
 }
 
 QString PaperScreensView::paperText(PaperTextsView::Paper p) const { return withCrLf(screenOf(m_ctx, p)->txt1->toPlainText()); }

@@ -25,13 +25,14 @@ public:
     QString answerTitle() const override;
     void setAnswerTitle(const QString& text) override;
     void setExamPath(const QString& text) override;
-    void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) override;
+    void setStoredTexts(const QString& examTitle, const plat::ShownRecord& shown) override;
     void showPapers() override;
     void bringBack(int32_t front) override;
     void showQuestionPaperMaximised() override;
     void showAnswerPaperMaximised() override;
     int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                     const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) override;
+                     const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed,
+                     const GenerationProgress& progress) override;
     QString paperText(PaperTextsView::Paper p) const override;
     void setPaperText(PaperTextsView::Paper p, const QString& text) override;
     void setInfo(PaperTextsView::Paper p, int i, const QString& text) override;

@@ -218,20 +218,27 @@ ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord&
         if (FileMissing(files->paper)) fail(QStringLiteral("File not found: %1").arg(files->paper));
         // A damaged paper is never written over: what it still holds stays for repair.
         if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;
+        // Refused with no lock held: a box under the lock would keep the file from every other copy.
+        if (refusedGrid(grid)) return 1;
         RecordFile f;
         QByteArray b;
         // Under the lock both files hold what another copy's save left whole, and stay so.
         if (!f.open(files->paper, PaperRecord::kLength, RecordFile::NoCreate) || !f.lock() || !f.read(1, b)) fail(f.error());
-        if (shown && shown->isShown() && shown->file == files->paper && !overAnother &&
-            (!stillAsShown(shown->record, b, PaperRecord::kLength) || PaperHeadingsBytes(files->headings) != shown->headings)) {
-            out = ShownSave::ChangedByAnother;
-            return 1;
-        }
         PaperRecord work = PaperRecord::decode(b);
         if (StorePaper(grid, work) != 0) return 1;
         QString headingsFailed;
-        if (WritePaperHeadings(work, files->headings, grid, &headingsFailed) != 0) fail(headingsFailed);
-        if (!f.write(1, work.encode())) fail(f.error());
+        const QByteArray headings = PaperHeadingsFor(work, grid, &headingsFailed);
+        if (headings.isEmpty()) fail(headingsFailed);
+        const bool compared = shown && shown->isShown() && shown->file == files->paper;
+        WrittenBeside beside;
+        beside.asShown = [&] { return PaperHeadingsBytes(files->headings) == shown->headings; };
+        beside.write = [&] { return WriteHeadingsFile(files->headings, work.HeadingRecordLength, headings); };
+        const GuardedWrite w = writeIfAsShown(f, compared ? shown->record : ShownRecord{1, {}, {}}, work.encode(), overAnother, beside);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = ShownSave::ChangedByAnother;
+            return 1;
+        }
+        if (!w.written()) fail(w.message);
         paper = work;
         if (shown) *shown = {files->paper, {1, fitted(work.encode(), PaperRecord::kLength), {}}, PaperHeadingsBytes(files->headings)};
         out = ShownSave::Saved;

@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -69,10 +70,11 @@ public:
     virtual QString answerTitle() const = 0;                    // f0906apa txthdr1
     virtual void setAnswerTitle(const QString& text) = 0;
     virtual void setExamPath(const QString& text) = 0;          // f0905qpa examPath()
-    // The exam's title file as the question paper shows its texts (record 1 as read), and what
-    // its title box shows in front of the stored title: its Save writes over these only.
-    virtual void setStoredTexts(const QString& titlePrefix, const plat::ShownRecord& shown) {
-        (void)titlePrefix;
+    // The exam's title file as the question paper shows its texts (record 1 as read), and the
+    // exam menu's title, which its title box shows in front of the stored title: its Save
+    // writes over these only.
+    virtual void setStoredTexts(const QString& examTitle, const plat::ShownRecord& shown) {
+        (void)examTitle;
         (void)shown;
     }
     // Shows both windows where they can be read whole: each as large as the work area, framed
@@ -88,10 +90,11 @@ public:
     // GeneratdAzirad: both papers' texts from the paper and its headings, reading the menu's
     // numbering styles, PO codes and lesson cells from its grid and the class and subject from
     // its chain; the questions it did not find go into `missed`, which it empties first. 0, or
-    // 1 on error.
+    // 1 on error or when `progress` stopped it (the papers then keep what they held).
     // The lessons' lists it reads are noted in `opened`.
     virtual int16_t generate(FileList& opened, const PaperRecord& paper, const PaperHeadingsRecord& headings,
-                             const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed) = 0;
+                             const PaperGrid& grid, const PaperChainView& menu, QList<MissedQuestion>& missed,
+                             const std::function<bool(int done, int placed)>& progress) = 0;
 };
 // The paper windows as installed in the context's slot; null until some are.
 void SetPaperWindows(AppContext& ctx, std::shared_ptr<PaperWindowsView> windows);

@@ -12,6 +12,7 @@
 #include <QThread>
 #include <algorithm>
 #include <filesystem>
+#include <utility>
 #include <vector>
 #include <QtEndian>
 #include <cerrno>
@@ -752,5 +753,14 @@ QByteArray fitted(const QByteArray& bytes, int length) {
     QByteArray b = bytes.left(length);
     ensure(b, length);
     return b;
+}
+
+RecordFile::TryLock RecordFile::tryLock() {
+    // No wait at all: the lock fails at its first refusal, before it shows any wait.
+    const int wait = std::exchange(g_lockWaitMs, 0);
+    const bool got = lock();
+    g_lockWaitMs = wait;
+    if (got) return TryLock::Got;
+    return m_error == inUse(m_host) ? TryLock::HeldElsewhere : TryLock::Failed;
 }
 } // namespace plat

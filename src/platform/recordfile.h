@@ -133,6 +133,12 @@ public:
     // The path as opened, for messages.
     QString name() const { return m_name; }
 
+    // As lock(), tried once: a lock another copy holds now is not waited for (HeldElsewhere,
+    // with lock()'s "in use" error). For a save made by a timer, which tries again at its next
+    // turn rather than hold the window while it waits.
+    enum class TryLock { Got, HeldElsewhere, Failed };
+    TryLock tryLock();
+
 private:
     bool writable();
     bool reopen(QIODevice::OpenMode mode);

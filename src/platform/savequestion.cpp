@@ -24,16 +24,17 @@ SaveChoice askSave(const QString& text) {
     }
 }
 
-QString changedQuestion(const QString& what) {
-    return what + QStringLiteral(" was changed and saved on another computer (or in another window of this program) "
+QString changedQuestion(const QString& what, WhatIs are) {
+    return what + (are == WhatIs::Many ? QStringLiteral(" were") : QStringLiteral(" was")) +
+           QStringLiteral(" changed and saved on another computer (or in another window of this program) "
                                  "since you opened it.\n\n"
                                  "Yes: keep the other change and show it (yours is not saved)\n"
                                  "No: save yours over the other change\n"
                                  "Cancel: save nothing and go back to your changes");
 }
 
-ChangedChoice askChanged(const QString& what) {
-    switch (dialogs().messageBox(changedQuestion(what), Buttons::YesNoCancel, workWindowTitle())) {
+ChangedChoice askChanged(const QString& what, WhatIs are) {
+    switch (dialogs().messageBox(changedQuestion(what, are), Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return ChangedChoice::KeepTheirs;
     case vbNo: return ChangedChoice::WriteMine;
     default: return ChangedChoice::Cancel;
@@ -41,15 +42,15 @@ ChangedChoice askChanged(const QString& what) {
 }
 
 ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool)>& writeMine,
-                          const std::function<void()>& showTheirs) {
-    return saveOverAnother([&what] { return what; }, writeMine, showTheirs);
+                          const std::function<void()>& showTheirs, WhatIs are) {
+    return saveOverAnother([&what] { return what; }, writeMine, showTheirs, are);
 }
 
 ShownSave saveOverAnother(const std::function<QString()>& what, const std::function<ShownSave(bool)>& writeMine,
-                          const std::function<void()>& showTheirs) {
+                          const std::function<void()>& showTheirs, WhatIs are) {
     const ShownSave first = writeMine(false);
     if (first != ShownSave::ChangedByAnother) return first;
-    switch (askChanged(what())) {
+    switch (askChanged(what(), are)) {
     case ChangedChoice::KeepTheirs: showTheirs(); return ShownSave::TheirsShown;
     case ChangedChoice::WriteMine: return writeMine(true);
     case ChangedChoice::Cancel: break;

@@ -16,10 +16,12 @@ void setWorkWindowFront(std::function<QString()> bringToFront);
 
 // The question a save asks when another copy of the suite saved the same thing since it was
 // shown (`what`: "The word kite"): Yes keeps theirs and shows it, No writes the user's over it,
-// Cancel (Esc) writes nothing and keeps the user's edit on screen.
+// Cancel (Esc) writes nothing and keeps the user's edit on screen. With `are` Many `what` is
+// plural ("The instructions of …"), and the question says "were".
 enum class ChangedChoice { KeepTheirs, WriteMine, Cancel };
-ChangedChoice askChanged(const QString& what);
-QString changedQuestion(const QString& what);
+enum class WhatIs { One, Many };
+ChangedChoice askChanged(const QString& what, WhatIs are = WhatIs::One);
+QString changedQuestion(const QString& what, WhatIs are = WhatIs::One);
 
 // What became of the save of a record shown for editing, for every guarded save.
 enum class ShownSave {
@@ -36,9 +38,9 @@ enum class ShownSave {
 // `writeMine(true)`, which locks and reads the file afresh and writes the user's over it, Cancel
 // writes nothing. Any other outcome of the first save is given back as it is.
 ShownSave saveOverAnother(const QString& what, const std::function<ShownSave(bool overAnother)>& writeMine,
-                          const std::function<void()>& showTheirs);
+                          const std::function<void()>& showTheirs, WhatIs are = WhatIs::One);
 // The same, where what to ask about is known only once the first save has found it (the pages
 // of a range that another copy changed).
 ShownSave saveOverAnother(const std::function<QString()>& what, const std::function<ShownSave(bool overAnother)>& writeMine,
-                          const std::function<void()>& showTheirs);
+                          const std::function<void()>& showTheirs, WhatIs are = WhatIs::One);
 } // namespace plat

@@ -15,6 +15,11 @@ bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLen
 }
 
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite) {
+    return writeIfAsShown(f, shown, records, overwrite, {});
+}
+
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
+                            const WrittenBeside& beside) {
     GuardedWrite out;
     if (!f.isOpen() || (!f.isLocked() && !f.lock())) {
         out.message = f.error();
@@ -33,7 +38,7 @@ GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByte
             }
             now += rec;
         }
-        if (!stillAsShown(shown, now, len)) {
+        if (!stillAsShown(shown, now, len) || (beside.asShown && !beside.asShown())) {
             out.result = GuardedWrite::Result::ChangedByAnother;
             out.theirs = now;
             return out;
@@ -42,6 +47,10 @@ GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByte
     if (shown.recordNo < 1) {
         out.message = QStringLiteral("No record to write in %1").arg(f.name());
         return out;
+    }
+    if (beside.write) {
+        out.message = beside.write();
+        if (!out.message.isEmpty()) return out;
     }
     if (!(records.size() <= len ? f.write(shown.recordNo, records) : f.writeRun(shown.recordNo, records))) {
         out.message = f.error();

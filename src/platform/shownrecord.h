@@ -8,6 +8,7 @@
 #include <QList>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <utility>
 
 namespace plat {
@@ -39,5 +40,17 @@ struct GuardedWrite {
 // `overwrite` (the user chose to write theirs over) it writes regardless. Records not shown
 // from the file are written as they stand.
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+
+// Another file shown and saved with the records (a paper's headings beside its record), held by
+// the records' lock: it is compared once the records still hold what was shown, and written
+// just before them, so that the records never name what it does not hold.
+struct WrittenBeside {
+    std::function<bool()> asShown;   // does it still hold what was shown?
+    std::function<QString()> write;  // writes it; why not, empty when written
+};
+// The same with such a file: ChangedByAnother when it no longer holds what was shown (unless
+// `overwrite`); Failed, nothing of the records written, when it can't be written.
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
+                            const WrittenBeside& beside);
 
 } // namespace plat

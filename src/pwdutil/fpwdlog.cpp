@@ -158,12 +158,13 @@ void fpwdlog::mnupwd_Click() {
         return;
     }
     MasterRecord mr;
-    if (ReadMasterRecord(fi, mr) != 0) {
-        // A file cut before the password's end, or a record 78 not its own, has none to show;
-        // ResetPassword mends it.
-        const QString damage = mr.fromFile ? MasterDamageMessage(fi.FullPath, mr) : QString();
+    const bool read = ReadMasterRecord(fi, mr) == 0;
+    // A file cut inside record 78, a record not its own or a flag that is neither on nor off is
+    // said as damage; ResetPassword mends it. A password the file still holds is shown after.
+    const QString damage = mr.fromFile ? MasterDamageMessage(fi.FullPath, mr, false, MendFrom::Tornquil) : QString();
+    if (!read || !damage.isEmpty()) {
         SayPwd(!damage.isEmpty() ? damage : QStringLiteral("File( ") + path + QStringLiteral(" ) Not Read"));
-        return;
+        if (!read) return;
     }
     // A field never written holds zero bytes, which are no characters of a password.
     QString shown = mr.AccessPassword();

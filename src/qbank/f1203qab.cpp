@@ -526,6 +526,8 @@ void f1203qab::lblnext_Click() {
         const int question = step.to == StepTo::Question ? step.index : 0;
         m_state.place.question = question;
         choose(cmbqno, question);
+        // The next question is answered straight away.
+        if (txtmsg1[2]->isVisible()) txtmsg1[2]->setFocus(Qt::OtherFocusReason);
         return 0;
     });
 }
@@ -536,6 +538,8 @@ void f1203qab::txttest_Click() {
         txtdsp->clear();
         picright->hide();
         QPlainTextEdit* answer = txtmsg1[2];
+        // The verdict is read where the keys go: the Messages box that shows it takes them.
+        const auto heard = [this] { txtdsp->setFocus(Qt::OtherFocusReason); };
         QStringList mismatches;
         const AnswerVerdict verdict = JudgeTypedAnswer(m_state.answerKey, answer->toPlainText(), mismatches);
         cmbans->clear();
@@ -546,6 +550,7 @@ void f1203qab::txttest_Click() {
             cmbans->hide();
             txtdsp->setPlainText(QStringLiteral("Tick Test Me and choose the question again to be tested"));
             txtdsp->show();
+            heard();
             return 0;
         case AnswerVerdict::NoAnswer:
             cmbans->hide();
@@ -553,6 +558,7 @@ void f1203qab::txttest_Click() {
             txtdsp->show();
             answer->setPlainText(QStringLiteral("Write Your Answer Here..."));
             setBackColor(answer, kYellow);
+            heard();
             return 0;
         case AnswerVerdict::LearnAgain:
             setForeColor(answer, QColor(Qt::red));
@@ -567,6 +573,7 @@ void f1203qab::txttest_Click() {
         }
         txtdsp->show();
         txtmsg1[3]->show();
+        heard();
         return 0;
     });
 }

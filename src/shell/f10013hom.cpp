@@ -121,7 +121,7 @@ void f10013hom::lblsol_Click(int index) {
         QString why;
         if (SaveUserName(r, &why) != 0) {
             // The label keeps showing what is stored, and the box says why the new name is not.
-            say(trap::withCause(QStringLiteral("Your name Can't be updated"), why));
+            trap::sayLogged(QStringLiteral("Your name Can't be updated"), why);
             return 0;
         }
         lblsol[1]->setText(trimBlanks(*answer));

@@ -50,6 +50,11 @@ QString MasterRecord::AccessPassword() const { return getText(bytes, kPasswordOf
 void MasterRecord::setAccessPassword(const QString& pw) { putText(bytes, kPasswordOffset, kPasswordWidth, pw); }
 QString MasterRecord::ProtectionFlag() const { return getText(bytes, kFlagOffset, 1); }
 void MasterRecord::setProtectionFlag(const QString& f) { putText(bytes, kFlagOffset, 1, f); }
+bool MasterRecord::flagSound() const {
+    if (!flagHeld()) return false;
+    const char c = bytes.at(kFlagOffset);
+    return c == '1' || c == '0' || c == ' ';
+}
 bool MasterRecord::numbered() const { return held >= 2 && getI16(bytes, 0) == kRecordNumber; }
 
 namespace {
@@ -74,33 +79,41 @@ int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
     return readMaster(f, fi, mr) && mr.passwordHeld() && mr.numbered() ? 0 : 1;
 }
 
-QString CutSettingsMessage(const QString& path) {
-    return QStringLiteral("The settings file %1 is damaged: it ends before its password record, so the suite stays "
-                          "protected. To mend it, run tornquil and set a new password with ResetPassword; "
-                          "the settings the file still holds are kept.")
-        .arg(path);
-}
-
 namespace {
-const QString kMend = QStringLiteral(
-    " To mend it, run tornquil and set a new password with ResetPassword; the settings the file still holds are kept.");
+QString mendAdvice(MendFrom from) {
+    return from == MendFrom::Tornquil
+               ? QStringLiteral(" To mend it, set a new password with ResetPassword; the settings the file still holds are kept.")
+               : QStringLiteral(" To mend it, run tornquil and set a new password with ResetPassword; the settings the file "
+                                "still holds are kept.");
+}
+} // namespace
+
+QString CutSettingsMessage(const QString& path, int held, MendFrom from) {
+    const QString where = held > 0 ? QStringLiteral("it ends inside its password record, before the end of the password")
+                                   : QStringLiteral("it ends before its password record");
+    return QStringLiteral("The settings file %1 is damaged: %2, so the suite stays protected.").arg(path, where) +
+           mendAdvice(from);
 }
 
-QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted) {
-    if (!mr.passwordHeld()) return CutSettingsMessage(path);
+QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted, MendFrom from) {
+    if (!mr.passwordHeld()) return CutSettingsMessage(path, mr.held, from);
     if (!mr.flagHeld())
         return QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the password "
                               "and before the protection setting, so the suite stays protected.")
-                   .arg(path) + kMend;
+                   .arg(path) + mendAdvice(from);
     if (!mr.numbered())
         return QStringLiteral("The settings file %1 is damaged: its password record (record %2) does not hold its own "
                               "number, so the suite stays protected.")
                    .arg(path)
-                   .arg(MasterRecord::kRecordNumber) + kMend;
+                   .arg(MasterRecord::kRecordNumber) + mendAdvice(from);
     if (wholeWanted && mr.held < int(mr.bytes.size()))
         return QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the protection "
                               "setting.")
-                   .arg(path) + kMend;
+                   .arg(path) + mendAdvice(from);
+    if (!mr.flagSound())
+        return QStringLiteral("The settings file %1 is damaged: the protection setting of its password record is neither "
+                              "on (\"1\") nor off (\"0\"), so the suite stays protected.")
+                   .arg(path) + mendAdvice(from);
     return {};
 }
 
@@ -121,7 +134,7 @@ int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector,
     // Read and written under one lock: the password utility may write the other field meanwhile.
     const bool ok = f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) && f.lock() && readMaster(f, fi, local);
     if (ok) {
-        if (!local.flagHeld() || !local.numbered()) {
+        if (!local.flagSound() || !local.numbered()) {
             local.setProtectionFlag(QStringLiteral("1"));
             putI16(local.bytes, 0, MasterRecord::kRecordNumber);
         }

@@ -40,7 +40,14 @@ struct MasterRecord {
     QString ProtectionFlag() const;
     void setProtectionFlag(const QString& f);
     bool protectionOn() const { return ProtectionFlag() == QLatin1String("1"); }
+    // The flag holds what the suite writes: "1" on, "0" or a blank off. Any other byte (a zero
+    // byte a faulty write leaves, a stray character) is damage and never counts as off.
+    bool flagSound() const;
 };
+
+// Who reads a damage text: the suite sends the user to the password utility; the utility's own
+// window points to its menu.
+enum class MendFrom { Suite, Tornquil };
 
 // 0 with the record (and how much of it the file held) in mr; 1 when the file can't be opened or
 // read, ends before the password's end or holds a record 78 without its number: no password can
@@ -53,11 +60,12 @@ int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr);
 int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector, QString* why = nullptr);
 // What is wrong with record 78 as read (mr.held of it held, its number), naming the file; empty
 // for a sound record. A record cut after its protection flag counts only with `wholeWanted`.
-QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted = false);
+QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wholeWanted = false,
+                            MendFrom from = MendFrom::Suite);
 // Why a write into the settings file (size bytes long now) must not go on: one that ends before
 // record 78 is whole would have the record's missing bytes, its flag among them, written as zeros.
 // Empty when the write may go on.
 QString SettingsWriteRefusal(const QString& path, int64_t size, int recordLength);
-// What is said of a settings file that ends before the fields the log-in reads: that it is
-// damaged, and how to mend it without losing the settings it holds.
-QString CutSettingsMessage(const QString& path);
+// What is said of a settings file that ends before record 78 (held: 0) or inside it before the
+// password's end: that it is damaged, and how to mend it without losing the settings it holds.
+QString CutSettingsMessage(const QString& path, int held = 0, MendFrom from = MendFrom::Suite);

@@ -36,6 +36,14 @@ int16_t ShowMessage(MessageRecord& m) {
     return 0;
 }
 
+int16_t trap::sayLogged(const QString& text, const QString& cause) {
+    MessageRecord m;
+    m.MessageText = windowsNames(trap::withCause(text, cause));
+    const int16_t answer = say(m.MessageText);
+    logMessage(m, false);
+    return answer;
+}
+
 void PopUpMessage(const QString& text) {
     MessageRecord m;
     m.MessageText = text;

@@ -70,25 +70,34 @@ float RowFontSize(float size) {
 
 bool IsDataTextRecord(int16_t recNo) { return recNo == 1 || (recNo >= 96 && recNo <= 98) || recNo == 111; }
 
-int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi) {
+namespace {
+// Each routine reports its failure its own way through the pop-up; given `why`, it reports
+// nothing and leaves the cause, naming the file, there for the caller's box.
+trap::How reported(QString* why) { return why ? trap::silent() : trap::message(); }
+int16_t keptFor(QString* why, const MessageRecord& m, int16_t result) {
+    if (why && result != 0 && why->isEmpty()) *why = m.MessageText;
+    return result;
+}
+
+int16_t formatFilePath(const FileAidTable& aid, FileInfo& fi, QString* why) {
     MessageRecord m;
-    return Trapped(m, "com1:10", trap::message(), [&]() -> int16_t {
+    return keptFor(why, m, Trapped(m, "com1:10", reported(why), [&]() -> int16_t {
         const QString path = aid.path(28);
         if (FileMissing(path) == 1) {
             m.MessageText = QStringLiteral("File ( ") + path + QStringLiteral(" ) Not Found");
-            m.Result = ShowMessage(m);
+            if (!why) m.Result = ShowMessage(m);
             return 1;
         }
         fi.FullPath = path;
         fi.RecordLength = aid.recordLength(28);
         return 0;
-    });
+    }));
 }
 
-int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r) {
+int16_t readFormatFrom(FileInfo& fi, FormatRecord& r, QString* why) {
     MessageRecord m;
     m.SubCode = QStringLiteral("01");
-    return Trapped(m, "com1:09", trap::message(), [&]() -> int16_t {
+    return keptFor(why, m, Trapped(m, "com1:09", reported(why), [&]() -> int16_t {
         RecordFile f;
         fi.FileNumber = 1;
         const int16_t recNo = r.RecNo;
@@ -96,19 +105,23 @@ int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r) {
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.read(recNo, bytes)) fail(f.error());
         r = FormatRecord::decode(bytes);
         return 0;
-    });
+    }));
+}
+} // namespace
+
+int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why) {
+    if (why) why->clear();
+    FileInfo fi;
+    if (formatFilePath(aid, fi, why) == 1) return 1;
+    return readFormatFrom(fi, r, why);
 }
 
-int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r) {
+int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why) {
+    if (why) why->clear();
     FileInfo fi;
-    if (FormatFilePath(aid, fi) == 1) return 1;
-    return ReadFormatRecordFrom(fi, r);
-}
-
-int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r) {
-    FileInfo fi;
-    if (FormatFilePath(aid, fi) == 1) return 1;
-    return Trapped("com1:12", trap::message(), [&]() -> int16_t {
+    if (formatFilePath(aid, fi, why) == 1) return 1;
+    MessageRecord m;
+    return keptFor(why, m, Trapped(m, "com1:12", reported(why), [&]() -> int16_t {
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lockOrJoin()) fail(f.error());
         // A file cut before its password record is whole would have the record's missing bytes,
@@ -129,23 +142,28 @@ int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r) {
         }
         if (!f.write(r.RecNo, bytes)) fail(f.error());
         return 0;
-    });
+    }));
 }
 
-int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p) {
+int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi) { return formatFilePath(aid, fi, nullptr); }
+int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r) { return readFormatFrom(fi, r, nullptr); }
+
+int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p, QString* why) {
     MessageRecord m;
-    return Trapped(m, "com1:11", trap::message(), [&]() -> int16_t {
-        m.MessageText = QStringLiteral("Title/Picture Not Found");
+    if (why) why->clear();
+    return keptFor(why, m, Trapped(m, "com1:11", reported(why), [&]() -> int16_t {
+        // Said by the caller with the cause alone.
+        if (!why) m.MessageText = QStringLiteral("Title/Picture Not Found");
         // The record is read and written back under one lock.
         const SettingsLock held(aid);
         if (!held.ok()) fail(held.error());
         FormatRecord r;
         r.RecNo = p.RecNo;
-        if (ReadFormatRecord(aid, r) == 1) {
+        if (ReadFormatRecord(aid, r, why) == 1) {
             MessageRecord nf;
             nf.LocationCode = m.LocationCode;
             nf.MessageText = QStringLiteral("Title Not Found");
-            nf.Result = ShowMessage(nf);
+            if (!why) nf.Result = ShowMessage(nf);
             return 1;
         }
         // A look picked for a data record (a format dialog left at its design record number)
@@ -172,10 +190,10 @@ int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p) {
         case fcText: r.Text = fixedWidth(p.Text, FormatRecord::kTextWidth); break;
         default: break;
         }
-        if (WriteFormatRecord(aid, r) == 0) return 0;
-        m.Result = ShowMessage(m);
+        if (WriteFormatRecord(aid, r, why) == 0) return 0;
+        if (!why) m.Result = ShowMessage(m);
         return 1;
-    });
+    }));
 }
 
 int16_t InitFormatRecord(FormatRecord& r) {

@@ -61,10 +61,15 @@ bool IsDataTextRecord(int16_t recNo);
 
 // The settings file is FILE AID row 28.
 int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi);
-int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r);
+// The read and the write of a record: a failure shows the pop-up; given `why`, nothing is shown
+// and the cause, naming the file, is left there for the caller to say.
+int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why = nullptr);
 int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r);
-int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r);
-int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p);
+int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why = nullptr);
+// Reads record p.RecNo and writes it back with p's one changed attribute (p.ChangeKind), under
+// the settings file's lock. A failure shows the pop-up; given `why`, nothing is shown and the
+// failure's cause, naming the file, is left there for the caller to say once the lock is let go.
+int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p, QString* why = nullptr);
 int16_t InitFormatRecord(FormatRecord& r);
 
 // The settings file's lock held over a read and the write that follows it, so that no other

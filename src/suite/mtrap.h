@@ -33,6 +33,9 @@ inline How box(const QString& text, int16_t failResult = 1) { return {Report::Bo
 void report(MessageRecord& m, const How& how, const QString& cause = {});
 // text, then ": " and the cause unless text already says it.
 QString withCause(const QString& text, const QString& cause);
+// A failure said in a box in place of the pop-up, with its cause, and noted in the error report
+// as the pop-up's text is. The box comes first; no lock may be held while it waits.
+int16_t sayLogged(const QString& text, const QString& cause = {});
 }
 
 // Runs body (returning int16_t) under the trap. Report::Message shows the record's text

@@ -48,7 +48,13 @@ ProtectionState ReadProtectionState() {
         return s;
     }
     s.recordRead = true;
-    s.on = Val(mr.ProtectionFlag()) == 1;
+    s.on = mr.protectionOn();
+    if (!mr.flagSound()) {
+        // A flag byte that is neither on nor off: taken as on, and said, so damage never opens
+        // the suite unprotected.
+        s.on = s.unreadable = true;
+        s.error = MasterDamageMessage(fi.FullPath, mr);
+    }
     return s;
 }
 

@@ -6,10 +6,10 @@
 struct ProtectionState {
     bool fileFound = false;   // the settings file exists
     bool recordRead = false;  // its record 78 could be read
-    bool on = false;          // and its protection flag reads as 1
-    // It exists but could not be read (a folder in its place, no read access) or ends before the
-    // protection flag (damage): protection is taken as on, so the password is asked rather than
-    // the home screen shown.
+    bool on = false;          // and its protection flag reads as 1 (or as neither on nor off)
+    // It exists but could not be read (a folder in its place, no read access), ends before the
+    // protection flag or holds a flag that is neither on nor off (damage): protection is taken as
+    // on, so the password is asked rather than the home screen shown.
     bool unreadable = false;
     QString error;  // why, naming the file
 };

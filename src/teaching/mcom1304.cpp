@@ -237,6 +237,8 @@ int16_t CheckPeriodTime(QString& time) {
     return 0;
 }
 
+QString PeriodTimeProblem(const QString& time) { return timeProblem(time); }
+
 void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid) {
     grid.setCell(TimeCell, row, formatTime(now().time()));
     grid.setCell(ClassCell, row, sel.text(SlotSelectors::Class));

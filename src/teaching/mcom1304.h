@@ -75,6 +75,9 @@ int16_t AskPeriodTime(QString& time);
 // cannot be made a valid "hh:nnAM"/"hh:nnPM" (or "AVAILBL") is refused after its message:
 // result 1, the time unchanged.
 int16_t CheckPeriodTime(QString& time);
+// Why a start time as it stands is no period's time ("hh:nnAM" with an hour 01..12 and
+// minutes 00..59): the message CheckPeriodTime gives; empty when it is one. The upload's rule too.
+QString PeriodTimeProblem(const QString& time);
 // Writes grid row `row` from the selectors: the current time, the four texts, the question,
 // "25", "Y" and the code (also its cell's tip).
 void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid);

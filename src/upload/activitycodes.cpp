@@ -32,7 +32,7 @@ int16_t ListActivityCodes(UploadForm& f) {
     });
 }
 
-int16_t UploadActivityCodes(UploadForm& f, int32_t& limit) {
+int16_t UploadActivityCodes(UploadForm& f, const FileAidTable& aid, int32_t& limit) {
     f.waitShown = true;
     MessageRecord m;
     const int16_t result = Trapped(m, "01:39", trap::silent(), [&]() -> int16_t {
@@ -43,13 +43,24 @@ int16_t UploadActivityCodes(UploadForm& f, int32_t& limit) {
             say(refusal);
             return 1;
         }
-        for (int k = 1; k <= block.entries.size(); ++k) {
-            ActivityCodeRecord r;
-            r.RecNo = k;
-            r.CodeText = block.entries.at(k - 1);
-            // The two letters head the text; the headings form compares them.
-            r.Code = leftStr(trimBlanks(r.CodeText), 2);
-            if (SaveActivityCode(r) != 0) return 1;
+        if (!block.entries.isEmpty()) {
+            // Code k at record k, record 1 also the count: the codes as the headings form reads them.
+            const QStringList codes = block.entries;
+            const auto make = [codes](RecordFile&, QString&) {
+                QByteArray out;
+                for (int k = 1; k <= codes.size(); ++k) {
+                    A r;
+                    r.RecNo = k;
+                    r.Count = k == 1 ? int32_t(codes.size()) : 0;
+                    r.CodeText = codes.at(k - 1);
+                    // The two letters head the text; the headings form compares them.
+                    r.Code = leftStr(trimBlanks(r.CodeText), 2);
+                    out += r.encode();
+                }
+                return out;
+            };
+            const int16_t saved = SaveShownBlock(f, aid, QStringLiteral("The activity codes list"), ActivityCodesPath(), A::kLength, 1, make);
+            if (saved != kSpecialWritten) return 1;
         }
         f.setEditor(f.txtmsg.mid(block.length));
         return 0;

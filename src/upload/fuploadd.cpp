@@ -112,6 +112,8 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
     QAction* close = menuAction(menu, QStringLiteral("mnuclose"), QStringLiteral("&Close"));
     items.insert(close->objectName(), close);
     connect(close, &QAction::triggered, this, [this] { Forms::unload(this); });
+    // Esc leaves as Close does, asking about text not uploaded.
+    escGoesBack(this, close);
 
     auto head = [this](const QString& caption, const char* name) {
         QMenu* m = menuBar()->addMenu(caption);

@@ -2,6 +2,7 @@
 
 #include "muploadd.h"
 #include "specialdata.h"
+#include "lists/listdamage.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -19,10 +20,6 @@ M readEntry(RecordFile& file, int32_t n) {
     QByteArray b;
     if (n < 1 || !file.read(n, b)) fail(file.error());
     return M::decode(b);
-}
-
-void writeEntry(RecordFile& file, int32_t n, const M& r) {
-    if (n < 1 || !file.write(n, r.encode())) fail(file.error());
 }
 
 void openFile(RecordFile& file, const QString& path, RecordFile::Create create = RecordFile::Shared) {
@@ -77,28 +74,6 @@ int16_t addEntry(MediaIndexRecord& r, const QString& path, bool clips) {
     });
 }
 
-int16_t putEntry(const QString& number, const MediaIndexRecord& r, const QString& path, bool clips) {
-    if (FileMissing(path) != 0) {
-        say((clips ? QStringLiteral("QVX File ") : QStringLiteral("Symbol File ")) + path + QStringLiteral(" Not Found"));
-        return 1;
-    }
-    MessageRecord m;
-    return Trapped(m, clips ? "1205:05" : "1205:06", trap::silent(), [&]() -> int16_t {
-        const QString digits = clips ? number : leftStr(number, 2);
-        if (!isNumeric(digits)) fail();
-        const int32_t n = roundToInt32(Val(digits));
-        RecordFile file;
-        openFile(file, path);
-        M stored = readEntry(file, n);
-        const QString name = trimField(r.EntryName);
-        stored.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
-        stored.EntryName = leftStr(name, M::wEntryName);
-        if (clips && stored.EntryNo == 0) stored.EntryNo = n;
-        writeEntry(file, n, stored);
-        return 0;
-    });
-}
-
 // Copies the source's counted entries over the target, whole; a missing or empty source
 // leaves the target as it is.
 int16_t copyFile(const QString& source, const QString& target, bool restoring) {
@@ -147,14 +122,6 @@ int16_t ListSymbols(UploadForm& f) {
 
 int16_t AddMediaEntry(MediaIndexRecord& r) { return addEntry(r, QString::fromLatin1(kClipsFile), true); }
 int16_t AddSymbol(MediaIndexRecord& r) { return addEntry(r, QString::fromLatin1(kSymbolsFile), false); }
-
-int16_t PutMediaRecord(const QString& number, const MediaIndexRecord& r) {
-    return putEntry(number, r, QString::fromLatin1(kClipsFile), true);
-}
-
-int16_t UpdateSymbol(const QString& number, const MediaIndexRecord& r) {
-    return putEntry(number, r, QString::fromLatin1(kSymbolsFile), false);
-}
 
 int16_t RestoreMediaFile(UploadForm& f) {
     const bool clips = clipsKind(f);
@@ -243,9 +210,31 @@ int16_t replaceDamagedList(const QString& path, const QString& copy, bool clips,
     }
     return 0;
 }
+
+// The entries listed (1 .. names.size()) made over the records the list holds now: each keeps
+// its bytes but for its code and name (and a clip's number, where none was stored).
+MakeBlockRecords listedEntries(const QStringList& names, bool clips) {
+    return [names, clips](RecordFile& held, QString& why) {
+        QByteArray out;
+        for (int32_t n = 1; n <= names.size(); ++n) {
+            QByteArray b;
+            if (!held.read(n, b)) {
+                why = held.error();
+                return QByteArray();
+            }
+            M stored = M::decode(b);
+            const QString name = trimField(names.at(n - 1));
+            stored.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+            stored.EntryName = leftStr(name, M::wEntryName);
+            if (clips && stored.EntryNo == 0) stored.EntryNo = n;
+            out += fitted(stored.encode(), M::kLength);
+        }
+        return out;
+    };
+}
 } // namespace
 
-int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) {
+int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, const SpecialBlock& block) {
     const bool clips = kind == 7;
     const QString path = QString::fromLatin1(clips ? kClipsFile : kSymbolsFile);
     const QStringList& entries = block.entries;
@@ -258,7 +247,7 @@ int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) 
         QStringList names;
         for (int k = 1; k <= entries.size(); ++k)
             if (k <= old || midStr(entries.at(k - 1), 3, 2) != u"XX") names << trimBlanks(entries.at(k - 1));
-        const QString copy = path + QStringLiteral(".damaged");
+        const QString copy = DamagedListCopy(path);
         const QString count = names.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(names.size());
         if (!askYesNo(QStringLiteral("%1.\r\nReplace the whole file with the %2 in the editor? The damaged file is kept as %3.")
                           .arg(damage, count, copy))) {
@@ -267,12 +256,22 @@ int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block) 
         }
         return replaceDamagedList(path, copy, clips, names);
     }
-    for (int k = 1; k <= entries.size(); ++k) {
+    if (FileMissing(path) != 0) {
+        say((clips ? QStringLiteral("QVX File ") : QStringLiteral("Symbol File ")) + path + QStringLiteral(" Not Found"));
+        return 1;
+    }
+    // The entries listed go as one, over the list as shown; the new ones are added after them.
+    QStringList listed;
+    for (int k = 1; k <= kept; ++k) listed << trimBlanks(entries.at(k - 1));
+    if (!listed.isEmpty()) {
+        const int16_t saved = SaveShownBlock(f, aid, clips ? QStringLiteral("The common clips list") : QStringLiteral("The symbols list"),
+                                             path, M::kLength, 1, listedEntries(listed, clips));
+        if (saved != kSpecialWritten) return saved;
+    }
+    for (int k = kept + 1; k <= entries.size(); ++k) {
         MediaIndexRecord r;
         r.EntryName = trimBlanks(entries.at(k - 1));
-        if (k <= old) {
-            if ((clips ? PutMediaRecord(QString::number(k), r) : UpdateSymbol(QString::number(k), r)) != 0) return 1;
-        } else if (midStr(r.EntryName, 3, 2) != u"XX") {
+        if (midStr(r.EntryName, 3, 2) != u"XX") {
             // An add that failed may have counted its entry already.
             if ((clips ? AddMediaEntry(r) : AddSymbol(r)) != 0) return kSpecialPartly;
         }

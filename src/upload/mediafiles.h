@@ -19,14 +19,14 @@ int16_t ListMediaIndex(UploadForm& f);
 int16_t ListSymbols(UploadForm& f);
 int16_t AddMediaEntry(MediaIndexRecord& r);
 int16_t AddSymbol(MediaIndexRecord& r);
-int16_t PutMediaRecord(const QString& number, const MediaIndexRecord& r);
-int16_t UpdateSymbol(const QString& number, const MediaIndexRecord& r);
 // The pair is chosen by blockKind (txtnotesclips): 7 the common clips, any other the symbols.
 int16_t RestoreMediaFile(UploadForm& f);
 int16_t BackupMediaFile(UploadForm& f);
 
 struct SpecialBlock;
+class FileAidTable;
 // Writes a checked block of kind 7 or 8: entries up to the count listed (toPage, txttopage) rewrite
-// theirs, later ones are added, placeholders ("XX" at 3-4) passed over. More than 99 entries
-// are refused before anything is written, naming the editor line of the 100th. A SpecialUpload.
-int16_t WriteMediaBlock(UploadForm& f, int16_t kind, const SpecialBlock& block);
+// theirs, as one and only while the list still holds them as shown (else asked, SaveShownBlock),
+// later ones are added, placeholders ("XX" at 3-4) passed over. More than 99 entries are refused
+// before anything is written, naming the editor line of the 100th. A SpecialUpload.
+int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, const SpecialBlock& block);

@@ -76,16 +76,27 @@ bool isNumberCell(const QString& v) {
 
 // The fields of an edit line: each ">" closes one, from after the last "<" before it (or the
 // previous ">") up to it. Reading stops after `most` fields; more is one too many.
-QStringList paperFieldsOf(const QString& line, int most) {
+// `outside` (when given) gets the text no field takes: before each field's "<", and after the
+// last field read.
+QStringList paperFieldsOf(const QString& line, int most, QString* outside = nullptr) {
     QStringList out;
-    int from = 0;
-    for (int i = 0; i < line.size() && int(out.size()) <= most; ++i) {
-        if (line.at(i) == u'<') from = i + 1;
-        else if (line.at(i) == u'>') {
+    int from = 0, segment = 0;
+    qsizetype opened = -1;
+    int i = 0;
+    for (; i < line.size() && int(out.size()) <= most; ++i) {
+        if (line.at(i) == u'<') {
+            from = i + 1;
+            opened = i;
+        } else if (line.at(i) == u'>') {
+            if (outside && opened >= segment) *outside += line.mid(segment, opened - segment);
+            else if (outside) *outside += line.mid(segment, i - segment);
             out << line.mid(from, i - from);
             from = i + 1;
+            segment = i + 1;
+            opened = -1;
         }
     }
+    if (outside) *outside += line.mid(segment);
     return out;
 }
 } // namespace
@@ -136,7 +147,14 @@ uint8_t CheckUploadInput(const UploadForm& f) {
         MessageRecord m;
         m.MessageText = QStringLiteral("Enter Data");
         ShowMessage(m);
-        return 0;
+        // Without them there is no paper to read or write: paper number -49 is none.
+        return 1;
+    }
+    if (subjectNo(f) < 1) {
+        say(QStringLiteral("Subject \"%1\" has no number at the start of its name (as \"01. English\"), which numbers its "
+                           "exam papers: no paper can be shown or saved for it")
+                .arg(trimBlanks(f.cmbsub.text())));
+        return 1;
     }
     if (subjectNo(f) == kMessagesSubject) {
         say(QStringLiteral("Do Not Enter Messages File "));
@@ -185,6 +203,7 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         QString text = kPaperStart + kCrLf;
         const QString end = kPaperEnd + kCrLf;
         int stopped = 0;
+        QStringList unmade;
         for (int page = from; page <= to; ++page) {
             f.txtpno = QString::number(page);
             QString name;
@@ -199,6 +218,8 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
                     ShownRecord shown;
                     f.shownPapers.remove(key);
                     if (ReadPaper(f.dataTables(), read, &shown) == 0) {
+                        // A free record shows empty fields: said, so that they are not taken for a paper.
+                        if (read.PaperNo == 0) unmade << name;
                         buffer = read;
                         f.shownPapers.insert(key, shown);
                     }
@@ -214,6 +235,10 @@ int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer) {
         }
         f.txtpno = QString::number(from);
         f.setEditor(text + end);
+        if (!unmade.isEmpty())
+            if (auto& popup = services().popup)
+                popup->show(QStringLiteral("No paper has been made yet for %1: the page shows it empty; an upload makes it")
+                                .arg(unmade.join(QStringLiteral(", "))));
         if (stopped > 0)
             say(QStringLiteral("The editor holds at most %1 characters: it shows exam pages %2 to %3, not %4 to %5")
                     .arg(UploadForm::kEditorLimit)
@@ -230,10 +255,22 @@ int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine
         const QString s = trimBlanks(line);
         if (s.isEmpty() || editLine < 1 || editLine > kPaperEditLines) return 1;
         const int count = editLine == 1 ? 3 : PaperRecord::kColumns;
-        QStringList fields = paperFieldsOf(s, count);
+        QString outside;
+        // Edit line 1 is read up to its third field; what follows is outside it.
+        QStringList fields = paperFieldsOf(s, editLine == 1 ? 2 : count, &outside);
         if (editLine == 1) fields = fields.mid(0, 3);
         if (fields.size() > count) {
             if (why) *why = QStringLiteral("more than %1 fields").arg(count);
+            return 1;
+        }
+        // Only the line's kind and its closing "#" stand outside its fields: other text there is read by nothing.
+        QString unread = outside;
+        if (unread.startsWith(QStringLiteral("/E/")) || unread.startsWith(QStringLiteral("/U/"))) unread.remove(0, 3);
+        unread = trimBlanks(unread);
+        if (unread.endsWith(u'#')) unread.chop(1);
+        unread = trimBlanks(unread);
+        if (!unread.isEmpty()) {
+            if (why) *why = QStringLiteral("\"%1\" stands outside the fields <...> and is read by nothing").arg(unread);
             return 1;
         }
         const int width = editLine == 1 ? PaperRecord::wExamDate : editLine == 2 ? PaperRecord::wTypeCode : PaperRecord::wCell;
@@ -311,7 +348,7 @@ int16_t ReadPaperText(const QString& text, int pages, PaperText& out, QString& r
                         refusal = QStringLiteral("Line %1: %2: nothing was written").arg(lineNo).arg(why.isEmpty() ? line : why);
                         return 1;
                     }
-                    p.updates << PaperTextPage::Update{j, line};
+                    p.updates << PaperTextPage::Update{j, line, lineNo};
                 }
                 ++j;
             } else if (!line.startsWith(QStringLiteral("/C/")) && !line.trimmed().isEmpty()) {
@@ -504,6 +541,22 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
             if (ReadPaper(f.dataTables(), paper) != 0) return refuse(QStringLiteral("its paper could not be read"));
             if (paper.PaperNo != 0 && paper.PaperNo != address.PaperNo)
                 return refuse(QStringLiteral("it holds paper %1").arg(paper.PaperNo));
+            // The date line's duration and marks are shown only: typed over, they would be lost.
+            for (const PaperTextPage::Update& u : read.pages.at(i).updates) {
+                if (u.editLine != 1) continue;
+                const QStringList typed = paperFieldsOf(trimBlanks(u.line), 2);
+                const QString held = trimBlanks(leftStr(shownField(paper.Duration), 5)),
+                              heldMarks = trimBlanks(leftStr(shownField(paper.Marks), 4));
+                // A field left out of the line is no text typed.
+                const QString duration = typed.size() > 1 ? trimBlanks(typed.at(1)) : held,
+                              marks = typed.size() > 2 ? trimBlanks(typed.at(2)) : heldMarks;
+                if (duration == held && marks == heldMarks) continue;
+                say(QStringLiteral("Line %1: the duration <%2> and the total marks <%3> are shown only and never stored from "
+                                   "here (the exam paper menu sets them); the paper holds <%4> and <%5>: nothing was written")
+                        .arg(u.lineNo)
+                        .arg(duration, marks, held, heldMarks));
+                return int16_t(1);
+            }
             // Not put in the editor by a show: written over as the file holds it.
             const ShownRecord shown =
                 f.shownPapers.value(UploadForm::shownPaperKey(address.ClassNo, address.PaperNo), ShownRecord{address.PaperNo, {}, {}});

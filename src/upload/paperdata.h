@@ -18,8 +18,8 @@ int16_t FillTestNumbers(UploadForm& f);
 int16_t GetTestName(int16_t page, QString& name);
 // SubjectNo from the subject list's item, PaperNo from it and the exam page in txtpno; nothing else.
 uint8_t PaperNumberFromUpload(const UploadForm& f, PaperRecord& paper);
-// "Enter Data" when the class, the subject or the exam page is missing: a warning, result 0.
-// The messages subject holds no papers: refused with result 1.
+// "Enter Data" when the class, the subject or the exam page is missing, and a subject whose name
+// gives no number, are refused with result 1: they name no paper. So is the messages subject.
 uint8_t CheckUploadInput(const UploadForm& f);
 
 // Appends the paper's page body and the page end line to text (CR LF after every line). A number
@@ -31,7 +31,8 @@ int16_t PaperToMarkup(QString& text, const PaperRecord& paper);
 int16_t DownloadPapers(UploadForm& f, PaperRecord& buffer);
 
 // One edit line (1 the date, 2 the type codes, 3 to 28 grid rows 0 to 25) into the paper. 1 when
-// it is empty, holds more than 17 fields or a field longer than its place (why says which).
+// it is empty, holds more than 17 fields, a field longer than its place, or text outside its
+// fields other than its "/E/" and closing "#" (why says which).
 int16_t ParsePaperLine(PaperRecord& paper, const QString& line, int16_t editLine, QString* why = nullptr);
 
 // The pages of a paper text, read whole before anything is written.
@@ -39,6 +40,7 @@ struct PaperTextPage {
     struct Update {
         int16_t editLine = 0;
         QString line;  // "/U/" made "/E/"
+        int lineNo = 0;  // the editor's line, from 1
     };
     QList<Update> updates;
 };

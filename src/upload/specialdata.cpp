@@ -10,6 +10,13 @@
 #include "suite/msettings.h"
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
+#include "activitycodes.h"
+#include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/shownrecord.h"
+#include "suite/mcomdba.h"
+
+#include <algorithm>
 
 using namespace plat;
 
@@ -64,14 +71,75 @@ QString kindName(int16_t kind) {
     }
 }
 
-// Writes names as settings records whole from fresh records: the record number and the text.
-bool writeNames(const FileAidTable& aid, int16_t recNo, const QStringList& names) {
+// Names as a settings record made fresh, as the upload has always written them: the record
+// number, the text, and the change kind a write of the record marks.
+QByteArray namesRecord(int16_t recNo, const QStringList& names, int recordLength) {
     QString text;
     for (const QString& n : names) text += fixedWidth(n, kNameWidth);
     FormatRecord r = FormatRecord::decode(QByteArray(FormatRecord::kLength, '\0'));
     r.RecNo = recNo;
     r.Text = fixedWidth(text, FormatRecord::kTextWidth);
-    return WriteFormatRecord(aid, r) == 0;
+    r.ChangeKind = recNo;
+    return fitted(r.encode(), recordLength);
+}
+
+// Records first .. first + count - 1 of a file as they stand (count < 0: to its last whole
+// record); empty when the file is missing or can't be read.
+QByteArray readRun(const QString& path, int recordLength, int64_t first, int64_t count) {
+    if (FileMissing(path) != 0) return {};
+    RecordFile file;
+    if (!file.open(path, recordLength, RecordFile::NoCreate)) return {};
+    if (count < 0) count = file.wholeRecords() - first + 1;
+    QByteArray out;
+    for (int64_t n = first; n < first + count; ++n) {
+        QByteArray b;
+        if (!file.read(n, b)) return {};
+        out += fitted(b, recordLength);
+    }
+    return out;
+}
+
+// Where a block's records lie: the file, its record length and the first record.
+struct BlockPlace {
+    QString path;
+    int recordLength = 0;
+    int64_t first = 1;
+    int64_t count = -1;  // records shown; -1: as many as the block lists (toPage)
+};
+bool placeOf(const FileAidTable& aid, int16_t kind, BlockPlace& place) {
+    if (kind == skClasses || kind == skSubjects) {
+        FileInfo fi;
+        if (FormatFilePath(aid, fi) != 0) return false;
+        place = {fi.FullPath, fi.RecordLength, kind == skClasses ? kClassRecord1 : kSubjectRecord, kind == skClasses ? 2 : 1};
+        return true;
+    }
+    if (kind == skClips) place = {QString::fromLatin1(kClipsFile), MediaIndexRecord::kLength};
+    else if (kind == skSymbols) place = {QString::fromLatin1(kSymbolsFile), MediaIndexRecord::kLength};
+    else place = {ActivityCodesPath(), ActivityCodeRecord::kLength};
+    return true;
+}
+
+QString blockName(int16_t kind) {
+    switch (kind) {
+    case skClasses: return QStringLiteral("The class names list");
+    case skSubjects: return QStringLiteral("The subject names list");
+    case skClips: return QStringLiteral("The common clips list");
+    case skSymbols: return QStringLiteral("The symbols list");
+    default: return QStringLiteral("The activity codes list");
+    }
+}
+
+// The settings names of a block as records from `first` on, under the settings file's lock.
+MakeBlockRecords settingsNames(const QStringList& names, int16_t first) {
+    return [names, first](RecordFile& held, QString& why) {
+        // A file cut before its password record is whole would have that record's missing bytes,
+        // the protection flag among them, written as zeros.
+        why = SettingsWriteRefusal(held.name(), held.size(), held.recordLength());
+        if (!why.isEmpty()) return QByteArray();
+        if (first == kSubjectRecord) return namesRecord(kSubjectRecord, names, held.recordLength());
+        return namesRecord(kClassRecord1, names.mid(0, kClassesInFirst), held.recordLength()) +
+               namesRecord(kClassRecord2, names.mid(kClassesInFirst), held.recordLength());
+    };
 }
 } // namespace
 
@@ -217,16 +285,9 @@ int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit
             return 1;
         }
         QStringList names = block.entries;
-        if (kind == skClasses) {
-            while (names.size() < kClasses) names << QString();
-            if (!writeNames(aid, kClassRecord1, names.mid(0, kClassesInFirst)) ||
-                !writeNames(aid, kClassRecord2, names.mid(kClassesInFirst))) {
-                say(QStringLiteral("Classes Could no be saved"));
-                return 1;
-            }
-        } else if (kind == skSubjects) {
+        if (kind == skClasses || kind == skSubjects) {
             // A subject's name names its clips' folder.
-            for (int k = 0; k < names.size(); ++k)
+            for (int k = 0; kind == skSubjects && k < names.size(); ++k)
                 if (!trimBlanks(names.at(k)).isEmpty() && !isSafeName(trimBlanks(names.at(k)))) {
                     say(QStringLiteral("Line %1: subject %2 is no folder name: nothing was written\r\n%3")
                             .arg(block.lines.at(k))
@@ -234,15 +295,88 @@ int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit
                             .arg(names.at(k)));
                     return 1;
                 }
-            while (names.size() < kSubjects) names << QString();
-            if (!writeNames(aid, kSubjectRecord, names)) {
-                say(QStringLiteral("Classes Could no be saved"));
-                return 1;
-            }
-        } else if (const int16_t written = WriteMediaBlock(f, kind, block); written != 0) {
+            while (names.size() < (kind == skClasses ? kClasses : kSubjects)) names << QString();
+            BlockPlace place;
+            if (!placeOf(aid, kind, place)) return 1;
+            // Both class records go as one: no other copy's names come between them.
+            const int16_t saved = SaveShownBlock(f, aid, blockName(kind), place.path, place.recordLength, place.first,
+                                                 settingsNames(names, int16_t(place.first)));
+            if (saved != kSpecialWritten) return saved;
+        } else if (const int16_t written = WriteMediaBlock(f, aid, kind, block); written != 0) {
             return written;
         }
         f.setEditor(f.txtmsg.mid(block.length));
         return 0;
     });
+}
+
+int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind) {
+    BlockPlace place;
+    if (!placeOf(aid, kind, place)) return 1;
+    // Read before the listing: a save by another copy in between is asked about, never taken as shown.
+    QByteArray shown = readRun(place.path, place.recordLength, place.first, place.count);
+    f.shownBlock = {};
+    f.shownBlockFile.clear();
+    const bool media = kind == skClips || kind == skSymbols;
+    f.setEditor(SpecialStartLine(kind) + kCrLf + SpecialCaptionLine(kind) + kCrLf);
+    int16_t listed = 1;
+    switch (kind) {
+    case skClasses: listed = ListClassNames(f, aid, 5); break;
+    case skSubjects: listed = ListSubjectNames(f, aid, 4); break;
+    case skClips: listed = ListMediaIndex(f); break;
+    case skSymbols: listed = ListSymbols(f); break;
+    default: listed = ListActivityCodes(f); break;
+    }
+    if (listed != 0) return 1;
+    f.setEditor((media ? rtrimBlanks(f.txtmsg) : f.txtmsg) + SpecialEndLine(kind) + kCrLf);
+    // A list made by its listing (a missing clips file) is shown as made.
+    if (shown.isEmpty()) shown = readRun(place.path, place.recordLength, place.first, place.count);
+    if (place.count < 0) shown.truncate(qsizetype(std::max(0, f.toPage)) * place.recordLength);
+    f.shownBlock = {place.first, shown, {}};
+    // Record 1's count changes with another copy's added entry, which takes nothing shown away.
+    if (media) f.shownBlock.passing = {{MediaIndexRecord::oEntryTotal, 4}};
+    f.shownBlockFile = place.path;
+    f.settled();
+    return 0;
+}
+
+int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& what, const QString& path, int recordLength,
+                       int64_t first, const MakeBlockRecords& make) {
+    const int16_t kind = f.kind();
+    ShownRecord against = f.shownBlockFile == path && f.shownBlock.recordNo == first ? f.shownBlock : ShownRecord{first, {}, {}};
+    QByteArray theirs;
+    const auto writeMine = [&](bool overAnother) {
+        // After No: written over what the question showed, and over nothing newer unasked.
+        if (overAnother) against.bytes = theirs;
+        ShownSave done = ShownSave::Failed;
+        QString why;
+        {
+            RecordFile file;
+            if (!file.open(path, recordLength, RecordFile::NoCreate) || !file.lock()) {
+                why = file.error();
+            } else {
+                const QByteArray mine = make(file, why);
+                if (why.isEmpty()) {
+                    const GuardedWrite w = writeIfAsShown(file, against, mine);
+                    if (w.written()) {
+                        done = ShownSave::Saved;
+                    } else if (w.result == GuardedWrite::Result::ChangedByAnother) {
+                        theirs = w.theirs;
+                        done = ShownSave::ChangedByAnother;
+                    } else {
+                        why = w.message;
+                    }
+                }
+            }
+        }
+        // Said once the file is let go.
+        if (done == ShownSave::Failed) say(QStringLiteral("%1 was not saved: %2.\r\nYour text stays in the editor.").arg(what, why));
+        return done;
+    };
+    const auto showTheirs = [&] { ShowSpecialBlock(f, aid, kind); };
+    ShownSave saved;
+    // Another copy saved again while the question was open: asked again about what it holds now.
+    do saved = saveOverAnother(what, writeMine, showTheirs);
+    while (saved == ShownSave::ChangedByAnother);
+    return saved == ShownSave::Saved ? kSpecialWritten : kSpecialRefused;
 }

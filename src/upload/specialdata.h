@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 
 class FileAidTable;
+namespace plat { class RecordFile; }
 
 // The 23 class names of settings records 97 and 98 and the 13 subject names of record 96, each
 // a 15-character slot with its blanks. Empty after a failed read (which has been reported).
@@ -45,4 +47,18 @@ enum SpecialUpload : int16_t { kSpecialWritten = 0, kSpecialRefused = 1, kSpecia
 // Writes the block of the kind in blockKind (txtnotesclips, 5 to 8) back; a SpecialUpload.
 int16_t UploadSpecialData(UploadForm& f, const FileAidTable& aid, int32_t& limit);
 // The same for activity codes (kind 9): written, or refused.
-int16_t UploadActivityCodes(UploadForm& f, int32_t& limit);
+int16_t UploadActivityCodes(UploadForm& f, const FileAidTable& aid, int32_t& limit);
+
+// The block of a kind from its file into the emptied editor, between its start, caption and end
+// lines, its records kept as shown (shownBlock); 1 when it could not be listed (said).
+int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind);
+
+// The records a block's upload writes from record `first` of the file at `path` on, built by
+// `make` from the file as it is now, under its lock (a refusal in `why` writes nothing).
+using MakeBlockRecords = std::function<QByteArray(plat::RecordFile& held, QString& why)>;
+// Writes them only while the file still holds what the block showed (shownBlock); otherwise
+// `what` is asked about with the file let go (plat::saveOverAnother): Yes shows the file's block
+// in the editor, No writes the text over it, Cancel writes nothing. A failure is said, naming
+// why, and the text stays. A SpecialUpload: written, or refused (nothing written).
+int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& what, const QString& path, int recordLength,
+                       int64_t first, const MakeBlockRecords& make);

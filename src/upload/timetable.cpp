@@ -11,6 +11,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 #include "teaching/m1304orv.h"
+#include "teaching/mcom1304.h"
 
 using namespace plat;
 
@@ -26,24 +27,34 @@ QString shown(const QString& field) {
     return rtrimBlanks(s);
 }
 
-// The fields of a line: each runs from the character after the one that follows the last ">"
-// up to the next ">".
-QStringList fieldsOf(const QString& line, int count) {
+// The fields of a line "<f1><f2>...", each from after its "<" up to the next ">"; a field the line
+// does not reach is blank. `stray` gets the text from where the line leaves that shape (a
+// character other than "<" before a field, or anything after the last field read): no field
+// reads it.
+QStringList fieldsOf(const QString& line, int count, QString& stray) {
     QStringList out;
-    int start = 1;
-    while (int(out.size()) < count) {
-        const int close = int(line.indexOf(u'>', start));
+    qsizetype pos = 0;
+    while (int(out.size()) < count && pos < line.size()) {
+        const qsizetype close = line.at(pos) == u'<' ? line.indexOf(u'>', pos + 1) : -1;
         if (close < 0) break;
-        out << line.mid(start, close - start);
-        start = close + 2;
+        out << line.mid(pos + 1, close - pos - 1);
+        pos = close + 1;
     }
+    stray = line.mid(pos);
     while (int(out.size()) < count) out << QString();
     return out;
 }
 
-QString headerLine(const DayRecord& d, const QString& label) {
-    return u'<' + shown(d.DayStatus).left(1) + QStringLiteral("><") + label + u'(' + QString::number(d.DayNo) +
-           QStringLiteral(")><") + shown(d.DayInfo) + QStringLiteral(">#");
+// A day's label as shown: its date's first five characters and its number, "1-Jan(1)".
+QString dayLabel(int day) {
+    QString date;
+    DayToDate(day, date);
+    return trimBlanks(leftStr(date, 5)) + u'(' + QString::number(day) + u')';
+}
+
+QString headerLine(const DayRecord& d) {
+    return u'<' + shown(d.DayStatus).left(1) + QStringLiteral("><") + dayLabel(d.DayNo) + QStringLiteral("><") +
+           shown(d.DayInfo) + QStringLiteral(">#");
 }
 
 QString slotLine(const TimeTableSlot& s) {
@@ -66,10 +77,10 @@ struct TextDay {
 // "The time table of 1st Class, 1-Jan(1)" or "..., days 10-Ja(10) to 12-Ja(12)", for the question
 // about days another copy saved.
 QString tableDaysName(const UploadForm& f, int first, int last) {
-    const auto day = [&](int n) { return trimBlanks(leftStr(f.cmbpno.items.value(n - 1), 5)) + u'(' + QString::number(n) + u')'; };
     QString cls = f.cmbclass.text();
     return QStringLiteral("The time table of ") + trimBlanks(cls) +
-           (first == last ? QStringLiteral(", ") + day(first) : QStringLiteral(", days ") + day(first) + QStringLiteral(" to ") + day(last));
+           (first == last ? QStringLiteral(", ") + dayLabel(first)
+                          : QStringLiteral(", days ") + dayLabel(first) + QStringLiteral(" to ") + dayLabel(last));
 }
 
 // The days from..to of the file into the editor as text, their bytes kept as shown.
@@ -84,8 +95,7 @@ bool showTableDays(const FileInfo& fi, UploadForm& f, int from, int to) {
         shownBytes += fitted(bytes, DayRecord::kLength);
         DayRecord d = DayRecord::decode(bytes);
         d.DayNo = int16_t(day);
-        const QString label = trimBlanks(leftStr(f.cmbpno.items.value(day - 1), 5));
-        t += headerLine(d, label) + kCrLf;
+        t += headerLine(d) + kCrLf;
         for (int k = 1; k <= DayRecord::kPeriods; ++k) t += slotLine(d.slot(k)) + kCrLf;
         t += kDayEnd + kCrLf;
     }
@@ -122,8 +132,16 @@ int16_t DownloadTimeTable(const FileAidTable& aid, UploadForm& f, DayRecord& d) 
 int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QString* why) {
     const QString s = trimBlanks(line);
     if (s.isEmpty()) return 1;
+    QString stray;
+    const auto unread = [&](const char* where) {
+        if (why)
+            *why = QStringLiteral("\"%1\" stands outside %2 <...> and is read by nothing; put it inside a field or take it out")
+                       .arg(stray, QLatin1String(where));
+        return int16_t(1);
+    };
     if (index == 0) {
-        const QStringList h = fieldsOf(s, 3);
+        const QStringList h = fieldsOf(s, 3, stray);
+        if (!stray.isEmpty()) return unread("the day's three fields");
         const QString status = trimBlanks(h.at(0)).left(1);
         if (status != shown(d.DayStatus).left(1)) d.DayStatus = status;
         const QString info = rtrimBlanks(h.at(2)).left(DayRecord::wDayInfo);
@@ -132,15 +150,23 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     }
     if (index < 1 || index > DayRecord::kPeriods) return 1;
     TimeTableSlot& slot = d.slot(index);
-    const QStringList v = fieldsOf(s, 7);
-    const QString start = trimBlanks(v.at(0)).left(DayRecord::wStartTime);
-    // A period starts at a time the teaching screen reads, or is free; any other text would be
-    // stored and the period never run.
-    if (!start.isEmpty() && start != u"AVAILBL" && !StartMinute(start)) {
+    const QStringList v = fieldsOf(s, 7, stray);
+    if (!stray.isEmpty()) return unread("the period's seven fields");
+    // Fields 2 and 3 are shown empty and stored nowhere.
+    if (!trimBlanks(v.at(1)).isEmpty() || !trimBlanks(v.at(2)).isEmpty()) {
         if (why)
-            *why = QStringLiteral("start time \"%1\" is no time a period can start at; write it as hh:nnAM or hh:nnPM "
-                                  "(09:30AM), or AVAILBL for a free period")
-                       .arg(start);
+            *why = QStringLiteral("fields 2 and 3 (\"%1\", \"%2\") are read by nothing; leave them empty, <><>")
+                       .arg(trimBlanks(v.at(1)), trimBlanks(v.at(2)));
+        return 1;
+    }
+    const QString start = trimBlanks(v.at(0)).left(DayRecord::wStartTime);
+    // A period starts at a time the teaching screen reads, by TAVRIN TIME TABLE's own rule, or is
+    // free; any other text would be stored and the period never run.
+    if (!start.isEmpty() && start != u"AVAILBL" && (!StartMinute(start) || !PeriodTimeProblem(start).isEmpty())) {
+        if (why)
+            *why = QStringLiteral("start time \"%1\" is no time a period can start at (%2); write it as hh:nnAM or "
+                                  "hh:nnPM (09:30AM), or AVAILBL for a free period")
+                       .arg(start, StartMinute(start) ? PeriodTimeProblem(start) : QStringLiteral("HH:MMAM/PM Is valid Format"));
         return 1;
     }
     const QString status = rtrimBlanks(v.at(5).left(1));
@@ -342,6 +368,16 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
             int badLine = 0;
             if (!applyDay(scratch, i, &why, &badLine)) {
                 say(QStringLiteral("Line %1: %2: nothing was written").arg(badLine).arg(why));
+                return 0;
+            }
+            // The day a text stands for is its place in the range: a date typed over is stored nowhere.
+            QString stray;
+            const QString label = trimBlanks(fieldsOf(trimBlanks(days.at(i).header), 2, stray).at(1));
+            if (label != dayLabel(first + i)) {
+                say(QStringLiteral("Line %1: the day's date \"%2\" is not \"%3\", the day in its place in the range; a "
+                                   "day's date is shown only and never stored: nothing was written")
+                        .arg(days.at(i).lineNo)
+                        .arg(label, dayLabel(first + i)));
                 return 0;
             }
         }

@@ -124,6 +124,12 @@ public:
     plat::ShownRecord shownDays;
     QString shownDaysFile;
 
+    // The special-data block open in the editor (class or subject names, the clips or symbols
+    // list, the activity codes) as its records were read, and their file: its upload writes over
+    // them only while the file still holds them so.
+    plat::ShownRecord shownBlock;
+    QString shownBlockFile;
+
     // Text typed or pasted into the editor since it was last filled from the files or written
     // to them: a way out of the form asks about it.
     bool editsUnsaved = false;

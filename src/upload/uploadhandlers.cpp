@@ -45,6 +45,9 @@ UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_c
     // A lesson, page, day or paper chosen refills the editor.
     f.cmbuno.mayChoose = [this] { return mayReplaceEditor(); };
     f.cmbpno.mayChoose = [this] { return mayReplaceEditor(); };
+    // A class or subject chosen changes the file the pages, days or papers shown go back to.
+    f.cmbclass.mayChoose = [this] { return specialBlockOpen() || mayReplaceEditor(); };
+    f.cmbsub.mayChoose = [this] { return specialBlockOpen() || mayReplaceEditor(); };
 }
 
 void UploadHandlers::Form_Load() {
@@ -64,6 +67,9 @@ void UploadHandlers::cmbclass_Click() {
             l->clear();
             l->enabled = false;
         }
+        dropClassData();
+        // The subject and ranges chosen for the class before are no choices for this one.
+        for (UploadList* l : {&f.cmbsub, &f.cmbuno, &f.cmbpno, &f.cmbtopage}) l->toolTip.clear();
         const int n = f.cmbclass.index + 1;
         // A class without a name has no subjects to offer: the choice stays at the class.
         if (trimBlanks(f.cmbclass.text()).isEmpty()) {
@@ -86,6 +92,7 @@ void UploadHandlers::cmbsub_Click() {
     Trapped(m, "1201:03", trap::message(), [&]() -> int16_t {
         f.cmbpno.clear();
         f.cmbuno.clear();
+        dropClassData();
         f.subjectNo = int16_t(roundToInt32(Val(f.cmbsub.text())));
         f.cmbsub.toolTip = QString::number(f.cmbsub.index + 1);
         LoadBookLessons(f);
@@ -291,6 +298,23 @@ void UploadHandlers::closeBlocks() {
     for (const char* mark : kOpenMarks) f.mark(QString::fromLatin1(mark), false);
 }
 
+bool UploadHandlers::specialBlockOpen() const {
+    for (const char* mark : {"mnusft1(1)", "mnusft2(1)", "mnusft3(1)", "mnusft4(1)", "mnusft5(1)"})
+        if (f.marked(QLatin1String(mark))) return true;
+    return false;
+}
+
+void UploadHandlers::dropClassData() {
+    // A special-data block belongs to no class and stays; pages, days and papers went with the
+    // choice before, so what the editor holds of them would go back to another file.
+    if (specialBlockOpen()) return;
+    closeBlocks();
+    f.setEditor(QString());
+    f.settled();
+    f.shownDays = {};
+    f.shownDaysFile.clear();
+}
+
 bool UploadHandlers::takeOpenMark(const QString& item) {
     const bool open = f.marked(item);
     f.mark(item, false);
@@ -308,13 +332,24 @@ bool UploadHandlers::blockOpen(const QString& item, const QString& opening) {
 void UploadHandlers::uploadBlock(int16_t kind, const QString& item) {
     f.blockKind = kind;
     int32_t limit = 0;
-    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, limit) : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
+    const int16_t result = kind == skActivityCodes ? UploadActivityCodes(f, m_ctx.fileAidTable(), limit)
+                                                   : UploadSpecialData(f, m_ctx.fileAidTable(), limit);
     // A refused text stays in the editor, still open, to be mended and uploaded again; a list
     // written in part no longer matches the file's count, so it is opened afresh.
     if (result != kSpecialRefused) f.mark(item, false);
     if (result == kSpecialWritten) {
         f.settled();
         popup(kSaved);
+        // The lists show the names just saved, the choices made in them kept.
+        const auto relist = [&](UploadList& box, int16_t (*list)(UploadForm&, const FileAidTable&, int16_t)) {
+            if (box.items.isEmpty()) return;
+            const int at = box.index;
+            box.items.clear();
+            list(f, m_ctx.fileAidTable(), 3);
+            box.index = at < box.count() ? at : -1;
+        };
+        if (kind == skClasses) relist(f.cmbclass, &ListClassNames);
+        if (kind == skSubjects) relist(f.cmbsub, &ListSubjectNames);
     }
     if (result == kSpecialPartly)
         say(QStringLiteral("Part of the list was written before the failure: open it again to see the file as it is now."));
@@ -328,10 +363,7 @@ void UploadHandlers::mnusft1_Click(int index) {
         const QString open = QStringLiteral("mnusft1(1)");
         if (index == 1) {
             openBlock(open);
-            f.setEditor(SpecialStartLine(skClasses) + kCrLf + SpecialCaptionLine(skClasses) + kCrLf);
-            if (ListClassNames(f, m_ctx.fileAidTable(), 5) != 0) return 1;
-            f.setEditor(f.txtmsg + SpecialEndLine(skClasses) + kCrLf);
-            f.settled();
+            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), skClasses) != 0) return 1;
         } else if (blockOpen(open, QStringLiteral("SpecialData > Classes > Open Classes"))) {
             uploadBlock(skClasses, open);
         }
@@ -346,10 +378,7 @@ void UploadHandlers::mnusft2_Click(int index) {
         const QString open = QStringLiteral("mnusft2(1)");
         if (index == 1) {
             openBlock(open);
-            f.setEditor(SpecialStartLine(skSubjects) + kCrLf + SpecialCaptionLine(skSubjects) + kCrLf);
-            if (ListSubjectNames(f, m_ctx.fileAidTable(), 4) != 0) return 1;
-            f.setEditor(f.txtmsg + SpecialEndLine(skSubjects) + kCrLf);
-            f.settled();
+            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), skSubjects) != 0) return 1;
         } else if (blockOpen(open, QStringLiteral("SpecialData > Subjects > Open Subjects"))) {
             uploadBlock(skSubjects, open);
         }
@@ -365,11 +394,7 @@ void UploadHandlers::mediaMenu(int16_t kind, int index) {
         f.blockKind = kind;
         if (index == 1) {
             openBlock(open);
-            f.setEditor(SpecialStartLine(kind) + kCrLf);
-            f.setEditor(f.txtmsg + SpecialCaptionLine(kind) + kCrLf);
-            if ((kind == skClips ? ListMediaIndex(f) : ListSymbols(f)) != 0) return 1;
-            f.setEditor(rtrimBlanks(f.txtmsg) + SpecialEndLine(kind) + kCrLf);
-            f.settled();
+            if (ShowSpecialBlock(f, m_ctx.fileAidTable(), kind) != 0) return 1;
         } else if (index == 2) {
             if (!blockOpen(open, kind == skClips ? QStringLiteral("SpecialData > QVX File > Open QVX File")
                                                  : QStringLiteral("SpecialData > Symbols > Open Sybols")))
@@ -397,10 +422,7 @@ void UploadHandlers::mnusft5_Click(int index) {
         const QString open = QStringLiteral("mnusft5(1)");
         if (index == 1) {
             openBlock(open);
-            f.setEditor(SpecialStartLine(skActivityCodes) + kCrLf + SpecialCaptionLine(skActivityCodes) + kCrLf);
-            if (ListActivityCodes(f) != 0) return 0;
-            f.setEditor(f.txtmsg + SpecialEndLine(skActivityCodes) + kCrLf);
-            f.settled();
+            ShowSpecialBlock(f, m_ctx.fileAidTable(), skActivityCodes);
         } else if (index == 2 && blockOpen(open, QStringLiteral("SpecialData > ActivityCodes > Open ActivityCodes"))) {
             f.txtmsg = ltrimBlanks(f.txtmsg);
             uploadBlock(skActivityCodes, open);

@@ -59,6 +59,11 @@ private:
     void openBlock(const QString& item);
     // Pages put into the editor: no block is open, so no block's upload takes their text.
     void closeBlocks();
+    // A class or subject chosen: the pages, days or papers of the one before leave the editor
+    // (its typed text was asked about first); a special-data block stays.
+    void dropClassData();
+    // A block of class and subject names, clips, symbols or activity codes: no class's data.
+    bool specialBlockOpen() const;
     // The upload item of the time table and papers: only while its Show item is marked; the mark goes.
     bool takeOpenMark(const QString& item);
     // The upload item of a special-data block: only on the block opened; else it says how to open it.

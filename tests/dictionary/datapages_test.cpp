@@ -8,6 +8,10 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 namespace {
 // A word whose meaning rows carry (row, code, text).
 struct Meaning {
@@ -135,6 +139,63 @@ TEST_F(DataPages, TwoCopiesPagingAtOnceKeepTheirOwnPages) {
     PreviousDataPage(v);
     EXPECT_EQ(v.txtmsg, ours1);
     EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+}
+
+// The pages of a copy that was killed (its mark free) or that made no mark are swept before a
+// viewer makes its first page; those of a running copy (its mark held, in another process or
+// in this one) are kept, and so is every other file of the folder. A viewer that goes takes
+// its mark with it, and its pages are swept by the next.
+TEST_F(DataPages, PagesNoRunningCopyOwnsAreSweptBeforeTheFirstPage) {
+    twelveExamples();
+    const QString folder = QStringLiteral("C:\\quenbar\\dba\\dic\\zzz\\");
+    const auto exists = [&](const QString& name) { return QFile::exists(host(folder + name)); };
+    const QStringList killed{"tmpabbr0badc0de-1.txt", "tmpabbr0badc0de-2.txt", "tmpabbr0badc0de.own", "TMPABBR12345678-1.txt"};
+    const QStringList running{"tmpabbrfeedbeef-1.txt", "tmpabbrfeedbeef-12.txt", "tmpabbrfeedbeef.own"};
+    const QStringList others{"tmpabbr.txt", "tmpabbr1.txt", "tmpabbrzzzzzzzz-1.txt", "tmpabbr0badc0de-1.txt.bak", "notes.txt"};
+    for (const QStringList& names : {killed, running, others})
+        for (const QString& name : names) writeFile(folder + name, "page");
+    // The running copy holds its mark as another process would: a handle of its own.
+    struct Held {
+        int fd;
+        ~Held() { release(); }
+        void release() {
+            if (fd >= 0) ::close(std::exchange(fd, -1));
+        }
+    } other{::open(QFile::encodeName(host(folder + "tmpabbrfeedbeef.own")).constData(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(other.fd, 0);
+    ASSERT_EQ(::flock(other.fd, LOCK_EX | LOCK_NB), 0);
+
+    v.examples = true, v.abbrCode = 1, v.allLetters = true;
+    ASSERT_EQ(BuildFirstDataPage(v), 0);
+    for (const QString& name : killed) EXPECT_FALSE(exists(name)) << name.toStdString();
+    for (const QString& name : running + others) EXPECT_TRUE(exists(name)) << name.toStdString();
+    EXPECT_TRUE(pageExists(1));
+    EXPECT_TRUE(QFile::exists(host(DataPageMarkPath(v.pageTag))));
+
+    // A second viewer of this copy keeps the first one's pages; gone with no page of its own
+    // removed, it leaves them with no mark.
+    QString secondPage, secondMark;
+    {
+        DataViewerModel second;
+        second.examples = false, second.nextLetter = 1;
+        ASSERT_EQ(BuildFirstDataPage(second), 0);
+        EXPECT_TRUE(pageExists(1) && pageExists(1, &second));
+        EXPECT_TRUE(QFile::exists(host(DataPageMarkPath(second.pageTag))));
+        secondPage = host(DataPagePath(second, 1));
+        secondMark = host(DataPageMarkPath(second.pageTag));
+    }
+    EXPECT_TRUE(QFile::exists(secondPage));
+    EXPECT_FALSE(QFile::exists(secondMark));
+    other.release();  // the running copy is killed
+    DataViewerModel next;
+    next.examples = false, next.nextLetter = 1;
+    ASSERT_EQ(BuildFirstDataPage(next), 0);
+    EXPECT_FALSE(QFile::exists(secondPage));
+    for (const QString& name : running) EXPECT_FALSE(exists(name)) << name.toStdString();
+    EXPECT_TRUE(pageExists(1) && pageExists(1, &next));
+    // Left: the other files and the two viewers' page 1 and mark ("tmpabbr*" leaves notes.txt out).
+    EXPECT_EQ(QDir(host(folder)).entryList({"tmpabbr*"}, QDir::Files).size(), others.size() - 1 + 2 * 2)
+        << QDir(host(folder)).entryList(QDir::Files).join(u'|').toStdString();
 }
 
 TEST_F(DataPages, OneLetterStartsAtItsLetterAndAllLettersFrom27) {

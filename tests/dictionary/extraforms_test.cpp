@@ -357,6 +357,27 @@ TEST_F(DictExtras, TheLanguagesMenuMakesItsFileAndRenames) {
     EXPECT_EQ(dialogs->messages(), QStringList{missing});
 }
 
+// Space on a language opens its pop-up; Esc there is Cancel, and the language's box reads as it
+// did before: the box opens the pop-up, it is not a choice the user made.
+TEST_F(DictExtras, CancellingTheLanguagePopUpLeavesTheLanguagesBoxAsItWas) {
+    f0601dic* dic = Forms::show<f0601dic>(*context);
+    dic->mnuregi[21]->trigger();
+    ASSERT_TRUE(languages());
+    QCheckBox* box = languages()->chk1[5];
+    ASSERT_FALSE(box->isChecked());
+    box->setFocus();
+    QTest::keyClick(box, Qt::Key_Space);
+    processEvents();
+    f0610add* pop = Forms::find<f0610add>();
+    ASSERT_TRUE(pop);
+    EXPECT_FALSE(box->isChecked()) << "checked while the pop-up asks";
+    QTest::keyClick(pop, Qt::Key_Escape);
+    processEvents();
+    EXPECT_FALSE(Forms::find<f0610add>());
+    ASSERT_TRUE(languages());
+    EXPECT_FALSE(box->isChecked()) << "the Cancel left the language's box checked";
+}
+
 TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {"apple.wav"})}));
     f0601dic* dic = Forms::show<f0601dic>(*context);

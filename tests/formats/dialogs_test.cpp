@@ -13,6 +13,7 @@
 
 #include <QLineEdit>
 #include <memory>
+#include <optional>
 
 using namespace plat;
 
@@ -260,14 +261,139 @@ TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
     EXPECT_TRUE(storedTexts.isEmpty());
 }
 
-TEST_F(FormatDialogsTest, AFailedStoreIsAppliedButNotFollowedUp) {
+TEST_F(FormatDialogsTest, AFailedStoreIsSaidInABoxAndNotFollowedUp) {
     AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
     AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
-    EXPECT_EQ(handed.size(), 1u);
+    EXPECT_EQ(handed.size(), 1u);  // nothing stored to show again
     EXPECT_TRUE(storedTexts.isEmpty());
-    EXPECT_EQ(popup->shown.last(), "Title Not Found");
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    const QString said = dialogs->messages()[0];
+    EXPECT_TRUE(said.startsWith("Format Not Saved: File ( ") && said.contains("missing.dat ) Not Found") &&
+                said.endsWith(". What is stored is shown."))
+        << said.toStdString();
+    EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+}
+
+namespace {
+// A paper screen's heading box for f0908fmt.
+struct HeadingScreen {
+    HeadingScreen(int32_t formNo) : box(new QLineEdit(&window)), title(AppContext::current().forms(), formNo, box) {
+        box->setText(QStringLiteral("NAME OF THE EXAM"));
+        fmtui::setFontName(box, QStringLiteral("Times New Roman"));
+        fmtui::setFontSize(box, 12);
+    }
+    QWidget window;
+    QLineEdit* box;
+    fmtui::WidgetTitleBox title;
+};
+} // namespace
+
+namespace {
+// An element drawn by its size and style, as a screen's applier draws it.
+struct DrawnElement {
+    QLineEdit shown;
+    FormatTarget target() {
+        FormatTarget t;
+        t.apply = [this](int16_t&, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
+            if (kind == fcSize) fmtui::setFontSize(&shown, r.FontSize);
+            if (kind == fcStyle) fmtui::ToggleStyleInto(&shown, sub, r);
+            return 0;
+        };
+        return t;
+    }
+};
+} // namespace
+
+// A change the settings file can't take (another copy holds it; cut inside record 78) is not
+// shown as made: a box says why, the element and the pick list show what is stored, the error
+// report keeps the line, and no box waits while the file's lock is held.
+TEST_F(FormatDialogsTest, AChangeTheSettingsFileCantTakeIsSaidWithItsCauseAndTheStoredLookShown) {
+    enum Kind { HeldByAnotherCopy, CutInsideRecord78 };
+    const struct {
+        const char* name;
+        Kind kind;
+        QString cause;
+    } rows[] = {
+        {"held by another copy", HeldByAnotherCopy, "is in use by another copy of the suite; try again"},
+        {"cut inside record 78", CutInsideRecord78, "it ends inside its password record"},
+    };
+    constexpr int kRecord = 20;  // before record 78, so a cut file still holds it
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        writeSettingsFile(patternedSettings());
+        putRecord(kRecord, sampleRecord(kRecord, QStringLiteral("Element")));
+        DrawnElement element;
+        AppContext::current().forms().setFormat(kTestForm, element.target());
+        fformat1* f = openFor(kRecord);
+        choose(f, 2, QStringLiteral("14"));
+        ASSERT_EQ(stored(kRecord).FontSize, 14.0f);
+        const QByteArray held = fileBytes(kSettingsFile);
+
+        std::optional<AnotherCopysLock> other;
+        if (row.kind == HeldByAnotherCopy) {
+            other.emplace(host(kSettingsFile));
+            ASSERT_TRUE(other->locked());
+            setLockWait(30);
+        } else {
+            writeSettingsFile(held.left(77 * kRecordLength + 100));
+        }
+        const QByteArray before = fileBytes(kSettingsFile);
+        bool lockedWhileUp = false;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (row.kind == CutInsideRecord78) lockedWhileUp = !AnotherCopysLock(host(kSettingsFile)).locked();
+            return nullptr;
+        };
+        dialogs->asked.clear();
+        choose(f, 2, QStringLiteral("18"));
+        choose(f, 1, QStringLiteral("Bold"));
+        setLockWait(-1);
+        dialogs->whileUp = nullptr;
+        other.reset();
+
+        ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
+        for (const QString& said : dialogs->messages()) {
+            EXPECT_TRUE(said.startsWith("Format Not Saved: ")) << said.toStdString();
+            EXPECT_TRUE(said.contains(row.cause)) << said.toStdString();
+            EXPECT_TRUE(said.endsWith("What is stored is shown.")) << said.toStdString();
+        }
+        EXPECT_FALSE(lockedWhileUp) << "a box waited while the settings file was locked";
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        EXPECT_EQ(element.shown.font().pointSizeF(), 14.0) << "the size not stored is drawn";
+        EXPECT_FALSE(element.shown.font().bold()) << "the style not stored is drawn";
+        EXPECT_EQ(f->cmb[2]->currentText(), "14");
+        EXPECT_EQ(f->cmb[1]->currentIndex(), -1);
+        EXPECT_EQ(fileBytes(kSettingsFile), before);
+        EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat")).contains("Format Not Saved"));
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// The paper headings' FORMAT the same way: the heading keeps its typed text and shows its
+// stored look, and a box says why.
+TEST_F(FormatDialogsTest, AHeadingFormatTheSettingsFileCantTakeIsSaidAndTheStoredLookShown) {
+    putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
+    HeadingScreen menu(904);
+    menu.box->setText(QStringLiteral("MID TERM EXAM"));
+    fmtui::setFontSize(menu.box, ShownFontSize(stored(121).FontSize));
+    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+    std::optional<AnotherCopysLock> other(host(kSettingsFile));
+    ASSERT_TRUE(other->locked());
+    setLockWait(30);
+    choose(f, 2, QStringLiteral("35"));
+    setLockWait(-1);
+    other.reset();
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Format Not Saved: ")) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("is in use by another copy of the suite")) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(menu.box->font().pointSizeF(), double(ShownFontSize(stored(121).FontSize)));
+    EXPECT_EQ(menu.box->text(), "MID TERM EXAM");
+    EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+    EXPECT_EQ(fileBytes(kSettingsFile), before);
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
 }
 
 TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
@@ -308,19 +434,6 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     EXPECT_EQ(stored(84).FontSize, 9.0f);
 }
 
-namespace {
-// A paper screen's heading box for f0908fmt.
-struct HeadingScreen {
-    HeadingScreen(int32_t formNo) : box(new QLineEdit(&window)), title(AppContext::current().forms(), formNo, box) {
-        box->setText(QStringLiteral("NAME OF THE EXAM"));
-        fmtui::setFontName(box, QStringLiteral("Times New Roman"));
-        fmtui::setFontSize(box, 12);
-    }
-    QWidget window;
-    QLineEdit* box;
-    fmtui::WidgetTitleBox title;
-};
-} // namespace
 
 TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
     putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));

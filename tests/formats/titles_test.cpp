@@ -133,9 +133,16 @@ TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
             return SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
         },
     };
+    // No box waits while the settings file is locked: another copy could take it meanwhile.
+    bool lockedWhileUp = false;
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        lockedWhileUp = lockedWhileUp || !AnotherCopysLock(host(kSettingsFile)).locked();
+        return nullptr;
+    };
     for (const auto& save : saves) {
         dialogs->asked.clear();
         EXPECT_EQ(save(), 1);
+        EXPECT_FALSE(lockedWhileUp) << "the refusal was said under the settings file's lock";
         EXPECT_EQ(dialogs->messages(),
                   QStringList{"The heading: \"" + hindi + "\" holds characters that can't be stored (\"व\", \"ा\", \"र\" and more): "
                               "a record keeps only the letters of English and the Western European languages, digits and keyboard signs. Nothing was saved."});

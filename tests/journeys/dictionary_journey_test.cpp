@@ -10,6 +10,7 @@
 #include "dictionary/mdicstore.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "testprinter.h"
 #include "platform/seams.h"
 #include "suite/appcontext.h"
@@ -20,12 +21,19 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QLabel>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMenuBar>
 #include <QDirIterator>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QWidget>
 #include <QWindow>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 using namespace plat;
 
@@ -602,6 +610,74 @@ TEST_F(LeavingAWordJourney, TheDictionarysScrollBarsAreNamed) {
     EXPECT_GE(bars, 3);
 }
 
+// The rows' scroll bar stands beside them from under the menu bar to the window's foot, at the
+// height the window opens with and at the one a window manager gives it (749 pixels at 1024x768).
+TEST_F(LeavingAWordJourney, TheScrollBarReachesTheFootOfTheWindow) {
+    auto* dic = qobject_cast<QMainWindow*>(dictionary());
+    ASSERT_NE(dic, nullptr);
+    QScrollBar* bar = nullptr;
+    for (QScrollBar* b : dic->findChildren<QScrollBar*>())
+        if (b->isVisible() && b->accessibleName() == QStringLiteral("Scroll the rows")) bar = b;
+    ASSERT_NE(bar, nullptr);
+    const QWidget* rows = dic->centralWidget();
+    for (const int height : {dic->height(), 749, 700}) {
+        SCOPED_TRACE(height);
+        dic->resize(dic->width(), height);
+        processEvents();
+        EXPECT_EQ(bar->geometry().top(), rows->geometry().top());
+        EXPECT_EQ(bar->geometry().bottom(), rows->geometry().bottom());
+        EXPECT_GE(bar->geometry().top(), dic->menuBar()->geometry().bottom());
+    }
+}
+
+// A meaning row longer than its box, passed through by Tab (which selects it all and so shows
+// its end), shows its start again once Tab leaves it, and so does one left by a click.
+TEST_F(LeavingAWordJourney, ARowTabPassedThroughShowsItsStartAgain) {
+    const QString meaning = QStringLiteral("a light frame covered with paper or cloth, flown in the wind at the end of a long string, "
+                                           "made by children in spring");
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), meaning)}));
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("kite"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Meaning row 1")));
+    auto* row = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(row, nullptr);
+    ASSERT_EQ(row->text(), meaning);
+    ASSERT_GT(row->fontMetrics().horizontalAdvance(meaning), row->width());  // longer than its box
+    EXPECT_EQ(row->cursorPosition(), meaning.size());  // Tab selected it all: its end shows
+    press(Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), row);
+    EXPECT_EQ(row->cursorPosition(), 0);
+    EXPECT_FALSE(row->hasSelectedText());
+    // Back into it with Shift+Tab, then out by a click on the search box.
+    press(Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), row);
+    press(Qt::Key_End);
+    click(QStringLiteral("Headword"));
+    EXPECT_EQ(row->cursorPosition(), 0);
+}
+
+// "Word not found.Do you want to Save?" answered No leaves no word on show: the letter and the
+// count of the word shown before go with it.
+TEST_F(LeavingAWordJourney, AWordNotFoundAndNotSavedLeavesNoLetterOrCountOfTheWordBefore) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Letter")), QStringLiteral("A"));
+    ASSERT_EQ(readText(dic, QStringLiteral("Total Words")), QStringLiteral("1"));
+    for (const QString& word : {QStringLiteral("zebra"), QStringLiteral("bark")}) {  // no letter file; a letter file of one word
+        SCOPED_TRACE(word.toStdString());
+        search(QStringLiteral("apple"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        search(word);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+        EXPECT_EQ(readText(dic, QStringLiteral("Letter")), QStringLiteral("?"));
+        EXPECT_EQ(readText(dic, QStringLiteral("Total Words")), QString());
+        EXPECT_NE(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));  // no word on show
+    }
+}
+
 // A languages file cut inside a record: the menu's opening says so, Open says nothing more of
 // the same damage, and Save asks only its mend; No leaves the file as it was.
 TEST_F(DictionaryJourney, ADamagedLanguagesFileIsSaidOnceThenItsMendIsAsked) {
@@ -845,6 +921,65 @@ TEST_F(LeavingAWordJourney, AutoSaveWaitingForTheUsersSaveSaysSoOnTheForm) {
     EXPECT_EQ(note(), nullptr);
 }
 
+// Another copy holds the word's letter file across several ticks of Auto Save: each tick tries
+// once and holds nothing up (no wait, no box), the form says that Auto Save waits, the pop-up
+// says why once; the first tick after the other copy lets go saves the word.
+TEST_F(LeavingAWordJourney, AutoSaveWhileAnotherCopyHoldsTheFileTriesOnceAndSaysSoOnTheForm) {
+    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const auto note = [dic]() -> QLabel* {
+        for (QLabel* l : dic->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
+        return nullptr;
+    };
+    search(QStringLiteral("kite"));
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Meaning row 1"), QStringLiteral("a bird of prey"));
+    const QByteArray before = kite();
+    QList<bool> waits;
+    const LockWaitWatch watch([&waits](bool waiting) { waits << waiting; });
+    struct Restore {
+        ~Restore() { setLockWait(-1); }
+    } restore;
+    setLockWait(50);  // a save that waited would be heard waiting
+    // The other copy's lock: a handle of its own on the file, as another process holds it.
+    struct Held {
+        int fd;
+        ~Held() { release(); }
+        void release() {
+            if (fd >= 0) ::close(std::exchange(fd, -1));
+        }
+    } other{::open(QFile::encodeName(host(letterFile(u'k'))).constData(), O_RDONLY | O_CLOEXEC)};
+    ASSERT_GE(other.fd, 0);
+    ASSERT_EQ(::flock(other.fd, LOCK_EX | LOCK_NB), 0);
+    popup->shown.clear();
+    for (int tick = 0; tick < 3; ++tick) {
+        SCOPED_TRACE(tick);
+        letTimePass(20);
+        EXPECT_TRUE(waits.isEmpty());
+        QLabel* shown = note();
+        ASSERT_NE(shown, nullptr);
+        EXPECT_TRUE(shown->text().contains(QStringLiteral("another copy"))) << shown->text().toStdString();
+        EXPECT_EQ(shown->accessibleName(), shown->text());
+        for (const QString& word : shown->text().split(u' '))
+            EXPECT_LE(shown->fontMetrics().horizontalAdvance(word), shown->width()) << word.toStdString();
+        EXPECT_EQ(kite(), before);
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a bird of prey"));
+    }
+    ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(popup->shown[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again"))) << popup->shown[0].toStdString();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+
+    other.release();
+    letTimePass(20);
+    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_EQ(rowBytes(kite(), 4), padded("a bird of prey", 200));
+    EXPECT_EQ(note(), nullptr);
+    EXPECT_TRUE(waits.isEmpty());
+}
+
 // Two copies make the same new word: each searched for it and was asked "Word not found.Do you
 // want to Save?"; the other copy answered Yes first. The later Yes finds the word made under
 // the letter file's lock and asks as a rewrite does: Yes shows theirs, No writes ours into their
@@ -885,10 +1020,8 @@ TEST_F(LeavingAWordJourney, TwoCopiesMakingOneNewWordMakeItOnce) {
         const QStringList asked = dialogs->messages();
         ASSERT_EQ(asked.size(), 3) << asked.join(u'|').toStdString();
         EXPECT_EQ(asked[1], QStringLiteral("Word not found.Do you want to Save?"));
-        // Told what happened: the other copy has just made it, not changed a word ours had opened.
-        EXPECT_TRUE(asked[2].startsWith(QStringLiteral("The word ") + word + QStringLiteral(" was just made and saved by another")))
-            << asked[2].toStdString();
-        EXPECT_FALSE(asked[2].contains(QStringLiteral("since you opened it"))) << asked[2].toStdString();
+        // Asked as every save over another copy's is, in the one question's words.
+        EXPECT_EQ(asked[2], plat::changedQuestion(QStringLiteral("The word ") + word));
         EXPECT_EQ(headwords(), made);
         EXPECT_EQ(getI32(recordOf(lwords(), 1), DictWordRecord::oWordCount), made.size());
         EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("?..."));

@@ -223,6 +223,25 @@ TEST_F(EBooksJourney, TabGoesFromQuestionToAnswerAndDocumentsSaysWhatToChooseFir
     EXPECT_EQ(focusedName(), QStringLiteral("Question text"));
 }
 
+// With a question shown, Tab goes from Lesson to the Menu box and only then on to the page number
+// and the question: a user who Tabs to pick another menu never lands in the question's text,
+// where Return would put a line break. Shift+Tab comes back the same way.
+TEST_F(EBooksJourney, WithAQuestionShownTabTakesTheMenuBoxRightAfterLesson) {
+    ASSERT_NE(openBlanksMenu(), nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Class")));
+    QStringList heard{focusedName()};
+    while (heard.size() < 40 && heard.last() != QStringLiteral("Question text")) {
+        press(Qt::Key_Tab);
+        heard << focusedName();
+    }
+    ASSERT_GE(heard.size(), 5) << heard.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(heard.mid(0, 4), (QStringList{"Class", "Subject", "Lesson", "Menu"})) << heard.join(QStringLiteral(", ")).toStdString();
+    EXPECT_EQ(heard.last(), QStringLiteral("Question text")) << heard.join(QStringLiteral(", ")).toStdString();
+    ASSERT_TRUE(tabTo(QStringLiteral("Menu")));
+    press(Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(focusedName(), QStringLiteral("Lesson"));
+}
+
 // A stored question's status shows from its start: the record's blanks after "NotStudied" do not
 // scroll it out of a narrow box.
 TEST_F(EBooksJourney, AStoredQuestionsStatusShowsFromItsStart) {

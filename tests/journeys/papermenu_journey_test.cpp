@@ -1,8 +1,10 @@
 // The exam paper menu as a teacher works it: a subject whose test list was never made, an exam
 // copied into another, another exam chosen after questions were placed, and a paper printed
 // into a PDF file.
+#include "papers/headingfiles.h"
 #include "papers/m0905qpa.h"
 #include "papers/papercell.h"
+#include "papers/papercodes.h"
 #include "papers/paperfiles.h"
 #include "papers/paperstore.h"
 #include "platform/drivepaths.h"
@@ -18,7 +20,12 @@
 #include "testprinter.h"
 #include "userhand.h"
 
+#include <QClipboard>
 #include <QDirIterator>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QAccessible>
@@ -426,13 +433,14 @@ public:
         PaperTextRecord t;
         ASSERT_EQ(LoadHeadingText(s, t, 0, &m_titleTexts), 0);
     }
-    // The title saved as the question paper's Save stores it.
-    plat::ShownSave saveTitle(const QString& title, bool overAnother = false) {
+    // The title (part 1) or the instructions (2) saved as the question paper's Save stores them.
+    plat::ShownSave saveText(int part, const QString& text, bool overAnother = false) {
         SelectionRecord s = selection();
         PaperTextRecord t;
-        t.Texts[1] = title;
-        return SaveHeadingText(s, t, 1, &m_titleTexts, overAnother);
+        t.Texts[size_t(part)] = text;
+        return SaveHeadingText(s, t, int16_t(part), &m_titleTexts, overAnother);
     }
+    plat::ShownSave saveTitle(const QString& title, bool overAnother = false) { return saveText(1, title, overAnother); }
     QString titleFile() const { return PaperFilesOf(selection()).value_or(PaperFiles{}).title; }
     PaperGrid grid;
 
@@ -719,6 +727,153 @@ TEST_F(PaperKeysJourney, BackFromTheHeadingsWithNothingTypedAsksNothing) {
     EXPECT_EQ(dialogs->messages().size(), asked);
 }
 
+// A heading changed only in its code, its font or its size is asked about as a changed text is:
+// Esc asks (Cancel keeps the window and the change), and so does choosing another heading (Yes
+// saves the change into the heading it belongs to); saved, Esc leaves with no question. A code
+// typed before "#New" is chosen is asked about too.
+TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
+    ASSERT_NE(examMenu(), nullptr);
+    const auto storedFirst = [this] {
+        QDirIterator it(host(QStringLiteral("C:\\")), {QStringLiteral("enghdgs1.dat")}, QDir::Files, QDirIterator::Subdirectories);
+        QFile f(it.hasNext() ? it.next() : QString());
+        return f.open(QIODevice::ReadOnly) ? HeadingRecord::decode(f.read(HeadingRecord::kLength)) : HeadingRecord{};
+    };
+    const auto lineOf = [this](int number) {
+        return entries(QStringLiteral("English")).filter(QRegularExpression(QStringLiteral("\\s%1$").arg(number))).value(0);
+    };
+    QString otherFont;
+    const struct {
+        const char* what;
+        std::function<void()> change;
+        std::function<bool(const HeadingRecord&)> saved;
+    } cases[] = {
+        {"code",
+         [&] {
+             ASSERT_TRUE(tabTo(QStringLiteral("Heading Code"))) << focusedName().toStdString();
+             press(Qt::Key_A, Qt::ControlModifier);
+             type(QStringLiteral("Gloss"));
+         },
+         [](const HeadingRecord& r) { return plat::trimBlanks(r.HeadingCode) == QStringLiteral("Gloss"); }},
+        {"size", [&] { choose(QStringLiteral("Font Size"), QStringLiteral("20")); }, [](const HeadingRecord& r) { return r.FontSize == 20; }},
+        {"font",
+         [&] {
+             const QStringList fonts = entries(QStringLiteral("Font")).filter(QRegularExpression(QStringLiteral("^(?!Times New Roman$)")));
+             ASSERT_FALSE(fonts.isEmpty());
+             otherFont = fonts.last();
+             choose(QStringLiteral("Font"), otherFont);
+         },
+         [&](const HeadingRecord& r) { return plat::trimBlanks(r.FontName) == otherFont; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        click(QStringLiteral("PO 1"));
+        ASSERT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+        choose(QStringLiteral("English"), lineOf(1));
+        ASSERT_EQ(readText(activeWindow(), QStringLiteral("Heading No.")), QStringLiteral("1"));
+        c.change();
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Cancel"));
+        press(Qt::Key_Escape);
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+        ASSERT_TRUE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+        EXPECT_FALSE(c.saved(storedFirst()));
+
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));
+        choose(QStringLiteral("English"), lineOf(2));
+        EXPECT_EQ(dialogs->messages().value(0), QStringLiteral("Do You Want To Save?"));
+        EXPECT_TRUE(c.saved(storedFirst()));
+        EXPECT_EQ(readText(activeWindow(), QStringLiteral("Heading No.")), QStringLiteral("2"));
+
+        dialogs->asked.clear();
+        press(Qt::Key_Escape);
+        EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    }
+
+    // A code typed before "#New" is chosen is the user's as well: kept, and asked about.
+    click(QStringLiteral("PO 1"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    ASSERT_NE(headings, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Heading Code"))) << focusedName().toStdString();
+    type(QStringLiteral("Riddles"));
+    choose(QStringLiteral("English"), QStringLiteral("#New"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading Code")), QStringLiteral("Riddles"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
+}
+
+// A paper placing ten questions in every cell, 4,000 in all, shows how far Generate is, with
+// Cancel. Cancel stops it: no half-made papers stay on show, nothing is said and the paper file
+// is as it was. Let run, the papers are made, and the thousands of questions missed are counted
+// in a box that fits the screen, the first of them named.
+TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeStopped) {
+    ASSERT_NE(questionPaper(), nullptr);
+    QDirIterator found(host(QStringLiteral("C:\\")), {QStringLiteral("*wte01.dat")}, QDir::Files, QDirIterator::Subdirectories);
+    ASSERT_TRUE(found.hasNext());
+    const QString path = found.next();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    PaperRecord big = PaperRecord::decode(file.readAll());
+    for (int c = 2; c <= PaperGrid::kPoColumns + 1; ++c)
+        for (int r = 1; r <= PaperGrid::kLessonRows; ++r) big.Cell(r, c) = ItemAlphabet().left(PaperRecord::wCell);
+    ASSERT_EQ(PlacedQuestions(big), 4000);
+    const QByteArray before = big.encode();
+    ASSERT_TRUE(file.seek(0) && file.write(before) == before.size());
+    file.close();
+    bringToFront(QStringLiteral("EXAM PAPER MENU"));
+
+    // What the progress window says when it is first seen, and Cancel pressed at its place then.
+    const auto progressWindow = [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && w->windowTitle() == QStringLiteral("MAKING THE PAPERS")) return qobject_cast<QProgressDialog*>(w);
+        return static_cast<QProgressDialog*>(nullptr);
+    };
+    QString seen;
+    int looks = 0;
+    std::function<void()> cancelOnceSeen;
+    QObject looking;  // a look still due when the test ends is dropped with it
+    cancelOnceSeen = [&] {
+        QProgressDialog* p = progressWindow();
+        if (!p) {
+            if (++looks < 1000) QTimer::singleShot(0, &looking, cancelOnceSeen);
+            return;
+        }
+        seen = p->labelText();
+        auto* cancel = p->findChild<QPushButton*>();
+        ASSERT_NE(cancel, nullptr);
+        QTest::mouseClick(cancel, Qt::LeftButton, Qt::NoModifier, cancel->rect().center());
+    };
+    QTimer::singleShot(0, &looking, cancelOnceSeen);
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    EXPECT_TRUE(seen.startsWith(QStringLiteral("Making the papers: question "))) << seen.toStdString();
+    EXPECT_TRUE(seen.endsWith(QStringLiteral(" of 4000"))) << seen.toStdString();
+    EXPECT_EQ(progressWindow(), nullptr);
+    EXPECT_FALSE(windowShowing(QStringLiteral("QUESTION PAPER")));
+    EXPECT_FALSE(windowShowing(QStringLiteral("ANSWER PAPER")));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    QFile again(path);
+    ASSERT_TRUE(again.open(QIODevice::ReadOnly));
+    EXPECT_EQ(again.readAll(), before);
+
+    // Let run: made, and the missed ones counted in a box of a few lines.
+    dialogs->asked.clear();
+    menu(QStringLiteral("&GeneratdAzirad"));
+    EXPECT_EQ(progressWindow(), nullptr);
+    QWidget* paper = waitForWindow(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(paper, nullptr);
+    EXPECT_TRUE(readText(paper, QStringLiteral("txt1")).contains(QStringLiteral("(1) What is a verb?")));
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    const QStringList said = dialogs->messages()[0].split(u'\n');
+    EXPECT_EQ(said.first(), QStringLiteral("3999 questions could not be found and are left out of the paper:"));
+    EXPECT_EQ(said.size(), 1 + kMissedInMessage + 2);
+    EXPECT_EQ(said.value(said.size() - 2), QStringLiteral("... and 3989 more."));
+}
+
 TEST_F(PaperKeysJourney, EscLeavesThePrintWindowAsCancelDoes) {
     ASSERT_NE(questionPaper(), nullptr);
     menu(QStringLiteral("&Print|&PrintPaper"));
@@ -871,4 +1026,66 @@ TEST_F(PaperTitleJourney, ASavedTitleIsPrintedWithThePapersWordsOnce) {
     answerWords.replace(QStringLiteral("Question Paper"), QStringLiteral("Answer Paper"));
     EXPECT_EQ(readText(bringToFront(QStringLiteral("ANSWER PAPER")), QStringLiteral("Answer Paper Title")),
               answerWords + QStringLiteral("Verbs and Nouns"));
+}
+
+// The teacher's own title, a colon and "Question Paper:" of its own included, is saved whole and
+// comes back behind the papers' words; a title longer than the 1000 characters the file keeps is
+// saved cut and says so.
+TEST_F(PaperTitleJourney, ATitleKeepsEveryWordTheTeacherTypedAndSaysWhenItIsCut) {
+    ASSERT_NE(questionPaper(), nullptr);
+    QWidget* exam = bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    const QString file = OtherCopy(*context, readText(exam, QStringLiteral("Class")), readText(exam, QStringLiteral("Subject")),
+                                   readText(exam, QStringLiteral("Syllabus No")), 1)
+                             .titleFile();
+    const auto storedTitle = [&] { return plat::trimBlanks(PaperTextRecord::decode(fileBytes(file)).Texts[1]); };
+    QWidget* paper = bringToFront(QStringLiteral("QUESTION PAPER"));
+    const QString words = wordsBefore(readText(paper, kTitleBox));
+    ASSERT_FALSE(words.isEmpty()) << readText(paper, kTitleBox).toStdString();
+
+    const QString typed = QStringLiteral("Unidad 3: Question Paper: Fracciones \u00f1");
+    retitle(words + typed);
+    saveTitle({QStringLiteral("Yes")});
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"), QStringLiteral("Saved Successfully")}));
+    EXPECT_EQ(storedTitle(), typed);
+    paper = generateAgain();
+    ASSERT_NE(paper, nullptr);
+    EXPECT_EQ(readText(paper, kTitleBox), words + typed);
+
+    // Pasted, as a long title comes.
+    const QString longTitle = QString(990, u'a') + QStringLiteral("0123456789") + QStringLiteral("cut off");
+    click(kTitleBox);
+    press(Qt::Key_A, Qt::ControlModifier);
+    QApplication::clipboard()->setText(words + longTitle);
+    press(Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(readText(paper, kTitleBox), words + longTitle);
+    saveTitle({QStringLiteral("Yes")});
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages()[1], QStringLiteral("Saved Successfully\n\nThe title is longer than the 1000 characters a title "
+                                                     "keeps: only its first 1000 were saved."));
+    EXPECT_EQ(storedTitle(), longTitle.left(1000));
+}
+
+// The instructions are asked about as the title is when another copy saved them first, in their
+// own words: "were changed".
+TEST_F(PaperTitleJourney, TheInstructionsChangedByAnotherCopyAreAskedAboutInTheirOwnWords) {
+    ASSERT_NE(questionPaper(), nullptr);
+    QWidget* exam = bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    OtherCopy other(*context, readText(exam, QStringLiteral("Class")), readText(exam, QStringLiteral("Subject")),
+                    readText(exam, QStringLiteral("Syllabus No")), 1);
+    other.showTexts();
+    ASSERT_EQ(other.saveText(2, QStringLiteral("Answer any four.")), plat::ShownSave::Saved);
+    const QByteArray theirs = fileBytes(other.titleFile());
+    QWidget* paper = bringToFront(QStringLiteral("QUESTION PAPER"));
+    click(QStringLiteral("Instructions"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Answer all questions."));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    willAnswer(QStringLiteral("Cancel"));
+    menu(QStringLiteral("&File|&Save|&Instuctions"));
+    EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("Do You Want To Save?"),
+                                                plat::changedQuestion(QStringLiteral("The instructions of Unit Test 1"), plat::WhatIs::Many)}));
+    EXPECT_TRUE(dialogs->messages().value(1).startsWith(QStringLiteral("The instructions of Unit Test 1 were changed and saved")));
+    EXPECT_EQ(fileBytes(other.titleFile()), theirs);
+    EXPECT_EQ(readText(paper, QStringLiteral("Instructions")), QStringLiteral("Answer all questions."));
 }

@@ -4,6 +4,7 @@
 #include "screenshotkit.h"
 #include "userhand.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
 #include <QStyle>
@@ -131,4 +132,43 @@ TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain
     click(QStringLiteral("TEST"));
     EXPECT_EQ(readText(prep, QStringLiteral("Messages")), QStringLiteral("Learn Again"));
     EXPECT_EQ(entries(QStringLiteral("Mistakes")), QStringList{QStringLiteral("in <Not Matched To> ")});
+}
+
+// By keys alone under Test Me: TEST's verdict is said where the keys go (the Messages box that
+// shows it takes them, as a screen reader then reads it), and NEXT leaves the keys in the answer
+// box of the next question.
+TEST_F(PreparationJourney, ByKeysTheVerdictIsHeardWhereTheKeysAreAndNextLeavesThemInTheAnswer) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    menu(QStringLiteral("&Revision"));
+    QWidget* prep = bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    ASSERT_NE(prep, nullptr);
+    click(QStringLiteral("Test Me"));
+    choose(QStringLiteral("From Lesson"), sample.les.left(sample.les.indexOf(QStringLiteral("  "))));
+    const auto heardValue = [] {
+        QAccessibleInterface* focus = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+        return focus ? focus->text(QAccessible::Value) : QString();
+    };
+    const struct {
+        const char* typed;
+        const char* verdict;
+    } answers[] = {{"leaves make food", "Correct: Excellent Study"}, {"roots take", "Learn Again"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.typed);
+        if (a.typed != answers[0].typed) {
+            ASSERT_TRUE(tabTo(QStringLiteral("NEXT")));
+            press(Qt::Key_Space);
+            EXPECT_EQ(focusedName(), QStringLiteral("Student Answer"));
+        } else {
+            ASSERT_TRUE(tabTo(QStringLiteral("Student Answer")));
+        }
+        type(QString::fromLatin1(a.typed));
+        ASSERT_TRUE(tabTo(QStringLiteral("TEST")));
+        press(Qt::Key_Space);
+        EXPECT_EQ(focusedName(), QStringLiteral("Messages"));
+        EXPECT_EQ(heardValue(), QString::fromLatin1(a.verdict));
+        EXPECT_EQ(readText(prep, QStringLiteral("Messages")), QString::fromLatin1(a.verdict));
+    }
+    EXPECT_EQ(readText(prep, QStringLiteral("Question")), QStringLiteral("Q.2:What do roots take in?"));
 }

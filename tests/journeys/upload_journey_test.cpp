@@ -1,6 +1,8 @@
 // A book's page shown as text in UPLOAD DATA, a row changed and uploaded; a new page and the
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
 #include "books/bookpages.h"
+#include "lists/classtree.h"
+#include "lists/itemtext.h"
 #include "papers/activitycodefile.h"
 #include "papers/paperfiles.h"
 #include "papers/paperrecords.h"
@@ -11,6 +13,9 @@
 #include "suite/mediaindex.h"
 #include "screenshotkit.h"
 #include "suite/msettings.h"
+#include "teaching/dayrecord.h"
+#include "upload/muploadd.h"
+#include "upload/uploadhandlers.h"
 #include "uploadedpage.h"
 #include "userhand.h"
 
@@ -906,4 +911,329 @@ TEST_F(UploadJourney, TextNotUploadedIsAskedAboutBeforeAnotherChoiceFillsTheEdit
     EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
     EXPECT_EQ(rowText(fileBytes(kBook), 2), padded("Row typed last.", 100));
     EXPECT_EQ(fileBytes(kSettings), settings);
+}
+
+namespace {
+// An entry line of a special-data block as the reader sees it: its closing "#" and blanks off.
+QString entryOf(const QString& line) { return (line.endsWith(u'#') ? line.chopped(1) : line).trimmed(); }
+
+class BlockCopiesJourney : public UploadJourney {
+protected:
+    void SetUp() override {
+        UploadJourney::SetUp();
+        ActivityCodeRecord last;
+        last.RecNo = 47;
+        last.CodeText = ActivityCodeTable().at(46);
+        last.Code = last.CodeText.left(2);
+        ASSERT_EQ(SaveActivityCode(last), 0);
+        // Clips and symbols lists of three entries each.
+        const std::pair<QString, QStringList> lists[] = {
+            {kClips, {"01XX New File", "02AB Alpha", "03CD Beta"}}, {kSymbols, {"01.-dot", "02,-comma", "03;-semicolon"}}};
+        for (const auto& [path, names] : lists) {
+            RecordFile f;
+            ASSERT_TRUE(f.open(path, MediaIndexRecord::kLength));
+            for (int n = 1; n <= 3; ++n) {
+                MediaIndexRecord r;
+                r.EntryNo = n;
+                r.EntryTotal = n == 1 ? 3 : n;
+                r.EntryName = names.at(n - 1);
+                r.EntryCode = names.at(n - 1).left(4) + (path == kClips ? QStringLiteral("01") : QString());
+                ASSERT_TRUE(f.write(n, r.encode()));
+            }
+        }
+    }
+    struct Block {
+        const char* what;
+        const char* sub;
+        const char* open;
+        const char* upload;
+        void (UploadHandlers::*handler)(int);
+        int mine, theirs;  // the editor lines each copy changes
+        const char* lead;  // what an entry keeps before its name
+        const char* question;
+    };
+    // Another copy of the suite opens the block, changes one entry's line and uploads it.
+    void otherCopyUploads(const Block& b, const QString& line) {
+        UploadForm other;
+        UploadHandlers hands(other, *context);
+        (hands.*b.handler)(1);
+        QStringList lines = UploadLines(other.txtmsg);
+        ASSERT_GT(lines.size(), b.theirs);
+        lines[b.theirs - 1] = line;
+        other.txtmsg = lines.join("\r\n") + "\r\n";
+        (hands.*b.handler)(2);
+        ASSERT_TRUE(other.txtmsg.trimmed().isEmpty()) << other.txtmsg.toStdString();
+    }
+    // The block's entries as a copy opening it now reads them.
+    QStringList stored(const Block& b) {
+        UploadForm reader;
+        UploadHandlers hands(reader, *context);
+        (hands.*b.handler)(1);
+        QStringList out;
+        for (const QString& l : UploadLines(reader.txtmsg)) out << entryOf(l);
+        return out;
+    }
+};
+
+} // namespace
+
+// Two copies open the same special-data block; the other uploads its change to one entry
+// first, ours then changes another. Ours never writes over theirs unasked: Cancel writes
+// nothing and keeps the text, Yes shows the block as stored (theirs in it) to change again,
+// No writes ours over theirs.
+TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEachOtherUnasked) {
+    const Block blocks[] = {
+        {"Classes", "&Classes", "&Open Classes", "&Upload Classes", &UploadHandlers::mnusft1_Click, 7, 6, "",
+         "The class names list"},
+        {"Subjects", "&Subjects", "&Open Subjects", "&Upload Subjects", &UploadHandlers::mnusft2_Click, 7, 6, "05. ",
+         "The subject names list"},
+        {"QVX File", "&QVX File", "&Open QVX File", "&Upload QVX File", &UploadHandlers::mnusft3_Click, 3, 4, "01XX ",
+         "The common clips list"},
+        {"Symbols", "&Symbols", "&Open Sybols", "&Upload Symbols", &UploadHandlers::mnusft4_Click, 3, 4, "01.-",
+         "The symbols list"},
+        {"ActivityCodes", "&ActivityCodes", "&Open ActivityCodes", "&Upload ActivityCodes", &UploadHandlers::mnusft5_Click,
+         5, 4, "BD:", "The activity codes list"},
+    };
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    for (const Block& b : blocks) {
+        SCOPED_TRACE(b.what);
+        const QString special = QStringLiteral("&SpecialData|") + QLatin1String(b.sub) + u'|';
+        const QString lead = QLatin1String(b.lead);
+        const QString theirLead = b.theirs == 4 && lead.startsWith(u'0') ? QStringLiteral("02") + lead.mid(2)
+                                  : b.theirs == 6 && !lead.isEmpty()     ? QStringLiteral("04. ")
+                                  : lead == u"BD:"                        ? QStringLiteral("BC:")
+                                                                          : lead;
+        const QString question = changedQuestion(QLatin1String(b.question));
+        const auto upload_ = [&](const QString& answer) {
+            dialogs->asked.clear();
+            popup->shown.clear();
+            if (!answer.isEmpty()) willAnswer(answer);
+            menu(special + QLatin1String(b.upload));
+        };
+
+        menu(special + QLatin1String(b.open));
+        otherCopyUploads(b, theirLead + QStringLiteral("Cuarto B \u00fc#"));
+        retypeLine(b.mine, lead + QStringLiteral("Quinto A#"));
+        const QStringList typed = editorLines(upload);
+
+        // Cancel: nothing written, the text as typed, the block still open.
+        upload_(QStringLiteral("Cancel"));
+        EXPECT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(editorLines(upload), typed);
+        EXPECT_EQ(stored(b).value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));
+
+        // Yes: the block as stored, their entry in it; changed again, it goes up unasked.
+        upload_(QStringLiteral("Yes"));
+        EXPECT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_EQ(entryOf(editorLines(upload).value(b.theirs - 1)), theirLead + QStringLiteral("Cuarto B \u00fc"));
+        EXPECT_NE(entryOf(editorLines(upload).value(b.mine - 1)), lead + QStringLiteral("Quinto A"));
+        retypeLine(b.mine, lead + QStringLiteral("Quinto A#"));
+        upload_(QString());
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+        QStringList now = stored(b);
+        EXPECT_EQ(now.value(b.mine - 1), lead + QStringLiteral("Quinto A"));
+        EXPECT_EQ(now.value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));  // nothing lost
+
+        // No: ours over theirs.
+        menu(special + QLatin1String(b.open));
+        otherCopyUploads(b, theirLead + QStringLiteral("Tercero C#"));
+        retypeLine(b.mine, lead + QStringLiteral("Sexto D#"));
+        upload_(QStringLiteral("No"));
+        EXPECT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+        now = stored(b);
+        EXPECT_EQ(now.value(b.mine - 1), lead + QStringLiteral("Sexto D"));
+        EXPECT_EQ(now.value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));
+    }
+}
+
+// Names uploaded through Upload Classes and Upload Subjects are the names the boxes list next,
+// the class chosen kept.
+TEST_F(UploadJourney, TheClassAndSubjectBoxesListTheNamesJustUploaded) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    const auto listed = [&](const QString& box) {
+        QStringList out;
+        for (const QString& e : entries(box)) out << e.trimmed();
+        return out;
+    };
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    menu(QStringLiteral("&SpecialData|&Classes|&Open Classes"));
+    retypeLine(9, QStringLiteral("Septimo B#"));  // class 7
+    menu(QStringLiteral("&SpecialData|&Classes|&Upload Classes"));
+    EXPECT_TRUE(listed(QStringLiteral("Class")).contains(QStringLiteral("Septimo B"))) << listed(QStringLiteral("Class")).join(u'|').toStdString();
+    EXPECT_FALSE(listed(QStringLiteral("Class")).contains(QStringLiteral("Class 7")));
+    EXPECT_EQ(readText(upload, QStringLiteral("Class")).trimmed(), QStringLiteral("1st Class"));
+
+    menu(QStringLiteral("&SpecialData|&Subjects|&Open Subjects"));
+    retypeLine(4, QStringLiteral("02. Lengua#"));
+    menu(QStringLiteral("&SpecialData|&Subjects|&Upload Subjects"));
+    EXPECT_TRUE(listed(QStringLiteral("Subject")).contains(QStringLiteral("02. Lengua"))) << listed(QStringLiteral("Subject")).join(u'|').toStdString();
+}
+
+// UPLOAD DATA's Esc is its Close: it asks about text not uploaded, Cancel stays, No goes.
+TEST_F(UploadJourney, EscClosesUploadDataAskingAboutTextNotUploaded) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    const QByteArray before = fileBytes(kBook);
+    retypeLine(5, QStringLiteral("2.  The sun is bright."));
+    const QString typed = readText(upload, QStringLiteral("Upload text"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    press(Qt::Key_Escape);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+    willAnswer(QStringLiteral("No"));
+    press(Qt::Key_Escape);
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(fileBytes(kBook), before);
+    // With nothing typed, Esc closes at once.
+    bringToFront(QStringLiteral("E-BOOKS"));
+    menu(QStringLiteral("&Upload Data"));
+    ASSERT_NE(bringToFront(QStringLiteral("UPLOAD DATA")), nullptr);
+    dialogs->asked.clear();
+    press(Qt::Key_Escape);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_FALSE(windowShowing(QStringLiteral("UPLOAD DATA")));
+}
+
+namespace {
+class TimeTableUploadJourney : public UploadJourney {
+protected:
+    void SetUp() override {
+        UploadJourney::SetUp();
+        FileInfo fi;
+        TimeTableFile(IndexedItem(1, QStringLiteral("1st Class"), 6, ItemBlanks(context->fileAidTable())), fi);
+        ASSERT_EQ(CreateTimeTableFile(fi), 0);
+        table = fi.FullPath;
+        dialogs->asked.clear();
+    }
+    QString dayInfo(int day) const { return trimField(DayRecord::decode(record(table, DayRecord::kLength, day)).DayInfo); }
+    QByteArray record(const QString& path, int length, int n) const {
+        RecordFile f;
+        return f.open(path, length, RecordFile::NoCreate) ? f.read(n) : QByteArray();
+    }
+    QString table;
+};
+} // namespace
+
+// The days shown are the days written: a day of 1st Class shown and retyped, then another class
+// chosen. The choice asks about the typed text first (Cancel keeps class and text, Yes uploads
+// it to 1st Class, No drops it); after it the days of 1st Class are no longer in the editor, so
+// no upload can put them into the other class's time table.
+TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFirst) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    const QByteArray before = fileBytes(table);
+    const auto showDayOne = [&] {
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+        menu(QStringLiteral("&TavrinData|&ShowTavrin"));
+        ASSERT_EQ(editorLines(upload).value(2), QStringLiteral("<N><1-Jan(1)><>#"));
+        retypeLine(3, QStringLiteral("<Y><1-Jan(1)><Repaso de fracciones>#"));
+    };
+    for (const char* answer : {"Cancel", "No", "Yes"}) {
+        SCOPED_TRACE(answer);
+        showDayOne();
+        const QString typed = readText(upload, QStringLiteral("Upload text"));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        willAnswer(QLatin1String(answer));
+        choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Do You Want To Save?"));
+        if (QLatin1String(answer) == u"Cancel") {
+            EXPECT_EQ(readText(upload, QStringLiteral("Class")).trimmed(), QStringLiteral("1st Class"));
+            EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+            EXPECT_EQ(fileBytes(table), before);
+            willAnswer(QStringLiteral("No"));  // the next show drops it
+            continue;
+        }
+        EXPECT_EQ(readText(upload, QStringLiteral("Class")).trimmed(), QStringLiteral("Class 5"));
+        EXPECT_TRUE(editorLines(upload).isEmpty()) << editorLines(upload).join(u'|').toStdString();
+        EXPECT_EQ(dayInfo(1), QLatin1String(answer) == u"Yes" ? QStringLiteral("Repaso de fracciones") : QString());
+        // Nothing of 1st Class is left to go up into Class 5's time table.
+        dialogs->asked.clear();
+        menu(QStringLiteral("&TavrinData|&UpLoadTavrin"));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Nothing was uploaded: first choose TavrinData > ShowTavrin")));
+    }
+    // Shown and not typed over: another class is chosen without a question, and the days go with it.
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    menu(QStringLiteral("&TavrinData|&ShowTavrin"));
+    const QByteArray shown = fileBytes(table);
+    dialogs->asked.clear();
+    choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(editorLines(upload).isEmpty());
+    EXPECT_EQ(fileBytes(table), shown);
+}
+
+// A period typed with text after its seventh field, or at 13:30PM, which TAVRIN TIME TABLE
+// refuses too: the upload refuses its line and writes nothing; the text stays to be mended.
+TEST_F(TimeTableUploadJourney, ALineWithTextNoFieldReadsOrATimeTavrinRefusesWritesNothing) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    menu(QStringLiteral("&TavrinData|&ShowTavrin"));
+    const QByteArray before = fileBytes(table);
+    const struct { int line; const char* text; const char* says; } cases[] = {
+        {3, "<N><1-Jan(1)><Repaso> y tarea#", "Line 3: \" y tarea\" stands outside the day's three fields <...>"},
+        {5, "<09:30AM><><><0><0><N><0> 10:00AM periodo 2#", "Line 5: \" 10:00AM periodo 2\" stands outside the period's seven fields <...>"},
+        {5, "<13:30PM><><><0><0><Y><30>#", "Line 5: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        retypeLine(c.line, QLatin1String(c.text));
+        const QStringList typed = editorLines(upload);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&TavrinData|&UpLoadTavrin"));
+        ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QLatin1String(c.says))) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(dialogs->messages().first().endsWith(QStringLiteral(": nothing was written")));
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(table), before);
+        EXPECT_EQ(editorLines(upload), typed);
+        retypeLine(c.line, c.line == 3 ? QStringLiteral("<N><1-Jan(1)><>#") : QStringLiteral("<AVAILBL><><><0><0><N><0>#"));
+    }
+    retypeLine(5, QStringLiteral("<01:30PM><><><0><0><Y><30>#"));
+    popup->shown.clear();
+    menu(QStringLiteral("&TavrinData|&UpLoadTavrin"));
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_EQ(trimField(DayRecord::decode(record(table, DayRecord::kLength, 1)).slot(2).StartTime), QStringLiteral("01:30PM"));
+}
+
+// QPAData with no subject chosen names no paper: it asks for the data, shows nothing and says
+// nothing of paper -49; a subject's exam with no paper made yet is said to have none.
+TEST_F(PaperUploadJourney, ExamPagesNeedASubjectAndSayWhenNoPaperIsMadeYet) {
+    QWidget* upload = openUpload();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    // The class chosen again: its subject is to be chosen again too.
+    choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        menu(QStringLiteral("&QPAData|&ShowQPAData"));
+        const QStringList said = dialogs->messages() + popup->shown;
+        EXPECT_EQ(said, QStringList{QStringLiteral("Enter Data")});
+        EXPECT_TRUE(editorLines(upload).isEmpty()) << editorLines(upload).join(u'|').toStdString();
+        choose(QStringLiteral("Class"), QStringLiteral("1st Class"));
+    }
+    choose(QStringLiteral("Subject"), QStringLiteral("01. English"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&QPAData|&ShowQPAData"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("pno:1")});
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("No paper has been made yet for 1. Weekly Test-1: the page shows it "
+                                                       "empty; an upload makes it")});
+    EXPECT_FALSE(editorLines(upload).isEmpty());
 }

@@ -8,6 +8,7 @@
 #include "listforms/f1216exm.h"
 #include "listforms/f1217wte.h"
 #include "listforms/f1218mte.h"
+#include "listforms/listform.h"
 #include "lists/defaultlists.h"
 #include "lists/listedit.h"
 #include "platform/recordfile.h"
@@ -23,6 +24,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionFrame>
 #include <QTest>
+#include <functional>
 
 using namespace plat;
 
@@ -315,6 +317,92 @@ TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     EXPECT_EQ(getI16(record(subjectList(), 100, 1), 48), 1);
     EXPECT_TRUE(books->sub.list.isEmpty());
     EXPECT_TRUE(isDir(subjectSet()));
+}
+
+// An Add refused because another copy of the suite holds the list ("… in use …; try again")
+// leaves SUBJECTS MENU or LESSONS MENU and its pop-up up: the teacher tries again there, and
+// the second try adds and closes them as an Add does.
+TEST_F(ListFormsTest, ARefusedAddKeepsTheListFormToTryAgain) {
+    const struct {
+        const char* name;
+        std::function<ListForm*()> open;
+        std::function<QString()> list;
+        std::function<bool()> formLoaded;
+    } forms[] = {
+        {"SUBJECTS MENU",
+         [&]() -> ListForm* {
+             choose(books->cls, class6());
+             choose(books->sub, kAddRemove);
+             return Forms::show<f1214sub>(*context);
+         },
+         [&] { return subjectList(); }, [] { return Forms::isLoaded<f1214sub>(); }},
+        {"LESSONS MENU",
+         [&]() -> ListForm* {
+             choose(books->cls, class6());
+             choose(books->sub, english());
+             return Forms::show<f1215les>(*context);
+         },
+         [&] { return lessonList(); }, [] { return Forms::isLoaded<f1215les>(); }},
+    };
+    subjectInUse();  // English of 1st Class; row 3 of each list not yet in use
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        ListForm* f = form.open();
+        ASSERT_NE(f, nullptr);
+        const QString list = form.list();
+        ASSERT_EQ(getI16(record(list, 100, 3), 48), 0);
+        click(row(f, 3));
+        f1213add* pop = Forms::find<f1213add>();
+        ASSERT_NE(pop, nullptr);
+        {
+            AnotherCopysLock other(host(list));
+            ASSERT_TRUE(other.locked());
+            setLockWait(30);
+            dialogs->asked.clear();
+            click(pop->lbl1[0]);
+            processEvents();
+            setLockWait(-1);
+        }
+        EXPECT_TRUE(saidInUseOnly("")) << form.name;
+        ASSERT_TRUE(form.formLoaded()) << "the list form closed with the refusal";
+        ASSERT_EQ(Forms::find<f1213add>(), pop);
+        EXPECT_EQ(getI16(record(list, 100, 3), 48), 0);
+
+        dialogs->asked.clear();
+        click(pop->lbl1[0]);
+        processEvents();
+        EXPECT_EQ(getI16(record(list, 100, 3), 48), 1);
+        EXPECT_FALSE(form.formLoaded());
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// SUBJECTS MENU opened on a full disk: the subjects list can't be made, said once with its cause.
+TEST_F(ListFormsTest, SubjectsMenuOnAFullDiskSaysSoOnce) {
+    makeClassList();
+    AddClass(*context, 6, "1st Class", 0);
+    choose(books->cls, class6());
+    choose(books->sub, kAddRemove);
+    dialogs->asked.clear();
+    setFreeDiskBytes(0);
+    f1214sub* f = Forms::show<f1214sub>(*context);
+    setFreeDiskBytes(-1);
+    ASSERT_NE(f, nullptr);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
+    EXPECT_FALSE(exists(subjectList()) && fileBytes(subjectList()).isEmpty()) << "an empty list left behind";
+    Forms::unloadAll();
+    processEvents();
+
+    // The defaults there, the class's own copy can't be written: said once too.
+    ASSERT_EQ(MakeDefaultSubjects(), 0);
+    dialogs->asked.clear();
+    setFreeDiskBytes(0);
+    f = Forms::show<f1214sub>(*context);
+    setFreeDiskBytes(-1);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("No space left on device")) << dialogs->messages()[0].toStdString();
 }
 
 // The pop-up is a window of the list form it was opened from: the window manager keeps it above

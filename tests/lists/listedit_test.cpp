@@ -193,6 +193,25 @@ TEST_F(ClassEditTest, WhatStopsOneMoreSetIsSaidWithTheListLetGo) {
     }
 }
 
+// A list cut at a whole record (rows past the cut lost) takes no Add, of a row or of one more
+// set: the damage is said naming the file, and the list is left for its form's Save to mend.
+TEST_F(ClassEditTest, AListCutAtAWholeRecordTakesNoAdd) {
+    for (const int row : {6, 40}) {
+        SCOPED_TRACE(row);
+        makeClassList();
+        if (row == 6) addClass();  // in use: the Add asks for one more set
+        const QByteArray cut = fileBytes(kClassList).left(3000);
+        writeFile(kClassList, cut);
+        dialogs->asked.clear();
+        dialogs->answer(vbYes);
+        addClass(row);
+        EXPECT_TRUE(dialogs->messages().join('|').contains(
+            QStringLiteral("Damaged: %1 ends after record 30 of its 52 rows").arg(kClassList)))
+            << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(fileBytes(kClassList), cut);
+    }
+}
+
 // Every write of an add, one more set, a remove and an add of an old set is made under the
 // list's lock; each question waits with the list free, and the answer is written into the
 // record as the file holds it then, so what another copy wrote into it meanwhile stays.

@@ -363,17 +363,25 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
         {"weekly tests", fi.FullPath, [&](FakeRows& r) { return LoadWeeklyTestList(fi, r); },
          [&](FakeRows& r) { return SaveWeeklyTestList(fi, r); }},
     };
+    // Stray bytes over the whole length: names of control characters, no record its own row.
+    QByteArray stray(5200, '\0');
+    for (int i = 0; i < stray.size(); ++i) stray[i] = char((i * 37 + 11) % 31 + 1);
     const struct Cut {
         const char* name;
-        qsizetype keep;
+        QByteArray bytes;
         QString cause;
-        int readable;
-    } cuts[] = {{"cut", 5150, "ends inside record 52", 51}, {"empty", 0, "is empty (0 bytes)", 0}};
+        int readable;  // whole records of the list read as its rows; -1: none of them are
+    } cuts[] = {{"cut", whole.left(5150), "ends inside record 52", 51},
+                {"empty", {}, "is empty (0 bytes)", 0},
+                // Cut at a whole record: the rows past the cut would be saved blank unasked.
+                {"cut at a whole record", whole.left(3000), "ends after record 30 of its 52 rows", 30},
+                {"cut at another", whole.left(4000), "ends after record 40 of its 52 rows", 40},
+                {"stray bytes", stray, "does not hold its own row number in record 1", -1}};
     for (const List& l : lists) {
         for (const Cut& c : cuts) {
             SCOPED_TRACE(std::string(l.name) + " " + c.name);
             const QString copy = l.path + ".damaged";
-            writeFile(l.path, whole.left(c.keep));
+            writeFile(l.path, c.bytes);
             QFile::remove(host(copy));
             FakeRows rows;
             dialogs->asked.clear();
@@ -382,9 +390,11 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
             const QString said = dialogs->messages().at(0);
             EXPECT_TRUE(said.startsWith("Damaged: " + l.path + " " + c.cause)) << said.toStdString();
             EXPECT_TRUE(said.contains(copy)) << said.toStdString();
-            EXPECT_EQ(rows.captions[6], c.readable > 6 ? "1st Class" : "");
-            EXPECT_EQ(rows.captions[52], "");  // never the form's placeholder
-            EXPECT_EQ(rows.captions[1], c.readable > 0 ? "1St Play Group" : "");
+            if (c.readable >= 0) {
+                EXPECT_EQ(rows.captions[6], c.readable > 6 ? "1st Class" : "");
+                EXPECT_EQ(rows.captions[52], "");  // never the form's placeholder
+                EXPECT_EQ(rows.captions[1], c.readable > 0 ? "1St Play Group" : "");
+            }
 
             // No: nothing written.
             rows.texts[52] = "Lower Sixth";
@@ -393,13 +403,13 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
             EXPECT_EQ(l.save(rows), 1);
             ASSERT_EQ(dialogs->messages().size(), 2);
             EXPECT_EQ(dialogs->asked[0].buttons, Buttons::YesNo);
-            EXPECT_EQ(fileBytes(l.path), whole.left(c.keep));
+            EXPECT_EQ(fileBytes(l.path), c.bytes);
             EXPECT_FALSE(exists(copy));
 
             // Yes: the damaged bytes kept, the list whole, its names as shown and typed.
             dialogs->answer(vbYes);
             EXPECT_EQ(l.save(rows), 0);
-            EXPECT_EQ(fileBytes(copy), whole.left(c.keep));
+            EXPECT_EQ(fileBytes(copy), c.bytes);
             const QByteArray mended = fileBytes(l.path);
             ASSERT_EQ(mended.size(), 5200);
             EXPECT_EQ(trimField(ListRecord::decode(mended.mid(5100, 100)).Name), "Lower Sixth");
@@ -462,4 +472,58 @@ TEST_F(ListIoTest, EachMendOfADamagedListKeepsItsOwnCopy) {
     EXPECT_EQ(fileBytes(first), whole.left(5150));
     EXPECT_TRUE(exists(second));
     EXPECT_EQ(fileBytes(second), QByteArray());
+}
+
+// A list sets are added to counts its records in record 1: one that holds fewer (the sets past
+// the cut lost) is damage too, and its mend counts what it holds. The test lists' templates
+// count a size of their own and are not held to it.
+TEST_F(ListIoTest, AListShorterThanTheSizeItsRecordOneCountsIsDamage) {
+    makeClassList();
+    QByteArray grown = fileBytes(kClassList);
+    for (int n = 53; n <= 60; ++n) {
+        ListRecord r = ListRecord::decode(grown.mid(0, 100));
+        r.Row = int16_t(n);
+        r.SetNo = int16_t(n - 51);
+        grown += r.encode();
+    }
+    ListRecord first = ListRecord::decode(grown.left(100));
+    first.ListSize = 60;
+    grown.replace(0, 100, first.encode());
+    writeFile(kClassList, grown);
+    FakeRows rows;
+    EXPECT_EQ(LoadClassList(rows), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+
+    const QByteArray cut = grown.left(5500);  // sets 56 to 60 lost
+    writeFile(kClassList, cut);
+    dialogs->asked.clear();
+    FakeRows opened;  // the list form opened anew
+    EXPECT_EQ(LoadClassList(opened), 0);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Damaged: %1 holds 55 records, its first record counts 60")
+                                                      .arg(kClassList)))
+        << dialogs->messages()[0].toStdString();
+    dialogs->answer(vbYes);
+    EXPECT_EQ(SaveClassList(opened), 0);
+    EXPECT_EQ(fileBytes(QString::fromLatin1(kClassList) + ".damaged"), cut);
+    const QByteArray mended = fileBytes(kClassList);
+    ASSERT_EQ(mended.size(), 5500);
+    EXPECT_EQ(ListRecord::decode(mended.left(100)).ListSize, 55);
+    EXPECT_EQ(mended.mid(5200), cut.mid(5200));
+    dialogs->asked.clear();
+    EXPECT_EQ(LoadClassList(rows), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+
+    // The examinations template counts 104 in its 52 records, as made.
+    FileInfo fi;
+    fi.FullPath = "C:\\quenbar\\dba\\fat\\examssv1.dat";
+    fi.RecordLength = 100;
+    QByteArray exams = fileBytes(kClassList).left(5200);
+    ListRecord head = ListRecord::decode(exams.left(100));
+    head.ListSize = 104;
+    exams.replace(0, 100, head.encode());
+    writeFile(fi.FullPath, exams);
+    dialogs->asked.clear();
+    EXPECT_EQ(LoadExamList(fi, rows), 0);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }

@@ -260,7 +260,7 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
         {paperFile, 6400, [&] { PaperRecord r; return OpenPaperSettings(context->fileList(), s, r, grid); }},
         {paperFile, 6400, [&] { PaperRecord r; GetPaperSelection(s, r, chain); return int16_t(UpdatePaperHeadings(context->fileList(), s, r, grid) == plat::ShownSave::Saved ? 0 : 1); }},
         {headings, int(paper.HeadingRecordLength), [&] { PaperHeadingsRecord h; return LoadPaperHeadings(paper.HeadingRecordLength, headings, h, grid); }},
-        {title, 4050, [&] { PaperTextRecord t; t.Texts[1] = QStringLiteral("T"); return SaveHeadingText(s, t, 1); }},
+        {title, 4050, [&] { PaperTextRecord t; t.Texts[1] = QStringLiteral("T"); plat::ShownRecord none; return int16_t(SaveHeadingText(s, t, 1, &none, false) == plat::ShownSave::Saved ? 0 : 1); }},
         {title, 4050, [&] { PaperTextRecord t; return LoadHeadingText(s, t, 0); }},
     };
     for (const auto& f : files) {
@@ -450,7 +450,8 @@ TEST_F(PaperFilesTest, ATitleSaveOfAPaperItsListsNoLongerLeadToSaysWhy) {
     dialogs->asked.clear();
     PaperTextRecord t;
     t.Texts[1] = QStringLiteral("Week 3");
-    EXPECT_EQ(SaveHeadingText(s, t, 1), 1);
+    plat::ShownRecord none;
+    EXPECT_EQ(SaveHeadingText(s, t, 1, &none, false), plat::ShownSave::Failed);
     EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Classes File Not Found"), QStringLiteral("Heading Not Saved: ") + kNoPaperFiles}));
     EXPECT_EQ(driveTree(), before);
 }
@@ -462,7 +463,8 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     PaperTextRecord t;
     t.Texts[1] = QStringLiteral("3. Week 3");
     t.Texts[2] = QStringLiteral("Instructions:");
-    ASSERT_EQ(LoadHeadingText(s, t, 0), 0);
+    plat::ShownRecord shown;
+    ASSERT_EQ(LoadHeadingText(s, t, 0, &shown), 0);
     const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
     EXPECT_EQ(s.HeadingsPath, title);
     const QByteArray made = fileBytes(title);
@@ -475,7 +477,7 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
 
     PaperTextRecord edit;
     edit.Texts[2] = QStringLiteral("Answer all questions.   ");
-    ASSERT_EQ(SaveHeadingText(s, edit, 2), 0);
+    ASSERT_EQ(SaveHeadingText(s, edit, 2, &shown, false), plat::ShownSave::Saved);
     PaperTextRecord titleOnly;
     titleOnly.Texts[2] = QStringLiteral("x");
     ASSERT_EQ(LoadHeadingText(s, titleOnly, 1), 0);
@@ -489,7 +491,7 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     const QByteArray kept = fileBytes(title);
     edit.Texts[1] = QString(1001, u'x');
     dialogs->asked.clear();
-    EXPECT_EQ(SaveHeadingText(s, edit, 1), 1);
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &shown, false), plat::ShownSave::Failed);
     EXPECT_EQ(fileBytes(title), kept);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: Text cannot be stored")});
 
@@ -497,7 +499,7 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     edit.Texts[1] = QStringLiteral("Week 4");
     dialogs->asked.clear();
     plat::setFreeDiskBytes(0);
-    EXPECT_EQ(SaveHeadingText(s, edit, 1), 1);
+    EXPECT_EQ(SaveHeadingText(s, edit, 1, &shown, false), plat::ShownSave::Failed);
     plat::setFreeDiskBytes(-1);
     EXPECT_EQ(fileBytes(title), kept);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: No space left on device")});

@@ -195,6 +195,25 @@ TEST_F(GenerationTest, AQuestionThePaperHasNoRoomForIsMissedAndASecondRunReplace
     EXPECT_EQ(questionPaper(), lines({SEP, "1. Grammar", SEP, "(1) Name three nouns.", "", SEP}));
 }
 
+// A paper missing hundreds of questions says how many and why in a box that fits the screen:
+// the first few by name, the rest counted, and where the whole list is.
+TEST(MissedQuestionsMessage, ManyMissedAreCountedNotListed) {
+    QList<MissedQuestion> missed;
+    for (int16_t n = 1; n <= 289; ++n)
+        missed << MissedQuestion{QStringLiteral("1. Grammar"), QStringLiteral("Lesson 1"), QStringLiteral("Menu: Nouns"), n,
+                                 n > 280 ? MissedQuestion::Cause::NoRoom : MissedQuestion::Cause::NotFound};
+    const QStringList said = MissedQuestionsMessage(missed).split(u'\n');
+    ASSERT_EQ(said.size(), 1 + kMissedInMessage + 2) << said.join(u'|').toStdString();
+    EXPECT_EQ(said.first(), QStringLiteral("289 questions could not be found or did not fit and are left out of the paper "
+                                           "(280 not found, 9 without room):"));
+    EXPECT_EQ(said[1], QStringLiteral("1. Grammar: Lesson 1 / Menu: Nouns / Q.No:1"));
+    EXPECT_EQ(said[kMissedInMessage], QStringLiteral("1. Grammar: Lesson 1 / Menu: Nouns / Q.No:%1").arg(kMissedInMessage));
+    EXPECT_EQ(said[kMissedInMessage + 1], QStringLiteral("... and 279 more."));
+    EXPECT_EQ(said.last(), QStringLiteral("The papers are numbered without them; MissedQs in the exam paper menu lists them all."));
+    // As many as the box names: every one, as before.
+    EXPECT_EQ(MissedQuestionsMessage(missed.mid(0, kMissedInMessage)).split(u'\n').size(), 1 + kMissedInMessage + 1);
+}
+
 TEST(LessonPlace, TheLessonIsSaidOnceWhenItsNameIsOnlyItsNumber) {
     const struct {
         const char *number, *name, *said;
@@ -235,26 +254,38 @@ TEST(NumberingStyle, TheFirstTickedBoxWinsAndNumbersAreTheDefault) {
 }
 
 // A title saved from the question paper as it shows carries the papers' own words in front of
-// it; what is stored, and so printed next time, is the exam's title alone.
-TEST(StoredPaperTitle, TakesOffEveryGeneratedPrefixAndNothingElse) {
+// it ("<exam title>:Question Paper: "); what is stored, and so printed next time, is the exam's
+// title alone. Everything the teacher typed stays, a colon of its own included.
+TEST(StoredPaperTitle, TakesOffOnlyThePapersOwnWords) {
     const struct {
+        const char* exam;
         const char* shown;
         const char* stored;
     } cases[] = {
-        {"TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
-        {"Question Paper: Weekly Test 1", "Weekly Test 1"},
+        {"TERM TESTS", "TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
+        {"TERM TESTS", "Question Paper: Weekly Test 1", "Weekly Test 1"},
         // Saved so before: each generation's words, however often.
-        {"TERM TESTS:Question Paper: TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
-        {"NEW:Question Paper: OLD:Question Paper:Weekly Test 1", "Weekly Test 1"},
-        // A menu title with a colon of its own.
-        {"Term: 2:Question Paper: Verbs", "Verbs"},
-        {"TERM TESTS:Question Paper:", ""},
-        // The exam's own words stay, wherever "Question Paper" stands in them.
-        {"Weekly Test 1", "Weekly Test 1"},
-        {"Maths Question Paper: Set A", "Maths Question Paper: Set A"},
-        {"Set A: the Question Paper: of March", "Set A: the Question Paper: of March"},
-        {"Verbs\nTERM:Question Paper: x", "Verbs\nTERM:Question Paper: x"},
-        {"", ""},
+        {"TERM TESTS", "TERM TESTS:Question Paper: TERM TESTS:Question Paper: Weekly Test 1", "Weekly Test 1"},
+        {"TERM TESTS", "Question Paper: TERM TESTS:Question Paper:Weekly Test 1", "Weekly Test 1"},
+        {"TERM TESTS", "  TERM TESTS:Question Paper:   Weekly Test 1", "Weekly Test 1"},
+        // A menu title with a colon of its own, and none at all.
+        {"Term: 2", "Term: 2:Question Paper: Verbs", "Verbs"},
+        {"", ":Question Paper: Verbs", "Verbs"},
+        {"TERM TESTS", "TERM TESTS:Question Paper:", ""},
+        // The teacher's words before "Question Paper:" are the teacher's.
+        {"TERM TESTS", "Unidad 3: Question Paper: Fracciones \xc3\xb1", "Unidad 3: Question Paper: Fracciones \xc3\xb1"},
+        {"TERM TESTS", "TERM TESTS:Question Paper: Unidad 3: Question Paper: Fracciones \xc3\xb1",
+         "Unidad 3: Question Paper: Fracciones \xc3\xb1"},
+        {"NEW", "NEW:Question Paper: OLD:Question Paper:Weekly Test 1", "OLD:Question Paper:Weekly Test 1"},
+        {"Term", "Term 2:Question Paper: Verbs", "Term 2:Question Paper: Verbs"},
+        {"TERM TESTS", "term tests:question paper: Verbs", "term tests:question paper: Verbs"},
+        {"TERM TESTS", "Weekly Test 1", "Weekly Test 1"},
+        {"TERM TESTS", "Maths Question Paper: Set A", "Maths Question Paper: Set A"},
+        {"TERM TESTS", "Set A: the Question Paper: of March", "Set A: the Question Paper: of March"},
+        {"TERM TESTS", "Verbs\nTERM TESTS:Question Paper: x", "Verbs\nTERM TESTS:Question Paper: x"},
+        {"TERM TESTS", "", ""},
     };
-    for (const auto& c : cases) EXPECT_EQ(StoredPaperTitle(QString::fromUtf8(c.shown)), QString::fromUtf8(c.stored)) << c.shown;
+    for (const auto& c : cases)
+        EXPECT_EQ(StoredPaperTitle(QString::fromUtf8(c.shown), QString::fromUtf8(c.exam)), QString::fromUtf8(c.stored))
+            << c.exam << " / " << c.shown;
 }

@@ -1,5 +1,6 @@
 #include "papers/headingfiles.h"
 #include "papersupport.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/shownrecord.h"
 #include "platform/vbtext.h"
@@ -123,6 +124,16 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
          QStringLiteral("Damaged: %1 holds 51 records, its header says 52").arg(path)},
         {"room for the heading only", made, 600 + 10, {}},
     };
+    // Every box comes once the file's lock is let go: a box under it keeps the file from every
+    // copy, this one's next write included.
+    bool boxUnderTheLock = false;
+    dialogs->whileUp = [&] {
+        plat::setLockWait(0);
+        plat::FileLock probe;
+        boxUnderTheLock = boxUnderTheLock || !probe.lock(plat::hostPath(path));
+        plat::setLockWait(-1);
+        return std::shared_ptr<void>();
+    };
     for (const auto& r : rows) {
         SCOPED_TRACE(r.name);
         writeFile(path, r.bytes);
@@ -138,7 +149,9 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
             EXPECT_TRUE(told.contains(r.said)) << told.join(u'|').toStdString();
         }
         EXPECT_EQ(fileBytes(path), r.bytes);
+        EXPECT_FALSE(boxUnderTheLock);
     }
+    dialogs->whileUp = nullptr;
 }
 
 TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {

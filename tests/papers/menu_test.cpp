@@ -1,11 +1,12 @@
 #include "formats/f0908fmt.h"
 #include "menusupport.h"
 #include "papers/f0901hdr.h"
-#include "papers/f0903log.h"
 #include "papers/papercell.h"
 #include "papers/papercodes.h"
 #include "papers/menulayout.h"
 #include "papers/menuplacing.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/look.h"
 #include "suite/mcomdba.h"
@@ -314,46 +315,6 @@ TEST_F(MenuTest, CopyAnotherExamPasteAndSaveWriteThatExamOnly) {
     EXPECT_TRUE(exists(weekly() + QStringLiteral("\\01wte02hdg.dat")));
 }
 
-// The papers' password window saves what the window that opened it hands it: opened by the menu
-// to save, OK with the right password saves the paper the menu shows; opened by anything else,
-// OK saves no paper of the menu's.
-TEST_F(MenuTest, ThePasswordWindowSavesWhatTheMenuThatOpenedItHandsIt) {
-    const QString settings = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
-    QByteArray all = fileBytes(settings);
-    MasterRecord mr;
-    mr.bytes = all.mid(77 * 300, 300);
-    plat::putI16(mr.bytes, 0, MasterRecord::kRecordNumber);  // a sound password record holds its number
-    mr.setAccessPassword(QStringLiteral("secret"));
-    all.replace(77 * 300, 300, mr.bytes);
-    writeFile(settings, all);
-    questions({3, 5});
-    f0904mnu* f = open();
-    chooseExam(f, 3);
-    place(f, {3});
-    const QByteArray before = fileBytes(paperFile(3));
-    const auto password = [&](f0903log* p, const QString& typed) {
-        p->txtPwd->setText(typed);
-        p->cmdOK->click();
-        processEvents();
-    };
-
-    f0903log* other = plat::Forms::show<f0903log>(*context);
-    other->setMode(f0903log::Mode::SavePaper);
-    password(other, QStringLiteral("secret"));
-    EXPECT_FALSE(plat::Forms::isLoaded<f0903log>());
-    EXPECT_EQ(fileBytes(paperFile(3)), before);
-
-    f0903log* p = f->askPasswordToSave();
-    password(p, QStringLiteral("wrong"));
-    EXPECT_TRUE(plat::Forms::isLoaded<f0903log>());
-    EXPECT_EQ(fileBytes(paperFile(3)), before);
-    dialogs->asked.clear();
-    password(p, QStringLiteral("secret"));
-    EXPECT_FALSE(plat::Forms::isLoaded<f0903log>());
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Saved Successfully")});
-    EXPECT_EQ(ItemAlphabet().indexOf(paper(3).Cell(1, 2).at(0)) + 1, 3);
-}
-
 TEST_F(MenuTest, SaveBeforeAnyExamWritesAndSaysNothing) {
     f0904mnu* f = open();
     const QStringList before = driveTree();
@@ -537,8 +498,19 @@ TEST_F(MenuUseTest, ANumberACellCannotKeepIsRefusedWhenPlacedAsSaveRefusesIt) {
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
     QTest::keyClicks(QApplication::focusWidget(), QStringLiteral(",5"));
     const QByteArray file = fileBytes(paperFile(1));
+    // Said with the paper file free: a box under its lock would keep it from every copy.
+    bool boxUnderTheLock = false;
+    dialogs->whileUp = [&] {
+        plat::setLockWait(0);
+        plat::FileLock probe;
+        boxUnderTheLock = boxUnderTheLock || !probe.lock(plat::hostPath(paperFile(1)));
+        plat::setLockWait(-1);
+        return std::shared_ptr<void>();
+    };
     f->mnusave->trigger();
+    dialogs->whileUp = nullptr;
     EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Row 1, PO column 1: a cell keeps at most 10 numbers. Nothing was saved."));
+    EXPECT_FALSE(boxUnderTheLock);
     EXPECT_EQ(fileBytes(paperFile(1)), file);
 }
 

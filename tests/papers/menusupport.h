@@ -31,7 +31,7 @@ public:
     void showQuestionPaperMaximised() override {}
     void showAnswerPaperMaximised() override {}
     int16_t generate(FileList&, const PaperRecord& p, const PaperHeadingsRecord& h, const PaperGrid&,
-                     const PaperChainView&, QList<MissedQuestion>& missed) override {
+                     const PaperChainView&, QList<MissedQuestion>& missed, const GenerationProgress&) override {
         generated = p;
         headings = h;
         ++generations;

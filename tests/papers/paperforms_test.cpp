@@ -83,7 +83,6 @@ TEST_F(PaperFormsTest, TheWindowsLoadAsDesignedWithBothPrintMenusShown) {
         }
         EXPECT_EQ(s->txthdr[4]->text(), "Date:Staring Time:");
         EXPECT_EQ(s->txthdr[14]->text(), "Invigilator Signature:");
-        EXPECT_EQ(s->txttlines->text(), "0");
         EXPECT_EQ(s->examPath(), "");
     }
     EXPECT_TRUE(a->txt1->isReadOnly());
@@ -284,7 +283,7 @@ TEST_F(PaperFormsTest, TheMenuReachesTheWindowsThroughTheContext) {
     EXPECT_EQ(w->answerTitle(), "Answer Paper: Week 3");
     ASSERT_EQ(StorePaper(grid, paper), 0);
     QList<MissedQuestion> missed;
-    EXPECT_EQ(w->generate(context->fileList(), paper, headings, grid, chain, missed), 0);
+    EXPECT_EQ(w->generate(context->fileList(), paper, headings, grid, chain, missed, {}), 0);
     EXPECT_EQ(answerPaper().count(QStringLiteral("----ANSWER")), 2);
     EXPECT_TRUE(missed.isEmpty());
     UnloadPaperForms(*w);

@@ -88,7 +88,7 @@ TEST_F(SideScreensTest, WithoutTheSettingsFileNoPasswordOpens) {
 TEST_F(SideScreensTest, EditChangesThePasswordFieldOnly) {
     f0903log* p = password(QStringLiteral("secret"));
     QTest::keyClick(p->txtPwd, Qt::Key_Return);  // Enter presses Edit
-    EXPECT_EQ(p->mode(), f0903log::Mode::SavePaper);
+    EXPECT_EQ(p->mode(), f0903log::Mode::NewPassword);
     EXPECT_TRUE(p->cmdOK->isHidden());
     EXPECT_FALSE(p->txtnpwd->isHidden());
 
@@ -102,7 +102,7 @@ TEST_F(SideScreensTest, EditChangesThePasswordFieldOnly) {
         p->txtPwd->setText(QLatin1String(c.typed));
         p->txtnpwd->setText(QLatin1String(c.newPassword));
         p->cmdupwd->click();
-        EXPECT_EQ(p->mode(), c.changes ? f0903log::Mode::OpenMenu : f0903log::Mode::SavePaper) << c.typed << c.newPassword;
+        EXPECT_EQ(p->mode(), c.changes ? f0903log::Mode::OpenMenu : f0903log::Mode::NewPassword) << c.typed << c.newPassword;
         EXPECT_EQ(changedOffsets().isEmpty(), !c.changes) << c.typed << c.newPassword;
     }
     EXPECT_EQ(changedOffsets(78), range(172, 6));

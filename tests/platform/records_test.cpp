@@ -771,3 +771,37 @@ TEST_F(RecordFileTest, AWriteWithNoLockHeldTakesTheFilesLockForItself) {
         EXPECT_TRUE(heard.isEmpty()) << heard.join('|').toStdString();
     }
 }
+
+// A lock tried once never waits: while another copy holds the file it is refused at once as in
+// use, with no wait shown; free, it is got as lock() gets it; on no file, it fails as lock() does.
+TEST_F(RecordFileTest, ALockTriedOnceIsRefusedAtOnceWhileAnotherCopyHoldsTheFile) {
+    makeDirs("C:\\data");
+    const QString name = "C:\\data\\list.dat";
+    writeFile(name, "aaaaaaaaaa");
+    QList<bool> waits;
+    const LockWaitWatch watch([&waits](bool waiting) { waits << waiting; });
+    struct Restore {
+        ~Restore() { setLockWait(-1); }
+    } restore;
+    setLockWait(50);  // a lock that waited would be heard waiting
+    {
+        OtherCopyHolds other(host(name));
+        ASSERT_TRUE(other.holding());
+        RecordFile f;
+        ASSERT_TRUE(f.open(name, 10));
+        EXPECT_EQ(f.tryLock(), RecordFile::TryLock::HeldElsewhere);
+        EXPECT_FALSE(f.isLocked());
+        EXPECT_EQ(f.error(), name + " is in use by another copy of the suite; try again");
+    }
+    EXPECT_TRUE(waits.isEmpty());
+    // Let go: got, and held until close.
+    RecordFile f;
+    ASSERT_TRUE(f.open(name, 10));
+    ASSERT_EQ(f.tryLock(), RecordFile::TryLock::Got);
+    EXPECT_TRUE(f.isLocked());
+    EXPECT_TRUE(f.write(1, "bbbbbbbbbb"));
+    EXPECT_EQ(fileBytes(name), QByteArray("bbbbbbbbbb"));
+    RecordFile closed;
+    EXPECT_EQ(closed.tryLock(), RecordFile::TryLock::Failed);
+    EXPECT_TRUE(waits.isEmpty());
+}

@@ -252,11 +252,19 @@ TEST_F(PwdLogTest, ASettingsFileCutBeforeThePasswordIsSaidDamagedAndResetPasswor
         dialogs->asked.clear();
         fpwdlog* w = open();
         w->mnupwd->trigger();
+        // Said in the utility's own words: the mend is its own ResetPassword, not "run tornquil".
+        const QString path = QString::fromLatin1(kSettingsFile);
         if (size < kPasswordAt + 24) {
-            EXPECT_EQ(messages(), QStringList{CutSettingsMessage(QString::fromLatin1(kSettingsFile))});
+            EXPECT_EQ(messages(), QStringList{CutSettingsMessage(path, std::max(0, size - kRec78), MendFrom::Tornquil)});
             EXPECT_TRUE(w->txtspwd->text().isEmpty());
         } else {
+            ASSERT_EQ(messages().size(), 1);
+            EXPECT_TRUE(messages()[0].contains("ends inside its password record, after the password")) << messages()[0].toStdString();
             EXPECT_EQ(w->txtspwd->text(), "teacher01");
+        }
+        for (const QString& said : messages()) {
+            EXPECT_FALSE(said.contains("run tornquil")) << said.toStdString();
+            EXPECT_TRUE(said.contains("set a new password with ResetPassword")) << said.toStdString();
         }
         EXPECT_EQ(fileBytes(kSettingsFile), cut);
 
@@ -270,6 +278,36 @@ TEST_F(PwdLogTest, ASettingsFileCutBeforeThePasswordIsSaidDamagedAndResetPasswor
         EXPECT_EQ(after.left(std::min(size, kPasswordAt)), cut.left(std::min(size, kPasswordAt)));
         const ProtectionState st = ReadProtectionState();
         EXPECT_TRUE(st.recordRead && st.on && !st.unreadable);
+        Forms::unload(w);
+        processEvents();
+    }
+}
+
+// A protection flag that is neither "1" nor "0" (a stray write, a zero byte a faulty write
+// leaves) is damage: ShowPassword says so and still shows the password the record holds;
+// ResetPassword turns protection on with the new password, so the suite never stays open.
+TEST_F(PwdLogTest, AProtectionFlagNeitherOnNorOffIsSaidDamagedAndResetPasswordTurnsProtectionOn) {
+    for (const char flag : {'X', '\0', '\xE9'}) {
+        SCOPED_TRACE(int(flag));
+        writeSettings("teacher01", flag);
+        dialogs->asked.clear();
+        fpwdlog* w = open();
+        w->mnupwd->trigger();
+        ASSERT_EQ(messages().size(), 1);
+        EXPECT_TRUE(messages()[0].contains("is damaged: the protection setting of its password record is neither on"))
+            << messages()[0].toStdString();
+        EXPECT_TRUE(messages()[0].contains("set a new password with ResetPassword")) << messages()[0].toStdString();
+        EXPECT_FALSE(messages()[0].contains("run tornquil")) << messages()[0].toStdString();
+        EXPECT_EQ(w->txtspwd->text(), "teacher01");
+        EXPECT_TRUE(changedOffsets().isEmpty());
+
+        dialogs->asked.clear();
+        change(w, "Class-Room9");
+        EXPECT_EQ(messages(), QStringList{"Password Changed Successfully"});
+        EXPECT_EQ(storedPassword(), "Class-Room9             ");
+        EXPECT_EQ(fileBytes(kSettingsFile).mid(kFlagAt, 1), "1") << "the reset left the damaged flag";
+        const ProtectionState st = ReadProtectionState();
+        EXPECT_TRUE(st.recordRead && st.on && !st.unreadable) << st.error.toStdString();
         Forms::unload(w);
         processEvents();
     }

@@ -1,6 +1,7 @@
 // The routines that open the suite's record files, against files cut short, folders in the
 // way and a disk that fills up. One table per fault; each row is one routine.
 #include "papersupport.h"
+#include "typedquestion.h"
 
 #include "books/booklists.h"
 #include "books/bookpages.h"
@@ -84,29 +85,7 @@ public:
     QString dateText() const override { return {}; }
 };
 
-// The question editor as the files see it: fixed texts, and the record it last filled.
-struct QuestionEditor : QuestionEditorView {
-    QString question = QStringLiteral("Fill in: The cat ___ on the mat.");
-    int16_t QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) override {
-        r.QNoCopy1 = r.QNoCopy2 = r.QNo;
-        r.InUse = 1;
-        x.QNo = r.QNo;
-        x.Heading = QStringLiteral("1. Blanks");
-        x.Question = question;
-        x.Answer = QStringLiteral("sat");
-        r.HeadingLen = int32_t(x.Heading.size());
-        r.QuestionLen = int32_t(x.Question.size());
-        r.AnswerLen = int32_t(x.Answer.size());
-        r.TotalLen = x.totalLength();
-        filled = r;
-        return 0;
-    }
-    int16_t QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord&) override {
-        shown = r;
-        return 0;
-    }
-    QuestionIndexRecord filled, shown;
-};
+using QuestionEditor = TypedQuestion;
 
 // n records of patterned bytes, each told apart by its first byte.
 QByteArray patternedRecords(int length, int n) {

@@ -288,6 +288,8 @@ TEST_F(HomeScreenTest, ANameTheSettingsFileCantTakeIsNotShownAsStoredAndTheBoxSa
         EXPECT_TRUE(dialogs->messages()[0].startsWith("Your name Can't be updated: ")) << dialogs->messages()[0].toStdString();
         EXPECT_TRUE(dialogs->messages()[0].contains(r.cause)) << dialogs->messages()[0].toStdString();
         EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        // The box takes the pop-up's place, and the error report keeps its line as before.
+        EXPECT_TRUE(fileBytes(kReport).contains("Your name Can't be updated")) << "not in the error report";
         readOnly.reset();
         EXPECT_TRUE(changedOffsets().isEmpty());
         other.unlock();

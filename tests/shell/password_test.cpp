@@ -163,7 +163,7 @@ TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUn
                                  "tornquil and set a new password with ResetPassword; the settings the file still holds "
                                  "are kept.")
                       .arg(kSettings)
-                : CutSettingsMessage(kSettings);
+                : CutSettingsMessage(kSettings, std::clamp(c.size - kRec78, 0, 300));
         if (c.outcome == ReadAsItStands) {
             EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
         } else {
@@ -194,6 +194,45 @@ TEST_F(PasswordTest, ASettingsFileCutBeforeTheProtectionFlagNeverOpensTheSuiteUn
             }
         }
         EXPECT_EQ(fileBytes(kSettings), cut) << "the log-in wrote into the damaged file";
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// Only "1" (on), "0" and a blank (off) are protection flags. Any other byte (a stray write, a
+// disk error, the zero byte a faulty write over record 78 leaves) is damage and never off: "On"
+// is shown, Start names the file and asks for the password, and only the password opens HOME.
+TEST_F(PasswordTest, AProtectionFlagNeitherOnNorOffIsDamageAndAsksForThePassword) {
+    for (const char flag : {'X', '\0', '\xE9'}) {
+        SCOPED_TRACE(int(flag));
+        writeSettings("secret", flag);
+        const QByteArray all = fileBytes(kSettings);
+        dialogs->asked.clear();
+        f10011sta* s = start();
+        ASSERT_NE(s, nullptr);
+        EXPECT_FALSE(s->mnupp[2]->isChecked()) << "Off ticked";
+        EXPECT_TRUE(s->mnupp[1]->isChecked());
+        startAndHandOver(s);
+        EXPECT_EQ(home(), nullptr) << "the home screen opened with no password";
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("The settings file %1 is damaged: the protection setting of its password record "
+                                             "is neither on (\"1\") nor off (\"0\"), so the suite stays protected. To mend it, "
+                                             "run tornquil and set a new password with ResetPassword; the settings the file "
+                                             "still holds are kept. The password is asked for.")
+                                  .arg(kSettings)});
+        f10012log* w = log();
+        ASSERT_NE(w, nullptr);
+        dialogs->asked.clear();
+        type(w->txtpassw, QStringLiteral("wrong"));
+        w->cmdok->click();
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{"Invalid Password, try again."});
+        EXPECT_EQ(home(), nullptr);
+        type(w->txtpassw, QStringLiteral("secret"));
+        w->cmdok->click();
+        processEvents();
+        EXPECT_NE(home(), nullptr);
+        EXPECT_EQ(fileBytes(kSettings), all);
         Forms::unloadAll();
         processEvents();
     }

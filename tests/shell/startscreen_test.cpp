@@ -99,7 +99,8 @@ TEST_F(StartScreenTest, CirclingLabelTurnsOneRadianAStepAroundItsCentre) {
 }
 
 TEST_F(StartScreenTest, CheckMarkFollowsTheProtectionFlag) {
-    const struct { char flag; bool on; } cases[] = {{'1', true}, {'0', false}, {' ', false}, {'x', false}, {'\0', false}};
+    // A flag byte that is neither on nor off is damage, shown as on (the password is asked).
+    const struct { char flag; bool on; } cases[] = {{'1', true}, {'0', false}, {' ', false}, {'x', true}, {'\0', true}, {'\xE9', true}};
     for (const auto& c : cases) {
         writeSettings("secret", c.flag);
         f10011sta* s = start();

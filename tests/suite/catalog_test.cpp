@@ -280,6 +280,9 @@ TEST_F(MasterTest, WriteMasterFieldChangesOnlyTheChosenField) {
         EXPECT_EQ(WriteMasterField(fi, callers(r.pw, "1"), r.selector), 0);
         QByteArray want = before;
         want.replace(77 * kLen + r.offset, r.stored.size(), r.stored);
+        // The patterned flag byte is neither on nor off: damage, so a password write turns
+        // protection on rather than leave it to be read as off.
+        if (r.selector != 1) want[77 * kLen + 274] = '1';
         EXPECT_EQ(fileBytes(kSettings), want);
     }
 }

@@ -7,6 +7,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
 
 namespace {
 std::function<void()>& windowCloser() {
@@ -94,4 +97,12 @@ QByteArray patternedBytes(int length) {
     QByteArray b(length, '\0');
     for (int i = 0; i < length; ++i) b[i] = char((i * 37 + 11) & 0xff);
     return b;
+}
+
+AnotherCopysLock::AnotherCopysLock(const QString& hostPath) : m_fd(::open(QFile::encodeName(hostPath).constData(), O_RDWR)) {
+    m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+AnotherCopysLock::~AnotherCopysLock() {
+    if (m_fd >= 0) ::close(m_fd);
 }

@@ -62,6 +62,21 @@ protected:
     QSizeF screen{15360, 11520};
 };
 
+// A file's lock as another copy of the suite holds it: an open file of its own, which this
+// process's locks know nothing of (and so never join). Taken at once or not at all.
+class AnotherCopysLock {
+public:
+    explicit AnotherCopysLock(const QString& hostPath);
+    ~AnotherCopysLock();
+    AnotherCopysLock(const AnotherCopysLock&) = delete;
+    AnotherCopysLock& operator=(const AnotherCopysLock&) = delete;
+    bool locked() const { return m_locked; }
+
+private:
+    int m_fd = -1;
+    bool m_locked = false;
+};
+
 // Bytes of every value class, the undefined Windows-1252 ones included: a record decoded from
 // them and encoded again must give them back whole.
 QByteArray patternedBytes(int length);

@@ -161,9 +161,20 @@ TEST_F(PaperUploadTest, OnlyUpdateLinesChangeThePaper) {
     EXPECT_EQ(dialogs->messages(), QStringList{"from no:3,to no:1"});
     EXPECT_EQ(popup->shown, QStringList{"     Saved "});
 
-    // The date line marked: the date alone changes, duration and marks are shown only.
+    // Duration and marks are shown only: typed over, the line is refused and nothing written.
     lines = page(w, "3. Weekly Test-3");
     lines[5] = "/U/<15-08-2026>         <9H99M>          <1M>     #";
+    const QString typed = edit(w, lines);
+    trigger(w, "mnuqpa(2)");
+    EXPECT_EQ(dialogs->messages().last(), "Line 6: the duration <9H99M> and the total marks <1M> are shown only and never "
+                                          "stored from here (the exam paper menu sets them); the paper holds <3H00M> and "
+                                          "<80M>: nothing was written");
+    EXPECT_EQ(fileBytes(file()), before);
+    EXPECT_EQ(w->model().txtmsg, typed);
+
+    // The date line marked as shown: the date alone changes.
+    lines = page(w, "3. Weekly Test-3");
+    lines[5] = "/U/<15-08-2026>         <3H00M>          <80M>     #";
     edit(w, lines);
     trigger(w, "mnuqpa(2)");
     const QList<int> changed = changedOffsets(before, fileBytes(file()));
@@ -202,6 +213,15 @@ TEST_F(PaperUploadTest, ABadLineWritesNothingAndKeepsTheText) {
         {Replace, 9, "/U/<1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1><1>#",
          "Line 10: more than 17 fields: nothing was written"},
         {Replace, 7, "/U/ < POX >#", "Line 8: field 1 \"POX\" is longer than 2 characters: nothing was written"},
+        // Text outside the fields: before, between and after them, and past the date line's third.
+        {Replace, 9, "/U/<07> Nouns <AB>#", "Line 10: \"Nouns\" stands outside the fields <...> and is read by nothing: "
+                                             "nothing was written"},
+        {Replace, 9, "/U/<07><AB># Nouns", "Line 10: \"# Nouns\" stands outside the fields <...> and is read by nothing: "
+                                            "nothing was written"},
+        {Replace, 9, "/U/ Row 1 <07><AB>#", "Line 10: \"Row 1\" stands outside the fields <...> and is read by nothing: "
+                                             "nothing was written"},
+        {Replace, 5, "/U/<03-03-2026><3H00M><80M><Friday>#", "Line 6: \"<Friday>\" stands outside the fields <...> and is "
+                                                              "read by nothing: nothing was written"},
         // A number cell holds no text: it would come back as "00".
         {Replace, 9, "/U/<Nouns><AB>#", "Line 10: field 1 \"Nouns\": the lesson number (column 1) holds a number "
                                          "from 0 to 255, or AV when free: nothing was written"},

@@ -82,8 +82,8 @@ TEST_F(TimeTableUploadTest, ARangeTakesItsDaysInOrderAndSaysWhereItStopped) {
     ASSERT_EQ(lines.size(), 2 + 3 * 52 + 1);
     EXPECT_EQ(lines.at(2), "<N><10-Ja(10)><>#");
     // Day 10 gets a status, a long information and a period; day 12 is left out.
-    lines[2] = "<Y><any(99)><" + QString(80, u'i') + ">#";
-    lines[3] = "< 09:00AM><x><y><2><12345><Y><45>#";
+    lines[2] = "<Y><10-Ja(10)><" + QString(80, u'i') + ">#";
+    lines[3] = "< 09:00AM><><><2><12345><Y><45>#";
     lines.erase(lines.begin() + 2 + 2 * 52, lines.begin() + 2 + 3 * 52);
     form->txtmsg = lines.join("\r\n") + "\r\n";
     const QByteArray twelve = record(file, DayRecord::kLength, 12);
@@ -244,6 +244,16 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         {5, "<09:30AM><><><2><7><y><30>#", "Line 6: status \"y\" is neither Y (the period runs) nor N"},
         {5, "<09:30AM><><><2><7><A><30>#", "Line 6: status \"A\" is neither Y (the period runs) nor N"},
         {2, "<Y><1-Jan(1)><Rāma's day>#", "Line 3: \"<Y><1-Jan(1)><Rāma's day>\" holds characters that can't be stored"},
+        // Text no field reads: after a day's third field or a period's seventh, in a period's
+        // empty fields 2 and 3, between fields, or a day's date typed over.
+        {2, "<N><1-Jan(1)><Repaso> y tarea#", "Line 3: \" y tarea\" stands outside the day's three fields <...> and is read by nothing"},
+        {3, "<09:30AM><><><0><0><N><0> 10:00AM período 2#", "Line 4: \" 10:00AM período 2\" stands outside the period's seven fields <...>"},
+        {3, "<09:30AM><Repaso><><0><0><N><0>#", "Line 4: fields 2 and 3 (\"Repaso\", \"\") are read by nothing"},
+        {3, "<09:30AM> <><><0><0><N><0>#", "Line 4: \" <><><0><0><N><0>\" stands outside the period's seven fields <...>"},
+        {2, "<N><2-Jan(2)><Repaso>#", "Line 3: the day's date \"2-Jan(2)\" is not \"1-Jan(1)\""},
+        // TAVRIN TIME TABLE's own rule: an hour from 01 to 12.
+        {3, "<13:30PM><><><2><7><Y><30>#", "Line 4: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
+        {3, "<00:30AM><><><2><7><Y><30>#", "Line 4: start time \"00:30AM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
         {4, "<09:30AM><><><2><7><Y><30>→#", "Line 5: \"<09:30AM><><><2><7><Y><30>→\" holds characters that can't be stored"},
     };
     for (const auto& c : cases) {
@@ -282,7 +292,7 @@ TEST_F(TimeTableUploadTest, ARangeCutOffMidwayLeavesEveryDayAsItWas) {
     form->cmbtopage.choose(2);
     form->cmbpno.choose(0);
     const QString typed = editedDays(form->txtmsg, [](QStringList& l) {
-        for (int d = 0; d < 3; ++d) l[2 + 52 * d] = QStringLiteral("<Y><x><day %1 new>#").arg(d + 1);
+        for (int d = 0; d < 3; ++d) l[2 + 52 * d] = QStringLiteral("<Y><%1-Jan(%1)><day %1 new>#").arg(d + 1);
     });
     const QByteArray before = fileBytes(file);
     for (const int64_t room : {int64_t(0), int64_t(DayRecord::kLength + 10), int64_t(before.size() - 1)}) {

@@ -1,0 +1,198 @@
+// E-DICTIONARY form: the type-ahead and Search, Save and Auto Save, and what is asked before
+// the word on show gives way.
+#include "f0601dic.h"
+
+#include "dictionary/mdicstore.h"
+#include "platform/savequestion.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+#include "suite/mtrap.h"
+#include "suite/popupmessage.h"
+
+#include <QCloseEvent>
+#include <QSignalBlocker>
+
+using namespace plat;
+
+// --- search, save, auto-save ------------------------------------------------------------
+
+void f0601dic::cmbword_KeyUp(int keyCode) {
+    Trapped("601:02", trap::silent(), [&]() -> int16_t {
+        if (chkasave->isChecked()) chkasave->setChecked(false);
+        m_model.cmbword = cmbword->currentText();
+        m_model.cmbwordList.clear();
+        if (keyCode >= Qt::Key_A && keyCode <= Qt::Key_Z) {
+            LookUpWord(m_model, 1, &m_words);
+        } else {
+            showWordList();
+        }
+        return 0;
+    });
+}
+
+void f0601dic::cmbword_Click() { lblsearch_Click(); }
+
+void f0601dic::lblsearch_Click() {
+    if (!wordMayGo()) return;
+    Trapped("601:03", trap::silent(), [&]() -> int16_t {
+        m_model.cmbword = cmbword->currentText();
+        m_model.lookingUp = true;
+        if (mediaRowsUnfolded()) foldMediaRows();
+        for (int i = 21; i <= 24; ++i) {
+            DictRowBoxes& b = m_model.rows[size_t(i)];
+            b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
+        }
+        ResetDictEntry(m_model);
+        showAutoSaveWait({});
+        LookUpWord(m_model, 2, &m_words);
+        m_model.lookingUp = false;
+        showModel();
+        return 0;
+    });
+}
+
+void f0601dic::mnusave_Click() { saveWord(true); }
+
+bool f0601dic::saveWord(bool asked, bool* cancelled) {
+    using Outcome = WordSave::Outcome;
+    m_model.cmbword = cmbword->currentText();
+    WordSave s;
+    const auto writeMine = [&](bool overAnother) {
+        // The timer's save never holds the window waiting for another copy: it tries once.
+        s = SaveShownWord(m_model, &m_words, overAnother, !asked);
+        return s.shown();
+    };
+    // Another copy saved the word since it was shown: the user chooses; the timer never asks.
+    if (!asked) {
+        writeMine(false);
+    } else {
+        switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
+                                [&] { ShowTheirWord(m_model, s); })) {
+        case ShownSave::TheirsShown:
+            showAutoSaveWait({});
+            showModel();
+            return true;
+        case ShownSave::Cancelled:
+            if (cancelled) *cancelled = true;
+            return false;
+        default: break;
+        }
+    }
+    auto tell = [](const QString& text) {
+        if (auto& popup = services().popup) popup->show(text);
+    };
+    // A save asked for says in a box why nothing was saved; the timer's never takes the keys
+    // being typed: it says a refused box once, a failure in the pop-up, and tries again.
+    switch (s.outcome) {
+    case Outcome::Saved:
+        showAutoSaveWait({});
+        tell(QStringLiteral("     Saved "));
+        break;
+    case Outcome::ChangedByAnother:
+        if (asked) break;
+        // Kept on the form while the tick stays: the pop-up is gone in a moment.
+        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."));
+        if (m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
+        break;
+    case Outcome::InUse:
+        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy of the suite is using this word's file; it tries again."));
+        if (m_model.firstRefusal(QStringLiteral("in use"))) tell(QStringLiteral("Auto Save waits: ") + s.message);
+        break;
+    case Outcome::TextRefused:
+        if (asked) {
+            say(s.message);
+            break;
+        }
+        showAutoSaveWait(QStringLiteral("Auto Save waits: %1 can't be saved").arg(s.box));
+        if (m_model.firstRefusal(s.box)) tell(s.message);
+        break;
+    case Outcome::Failed:
+        if (asked) {
+            say(s.message);
+            MessageRecord m;  // noted in the error report, as the pop-up's are
+            m.MessageText = s.message;
+            LogMessage(m);
+        } else {
+            PopUpMessage(s.message);
+        }
+        break;
+    case Outcome::NoWord:
+    case Outcome::NoPartOfSpeech:
+    case Outcome::NoLearnedMark:
+        if (!asked) break;
+        if (const QString typed = trimBlanks(m_model.cmbword); s.outcome == Outcome::NoWord && !typed.isEmpty())
+            say(QStringLiteral("Search for %1 before saving it").arg(typed));  // typed, never shown
+        else
+            say(s.message);
+        if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
+        break;
+    }
+    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother && s.outcome != Outcome::InUse)
+        m_model.refusalCleared();
+    showModel();
+    return s.saved();
+}
+
+void f0601dic::showAutoSaveWait(const QString& note) {
+    const bool waits = !note.isEmpty() && chkasave->isChecked();
+    lblasave->setText(waits ? note : QString());
+    lblasave->setToolTip(lblasave->text());
+    lblasave->setAccessibleName(lblasave->text());
+    lblasave->setVisible(waits);
+}
+
+QString f0601dic::shownWord() const {
+    const QString shown = trimBlanks(m_model.rows[1].txt3);
+    return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
+}
+
+bool f0601dic::wordMayGo() {
+    using Leaving = DictWordModel::Leaving;
+    const Leaving step = m_model.beforeLeaving();
+    if (step == Leaving::Free) return true;
+    const QString word = shownWord();
+    // A save that fails has said why; the user then decides. Cancel at the two-copies question
+    // has decided already: back to the changes.
+    bool cancelled = false;
+    if (step == Leaving::SaveFirst && saveWord(true, &cancelled)) return true;
+    if (!cancelled) {
+        const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
+        switch (askSave(question)) {
+        case SaveChoice::Save:
+            if (saveWord(true, &cancelled)) return true;
+            break;
+        case SaveChoice::Discard: m_model.markKept(); return true;
+        case SaveChoice::Cancel: break;
+        }
+    }
+    // The word on show stays, and so does its headword in the search box: a word typed or picked
+    // meanwhile is not the one on show.
+    if (const QString shown = trimBlanks(m_model.rows[1].txt3); !shown.isEmpty()) {
+        const QSignalBlocker b(cmbword);
+        cmbword->setEditText(shown);
+        m_model.cmbword = shown;
+    }
+    return false;
+}
+
+void f0601dic::closeEvent(QCloseEvent* e) {
+    if (!wordMayGo()) {
+        e->ignore();
+        return;
+    }
+    QMainWindow::closeEvent(e);
+}
+
+void f0601dic::Timer1_Timer() {
+    if (chkasave->isChecked() && !trimBlanks(m_model.rows[1].txt3).isEmpty()) saveWord(false);
+}
+
+void f0601dic::txt3_KeyUp(int row) {
+    if (row < 4 || row > 20) return;
+    QLineEdit* t = txt3[size_t(row)];
+    if (t->text().size() < DictWordRecord::wRow) return;
+    say(QStringLiteral("Enter New Line"));
+    t->setText(t->text().left(DictWordRecord::wRow));
+    m_model.rows[size_t(row)].txt3 = t->text();
+}

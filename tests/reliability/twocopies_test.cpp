@@ -1,0 +1,884 @@
+// Every read-then-write of the suite against a second copy on the same files that saves between
+// the read and the write: the one question is asked once, with the file free; Yes keeps and shows
+// theirs, No writes ours over it, Cancel writes nothing and keeps our edit. A read-ask-write that
+// changes only what the user was asked about asks nothing and loses nothing.
+//
+// scripts/check-two-copies-table.py keeps the table whole: every function of src that saves
+// through writeIfAsShown or saveOverAnother, takes a record file's lock, or writes a record file
+// is named here, in a row's names or in kNoRow with why it needs none.
+#include "papersupport.h"
+#include "typedquestion.h"
+#include "uploadsupport.h"
+
+#include "books/booklists.h"
+#include "books/questionfiles.h"
+#include "lists/classtree.h"
+#include "papers/activitycodefile.h"
+#include "upload/mediafiles.h"
+#include "suite/mediaindex.h"
+#include "lists/itemtext.h"
+#include "lists/listio.h"
+#include "lists/listedit.h"
+#include "papers/paperfiles.h"
+#include "papers/headingfiles.h"
+#include "papers/papergrid.h"
+#include "papers/paperstore.h"
+#include "papers/paperviews.h"
+#include "dictionary/mdicstore.h"
+#include "dictionary/dictwordmodel.h"
+#include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/textcodec.h"
+#include "platform/vbtext.h"
+#include "suite/minstall.h"
+#include "suite/msettings.h"
+#include "teaching/dayrecord.h"
+#include "upload/muploadd.h"
+#include "upload/specialdata.h"
+#include "upload/timetable.h"
+
+#include <QDir>
+#include <functional>
+#include <memory>
+#include <utility>
+
+using namespace plat;
+
+namespace {
+// Functions that write a record file or take its lock but save nothing read before (an append
+// keyed under the lock, a file made whole, a helper whose callers have rows), with why.
+[[maybe_unused]] const char* const kNoRow[][2] = {
+    {"AddMediaIndexEntry", "an append: the entry's number is taken under the lock"},
+    {"AppendBookPages", "an append of new pages after the count read under the lock"},
+    {"ListMediaIndexFile", "makes a missing index's first record; reads only"},
+    {"LoadFormatList", "reads a format list under its lock; writes nothing"},
+    {"LoadHeadingText", "makes a missing title file with the texts it would show"},
+    {"openMenuIndex", "the index opened for DeleteMenuQuestion and ReuseDeletedQuestion (rows)"},
+    {"writeRecord1", "the first record of a new paper file (WritePaper's row)"},
+    {"CreateTimeTableFile", "makes a new time table whole"},
+    {"InstallData", "installs the data tree"},
+    {"InstallPronunciationPictures", "installs pictures"},
+    {"MakeDefaultDriveFile", "makes a missing file"},
+    {"MakeDefaultHeadings", "makes a missing file"},
+    {"MakeDefaultLanguages", "makes a missing file"},
+    {"MakeDefaultPathFile", "makes a missing file"},
+    {"writeDriveRecord", "a record of a file being made (MakeDefaultDriveFile)"},
+    {"writeRecord", "records of a file being made (the path file, a book's new pages)"},
+    {"writeRows", "a default list being made"},
+    {"makeFile", "a missing activity code file made"},
+    {"writeCode", "one activity code record (SaveActivityCode, the activity codes row)"},
+    {"writeTitle", "the lesson title's files (SaveLessonTitle's row)"},
+    {"writeEntry", "one record of a list, a format list or a media list (their callers' rows)"},
+    {"copyFile", "copies a clips or symbols list whole at the user's Copy/Restore"},
+    {"replaceDamagedList", "a damaged list replaced whole after its question, the damage kept"},
+    {"SaveDamagedList", "a damaged list replaced whole after its question, the damage kept"},
+    {"SaveDataPage", "a new dictionary data page written whole"},
+    {"SaveDocument", "a document saved whole from the editor (no record file shared by copies)"},
+    {"WordPageToDocument", "a document made from a word page"},
+    {"WriteNotesFile", "a notes text file made from the question texts"},
+    {"WritePaperTemplate", "a printed paper's template made whole"},
+    {"WritePaperHeadings", "a new paper's headings made whole (Generate)"},
+    {"logMessage", "the error report: an append under its lock"},
+    {"openDrives", "the drives list read under its lock for an append"},
+    {"SettingsLock", "the settings file's lock, joined by its writers (WriteFormatRecord's row)"},
+    {"WriteMasterField", "one field of the master record set by the user's menu choice, read under the lock"},
+    {"SaveUserName", "the user's name: a field written under the lock from what is typed, nothing shown before"},
+    {"SaveFormatEntry", "a format name appended or kept under the list's lock"},
+    {"RemoveFormatEntry", "a format name taken out under the list's lock, by its name"},
+    {"SaveActivityCode", "one activity code (the upload's activity codes row)"},
+    {"ReadLessonTitle", "makes a new lesson's title files with \"Enter Lesson Name\""},
+    {"WriteLessonTitle", "a title written unasked: no window saves through it (set-ups of the tests)"},
+    {"add", "ADD / REMOVE's add: a new set made under the list's lock"},
+    {"entryAs", "a list entry made or changed under the list's lock by its row, nothing shown"},
+};
+
+// Writers that write what their callers give: each caller is a path of its own and is named
+// here too (scripts/check-two-copies-table.py finds them).
+[[maybe_unused]] const char* const kHelpers[] = {"WriteFormatRecord", "SaveActivityCode", "writeEntry", "writeTitle", "WritePaper"};
+
+// Read-then-write paths whose row is still to come, with where they are checked meanwhile.
+[[maybe_unused]] const char* const kRowOwed[][2] = {
+    {"writeDuePapers", "UPLOAD DATA > QPAData: its set-up goes through the upload window; its own tests cover it"},
+    // Read and written under one lock, but never compared with what their window showed: another
+    // copy's save of the same format or title between show and save is written over unasked.
+    {"UpdateFormatRecord", "FORMAT: a format's font, size and colour"},
+    {"SaveTitle", "the TITLES forms' titles"},
+    {"SaveMenuTitle", "the exam menu's heading title"},
+    {"WriteTeachPicture", "TAVRIN's picture and its size"},
+};
+
+// Our copy's save and the other copy's save of one path.
+struct Row {
+    QStringList names;                     // the functions of src on this path
+    std::function<void()> showBoth;        // both copies show the record (its files made afresh)
+    std::function<void()> theirSave;       // the other copy edits and saves
+    // Ours edits and saves as the user does; what became of it where the path gives it back.
+    std::function<std::optional<ShownSave>()> ourSave;
+    std::function<QByteArray()> stored;    // the bytes the path writes
+    std::function<bool()> editKept;        // our edit still on show
+    QByteArray mine;                       // bytes only our edit writes
+    QString about;                         // what is saved ("Question 2")
+    bool asks = true;                      // false: the write changes only what was asked; nothing to ask
+    std::function<bool()> theirsShown = {};  // after Yes: the other copy's save on show
+    std::optional<int16_t> askedFirst = {};  // the answer to a question the path asks before
+    std::function<QByteArray()> theirsSaved = {};  // the other copy saved while our question was up: what it left
+};
+
+// The questions about another copy's save among the boxes asked, whatever they name.
+int changedAsked(const QStringList& boxes) {
+    const QString tail = changedQuestion(QString()).mid(int(qsizetype(sizeof(" was")) - 1));  // " was" or " were" before it
+    return int(std::count_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.endsWith(tail); }));
+}
+
+// The one check of a row: each answer, on files made afresh.
+void checkRow(ScriptedDialogs& dialogs, const Row& row) {
+    const struct {
+        int16_t answer;
+        ShownSave result;
+    } answers[] = {{vbYes, ShownSave::TheirsShown}, {vbNo, ShownSave::Saved}, {vbCancel, ShownSave::Cancelled}};
+    for (const auto& a : answers) {
+        if (!row.asks && a.answer != vbYes) continue;
+        SCOPED_TRACE(QStringLiteral("%1, answer %2").arg(row.names.join(u'/')).arg(a.answer).toStdString());
+        row.showBoth();
+        row.theirSave();
+        QByteArray theirs = row.stored();
+        dialogs.asked.clear();
+        if (row.askedFirst) dialogs.answer(*row.askedFirst);
+        dialogs.answer(a.answer);
+        const std::optional<ShownSave> result = row.ourSave();
+        const QByteArray after = row.stored();
+        if (!row.asks) {
+            EXPECT_EQ(changedAsked(dialogs.messages()), 0);
+            EXPECT_TRUE(after.contains(row.mine));
+            continue;
+        }
+        EXPECT_EQ(changedAsked(dialogs.messages()), 1) << dialogs.messages().join(u'|').toStdString();
+        if (result) {
+            EXPECT_EQ(*result, a.result);
+        }
+        if (row.theirsSaved) theirs = row.theirsSaved();
+        if (a.answer == vbYes && row.theirsShown) {
+            EXPECT_TRUE(row.theirsShown());
+        }
+        if (a.answer == vbNo) {
+            EXPECT_TRUE(row.mine.isEmpty() ? after != theirs : after.contains(row.mine));
+        } else {
+            EXPECT_TRUE(after == theirs) << "the other copy's save was not kept: " << theirs.size() << " bytes before, "
+                                         << after.size() << " after, first difference at "
+                                         << std::mismatch(theirs.begin(), theirs.end(), after.begin(), after.end()).first - theirs.begin();
+            if (!row.mine.isEmpty()) {
+                EXPECT_FALSE(after.contains(row.mine));
+            }
+        }
+        if (a.answer == vbCancel) {
+            EXPECT_TRUE(row.editKept());
+        }
+        dialogs.asked.clear();
+    }
+}
+
+class TypedDay : public DayGridView {
+public:
+    QString text;
+    QString cell(int, int) const override { return {}; }
+    QString info() const override { return text; }
+    QString dayStatus() const override { return QStringLiteral("Y"); }
+    QString dateText() const override { return {}; }
+};
+
+class TypedHeadings : public HeadingsView {
+public:
+    QString classFolder() const override { return QStringLiteral(" c01 "); }
+    void addHeading(int, const QString&) override {}
+    QString headingCode() const override { return code; }
+    QString headingText() const override { return text; }
+    QString headingFontName() const override { return QStringLiteral("Arial"); }
+    double headingFontSize() const override { return 13.5; }
+    QString code, text;
+};
+
+} // namespace
+
+// The paths of the windows that show a record and save it: the e-books, TAVRIN TIME TABLE,
+// the papers and the lists. Each row calls the routine its window saves with, through the
+// question as the window asks it.
+class TwoCopiesTable : public PapersTest {
+protected:
+    void SetUp() override {
+        PapersTest::SetUp();
+        ASSERT_TRUE(InstallData().ok);
+        lessonInUse();  // 1st Class (row 6) with its folder c01, English and Lesson 1
+        FakeRows rows;
+        rows.captions[6] = QStringLiteral("Blanks");
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
+        menu = selection();
+        menu.Menu = item(1, QStringLiteral("Blanks"), 6);
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07"));
+    }
+    SelectionRecord menu;  // the Blanks menu of Lesson 1
+    static QString menuSet() { return lessonSet() + QStringLiteral("\\01mnu06"); }
+    static QString questionIndex() { return menuSet() + QStringLiteral("\\01mnu06.dat"); }
+    static QString questionText(int n) { return menuSet() + QStringLiteral("\\01mnu06_%1.dat").arg(n, 3, 10, QChar(u'0')); }
+    void questions(int n) {
+        QDir(host(menuSet())).removeRecursively();
+        makeDirs(menuSet());
+        TypedQuestion e;
+        for (int16_t k = 1; k <= n; ++k) {
+            FileInfo fi;
+            int16_t number = 0;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, number, 1, e), ShownSave::Saved);
+        }
+    }
+    QByteArray questionFiles(int n) const { return fileBytes(questionIndex()) + fileBytes(questionText(n)); }
+};
+
+TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLosesNothing) {
+    // E-BOOKS: question 2 shown in both copies.
+    TypedQuestion ours, theirs;
+    ShownQuestion oursShown, theirsShown;
+    const auto loadQuestion = [&](TypedQuestion& e, ShownQuestion& shown) {
+        QuestionIndexRecord r;
+        r.QNo = 2;
+        uint8_t isNew = 0;
+        ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, e, &shown), 0);
+        e.question = e.shownQuestion;
+    };
+    const Row question{
+        {"saveOnShow", "SaveQuestionRecord"},
+        [&] {
+            questions(3);
+            loadQuestion(ours, oursShown);
+            loadQuestion(theirs, theirsShown);
+        },
+        [&] {
+            theirs.question = QStringLiteral("Theirs: the dog ___.");
+            FileInfo fi;
+            int16_t n = 2;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, n, 0, theirs, &theirsShown), ShownSave::Saved);
+        },
+        [&] {
+            ours.question = QStringLiteral("Mine: the owl ___.");
+            FileInfo fi;
+            int16_t n = 2;
+            return saveOverAnother(
+                QStringLiteral("Question 2"),
+                [&](bool over) { return SaveQuestionRecord(menu, fi, n, 0, ours, &oursShown, over); },
+                [&] { loadQuestion(ours, oursShown); });
+        },
+        [&] { return questionFiles(2); },
+        [&] { return ours.question.startsWith(QStringLiteral("Mine")); },
+        "Mine: the owl",
+        QStringLiteral("Question 2")};
+
+    // E-BOOKS: the lesson title shown in both copies.
+    std::optional<QString> titleOurs, titleTheirs;
+    QString titleOnShow;
+    const auto titleBytes = [&] {
+        QString t;
+        EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), t), 0);
+        return toAnsi(t);
+    };
+    const Row lessonTitle{
+        {"SaveLessonTitle"},
+        [&] {
+            ASSERT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("Lesson 1")), 0);
+            QString t;
+            ASSERT_EQ(ReadLessonTitle(class6(), english(), lesson1(), t), 0);
+            titleOurs = titleTheirs = titleOnShow = t;
+        },
+        [&] {
+            ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), QStringLiteral("Titulo B leccion"), titleTheirs, false),
+                      ShownSave::Saved);
+        },
+        [&] {
+            titleOnShow = QStringLiteral("Título A lección");
+            QString now;
+            return saveOverAnother(
+                QStringLiteral("The lesson title"),
+                [&](bool over) { return SaveLessonTitle(class6(), english(), lesson1(), titleOnShow, titleOurs, over, &now); },
+                [&] { titleOnShow = now; });
+        },
+        titleBytes,
+        [&] { return titleOnShow == QStringLiteral("Título A lección"); },
+        toAnsi(QStringLiteral("Título A lección")),
+        QStringLiteral("The lesson title")};
+
+    // TAVRIN TIME TABLE: day 1 shown in both copies.
+    FileInfo days;
+    days.FullPath = QStringLiteral("C:\\quenbar\\dba\\cls\\c07\\01c07\\01c07orj.dat");
+    days.RecordLength = DayRecord::kLength;
+    DayRecord dayOurs, dayTheirs;
+    ShownRecord dayOursShown, dayTheirsShown;
+    TypedDay gridOurs, gridTheirs;
+    const Row timeTable{
+        {"saveDay", "SaveDayRecord"},
+        [&] {
+            QFile::remove(host(days.FullPath));
+            ASSERT_EQ(CreateTimeTableFile(days), 0);
+            FileList opened;
+            dayOurs.DayNo = dayTheirs.DayNo = 1;
+            ASSERT_EQ(ReadDayPage(opened, days, dayOurs, &dayOursShown), 0);
+            ASSERT_EQ(ReadDayPage(opened, days, dayTheirs, &dayTheirsShown), 0);
+            gridOurs.text = QStringLiteral("assembly");
+        },
+        [&] {
+            gridTheirs.text = QStringLiteral("theirs: sports day");
+            ASSERT_EQ(SaveDayRecord(days, dayTheirs, gridTheirs, &dayTheirsShown), ShownSave::Saved);
+        },
+        [&] {
+            gridOurs.text = QStringLiteral("mine: exams");
+            return saveOverAnother(
+                QStringLiteral("The time table of 1-Jan(1)"),
+                [&](bool over) { return SaveDayRecord(days, dayOurs, gridOurs, &dayOursShown, over); }, [] {});
+        },
+        [&] { return fileBytes(days.FullPath); },
+        [&] { return gridOurs.text == QStringLiteral("mine: exams"); },
+        "mine: exams",
+        QStringLiteral("The time table of 1-Jan(1)")};
+
+    // QUESTION BANK: "Do You Want To Add The Deleted Q.No:1?" is up while the other copy saves a
+    // new question 4; Yes takes question 1 back and question 4 stays counted.
+    const Row reuse{
+        {"ReuseDeletedQuestion"},
+        [&] {
+            questions(3);
+            ASSERT_EQ(DeleteMenuQuestion(context->fileList(), menu, 1), 2);
+        },
+        [] {},
+        [&] {
+            bool saved = false;
+            dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+                if (std::exchange(saved, true)) return nullptr;
+                TypedQuestion other;
+                other.question = QStringLiteral("Saved by the other copy");
+                FileInfo fi;
+                int16_t n = 0;
+                EXPECT_EQ(SaveQuestionRecord(menu, fi, n, 1, other), ShownSave::Saved);
+                EXPECT_EQ(n, 4);
+                return nullptr;
+            };
+            int16_t number = 0;
+            EXPECT_EQ(ReuseDeletedQuestion(context->fileList(), menu, number), 2);
+            dialogs->whileUp = nullptr;
+            EXPECT_EQ(number, 1);
+            const QByteArray index = fileBytes(questionIndex());
+            EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).Count, 4);
+            EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).InUse, 1);
+            EXPECT_EQ(QuestionIndexRecord::decode(index.mid(900, 300)).InUse, 1);
+            // The next new question takes number 5: question 4's text is never written over.
+            TypedQuestion next;
+            FileInfo fi;
+            int16_t n = 0;
+            EXPECT_EQ(SaveQuestionRecord(menu, fi, n, 1, next), ShownSave::Saved);
+            EXPECT_EQ(n, 5);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(questionText(4)); },
+        [] { return true; },
+        "Saved by the other copy",
+        QStringLiteral("Question 1"),
+        false};
+
+    // QUESTION BANK: Delete marks question 2 deleted, its record read and written under one lock;
+    // the other copy's save of question 2 just before stays.
+    const Row remove{
+        {"DeleteMenuQuestion"},
+        [&] { questions(3); },
+        [&] {
+            TypedQuestion other;
+            other.question = QStringLiteral("Changed by the other copy");
+            FileInfo fi;
+            int16_t n = 2;
+            ASSERT_EQ(SaveQuestionRecord(menu, fi, n, 0, other), ShownSave::Saved);
+        },
+        [&] {
+            EXPECT_EQ(DeleteMenuQuestion(context->fileList(), menu, 2), 2);
+            EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 2)).InUse, 0);
+            EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 1)).Count, 3);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(questionText(2)); },
+        [] { return true; },
+        "Changed by the other copy",
+        QStringLiteral("Question 2"),
+        false};
+
+    // UPLOAD DATA > TavrinData: both upload windows show 1st Class's days; they upload day 1.
+    FileInfo classDays;
+    std::unique_ptr<UploadForm> upOurs, upTheirs;
+    std::unique_ptr<UploadHandlers> handsOurs, handsTheirs;
+    const auto editDays = [](UploadForm& f, int line, const QString& text) {
+        QStringList lines = UploadLines(f.txtmsg);
+        lines[line] = text;
+        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    };
+    Row uploadDays{
+        {"mnuorv_Click", "UploadTimeTable", "PutDayRecord"},
+        [&] {
+            TimeTableFile(IndexedItem(1, "1st Class", 6, ItemBlanks(context->fileAidTable())), classDays);  // names it, made below
+            QFile::remove(host(classDays.FullPath));
+            ASSERT_EQ(CreateTimeTableFile(classDays), 0);
+            for (auto* up : {&upOurs, &upTheirs}) {
+                auto& hands = up == &upOurs ? handsOurs : handsTheirs;
+                hands.reset();
+                *up = std::make_unique<UploadForm>();
+                hands = std::make_unique<UploadHandlers>(**up, *context);
+                for (int i = 1; i <= 23; ++i) (*up)->cmbclass.items << QStringLiteral("Class %1").arg(i);
+                (*up)->cmbclass.index = 5;
+                hands->mnuorv_Click(1);
+            }
+        },
+        [&] {
+            editDays(*upTheirs, 2, QStringLiteral("<Y><1-Jan(1)><theirs>#"));
+            handsTheirs->mnuorv_Click(2);
+            ASSERT_TRUE(upTheirs->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        },
+        [&]() -> std::optional<ShownSave> {
+            editDays(*upOurs, 2, QStringLiteral("<N><1-Jan(1)><mine>#"));
+            handsOurs->mnuorv_Click(2);
+            return std::nullopt;
+        },
+        [&] { return fileBytes(classDays.FullPath); },
+        [&] { return upOurs->txtmsg.contains(QStringLiteral("<mine>")); },
+        "mine",
+        QStringLiteral("Day 1 of 1st Class")};
+    uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
+
+    // PAPER TITLE: the title of weekly exam 3 shown in both copies.
+    SelectionRecord exam;
+    PaperTextRecord shownText;
+    ShownRecord textOurs, textTheirs;
+    PaperTextRecord ourEdit;
+    const QString titleFile = weekly() + QStringLiteral("\\01wte03qhdg.dat");
+    Row paperTitle{
+        {"storeText", "SaveHeadingText"},
+        [&] {
+            choose(3);
+            PaperRecord r;
+            ASSERT_EQ(GetPaperSelection(exam, r, chain), 0);
+            QFile::remove(host(titleFile));
+            shownText = PaperTextRecord();
+            shownText.Texts[1] = QStringLiteral("3. Week 3");
+            ASSERT_EQ(LoadHeadingText(exam, shownText, 0, &textOurs), 0);
+            ASSERT_EQ(LoadHeadingText(exam, shownText, 0, &textTheirs), 0);
+            ourEdit = PaperTextRecord();
+        },
+        [&] {
+            PaperTextRecord edit;
+            edit.Texts[1] = QStringLiteral("Week 3 (B)");
+            ASSERT_EQ(SaveHeadingText(exam, edit, 1, &textTheirs, false), ShownSave::Saved);
+        },
+        [&] {
+            ourEdit.Texts[1] = QStringLiteral("Week 3 (A)");
+            QByteArray now;
+            return saveOverAnother(
+                QStringLiteral("The title"),
+                [&](bool over) { return SaveHeadingText(exam, ourEdit, 1, &textOurs, over, &now); },
+                [&] { ourEdit = PaperTextRecord::decode(now); });
+        },
+        [&] { return fileBytes(titleFile); },
+        [&] { return ourEdit.Texts[1] == QStringLiteral("Week 3 (A)"); },
+        "Week 3 (A)",
+        QStringLiteral("The title")};
+
+    // SUBJECTS/CLASSES MENU and every list form: the class list shown in both copies; they rename
+    // 1st Class, we rename it too.
+    QByteArray classList;
+    FakeRows listOurs, listTheirs;
+    AppContext theirContext;
+    const auto asThem = [&](auto act) {
+        setInstalledContext(&theirContext);
+        act();
+        setInstalledContext(context.get());
+    };
+    const Row lists{
+        {"saveRows", "SaveClassList"},
+        [&] {
+            if (classList.isEmpty()) classList = fileBytes(kClassList);
+            writeFile(kClassList, classList);
+            listOurs = FakeRows();
+            listTheirs = FakeRows();
+            ASSERT_EQ(LoadClassList(listOurs), 0);
+            asThem([&] { ASSERT_EQ(LoadClassList(listTheirs), 0); });
+        },
+        [&] {
+            listTheirs.texts[6] = QStringLiteral("Sixth Standard");
+            asThem([&] { ASSERT_EQ(SaveClassList(listTheirs), 0); });
+        },
+        [&]() -> std::optional<ShownSave> {
+            for (size_t i = 1; i <= 52; ++i) listOurs.visible[i] = true;
+            listOurs.texts[6] = QStringLiteral("Class Six");
+            SaveClassList(listOurs);
+            return std::nullopt;
+        },
+        [&] { return fileBytes(kClassList); },
+        [&] { return listOurs.visible[6] && listOurs.texts[6] == QStringLiteral("Class Six"); },
+        "Class Six",
+        QStringLiteral("The list of classes")};
+
+    // HEADINGS: heading 1 of the English list shown in both copies.
+    TypedHeadings headOurs, headTheirs;
+    HeadingRecord headRead;
+    ShownRecord headOursShown, headTheirsShown;
+    const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
+    Row heading{
+        {"mnuhdr_Click", "SaveHeading"},
+        [&] {
+            QFile::remove(host(headings));
+            ASSERT_EQ(ListHeadings(headOurs, 1), 0);
+            ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+            ASSERT_EQ(ReadHeading(headings, 1, headRead, &headTheirsShown), 0);
+            headOurs.text = headTheirs.text = trimBlanks(headRead.HeadingText);
+            headOurs.code = headTheirs.code = trimBlanks(headRead.HeadingCode);
+        },
+        [&] {
+            headTheirs.text = QStringLiteral("Theirs: read the text.");
+            int32_t n = 1;
+            HeadingRecord work;
+            ASSERT_EQ(SaveHeading(headTheirs, 1, n, work, &headTheirsShown), ShownSave::Saved);
+        },
+        [&] {
+            headOurs.text = QStringLiteral("Mine: read aloud.");
+            int32_t n = 1;
+            HeadingRecord work;
+            return saveOverAnother(
+                QStringLiteral("Heading 1"), [&](bool over) { return SaveHeading(headOurs, 1, n, work, &headOursShown, over); },
+                [&] {
+                    ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+                    headOurs.text = trimBlanks(headRead.HeadingText);
+                });
+        },
+        [&] { return fileBytes(headings); },
+        [&] { return headOurs.text == QStringLiteral("Mine: read aloud."); },
+        "Mine: read aloud.",
+        QStringLiteral("Heading 1")};
+    heading.theirsShown = [&] { return headOurs.text.startsWith(QStringLiteral("Theirs")); };
+
+    // E-DICTIONARY: the word kite shown in both copies; they give it a meaning, we another.
+    const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
+    auto wordOurs = std::make_unique<DictWordModel>(), wordTheirs = std::make_unique<DictWordModel>();
+    WordSave lastSave;
+    const auto showKite = [&](std::unique_ptr<DictWordModel>& shown) {
+        shown = std::make_unique<DictWordModel>();
+        DictWordModel& f = *shown;
+        f.cmbword = QStringLiteral("kite");
+        ResetDictEntry(f);
+        ASSERT_EQ(LookUpWord(f, 2), 0);
+        f.rows[3].txt3 = QStringLiteral("noun");
+        f.txtyes = QStringLiteral("N");
+    };
+    const auto asShownSave = [](const WordSave& w) {
+        return w.saved() ? ShownSave::Saved
+                         : w.outcome == WordSave::Outcome::ChangedByAnother ? ShownSave::ChangedByAnother : ShownSave::Failed;
+    };
+    Row word{
+        {"saveWord", "SaveShownWord", "SaveDictWord"},
+        [&] {
+            QDir(host(letters)).removeRecursively();
+            makeDirs(letters);
+            DictWordModel made;
+            made.cmbword = QStringLiteral("kite");
+            ResetDictEntry(made);
+            dialogs->answer(vbYes);  // "Word not found.Do you want to Save?"
+            ASSERT_EQ(LookUpWord(made, 2), 0);
+            showKite(wordOurs);
+            showKite(wordTheirs);
+        },
+        [&] {
+            wordTheirs->rows[4].txt3 = QStringLiteral("theirs: a toy that flies");
+            ASSERT_TRUE(SaveShownWord(*wordTheirs).saved());
+        },
+        [&] {
+            wordOurs->rows[4].txt3 = QStringLiteral("mine: a bird of prey");
+            return saveOverAnother(
+                QStringLiteral("The word kite"),
+                [&](bool over) { return asShownSave(lastSave = SaveShownWord(*wordOurs, nullptr, over)); },
+                [&] { ShowTheirWord(*wordOurs, lastSave); });
+        },
+        [&] { return fileBytes(letters + QStringLiteral("\\kwords.dat")); },
+        [&] { return wordOurs->rows[4].txt3 == QStringLiteral("mine: a bird of prey"); },
+        "mine: a bird of prey",
+        QStringLiteral("The word kite")};
+    word.theirsShown = [&] { return wordOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
+
+    // E-DICTIONARY: "Word not found.Do you want to Save?" is up for owl while the other copy makes
+    // the word owl; Yes then finds it made and asks the two-copies question.
+    auto owlOurs = std::make_unique<DictWordModel>();
+    QByteArray owlTheirs;
+    Row newWord{
+        {"LookUpWord"},
+        [&] {
+            QDir(host(letters)).removeRecursively();
+            makeDirs(letters);
+            owlOurs = std::make_unique<DictWordModel>();
+        },
+        [] {},
+        [&]() -> std::optional<ShownSave> {
+            bool saved = false;
+            dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+                if (std::exchange(saved, true)) return nullptr;
+                DictWordModel theirs;
+                theirs.cmbword = QStringLiteral("owl");
+                ResetDictEntry(theirs);
+                theirs.rows[1].txt3 = QStringLiteral("owl");
+                theirs.rows[3].txt3 = QStringLiteral("noun");
+                theirs.rows[4].txt3 = QStringLiteral("theirs: a night bird");
+                theirs.txtyes = QStringLiteral("N");
+                theirs.unwritten = true;
+                EXPECT_TRUE(SaveShownWord(theirs).saved());
+                owlTheirs = fileBytes(letters + QStringLiteral("\\owords.dat"));
+                return nullptr;
+            };
+            owlOurs->cmbword = QStringLiteral("owl");
+            ResetDictEntry(*owlOurs);
+            LookUpWord(*owlOurs, 2);
+            dialogs->whileUp = nullptr;
+            return std::nullopt;
+        },
+        [&] { return fileBytes(letters + QStringLiteral("\\owords.dat")); },
+        [&] { return owlOurs->unwritten && owlOurs->rows[1].txt3.trimmed() == QStringLiteral("owl"); },
+        {},
+        QStringLiteral("The word owl")};
+    newWord.askedFirst = vbYes;
+    newWord.theirsSaved = [&] { return owlTheirs; };
+    newWord.theirsShown = [&] { return owlOurs->rows[4].txt3.startsWith(QStringLiteral("theirs")); };
+
+    // EXAM PAPER MENU: weekly paper 3 shown in both copies; they set row 1's third column, we
+    // its second.
+    struct PaperCopy {
+        FileList opened;
+        PaperGrid grid;
+        PaperAsShown shown;
+    };
+    auto paperOurs = std::make_unique<PaperCopy>(), paperTheirs = std::make_unique<PaperCopy>();
+    SelectionRecord paperChosen;
+    const QString paperFile = weekly() + QStringLiteral("\\01wte03.dat");
+    const QString paperHeadings = weekly() + QStringLiteral("\\01wte03hdg.dat");
+    const auto showPaper = [&](PaperCopy& c) {
+        SelectionRecord s = paperChosen;
+        PaperRecord r;
+        ClearPaperGrid(c.grid);
+        ASSERT_EQ(OpenPaperSettings(c.opened, s, r, c.grid, &c.shown), 0);
+        PaperHeadingsRecord h;
+        ASSERT_EQ(LoadPaperHeadings(r.HeadingRecordLength, s.HeadingsPath, h, c.grid, &c.shown), 0);
+        ASSERT_EQ(ShowPaper(c.opened, c.grid, chain, r), 0);
+    };
+    const auto savePaper = [&](PaperCopy& c, bool over) {
+        SelectionRecord s = paperChosen;
+        PaperRecord r;
+        return UpdatePaperHeadings(c.opened, s, r, c.grid, &c.shown, over);
+    };
+    Row paper{
+        {"saveShown", "UpdatePaperHeadings", "WritePaper", "WriteHeadingsFile"},
+        [&] {
+            QFile::remove(host(paperFile));
+            QFile::remove(host(paperHeadings));
+            choose(3);
+            PaperRecord r;
+            ASSERT_EQ(GetPaperSelection(paperChosen, r, chain), 0);
+            paperOurs = std::make_unique<PaperCopy>();
+            paperTheirs = std::make_unique<PaperCopy>();
+            showPaper(*paperOurs);
+            showPaper(*paperTheirs);
+        },
+        [&] {
+            paperTheirs->grid.setText(PaperGrid::cell(3, 1), QStringLiteral("2"));
+            ASSERT_EQ(savePaper(*paperTheirs, false), ShownSave::Saved);
+        },
+        [&] {
+            paperOurs->grid.setText(PaperGrid::cell(2, 1), QStringLiteral("7,8,9"));
+            return saveOverAnother(
+                QStringLiteral("The exam paper 3. Week 3"), [&](bool over) { return savePaper(*paperOurs, over); },
+                [&] { showPaper(*paperOurs); });
+        },
+        [&] { return fileBytes(paperFile) + fileBytes(paperHeadings); },
+        [&] { return paperOurs->grid.text(PaperGrid::cell(2, 1)) == QStringLiteral("7,8,9"); },
+        "789       ",
+        QStringLiteral("The exam paper 3. Week 3")};
+    paper.theirsShown = [&] { return paperOurs->grid.text(PaperGrid::cell(3, 1)) == QStringLiteral("2"); };
+
+    // ADD / REMOVE: "Do You Want To Remove 1st Class 1" is up while the other copy saves the
+    // set's record; Yes marks it removed and keeps their save.
+    const QByteArray classesAsFound = fileBytes(kClassList);
+    const Row removeSet{
+        {"updateAfresh", "removeSets"},
+        [&] { writeFile(kClassList, classesAsFound); },
+        [] {},
+        [&] {
+            // Set 1 of 1st Class is its own row's record.
+            const int64_t n = 6;
+            EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 1);
+            bool saved = false;
+            dialogs->whileUp = [&, n]() -> std::shared_ptr<void> {
+                if (std::exchange(saved, true)) return nullptr;
+                RecordFile f;
+                EXPECT_TRUE(f.open(kClassList, ListRecord::kLength) && f.lock());
+                QByteArray b;
+                EXPECT_TRUE(f.read(n, b));
+                b.replace(ListRecord::oCode, 6, "THEIRS");
+                EXPECT_TRUE(f.write(n, b));
+                return nullptr;
+            };
+            RemoveClass(*context, 6, QStringLiteral("1st Class"));
+            dialogs->whileUp = nullptr;
+            EXPECT_EQ(ListRecord::decode(record(kClassList, 100, int(n))).Selected, 0);
+            return ShownSave::Saved;
+        },
+        [&] { return fileBytes(kClassList); },
+        [] { return true; },
+        "THEIRS",
+        QStringLiteral("1st Class 1"),
+        false};
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists})
+        checkRow(*dialogs, *row);
+    writeFile(kClassList, classList);
+}
+
+// UPLOAD DATA: every block a user opens into the editor, edits and uploads. The other copy is
+// another upload window on its own context, as another copy of the suite is.
+class TwoCopiesUpload : public UploadTest {
+protected:
+    // Both upload windows as a user finds them on opening.
+    void fresh() {
+        handlers.reset();
+        form = std::make_unique<UploadForm>();
+        handlers = std::make_unique<UploadHandlers>(*form, *context);
+        handlers->Form_Load();
+        otherHands.reset();
+        other = std::make_unique<UploadForm>();
+        otherHands = std::make_unique<UploadHandlers>(*other, otherContext);
+        otherHands->Form_Load();
+    }
+    // Entry line `line` (from 0, as UploadLines counts) of the editor replaced by `text`.
+    static void editLine(UploadForm& f, int line, const QString& text) {
+        QStringList lines = UploadLines(f.txtmsg);
+        ASSERT_LT(line, lines.size());
+        lines[line] = text;
+        f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
+    }
+    // A row of one special-data block: menu(1) opens it, menu(2) uploads it; the other copy
+    // changes entry line `theirLine`, ours `ourLine`.
+    Row block(const char* name, const char* upload, std::function<void(UploadHandlers&, int)> menu, int theirLine,
+              const QString& theirText, int ourLine, const QString& ourText, std::function<QByteArray()> stored,
+              std::function<void()> prepare = {}) {
+        Row row{{QString::fromLatin1(name), QString::fromLatin1(upload), QStringLiteral("SaveShownBlock")},
+                [=, this] {
+                    if (prepare) prepare();
+                    fresh();
+                    menu(*handlers, 1);
+                    menu(*otherHands, 1);
+                },
+                [=, this] {
+                    editLine(*other, theirLine, theirText);
+                    menu(*otherHands, 2);
+                    ASSERT_TRUE(other->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
+                },
+                [=, this]() -> std::optional<ShownSave> {
+                    editLine(*form, ourLine, ourText);
+                    menu(*handlers, 2);
+                    return std::nullopt;
+                },
+                stored,
+                [=, this] { return form->txtmsg.contains(ourText); },
+                toAnsi(ourText.left(ourText.indexOf(u'#'))),
+                QString::fromLatin1(name)};
+        row.theirsShown = [=, this] { return form->txtmsg.contains(theirText) && !form->txtmsg.contains(ourText); };
+        return row;
+    }
+    QByteArray settingsRecords(std::initializer_list<int> recs) const {
+        QByteArray out;
+        for (int r : recs) out += record("C:\\quenbar\\dba\\fat\\lumq1620.dat", 300, r);
+        return out;
+    }
+    AppContext otherContext;
+    std::unique_ptr<UploadForm> other;
+    std::unique_ptr<UploadHandlers> otherHands;
+};
+
+TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLosesNothing) {
+    const auto sft = [](void (UploadHandlers::*m)(int)) {
+        return [m](UploadHandlers& h, int index) { (h.*m)(index); };
+    };
+    const QString settingsFile = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
+    const QByteArray settings = fileBytes(settingsFile);
+    const auto settingsAsFound = [this, settingsFile, settings] { writeFile(settingsFile, settings); };
+    // A clips or symbols list of three entries, record 1 counting them.
+    const auto mediaList = [this](const char* file) {
+        return [this, file] {
+            QByteArray all;
+            for (int32_t k = 1; k <= 3; ++k) {
+                MediaIndexRecord r;
+                r.EntryNo = k;
+                r.EntryTotal = k == 1 ? 3 : k;
+                r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
+                r.EntryCode = r.EntryName.left(4) + QStringLiteral("01");
+                all += r.encode();
+            }
+            writeFile(QString::fromLatin1(file), all);
+        };
+    };
+    std::vector<Row> rows;
+    // SpecialData > Classes: they upload class 4, we set class 5 in the list we opened before.
+    rows.push_back(block("mnusft1_Click", "writeNames", sft(&UploadHandlers::mnusft1_Click), 5,
+                         QStringLiteral("Cuarto B ü     #"), 6, QStringLiteral("Quinto A       #"),
+                         [this] { return settingsRecords({97, 98}); }, settingsAsFound));
+    rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
+                         QStringLiteral("03. Fisica     #"), 5, QStringLiteral("04. Quimica    #"),
+                         [this] { return settingsRecords({96}); }, settingsAsFound));
+    // The clips list: they fix entry 2, we change only entry 1 of our older list.
+    rows.push_back(block("mnusft3_Click", "putEntry", sft(&UploadHandlers::mnusft3_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
+                         [this] { return fileBytes(QString::fromLatin1(kClipsFile)); }, mediaList(kClipsFile)));
+    rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
+                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
+                         [this] { return fileBytes(QString::fromLatin1(kSymbolsFile)); }, mediaList(kSymbolsFile)));
+    // SpecialData > ActivityCodes: they change code 2, we change code 1.
+    rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
+                         QStringLiteral("TH theirs#"), 2, QStringLiteral("MI mine#"), [this] { return fileBytes(ActivityCodesPath()); },
+                         [this] {
+                             QFile::remove(host(ActivityCodesPath()));
+                             for (int16_t k = 1; k <= 3; ++k) {
+                                 ActivityCodeRecord r;
+                                 r.RecNo = k;
+                                 r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
+                                 r.Code = r.CodeText.left(2);
+                                 ASSERT_EQ(SaveActivityCode(r), 0);
+                             }
+                         }));
+    // A page of a book: both copies show page 2; they change its first row, we change it too.
+    const auto showPage = [this](UploadForm& f) {
+        f.cmbclass.choose(kClassRow);
+        f.cmbsub.choose(0);
+        f.cmbuno.choose(itemOf(f.cmbuno, "1"));
+        f.cmbpno.choose(itemOf(f.cmbpno, "2"));
+    };
+    const auto editRow = [](UploadForm& f, const QString& row) {
+        const qsizetype at = f.txtmsg.indexOf("1.  ");
+        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, "1.  " + row + "\r");
+    };
+    Row page{{"mnunotes_Click", "rewritePages"},
+             [&] {
+                 writeBook({fullPage(1, 1), fullPage(2, 1), fullPage(3, 1)});
+                 fresh();
+                 showPage(*form);
+                 showPage(*other);
+             },
+             [&] {
+                 editRow(*other, "Theirs row");
+                 otherHands->mnunotes_Click(2);
+                 ASSERT_EQ(trimBlanks(stored(2).LineText[0]), "Theirs row");
+             },
+             [&]() -> std::optional<ShownSave> {
+                 editRow(*form, "Mine row");
+                 handlers->mnunotes_Click(2);
+                 return std::nullopt;
+             },
+             [this] { return fileBytes(QString::fromLatin1(kBook)); },
+             [&] { return form->txtmsg.contains("Mine row"); },
+             "Mine row",
+             QStringLiteral("Page 2")};
+    page.theirsShown = [&] { return form->txtmsg.contains("Theirs row"); };
+    rows.push_back(page);
+    for (const Row& row : rows) checkRow(*dialogs, row);
+}
