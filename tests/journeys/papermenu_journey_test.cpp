@@ -17,6 +17,7 @@
 #include "screenshotkit.h"
 #include "testprinter.h"
 #include "userhand.h"
+#include "othercopy.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -464,7 +465,7 @@ TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdi
     press(Qt::Key_Tab);
     plat::setLockWait(50);
     {
-        plat::FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(file));
         dialogs->asked.clear();
         menu(QStringLiteral("&File|&Save"));
@@ -836,7 +837,7 @@ TEST_F(PaperTitleJourney, TwoCopiesNeverOverwriteEachOthersTitleUnasked) {
     retitle(words + QStringLiteral("Nouns Test"));
     plat::setLockWait(50);
     {
-        plat::FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(plat::hostPath(file)));
         saveTitle({QStringLiteral("Yes")});
     }

@@ -6,6 +6,7 @@
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
+#include "othercopy.h"
 
 #include <QFile>
 #include <functional>
@@ -175,7 +176,7 @@ TEST_F(ClassEditTest, WhatStopsOneMoreSetIsSaidWithTheListLetGo) {
         const QByteArray before = fileBytes(kClassList);
         QStringList heldWhileUp;
         dialogs->whileUp = [&]() -> std::shared_ptr<void> {
-            FileLock probe;
+            OtherCopyLock probe;
             setLockWait(0);
             if (!probe.lock(host(kClassList))) heldWhileUp << dialogs->asked.back().text;
             setLockWait(-1);
@@ -204,7 +205,7 @@ TEST_F(ClassEditTest, EveryListWriteIsMadeUnderTheListsLockAndAfterTheQuestion) 
     setUnlockedWriteWatch([&](const QString& file) { unlocked << file; });
     std::function<void()> otherCopy;
     dialogs->whileUp = [&]() -> std::shared_ptr<void> {
-        FileLock probe;
+        OtherCopyLock probe;
         setLockWait(0);
         if (!probe.lock(host(kClassList))) heldWhileUp << dialogs->asked.back().text;
         setLockWait(-1);

@@ -7,6 +7,7 @@
 #include "suite/subjectfolder.h"
 #include "media/mtabletext.h"
 #include "platform/recordfile.h"
+#include "othercopy.h"
 
 #include <functional>
 
@@ -155,7 +156,7 @@ TEST_F(FormatListsTest, SavesAndRemovesWriteUnderTheLockOrSayWhyNot) {
         const QByteArray before = fileBytes(kDocList);
         dialogs->asked.clear();
         {
-            FileLock other;
+            OtherCopyLock other;
             ASSERT_TRUE(other.lock(host(kDocList)));
             setLockWait(30);
             EXPECT_EQ(w.act(), 1);

@@ -4,6 +4,7 @@
 #include "suite/mcommod1.h"
 #include "suite/msettings.h"
 #include "immutablefile.h"
+#include "othercopy.h"
 
 #include <iostream>
 #include <memory>
@@ -261,7 +262,7 @@ TEST_F(HomeScreenTest, ANameTheSettingsFileCantTakeIsNotShownAsStoredAndTheBoxSa
         ASSERT_NE(h, nullptr);
         ASSERT_EQ(h->lblsol[1]->text(), "STUDENTS");
         std::unique_ptr<ImmutableFile> readOnly;
-        FileLock other;
+        OtherCopyLock other;
         switch (r.kind) {
         case Immutable:
             readOnly = std::make_unique<ImmutableFile>(host(kSettings));

@@ -3,6 +3,7 @@
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
 #include "immutablefile.h"
+#include "othercopy.h"
 
 #include <QApplication>
 #include <QDir>
@@ -314,7 +315,7 @@ TEST_F(PasswordTest, AFlagOrPasswordThatCantBeWrittenSaysWhy) {
         f10012log* w = openLog(start(), c.mode);
         ASSERT_NE(w, nullptr);
         dialogs->asked.clear();
-        FileLock other;
+        OtherCopyLock other;
         if (c.change) {
             QTest::mouseClick(w->cmdupwd, Qt::LeftButton);
             type(w->txtpassw, "secret");
