@@ -39,6 +39,8 @@ struct Held {
     FileLock* by;
 };
 thread_local std::vector<Held> g_heldHere;
+// Raised when a lock of this thread moves to the new file a whole rewrite put in place.
+thread_local uint64_t g_lockMoves = 0;
 std::atomic<int> g_heldCount{0};
 
 // The lock of this thread on the file at the path now; none for another copy's work.
@@ -276,6 +278,7 @@ void FileLock::moveTo(int fd) {
     // on this one.
     if (m_fd >= 0) ::close(m_fd);
     m_fd = fd;
+    ++g_lockMoves;
     for (Held& h : g_heldHere)
         if (h.by == this) h.dev = st.st_dev, h.ino = st.st_ino;
 }
@@ -291,6 +294,7 @@ bool RecordFile::open(const QString& windowsPath, int recordLength, Create creat
 bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
     close();
     m_error.clear();
+    m_lockMoves = g_lockMoves;
     m_name = m_host = hostPath;
     // A length typed into a table box can be anything; records are at most 32767 bytes long.
     if (recordLength <= 0 || recordLength > kMaxRecordLength) {
@@ -326,6 +330,7 @@ void RecordFile::close() {
 
 bool RecordFile::reopen(QIODevice::OpenMode mode) {
     m_file.close();
+    m_lockMoves = g_lockMoves;
     return openRegularFile(m_file, m_host, mode | QIODevice::Unbuffered, &m_error);
 }
 
@@ -382,10 +387,21 @@ bool RecordFile::lockForWrite(FileLock& own) {
     return reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 }
 
+bool RecordFile::followRewrite() {
+    if (m_lockMoves == g_lockMoves || !m_file.isOpen()) return true;
+    m_lockMoves = g_lockMoves;
+    struct stat there {}, mine {};
+    if (::stat(QFile::encodeName(m_host).constData(), &there) != 0 || ::fstat(m_file.handle(), &mine) != 0 ||
+        (there.st_ino == mine.st_ino && there.st_dev == mine.st_dev))
+        return true;
+    return reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+}
+
 bool RecordFile::readHeld(int64_t n, QByteArray& out) {
     out = QByteArray(m_len, '\0');
     m_touched = true;
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
+    if (!followRewrite()) return false;
     const int64_t pos = (n - 1) * m_len;
     if (pos >= m_file.size()) return true;
     if (!m_file.seek(pos)) { m_error = m_file.errorString(); return false; }
@@ -421,7 +437,7 @@ bool RecordFile::writeRun(int64_t n, const QByteArray& records) {
 
 bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
-    if (!writable()) return false;
+    if (!followRewrite() || !writable()) return false;
     FileLock own;
     if (!lockForWrite(own)) return false;
     m_touched = true;

@@ -161,12 +161,16 @@ private:
     // The lock for one write when the caller holds none; false (with the error) when not got.
     bool lockForWrite(FileLock& own);
     bool writeAt(int64_t n, const QByteArray& rec);
+    // Another handle of this thread rewrote the file whole under the lock held here: this reads
+    // and writes the new file, not the old one.
+    bool followRewrite();
     QFile m_file;
     FileLock m_lock;
     int m_len = 0;
     bool m_writable = false;
     bool m_touched = false;  // read or written since it was opened
     bool m_made = false;     // made by this open
+    uint64_t m_lockMoves = 0;
     QString m_error;
     QString m_name;
     QString m_host;

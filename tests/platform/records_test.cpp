@@ -812,6 +812,10 @@ TEST_F(RecordFileTest, ALockThisThreadHoldsIsJoinedNeverWaitedOn) {
         QString why;
         EXPECT_TRUE(w.write(why)) << why.toStdString();
         EXPECT_EQ(fileBytes(name), w.after);
+        // The handle that holds the lock reads the file there now.
+        QByteArray one, two;
+        ASSERT_TRUE(held.readHeld(1, one) && held.readHeld(2, two));
+        EXPECT_EQ((one + two).left(w.after.size()), w.after);
         // The file at the path now is held still: another copy waits, then is told it is in use.
         OtherCopyLock other;
         EXPECT_FALSE(other.lock(host(name)));
