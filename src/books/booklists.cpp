@@ -77,7 +77,7 @@ void writeTitle(const TitleFiles& tf, const QString& title) {
     QString error;
     if (!writeLeadingRecords(tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
     RecordFile f;
-    if (!f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
+    if (!f.open(tf.length, LessonTitleLengthRecord::kLength) || !f.lock()) fail(f.error());
     LessonTitleLengthRecord r;
     r.TitleRecords = 1;
     r.TitleLength = int16_t(len);

@@ -124,11 +124,17 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         QuestionIndexRecord r;
         int16_t n = number;
         // A full index says so first, whatever else it holds.
+        // Said with the index let go: another copy's save must not wait on a box.
         QString digits;
-        if (isNew == 1 && QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits) != 0) return 1;
+        if (isNew == 1 && first.Count + 1 > kMaxQuestions) {
+            f.close();
+            QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits);
+            return 1;
+        }
         // A count the index cannot hold (a damaged record 1) would put the question far past its end.
         QString damaged;
         if (!checkedCount(f, first.Count, &damaged)) {
+            f.close();
             say(damaged);
             return 1;
         }
@@ -173,6 +179,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
                 error = f.error();
                 f.restore(length, n, old);
                 QFile::remove(hostPath(textPath));
+                f.close();
                 say(QStringLiteral("Question Not Saved: %1").arg(error));
                 return 1;
             }
@@ -282,7 +289,7 @@ int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t n
         if (!openMenuIndex(opened, s, f, count)) return 0;
         // Only records the index holds; a number past the count is no question.
         if (count == 0 || number < 1 || number > count) return 0;
-        if (!f.read(number, b)) fail(f.error());
+        if (!f.lock() || !f.read(number, b)) fail(f.error());
         QuestionIndexRecord r = QuestionIndexRecord::decode(b);
         if (r.InUse != 1) return 0;
         r.InUse = 0;
@@ -303,6 +310,9 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
             QuestionIndexRecord r = QuestionIndexRecord::decode(b);
             if (r.InUse != 0) continue;
             if (!askYesNo(QStringLiteral("Do You Want To Add The Deleted Q.No:%1?").arg(r.QNoCopy1))) continue;
+            // Read again under the lock, after the question: only InUse changes.
+            if (!f.lock() || !f.read(i, b)) fail(f.error());
+            r = QuestionIndexRecord::decode(b);
             r.InUse = 1;
             if (!f.write(i, r.encode())) fail(f.error());
             number = r.QNo;

@@ -111,7 +111,8 @@ bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, 
 
 int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
-    return Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
+    QString refusal;  // said once the settings file is let go
+    const int16_t result = Trapped(m, "901:36", trap::message(0), [&]() -> int16_t {
         const SettingsLock held(aid);  // read and written back under one lock
         if (!held.ok()) fail(held.error());
         if (!readTitleRecord(aid, m, formNo, r)) return 0;
@@ -122,13 +123,16 @@ int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
         case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(forms, r); break;
         default: break;
         }
-        if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
+        refusal = UnstorableTextMessage(QStringLiteral("The heading"), rtrimBlanks(r.Text));
+        if (!refusal.isEmpty()) return 1;
         if (WriteFormatRecord(aid, r) == 1) {
             m.MessageText = QStringLiteral("Title Not Edited");
             m.Result = ShowMessage(m);
         }
         return 0;
     });
+    if (!refusal.isEmpty()) say(refusal);
+    return result;
 }
 
 int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {

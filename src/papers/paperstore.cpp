@@ -218,6 +218,8 @@ ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord&
         if (FileMissing(files->paper)) fail(QStringLiteral("File not found: %1").arg(files->paper));
         // A damaged paper is never written over: what it still holds stays for repair.
         if (RefuseDamagedRecordFile(files->paper, PaperRecord::kLength, DamageRule::ShortRecord1)) return 1;
+        // A cell or text the paper can't keep is said before the lock: no box waits under it.
+        if (refusedGrid(grid)) return 1;
         RecordFile f;
         QByteArray b;
         // Under the lock both files hold what another copy's save left whole, and stay so.
