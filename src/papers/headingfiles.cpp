@@ -157,6 +157,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
             // A count the file cannot hold (a damaged record 1) would put the heading far past its end.
             QString damaged;
             if (!checkedCount(f, r.Count, &damaged)) {
+                f.close();  // said with the headings let go
                 say(damaged);
                 fail(damaged);
             }
