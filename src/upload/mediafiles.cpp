@@ -89,6 +89,7 @@ int16_t putEntry(const QString& number, const MediaIndexRecord& r, const QString
         const int32_t n = roundToInt32(Val(digits));
         RecordFile file;
         openFile(file, path);
+        if (!file.lock()) fail(file.error());
         M stored = readEntry(file, n);
         const QString name = trimField(r.EntryName);
         stored.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
