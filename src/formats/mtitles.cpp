@@ -1,5 +1,6 @@
 #include "mtitles.h"
 
+#include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -131,7 +132,7 @@ int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
         }
         return 0;
     });
-    if (!refusal.isEmpty()) say(refusal);
+    if (!refusal.isEmpty()) plat::say(refusal);
     return result;
 }
 
