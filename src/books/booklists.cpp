@@ -79,7 +79,7 @@ void writeTitle(const TitleFiles& tf, const QString& title, RecordFile* held = n
     if (!writeLeadingRecords(tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
     RecordFile own;
     RecordFile& f = held ? *held : own;
-    if (!held && !f.open(tf.length, LessonTitleLengthRecord::kLength)) fail(f.error());
+    if (!held && (!f.open(tf.length, LessonTitleLengthRecord::kLength) || !f.lock())) fail(f.error());
     LessonTitleLengthRecord r;
     r.TitleRecords = 1;
     r.TitleLength = int16_t(len);

@@ -124,11 +124,17 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         QuestionIndexRecord r;
         int16_t n = number;
         // A full index says so first, whatever else it holds.
+        // Said with the index let go: another copy's save must not wait on a box.
         QString digits;
-        if (isNew == 1 && QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits) != 0) return 1;
+        if (isNew == 1 && first.Count + 1 > kMaxQuestions) {
+            f.close();
+            QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits);
+            return 1;
+        }
         // A count the index cannot hold (a damaged record 1) would put the question far past its end.
         QString damaged;
         if (!checkedCount(f, first.Count, &damaged)) {
+            f.close();
             say(damaged);
             return 1;
         }
@@ -180,6 +186,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
                 error = f.error();
                 f.restore(length, n, old);
                 QFile::remove(hostPath(textPath));
+                f.close();
                 say(QStringLiteral("Question Not Saved: %1").arg(error));
                 return 1;
             }

@@ -1,5 +1,6 @@
 #include "mtitles.h"
 
+#include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"

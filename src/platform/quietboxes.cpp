@@ -4,18 +4,20 @@ namespace plat {
 class KeptBoxes : public Dialogs {
 public:
     explicit KeptBoxes(std::shared_ptr<Dialogs> user) : m_user(std::move(user)) {}
-    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override {
+    QStringList said;
+
+protected:
+    int16_t showMessage(const QString& text, Buttons buttons, const QString& title) override {
         if (buttons != Buttons::OK) return m_user->messageBox(text, buttons, title);
         said << text;
         return vbOK;
     }
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override {
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) override {
         return m_user->inputBox(prompt, title, proposed);
     }
-    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override {
+    std::optional<QString> showPassword(const QString& prompt, const QString& title) override {
         return m_user->passwordBox(prompt, title);
     }
-    QStringList said;
 
 private:
     std::shared_ptr<Dialogs> m_user;

@@ -6,11 +6,13 @@
 #include "vbtext.h"
 
 #include <QDeadlineTimer>
+#include <QDebug>
 #include <QFileInfo>
 #include <QDir>
 #include <QTemporaryFile>
 #include <QThread>
 #include <algorithm>
+#include <atomic>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -29,14 +31,34 @@ bool g_locking = true;
 constexpr int kLockWaitMs = 10000;
 int g_lockWaitMs = kLockWaitMs;
 std::function<void(const QString&)> g_unlockedWatch;
-// The files this thread holds a FileLock on (device, inode; one entry a lock).
-thread_local std::vector<std::pair<dev_t, ino_t>> g_heldHere;
+std::function<void(const QString&)> g_lockRuleWatch;
+int g_otherCopy = 0;  // test seam: what is done now is another copy's
+// The files this thread holds a FileLock on (one entry a lock), and how many the process holds.
+struct Held {
+    dev_t dev;
+    ino_t ino;
+    FileLock* by;
+};
+thread_local std::vector<Held> g_heldHere;
+// Raised when a lock of this thread moves to the new file a whole rewrite put in place.
+thread_local uint64_t g_lockMoves = 0;
+std::atomic<int> g_heldCount{0};
 
-bool heldHere(const QString& hostPath) {
+// The lock of this thread on the file at the path now; none for another copy's work.
+FileLock* holderHere(const QString& hostPath) {
+    if (g_otherCopy > 0 || g_heldHere.empty()) return nullptr;
     struct stat st {};
-    if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return false;
-    return std::find(g_heldHere.begin(), g_heldHere.end(), std::make_pair(st.st_dev, st.st_ino)) != g_heldHere.end();
+    if (::stat(QFile::encodeName(hostPath).constData(), &st) != 0) return nullptr;
+    for (const Held& h : g_heldHere)
+        if (h.dev == st.st_dev && h.ino == st.st_ino) return h.by;
+    return nullptr;
 }
+
+void breach(const QString& what) {
+    if (g_lockRuleWatch) g_lockRuleWatch(what);
+    else qWarning().noquote() << what;
+}
+
 
 // The kind of thing that stands at a path when it is no regular file, in a message naming it.
 QString standsThere(mode_t mode, const QString& hostPath) {
@@ -121,7 +143,22 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
 void setRecordLocking(bool on) { g_locking = on; }
+int lockRetryMs(int tries, qint64 leftMs) {
+    const int step = tries < 5 ? 1 << tries : 40;  // 1, 2, 4, 8, 16, then 40
+    return int(qBound<qint64>(0, leftMs, qint64(step)));
+}
+
 void setUnlockedWriteWatch(std::function<void(const QString& name)> watch) { g_unlockedWatch = std::move(watch); }
+void setLockRuleWatch(std::function<void(const QString& what)> watch) { g_lockRuleWatch = std::move(watch); }
+void actAsAnotherCopy(bool on) { g_otherCopy += on ? 1 : -1; }
+int heldFileLocks() { return g_heldCount.load(); }
+
+void boxOpening(const QString& text) {
+    if (g_heldCount.load() > 0)
+        breach(QStringLiteral("A box opened while this copy holds a file's lock (the next write of that file would "
+                              "wait on itself): %1")
+                   .arg(text));
+}
 void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
 
 LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
@@ -159,6 +196,13 @@ bool FileLock::lock(const QString& hostPath) {
     unlock();
     m_error.clear();
     if (!g_locking) return true;
+    if (holderHere(hostPath)) {
+        m_error = QStringLiteral("%1 is locked by this copy of the suite already: a second lock on it would wait on "
+                                 "itself")
+                      .arg(hostPath);
+        breach(m_error);
+        return false;
+    }
     const QByteArray path = QFile::encodeName(hostPath);
     const QDeadlineTimer deadline(g_lockWaitMs);
     LockWaitShown waiting;
@@ -182,8 +226,7 @@ bool FileLock::lock(const QString& hostPath) {
             ::close(fd);
             return false;
         }
-        unsigned long wait = 1;
-        while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0;) {
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
                 m_error = errno == EWOULDBLOCK ? inUse(hostPath) : QStringLiteral("%1: %2").arg(hostPath, systemErrorText(errno));
@@ -191,15 +234,18 @@ bool FileLock::lock(const QString& hostPath) {
                 return false;
             }
             waiting.start();
-            QThread::usleep(wait);
-            wait = qMin(wait * 2, 2000UL);
+            QThread::msleep(lockRetryMs(tries++, deadline.remainingTime()));
         }
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.
         struct stat held {}, now {};
         if (::fstat(fd, &held) == 0 && ::stat(path.constData(), &now) == 0 && held.st_ino == now.st_ino &&
             held.st_dev == now.st_dev) {
             m_fd = fd;
-            g_heldHere.push_back(std::make_pair(held.st_dev, held.st_ino));
+            if (g_otherCopy == 0) {
+                m_ours = true;
+                g_heldHere.push_back({held.st_dev, held.st_ino, this});
+                ++g_heldCount;
+            }
             return true;
         }
         ::close(fd);
@@ -212,14 +258,30 @@ bool FileLock::lock(const QString& hostPath) {
 
 void FileLock::unlock() {
     if (m_fd >= 0) {
-        struct stat st {};
-        if (::fstat(m_fd, &st) == 0) {
-            const auto at = std::find(g_heldHere.begin(), g_heldHere.end(), std::make_pair(st.st_dev, st.st_ino));
+        if (m_ours) {
+            const auto at = std::find_if(g_heldHere.begin(), g_heldHere.end(), [this](const Held& h) { return h.by == this; });
             if (at != g_heldHere.end()) g_heldHere.erase(at);
+            --g_heldCount;
         }
         ::close(m_fd);  // closing the only handle of the lock releases it
     }
     m_fd = -1;
+    m_ours = false;
+}
+
+void FileLock::moveTo(int fd) {
+    struct stat st {};
+    if (fd < 0 || ::fstat(fd, &st) != 0) {
+        if (fd >= 0) ::close(fd);
+        return;
+    }
+    // A copy that got the old file's lock meanwhile finds another file at the path, and waits
+    // on this one.
+    if (m_fd >= 0) ::close(m_fd);
+    m_fd = fd;
+    ++g_lockMoves;
+    for (Held& h : g_heldHere)
+        if (h.by == this) h.dev = st.st_dev, h.ino = st.st_ino;
 }
 
 bool RecordFile::open(const QString& windowsPath, int recordLength, Create create) {
@@ -233,6 +295,7 @@ bool RecordFile::open(const QString& windowsPath, int recordLength, Create creat
 bool RecordFile::openHost(const QString& hostPath, int recordLength, Create create) {
     close();
     m_error.clear();
+    m_lockMoves = g_lockMoves;
     m_name = m_host = hostPath;
     // A length typed into a table box can be anything; records are at most 32767 bytes long.
     if (recordLength <= 0 || recordLength > kMaxRecordLength) {
@@ -268,6 +331,7 @@ void RecordFile::close() {
 
 bool RecordFile::reopen(QIODevice::OpenMode mode) {
     m_file.close();
+    m_lockMoves = g_lockMoves;
     return openRegularFile(m_file, m_host, mode | QIODevice::Unbuffered, &m_error);
 }
 
@@ -287,7 +351,10 @@ bool RecordFile::writable() {
 
 bool RecordFile::lock() {
     if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
-    if (!g_locking) return true;
+    if (!g_locking || m_lock.isLocked()) return true;
+    // Another handle of this thread holds it: what was read before may be stale, so it is
+    // read afresh from the file there now.
+    if (holderHere(m_host)) return !m_touched || reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
     if (!m_lock.lock(m_host)) { m_error = m_lock.error(); return false; }
     // Opened afresh when it must be: bytes read before the lock may be stale, and a whole-file
     // rewrite may have put another file in its place meanwhile.
@@ -302,20 +369,12 @@ bool RecordFile::lock() {
     return true;
 }
 
-bool RecordFile::lockOrJoin() {
-    if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
-    if (!g_locking || m_lock.isLocked()) return true;
-    if (!heldHere(m_host)) return lock();
-    // What was read before may be stale: read afresh from the file there now.
-    return !m_touched || reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
-}
-
 bool RecordFile::lockForWrite(FileLock& own) {
     if (!g_locking || m_lock.isLocked()) return true;
     // Another handle of this thread holds it: no other copy writes meanwhile, and waiting on
     // it here would wait on ourselves.
-    if (heldHere(m_host)) return true;
-    if (g_unlockedWatch) g_unlockedWatch(m_name);
+    if (holderHere(m_host)) return true;
+    if (g_unlockedWatch && g_otherCopy == 0) g_unlockedWatch(m_name);
     if (!own.lock(m_host)) {
         m_error = own.error();
         return false;
@@ -329,10 +388,21 @@ bool RecordFile::lockForWrite(FileLock& own) {
     return reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
 }
 
+bool RecordFile::followRewrite() {
+    if (m_lockMoves == g_lockMoves || !m_file.isOpen()) return true;
+    m_lockMoves = g_lockMoves;
+    struct stat there {}, mine {};
+    if (::stat(QFile::encodeName(m_host).constData(), &there) != 0 || ::fstat(m_file.handle(), &mine) != 0 ||
+        (there.st_ino == mine.st_ino && there.st_dev == mine.st_dev))
+        return true;
+    return reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
+}
+
 bool RecordFile::readHeld(int64_t n, QByteArray& out) {
     out = QByteArray(m_len, '\0');
     m_touched = true;
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
+    if (!followRewrite()) return false;
     const int64_t pos = (n - 1) * m_len;
     if (pos >= m_file.size()) return true;
     if (!m_file.seek(pos)) { m_error = m_file.errorString(); return false; }
@@ -368,7 +438,7 @@ bool RecordFile::writeRun(int64_t n, const QByteArray& records) {
 
 bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     if (!m_file.isOpen() || n < 1) { m_error = QStringLiteral("Bad record number"); return false; }
-    if (!writable()) return false;
+    if (!followRewrite() || !writable()) return false;
     FileLock own;
     if (!lockForWrite(own)) return false;
     m_touched = true;
@@ -512,11 +582,19 @@ bool putInPlace(QTemporaryFile& tmp, const QString& hostPath, QString& why) {
 }
 
 // The bytes beside the path, then in its place: a link there is replaced by the new file, never
-// written through.
+// written through. A lock `held` on the old file goes to the new one, which its writer held
+// locked before it stood at the path, so no other copy locks it in between.
 bool writeBeside(const QString& hostPath, const QByteArray& bytes, QString& why, RecordFile::Create create,
-                 const QString& like = {}) {
+                 const QString& like = {}, FileLock* held = nullptr) {
     const std::unique_ptr<QTemporaryFile> tmp = besideFile(hostPath, bytes, why, create, like);
-    return tmp && putInPlace(*tmp, hostPath, why);
+    if (!tmp) return false;
+    const int keep = held && held->isLocked() ? ::fcntl(tmp->handle(), F_DUPFD_CLOEXEC, 0) : -1;
+    if (!putInPlace(*tmp, hostPath, why)) {
+        if (keep >= 0) ::close(keep);
+        return false;
+    }
+    if (keep >= 0) held->moveTo(keep);
+    return true;
 }
 } // namespace
 
@@ -593,26 +671,34 @@ bool PendingFile::commit(QString* error) {
 
 namespace {
 // Locks an existing file for a whole rewrite: another copy adding a record to it waits until
-// the new file stands in its place.
-bool lockForRewrite(FileLock& lock, const QString& hostPath, QString* error) {
-    if (!QFileInfo(hostPath).isFile() || lock.lock(hostPath)) return true;
-    if (error) *error = lock.error();
-    return false;
+// the new file stands in its place. A lock this thread holds on it is joined, not waited on.
+// `held`: the lock that holds it then (that one or `own`), none for a file not there yet.
+bool lockForRewrite(FileLock& own, FileLock*& held, const QString& hostPath, QString* error) {
+    held = nullptr;
+    if (!QFileInfo(hostPath).isFile()) return true;
+    if ((held = holderHere(hostPath))) return true;
+    if (!own.lock(hostPath)) {
+        if (error) *error = own.error();
+        return false;
+    }
+    held = &own;
+    return true;
 }
 
-// The whole-file write under a lock its caller holds.
-bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+// The whole-file write under a lock its caller holds (`held`, which then holds the new file).
+bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create,
+                      FileLock* held) {
     QString why;
     const bool existed = QFileInfo::exists(hostPath);
     if (QFileInfo(hostPath).isSymLink() && create != RecordFile::NoCreate) {
-        if (writeBeside(hostPath, bytes, why, create)) return true;
+        if (writeBeside(hostPath, bytes, why, create, {}, held)) return true;
     } else if (const QString there = notAFileReason(hostPath); !there.isEmpty()) {
         why = there;
     } else if (!existed && create == RecordFile::NoCreate) {
         why = QStringLiteral("File not found: %1").arg(hostPath);
     } else {
         // A file rewritten keeps its permissions.
-        if (writeBeside(hostPath, bytes, why, create, existed ? hostPath : QString())) return true;
+        if (writeBeside(hostPath, bytes, why, create, existed ? hostPath : QString(), held)) return true;
     }
     if (error) *error = why;
     return false;
@@ -626,20 +712,21 @@ bool RecordFile::replaceWhole(const QByteArray& bytes) {
     }
     FileLock own;
     if (!lockForWrite(own)) return false;
+    FileLock* held = m_lock.isLocked() ? &m_lock : own.isLocked() ? &own : holderHere(m_host);
     QString why;
-    if (!writeWholeLocked(m_host, bytes, &why, RecordFile::Shared)) {
+    if (!writeWholeLocked(m_host, bytes, &why, RecordFile::Shared, held)) {
         m_error = why;
         return false;
     }
-    // The lock stays on the file replaced until close: a copy waiting on it then locks the new one.
     m_touched = true;
     m_writable = false;
     return reopen(QIODevice::ReadOnly);
 }
 
 bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
-    FileLock lock;
-    return lockForRewrite(lock, hostPath, error) && writeWholeLocked(hostPath, bytes, error, create);
+    FileLock own;
+    FileLock* held = nullptr;
+    return lockForRewrite(own, held, hostPath, error) && writeWholeLocked(hostPath, bytes, error, create, held);
 }
 
 bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
@@ -667,8 +754,9 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
         return false;
     }
     // What lies after the records is read under the same lock as the rewrite.
-    FileLock lock;
-    if (!lockForRewrite(lock, hp.path, error)) return false;
+    FileLock own;
+    FileLock* held = nullptr;
+    if (!lockForRewrite(own, held, hp.path, error)) return false;
     if (keepRest) {
         QFile old;
         if (QFileInfo::exists(hp.path)) {
@@ -676,7 +764,7 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
             all += old.readAll().mid(all.size());
         }
     }
-    return writeWholeLocked(hp.path, all, error, RecordFile::Shared);
+    return writeWholeLocked(hp.path, all, error, RecordFile::Shared, held);
 }
 } // namespace
 

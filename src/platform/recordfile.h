@@ -27,9 +27,9 @@ QString notAFileReason(const QString& hostPath);
 bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode, QString* error,
                      bool create = false, bool ownerOnly = false);
 
-// An exclusive advisory lock on one file against other copies of the program (and other
-// handles in this one), for an update that reads a count, writes a record and raises the count,
-// or rewrites the whole file. A file replaced while the lock was awaited is locked afresh.
+// An exclusive advisory lock on one file against other copies of the program, for an update
+// that reads a count, writes a record and raises the count, or rewrites the whole file. A file
+// replaced while the lock was awaited is locked afresh.
 class FileLock {
 public:
     FileLock() = default;
@@ -37,17 +37,38 @@ public:
     FileLock(const FileLock&) = delete;
     FileLock& operator=(const FileLock&) = delete;
     // Waits for the lock on the existing file (ten seconds at most, then fails as in use),
-    // showing the wait through the awaitingLock seam (and so to every LockWaitWatch).
+    // showing the wait through the awaitingLock seam (and so to every LockWaitWatch). A file
+    // this thread holds already is never waited on: it would wait on itself, so the call fails
+    // at once as the programming error it is (told to the lock-rule watch). RecordFile and the
+    // whole-file writers join such a lock instead.
     bool lock(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
     int handle() const { return m_fd; }
     QString error() const { return m_error; }
+    // A whole rewrite put a new file at the path, locked by `fd` before it stood there: the lock
+    // goes with it (this takes `fd`), and the old file's lock is let go.
+    void moveTo(int fd);
 
 private:
     int m_fd = -1;
+    bool m_ours = false;  // counted among this copy's locks (not another copy's, in a test)
     QString m_error;
 };
+
+// How many file locks this copy of the program holds now. A box must not open while any is
+// held: the user may leave it up, and every other write of that file waits meanwhile.
+int heldFileLocks();
+// Test seam: told of a breach of the lock rules, in words that say it (a box opened while this
+// copy holds a file's lock; a lock awaited on a file this thread holds); none: a warning.
+void setLockRuleWatch(std::function<void(const QString& what)> watch);
+// Tells the lock-rule watch when a box opens while a file lock is held (the dialog seam calls it
+// for every box).
+void boxOpening(const QString& text);
+// Test seam: while on (it nests), the locks taken and the writes made are another copy's, as a
+// test plays that copy: this copy waits on such a lock as on another process's, the lock is not
+// counted as held here, and such a write is no unlocked write of this copy.
+void actAsAnotherCopy(bool on);
 
 // Shown while a lock waits for another copy of the suite: a window that saves puts one up so
 // that the user sees it wait (the wait holds its event loop). It stands in the awaitingLock seam
@@ -84,11 +105,11 @@ public:
     bool isOpen() const { return m_file.isOpen(); }
     // Takes the file's lock (FileLock) until close: what is read after it is the file as it is
     // now, and no other copy writes it meanwhile. An update re-reads its count after this.
+    // When another handle of this thread holds the file's lock already (an update that reads and
+    // writes the file through more than one handle), it goes on under that one, never waiting
+    // on itself. Holding it already, it holds on.
     bool lock();
     bool isLocked() const { return m_lock.isLocked(); }
-    // As lock(), or, when another handle of this thread holds the file's lock already (an
-    // update that reads and writes the file through more than one handle), goes on under that.
-    bool lockOrJoin();
     // Lets the lock go before close: a question asked between two updates waits with the file free.
     void unlock() { m_lock.unlock(); }
 
@@ -119,7 +140,8 @@ public:
     bool clear();
     // Puts `bytes` in the file's place whole, under the lock this file holds: they go to a file
     // beside it that replaces it only once complete, so a write cut off midway leaves the old
-    // file as it was. Afterwards this reads the new file.
+    // file as it was. Afterwards this reads the new file, and the lock held on the old one (by
+    // this file or another handle of this thread) holds the new one.
     bool replaceWhole(const QByteArray& bytes);
     // After a first write that failed (a full disk): a file this open made and that is still
     // empty is closed and removed, so no empty file stands for one that was never written.
@@ -145,12 +167,16 @@ private:
     // The lock for one write when the caller holds none; false (with the error) when not got.
     bool lockForWrite(FileLock& own);
     bool writeAt(int64_t n, const QByteArray& rec);
+    // Another handle of this thread rewrote the file whole under the lock held here: this reads
+    // and writes the new file, not the old one.
+    bool followRewrite();
     QFile m_file;
     FileLock m_lock;
     int m_len = 0;
     bool m_writable = false;
     bool m_touched = false;  // read or written since it was opened
     bool m_made = false;     // made by this open
+    uint64_t m_lockMoves = 0;
     QString m_error;
     QString m_name;
     QString m_host;
@@ -175,6 +201,7 @@ void setRecordLocking(bool on);
 // A whole file written at once (a default list, a new table, an export): the bytes go to a
 // temporary file beside it, which replaces the file only once complete, so a failed or
 // interrupted write leaves the old file as it was. OwnerOnly: a file this makes is the owner's only.
+// Written under the file's lock; a lock this thread holds on it is joined, and then holds the new file.
 bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr,
                     RecordFile::Create create = RecordFile::Shared);
 bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error = nullptr,
@@ -227,6 +254,10 @@ private:
     QString m_target, m_path;
     int m_hold = -1;  // the lock that marks the file as being written
 };
+
+// Milliseconds between the tries for a lock another copy holds, after `tries` tries with
+// `leftMs` of the wait left: soon at first (a write about to end), then gently, never past the end.
+int lockRetryMs(int tries, qint64 leftMs);
 
 // Test seam: how long a lock held by another copy is waited for (ten seconds unless set);
 // negative: the ten seconds again.

@@ -1,5 +1,6 @@
 #include "seams.h"
 
+#include "recordfile.h"
 #include "twips.h"
 
 #include <QCoreApplication>
@@ -7,11 +8,11 @@
 namespace plat {
 namespace {
 class DefaultDialogs : public Dialogs {
-public:
-    int16_t messageBox(const QString&, Buttons b, const QString&) override {
+protected:
+    int16_t showMessage(const QString&, Buttons b, const QString&) override {
         return (b == Buttons::YesNo || b == Buttons::YesNoCancel) ? vbNo : vbOK;
     }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+    std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 class SystemClock : public Clock {
 public:
@@ -41,6 +42,21 @@ QObject*& contextSlot() {
 } // namespace
 
 Services& services() { return current(); }
+
+int16_t Dialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
+    boxOpening(text);
+    return showMessage(text, buttons, title);
+}
+
+std::optional<QString> Dialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+    boxOpening(prompt);
+    return showInput(prompt, title, proposed);
+}
+
+std::optional<QString> Dialogs::passwordBox(const QString& prompt, const QString& title) {
+    boxOpening(prompt);
+    return showPassword(prompt, title);
+}
 
 void installServices(const Services& in) {
     Services d = defaults();

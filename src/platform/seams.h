@@ -18,14 +18,21 @@ namespace plat {
 enum Answer : int16_t { vbOK = 1, vbCancel = 2, vbYes = 6, vbNo = 7 };
 enum class Buttons { OK, YesNo, OKCancel, YesNoCancel };
 
+// Every box of the program opens through these three calls, and none while this copy holds a
+// file's lock (boxOpening, recordfile.h, tells the lock-rule watch of one that does).
 class Dialogs {
 public:
     virtual ~Dialogs() = default;
-    virtual int16_t messageBox(const QString& text, Buttons buttons, const QString& title) = 0;
+    int16_t messageBox(const QString& text, Buttons buttons, const QString& title);
     // nullopt when cancelled; the text as typed otherwise.
-    virtual std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) = 0;
+    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed);
     // Masked input, for passwords.
-    virtual std::optional<QString> passwordBox(const QString& prompt, const QString& title) { return inputBox(prompt, title, {}); }
+    std::optional<QString> passwordBox(const QString& prompt, const QString& title);
+
+protected:
+    virtual int16_t showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
+    virtual std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) = 0;
+    virtual std::optional<QString> showPassword(const QString& prompt, const QString& title) { return showInput(prompt, title, {}); }
 };
 
 class Clock {

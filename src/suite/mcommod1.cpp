@@ -77,6 +77,8 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
     const auto notWritten = [&f, &fi, afterPopup] {
         f.dropIfMadeEmpty();  // a report whose first line failed leaves no empty file
         const QString why = f.error().isEmpty() ? QString() : QStringLiteral(": ") + windowsNames(f.error());
+        // Let go before the box: a line logged while it is up would wait on this lock.
+        f.close();
         const QString path = trimBlanks(fi.FullPath);
         // The path is said once: where the reason names it already, not before it too.
         const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);

@@ -288,6 +288,8 @@ int16_t SaveDriveFile(const FoldersTable& t) {
         }
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
+        // Held while the rows are rewritten, as the path file's are.
+        if (!heldForWriting(f)) return 1;
         for (int r = 1; r <= kDriveRows; ++r)
             writeDriveRecord(f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
         f.close();

@@ -123,7 +123,7 @@ int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why
     MessageRecord m;
     return keptFor(why, m, Trapped(m, "com1:12", reported(why), [&]() -> int16_t {
         RecordFile f;
-        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lockOrJoin()) fail(f.error());
+        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
         // A file cut before its password record is whole would have the record's missing bytes,
         // the protection flag among them, written as zeros.
         if (const QString refused = SettingsWriteRefusal(fi.FullPath, f.size(), fi.RecordLength); !refused.isEmpty())
@@ -213,7 +213,7 @@ SettingsLock::SettingsLock(const FileAidTable& aid) {
     const QString path = aid.path(28);
     if (FileMissing(path) == 1) return;
     m_file = std::make_unique<RecordFile>();
-    if (!m_file->open(path, aid.recordLength(28), RecordFile::NoCreate) || !m_file->lockOrJoin()) m_error = m_file->error();
+    if (!m_file->open(path, aid.recordLength(28), RecordFile::NoCreate) || !m_file->lock()) m_error = m_file->error();
 }
 
 SettingsLock::~SettingsLock() = default;

@@ -217,11 +217,17 @@ QByteArray newPageBytes(UploadForm& f, const QByteArray& blank, const BookCounts
     return b;
 }
 
-// Advances the book's header by one new page; false after its message.
-bool countNewPage(R& h, bool opensLesson, int32_t lesson) {
+// Advances the book's header by one new page; false after its message. A full book is only
+// noted in `full`: the box says so once the book is let go.
+bool countNewPage(R& h, bool opensLesson, int32_t lesson, bool& full) {
     const bool empty = h.PageNo <= 0;
     if (!empty && !opensLesson && (lesson < 1 || lesson > h.TotalLessons)) {
         PopUpMessage(QStringLiteral("Lesson Number Not Found"));
+        return false;
+    }
+    if (!empty && opensLesson && h.TotalLessons >= R::kLessons) {
+        full = true;
+        PopUpMessage(QStringLiteral("Book Updation error"));
         return false;
     }
     if ((empty ? InitBookHeader(h) : AddBookPage(h)) != 0) {
@@ -269,13 +275,14 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
     // Every page is the header's blank page with its own counts and text: the blank page is
     // encoded once, and again only after a page that became the header.
     QByteArray blank;
+    bool full = false;
     const BookAppend done = AppendBookPages(f.dataTables(), subject, folder, int(texts.size()), [&](R& h, QByteArray& bytes, int i) {
         h.NewPageFlag = QStringLiteral("Y");
         h.NewLessonFlag = opens ? QStringLiteral("Y") : QStringLiteral("N");
         h.Mode = opens ? R::kAddingLesson : R::kAddingPage;
         h.CreationDate = date;
         const bool empty = h.PageNo <= 0;
-        if (!countNewPage(h, opens, lesson)) return false;
+        if (!countNewPage(h, opens, lesson, full)) return false;
         const int32_t lessonNo = opens || empty ? h.TotalLessons : lesson;
         if (lessonNo < 1 || lessonNo > R::kLessons) fail();
         if (blank.isEmpty()) {
@@ -299,6 +306,7 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
         numbers << f.txtpno;
         return true;
     });
+    if (full) say(QStringLiteral("Lessons > 50,So Book is full"));
     numbers = numbers.mid(0, done.written);
     if (done.written > 0) {
         if (!openedLesson.isEmpty()) {
@@ -380,11 +388,17 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         QString why;
         if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
         if (!file.lock()) return notSaved(file.error());
+        // Said with the book let go.
+        const auto failed = [&] {
+            const QString cause = file.error();
+            file.close();
+            return notSaved(cause);
+        };
         const int len = file.recordLength();
         QByteArray all;
         for (int64_t n = 1; n <= file.recordCount(); ++n) {
             QByteArray rec;
-            if (!file.readHeld(n, rec)) return notSaved(file.error());
+            if (!file.readHeld(n, rec)) return failed();
             all += rec;
         }
         all.truncate(qsizetype(file.size()));
@@ -410,7 +424,7 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
             all.replace(qsizetype(n - 1) * len, len, mine.value(n));
         }
         if (!changed.isEmpty()) return ShownSave::ChangedByAnother;  // the book is let go before the question
-        if (!file.replaceWhole(all)) return notSaved(file.error());
+        if (!file.replaceWhole(all)) return failed();
         for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
         f.txtpno = QString::number(pages.last());
         f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);

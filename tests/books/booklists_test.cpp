@@ -29,7 +29,7 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     putI16(r, 48, 0);
     {
         RecordFile f;
-        ASSERT_TRUE(f.open(kClassList, 100));
+        ASSERT_TRUE(f.open(kClassList, 100) && f.lock());
         f.write(53, r);
         putI16(r, 0, 54);
         putI16(r, 34, 3);

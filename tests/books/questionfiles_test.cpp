@@ -129,7 +129,7 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     QByteArray r1 = record(indexPath(), 300, 1);
     putText(r1, QuestionIndexRecord::oCodeText, 30, "CODE-1");
     RecordFile f;
-    ASSERT_TRUE(f.open(indexPath(), 300));
+    ASSERT_TRUE(f.open(indexPath(), 300) && f.lock());
     ASSERT_TRUE(f.write(1, r1));
     f.close();
     editor.question = "Second";
@@ -240,7 +240,7 @@ TEST_F(QuestionFilesTest, The1000thQuestionIsRefusedAndNothingMoves) {
     QByteArray r1 = record(indexPath(), 300, 1);
     putI16(r1, QuestionIndexRecord::oCount, 999);
     RecordFile f;
-    ASSERT_TRUE(f.open(indexPath(), 300));
+    ASSERT_TRUE(f.open(indexPath(), 300) && f.lock());
     ASSERT_TRUE(f.write(1, r1));
     f.close();
     const QStringList before = driveTree();

@@ -4,6 +4,7 @@
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "userhand.h"
+#include "othercopy.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -138,7 +139,7 @@ TEST_F(EBooksJourney, ASaveWhileAnotherCopyHoldsTheIndexSaysWhyAndKeepsTheEdit) 
     retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
     plat::setLockWait(50);
     {
-        plat::FileLock held;  // the other copy, in the middle of its own save
+        OtherCopyLock held;  // the other copy, in the middle of its own save
         ASSERT_TRUE(held.lock(host(index())));
         dialogs->asked.clear();
         popup->shown.clear();

@@ -19,6 +19,7 @@
 #include "screenshotkit.h"
 #include "testprinter.h"
 #include "userhand.h"
+#include "othercopy.h"
 
 #include <QClipboard>
 #include <QDirIterator>
@@ -472,7 +473,7 @@ TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdi
     press(Qt::Key_Tab);
     plat::setLockWait(50);
     {
-        plat::FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(file));
         dialogs->asked.clear();
         menu(QStringLiteral("&File|&Save"));
@@ -991,7 +992,7 @@ TEST_F(PaperTitleJourney, TwoCopiesNeverOverwriteEachOthersTitleUnasked) {
     retitle(words + QStringLiteral("Nouns Test"));
     plat::setLockWait(50);
     {
-        plat::FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(plat::hostPath(file)));
         saveTitle({QStringLiteral("Yes")});
     }

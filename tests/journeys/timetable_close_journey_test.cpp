@@ -3,6 +3,7 @@
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "teachingjourney.h"
+#include "othercopy.h"
 
 #include <QApplication>
 #include <QList>
@@ -158,7 +159,7 @@ TEST_F(TimeTableInfoJourney, ASaveWhileAnotherCopyHoldsTheTableSaysWhyAndKeepsTh
     plat::services().awaitingLock = [&waits](bool waiting) { waits << waiting; };
     plat::setLockWait(50);
     {
-        plat::FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(host(file)));
         dialogs->asked.clear();
         popup->shown.clear();

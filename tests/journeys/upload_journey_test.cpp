@@ -18,6 +18,7 @@
 #include "upload/uploadhandlers.h"
 #include "uploadedpage.h"
 #include "userhand.h"
+#include "othercopy.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -402,7 +403,7 @@ TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWr
     ASSERT_NE(upload, nullptr);
     choose(QStringLiteral("From page"), QStringLiteral("1"));
     retypeLine(5, QStringLiteral("2.  The sun is bright."));
-    auto other = std::make_unique<FileLock>();
+    auto other = std::make_unique<OtherCopyLock>();
     ASSERT_TRUE(other->lock(hostPath(kBook)));
     auto* wait = upload->findChild<QLineEdit*>(QStringLiteral("txtwait(0)"));
     ASSERT_NE(wait, nullptr);
@@ -429,7 +430,7 @@ TEST_F(UploadJourney, AnUploadWaitingForAnotherCopyShowsItAndSaysWhyWhenItCantWr
     retypeLine(5, QStringLiteral("2.  The sun is hot again."));
     const QStringList typed = editorLines(upload);
     const QByteArray book = fileBytes(kBook);
-    other = std::make_unique<FileLock>();
+    other = std::make_unique<OtherCopyLock>();
     ASSERT_TRUE(other->lock(hostPath(kBook)));
     setLockWait(0);
     dialogs->asked.clear();

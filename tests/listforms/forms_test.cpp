@@ -220,7 +220,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
     makeClassList();
     {
         RecordFile rf;
-        ASSERT_TRUE(rf.open(kClassList, 100));
+        ASSERT_TRUE(rf.open(kClassList, 100) && rf.lock());
         QByteArray r = rf.read(7);
         putText(r, 2, 30, "Thirty Characters In This Name");
         rf.write(7, r);

@@ -4,6 +4,7 @@
 #include "listsupport.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "othercopy.h"
 
 #include <QFile>
 #include <gtest/gtest.h>
@@ -206,7 +207,7 @@ TEST_F(DrivesTest, TwoCopiesNeverSaveOverEachOthersDrivesUnasked) {
 
         // Held by another copy: said, nothing written, the drive still typed.
         setLockWait(30);
-        FileLock held;
+        OtherCopyLock held;
         ASSERT_TRUE(held.lock(host(l.file)));
         const QByteArray before = fileBytes(l.file);
         theirs.texts[7] = QStringLiteral("Z:");

@@ -3,6 +3,7 @@
 #include "papers/paperstore.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
+#include "othercopy.h"
 
 #include <functional>
 #include <gtest/gtest.h>
@@ -326,7 +327,7 @@ TEST_F(PaperFilesTest, ATextSaveGoesOnlyOverTheTextAsItsCopyShowedIt) {
 
     // A copy holding the file: nothing written, and the box says why.
     plat::setLockWait(0);
-    plat::FileLock held;
+    OtherCopyLock held;
     ASSERT_TRUE(held.lock(host(title)));
     const QByteArray kept = fileBytes(title);
     dialogs->asked.clear();

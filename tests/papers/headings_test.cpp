@@ -161,7 +161,7 @@ TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     five.replace(552, 48, QByteArray(48, '\x5a'));
     plat::putI32(five, 0, 77);
     plat::RecordFile f;
-    ASSERT_TRUE(f.open(path, 600));
+    ASSERT_TRUE(f.open(path, 600) && f.lock());
     ASSERT_TRUE(f.write(5, five));
     f.close();
     const QByteArray before = fileBytes(path);

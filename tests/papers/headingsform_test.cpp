@@ -103,7 +103,7 @@ TEST_F(HeadingsFormTest, AFailedReadLeavesNothingToSaveAndLongNumbersOpenWhole) 
     // Headings up to 100 in the English list.
     {
         plat::RecordFile f;
-        ASSERT_TRUE(f.open(englishFile(), HeadingRecord::kLength));
+        ASSERT_TRUE(f.open(englishFile(), HeadingRecord::kLength) && f.lock());
         for (int n = 53; n <= 100; ++n) {
             HeadingRecord r = HeadingRecord::decode(f.read(2));
             r.HeadingNo = n;

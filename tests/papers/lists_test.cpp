@@ -12,7 +12,7 @@ protected:
     // Record n of a 100-byte list file with its selected flag, number of sets, parent row and set.
     void setRecord(const QString& path, int n, int selected, int sets, int parent, int set, const QString& name = {}) {
         plat::RecordFile f;
-        ASSERT_TRUE(f.open(path, 100));
+        ASSERT_TRUE(f.open(path, 100) && f.lock());
         SubjectListRecord r = SubjectListRecord::decode(f.read(n));
         r.Row = int16_t(n);
         r.Selected = int16_t(selected);

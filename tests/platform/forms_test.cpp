@@ -5,6 +5,7 @@
 #include "platform/savequestion.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "othercopy.h"
 
 #include <QCursor>
 #include <QGuiApplication>
@@ -241,7 +242,8 @@ TEST_F(FormsTest, AWaitForAnotherCopysLockShowsTheWaitCursorUntilItEnds) {
     makeDirs("C:\\data");
     writeFile(QStringLiteral("C:\\data\\held.dat"), "record");
     plat::setLockWait(30);
-    plat::FileLock other, ours;
+    OtherCopyLock other;
+    plat::FileLock ours;
     ASSERT_TRUE(other.lock(host(QStringLiteral("C:\\data\\held.dat"))));
     EXPECT_FALSE(ours.lock(host(QStringLiteral("C:\\data\\held.dat"))));
     EXPECT_TRUE(ours.error().endsWith(QStringLiteral("held.dat is in use by another copy of the suite; try again")))

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "immutablefile.h"
+#include "othercopy.h"
 #include "waitsoon.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
@@ -58,7 +59,7 @@ TEST_F(RecordFileTest, MissingFileIsCreatedEmptyAndReadsZeros) {
 TEST_F(RecordFileTest, WritingRecordNPlacesItAtItsOffsetAndFillsTheGap) {
     makeDirs("C:\\data");
     RecordFile f;
-    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
     ASSERT_TRUE(f.write(3, QByteArray("abcdEXTRA")));
     ASSERT_TRUE(f.write(1, QByteArray("x")));
     f.close();
@@ -111,7 +112,7 @@ TEST_F(RecordFileTest, AFullDiskLeavesTheFileAsItWasBeyondTheRecordBeingWritten)
         SCOPED_TRACE(free);
         writeFile("C:\\data\\r.dat", before);
         RecordFile f;
-        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
         setFreeDiskBytes(free);
         EXPECT_FALSE(f.write(5, QByteArray("eeee")));  // past the end, with a gap
         EXPECT_EQ(f.error(), "No space left on device");
@@ -133,7 +134,7 @@ TEST_F(RecordFileTest, ARunOfRecordsGoesInWholeOrLeavesTheFileAsItWas) {
         SCOPED_TRACE(free);
         writeFile("C:\\data\\r.dat", before);
         RecordFile f;
-        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+        ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
         setFreeDiskBytes(free);
         EXPECT_FALSE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
         EXPECT_EQ(f.error(), "No space left on device");
@@ -141,7 +142,7 @@ TEST_F(RecordFileTest, ARunOfRecordsGoesInWholeOrLeavesTheFileAsItWas) {
         setFreeDiskBytes(-1);
     }
     RecordFile f;
-    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
     ASSERT_TRUE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
     EXPECT_EQ(fileBytes("C:\\data\\r.dat"), QByteArray("aaaaBBBBCCCCDDDDEE\0\0", 20));
 }
@@ -152,7 +153,7 @@ TEST_F(RecordFileTest, ARefusedWriteLeavesNothingForTheNextWrite) {
     makeDirs("C:\\data");
     writeFile("C:\\data\\r.dat", "aaaabbbbcccc");
     RecordFile f;
-    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
     bool refused = false;
     withFileSizeLimit(12, [&] { refused = !f.write(4, QByteArray("dddd")); });
     EXPECT_TRUE(refused);
@@ -510,7 +511,7 @@ TEST_F(RecordFileTest, AWriteCutShortPartWaySaysWhyInTheSystemsWords) {
     makeDirs("C:\\data");
     writeFile("C:\\data\\r.dat", "aaaabbbbcccc");
     RecordFile f;
-    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4));
+    ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
     bool added = true, whole = true;
     QString addError, wholeError;
     withFileSizeLimit(14, [&] {  // two bytes of record 4 go in, then the limit
@@ -804,4 +805,151 @@ TEST_F(RecordFileTest, ALockTriedOnceIsRefusedAtOnceWhileAnotherCopyHoldsTheFile
     RecordFile closed;
     EXPECT_EQ(closed.tryLock(), RecordFile::TryLock::Failed);
     EXPECT_TRUE(waits.isEmpty());
+}
+
+// A file this thread holds is never waited on by this thread: a second handle's lock and every
+// whole-file writer go on under the lock held (at once, with no word of another copy), and the
+// lock then holds the new file a whole rewrite put in its place, so another copy still waits.
+TEST_F(RecordFileTest, ALockThisThreadHoldsIsJoinedNeverWaitedOn) {
+    makeDirs("C:\\data");
+    const QString name = "C:\\data\\list.dat";
+    const struct {
+        const char* way;
+        std::function<bool(QString&)> write;
+        QByteArray after;
+    } ways[] = {
+        {"second handle's lock and write", [&](QString& why) {
+             RecordFile f;
+             const bool ok = f.open(name, 10) && f.lock() && f.write(2, "second");
+             why = f.error();
+             return ok;
+         }, QByteArray("aaaaaaaaaasecond\0\0\0\0", 20)},
+        {"writeWholeFile", [&](QString& why) { return writeWholeFile(name, "whole", &why); }, "whole"},
+        {"writeWholeHostFile", [&](QString& why) { return writeWholeHostFile(host(name), "host", &why); }, "host"},
+        {"writeRecordsWhole", [&](QString& why) { return writeRecordsWhole(name, 10, {"one", "two"}, &why); },
+         QByteArray("one\0\0\0\0\0\0\0two\0\0\0\0\0\0\0", 20)},
+        {"writeLeadingRecords", [&](QString& why) { return writeLeadingRecords(name, 10, {"lead"}, &why); },
+         QByteArray("lead\0\0\0\0\0\0bbbbbbbbbb", 20)},
+        {"replaceWhole by another handle", [&](QString& why) {
+             RecordFile f;
+             const bool ok = f.open(name, 10) && f.replaceWhole("replaced");
+             why = f.error();
+             return ok;
+         }, "replaced"},
+    };
+    setLockWait(200);  // were it waited on, the write would fail after this
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.way);
+        writeFile(name, "aaaaaaaaaabbbbbbbbbb");
+        RecordFile held;
+        ASSERT_TRUE(held.open(name, 10) && held.lock());
+        QString why;
+        EXPECT_TRUE(w.write(why)) << why.toStdString();
+        EXPECT_EQ(fileBytes(name), w.after);
+        // The handle that holds the lock reads the file there now.
+        QByteArray one, two;
+        ASSERT_TRUE(held.readHeld(1, one) && held.readHeld(2, two));
+        EXPECT_EQ((one + two).left(w.after.size()), w.after);
+        // The file at the path now is held still: another copy waits, then is told it is in use.
+        OtherCopyLock other;
+        EXPECT_FALSE(other.lock(host(name)));
+        EXPECT_TRUE(other.error().endsWith("is in use by another copy of the suite; try again")) << other.error().toStdString();
+        held.close();
+        EXPECT_TRUE(other.lock(host(name))) << other.error().toStdString();
+    }
+}
+
+// A whole file put in place by the handle that holds its lock stays held by it: the lock goes
+// with the new file, so another copy never writes it in between.
+TEST_F(RecordFileTest, ReplacingAWholeFileUnderItsLockHoldsTheNewFile) {
+    makeDirs("C:\\data");
+    const QString name = "C:\\data\\list.dat";
+    writeFile(name, "old contents");
+    setLockWait(30);
+    RecordFile f;
+    ASSERT_TRUE(f.open(name, 4) && f.lock());
+    ASSERT_TRUE(f.replaceWhole("new contents"));
+    EXPECT_TRUE(f.isLocked());
+    {
+        const AsAnotherCopy other;
+        RecordFile theirs;
+        ASSERT_TRUE(theirs.open(name, 4));
+        EXPECT_FALSE(theirs.lock());
+        EXPECT_EQ(theirs.error(), name + " is in use by another copy of the suite; try again");
+    }
+    EXPECT_TRUE(f.write(1, "NEW "));
+    f.close();
+    EXPECT_EQ(fileBytes(name), "NEW contents");
+    OtherCopyLock after;
+    EXPECT_TRUE(after.lock(host(name)));
+}
+
+// A bare lock awaited on a file this thread holds would wait on itself: it fails at once as the
+// programming error it is, never as "another copy", and the lock-rule watch hears of it.
+TEST_F(RecordFileTest, ALockAwaitedOnItselfIsAProgrammingErrorNotAnotherCopy) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\list.dat", "record");
+    QStringList heard;
+    setLockRuleWatch([&](const QString& what) { heard << what; });
+    FileLock first, second;
+    ASSERT_TRUE(first.lock(host("C:\\data\\list.dat")));
+    EXPECT_FALSE(second.lock(host("C:\\data\\list.dat")));
+    EXPECT_EQ(second.error(), host("C:\\data\\list.dat") +
+                                  " is locked by this copy of the suite already: a second lock on it would wait on itself");
+    EXPECT_EQ(heard, QStringList{second.error()});
+    first.unlock();
+    EXPECT_TRUE(second.lock(host("C:\\data\\list.dat")));
+}
+
+// Every box the dialog seam opens (message, question, input, password) while this copy holds a
+// file's lock is told to the lock-rule watch; another copy's lock, or none, is no breach.
+TEST_F(RecordFileTest, ABoxOpenedWhileThisCopyHoldsALockIsABreach) {
+    makeDirs("C:\\data");
+    writeFile("C:\\data\\list.dat", "record");
+    QStringList heard;
+    setLockRuleWatch([&](const QString& what) { heard << what; });
+    const std::vector<std::pair<const char*, std::function<void()>>> boxes = {
+        {"say", [] { say("Saved"); }},
+        {"question", [] { askYesNo("Save?"); }},
+        {"input", [] { plat::dialogs().inputBox("Name", {}, {}); }},
+        {"password", [] { plat::dialogs().passwordBox("Password", {}); }},
+    };
+    for (const auto& [kind, open] : boxes) {
+        SCOPED_TRACE(kind);
+        heard.clear();
+        {
+            RecordFile f;
+            ASSERT_TRUE(f.open("C:\\data\\list.dat", 6) && f.lock());
+            EXPECT_EQ(heldFileLocks(), 1);
+            open();
+        }
+        ASSERT_EQ(heard.size(), 1);
+        EXPECT_TRUE(heard[0].startsWith("A box opened while this copy holds a file's lock")) << heard[0].toStdString();
+        EXPECT_EQ(heldFileLocks(), 0);
+        open();
+        OtherCopyLock other;
+        ASSERT_TRUE(other.lock(host("C:\\data\\list.dat")));
+        EXPECT_EQ(heldFileLocks(), 0);
+        open();
+        EXPECT_EQ(heard.size(), 1);
+    }
+}
+
+// Another copy's lock is tried for again and again until the wait's end, gently: soon at first
+// for a write about to end, then at most every 40 ms, never past the end.
+TEST(LockRetry, TriesSoonThenGentlyAndEndsAtTheLimit) {
+    int tries = 0;
+    qint64 left = 10000;
+    int longest = 0;
+    while (left > 0) {
+        const int ms = lockRetryMs(tries++, left);
+        ASSERT_GT(ms, 0);
+        longest = qMax(longest, ms);
+        left -= ms;
+    }
+    EXPECT_EQ(left, 0);
+    EXPECT_EQ(lockRetryMs(0, 10000), 1);
+    EXPECT_EQ(longest, 40);
+    EXPECT_LE(tries, 260);  // not thousands of tries in ten seconds
+    EXPECT_EQ(lockRetryMs(20, 7), 7);
 }

@@ -674,10 +674,11 @@ QString copyWord(QChar copy, int n) {
 } // namespace
 
 // One of the two copies: searches its new words and answers Yes to saving each, or adds its
-// pages to the book.
-TEST_F(FileFaultsTest, DISABLED_OneOfTwoCopiesAdds) {
+// pages to the book. It runs as a copy that TwoCopiesAddingAtOnceLoseNothing starts, with the
+// drives root both copies share; run alone it has no other copy to add beside, and is skipped.
+TEST_F(FileFaultsTest, OneOfTwoCopiesAdds) {
     const QString root = qEnvironmentVariable(kCopyRoot), job = qEnvironmentVariable(kCopyJob);
-    if (root.isEmpty()) GTEST_SKIP() << "started by TwoCopiesAddingAtOnceLoseNothing";
+    if (root.isEmpty()) GTEST_SKIP() << "one of two copies: started by TwoCopiesAddingAtOnceLoseNothing";
     setDrivesRoot(root);
     if (job.startsWith(u"words")) {
         const QChar copy = job.back();
@@ -727,8 +728,7 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
             env.insert(QString::fromLatin1(kCopyJob), QString::fromLatin1(r.job) + QLatin1Char(copy));
             p->setProcessEnvironment(env);
             p->setProcessChannelMode(QProcess::MergedChannels);
-            p->start(QCoreApplication::applicationFilePath(),
-                     {"--gtest_also_run_disabled_tests", "--gtest_filter=FileFaultsTest.DISABLED_OneOfTwoCopiesAdds"});
+            p->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=FileFaultsTest.OneOfTwoCopiesAdds"});
             copies.push_back(std::move(p));
         }
         for (auto& p : copies) {

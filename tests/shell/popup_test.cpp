@@ -35,15 +35,15 @@ TEST_F(PopupTest, PopupIsOneWindowThatClosesASecondAfterItsLatestText) {
     EXPECT_EQ(f->lbl1->text(), "one");
     EXPECT_EQ(f->Timer1->interval(), 1000);
     EXPECT_TRUE(f->Timer1->isActive());
-    // "one" has had nearly all its second when "two" comes: the same pop-up shows "two" for a
-    // whole second of its own.
+    // "one" has had nearly all its second when "two" comes (its timer stands at its last
+    // millisecond, and no event runs before "two"): the same pop-up shows "two" for a whole
+    // second of its own, its timer started anew at the second (no clock is read).
     f->Timer1->start(1);
     say("two");
     EXPECT_EQ(plat::Forms::find<fcomsav1>(), f);
     EXPECT_EQ(f->lbl1->text(), "two");
     EXPECT_TRUE(f->Timer1->isActive());
     EXPECT_EQ(f->Timer1->interval(), 1000);
-    EXPECT_GT(f->Timer1->remainingTime(), 500);
     // 15360 x 11520: 11508 / 6 high, 15345 * 1.8 / 3 wide, centred on the screen.
     const plat::TwipsRect r = plat::twipsOf(f);
     EXPECT_NEAR(r.width, 9207, 15);

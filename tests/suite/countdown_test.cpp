@@ -10,12 +10,14 @@ namespace {
 class TimerWatchingDialogs : public ScriptedDialogs {
 public:
     explicit TimerWatchingDialogs(const QTimer& t) : timer(t) {}
-    int16_t messageBox(const QString& text, plat::Buttons b, const QString& title) override {
-        timerRanDuringBox = timerRanDuringBox || timer.isActive();
-        return ScriptedDialogs::messageBox(text, b, title);
-    }
     const QTimer& timer;
     bool timerRanDuringBox = false;
+
+protected:
+    int16_t showMessage(const QString& text, plat::Buttons b, const QString& title) override {
+        timerRanDuringBox = timerRanDuringBox || timer.isActive();
+        return ScriptedDialogs::showMessage(text, b, title);
+    }
 };
 } // namespace
 

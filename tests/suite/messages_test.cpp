@@ -93,6 +93,36 @@ TEST_F(MessagesTest, UnwritableReportSaysWhyAfterThePopup) {
     EXPECT_EQ(LogMessage(m2), 1);
 }
 
+// A report line that can't be written is said with the report's lock let go: a line logged
+// while that box is up (a period's tick) goes in at once, never waiting on this copy's own lock
+// to blame "another copy of the suite".
+TEST_F(MessagesTest, TheReportsFailureIsSaidWithItsLockLetGo) {
+    MessageRecord first;
+    first.MessageText = "first";
+    ASSERT_EQ(LogMessage(first), 0);
+    setLockWait(50);
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        if (dialogs->asked.size() == 1) {
+            setFreeDiskBytes(-1);
+            MessageRecord tick;
+            tick.MessageText = "tick";
+            EXPECT_EQ(LogMessage(tick), 0);
+        }
+        return nullptr;
+    };
+    setFreeDiskBytes(0);
+    MessageRecord m;
+    m.MessageText = "hello";
+    EXPECT_EQ(LogMessage(m), 1);
+    dialogs->whileUp = nullptr;
+    setFreeDiskBytes(-1);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].endsWith("could not be written: No space left on device"))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(getI32(record(kReport, 150, 1), 0), 2);
+    EXPECT_EQ(record(kReport, 150, 2).mid(24, 4), "tick");
+}
+
 // A save that fails on a full disk says so in its own box first; the error report, which the
 // same disk could not take either, says so after it.
 TEST_F(MessagesTest, OnAFullDiskTheSavesOwnBoxComesBeforeTheReports) {

@@ -41,6 +41,10 @@ void SuiteTest::SetUp() {
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
+    // Every test checks the lock rules: no record file written with no lock held, no box while
+    // this copy holds a lock, no lock awaited on itself (othercopy.h plays another copy).
+    plat::setUnlockedWriteWatch([](const QString& file) { ADD_FAILURE() << "written with no lock held: " << file.toStdString(); });
+    plat::setLockRuleWatch([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
 }
 
 ::testing::AssertionResult SuiteTest::saidInUseOnly(const QString& start) const {
@@ -55,6 +59,8 @@ void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
     plat::resetServices();
+    plat::setUnlockedWriteWatch(nullptr);
+    plat::setLockRuleWatch(nullptr);
     plat::setFreeDiskBytes(-1);
     plat::setLockWait(-1);
     context.reset();

@@ -80,7 +80,7 @@ void ListOpsTest::lessonInUse() {
 
 void ListOpsTest::patch(const QString& path, int n, int offset, int16_t value) const {
     plat::RecordFile f;
-    ASSERT_TRUE(f.open(path, 100));
+    ASSERT_TRUE(f.open(path, 100) && f.lock());
     QByteArray b = f.read(n);
     plat::putI16(b, offset, value);
     ASSERT_TRUE(f.write(n, b));

@@ -16,8 +16,9 @@ class QWidget;
 
 // Answers every question Yes and cancels every input box.
 struct YesDialogs : plat::Dialogs {
-    int16_t messageBox(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
-    std::optional<QString> inputBox(const QString&, const QString&, const QString&) override { return std::nullopt; }
+protected:
+    int16_t showMessage(const QString&, plat::Buttons, const QString&) override { return plat::vbYes; }
+    std::optional<QString> showInput(const QString&, const QString&, const QString&) override { return std::nullopt; }
 };
 
 // The drives root given, the desktop's services and the pop-up, with dialogs that answer Yes.

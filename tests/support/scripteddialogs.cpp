@@ -10,7 +10,7 @@ bool offers(plat::Buttons buttons, int16_t a) {
 }
 } // namespace
 
-int16_t ScriptedDialogs::messageBox(const QString& text, plat::Buttons buttons, const QString& title) {
+int16_t ScriptedDialogs::showMessage(const QString& text, plat::Buttons buttons, const QString& title) {
     asked.push_back({AskedBox::Message, text, title, buttons, {}});
     const auto up = opening();
     if (!m_answers.empty()) {
@@ -22,7 +22,7 @@ int16_t ScriptedDialogs::messageBox(const QString& text, plat::Buttons buttons, 
     return (buttons == plat::Buttons::YesNo || buttons == plat::Buttons::YesNoCancel) ? plat::vbNo : plat::vbOK;
 }
 
-std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+std::optional<QString> ScriptedDialogs::showInput(const QString& prompt, const QString& title, const QString& proposed) {
     asked.push_back({AskedBox::Input, prompt, title, plat::Buttons::OKCancel, proposed});
     const auto up = opening();
     if (m_inputs.empty()) return std::nullopt;
@@ -31,7 +31,7 @@ std::optional<QString> ScriptedDialogs::inputBox(const QString& prompt, const QS
     return a;
 }
 
-std::optional<QString> ScriptedDialogs::passwordBox(const QString& prompt, const QString& title) {
+std::optional<QString> ScriptedDialogs::showPassword(const QString& prompt, const QString& title) {
     asked.push_back({AskedBox::Password, prompt, title, plat::Buttons::OKCancel, {}});
     const auto up = opening();
     if (m_inputs.empty()) return std::nullopt;

@@ -23,9 +23,6 @@ public:
     // Answers for input boxes; nullopt is a cancel.
     void type(std::optional<QString> text) { m_inputs.push_back(std::move(text)); }
 
-    int16_t messageBox(const QString& text, plat::Buttons buttons, const QString& title) override;
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
-    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
 
     // What a box does to the windows while it is up, for the tests that check it (the focus
     // leaves them and comes back): called as each box opens; its token is dropped once answered.
@@ -34,6 +31,11 @@ public:
     std::vector<AskedBox> asked;
     QStringList messages() const;  // texts of the message boxes, in order
     int pendingAnswers() const { return int(m_answers.size() + m_inputs.size()); }
+
+protected:
+    int16_t showMessage(const QString& text, plat::Buttons buttons, const QString& title) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) override;
+    std::optional<QString> showPassword(const QString& prompt, const QString& title) override;
 
 private:
     std::shared_ptr<void> opening() const { return whileUp ? whileUp() : nullptr; }

@@ -268,9 +268,9 @@ TEST_F(TeachScreenTest, AMissingIndexNamesThePeriodTheClassTheLessonAndThePath) 
 
 // Dialogs that note whether the period tick was running while a box waited for its answer.
 struct TickProbe : ScriptedDialogs {
-    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override {
+    int16_t showMessage(const QString& text, Buttons buttons, const QString& title) override {
         if (timer) tickingWhileAsked << timer->isActive();
-        return ScriptedDialogs::messageBox(text, buttons, title);
+        return ScriptedDialogs::showMessage(text, buttons, title);
     }
     QTimer* timer = nullptr;
     QList<bool> tickingWhileAsked;

@@ -31,7 +31,7 @@ protected:
     void storeDay(int n, int busyUpTo = 4) {
         ASSERT_EQ(CreateTimeTableFile(fi), 0);
         RecordFile f;
-        ASSERT_TRUE(f.open(fi.FullPath, 2000));
+        ASSERT_TRUE(f.open(fi.FullPath, 2000) && f.lock());
         DayRecord d = DayRecord::decode(f.read(n));
         DayToDate(n, d.DateText);
         for (int k = 1; k <= busyUpTo; ++k) d.slot(k) = placed(k);
@@ -140,7 +140,7 @@ TEST_F(TimeTableFormTest, AQuestionPlacedAndItsTimeChangedIsSavedAtItsOffsets) {
 TEST_F(TimeTableFormTest, OpenPageShowsTheStoredDayAndSaveKeepsItWhileACellThatDoesNotFitWritesNothing) {
     storeDay(20, 50);
     RecordFile rf;
-    ASSERT_TRUE(rf.open(fi.FullPath, 2000));
+    ASSERT_TRUE(rf.open(fi.FullPath, 2000) && rf.lock());
     DayRecord d = DayRecord::decode(rf.read(20));
     d.slot(7).QuestionNo = 70000;  // beyond 16 bits
     d.slot(8) = DayRecord::decode(newDay(20)).slot(8);
@@ -171,7 +171,7 @@ TEST_F(TimeTableFormTest, OpenPageShowsTheStoredDayAndSaveKeepsItWhileACellThatD
 TEST_F(TimeTableFormTest, QuestionsFillTheFreePeriodsInOrder) {
     storeDay(155, 50);
     RecordFile rf;
-    ASSERT_TRUE(rf.open(fi.FullPath, 2000));
+    ASSERT_TRUE(rf.open(fi.FullPath, 2000) && rf.lock());
     DayRecord d = DayRecord::decode(rf.read(155));
     for (int k : {3, 7}) d.slot(k) = DayRecord::decode(newDay(155)).slot(k);
     ASSERT_TRUE(rf.write(155, d.encode()));

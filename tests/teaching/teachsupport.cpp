@@ -67,7 +67,7 @@ void TeachTest::storeDay(int n, const QList<TimeTableSlot>& periods) {
         ASSERT_EQ(CreateTimeTableFile(fi), 0);
     }
     plat::RecordFile f;
-    ASSERT_TRUE(f.open(fi.FullPath, DayRecord::kLength));
+    ASSERT_TRUE(f.open(fi.FullPath, DayRecord::kLength) && f.lock());
     DayRecord d = DayRecord::decode(f.read(n));
     for (int k = 1; k <= periods.size(); ++k) d.slot(k) = periods[k - 1];
     ASSERT_TRUE(f.write(n, d.encode()));

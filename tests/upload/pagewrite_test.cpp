@@ -7,6 +7,7 @@
 #include "platform/vbtext.h"
 #include "suite/appcontext.h"
 #include "upload/muploadd.h"
+#include "othercopy.h"
 
 #include <functional>
 
@@ -591,7 +592,7 @@ TEST_F(PageWriteTest, TheTwoCopiesQuestionIsAskedWithTheBookLetGoAndComparedAgai
     int boxes = 0;
     dialogs->whileUp = [&]() -> std::shared_ptr<void> {
         ++boxes;
-        FileLock probe;
+        OtherCopyLock probe;
         setLockWait(0);
         bookFree = probe.lock(host(kBook));
         setLockWait(-1);
@@ -623,7 +624,7 @@ TEST_F(PageWriteTest, ABookHeldByAnotherCopySaysWhyAndKeepsTheEdit) {
     handlers->mnunotes_Click(1);
     form->txtmsg.replace("Row 1 of page 2", "Edited");
     const QString typed = form->txtmsg;
-    FileLock other;
+    OtherCopyLock other;
     ASSERT_TRUE(other.lock(host(kBook)));
     setLockWait(0);
     dialogs->asked.clear();

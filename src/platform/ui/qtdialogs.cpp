@@ -108,7 +108,7 @@ FocusComesBack::~FocusComesBack() {
         focusFirstInput(m_window);
 }
 
-int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QString& title) {
+int16_t QtDialogs::showMessage(const QString& text, Buttons buttons, const QString& title) {
     QMessageBox::StandardButtons b = QMessageBox::Ok;
     switch (buttons) {
     case Buttons::OK: b = QMessageBox::Ok; break;
@@ -126,7 +126,7 @@ int16_t QtDialogs::messageBox(const QString& text, Buttons buttons, const QStrin
     }
 }
 
-std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString& title, const QString& proposed) {
+std::optional<QString> QtDialogs::showInput(const QString& prompt, const QString& title, const QString& proposed) {
     const FocusComesBack back;
     bool ok = false;
     const QString s = QInputDialog::getText(parentWindow(), BoxTitle(title), prompt, QLineEdit::Normal, proposed, &ok);
@@ -134,7 +134,7 @@ std::optional<QString> QtDialogs::inputBox(const QString& prompt, const QString&
     return s;
 }
 
-std::optional<QString> QtDialogs::passwordBox(const QString& prompt, const QString& title) {
+std::optional<QString> QtDialogs::showPassword(const QString& prompt, const QString& title) {
     const FocusComesBack back;
     bool ok = false;
     const QString s = QInputDialog::getText(parentWindow(), BoxTitle(title), prompt, QLineEdit::Password, {}, &ok);

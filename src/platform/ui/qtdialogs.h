@@ -25,10 +25,10 @@ public:
 QWidget* workAskedAbout();
 
 class QtDialogs : public Dialogs {
-public:
-    int16_t messageBox(const QString& text, Buttons buttons, const QString& title) override;
-    std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed) override;
-    std::optional<QString> passwordBox(const QString& prompt, const QString& title) override;
+protected:
+    int16_t showMessage(const QString& text, Buttons buttons, const QString& title) override;
+    std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) override;
+    std::optional<QString> showPassword(const QString& prompt, const QString& title) override;
 };
 
 // Held while a box is up: when it goes, the control that had the focus before it has it again, in
