@@ -125,6 +125,22 @@ protected:
         click(QStringLiteral("Search"));
     }
     QByteArray apple() const { return recordOf(fileBytes(letterFile(u'a')), 1); }
+    // E-DICTIONARY showing kite, a stored noun, with Auto Save ticked.
+    QWidget* kiteWithAutoSave() {
+        writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
+        QWidget* dic = dictionary();
+        if (!dic) return nullptr;
+        search(QStringLiteral("kite"));
+        click(QStringLiteral("Auto Save"));
+        return dic;
+    }
+    QByteArray kite() const { return recordOf(fileBytes(letterFile(u'k')), 1); }
+    // What the form says while Auto Save waits; none while it waits for nothing.
+    static QLabel* autoSaveNote(QWidget* dic) {
+        for (QLabel* l : dic->findChildren<QLabel*>())
+            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
+        return nullptr;
+    }
 };
 // Another copy of the suite on the same drives root (a shared drive): its own context, with its
 // E-DICTIONARY's word and letter index, saving as that window's Menu > Save does.
@@ -873,17 +889,9 @@ TEST_F(LeavingAWordJourney, CancelAtTheTwoCopiesQuestionOnLeavingGoesBackToTheCh
 // once, and the form keeps saying it beside the ticks while Auto Save waits; Save, answered,
 // ends the wait, and so does unticking Auto Save.
 TEST_F(LeavingAWordJourney, AutoSaveWaitingForTheUsersSaveSaysSoOnTheForm) {
-    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
-    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
-    QWidget* dic = dictionary();
+    QWidget* dic = kiteWithAutoSave();
     ASSERT_NE(dic, nullptr);
-    const auto note = [dic]() -> QLabel* {
-        for (QLabel* l : dic->findChildren<QLabel*>())
-            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
-        return nullptr;
-    };
-    search(QStringLiteral("kite"));
-    click(QStringLiteral("Auto Save"));
+    const auto note = [dic] { return autoSaveNote(dic); };
     OtherCopy other(*context);
     other.show(QStringLiteral("kite"));
     ASSERT_TRUE(other.saveMeaning(QStringLiteral("a flying toy")).saved());
@@ -925,17 +933,9 @@ TEST_F(LeavingAWordJourney, AutoSaveWaitingForTheUsersSaveSaysSoOnTheForm) {
 // once and holds nothing up (no wait, no box), the form says that Auto Save waits, the pop-up
 // says why once; the first tick after the other copy lets go saves the word.
 TEST_F(LeavingAWordJourney, AutoSaveWhileAnotherCopyHoldsTheFileTriesOnceAndSaysSoOnTheForm) {
-    writeFile(letterFile(u'k'), letterFileBytes({nounWord(QStringLiteral("kite"), QStringLiteral("a toy on a string"))}));
-    const auto kite = [this] { return recordOf(fileBytes(letterFile(u'k')), 1); };
-    QWidget* dic = dictionary();
+    QWidget* dic = kiteWithAutoSave();
     ASSERT_NE(dic, nullptr);
-    const auto note = [dic]() -> QLabel* {
-        for (QLabel* l : dic->findChildren<QLabel*>())
-            if (l->isVisible() && l->text().startsWith(QStringLiteral("Auto Save waits"))) return l;
-        return nullptr;
-    };
-    search(QStringLiteral("kite"));
-    click(QStringLiteral("Auto Save"));
+    const auto note = [dic] { return autoSaveNote(dic); };
     retype(QStringLiteral("Meaning row 1"), QStringLiteral("a bird of prey"));
     const QByteArray before = kite();
     QList<bool> waits;

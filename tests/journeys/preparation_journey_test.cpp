@@ -27,6 +27,14 @@ protected:
         press(Qt::Key_A, Qt::ControlModifier);
         type(text);
     }
+    // PREPARATION FOR EXAMINATION from E-BOOKS' Revision, with the sample class and subject chosen.
+    QWidget* openPreparation() {
+        if (!openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"))) return nullptr;
+        choose(QStringLiteral("Class"), sample.cls);
+        choose(QStringLiteral("Subject"), sample.sub);
+        menu(QStringLiteral("&Revision"));
+        return bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    }
     SampleClass sample;
 };
 
@@ -105,11 +113,7 @@ TEST_F(PreparationMenusJourney, ALessonOpensAtItsFirstMenuWithQuestionsAndItsLis
 }
 
 TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain) {
-    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
-    choose(QStringLiteral("Class"), sample.cls);
-    choose(QStringLiteral("Subject"), sample.sub);
-    menu(QStringLiteral("&Revision"));
-    QWidget* prep = bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    QWidget* prep = openPreparation();
     ASSERT_NE(prep, nullptr);
 
     // Test Me keeps the answer out of sight while the question shows.
@@ -138,11 +142,7 @@ TEST_F(PreparationJourney, ARightAnswerIsExcellentAndAShortOneIsToBeLearnedAgain
 // shows it takes them, as a screen reader then reads it), and NEXT leaves the keys in the answer
 // box of the next question.
 TEST_F(PreparationJourney, ByKeysTheVerdictIsHeardWhereTheKeysAreAndNextLeavesThemInTheAnswer) {
-    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
-    choose(QStringLiteral("Class"), sample.cls);
-    choose(QStringLiteral("Subject"), sample.sub);
-    menu(QStringLiteral("&Revision"));
-    QWidget* prep = bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    QWidget* prep = openPreparation();
     ASSERT_NE(prep, nullptr);
     click(QStringLiteral("Test Me"));
     choose(QStringLiteral("From Lesson"), sample.les.left(sample.les.indexOf(QStringLiteral("  "))));
