@@ -34,9 +34,8 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
             return QStringLiteral("Damaged: %1 does not hold its own row number in record %2").arg(file).arg(i);
     }
     if (shape.sizeCounted && whole >= 1 && f.read(1, b)) {
-        const int16_t size = ListHead::decode(b).ListSize;
-        if (size < 0 || size > whole)
-            return QStringLiteral("Damaged: %1 holds %2 records, its first record counts %3").arg(file).arg(whole).arg(size);
+        QString why;
+        if (!checkedCount(file, ListHead::decode(b).ListSize, whole, &why)) return why;
     }
     return {};
 }

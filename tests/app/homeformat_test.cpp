@@ -144,13 +144,24 @@ TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
     EXPECT_EQ(stored(79).Bold, flag(first));
 }
 
+// A size the settings file can't take (another copy holds it) is not drawn: the name keeps its
+// stored size and a box says why.
 TEST_F(HomeFormatTest, AFailedStoreLeavesTheCaptionAsItWas) {
     openHome();
+    const double stored = label()->font().pointSizeF();
     fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
-    AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
-    choose(f, 2, QStringLiteral("14"));
-    EXPECT_EQ(label()->font().pointSizeF(), 14.0);  // applied all the same
+    {
+        AnotherCopysLock other(host(kSettingsFile));
+        ASSERT_TRUE(other.locked());
+        setLockWait(30);
+        choose(f, 2, QStringLiteral("14"));
+        setLockWait(-1);
+    }
+    EXPECT_EQ(label()->font().pointSizeF(), stored);
     EXPECT_EQ(label()->text(), "  Mrs Rao");
-    EXPECT_EQ(popup->shown.last(), "Title Not Found");
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith("Format Not Saved: ")) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains("is in use by another copy of the suite")) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
     EXPECT_EQ(fileBytes(kSettingsFile), before);
 }

@@ -500,7 +500,7 @@ TEST_F(ListIoTest, AListShorterThanTheSizeItsRecordOneCountsIsDamage) {
     FakeRows opened;  // the list form opened anew
     EXPECT_EQ(LoadClassList(opened), 0);
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Damaged: %1 holds 55 records, its first record counts 60")
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Damaged: %1 holds 55 records, its header says 60")
                                                       .arg(kClassList)))
         << dialogs->messages()[0].toStdString();
     dialogs->answer(vbYes);

@@ -780,7 +780,8 @@ TEST_F(FileFaultsTest, ASaveThroughALinkOutOfTheDrivesRootIsRefused) {
     dialogs->answer(6);  // Yes: save the word not found
     EXPECT_NE(LookUpWord(form, 2), 0);
     const QString refused = QStringLiteral("The path leads outside its drive: %1").arg(kCopyLetters);
-    EXPECT_TRUE(popup->shown.join(u'|').contains(refused)) << popup->shown.join(u'|').toStdString();
+    // Said in a box, and noted in the error report.
+    EXPECT_TRUE(dialogs->messages().join(u'|').contains(refused)) << dialogs->messages().join(u'|').toStdString();
     QFile v(victim);
     ASSERT_TRUE(v.open(QIODevice::ReadOnly));
     EXPECT_EQ(v.readAll(), theirs);
