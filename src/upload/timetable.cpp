@@ -139,9 +139,17 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
                        .arg(stray, QLatin1String(where));
         return int16_t(1);
     };
+    // A field longer than its place would be cut: what stands past it is refused, not dropped.
+    const auto tooLong = [&](const char* name, const QString& text, int width) {
+        if (why) *why = QStringLiteral("%1 \"%2\" is longer than the %3 characters it keeps").arg(QLatin1String(name), text).arg(width);
+        return int16_t(1);
+    };
     if (index == 0) {
         const QStringList h = fieldsOf(s, 3, stray);
         if (!stray.isEmpty()) return unread("the day's three fields");
+        if (trimBlanks(h.at(0)).size() > 1) return tooLong("the day's status", trimBlanks(h.at(0)), 1);
+        if (rtrimBlanks(h.at(2)).size() > DayRecord::wDayInfo)
+            return tooLong("the day's information", rtrimBlanks(h.at(2)), DayRecord::wDayInfo);
         const QString status = trimBlanks(h.at(0)).left(1);
         if (status != shown(d.DayStatus).left(1)) d.DayStatus = status;
         const QString info = rtrimBlanks(h.at(2)).left(DayRecord::wDayInfo);
@@ -169,12 +177,19 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
                        .arg(start, StartMinute(start) ? PeriodTimeProblem(start) : QStringLiteral("HH:MMAM/PM Is valid Format"));
         return 1;
     }
+    if (trimBlanks(v.at(0)).size() > DayRecord::wStartTime) return tooLong("start time", trimBlanks(v.at(0)), DayRecord::wStartTime);
     const QString status = rtrimBlanks(v.at(5).left(1));
     if (!status.isEmpty() && status != u"Y" && status != u"N") {
         if (why) *why = QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(status);
         return 1;
     }
+    if (trimBlanks(v.at(5)).size() > 1) return tooLong("status", trimBlanks(v.at(5)), 1);
     const auto number = [&](const QString& text, double low, double high, const char* name) -> std::optional<double> {
+        // Only a number: the words after a leading number would be dropped.
+        if (!trimBlanks(text).isEmpty() && !isNumeric(trimBlanks(text))) {
+            if (why) *why = QStringLiteral("%1 \"%2\" is no number").arg(QLatin1String(name), trimBlanks(text));
+            return std::nullopt;
+        }
         const double n = roundHalfEven(Val(text));
         if (n < low || n > high) {
             if (why) *why = QStringLiteral("%1 %2 does not fit").arg(QLatin1String(name)).arg(trimBlanks(text));
