@@ -39,5 +39,9 @@ struct GuardedWrite {
 // `overwrite` (the user chose to write theirs over) it writes regardless. Records not shown
 // from the file are written as they stand.
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+// The same, the records put in place by a rewrite of the whole file under the lock
+// (RecordFile::replaceWhole), for a run that must land whole: a write cut off midway leaves
+// every record as it was.
+GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
 
 } // namespace plat

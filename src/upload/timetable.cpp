@@ -220,43 +220,41 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
         why = QStringLiteral("days %1 to %2 are no days of a time table").arg(first).arg(first + count - 1);
         return ShownSave::Failed;
     }
+    if (count == 0) return ShownSave::Saved;
     RecordFile file;
     if (!file.open(fi.FullPath, len, RecordFile::NoCreate) || !file.lock()) {
         why = file.error();
         return ShownSave::Failed;
     }
-    QByteArray all;
-    for (int64_t n = 1; n <= file.recordCount(); ++n) {
-        QByteArray rec;
-        if (!file.readHeld(n, rec)) {
+    // Each day made over by the text from the day as stored now, read under the lock; a day cut
+    // short is damage, never taken for a day.
+    QByteArray mine;
+    for (int i = 0; i < count; ++i) {
+        QByteArray stored;
+        if (!file.read(first + i, stored)) {
             why = file.error();
             return ShownSave::Failed;
         }
-        all += rec;
-    }
-    all.truncate(qsizetype(file.size()));
-    const int last = first + count - 1;
-    if (all.size() < qsizetype(last) * len) all.append(QByteArray(qsizetype(last) * len - all.size(), '\0'));
-    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
-    // What was shown of these days, from the shown run.
-    ShownRecord against;
-    if (shownDays.isShown() && shownDays.recordNo <= first) {
-        const qsizetype at = qsizetype(first - shownDays.recordNo) * len;
-        against = {first, shownDays.bytes.mid(at, qsizetype(count) * len), {}};
-    }
-    if (!overAnother && against.isShown() && !stillAsShown(against, now, len)) return ShownSave::ChangedByAnother;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype at = qsizetype(first - 1 + i) * len;
-        DayRecord d = DayRecord::decode(all.mid(at, len));
+        DayRecord d = DayRecord::decode(stored);
         d.DayNo = int16_t(first + i);
         make(d, i);
-        all.replace(at, len, fitted(d.encode(), len));
+        mine += fitted(d.encode(), len);
     }
-    if (!file.replaceWhole(all)) {
-        why = file.error();
+    // What was shown of these days, from the shown run.
+    ShownRecord against{first, {}, {}};
+    if (shownDays.isShown() && shownDays.recordNo <= first)
+        against.bytes = shownDays.bytes.mid(qsizetype(first - shownDays.recordNo) * len, qsizetype(count) * len);
+    // The days go as one run: a write cut off midway leaves every day as it was.
+    const GuardedWrite w = writeIfAsShownWhole(file, against, mine, overAnother);
+    if (w.result == GuardedWrite::Result::ChangedByAnother) {
+        now = w.theirs;
+        return ShownSave::ChangedByAnother;
+    }
+    if (!w.written()) {
+        why = w.message;
         return ShownSave::Failed;
     }
-    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
+    now = mine;
     return ShownSave::Saved;
 }
 
