@@ -1,5 +1,6 @@
 // The exam papers' text of the upload editor. The first byte picks the input: a text read as
-// pages (a refusal always says why, the pages never take more than the text), or a paper record
+// pages (a refusal always says why, the pages never take more than the text, text after a line's
+// fields is refused), or a paper record
 // written as a page, which always reads back as one closed page of 28 edit lines.
 #include "fuzzcheck.h"
 
@@ -17,8 +18,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             if (read.used > text.size()) fuzz::fail("pages longer than the text");
             PaperRecord paper;
             for (const PaperTextPage& p : read.pages)
-                for (const PaperTextPage::Update& u : p.updates)
+                for (const PaperTextPage::Update& u : p.updates) {
                     if (ParsePaperLine(paper, u.line, u.editLine) != 0) fuzz::fail("a checked line was refused");
+                    // Text after a line's fields is read by none: refused, never dropped.
+                    PaperRecord scratch;
+                    if (ParsePaperLine(scratch, u.line + QStringLiteral("# x"), u.editLine) == 0) fuzz::fail("text after the fields dropped");
+                }
             if (paper.encode().size() != PaperRecord::kLength) fuzz::fail("record length");
         } else if (refusal.isEmpty()) {
             fuzz::fail("refused without a reason");

@@ -40,6 +40,10 @@ struct GuardedWrite {
 // `overwrite` (the user chose to write theirs over) it writes regardless. Records not shown
 // from the file are written as they stand.
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+// The same, the records put in place by a rewrite of the whole file under the lock
+// (RecordFile::replaceWhole), for a run that must land whole: a write cut off midway leaves
+// every record as it was.
+GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
 
 // Another file shown and saved with the records (a paper's headings beside its record), held by
 // the records' lock: it is compared once the records still hold what was shown, and written

@@ -139,9 +139,17 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
                        .arg(stray, QLatin1String(where));
         return int16_t(1);
     };
+    // A field longer than its place would be cut: what stands past it is refused, not dropped.
+    const auto tooLong = [&](const char* name, const QString& text, int width) {
+        if (why) *why = QStringLiteral("%1 \"%2\" is longer than the %3 characters it keeps").arg(QLatin1String(name), text).arg(width);
+        return int16_t(1);
+    };
     if (index == 0) {
         const QStringList h = fieldsOf(s, 3, stray);
         if (!stray.isEmpty()) return unread("the day's three fields");
+        if (trimBlanks(h.at(0)).size() > 1) return tooLong("the day's status", trimBlanks(h.at(0)), 1);
+        if (rtrimBlanks(h.at(2)).size() > DayRecord::wDayInfo)
+            return tooLong("the day's information", rtrimBlanks(h.at(2)), DayRecord::wDayInfo);
         const QString status = trimBlanks(h.at(0)).left(1);
         if (status != shown(d.DayStatus).left(1)) d.DayStatus = status;
         const QString info = rtrimBlanks(h.at(2)).left(DayRecord::wDayInfo);
@@ -169,12 +177,19 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
                        .arg(start, StartMinute(start) ? PeriodTimeProblem(start) : QStringLiteral("HH:MMAM/PM Is valid Format"));
         return 1;
     }
+    if (trimBlanks(v.at(0)).size() > DayRecord::wStartTime) return tooLong("start time", trimBlanks(v.at(0)), DayRecord::wStartTime);
     const QString status = rtrimBlanks(v.at(5).left(1));
     if (!status.isEmpty() && status != u"Y" && status != u"N") {
         if (why) *why = QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(status);
         return 1;
     }
+    if (trimBlanks(v.at(5)).size() > 1) return tooLong("status", trimBlanks(v.at(5)), 1);
     const auto number = [&](const QString& text, double low, double high, const char* name) -> std::optional<double> {
+        // Only a number: the words after a leading number would be dropped.
+        if (!trimBlanks(text).isEmpty() && !isNumeric(trimBlanks(text))) {
+            if (why) *why = QStringLiteral("%1 \"%2\" is no number").arg(QLatin1String(name), trimBlanks(text));
+            return std::nullopt;
+        }
         const double n = roundHalfEven(Val(text));
         if (n < low || n > high) {
             if (why) *why = QStringLiteral("%1 %2 does not fit").arg(QLatin1String(name)).arg(trimBlanks(text));
@@ -205,43 +220,41 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
         why = QStringLiteral("days %1 to %2 are no days of a time table").arg(first).arg(first + count - 1);
         return ShownSave::Failed;
     }
+    if (count == 0) return ShownSave::Saved;
     RecordFile file;
     if (!file.open(fi.FullPath, len, RecordFile::NoCreate) || !file.lock()) {
         why = file.error();
         return ShownSave::Failed;
     }
-    QByteArray all;
-    for (int64_t n = 1; n <= file.recordCount(); ++n) {
-        QByteArray rec;
-        if (!file.readHeld(n, rec)) {
+    // Each day made over by the text from the day as stored now, read under the lock; a day cut
+    // short is damage, never taken for a day.
+    QByteArray mine;
+    for (int i = 0; i < count; ++i) {
+        QByteArray stored;
+        if (!file.read(first + i, stored)) {
             why = file.error();
             return ShownSave::Failed;
         }
-        all += rec;
-    }
-    all.truncate(qsizetype(file.size()));
-    const int last = first + count - 1;
-    if (all.size() < qsizetype(last) * len) all.append(QByteArray(qsizetype(last) * len - all.size(), '\0'));
-    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
-    // What was shown of these days, from the shown run.
-    ShownRecord against;
-    if (shownDays.isShown() && shownDays.recordNo <= first) {
-        const qsizetype at = qsizetype(first - shownDays.recordNo) * len;
-        against = {first, shownDays.bytes.mid(at, qsizetype(count) * len), {}};
-    }
-    if (!overAnother && against.isShown() && !stillAsShown(against, now, len)) return ShownSave::ChangedByAnother;
-    for (int i = 0; i < count; ++i) {
-        const qsizetype at = qsizetype(first - 1 + i) * len;
-        DayRecord d = DayRecord::decode(all.mid(at, len));
+        DayRecord d = DayRecord::decode(stored);
         d.DayNo = int16_t(first + i);
         make(d, i);
-        all.replace(at, len, fitted(d.encode(), len));
+        mine += fitted(d.encode(), len);
     }
-    if (!file.replaceWhole(all)) {
-        why = file.error();
+    // What was shown of these days, from the shown run.
+    ShownRecord against{first, {}, {}};
+    if (shownDays.isShown() && shownDays.recordNo <= first)
+        against.bytes = shownDays.bytes.mid(qsizetype(first - shownDays.recordNo) * len, qsizetype(count) * len);
+    // The days go as one run: a write cut off midway leaves every day as it was.
+    const GuardedWrite w = writeIfAsShownWhole(file, against, mine, overAnother);
+    if (w.result == GuardedWrite::Result::ChangedByAnother) {
+        now = w.theirs;
+        return ShownSave::ChangedByAnother;
+    }
+    if (!w.written()) {
+        why = w.message;
         return ShownSave::Failed;
     }
-    now = all.mid(qsizetype(first - 1) * len, qsizetype(count) * len);
+    now = mine;
     return ShownSave::Saved;
 }
 

@@ -1020,7 +1020,7 @@ TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEa
 
         // Cancel: nothing written, the text as typed, the block still open.
         upload_(QStringLiteral("Cancel"));
-        EXPECT_EQ(dialogs->messages(), QStringList{question});
+        ASSERT_EQ(dialogs->messages(), QStringList{question});
         EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
         EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
         EXPECT_EQ(editorLines(upload), typed);

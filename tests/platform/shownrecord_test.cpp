@@ -48,8 +48,11 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
          GuardedWrite::Result::Failed, "count2" "kite.a" "ki"},
     };
     makeDirs("C:\\data");
+    // Written in place, or as a whole file put in place at once: the same bytes either way.
+    for (const bool whole : {false, true})
     for (const GuardCase& c : cases) {
         SCOPED_TRACE(c.name);
+        SCOPED_TRACE(whole ? "whole" : "in place");
         writeFile(kPath, c.file);
         RecordFile mine;
         ASSERT_TRUE(mine.open(kPath, kLen));
@@ -63,7 +66,8 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
                 ASSERT_TRUE(other.writeRun(c.shown.recordNo, c.otherCopy));
             }
         }
-        const GuardedWrite w = writeIfAsShown(mine, c.shown, c.mine, c.overwrite);
+        const GuardedWrite w = whole ? writeIfAsShownWhole(mine, c.shown, c.mine, c.overwrite)
+                                     : writeIfAsShown(mine, c.shown, c.mine, c.overwrite);
         mine.close();
         EXPECT_EQ(w.result, c.result) << qPrintable(w.message);
         EXPECT_EQ(fileBytes(kPath), c.after);
@@ -74,6 +78,16 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
             EXPECT_TRUE(w.message.contains("shown.dat")) << qPrintable(w.message);
         }
     }
+    // A whole rewrite the disk can't take leaves the file as it was.
+    writeFile(kPath, file);
+    RecordFile mine;
+    ASSERT_TRUE(mine.open(kPath, kLen));
+    setFreeDiskBytes(0);
+    const GuardedWrite w = writeIfAsShownWhole(mine, {2, "kite.a" "kite.b", {}}, "mine.a" "mine.b");
+    setFreeDiskBytes(-1);
+    mine.close();
+    EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
+    EXPECT_EQ(fileBytes(kPath), file);
 }
 
 TEST_F(ShownRecordTest, TheChangedQuestionMapsItsAnswers) {

@@ -87,6 +87,21 @@ TEST_F(MediaFilesTest, ADamagedClipsFileIsReplacedWholeOnlyAfterAYes) {
         EXPECT_EQ(trimField(r.EntryName), want[n - 1].name);
     }
     EXPECT_TRUE(form->txtmsg.isEmpty());
+
+    // Damaged again and mended again: the first copy stays, the second goes beside it.
+    handlers->mnusft3_Click(1);
+    head = entry(kClipsFile, 1);
+    head.EntryTotal = 7;
+    writeFile(kClipsFile, head.encode());
+    const QByteArray again = fileBytes(kClipsFile);
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    handlers->mnusft3_Click(2);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages().first().endsWith(QStringLiteral("The damaged file is kept as %1.").arg(copy + u'2')))
+        << dialogs->messages().first().toStdString();
+    EXPECT_EQ(fileBytes(copy), damaged);
+    EXPECT_EQ(fileBytes(copy + u'2'), again);
 }
 
 TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {

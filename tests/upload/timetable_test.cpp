@@ -251,6 +251,11 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         {3, "<09:30AM><Repaso><><0><0><N><0>#", "Line 4: fields 2 and 3 (\"Repaso\", \"\") are read by nothing"},
         {3, "<09:30AM> <><><0><0><N><0>#", "Line 4: \" <><><0><0><N><0>\" stands outside the period's seven fields <...>"},
         {2, "<N><2-Jan(2)><Repaso>#", "Line 3: the day's date \"2-Jan(2)\" is not \"1-Jan(1)\""},
+        // A field longer than its place, or words after a number, would be cut off.
+        {2, "<Yes><1-Jan(1)><Repaso>#", "Line 3: the day's status \"Yes\" is longer than the 1 characters it keeps"},
+        {3, "<09:30AM y><><><0><0><N><0>#", "Line 4: start time \"09:30AM y\" is longer than the 7 characters it keeps"},
+        {3, "<09:30AM><><><0><0><Yes><0>#", "Line 4: status \"Yes\" is longer than the 1 characters it keeps"},
+        {3, "<09:30AM><><><0><0><Y><30 minutos>#", "Line 4: Minutes \"30 minutos\" is no number"},
         // TAVRIN TIME TABLE's own rule: an hour from 01 to 12.
         {3, "<13:30PM><><><2><7><Y><30>#", "Line 4: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
         {3, "<00:30AM><><><2><7><Y><30>#", "Line 4: start time \"00:30AM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
