@@ -291,7 +291,11 @@ f1311orj::f1311orj(AppContext& ctx)
     txttitle->setAccessibleName(QStringLiteral("Additional Info"));
     // The box takes no more than the day's info field keeps, so nothing typed is cut on Save.
     txttitle->setMaxLength(DayRecord::wDayInfo);
-    txttime->setAccessibleName(QStringLiteral("Time"));
+    // The running clock, named apart from the periods' Time cells; it takes no keys, so the Tab
+    // round passes it by.
+    txttime->setAccessibleName(QStringLiteral("Clock"));
+    txttime->setReadOnly(true);
+    txttime->setFocusPolicy(Qt::NoFocus);
     txttime->setAlignment(Qt::AlignCenter);
     QFont clockFont = txttime->font();
     clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
