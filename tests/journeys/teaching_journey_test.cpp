@@ -406,3 +406,21 @@ TEST_F(TeachingJourney, AStatusOtherThanYOrNIsRefusedBySave) {
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 1), QByteArray("N"));
 }
+
+// The running clock is read, not typed in: the Tab round passes it by, and no stop but the
+// periods' cells is called "Time".
+TEST_F(TeachingJourney, TheTimeTablesClockIsNoTabStop) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    QStringList round;
+    for (int i = 0; i < 40; ++i) {
+        round << focusedName();
+        press(Qt::Key_Tab);
+    }
+    EXPECT_FALSE(round.contains(QStringLiteral("Time"))) << round.join(u'|').toStdString();
+    EXPECT_FALSE(round.contains(QStringLiteral("Clock"))) << round.join(u'|').toStdString();
+    EXPECT_TRUE(round.contains(QStringLiteral("Period 1 Time"))) << round.join(u'|').toStdString();
+    EXPECT_EQ(table->findChild<QWidget*>(QStringLiteral("txttime"))->accessibleName(), QStringLiteral("Clock"));
+}
