@@ -238,29 +238,24 @@ int16_t f1206pic::ShowPictureFile(const QString& path) {
 }
 
 QString f1206pic::LoadPictureFile(const QString& path, QString* cause) {
-    QString why, because;
+    ViewerLoadFailure failed;
     const QString p = trimBlanks(path);
-    const QString named = QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ");
-    const auto refuse = [&](const QString& text, const QString& reason) {
-        why = text;
-        because = reason;
-        fail(text);
+    const auto unreadable = [&](const QString& reason) {
+        failed.refuse(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reason, reason);
     };
-    const auto unreadable = [&](const QString& reason) { refuse(named + reason, reason); };
     const int16_t result = Trapped("1206:01", trap::silent(), [&]() -> int16_t {
         if (FileMissing(p) != 0)
-            refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
-        if (const QString notAFile = notAFileReason(host); !notAFile.isEmpty()) unreadable(windowsNames(notAFile));
-        if (QFileInfo(host).size() == 0) unreadable(QStringLiteral("the file is empty"));
+        if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) unreadable(unloadable);
         QImageReader reader(host);
         int limitMB = 0;
         const QSize area(int(m_layout.imgpic.width / kTwipsPerPixel), int(m_layout.imgpic.height / kTwipsPerPixel));
         const QString tooLarge = prepareLargeRead(reader, area.expandedTo(QSize(1, 1)), limitMB);
         if (!tooLarge.isEmpty())
-            refuse(QStringLiteral("Picture Too Large To Show: ( ") + p + QStringLiteral(" ) ") + tooLarge,
-                   QStringLiteral("the picture is too large to show: ") + tooLarge);
+            failed.refuse(QStringLiteral("Picture Too Large To Show: ( ") + p + QStringLiteral(" ) ") + tooLarge,
+                          QStringLiteral("the picture is too large to show: ") + tooLarge);
         const QImage image = reader.read();
         QImageReader::setAllocationLimit(limitMB);
         // A cut picture the reader drew in part would show as a strip with no word; one it could
@@ -284,9 +279,10 @@ QString f1206pic::LoadPictureFile(const QString& path, QString* cause) {
         m_pictureShown = true;
         return 0;
     });
-    if (result != 0 && why.isEmpty()) why = named.trimmed();
-    if (cause) *cause = because.isEmpty() && result != 0 ? QStringLiteral("the picture can not be read") : because;
-    return why;
+    if (result != 0 && failed.text.isEmpty())
+        failed = {QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" )"), QStringLiteral("the picture can not be read")};
+    if (cause) *cause = failed.cause;
+    return failed.text;
 }
 
 bool f1206pic::showUnreadable(const QString& why) {

@@ -24,14 +24,10 @@
 using namespace plat;
 
 QString MediaFileProblem(const QString& windowsPath, bool byContent) {
-    const QString host = hostPath(windowsPath);
-    if (host.isEmpty() || !QFileInfo::exists(host)) return {};
-    if (const QString notAFile = notAFileReason(host); !notAFile.isEmpty()) return windowsNames(notAFile);
-    QFile f(host);
+    if (const QString unloadable = UnloadableFileCause(windowsPath); !unloadable.isEmpty() || !byContent) return unloadable;
+    QFile f(hostPath(windowsPath));
     if (!f.open(QIODevice::ReadOnly)) return {};  // the player says what it finds
     const QByteArray head = f.read(512);
-    if (head.isEmpty()) return QStringLiteral("the file is empty");
-    if (!byContent) return {};
     const bool textOnly = std::all_of(head.begin(), head.end(), [](char c) {
         const auto b = quint8(c);
         return b >= 0x20 || b == '\t' || b == '\n' || b == '\r';

@@ -84,25 +84,18 @@ int16_t f1219pdf::OpenPdfFile(const QString& path) {
 }
 
 QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
-    QString why, because;
+    ViewerLoadFailure failed;
     const QString p = trimBlanks(path);
     const QString named = QStringLiteral("PDF Can Not Be Read: ( ") + p + QStringLiteral(" )");
-    const auto refuse = [&](const QString& text, const QString& reason) {
-        why = text;
-        because = reason;
-        fail(text);
-    };
     const int16_t result = Trapped("1219:02", trap::silent(), [&]() -> int16_t {
         if (FileMissing(p) != 0)
-            refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
-        // A pipe would hold the loader for ever; an empty file is said as such.
-        if (const QString notAFile = windowsNames(notAFileReason(host)); !notAFile.isEmpty()) refuse(named + u' ' + notAFile, notAFile);
-        if (QFileInfo(host).size() == 0) refuse(named + QStringLiteral(" the file is empty"), QStringLiteral("the file is empty"));
+        if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) failed.refuse(named + u' ' + unloadable, unloadable);
         auto doc = std::make_unique<QPdfDocument>();
         if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1)
-            refuse(named, QStringLiteral("the file is not a PDF document, or is damaged"));
+            failed.refuse(named, QStringLiteral("the file is not a PDF document, or is damaged"));
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);
         lblnotice->hide();
@@ -114,16 +107,16 @@ QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
         olepdf->setDocument(nullptr);
         m_document.reset();
         tellPage();
-        if (why.isEmpty()) why = named;
+        if (failed.text.isEmpty()) failed = {named, QStringLiteral("the document can not be read")};
         // The empty pane says why it is empty.
-        lblnotice->setText(why);
-        lblnotice->setAccessibleName(why);
+        lblnotice->setText(failed.text);
+        lblnotice->setAccessibleName(failed.text);
         lblnotice->setGeometry(olepdf->geometry());
         lblnotice->show();
         lblnotice->raise();
     }
-    if (cause) *cause = because.isEmpty() && result != 0 ? QStringLiteral("the document can not be read") : because;
-    return why;
+    if (cause) *cause = failed.cause;
+    return failed.text;
 }
 
 void f1219pdf::tellPage() {
