@@ -471,8 +471,12 @@ void f1311orj::cmbclass1_Click() {
     const QString where = QStringLiteral("( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )");
     if (FileMissing(fi.FullPath)) {
         if (!askYesNo(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where)) return;
-        if (CreateTimeTableFile(fi) != 0) return;
-        say(QStringLiteral("New Table Is Ready"));
+        // Another copy may have made the table, and saved days into it, while the question was up:
+        // its table is shown, never made anew over it.
+        if (FileMissing(fi.FullPath)) {
+            if (CreateTimeTableFile(fi) != 0) return;
+            say(QStringLiteral("New Table Is Ready"));
+        }
     }
     if (day < 1 || day > DayRecord::kDays) day = 1;
     cmbdno->setCurrentIndex(day - 1);
