@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -12,6 +13,7 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QLinearGradient>
 #include <QMenuBar>
@@ -229,41 +231,67 @@ void f1206pic::Form_Load() {
 }
 
 int16_t f1206pic::ShowPictureFile(const QString& path) {
-    return Trapped("1206:01", trap::silent(), [&]() -> int16_t {
-        const QString p = trimBlanks(path);
-        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
-        const bool missing = FileMissing(p) != 0;
-        if (missing) say(text);
+    const QString why = LoadPictureFile(path);
+    if (why.isEmpty()) return 0;
+    say(why);
+    return 1;
+}
+
+QString f1206pic::LoadPictureFile(const QString& path, QString* cause) {
+    ViewerLoadFailure failed;
+    const QString p = trimBlanks(path);
+    const auto unreadable = [&](const QString& reason) {
+        failed.refuse(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reason, reason);
+    };
+    const int16_t result = Trapped("1206:01", trap::silent(), [&]() -> int16_t {
+        if (FileMissing(p) != 0)
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
+        if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) unreadable(unloadable);
         QImageReader reader(host);
         int limitMB = 0;
         const QSize area(int(m_layout.imgpic.width / kTwipsPerPixel), int(m_layout.imgpic.height / kTwipsPerPixel));
         const QString tooLarge = prepareLargeRead(reader, area.expandedTo(QSize(1, 1)), limitMB);
-        if (!tooLarge.isEmpty()) {
-            say(QStringLiteral("Picture Too Large To Show: ( ") + p + QStringLiteral(" ) ") + tooLarge);
-            fail(tooLarge);
-        }
+        if (!tooLarge.isEmpty())
+            failed.refuse(QStringLiteral("Picture Too Large To Show: ( ") + p + QStringLiteral(" ) ") + tooLarge,
+                          QStringLiteral("the picture is too large to show: ") + tooLarge);
         const QImage image = reader.read();
         QImageReader::setAllocationLimit(limitMB);
+        // A cut picture the reader drew in part would show as a strip with no word; one it could
+        // not read at all is said damaged, or no picture, in the user's words, not the decoder's.
+        const QString damage = damageOf(host);
         if (image.isNull()) {
-            // A file that is there but is no picture (cut short, another kind) says so too.
-            if (!missing) say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + reader.errorString());
-            fail(reader.errorString());
+            switch (reader.error()) {
+            case QImageReader::UnsupportedFormatError: unreadable(QStringLiteral("the file is not a picture")); break;
+            case QImageReader::InvalidDataError: unreadable(damage.isEmpty() ? QStringLiteral("the file is damaged") : damage); break;
+            default: unreadable(damage.isEmpty() ? reader.errorString() : damage);
+            }
         }
-        // A cut picture the reader drew in part would show as a strip with no word.
-        if (const QString damage = damageOf(host); !damage.isEmpty()) {
-            say(QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + damage);
-            fail(damage);
-        }
+        if (!damage.isEmpty()) unreadable(damage);
+        imgpic->setText({});
         imgpic->setPixmap(QPixmap::fromImage(image));
         if (!stretching()) {
             m_image.width = image.width() * kTwipsPerPixel;
             m_image.height = image.height() * kTwipsPerPixel;
             placeImage(m_image);
         }
+        m_pictureShown = true;
         return 0;
     });
+    if (result != 0 && failed.text.isEmpty())
+        failed = {QStringLiteral("Picture Can Not Be Read: ( ") + p + QStringLiteral(" )"), QStringLiteral("the picture can not be read")};
+    if (cause) *cause = failed.cause;
+    return failed.text;
+}
+
+bool f1206pic::showUnreadable(const QString& why) {
+    // Nothing stands in the pane as if it were the picture: it says why there is none.
+    if (m_pictureShown) return false;
+    imgpic->setPixmap(QPixmap());
+    imgpic->setWordWrap(true);
+    imgpic->setText(why);
+    return true;
 }
 
 void f1206pic::showOwnSizeCentred() {

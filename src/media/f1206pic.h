@@ -49,6 +49,13 @@ public:
     // Loads a picture file into imgpic: 0 done, 1 failed (the former picture stays; a missing
     // file and one that is no readable picture each say so in a message box).
     int16_t ShowPictureFile(const QString& path);
+    // The same load without a box: empty when the picture is shown, else why not in the words
+    // ShowPictureFile says ("File Not Found: ( path )", "Picture Can Not Be Read: ( path ) the
+    // file is empty"); `cause` gets the cause alone ("the file is empty").
+    QString LoadPictureFile(const QString& path, QString* cause = nullptr);
+    // A picture its opener asked for could not be loaded: while no picture has been shown, the
+    // pane says why instead of its built-in picture (true), else the former picture stays.
+    bool showUnreadable(const QString& why);
     // The image at the picture's own size, centred sideways under the list.
     void showOwnSizeCentred();
     // The image's rectangle in twips within the window.
@@ -81,4 +88,5 @@ private:
     PictureFormLayout m_layout;
     plat::TwipsRect m_image;
     PictureZoom m_zoom;
+    bool m_pictureShown = false;
 };

@@ -1,6 +1,8 @@
 #include "f1207vid.h"
 
 #include "media/viewerframe.h"
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focusback.h"
@@ -13,11 +15,25 @@
 
 #include <algorithm>
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QMenuBar>
 #include <QVideoWidget>
 #include <QWindow>
 
 using namespace plat;
+
+QString MediaFileProblem(const QString& windowsPath, bool byContent) {
+    if (const QString unloadable = UnloadableFileCause(windowsPath); !unloadable.isEmpty() || !byContent) return unloadable;
+    QFile f(hostPath(windowsPath));
+    if (!f.open(QIODevice::ReadOnly)) return {};  // the player says what it finds
+    const QByteArray head = f.read(512);
+    const bool textOnly = std::all_of(head.begin(), head.end(), [](char c) {
+        const auto b = quint8(c);
+        return b >= 0x20 || b == '\t' || b == '\n' || b == '\r';
+    });
+    return textOnly ? QStringLiteral("the file holds text, not sound or pictures") : QString();
+}
 
 f1207vid::f1207vid(AppContext& ctx) : m_ctx(&ctx) {
     std::tie(body, mnuback) = SetUpViewer(this, QStringLiteral("f1207vid"), QStringLiteral("VIDEO CLIPS"));
@@ -170,17 +186,40 @@ void f1207vid::Form_Load() {
 }
 
 int16_t f1207vid::PlayVideoFile(const QString& path) {
-    return Trapped("1207:02", trap::silent(), [&]() -> int16_t {
+    const QString p = trimBlanks(path);
+    // A missing file is said, and handed to the player all the same.
+    const bool missing = FileMissing(p) == 1;
+    if (missing) say(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"));
+    return LoadVideoFile(p).isEmpty() || missing ? 0 : 1;
+}
+
+QString f1207vid::LoadVideoFile(const QString& path) {
+    QString why;
+    const int16_t result = Trapped("1207:02", trap::silent(), [&]() -> int16_t {
         const QString p = trimBlanks(path);
-        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
         const bool missing = FileMissing(p) == 1;
-        if (missing) say(text);
         // A clip missing before and there now is tried afresh.
         if (!missing && p == m_failedSource && m_failedWhy == QLatin1String("File Not Found")) m_failedSource.clear();
+        // What the content says is left to the player here; a period looks at it first.
+        if (const QString problem = missing ? QString() : MediaFileProblem(p, false); !problem.isEmpty()) {
+            // Not handed to a player that would show a black pane: said where its pictures would be.
+            m_watch.stop();
+            player->stop();
+            player->setSource(p);
+            m_failedSource = p;
+            m_failedWhy = problem;
+            watchPlayer();
+            why = problem;
+            return 1;
+        }
         player->setSource(p);
         play();
-        return 0;
+        if (missing) why = QStringLiteral("File Not Found");
+        else if (player->state() == MediaPlayer::State::Error) why = player->errorText();
+        return why.isEmpty() ? 0 : 1;
     });
+    if (result != 0 && why.isEmpty()) why = QStringLiteral("The File Can Not Be Played");
+    return why;
 }
 
 void f1207vid::cmbavi_Click() {

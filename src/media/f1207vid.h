@@ -18,6 +18,12 @@
 
 class QVideoWidget;
 
+// Why a sound or video file that is there can't be played, as far as can be known before the
+// player tries it: something other than a file stands there, the file is empty, or it holds text
+// only (every sound and video file opens with bytes no text has; looked at only `byContent`).
+// Empty otherwise, also for a missing file, which the player's caller says in its own words.
+QString MediaFileProblem(const QString& windowsPath, bool byContent = true);
+
 class f1207vid : public QMainWindow {
     Q_OBJECT
 public:
@@ -50,6 +56,10 @@ public:
     // Hands the file to the player and plays it: 0 done, 1 failed. A missing file is said, and
     // handed over all the same.
     int16_t PlayVideoFile(const QString& path);
+    // Played as PlayVideoFile does, without a box: empty when the clip is handed to the player and
+    // the player has not refused it, else why not ("File Not Found", MediaFileProblem's words or
+    // the player's error); the window then says it where the pictures would be.
+    QString LoadVideoFile(const QString& path);
     plat::TwipsRect playerRect() const { return m_player; }
 
     void cmbavi_Click();

@@ -93,6 +93,10 @@ f1212hlp::f1212hlp() {
     txtfmt = new QLineEdit(body);
     txtfmt->setObjectName(QStringLiteral("txtfmt"));
     txtfmt->setToolTip(QStringLiteral("Enter New Format"));
+    // A name typed with no list open would have nowhere to go: the box takes typing once a list
+    // is open.
+    txtfmt->setReadOnly(true);
+    txtfmt->setPlaceholderText(QStringLiteral("Open a format list first (File > Open)"));
     // Named for a screen reader by what each shows; the boxes have tips, no captions.
     txthelp->setAccessibleName(QStringLiteral("Help"));
     txthdr->setAccessibleName(QStringLiteral("Format list"));
@@ -174,6 +178,8 @@ void f1212hlp::nmuformat_Click(int16_t index) {
     cmbact->clear();
     txtfmt->clear();
     txthdr->setText(QLatin1String(kFormatKinds[size_t(index)].header));
+    txtfmt->setReadOnly(false);
+    txtfmt->setPlaceholderText({});
     QStringList names;
     if (LoadFormatList(index, QLatin1String(kFormatKinds[size_t(index)].file), txtpath, names) == 0)
         for (const QString& n : names) addSorted(n);
@@ -207,9 +213,12 @@ bool f1212hlp::saveTyped() {
         cmbact->setCurrentIndex(cmbact->findText(*out.added));
         txtfmt->clear();
     }
-    mnuallsave->setEnabled(false);
+    // Save stays on while the name is not stored: the user may mend it and save again.
     const bool saved = out.renamedList || out.added;
-    if (saved) txtfmt->setModified(false);
+    if (saved) {
+        mnuallsave->setEnabled(false);
+        txtfmt->setModified(false);
+    }
     return saved;
 }
 

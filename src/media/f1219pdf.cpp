@@ -2,6 +2,7 @@
 
 #include "media/viewerframe.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
@@ -11,6 +12,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QFileInfo>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPdfDocument>
@@ -48,6 +50,10 @@ f1219pdf::f1219pdf() {
     // A reader hears the page shown with the view, and again as it changes.
     connect(olepdf->pageNavigator(), &QPdfPageNavigator::currentPageChanged, this, &f1219pdf::tellPage);
 
+    lblnotice = makeLabel(body, QStringLiteral("lblnotice"), QString());
+    lblnotice->setAlignment(Qt::AlignCenter);
+    lblnotice->setWordWrap(true);
+    lblnotice->hide();
     cd.build(this, body, countdown, QStringLiteral("PERIOD TIME :"), QString());
     Form_Load();
     escGoesBack(this, mnuback);
@@ -71,20 +77,28 @@ void f1219pdf::Form_Load() {
 }
 
 int16_t f1219pdf::OpenPdfFile(const QString& path) {
+    const QString why = LoadPdfFile(path);
+    if (why.isEmpty()) return 0;
+    say(why);
+    return 1;
+}
+
+QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
+    ViewerLoadFailure failed;
+    const QString p = trimBlanks(path);
+    const QString named = QStringLiteral("PDF Can Not Be Read: ( ") + p + QStringLiteral(" )");
     const int16_t result = Trapped("1219:02", trap::silent(), [&]() -> int16_t {
-        const QString p = trimBlanks(path);
-        const QString text = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
-        const bool missing = FileMissing(p) != 0;
-        if (missing) say(text);
+        if (FileMissing(p) != 0)
+            failed.refuse(QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )"), QStringLiteral("not found"));
         const QString host = hostPath(p);
         if (host.isEmpty()) fail();
+        if (const QString unloadable = UnloadableFileCause(p); !unloadable.isEmpty()) failed.refuse(named + u' ' + unloadable, unloadable);
         auto doc = std::make_unique<QPdfDocument>();
-        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1) {
-            if (!missing) say(QStringLiteral("PDF Can Not Be Read: ( ") + p + QStringLiteral(" )"));
-            fail();
-        }
+        if (doc->load(host) != QPdfDocument::Error::None || doc->pageCount() < 1)
+            failed.refuse(named, QStringLiteral("the file is not a PDF document, or is damaged"));
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);
+        lblnotice->hide();
         tellPage();
         return 0;
     });
@@ -93,8 +107,16 @@ int16_t f1219pdf::OpenPdfFile(const QString& path) {
         olepdf->setDocument(nullptr);
         m_document.reset();
         tellPage();
+        if (failed.text.isEmpty()) failed = {named, QStringLiteral("the document can not be read")};
+        // The empty pane says why it is empty.
+        lblnotice->setText(failed.text);
+        lblnotice->setAccessibleName(failed.text);
+        lblnotice->setGeometry(olepdf->geometry());
+        lblnotice->show();
+        lblnotice->raise();
     }
-    return result;
+    if (cause) *cause = failed.cause;
+    return failed.text;
 }
 
 void f1219pdf::tellPage() {
@@ -124,12 +146,14 @@ bool f1219pdf::eventFilter(QObject* watched, QEvent* e) {
     return true;
 }
 
-void f1219pdf::listAndOpen(const QString& path) {
+QString f1219pdf::listAndLoad(const QString& path, QString* cause) {
     const QString p = trimBlanks(path);
     cmbpdf->addItem(p);
     cmbpdf->setCurrentIndex(cmbpdf->count() - 1);
+    const QString why = LoadPdfFile(p, cause);
     // Opened for reading: the page keys work at once.
-    if (OpenPdfFile(p) == 0) olepdf->setFocus();
+    if (why.isEmpty()) olepdf->setFocus();
+    return why;
 }
 
 void f1219pdf::cmbpdf_Click() { OpenPdfFile(trimBlanks(cmbpdf->currentText())); }

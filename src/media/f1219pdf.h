@@ -26,6 +26,7 @@ public:
     QComboBox* cmbpdf;
     std::array<QLabel*, 3> lbl{};  // lbl(2), the hint
     QPdfView* olepdf;
+    QLabel* lblnotice;  // over the pane while no document could be shown, saying why
     QAction* mnuback;
     PeriodCountdown countdown{true};
     CountdownBox cd;
@@ -33,8 +34,12 @@ public:
     // Loads the PDF file into olepdf: 0 when it took it, 1 on any failure, which a message box
     // names (a missing file, one that is no readable PDF) and which leaves no document on show.
     int16_t OpenPdfFile(const QString& path);
-    // What an opener does: lists the trimmed path, shows it as the list's choice and opens it.
-    void listAndOpen(const QString& path);
+    // The same load without a box: empty when the document is on show, else why not in the words
+    // OpenPdfFile says; the pane then says it too. `cause` gets the cause alone.
+    QString LoadPdfFile(const QString& path, QString* cause = nullptr);
+    // What an opener does: lists the trimmed path, shows it as the list's choice and loads it;
+    // why it could not be shown (nothing said), empty when it is.
+    QString listAndLoad(const QString& path, QString* cause = nullptr);
     // The document on show, or nullptr before the first load.
     QPdfDocument* document() const { return m_document.get(); }
 

@@ -4,7 +4,10 @@
 #include "f1207vid.h"
 #include "f1219pdf.h"
 #include "frmtest.h"
+#include "platform/seams.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/vbtext.h"
 
 using namespace plat;
@@ -17,36 +20,86 @@ void setCountdown(PeriodCountdown& cd, const QString& minutes, bool keepCountdow
     else if (!keepCountdown) cd.Timerorv.stop();
 }
 
-// Listed and loaded, then shown in front: a file that cannot be shown says why in its own box
-// first, so that the window comes up after the box has gone and gives the focus back, not
-// behind the window that opened it. The picture window is placed at its own size once shown.
+// A window a period asked for that could not load its file is not left loaded unseen.
+void dropIfUnseen(QWidget* w) {
+    if (!w->isVisible()) Forms::unload(w);
+}
+
+// What a viewer could not load is said at the viewer: the box stands over it, titled by it.
+void sayAtViewer(QWidget* w, const QString& why) {
+    const AskingAbout at(w);
+    say(why);
+}
+
+// Listed, loaded and shown in front. A period's picture reaches the class only once loaded;
+// otherwise the period is told why and nothing is shown. A user's opener sees the window on its
+// path, the pane saying why there is no picture, and the box over it. The picture window is
+// placed at its own size once shown.
 void openPicture(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
     f1206pic* w = Forms::get<f1206pic>(ctx);
     w->setStretch(false);
+    const bool byTimer = ctx.requestedByTimer();
+    QString why;
+    if (byTimer) {
+        QString cause;
+        why = w->LoadPictureFile(path, &cause);
+        if (!why.isEmpty()) {
+            ctx.refuseViewerRequest(cause);
+            dropIfUnseen(w);
+            return;
+        }
+    }
     w->cmbpic->addItem(trimBlanks(path));
     w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
-    w->ShowPictureFile(path);
-    Forms::showForm(w);
-    w->showOwnSizeCentred();
+    if (!byTimer) why = w->LoadPictureFile(path);
+    presentInFront(w, nullptr);
+    if (why.isEmpty() || !w->showUnreadable(why)) w->showOwnSizeCentred();
     setCountdown(w->countdown, minutes, keepCountdown);
+    if (!why.isEmpty()) sayAtViewer(w, why);
 }
 
-// Listed, played and shown, and left open: no self-closing timer.
+// Listed, played and shown, and left open: no self-closing timer. A period's clip that can be
+// known unplayable (empty, text, refused at once by the player) is not shown: the period is told.
 void openVideo(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
     f1207vid* w = Forms::get<f1207vid>(ctx);
-    w->cmbavi->addItem(trimBlanks(path));
-    w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
-    w->PlayVideoFile(path);
-    Forms::showForm(w);
+    if (ctx.requestedByTimer()) {
+        if (const QString problem = MediaFileProblem(path); !problem.isEmpty()) {
+            ctx.refuseViewerRequest(problem);
+            dropIfUnseen(w);
+            return;
+        }
+        if (const QString why = w->LoadVideoFile(path); !why.isEmpty()) {
+            w->mnustop_Click();
+            ctx.refuseViewerRequest(why);
+            dropIfUnseen(w);
+            return;
+        }
+        w->cmbavi->addItem(trimBlanks(path));
+        w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
+    } else {
+        w->cmbavi->addItem(trimBlanks(path));
+        w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
+        w->PlayVideoFile(path);
+    }
+    presentInFront(w, nullptr);
     w->Timer1.stop();
     setCountdown(w->countdown, minutes, keepCountdown);
 }
 
-void openPdf(const QString& path, const QString& minutes, bool keepCountdown) {
+// A period's document is shown only once loaded; a user's opener sees the window and the box
+// over it.
+void openPdf(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
     f1219pdf* w = Forms::get<f1219pdf>();
+    QString cause;
+    const QString why = w->listAndLoad(path, &cause);
+    if (!why.isEmpty() && ctx.requestedByTimer()) {
+        ctx.refuseViewerRequest(cause);
+        dropIfUnseen(w);
+        return;
+    }
     setCountdown(w->countdown, minutes, keepCountdown);
-    w->listAndOpen(path);
-    Forms::showForm(w);
+    presentInFront(w, nullptr);
+    if (!why.isEmpty()) sayAtViewer(w, why);
 }
 } // namespace
 
@@ -54,7 +107,7 @@ void OpenPictureViewer(AppContext& ctx, AppContext::Viewer v, const QString& pat
     switch (v) {
     case AppContext::Viewer::Pictures: openPicture(ctx, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Video: openVideo(ctx, path, minutes, keepCountdown); break;
-    case AppContext::Viewer::Pdf: openPdf(path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Pdf: openPdf(ctx, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
     default: break;  // the documents and help windows have their own
     }

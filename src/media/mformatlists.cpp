@@ -123,7 +123,8 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
         const int32_t count = first.Count;
         if (count < 1) return 0;
         if (entry != QLatin1String(kNewEntry)) {
-            for (int64_t n = 2; n <= count; ++n) {
+            // The first entry is a format like the others; its record also keeps the count.
+            for (int64_t n = 1; n <= count; ++n) {
                 FormatListRecord r = readEntry(f, n);
                 if (trimBlanks(r.Name) != entry) continue;
                 if (listed(f, count, format, n)) return already();
@@ -135,6 +136,9 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
                 out.renamedList = names;
                 return 0;
             }
+            // Removed meanwhile (by another copy): nothing to rename, and the user is told so.
+            f.close();
+            say(QStringLiteral("Format Not Saved: ") + entry + QStringLiteral(" is no longer in the list; open the list again"));
             return 0;
         }
         if (listed(f, count, format)) return already();

@@ -1,8 +1,12 @@
 #include "viewerframe.h"
 
+#include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/ui/controls.h"
+#include "suite/mtrap.h"
 #include "platform/ui/look.h"
 
+#include <QFileInfo>
 #include <QMenuBar>
 
 namespace {
@@ -31,3 +35,16 @@ QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken
     return list;
 }
 
+
+QString UnloadableFileCause(const QString& windowsPath) {
+    const QString host = plat::hostPath(windowsPath);
+    if (host.isEmpty() || !QFileInfo::exists(host)) return {};
+    if (const QString notAFile = plat::notAFileReason(host); !notAFile.isEmpty()) return plat::windowsNames(notAFile);
+    return QFileInfo(host).size() == 0 ? QStringLiteral("the file is empty") : QString();
+}
+
+void ViewerLoadFailure::refuse(const QString& said, const QString& why) {
+    text = said;
+    cause = why;
+    fail(said);
+}

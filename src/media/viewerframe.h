@@ -14,3 +14,16 @@ std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& na
 // The list of files the window opens from, on its body, named for a screen reader (it shows
 // no caption of its own).
 QComboBox* AddFileList(QWidget* body, const QString& name, const QString& spoken);
+
+// Why a file that is there can't be given to a viewer's reader at all: something other than a
+// file stands there (which a reader would wait on for ever), or the file is empty. Empty when a
+// reader may try it, also for a missing file, which each viewer says in its own words.
+QString UnloadableFileCause(const QString& windowsPath);
+
+// A viewer's failure to load a file: the text its box says and the cause alone, which a period's
+// request is answered with.
+struct ViewerLoadFailure {
+    QString text, cause;
+    // Fills both and gives up the load (the trap's failure).
+    [[noreturn]] void refuse(const QString& said, const QString& why);
+};

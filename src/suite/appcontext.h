@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <utility>
 
 // State that a library above the suite owns for the context's life; each has a slot below.
 struct PaperRecord;
@@ -108,13 +109,19 @@ public:
     void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
         emit viewerRequested(v, path, minutes, keepCountdown);
     }
-    // The same from a timer's tick (a period's): requestedByTimer() says so meanwhile.
-    void requestViewerByTimer(Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+    // The same from a timer's tick (a period's): requestedByTimer() says so meanwhile. The viewer
+    // shows the file only once it has loaded it; the answer is why it could not (nothing shown,
+    // nothing said), empty when it shows the file.
+    QString requestViewerByTimer(Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
         const bool was = m_byTimer;
         m_byTimer = true;
+        m_viewerRefusal.clear();
         emit viewerRequested(v, path, minutes, keepCountdown);
         m_byTimer = was;
+        return std::exchange(m_viewerRefusal, QString());
     }
+    // A viewer that could not load the file of a timer's request says why here (see above).
+    void refuseViewerRequest(const QString& why) { m_viewerRefusal = why; }
 
     // The dictionary's side windows, opened from the E-DICTIONARY form; row is the meaning row
     // the window is to fill, or the pronunciation slot (0 for none). ReaderLanguages is the
@@ -158,6 +165,7 @@ signals:
 
 private:
     bool m_byTimer = false;
+    QString m_viewerRefusal;
     SelectionModel m_selection;
     FormTable m_forms;
     FileList m_files;

@@ -124,10 +124,18 @@ int16_t DayToDate(int day, QString& date) {
     });
 }
 
+QString SlotStatusProblem(const QString& status) {
+    const QString s = rtrimBlanks(status.left(1));
+    if (s.isEmpty() || s == u"Y" || s == u"N") return {};
+    return QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(s);
+}
+
 QString GridProblem(const DayGridView& grid) {
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
         if (!cell32(grid.cell(QNo, k))) return QStringLiteral("Period %1: Q.No Is Too Large").arg(k);
         if (!cell16(grid.cell(Dur, k))) return QStringLiteral("Period %1: Dur Is Too Large").arg(k);
+        if (const QString why = SlotStatusProblem(grid.cell(Sta, k)); !why.isEmpty())
+            return QStringLiteral("Period %1: ").arg(k) + why;
     }
     return {};
 }
@@ -181,15 +189,19 @@ ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& gri
         if (n < 1 || n > DayRecord::kDays || !f.open(trimBlanks(fi.FullPath), fi.RecordLength, RecordFile::NoCreate) ||
             !f.lock() || !f.read(n, b))
             fail(f.error());
+        // The fields the grid does not show are kept as the file holds them under this lock.
+        DayRecord mine = DayRecord::decode(b);
+        mine.DayNo = n;
+        GridToDayRecord(mine, grid);
         // Another copy's save of this day since it was shown is never written over unasked.
-        if (shown && shown->isShown() && shown->recordNo == n && !overAnother && !stillAsShown(*shown, b, fi.RecordLength)) {
+        const ShownRecord asShown = shown && shown->recordNo == n ? *shown : ShownRecord{n, {}, {}};
+        const GuardedWrite w = writeIfAsShown(f, asShown, mine.encode(), overAnother);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
-        d = DayRecord::decode(b);
-        d.DayNo = n;
-        GridToDayRecord(d, grid);
-        if (!f.write(n, d.encode())) fail(f.error());
+        if (!w.written()) fail(w.message);
+        d = mine;
         if (shown) *shown = {n, fitted(d.encode(), fi.RecordLength), {}};
         out = ShownSave::Saved;
         return 0;

@@ -81,8 +81,12 @@ public:
     virtual QString dateText() const = 0;
 };
 
-// Why a grid cannot be stored: the first period whose Dur or Q.No does not fit its field,
-// as the message that names it; empty when every cell fits.
+// Why a period's status cannot be stored: only "Y" (the period runs), "N" (it does not) or a
+// blank (a free row) are read; any other would be kept and the period never run. Empty when it
+// can. The time table's editor and its upload refuse by this one rule.
+QString SlotStatusProblem(const QString& status);
+// Why a grid cannot be stored: the first period whose Dur or Q.No does not fit its field, or
+// whose status is none of the above, as the message that names it; empty when every cell fits.
 QString GridProblem(const DayGridView& grid);
 // Copies the grid, status, info and date into d; 1 after "1211:27" when a cell does not fit,
 // the cells before it copied.

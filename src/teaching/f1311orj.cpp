@@ -291,7 +291,11 @@ f1311orj::f1311orj(AppContext& ctx)
     txttitle->setAccessibleName(QStringLiteral("Additional Info"));
     // The box takes no more than the day's info field keeps, so nothing typed is cut on Save.
     txttitle->setMaxLength(DayRecord::wDayInfo);
-    txttime->setAccessibleName(QStringLiteral("Time"));
+    // The running clock, named apart from the periods' Time cells; it takes no keys, so the Tab
+    // round passes it by.
+    txttime->setAccessibleName(QStringLiteral("Clock"));
+    txttime->setReadOnly(true);
+    txttime->setFocusPolicy(Qt::NoFocus);
     txttime->setAlignment(Qt::AlignCenter);
     QFont clockFont = txttime->font();
     clockFont.setPointSizeF(clockFont.pointSizeF() * 0.85);
@@ -467,8 +471,12 @@ void f1311orj::cmbclass1_Click() {
     const QString where = QStringLiteral("( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )");
     if (FileMissing(fi.FullPath)) {
         if (!askYesNo(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?") + where)) return;
-        if (CreateTimeTableFile(fi) != 0) return;
-        say(QStringLiteral("New Table Is Ready"));
+        // Another copy may have made the table, and saved days into it, while the question was up:
+        // its table is shown, never made anew over it.
+        if (FileMissing(fi.FullPath)) {
+            if (CreateTimeTableFile(fi) != 0) return;
+            say(QStringLiteral("New Table Is Ready"));
+        }
     }
     if (day < 1 || day > DayRecord::kDays) day = 1;
     cmbdno->setCurrentIndex(day - 1);

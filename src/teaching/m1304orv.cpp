@@ -51,8 +51,8 @@ bool isMediaKind(int16_t kind) {
     return isMedia == 1;
 }
 
-// The viewers are asked by a signal and answer nothing: a file they could not open would leave
-// the class an empty window and the teacher no word. What can be known first is checked here.
+// What can be known before the viewer is asked is checked here; the viewer shows the file only
+// once it has loaded it and otherwise answers why: the class then sees nothing, the teacher the word.
 int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
@@ -61,14 +61,16 @@ int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t
         say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
         return 1;
     }
-    QFile file(host);
-    if (!QFileInfo(host).isFile() || !file.open(QIODevice::ReadOnly)) {
-        const QString why = QFileInfo(host).isDir() ? QStringLiteral("a folder") : windowsNames(file.errorString());
+    const auto cannotBeRead = [&path](const QString& why) {
         say(QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ") + why);
-        return 1;
-    }
+        return int16_t(1);
+    };
+    QFile file;
+    QString why;
+    if (!openRegularFile(file, host, QIODevice::ReadOnly, &why)) return cannotBeRead(windowsNames(why));
     file.close();
-    ctx.requestViewerByTimer(*v, path, numberText(minutes), true);
+    if (const QString refused = ctx.requestViewerByTimer(*v, path, numberText(minutes), true); !refused.isEmpty())
+        return cannotBeRead(refused);
     return 0;
 }
 

@@ -42,7 +42,8 @@ QString PeriodNote(int k, const DayRecord& d, const QString& classItem);
 int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
                          int16_t minutes, const std::function<QString()>& about = {});
 // The question in the READER with its answer and count-down, or the media file to its viewer;
-// 1 after "Media File Not Found" or "Media File Cannot Be Read" when the file can't be opened.
+// 1 after "Media File Not Found" or "Media File Cannot Be Read" when the file can't be opened or
+// its viewer could not load it (the viewer's cause said), the viewer then showing nothing.
 int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
                      int16_t kind, int16_t minutes);
 // A notice-board file (kinds 48..52) to its viewer, or a message (any other kind) to the READER

@@ -70,17 +70,6 @@ int16_t readEntry(FileList& opened, const std::optional<FileInfo>& list, int32_t
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// "hh:nnAM" with an hour 01..12 and minutes 00..59, or "AVAILBL". The messages name the range
-// checked (the digit messages above name the digits).
-QString timeProblem(const QString& t) {
-    if (t.size() != 7 || !(t.endsWith(QLatin1String("AM")) || t.endsWith(QLatin1String("PM"))))
-        return QStringLiteral("HH:MMAM/PM Is valid Format");
-    const int hour = t.left(2).toInt(), minutes = t.mid(3, 2).toInt();
-    if (hour < 1 || hour > 12) return QStringLiteral("Enter Valid Hour(s):Between 01 and 12");
-    if (minutes > 59) return QStringLiteral("Enter Valid Minute(s):Between 00 and 59");
-    return {};
-}
-
 QString numbered(int16_t set, const QString& name) { return QString::number(set) + QStringLiteral(". ") + name; }
 QString itemOf(int16_t set, const QString& name, int16_t row) {
     return numbered(set, name) + u' ' + QString::number(row);
@@ -211,6 +200,19 @@ int16_t AskPeriodTime(QString& time) {
     return 0;
 }
 
+// The messages name the range checked (the digit messages of CheckPeriodTime name the digits).
+QString PeriodTimeProblem(const QString& time) {
+    const QString t = trimBlanks(time);
+    if (t == QLatin1String("AVAILBL")) return {};
+    if (t.size() != 7 || t.at(2) != u':' || !(t.endsWith(QLatin1String("AM")) || t.endsWith(QLatin1String("PM"))))
+        return QStringLiteral("HH:MMAM/PM Is valid Format");
+    bool hourIsNumber = false, minutesAreNumber = false;
+    const int hour = t.left(2).toInt(&hourIsNumber), minutes = t.mid(3, 2).toInt(&minutesAreNumber);
+    if (!hourIsNumber || hour < 1 || hour > 12) return QStringLiteral("Enter Valid Hour(s):Between 01 and 12");
+    if (!minutesAreNumber || minutes < 0 || minutes > 59) return QStringLiteral("Enter Valid Minute(s):Between 00 and 59");
+    return {};
+}
+
 int16_t CheckPeriodTime(QString& time) {
     QString t = trimBlanks(time);
     if (t == QLatin1String("AVAILBL")) {
@@ -231,13 +233,11 @@ int16_t CheckPeriodTime(QString& time) {
         if (i == 6 && c != u'A' && c != u'P') return refuse(QStringLiteral("Enter 'A' Or 'P'"));
         if (i == 7 && !t.endsWith(u'M')) t = trimBlanks(t.chopped(1)) + u'M';
     }
-    const QString problem = timeProblem(t);
+    const QString problem = PeriodTimeProblem(t);
     if (!problem.isEmpty()) return refuse(problem);
     time = t;
     return 0;
 }
-
-QString PeriodTimeProblem(const QString& time) { return timeProblem(time); }
 
 void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid) {
     grid.setCell(TimeCell, row, formatTime(now().time()));

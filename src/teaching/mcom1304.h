@@ -71,13 +71,14 @@ void ResetTimeTable(FileList& opened, const FileAidTable& aid, SlotSelectors& se
 // Asks whether to change a start time and for the new one; 1, the time unchanged, when the
 // answer is No, Cancel or empty.
 int16_t AskPeriodTime(QString& time);
+// Why a start time as stored cannot be one a period starts at: "hh:nnAM" or "hh:nnPM" with an
+// hour 01..12 and minutes 00..59, or "AVAILBL" for a free period; empty when it can. The one rule
+// of the editor's entry and of anything else that stores a start time.
+QString PeriodTimeProblem(const QString& time);
 // Checks a typed start time, putting ":" at position 3 and an "M" at the end. A time that
 // cannot be made a valid "hh:nnAM"/"hh:nnPM" (or "AVAILBL") is refused after its message:
 // result 1, the time unchanged.
 int16_t CheckPeriodTime(QString& time);
-// Why a start time as it stands is no period's time ("hh:nnAM" with an hour 01..12 and
-// minutes 00..59): the message CheckPeriodTime gives; empty when it is one. The upload's rule too.
-QString PeriodTimeProblem(const QString& time);
 // Writes grid row `row` from the selectors: the current time, the four texts, the question,
 // "25", "Y" and the code (also its cell's tip).
 void FillPeriodRow(int row, const QString& code, const SlotSelectors& sel, TimeTableGrid& grid);

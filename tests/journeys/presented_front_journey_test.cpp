@@ -1,6 +1,7 @@
 // Windows the suite puts up by itself stand in front on a desktop with a window manager, where a
 // window shown without activation, or activated and then left for another, is stacked under the
 // active one. Run on a screen of its own with openbox (underwm.sh); skipped where there is none.
+#include "platform/ui/qtdialogs.h"
 #include "teachingjourney.h"
 
 #include <QApplication>
@@ -79,6 +80,37 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderStandsInFrontOfTavrin) {
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
+// A period that starts while a box is up on TAVRIN (the notice board's message asked across the
+// minute) is put up behind the box; once the box is gone, its READER stands in front, not TAVRIN
+// which the box went back to.
+TEST_F(PresentedInFrontJourney, APeriodThatStartsWhileABoxIsUpStandsInFrontOnceTheBoxIsGone) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+
+    at(8, 59);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    letTimePass(20);
+    ASSERT_FALSE(windowShowing(QStringLiteral("READER")));
+    boxesTakeTheFocus();
+    const auto standIn = dialogs->whileUp;
+    bool presentedMeanwhile = false;
+    dialogs->whileUp = [&] {
+        std::shared_ptr<void> box = standIn();
+        while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+        presentedMeanwhile = windowShowing(QStringLiteral("READER"));
+        return box;
+    };
+    willType(std::nullopt);  // the message box cancelled
+    menu(QStringLiteral("&NoticeBoard|&Message"));
+    dialogs->whileUp = nullptr;
+    ASSERT_TRUE(presentedMeanwhile);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    QString seen;
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
 TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenStandsInFront) {
     // A picture cut short where the word's picture row looks for it.
     writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"),
@@ -92,10 +124,25 @@ TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenSt
     click(QStringLiteral("Search"));
     click(QStringLiteral("Show Media"));
     boxesTakeTheFocus();
+    // The box is said at the viewer: PICTURES is up under it and titles it, not E-DICTIONARY.
+    const auto standIn = dialogs->whileUp;
+    QString title;
+    bool picturesUnder = false;
+    dialogs->whileUp = [&] {
+        std::shared_ptr<void> box = standIn();
+        if (dialogs->asked.back().text.startsWith(QStringLiteral("Picture Can Not Be Read"))) {
+            title = plat::BoxTitle(dialogs->asked.back().title);
+            picturesUnder = windowShowing(QStringLiteral("PICTURES"));
+        }
+        return box;
+    };
     willAnswer(QStringLiteral("OK"));
     click(QStringLiteral("Open picture, row 23"));
+    dialogs->whileUp = nullptr;
     ASSERT_EQ(dialogs->messages().size(), 2);
     EXPECT_TRUE(dialogs->messages().last().startsWith(QStringLiteral("Picture Can Not Be Read")));
+    EXPECT_EQ(title, QStringLiteral("PICTURES"));
+    EXPECT_TRUE(picturesUnder);
     QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
     ASSERT_NE(pictures, nullptr);
     QString seen;

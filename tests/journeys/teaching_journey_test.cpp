@@ -373,3 +373,54 @@ TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoes
         EXPECT_EQ(readText(tavrin, QStringLiteral("Current time")).trimmed(), CurrentTimeLine(clock->t).trimmed());
     }
 }
+
+// A status other than Y or N typed into a period's Sta cell would be stored and the period never
+// run: Save refuses it by its period, as the upload does, writes nothing and keeps it on show;
+// with Y the day is saved.
+TEST_F(TeachingJourney, AStatusOtherThanYOrNIsRefusedBySave) {
+    QWidget* table = tableWithQuestion();
+    ASSERT_NE(table, nullptr);
+    retime(1, QStringLiteral("09:00AM"));
+    menu(QStringLiteral("&File|&Save"));
+    const QByteArray saved = fileBytes(file);
+    ASSERT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 1), QByteArray("Y"));
+
+    for (const char* typed : {"9", "y"}) {
+        SCOPED_TRACE(typed);
+        dialogs->asked.clear();
+        click(QStringLiteral("Period 1 Sta"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QLatin1String(typed));
+        menu(QStringLiteral("&File|&Save"));
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("Period 1: status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(QLatin1String(typed))});
+        EXPECT_EQ(fileBytes(file), saved);
+        EXPECT_EQ(readText(table, QStringLiteral("Period 1 Sta")), QLatin1String(typed));
+    }
+
+    click(QStringLiteral("Period 1 Sta"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("N"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 1), QByteArray("N"));
+}
+
+// The running clock is read, not typed in: the Tab round passes it by, and no stop but the
+// periods' cells is called "Time".
+TEST_F(TeachingJourney, TheTimeTablesClockIsNoTabStop) {
+    at(8, 40);
+    QWidget* table = openTimeTable();
+    ASSERT_NE(table, nullptr);
+    makeTable(sample.cls);
+    QStringList round;
+    for (int i = 0; i < 40; ++i) {
+        round << focusedName();
+        press(Qt::Key_Tab);
+    }
+    EXPECT_FALSE(round.contains(QStringLiteral("Time"))) << round.join(u'|').toStdString();
+    EXPECT_FALSE(round.contains(QStringLiteral("Clock"))) << round.join(u'|').toStdString();
+    EXPECT_TRUE(round.contains(QStringLiteral("Period 1 Time"))) << round.join(u'|').toStdString();
+    EXPECT_EQ(table->findChild<QWidget*>(QStringLiteral("txttime"))->accessibleName(), QStringLiteral("Clock"));
+}

@@ -3,6 +3,7 @@
 #include "widgettools.h"
 
 #include "media/f1212hlp.h"
+#include "media/mformatlists.h"
 #include "media/installdocviewers.h"
 #include "platform/ui/forms.h"
 
@@ -225,4 +226,72 @@ TEST_F(FormatsHelpTest, ATypedFormatIsAskedAboutOnEveryWayOut) {
     processEvents();
     EXPECT_TRUE(dialogs->messages().isEmpty());
     EXPECT_FALSE(Forms::isLoaded<f1212hlp>());
+}
+
+// Before a list is open there is nowhere for a typed name to go: the box takes no typing, and
+// every way out leaves with nothing asked and nothing lost.
+TEST_F(FormatsHelpTest, NoNameIsTakenBeforeAListIsOpen) {
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    key(Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), w->txtfmt);
+    keys(QStringLiteral(".odt"));
+    EXPECT_TRUE(w->txtfmt->text().isEmpty());
+    EXPECT_FALSE(w->txtfmt->placeholderText().isEmpty());
+    w->close();
+    processEvents();
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_FALSE(Forms::isLoaded<f1212hlp>());
+
+    // Once a list is open, the box takes the name.
+    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    w = Forms::find<f1212hlp>();
+    ASSERT_NE(w, nullptr);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+    ASSERT_EQ(w->txthdr->text(), QStringLiteral("PICTURE FORMATS"));
+    w->cmbact->setFocus();
+    key(Qt::Key_Tab);
+    key(Qt::Key_A, Qt::ControlModifier);
+    keys(QStringLiteral(".webp"));
+    EXPECT_EQ(w->txtfmt->text(), QStringLiteral(".webp"));
+}
+
+// The list's first format is a format like the others: a name typed over it is saved into its
+// record, whose count stays. Save stays on while a name is not stored.
+TEST_F(FormatsHelpTest, TheFirstFormatIsRenamedLikeTheOthersAndSaveStaysOnWhenNothingIsWritten) {
+    const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\pformat1.dat");
+    w->nmuformat[3]->trigger();
+    ASSERT_EQ(itemsOf(w->cmbact), QStringList({".jpg", "New"}));
+    choose(w->cmbact, "New");
+    type(".png");
+    w->mnuallsave->trigger();
+    ASSERT_EQ(itemsOf(w->cmbact), QStringList({".jpg", ".png", "New"}));
+
+    w->nmuformat[3]->trigger();
+    choose(w->cmbact, ".jpg");
+    type(".jpeg");
+    dialogs->asked.clear();
+    w->mnuallsave->trigger();
+    EXPECT_TRUE(dialogs->asked.empty());
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".jpeg", ".png"}));
+    EXPECT_FALSE(w->mnuallsave->isEnabled());
+    const FormatListRecord first = FormatListRecord::decode(record(file, FormatListRecord::kLength, 1));
+    EXPECT_EQ(first.Name.trimmed(), QStringLiteral(".jpeg"));
+    EXPECT_EQ(first.Count, 2);
+    EXPECT_EQ(first.RecNo, 1);
+
+    // A name the list has already: said, nothing written, and Save stays on to try another.
+    w->nmuformat[3]->trigger();
+    choose(w->cmbact, ".jpeg");
+    type(".png");
+    const QByteArray before = fileBytes(file);
+    w->mnuallsave->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Already Existed"));
+    EXPECT_EQ(fileBytes(file), before);
+    EXPECT_TRUE(w->mnuallsave->isEnabled());
+    type(".jpg");
+    w->mnuallsave->trigger();
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".jpg", ".png"}));
 }

@@ -397,6 +397,29 @@ TEST_F(TeachScreenTest, AMediaPeriodGoesToItsViewer) {
     EXPECT_EQ(readerShowings(), 0);
 }
 
+// A picture that is there but that its viewer could not load is said on the screen as not
+// presented, with the viewer's cause.
+TEST_F(TeachScreenTest, AMediaPeriodItsViewerRefusesStaysOnTheScreenAsNotPresented) {
+    writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
+    const TimeTableSlot media = period("09:05AM", 1, 3, 50, 2);
+    storeDay(kToday, {media});
+    const SelectionRecord where = SlotSelection(cls7, media);
+    QString cls = cls7, sub = where.Subject, les = where.Lesson, folder;
+    ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
+    writeFile(folder + QStringLiteral("map.jpg"), "a text, not a picture");
+    QObject::connect(context.get(), &AppContext::viewerRequested, context.get(),
+                     [this] { context->refuseViewerRequest(QStringLiteral("the file is not a picture")); });
+    at(9, 5);
+    f1304orv* f = running();
+    fireTimer(f->Timer1);
+    ASSERT_EQ(viewers.size(), 1);
+    const QString notice = f->txtnotice->text();
+    EXPECT_FALSE(f->txtnotice->isHidden());
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Not presented: period 1 at 09:05AM"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(QStringLiteral("Media File Cannot Be Read( ") + folder + QStringLiteral("map.jpg ): the file is not a picture")))
+        << notice.toStdString();
+}
+
 TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
     f1304orv* f = open();
     for (int i = 1; i <= 3; ++i) f->mnutavrin[size_t(i)]->trigger();

@@ -92,6 +92,24 @@ TEST_F(TimeTableFormTest, AClassWithoutATableIsOfferedANewOne) {
     EXPECT_EQ(f->cmbauto->currentText(), QStringLiteral("N"));
 }
 
+// Two copies offered a new table for the same class: the one answering later shows the table the
+// other made and saved into meanwhile, and never makes it anew over its days.
+TEST_F(TimeTableFormTest, ATableAnotherCopyMadeWhileTheQuestionWasUpIsShownNotMadeAnew) {
+    f1311orj* f = open();
+    dialogs->whileUp = [this] {
+        if (dialogs->asked.back().text.startsWith(QStringLiteral("Tavrin Table Not Found.Do You Make New Table?")))
+            storeDay(155);  // the other copy: the table made, today's periods saved
+        return std::shared_ptr<void>();
+    };
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    choose(f->cmbclass1, cls7);
+    dialogs->whileUp = nullptr;
+    EXPECT_FALSE(dialogs->messages().contains(QStringLiteral("New Table Is Ready")));
+    EXPECT_EQ(DayRecord::decode(day(155)).slot(1).QuestionNo, 1);
+    EXPECT_EQ(row(f, 1)[0], QStringLiteral("08:00AM"));
+}
+
 TEST_F(TimeTableFormTest, AQuestionPlacedAndItsTimeChangedIsSavedAtItsOffsets) {
     storeDay(155);
     const QByteArray before = file();

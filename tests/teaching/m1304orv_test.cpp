@@ -5,7 +5,10 @@
 #include "books/bookmedia.h"
 #include "platform/vbtext.h"
 
+#include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 TEST(PeriodTimes, StartTimesReadOnTheTwelveHourDial) {
     const struct { const char* time; std::optional<int> minute; } cases[] = {
@@ -155,9 +158,15 @@ TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
     QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
     ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
     const QString path = folder + QStringLiteral("map.jpg");
+    const QString cannot = QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ");
     const struct { const char* what; std::function<void()> make; QString said; } cases[] = {
         {"missing", [] {}, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )")},
-        {"a folder", [&] { makeDirs(path); }, QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): a folder")},
+        {"a folder", [&] { makeDirs(path); }, cannot + QStringLiteral("A folder stands at ") + path},
+        // A pipe is named as one, not "Unknown error", and never waited on.
+        {"a pipe", [&] {
+             QDir().rmdir(host(path));
+             ASSERT_EQ(::mkfifo(QFile::encodeName(host(path)).constData(), 0600), 0);
+         }, cannot + QStringLiteral("A pipe stands at ") + path},
     };
     for (const auto& c : cases) {
         c.make();
@@ -165,9 +174,28 @@ TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
         viewers.clear();
         QuestionIndexRecord q = wanted(1);
         EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 50, 7), 1) << c.what;
-        EXPECT_EQ(dialogs->messages(), QStringList{c.said}) << c.what;
+        EXPECT_EQ(dialogs->messages(), QStringList{c.said}) << c.what << ": " << dialogs->messages().join(u'|').toStdString();
         EXPECT_TRUE(viewers.isEmpty()) << c.what;
     }
+}
+
+// A file the viewer could not load (empty, or not of its kind) is the viewer's to find: its
+// answer fails the period with the file and the viewer's cause named, as a missing file does.
+TEST_F(SlotItemTest, AMediaFileItsViewerCouldNotLoadIsSaidAndNotPresented) {
+    writeQuestions(index1, {{1, 1, "", "", "", "map.jpg"}});
+    QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
+    ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
+    const QString path = folder + QStringLiteral("map.jpg");
+    writeFile(path, "");
+    QObject::connect(context.get(), &AppContext::viewerRequested, context.get(), [this] {
+        EXPECT_TRUE(context->requestedByTimer());
+        context->refuseViewerRequest(QStringLiteral("the file is empty"));
+    });
+    QuestionIndexRecord q = wanted(1);
+    EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 50, 7), 1);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): the file is empty")})
+        << dialogs->messages().join(u'|').toStdString();
+    ASSERT_EQ(viewers.size(), 1);  // asked, and it said no
 }
 
 TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {

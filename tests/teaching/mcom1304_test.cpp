@@ -287,3 +287,24 @@ TEST_F(SelectorsTest, EntryReadersLeaveTheNameOfAMissingListAndSayTheirFailures)
     EXPECT_EQ(ReadMenuEntry(context->fileList(), context->fileAidTable(), cls7, sub2, les4, 50, name), 0);
     EXPECT_EQ(name, menuName);
 }
+
+// The rules a period's start time and status are stored by, which the upload shares: only what
+// the teaching screen runs is taken.
+TEST(PeriodRules, AStartTimeAndAStatusAreTakenOnlyAsTheDayRunsThem) {
+    const struct { const char* time; const char* problem; } times[] = {
+        {"09:30AM", ""}, {"12:00PM", ""}, {"AVAILBL", ""},
+        {"13:30PM", "Enter Valid Hour(s):Between 01 and 12"}, {"00:30AM", "Enter Valid Hour(s):Between 01 and 12"},
+        {"09:75AM", "Enter Valid Minute(s):Between 00 and 59"}, {"09:30", "HH:MMAM/PM Is valid Format"},
+        {"09-30AM", "HH:MMAM/PM Is valid Format"}, {"ab:30AM", "Enter Valid Hour(s):Between 01 and 12"},
+    };
+    for (const auto& t : times) EXPECT_EQ(PeriodTimeProblem(QLatin1String(t.time)), QLatin1String(t.problem)) << t.time;
+    const struct { const char* status; bool taken; } statuses[] = {
+        {"Y", true}, {"N", true}, {" ", true}, {"", true}, {"9", false}, {"y", false}, {"X", false},
+    };
+    for (const auto& s : statuses) {
+        const QString problem = SlotStatusProblem(QLatin1String(s.status));
+        EXPECT_EQ(problem.isEmpty(), s.taken) << s.status;
+        if (!s.taken)
+            EXPECT_EQ(problem, QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(QLatin1String(s.status)));
+    }
+}

@@ -56,8 +56,24 @@ QWidget* typingWindow() {
     return focus->window();
 }
 
+namespace {
+QPointer<QWidget>& shownUnderBox() {
+    static QPointer<QWidget> w;
+    return w;
+}
+} // namespace
+
 void presentInFront(QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     Forms::showForm(w);
+    // A box up now keeps the front, and its window takes it back when the box goes: this window
+    // is brought to the front again then.
+    if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();
+}
+
+QWidget* takeShownUnderBox() {
+    QWidget* w = shownUnderBox();
+    shownUnderBox() = nullptr;
+    return w;
 }
 } // namespace plat

@@ -13,4 +13,7 @@ QWidget* typingWindow();
 // raised and activated, since a window manager stacks a window shown without activation under
 // the active one; the keyboard then goes back to `typing`, if any (see keepKeyboardWith).
 void presentInFront(QWidget* w, QWidget* typing);
+// The window presentInFront put up while a box was up, taken (none when there was none): the
+// box's end brings it to the front, over the window the box was asked from.
+QWidget* takeShownUnderBox();
 }

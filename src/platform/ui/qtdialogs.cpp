@@ -1,5 +1,6 @@
 #include "qtdialogs.h"
 #include "focusback.h"
+#include "keepkeys.h"
 #include "platform/savequestion.h"
 
 #include <QApplication>
@@ -98,6 +99,17 @@ FocusComesBack::FocusComesBack() : m_focus(userControl()), m_window(m_focus ? m_
 }
 
 FocusComesBack::~FocusComesBack() {
+    giveBack();
+    // A window a timer put up while the box was up (a period's) stands in front once the last
+    // box is gone, not under the window the box goes back to.
+    if (QApplication::activeModalWidget()) return;
+    if (QWidget* shown = takeShownUnderBox(); shown && shown->isVisible()) {
+        shown->raise();
+        shown->activateWindow();
+    }
+}
+
+void FocusComesBack::giveBack() {
     // The answer may have closed its window: then another has come to the front.
     if (!m_window || !m_window->isVisible()) return;
     if (!m_window->isActiveWindow()) m_window->activateWindow();

@@ -42,6 +42,7 @@ public:
     FocusComesBack& operator=(const FocusComesBack&) = delete;
 
 private:
+    void giveBack();
     QPointer<QWidget> m_focus;
     QPointer<QWidget> m_window;
 };
