@@ -22,6 +22,7 @@ protected:
         MasterRecord mr;
         mr.bytes = all.mid(77 * kRecordLength, kRecordLength);
         mr.setAccessPassword(QStringLiteral("secret"));
+        mr.setProtectionFlag(QStringLiteral("1"));  // a sound flag: the password's change writes nothing else
         all.replace(77 * kRecordLength, kRecordLength, mr.bytes);
         writeSettingsFile(all);
     }
