@@ -97,8 +97,7 @@ TEST_F(FormatListsTest, AddRenameAndRefusals) {
         {"New", ".txt", 0, "Already Existed"},
         {".doc", ".txt", 0, "Already Existed"},     // a rename onto a listed name
         {".doc", ".pdf", 0, "Already Existed"},
-        {".pdf", ".rtf", 0, nullptr},                // the first entry keeps its name
-        {".none", ".rtf", 0, nullptr},
+        {".none", ".rtf", 0, "Format Not Saved: .none is no longer in the list; open the list again"},
     };
     const QByteArray before = fileBytes(kDocList);
     for (const Case& c : refused) {
@@ -112,6 +111,10 @@ TEST_F(FormatListsTest, AddRenameAndRefusals) {
     ASSERT_EQ(SaveFormatEntry(kDocList, ".doc", ".docx", out), 0);
     EXPECT_EQ(out.renamedList, QStringList({".pdf", ".docx", ".txt", ".longernam"}));
     EXPECT_EQ(record(kDocList, 30, 2), entryBytes(2, ".docx", 2));
+    // The first entry is renamed like the others; its record keeps the list's count.
+    ASSERT_EQ(SaveFormatEntry(kDocList, ".pdf", ".rtf", out), 0);
+    EXPECT_EQ(out.renamedList, QStringList({".rtf", ".docx", ".txt", ".longernam"}));
+    EXPECT_EQ(record(kDocList, 30, 1), entryBytes(1, ".rtf", 4));
 }
 
 TEST_F(FormatListsTest, RemovingMovesLaterEntriesDown) {
