@@ -518,6 +518,8 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         }
         RecordFile f;
         openBook(f, fi);
+        // The total is read and written back under one lock: another copy's change is not undone.
+        if (!f.lock()) fail(f.error());
         R head = readRecord(f, 1);
         const std::optional<int32_t> total =
             toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);

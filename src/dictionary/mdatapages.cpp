@@ -288,7 +288,7 @@ void ownPages(DataViewerModel& v) {
         QFile f;
         if (!openRegularFile(f, mark.path, QIODevice::WriteOnly, nullptr, true)) return;
         f.close();
-        if (owner->lock.lock(mark.path)) {
+        if (owner->lock.lockAsMark(mark.path)) {
             tagsOwnedHere().insert(v.pageTag);
             v.pageOwner = std::move(owner);
             return;

@@ -256,6 +256,17 @@ bool FileLock::lock(const QString& hostPath) {
     }
 }
 
+bool FileLock::lockAsMark(const QString& hostPath) {
+    if (!lock(hostPath)) return false;
+    if (m_ours) {
+        const auto at = std::find_if(g_heldHere.begin(), g_heldHere.end(), [this](const Held& h) { return h.by == this; });
+        if (at != g_heldHere.end()) g_heldHere.erase(at);
+        --g_heldCount;
+        m_ours = false;
+    }
+    return true;
+}
+
 void FileLock::unlock() {
     if (m_fd >= 0) {
         if (m_ours) {

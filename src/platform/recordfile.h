@@ -42,6 +42,9 @@ public:
     // at once as the programming error it is (told to the lock-rule watch). RecordFile and the
     // whole-file writers join such a lock instead.
     bool lock(const QString& hostPath);
+    // The same for a mark held while a window lives (its files are its own while it runs): no
+    // update waits on it, so it is not counted among the locks no box may stand under.
+    bool lockAsMark(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
     int handle() const { return m_fd; }

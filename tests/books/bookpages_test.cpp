@@ -38,7 +38,7 @@ protected:
         if (result == 0 && clips != 0) {
             // The page's content is written afterwards, its clip count with it.
             RecordFile f;
-            EXPECT_TRUE(f.open(kBook, BookPageRecord::kLength));
+            EXPECT_TRUE(f.open(kBook, BookPageRecord::kLength) && f.lock());
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
             page.PageClips = clips;
             f.write(r.PageNo, page.encode());
@@ -183,7 +183,7 @@ TEST_F(BookPagesTest, Lesson51LeavesRecord1AsItWas) {
     ASSERT_EQ(addPage(true), 0);
     {
         RecordFile f;
-        ASSERT_TRUE(f.open(kBook, 6000));
+        ASSERT_TRUE(f.open(kBook, 6000) && f.lock());
         BookPageRecord r = BookPageRecord::decode(f.read(1));
         r.TotalLessons = 50;
         f.write(1, r.encode());
@@ -285,7 +285,7 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
     addPage(false, 1, 3);
     {
         RecordFile f;
-        ASSERT_TRUE(f.open(kBook, 6000));
+        ASSERT_TRUE(f.open(kBook, 6000) && f.lock());
         BookPageRecord head = BookPageRecord::decode(f.read(1));
         head.TotalClips = 5;
         f.write(1, head.encode());

@@ -43,7 +43,7 @@ protected:
             r.NewLessonFlag = newLesson ? "Y" : "N";
             ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
-            ASSERT_TRUE(f.open(path, BookPageRecord::kLength));
+            ASSERT_TRUE(f.open(path, BookPageRecord::kLength) && f.lock());
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
             page.ClassFolder = QString::fromLatin1(p.classFolder);
             ASSERT_TRUE(f.write(r.PageNo, page.encode()));
@@ -95,7 +95,7 @@ TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     writeBook("c01", kLessonBook, {{3, "c01"}});
     ASSERT_EQ(PagesOfLesson({context->fileAidTable(), context->ebooksTable()}, 1, QStringLiteral("c01"), 3).pages, QList<int32_t>{4});
     RecordFile f;
-    ASSERT_TRUE(f.open(kLessonBook, BookPageRecord::kLength));
+    ASSERT_TRUE(f.open(kLessonBook, BookPageRecord::kLength) && f.lock());
     BookPageRecord fourth = BookPageRecord::decode(f.read(4));
     fourth.LessonNo = 1;
     ASSERT_TRUE(f.write(4, fourth.encode()));

@@ -62,7 +62,7 @@ protected:
             r.NewLessonFlag = p.newLesson ? "Y" : "N";
             ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
             RecordFile f;
-            ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength));
+            ASSERT_TRUE(f.open(kBook, BookPageRecord::kLength) && f.lock());
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
             page.SubjectNo = 1;
             page.ClassFolder = "c01";

@@ -64,7 +64,7 @@ protected:
         AppContext& ctx = AppContext::current();
         ASSERT_EQ(AddBookPageAsUploaded({ctx.fileAidTable(), ctx.ebooksTable()}, r), 0);
         RecordFile f;
-        ASSERT_TRUE(f.open(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength));
+        ASSERT_TRUE(f.open(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength) && f.lock());
         BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
         page.Title = QStringLiteral("Our Village");
         page.TitleLabel = QStringLiteral("PG");

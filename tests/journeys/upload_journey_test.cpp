@@ -70,7 +70,7 @@ protected:
         r.NewLessonFlag = QStringLiteral("Y");
         ASSERT_EQ(AddBookPageAsUploaded({context->fileAidTable(), context->ebooksTable()}, r), 0);
         RecordFile f;
-        ASSERT_TRUE(f.open(kBook, kPage));
+        ASSERT_TRUE(f.open(kBook, kPage) && f.lock());
         BookPageRecord page = BookPageRecord::decode(f.read(1));
         // Every field the page text carries, as an upload of the text leaves it: blank-padded.
         page.SubjectNo = 1;
@@ -592,7 +592,7 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes
     const char* names[] = {"01.-dot", "02,-comma", "03;-semicolon"};
     {
         RecordFile f;
-        ASSERT_TRUE(f.open(kSymbols, MediaIndexRecord::kLength));
+        ASSERT_TRUE(f.open(kSymbols, MediaIndexRecord::kLength) && f.lock());
         for (int n = 1; n <= 3; ++n) {
             MediaIndexRecord r;
             r.EntryNo = n;
@@ -932,7 +932,7 @@ protected:
             {kClips, {"01XX New File", "02AB Alpha", "03CD Beta"}}, {kSymbols, {"01.-dot", "02,-comma", "03;-semicolon"}}};
         for (const auto& [path, names] : lists) {
             RecordFile f;
-            ASSERT_TRUE(f.open(path, MediaIndexRecord::kLength));
+            ASSERT_TRUE(f.open(path, MediaIndexRecord::kLength) && f.lock());
             for (int n = 1; n <= 3; ++n) {
                 MediaIndexRecord r;
                 r.EntryNo = n;

@@ -820,6 +820,7 @@ TableQuestion tableQuestion(WindowTable& u) {
     StoreSampleQuestions(tables.below, {{S("Marks"), S("The marks of the class"), S("")}});
     plat::RecordFile index;
     index.open(tables.below.FullPath, QuestionIndexRecord::kLength);
+    index.lock();
     QuestionIndexRecord first = QuestionIndexRecord::decode(index.read(1));
     first.MediaFile = S("marks.csv");
     index.write(1, first.encode());

@@ -5,6 +5,7 @@
 #include "papers/paperviews.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
+#include "suite/mcomdba.h"
 
 #include <QMap>
 #include <QStringList>
@@ -64,6 +65,7 @@ protected:
         // Its password record holds its own number, as a sound one does: protection off, no password.
         QByteArray settings(300 * 130, '\0');
         plat::putI16(settings, 77 * 300, 78);
+        settings[77 * 300 + MasterRecord::kFlagOffset] = '0';  // protection off, a sound flag
         writeFile(QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat"), settings);
         grid.addObserver(&watch);
     }

@@ -10,8 +10,21 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#if defined(__has_include)
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define KV_HAS_SANITIZER_STACK 1
+#endif
+#endif
 
 namespace {
+// With KV_LOCK_RULE_STACK set, a breach of the lock rules prints where it was made (the
+// sanitized build's stack), so the routine behind a file name is found at once.
+void stackOfBreach() {
+#ifdef KV_HAS_SANITIZER_STACK
+    if (qEnvironmentVariableIsSet("KV_LOCK_RULE_STACK")) __sanitizer_print_stack_trace();
+#endif
+}
 std::function<void()>& windowCloser() {
     static std::function<void()> close;
     return close;
@@ -43,8 +56,14 @@ void SuiteTest::SetUp() {
     plat::installServices(s);
     // Every test checks the lock rules: no record file written with no lock held, no box while
     // this copy holds a lock, no lock awaited on itself (othercopy.h plays another copy).
-    plat::setUnlockedWriteWatch([](const QString& file) { ADD_FAILURE() << "written with no lock held: " << file.toStdString(); });
-    plat::setLockRuleWatch([](const QString& what) { ADD_FAILURE() << what.toStdString(); });
+    plat::setUnlockedWriteWatch([](const QString& file) {
+        stackOfBreach();
+        ADD_FAILURE() << "written with no lock held: " << file.toStdString();
+    });
+    plat::setLockRuleWatch([](const QString& what) {
+        stackOfBreach();
+        ADD_FAILURE() << what.toStdString();
+    });
 }
 
 ::testing::AssertionResult SuiteTest::saidInUseOnly(const QString& start) const {

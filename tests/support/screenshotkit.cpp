@@ -151,6 +151,7 @@ void CountSampleMenus(const FileInfo& menuList) {
     // The installed default menu list counts no records.
     plat::RecordFile f;
     f.open(menuList.FullPath, 100);
+    f.lock();  // read and written back as one update
     QByteArray head = f.read(1);
     plat::putI16(head, ListHead::oListSize, 52);
     f.write(1, head);
@@ -161,6 +162,7 @@ void StoreSampleWeeklyTests(const FileInfo& lessonList) {
     tests.chop(7);  // "les.dat"
     plat::RecordFile f;
     f.open(tests + QStringLiteral("wte.dat"), 100);
+    f.lock();  // the 52 records as one update
     for (int i = 1; i <= 52; ++i) {
         ListRecord r;
         r.Name = QStringLiteral("Unit Test %1").arg(i);

@@ -1,5 +1,7 @@
 #include "settingsfile.h"
 
+#include "suite/mcomdba.h"
+
 #include <QFileInfo>
 
 void SettingsFileTest::SetUp() {
@@ -13,6 +15,8 @@ QByteArray SettingsFileTest::patternedSettings() {
     // A sound password record starts with its own number.
     all[77 * kRecordLength] = char(78);
     all[77 * kRecordLength + 1] = 0;
+    // ...and a protection flag that is one: off, so the suite opens as it always has.
+    all[77 * kRecordLength + MasterRecord::kFlagOffset] = '0';
     return all;
 }
 
