@@ -111,7 +111,7 @@ protected:
     // Changes what page n of a book holds, as another tool or a copied file left it.
     void changePage(const QString& book, int32_t n, const std::function<void(BookPageRecord&)>& change) {
         RecordFile f;
-        ASSERT_TRUE(f.open(book, BookPageRecord::kLength));
+        ASSERT_TRUE(f.open(book, BookPageRecord::kLength) && f.lock());
         BookPageRecord page = BookPageRecord::decode(f.read(n));
         change(page);
         ASSERT_TRUE(f.write(n, page.encode()));
