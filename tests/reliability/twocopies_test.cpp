@@ -50,6 +50,7 @@ namespace {
 [[maybe_unused]] const char* const kNoRow[][2] = {
     {"AddMediaIndexEntry", "an append: the entry's number is taken under the lock"},
     {"AppendBookPages", "an append of new pages after the count read under the lock"},
+    {"UpdateClipTotal", "moves a book's clip total by the page's change, read and written under the lock"},
     {"ListMediaIndexFile", "makes a missing index's first record; reads only"},
     {"LoadFormatList", "reads a format list under its lock; writes nothing"},
     {"LoadHeadingText", "makes a missing title file with the texts it would show"},
