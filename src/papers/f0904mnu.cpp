@@ -25,6 +25,7 @@
 #include "suite/mtrap.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QSignalBlocker>
