@@ -9,6 +9,8 @@
 #include "platform/ui/forms.h"
 #include "platform/ui/qtdialogs.h"
 
+#include <QPdfDocument>
+
 using namespace plat;
 using V = AppContext::Viewer;
 
