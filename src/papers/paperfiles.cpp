@@ -31,12 +31,6 @@ void readRecord1(const QString& path, int length, QByteArray& out) {
     if (!f.open(path, length, RecordFile::NoCreate) || !f.read(1, out)) fail(f.error());
 }
 
-void writeRecord1(const QString& path, int length, const QByteArray& bytes) {
-    if (bytes.size() > length) fail(QStringLiteral("Record longer than the record length"));
-    RecordFile f;
-    if (!f.open(path, length) || !f.lock() || !f.write(1, bytes)) fail(f.error());
-}
-
 int16_t int16Of(double v) {
     const std::optional<int16_t> n = toInt16(v);
     if (!n) fail(QStringLiteral("Out of range"));
@@ -143,18 +137,30 @@ int16_t NewPaperRecord(PaperRecord& r, PaperGrid& grid) {
     return 0;
 }
 
+namespace {
+// A new paper's file made, unless another copy has made it first: the file is looked at under
+// its lock, so a copy making it meanwhile is waited for, and only a file still empty (made just
+// now, or left by a copy killed before it wrote) takes the new paper. False: the file holds a
+// paper to read.
+bool madePaperFile(FileList& opened, const QString& path, PaperRecord& work, PaperGrid& grid, QByteArray& b) {
+    RecordFile f;
+    if (!f.open(path, PaperRecord::kLength) || !f.lock()) fail(f.error());
+    if (f.size() != 0) return false;
+    AddToFileList(opened, path);
+    NewPaperRecord(work, grid);
+    b = work.encode();
+    if (!f.write(1, b)) fail(f.error());
+    return true;
+}
+} // namespace
+
 int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, PaperGrid& grid, PaperAsShown* shown) {
     return Trapped("908:23", trap::silent(), [&]() -> int16_t {
         const std::optional<PaperFiles> files = PaperFilesOf(s);
         if (!files) return 1;
         PaperRecord work = r;
         QByteArray b;
-        if (FileMissing(files->paper)) {
-            AddToFileList(opened, files->paper);
-            NewPaperRecord(work, grid);
-            b = work.encode();
-            writeRecord1(files->paper, PaperRecord::kLength, b);
-        } else {
+        if (!madePaperFile(opened, files->paper, work, grid, b)) {
             readRecord1(files->paper, PaperRecord::kLength, b);
             work = PaperRecord::decode(b);
         }

@@ -78,6 +78,43 @@ TEST_F(PaperFilesTest, PathsFollowSetTypeAndPaperNumbers) {
     EXPECT_EQ(files->title, files->typeFolder + QStringLiteral("\\10exm12qhdg.dat"));
 }
 
+// Two copies choosing one new paper at once: the second waits while the first makes its file,
+// then reads that paper instead of writing a new one over it. A file left empty (a copy killed
+// before it wrote) holds no paper and is made as a missing one is.
+TEST_F(PaperFilesTest, APaperAnotherCopyIsMakingIsWaitedForAndReadNotMadeAnew) {
+    subjectInUse();
+    choose(3);
+    SelectionRecord s = selected();
+    const QString file = weekly() + QStringLiteral("\\01wte03.dat");
+    QByteArray theirs = newPaperBytes("01-02-2024");
+    theirs.replace(4478, 6, "Theirs");
+
+    writeFile(file, QByteArray());
+    OtherCopyLock other;
+    ASSERT_TRUE(other.lock(host(file)));
+    int waits = 0;
+    plat::services().awaitingLock = [&](bool waiting) {
+        if (!waiting || waits++) return;
+        const AsAnotherCopy as;
+        writeFile(file, theirs);
+        other.unlock();
+    };
+    PaperRecord paper;
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
+    EXPECT_EQ(waits, 1);
+    EXPECT_EQ(fileBytes(file), theirs);
+    EXPECT_EQ(paper.encode(), theirs);
+    EXPECT_FALSE(context->fileList().items().contains(file));
+    EXPECT_TRUE(dialogs->asked.empty());
+
+    plat::services().awaitingLock = nullptr;
+    writeFile(file, QByteArray());
+    PaperRecord made;
+    ASSERT_EQ(OpenPaperSettings(context->fileList(), s, made, grid), 0);
+    EXPECT_EQ(fileBytes(file), newPaperBytes("03-06-2024"));
+    EXPECT_EQ(made.encode(), fileBytes(file));
+}
+
 TEST_F(PaperFilesTest, NoPaperFileIsMadeOutsideASubjectSetFolder) {
     subjectInUse();
     const QStringList before = driveTree();

@@ -55,7 +55,7 @@ namespace {
     {"LoadFormatList", "reads a format list under its lock; writes nothing"},
     {"LoadHeadingText", "makes a missing title file with the texts it would show"},
     {"openMenuIndex", "the index opened for DeleteMenuQuestion and ReuseDeletedQuestion (rows)"},
-    {"writeRecord1", "the first record of a new paper file (WritePaper's row)"},
+    {"madePaperFile", "a new paper file, made only while it is still empty under its lock (WritePaper's row)"},
     {"CreateTimeTableFile", "makes a new time table whole"},
     {"InstallData", "installs the data tree"},
     {"InstallPronunciationPictures", "installs pictures"},
