@@ -308,16 +308,24 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
         else if (opaque(w) && std::none_of(controls.begin(), controls.end(), [w](const QWidget* c) { return c->isAncestorOf(w); }))
             covers << w;
     }
+    // Where each cover shows, found once a look: the pairs that overlap are few, and the
+    // ancestry and drawing order are asked of those alone.
+    QList<QRect> coverShown;
+    const auto placeCovers = [&] {
+        coverShown.clear();
+        for (const QWidget* other : covers) coverShown << shown(other);
+    };
     const auto coveredBy = [&](const QWidget* c) -> const QWidget* {
         // A caption's text, not its whole place, is what must read clear (the caption check).
         if (captionOnly(c)) return nullptr;
         const QRect r = shown(c);
-        for (const QWidget* other : covers)
-            if (other != c && other->objectName() != overlay && !other->isAncestorOf(c) && !c->isAncestorOf(other) &&
-                drawnOver(other, c)) {
-                const QRect over = shown(other) & r;
-                if (over.width() > kTouch && over.height() > kTouch) return other;
-            }
+        for (qsizetype i = 0; i < covers.size(); ++i) {
+            const QWidget* other = covers[i];
+            const QRect over = coverShown[i] & r;
+            if (over.width() > kTouch && over.height() > kTouch && other != c && other->objectName() != overlay &&
+                !other->isAncestorOf(c) && !c->isAncestorOf(other) && drawnOver(other, c))
+                return other;
+        }
         return nullptr;
     };
     QHash<const QWidget*, const QWidget*> lastCover;
@@ -377,6 +385,7 @@ void expectWindowFits(QWidget* window, const std::string& title, const QString& 
     const auto settle = [] { QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest); };
     const auto look = [&] {
         settle();
+        placeCovers();
         for (qsizetype i = 0; i < pending.size();) {
             const QWidget* over = cut(pending[i]) == 0 ? coveredBy(pending[i]) : nullptr;
             if (over) lastCover[pending[i]] = over;

@@ -439,7 +439,11 @@ QWidget* JourneyTest::openFromHome(const QString& picture, const QString& title)
     menu(QStringLiteral("&Menu|&Start"));
     if (!passSplash()) return nullptr;
     click(picture);
-    return waitForWindow(title);
+    QWidget* w = waitForWindow(title);
+    // Under a window manager the window takes the keys a moment after it shows: the user waits
+    // for it as they see it come to the front.
+    if (w) QTest::qWaitForWindowActive(w->window(), 2000);
+    return w;
 }
 
 QWidget* JourneyTest::passSplash(const QString& next) {
