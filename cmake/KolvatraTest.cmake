@@ -20,6 +20,15 @@ function(kv_reaches out wanted)
   set(${out} FALSE PARENT_SCOPE)
 endfunction()
 
+# The libraries a target links itself (none: an empty list).
+function(kv_linked out t)
+  get_target_property(libs ${t} LINK_LIBRARIES)
+  if(NOT libs)
+    set(libs "")
+  endif()
+  set(${out} "${libs}" PARENT_SCOPE)
+endfunction()
+
 # kv_test_program(name SOURCES... LIBS...): one test executable that links the test kit and a
 # main(): a QApplication when LIBS reach Qt Widgets, else a QCoreApplication, so that a Core test
 # links no widgets. Either main() puts every test under the lock-rule watches; it is an object
@@ -56,10 +65,7 @@ function(kv_check_test_mains)
     if(NOT type STREQUAL "EXECUTABLE")
       continue()
     endif()
-    get_target_property(libs ${t} LINK_LIBRARIES)
-    if(NOT libs)
-      set(libs "")
-    endif()
+    kv_linked(libs ${t})
     kv_reaches(gtest GTest::gtest ${libs})
     get_target_property(dir ${t} SOURCE_DIR)
     get_target_property(screenshot ${t} KV_SCREENSHOT)
