@@ -60,7 +60,9 @@ function(kv_add_include_check)
   kv_targets_below("${CMAKE_SOURCE_DIR}" targets)  # cmake/KolvatraPch.cmake
   foreach(t ${targets})
     get_target_property(type ${t} TYPE)
-    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|EXECUTABLE)$" OR t MATCHES "^kv_pch_")
+    # The tests' main()s are object libraries; this check's own are too.
+    if(NOT type MATCHES "^(STATIC_LIBRARY|SHARED_LIBRARY|MODULE_LIBRARY|OBJECT_LIBRARY|EXECUTABLE)$"
+       OR t MATCHES "^kv_pch_" OR t MATCHES "_alone$")
       continue()
     endif()
     get_target_property(dir ${t} SOURCE_DIR)

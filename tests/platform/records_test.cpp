@@ -15,6 +15,8 @@
 #include <functional>
 #include <thread>
 
+#include <gtest/gtest-spi.h>
+
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/file.h>
@@ -933,6 +935,30 @@ TEST_F(RecordFileTest, ABoxOpenedWhileThisCopyHoldsALockIsABreach) {
         open();
         EXPECT_EQ(heard.size(), 1);
     }
+}
+
+// Every test is watched, not only those on the suite's fixture: the tests' main() puts the
+// watches in before each test, so a plain test's unlocked write or box under a lock fails it.
+namespace {
+void writeWithNoLockHeld() {
+    RecordFile f;
+    if (f.open("C:\\watched.dat", 4)) f.write(1, "data");
+}
+void boxUnderThisCopysLock() {
+    FileLock held;
+    if (held.lock(plat::hostPath("C:\\watched.dat"))) boxOpening("Saved");
+}
+} // namespace
+
+TEST(LockRuleWatches, HoldEveryTestNotOnlyTheSuitesFixture) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = plat::drivesRoot();
+    plat::setDrivesRoot(dir.path());
+    QDir(dir.path()).mkpath("c");
+    EXPECT_NONFATAL_FAILURE(writeWithNoLockHeld(), "written with no lock held: ");
+    EXPECT_NONFATAL_FAILURE(boxUnderThisCopysLock(), "A box opened while this copy holds a file's lock");
+    plat::setDrivesRoot(before);
 }
 
 // Another copy's lock is tried for again and again until the wait's end, gently: soon at first

@@ -10,21 +10,8 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
-#define KV_HAS_SANITIZER_STACK 1
-#endif
-#endif
 
 namespace {
-// With KV_LOCK_RULE_STACK set, a breach of the lock rules prints where it was made (the
-// sanitized build's stack), so the routine behind a file name is found at once.
-void stackOfBreach() {
-#ifdef KV_HAS_SANITIZER_STACK
-    if (qEnvironmentVariableIsSet("KV_LOCK_RULE_STACK")) __sanitizer_print_stack_trace();
-#endif
-}
 std::function<void()>& windowCloser() {
     static std::function<void()> close;
     return close;
@@ -54,16 +41,6 @@ void SuiteTest::SetUp() {
     s.screenTwips = [this] { return screen; };
     s.fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("DejaVu Serif")}; };
     plat::installServices(s);
-    // Every test checks the lock rules: no record file written with no lock held, no box while
-    // this copy holds a lock, no lock awaited on itself (othercopy.h plays another copy).
-    plat::setUnlockedWriteWatch([](const QString& file) {
-        stackOfBreach();
-        ADD_FAILURE() << "written with no lock held: " << file.toStdString();
-    });
-    plat::setLockRuleWatch([](const QString& what) {
-        stackOfBreach();
-        ADD_FAILURE() << what.toStdString();
-    });
 }
 
 ::testing::AssertionResult SuiteTest::saidInUseOnly(const QString& start) const {
@@ -78,8 +55,6 @@ void SuiteTest::TearDown() {
     if (windowCloser()) windowCloser()();
     processEvents();
     plat::resetServices();
-    plat::setUnlockedWriteWatch(nullptr);
-    plat::setLockRuleWatch(nullptr);
     plat::setFreeDiskBytes(-1);
     plat::setLockWait(-1);
     context.reset();

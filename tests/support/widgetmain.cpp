@@ -1,6 +1,7 @@
 // Runs widget tests inside a QApplication on the offscreen platform; the windows a test leaves
-// open are unloaded after it, last opened first.
+// open are unloaded after it, last opened first. Every test runs under the lock-rule watches.
 #include "fixture.h"
+#include "lockwatch.h"
 #include "platform/ui/forms.h"
 
 #include <QApplication>
@@ -11,5 +12,6 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     SuiteTest::setWindowCloser([] { plat::Forms::unloadAll(); });
     ::testing::InitGoogleTest(&argc, argv);
+    watchLockRulesInEveryTest();
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,45 @@
+#include "lockwatch.h"
+
+#include "platform/recordfile.h"
+
+#include <QString>
+#include <gtest/gtest.h>
+#if defined(__has_include)
+#if __has_include(<sanitizer/common_interface_defs.h>)
+#include <sanitizer/common_interface_defs.h>
+#define KV_HAS_SANITIZER_STACK 1
+#endif
+#endif
+
+namespace {
+// With KV_LOCK_RULE_STACK set, a breach of the lock rules prints where it was made (the
+// sanitized build's stack), so the routine behind a file name is found at once.
+void stackOfBreach() {
+#ifdef KV_HAS_SANITIZER_STACK
+    if (qEnvironmentVariableIsSet("KV_LOCK_RULE_STACK")) __sanitizer_print_stack_trace();
+#endif
+}
+
+class LockRuleWatches : public ::testing::EmptyTestEventListener {
+    void OnTestSuiteStart(const ::testing::TestSuite&) override { watchLockRules(); }
+    void OnTestStart(const ::testing::TestInfo&) override { watchLockRules(); }
+    void OnTestEnd(const ::testing::TestInfo&) override { watchLockRules(); }
+    void OnTestSuiteEnd(const ::testing::TestSuite&) override {
+        plat::setUnlockedWriteWatch(nullptr);
+        plat::setLockRuleWatch(nullptr);
+    }
+};
+} // namespace
+
+void watchLockRules() {
+    plat::setUnlockedWriteWatch([](const QString& file) {
+        stackOfBreach();
+        ADD_FAILURE() << "written with no lock held: " << file.toStdString();
+    });
+    plat::setLockRuleWatch([](const QString& what) {
+        stackOfBreach();
+        ADD_FAILURE() << what.toStdString();
+    });
+}
+
+void watchLockRulesInEveryTest() { ::testing::UnitTest::GetInstance()->listeners().Append(new LockRuleWatches); }
