@@ -70,9 +70,9 @@ enum class Landing {
 };
 struct RunsHow {
     Landing landing = Landing::InPlace;
-    // Makes each run's records from the runs as the file holds them now, under the lock (`now`,
-    // in the runs' order); an answer that is not empty refuses: nothing is written (Failed, it the
-    // message). Every run is read for it: a run never shown as far as it is to be written, one
+    // Makes the records of each run (one entry a run) from the runs as the file holds them now,
+    // under the lock (`now`, in the runs' order); an answer that is not empty refuses: nothing is
+    // written (Failed, with it as the message). Every run is read for it: a run never shown as far as it is to be written, one
     // record at least, and with a Whole landing as far as the file holds it, zeros after.
     std::function<QString(const QList<QByteArray>& now, QList<QByteArray>& records)> make = {};
     // Whole only: the records the file keeps, given the whole file as read (what a write cut off
@@ -87,7 +87,7 @@ struct GuardedRuns {
     QList<QByteArray> records;  // each run's records, as written or to be written
     // Failed in place: the runs whose write failed, with why (the other runs were written).
     QList<std::pair<int, QString>> unwritten;
-    QString message;  // Failed: why, naming the file (the first failed write's)
+    QString message;  // Failed: why (make's refusal, or the file's error: the first failed write's)
     bool written() const { return result == GuardedWrite::Result::Written; }
 };
 // A shown run is read as far as it was shown: a record of it now cut short is another copy's
