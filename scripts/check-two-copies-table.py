@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """Keeps the two-copies table whole: every function of src that saves through the two-copies
-mechanism (writeIfAsShown, saveOverAnother), takes a record file's lock (lock(), lockOrJoin()),
-or writes a record file must be named in tests/reliability/twocopies_test.cpp,
+mechanism (writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother), takes a record
+file's lock (lock(), lockOrJoin()), or writes a record file must be named in tests/reliability/twocopies_test.cpp,
 as a row of its table (a row's names), in kNoRow (writers that save nothing read before: an
 append under the lock, a file made whole, a helper whose callers have rows; with why), or in
 kRowOwed (a path whose row is still to come, with where it is checked meanwhile). A writer
@@ -17,7 +17,7 @@ import sys
 root = pathlib.Path(__file__).resolve().parent.parent
 table = root / "tests" / "reliability" / "twocopies_test.cpp"
 
-mechanism = re.compile(r"\b(writeIfAsShown|saveOverAnother)\s*\(")
+mechanism = re.compile(r"\b(writeIfAsShown\w*|writeRunsIfAsShown|saveOverAnother)\s*\(")
 # A record file's lock; a weak pointer's lock() is assigned, never called on its own.
 locking = re.compile(r"(?<![=(]\s)(?<![=(])\b\w+(\.|->)(lock|lockOrJoin)\(\)")
 reading = re.compile(r"(\.|->)(read|readHeld)\(\s*[\w.>+-]+\s*,")

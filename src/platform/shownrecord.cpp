@@ -1,5 +1,7 @@
 #include "shownrecord.h"
 
+#include <algorithm>
+
 namespace plat {
 
 bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLength) {
@@ -15,87 +17,133 @@ bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLen
 }
 
 namespace {
-// Under the file's lock (taken here unless held): whether the shown records (and a file beside
-// them) still hold what was shown; false with `out` said (ChangedByAnother or Failed) when
-// nothing may be written.
-bool mayWrite(RecordFile& f, const ShownRecord& shown, bool overwrite, GuardedWrite& out,
-              const WrittenBeside& beside = {}) {
-    if (!f.isOpen() || (!f.isLocked() && !f.lock())) {
-        out.message = f.error();
-        return false;
+int64_t recordsIn(qsizetype bytes, int len) { return int64_t((bytes + len - 1) / len); }
+
+// The file as it holds its records, the last as far as it goes.
+bool readWhole(RecordFile& f, QByteArray& all) {
+    for (int64_t n = 1; n <= f.recordCount(); ++n) {
+        QByteArray rec;
+        if (!f.readHeld(n, rec)) return false;
+        all += rec;
     }
-    const int len = f.recordLength();
-    if (shown.isShown() && !overwrite) {
-        const int64_t count = (shown.bytes.size() + len - 1) / len;
-        QByteArray now;
-        for (int64_t i = 0; i < count; ++i) {
-            QByteArray rec;
-            // A record now cut short is another copy's damage, and never written over unasked.
-            if (!f.read(shown.recordNo + i, rec)) {
-                out.message = f.error();
-                return false;
-            }
-            now += rec;
-        }
-        if (!stillAsShown(shown, now, len) || (beside.asShown && !beside.asShown())) {
-            out.result = GuardedWrite::Result::ChangedByAnother;
-            out.theirs = now;
-            return false;
-        }
-    }
-    if (shown.recordNo < 1) {
-        out.message = QStringLiteral("No record to write in %1").arg(f.name());
-        return false;
-    }
+    all.truncate(qsizetype(f.size()));
     return true;
+}
+
+GuardedWrite asOne(const GuardedRuns& runs) {
+    GuardedWrite out;
+    out.result = runs.result;
+    out.message = runs.message;
+    if (runs.result == GuardedWrite::Result::ChangedByAnother) out.theirs = runs.now.value(0);
+    return out;
 }
 } // namespace
 
+GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, bool overwrite, const RunsHow& how) {
+    GuardedRuns out;
+    if (!f.isOpen() || (!f.isLocked() && !f.lock())) {
+        out.message = f.error();
+        return out;
+    }
+    const int len = f.recordLength();
+    const bool whole = how.landing == Landing::Whole;
+    const auto failed = [&] {
+        out.message = f.error();
+        return out;
+    };
+    out.now.resize(runs.size());
+    bool anyShown = false;
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        const RunToWrite& run = runs.at(i);
+        anyShown = anyShown || run.shown.isShown();
+        // A run never shown is read only to make records from; as the whole file holds it there.
+        const bool shown = run.shown.isShown() && (!overwrite || how.make);
+        if (!shown && (!how.make || whole)) continue;
+        const int64_t count = std::max<int64_t>(1, recordsIn(shown ? run.shown.bytes.size() : run.records.size(), len));
+        for (int64_t k = 0; k < count; ++k) {
+            QByteArray rec;
+            // A record now cut short is another copy's damage, and never written over unasked.
+            if (!f.read(run.shown.recordNo + k, rec)) return failed();
+            out.now[i] += rec;
+        }
+    }
+    QByteArray all;
+    if (whole) {
+        if (!readWhole(f, all)) return failed();
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const RunToWrite& run = runs.at(i);
+            if (run.shown.isShown() || !how.make) continue;
+            const int64_t count = std::max<int64_t>(1, recordsIn(run.records.size(), len));
+            out.now[i] = fitted(all.mid(qsizetype(run.shown.recordNo - 1) * len, qsizetype(count) * len), int(count * len));
+        }
+    }
+    if (how.make) {
+        const QString refused = how.make(out.now, out.records);
+        if (!refused.isEmpty()) {
+            out.message = refused;
+            return out;
+        }
+    } else {
+        for (const RunToWrite& run : runs) out.records << run.records;
+    }
+    out.records.resize(runs.size());
+    if (!overwrite) {
+        for (qsizetype i = 0; i < runs.size(); ++i)
+            if (runs.at(i).shown.isShown() && !stillAsShown(runs.at(i).shown, out.now.at(i), len)) out.changed << int(i);
+        if (!out.changed.isEmpty() || (anyShown && how.beside.asShown && !how.beside.asShown())) {
+            out.result = GuardedWrite::Result::ChangedByAnother;
+            return out;
+        }
+    }
+    for (const RunToWrite& run : runs)
+        if (run.shown.recordNo < 1) {
+            out.message = QStringLiteral("No record to write in %1").arg(f.name());
+            return out;
+        }
+    if (how.beside.write) {
+        out.message = how.beside.write();
+        if (!out.message.isEmpty()) return out;
+    }
+    if (!whole) {
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            const QByteArray& records = out.records.at(i);
+            const int64_t n = runs.at(i).shown.recordNo;
+            if (records.size() <= len ? f.write(n, records) : f.writeRun(n, records)) continue;
+            out.unwritten << std::pair{int(i), f.error()};
+            if (out.message.isEmpty()) out.message = f.error();
+        }
+        if (out.unwritten.isEmpty()) out.result = GuardedWrite::Result::Written;
+        return out;
+    }
+    int64_t reach = 0;
+    for (qsizetype i = 0; i < runs.size(); ++i)
+        reach = std::max(reach, runs.at(i).shown.recordNo - 1 + recordsIn(out.records.at(i).size(), len));
+    const int64_t keep = how.keep ? how.keep(all) : -1;
+    if (keep >= 0 && keep * len < all.size()) all.truncate(qsizetype(std::max(keep, reach) * len));
+    for (qsizetype i = 0; i < runs.size(); ++i) {
+        // As writeRun writes them: the last record padded to a whole one, a gap before them zeros.
+        const QByteArray& records = out.records.at(i);
+        const QByteArray run = fitted(records, int(recordsIn(records.size(), len) * len));
+        const qsizetype at = qsizetype(runs.at(i).shown.recordNo - 1) * len;
+        if (all.size() < at + run.size()) all.append(QByteArray(at + run.size() - all.size(), '\0'));
+        all.replace(at, run.size(), run);
+    }
+    if (!f.replaceWhole(all)) return failed();
+    out.result = GuardedWrite::Result::Written;
+    return out;
+}
+
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite) {
-    return writeIfAsShown(f, shown, records, overwrite, {});
+    return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite));
 }
 
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
                             const WrittenBeside& beside) {
-    GuardedWrite out;
-    if (!mayWrite(f, shown, overwrite, out, beside)) return out;
-    if (beside.write) {
-        out.message = beside.write();
-        if (!out.message.isEmpty()) return out;
-    }
-    if (!(records.size() <= f.recordLength() ? f.write(shown.recordNo, records) : f.writeRun(shown.recordNo, records))) {
-        out.message = f.error();
-        return out;
-    }
-    out.result = GuardedWrite::Result::Written;
-    return out;
+    return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite, {.beside = beside}));
 }
 
 GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite) {
-    GuardedWrite out;
-    if (!mayWrite(f, shown, overwrite, out)) return out;
-    const int len = f.recordLength();
-    QByteArray all;
-    for (int64_t n = 1; n <= f.recordCount(); ++n) {
-        QByteArray rec;
-        if (!f.readHeld(n, rec)) {
-            out.message = f.error();
-            return out;
-        }
-        all += rec;
-    }
-    all.truncate(qsizetype(f.size()));
-    // As writeRun writes them: the last record padded to a whole one, a gap before them zeros.
-    const QByteArray run = fitted(records, int((records.size() + len - 1) / len) * len);
-    const qsizetype at = qsizetype(shown.recordNo - 1) * len;
-    if (all.size() < at + run.size()) all.append(QByteArray(at + run.size() - all.size(), '\0'));
-    all.replace(at, run.size(), run);
-    if (!f.replaceWhole(all)) {
-        out.message = f.error();
-        return out;
-    }
-    out.result = GuardedWrite::Result::Written;
-    return out;
+    return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite, {.landing = Landing::Whole}));
 }
 
 } // namespace plat

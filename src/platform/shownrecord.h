@@ -57,4 +57,41 @@ struct WrittenBeside {
 GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
                             const WrittenBeside& beside);
 
+// Several runs of one file's records shown and saved as one (a range of pages, papers at records
+// far apart): under one lock every shown run is read again and compared, and nothing is written
+// unless each still holds what was shown (or `overwrite`).
+struct RunToWrite {
+    ShownRecord shown;   // where the run starts and what was shown of it (nothing: a run never shown)
+    QByteArray records;  // what to write, unless made from what the file holds (RunsHow::make)
+};
+enum class Landing {
+    InPlace,  // each run written in place in turn; one that fails leaves the others written
+    Whole,    // the file rewritten at once (RecordFile::replaceWhole): every run lands or none does
+};
+struct RunsHow {
+    Landing landing = Landing::InPlace;
+    // Makes the records of each run (one entry a run) from the runs as the file holds them now,
+    // under the lock (`now`, in the runs' order); an answer that is not empty refuses: nothing is
+    // written (Failed, with it as the message). Every run is read for it: a run never shown as far as it is to be written, one
+    // record at least, and with a Whole landing as far as the file holds it, zeros after.
+    std::function<QString(const QList<QByteArray>& now, QList<QByteArray>& records)> make = {};
+    // Whole only: the records the file keeps, given the whole file as read (what a write cut off
+    // left past a count goes); never fewer than the runs reach; negative keeps them all.
+    std::function<int64_t(const QByteArray& file)> keep = {};
+    WrittenBeside beside = {};
+};
+struct GuardedRuns {
+    GuardedWrite::Result result = GuardedWrite::Result::Failed;
+    QList<int> changed;         // ChangedByAnother: the runs (by index) another copy changed since shown
+    QList<QByteArray> now;      // each run as read under the lock (empty: not read)
+    QList<QByteArray> records;  // each run's records, as written or to be written
+    // Failed in place: the runs whose write failed, with why (the other runs were written).
+    QList<std::pair<int, QString>> unwritten;
+    QString message;  // Failed: why (make's refusal, or the file's error: the first failed write's)
+    bool written() const { return result == GuardedWrite::Result::Written; }
+};
+// A shown run is read as far as it was shown: a record of it now cut short is another copy's
+// damage (Failed, nothing written). A run never shown is written as it stands.
+GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, bool overwrite = false, const RunsHow& how = {});
+
 } // namespace plat

@@ -387,44 +387,37 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         RecordFile file;
         QString why;
         if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
-        if (!file.lock()) return notSaved(file.error());
-        // Said with the book let go.
-        const auto failed = [&] {
-            const QString cause = file.error();
-            file.close();
-            return notSaved(cause);
+        QList<RunToWrite> runs;
+        for (const int32_t n : pages) runs << RunToWrite{against.value(n), {}};
+        RunsHow how;
+        how.landing = Landing::Whole;
+        // Each page made from the page as the book holds it now, its checked text put in.
+        how.make = [&](const QList<QByteArray>& stored, QList<QByteArray>& records) {
+            for (qsizetype i = 0; i < pages.size(); ++i) {
+                R page = R::decode(stored.at(i));
+                page.SubjectNo = where.SubjectNo;
+                page.ClassFolder = where.ClassFolder;
+                R w = texts.at(i);
+                takeText(f, page, w, kind, false, rows);
+                records << page.encode();
+            }
+            return QString();
         };
-        const int len = file.recordLength();
-        QByteArray all;
-        for (int64_t n = 1; n <= file.recordCount(); ++n) {
-            QByteArray rec;
-            if (!file.readHeld(n, rec)) return failed();
-            all += rec;
-        }
-        all.truncate(qsizetype(file.size()));
         // Records past the header's count are what a write cut off left: not pages of the book.
-        const R header = R::decode(fitted(all.left(len), len));
-        int64_t last = 0;
-        for (const int32_t n : pages) last = std::max<int64_t>(last, n);
-        if (where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 &&
-            int64_t(header.TotalPages) * len < all.size())
-            all.truncate(qsizetype(std::max<int64_t>(header.TotalPages, last) * len));
+        how.keep = [&](const QByteArray& all) -> int64_t {
+            const R header = R::decode(fitted(all.left(R::kLength), R::kLength));
+            return where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 ? header.TotalPages : -1;
+        };
+        const GuardedRuns written = writeRunsIfAsShown(file, runs, false, how);
+        // Said with the book let go.
+        file.close();
         for (qsizetype i = 0; i < pages.size(); ++i) {
-            const int32_t n = pages.at(i);
-            const QByteArray stored = fitted(all.mid(qsizetype(n - 1) * len, len), len);
-            now.insert(n, stored);
-            if (against.value(n).isShown() && !stillAsShown(against.value(n), stored, len)) changed << n;
-            R page = R::decode(stored);
-            page.SubjectNo = where.SubjectNo;
-            page.ClassFolder = where.ClassFolder;
-            R w = texts.at(i);
-            takeText(f, page, w, kind, false, rows);
-            mine.insert(n, page.encode());
-            if (all.size() < qsizetype(n) * len) all.append(QByteArray(qsizetype(n) * len - all.size(), '\0'));
-            all.replace(qsizetype(n - 1) * len, len, mine.value(n));
+            now.insert(pages.at(i), written.now.value(i));
+            mine.insert(pages.at(i), written.records.value(i));
         }
-        if (!changed.isEmpty()) return ShownSave::ChangedByAnother;  // the book is let go before the question
-        if (!file.replaceWhole(all)) return failed();
+        for (const int i : written.changed) changed << pages.at(i);
+        if (written.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
+        if (!written.written()) return notSaved(written.message);
         for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
         f.txtpno = QString::number(pages.last());
         f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);

@@ -6,6 +6,7 @@
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -433,37 +434,46 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return ShownSave::Failed;
         RecordFile rf;
         // The first paper written makes the class's file.
-        if (!rf.open(*file, PaperRecord::kLength) || !rf.lock()) return notSaved(rf.error());
-        QList<QByteArray> mine;
-        for (int i = 0; i < due.size(); ++i) {
-            const DuePaper& d = due.at(i);
-            QByteArray b = blankRecord(PaperRecord::kLength);
-            if (d.address.PaperNo <= rf.recordCount() && !rf.read(d.address.PaperNo, b)) return notSaved(rf.error());
-            now << b;
-            PaperRecord paper = PaperRecord::decode(b);
-            if (paper.PaperNo != 0 && paper.PaperNo != d.address.PaperNo)
-                return notSaved(QStringLiteral("record %1 holds paper %2").arg(d.address.PaperNo).arg(paper.PaperNo));
-            if (paper.PaperNo != 0 && paper.SubjectNo != d.address.SubjectNo)
-                return notSaved(QStringLiteral("record %1 holds a paper of subject %2").arg(d.address.PaperNo).arg(paper.SubjectNo));
-            if (d.shown.isShown() && !stillAsShown(d.shown, b, PaperRecord::kLength)) changed << i;
-            // A free record takes the page's numbers; a stored one keeps its bytes.
-            paper.PaperNo = d.address.PaperNo;
-            paper.SubjectNo = d.address.SubjectNo;
-            paper.ClassNo = d.address.ClassNo;
-            for (const PaperTextPage::Update& u : d.updates) ParsePaperLine(paper, u.line, u.editLine);
-            mine << fitted(paper.encode(), PaperRecord::kLength);
-        }
-        if (!changed.isEmpty()) return ShownSave::ChangedByAnother;  // the file is let go before the question
-        QStringList unwritten;
-        for (int i = 0; i < due.size(); ++i) {
-            const DuePaper& d = due.at(i);
-            const QString key = UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo);
-            if (!rf.write(d.address.PaperNo, mine.at(i))) {
-                said << QStringLiteral("Paper Not Saved: %1").arg(rf.error());
-                unwritten << QString::number(d.page);
-                continue;
+        if (!rf.open(*file, PaperRecord::kLength)) return notSaved(rf.error());
+        QList<RunToWrite> runs;
+        for (const DuePaper& d : due) runs << RunToWrite{{d.address.PaperNo, d.shown.bytes, d.shown.passing}, {}};
+        RunsHow how;
+        // Each paper made from its record as the file holds it now, the page's update lines put in.
+        how.make = [&](const QList<QByteArray>& stored, QList<QByteArray>& records) {
+            for (int i = 0; i < due.size(); ++i) {
+                const DuePaper& d = due.at(i);
+                PaperRecord paper = PaperRecord::decode(stored.at(i));
+                if (paper.PaperNo != 0 && paper.PaperNo != d.address.PaperNo)
+                    return QStringLiteral("record %1 holds paper %2").arg(d.address.PaperNo).arg(paper.PaperNo);
+                if (paper.PaperNo != 0 && paper.SubjectNo != d.address.SubjectNo)
+                    return QStringLiteral("record %1 holds a paper of subject %2").arg(d.address.PaperNo).arg(paper.SubjectNo);
+                // A free record takes the page's numbers; a stored one keeps its bytes.
+                paper.PaperNo = d.address.PaperNo;
+                paper.SubjectNo = d.address.SubjectNo;
+                paper.ClassNo = d.address.ClassNo;
+                for (const PaperTextPage::Update& u : d.updates) ParsePaperLine(paper, u.line, u.editLine);
+                records << fitted(paper.encode(), PaperRecord::kLength);
             }
-            f.shownPapers.insert(key, ShownRecord{d.address.PaperNo, mine.at(i), {}});
+            return QString();
+        };
+        const GuardedRuns written = writeRunsIfAsShown(rf, runs, false, how);
+        rf.close();
+        now = written.now;
+        changed = written.changed;
+        if (written.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;  // the file is let go before the question
+        if (!written.written() && written.unwritten.isEmpty()) return notSaved(written.message);
+        QStringList unwritten;
+        QList<int> failed;
+        for (const auto& [i, why] : written.unwritten) {
+            said << QStringLiteral("Paper Not Saved: %1").arg(why);
+            unwritten << QString::number(due.at(i).page);
+            failed << i;
+        }
+        for (int i = 0; i < due.size(); ++i) {
+            const DuePaper& d = due.at(i);
+            if (!failed.contains(i))
+                f.shownPapers.insert(UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo),
+                                     ShownRecord{d.address.PaperNo, written.records.at(i), {}});
         }
         if (!unwritten.isEmpty()) {
             // The text stays whole, so that the upload can be made again.

@@ -9,6 +9,7 @@ using namespace plat;
 namespace {
 const QString kPath = QStringLiteral("C:\\data\\shown.dat");
 constexpr int kLen = 6;
+const QByteArray kRunsFile = "count2" "kite.a" "kite.b" "kite.c" "kite.d";
 
 struct GuardCase {
     const char* name;
@@ -22,7 +23,21 @@ struct GuardCase {
 };
 } // namespace
 
-class ShownRecordTest : public SuiteTest {};
+class ShownRecordTest : public SuiteTest {
+protected:
+    // Another copy's write at `at` over kRunsFile as shown (none at 0).
+    void otherCopyWrites(int64_t at, const QByteArray& other) {
+        if (at == 0) return;
+        if (other.size() % kLen != 0) {
+            writeFile(kPath, kRunsFile.left(qsizetype(at - 1) * kLen) + other);
+            return;
+        }
+        RecordFile f;
+        ASSERT_TRUE(f.open(kPath, kLen));
+        ASSERT_TRUE(f.lock());
+        ASSERT_TRUE(f.writeRun(at, other));
+    }
+};
 
 TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
     const QByteArray file = "count2" "kite.a" "kite.b";
@@ -88,6 +103,137 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
     mine.close();
     EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
     EXPECT_EQ(fileBytes(kPath), file);
+}
+
+namespace {
+struct RunsCase {
+    const char* name;
+    QList<RunToWrite> runs;    // what was shown of each run, and what the save writes there
+    int64_t otherAt;           // where another copy wrote meanwhile (0: nowhere)
+    QByteArray otherCopy;      // what it wrote there; not whole records: it left the file cut inside one
+    bool overwrite;
+    GuardedWrite::Result result;
+    QList<int> changed;        // the runs the result names as another copy's
+    QByteArray after;          // the file after the save
+};
+} // namespace
+
+// Runs of one file saved as one: every shown run compared under one lock, nothing written unless
+// all still hold what was shown, in place or with the file rewritten whole alike.
+TEST_F(ShownRecordTest, RunsSavedAsOneAreWrittenOnlyWhileEveryShownRunHoldsWhatWasShown) {
+    const QList<std::pair<int, int>> count = {{5, 1}};
+    using Result = GuardedWrite::Result;
+    const RunsCase cases[] = {
+        {"one run of three changed by another copy",
+         {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}, {{5, "kite.d", {}}, "mine.d"}}, 4, "them.c", false,
+         Result::ChangedByAnother, {1}, "count2" "kite.a" "kite.b" "them.c" "kite.d"},
+        {"the user chose to write over theirs",
+         {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}, {{5, "kite.d", {}}, "mine.d"}}, 4, "them.c", true,
+         Result::Written, {}, "count2" "mine.a" "kite.b" "mine.c" "mine.d"},
+        {"only a passing count changed", {{{1, "count2", count}, "mine.1"}, {{3, "kite.b", {}}, "mine.b"}}, 1, "count3",
+         false, Result::Written, {}, "mine.1" "kite.a" "mine.b" "kite.c" "kite.d"},
+        {"a count and the text changed", {{{1, "count2", count}, "mine.1"}, {{3, "kite.b", {}}, "mine.b"}}, 1, "Count3",
+         false, Result::ChangedByAnother, {0}, "Count3" "kite.a" "kite.b" "kite.c" "kite.d"},
+        {"a record cut short by another copy", {{{2, "kite.a", {}}, "mine.a"}, {{5, "kite.d", {}}, "mine.d"}}, 5, "ki", false,
+         Result::Failed, {}, "count2" "kite.a" "kite.b" "kite.c" "ki"},
+        {"a run never shown is written as it stands", {{{2, "kite.a", {}}, "mine.a"}, {{7, {}, {}}, "new..7"}}, 0, {}, false,
+         Result::Written, {}, "count2" "mine.a" "kite.b" "kite.c" "kite.d" + QByteArray(kLen, '\0') + "new..7"},
+        {"a run of two and a record away from it, nobody else saved",
+         {{{2, "kite.a" "kite.b", {}}, "mine.a" "mine.b"}, {{5, "kite.d", {}}, "mine.d"}}, 0, {}, false, Result::Written, {},
+         "count2" "mine.a" "mine.b" "kite.c" "mine.d"},
+    };
+    makeDirs("C:\\data");
+    for (const Landing landing : {Landing::InPlace, Landing::Whole})
+    for (const RunsCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        SCOPED_TRACE(landing == Landing::Whole ? "whole" : "in place");
+        writeFile(kPath, kRunsFile);
+        RecordFile mine;
+        ASSERT_TRUE(mine.open(kPath, kLen));
+        otherCopyWrites(c.otherAt, c.otherCopy);
+        const GuardedRuns w = writeRunsIfAsShown(mine, c.runs, c.overwrite, {.landing = landing});
+        mine.close();
+        EXPECT_EQ(w.result, c.result) << qPrintable(w.message);
+        EXPECT_EQ(w.changed, c.changed);
+        EXPECT_EQ(fileBytes(kPath), c.after);
+        if (c.result == Result::ChangedByAnother) {
+            // What each shown run holds now, for the question and for showing theirs.
+            for (qsizetype i = 0; i < c.runs.size(); ++i)
+                EXPECT_EQ(w.now.at(i), c.after.mid((c.runs.at(i).shown.recordNo - 1) * kLen, c.runs.at(i).shown.bytes.size()));
+        }
+        if (c.result == Result::Failed) {
+            EXPECT_TRUE(w.message.contains("shown.dat")) << qPrintable(w.message);
+        }
+    }
+}
+
+// Records made from what the file holds under the lock: a run never shown is made from another
+// copy's save, a refusal writes nothing, and a whole rewrite drops what lies past what it keeps.
+TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
+    makeDirs("C:\\data");
+    const QList<RunToWrite> runs = {{{2, "kite.a", {}}, {}}, {{4, {}, {}}, {}}};
+    QList<QByteArray> seen;
+    const auto upper = [&](const QList<QByteArray>& now, QList<QByteArray>& records) {
+        seen = now;
+        for (const QByteArray& r : now) records << r.toUpper();
+        return QString();
+    };
+    for (const Landing landing : {Landing::InPlace, Landing::Whole}) {
+        SCOPED_TRACE(landing == Landing::Whole ? "whole" : "in place");
+        writeFile(kPath, kRunsFile);
+        RecordFile mine;
+        ASSERT_TRUE(mine.open(kPath, kLen));
+        otherCopyWrites(4, "them.c");
+        GuardedRuns w = writeRunsIfAsShown(mine, runs, false, {.landing = landing, .make = upper});
+        EXPECT_TRUE(w.written()) << qPrintable(w.message);
+        EXPECT_EQ(seen, (QList<QByteArray>{"kite.a", "them.c"}));
+        EXPECT_EQ(fileBytes(kPath), "count2" "KITE.A" "kite.b" "THEM.C" "kite.d");
+
+        mine.close();
+        writeFile(kPath, kRunsFile);
+        ASSERT_TRUE(mine.open(kPath, kLen));
+        w = writeRunsIfAsShown(mine, runs, false, {.landing = landing, .make = [](const QList<QByteArray>&, QList<QByteArray>&) {
+                                   return QStringLiteral("record 4 holds another paper");
+                               }});
+        EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
+        EXPECT_EQ(w.message, "record 4 holds another paper");
+        EXPECT_EQ(fileBytes(kPath), kRunsFile);
+        mine.close();
+    }
+    // Kept to three records, but never short of the runs.
+    writeFile(kPath, kRunsFile);
+    RecordFile mine;
+    ASSERT_TRUE(mine.open(kPath, kLen));
+    const GuardedRuns w = writeRunsIfAsShown(mine, runs, false,
+                                             {.landing = Landing::Whole, .make = upper, .keep = [](const QByteArray&) { return int64_t(3); }});
+    mine.close();
+    EXPECT_TRUE(w.written()) << qPrintable(w.message);
+    EXPECT_EQ(fileBytes(kPath), "count2" "KITE.A" "kite.b" "KITE.C");
+}
+
+// A write the disk can't take: whole, every record as it was; in place, the run it left named.
+TEST_F(ShownRecordTest, AFailedWriteOfRunsLeavesWhatItDidNotWrite) {
+    makeDirs("C:\\data");
+    const QList<RunToWrite> runs = {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}};
+    writeFile(kPath, kRunsFile);
+    RecordFile mine;
+    ASSERT_TRUE(mine.open(kPath, kLen));
+    setFreeDiskBytes(0);
+    GuardedRuns w = writeRunsIfAsShown(mine, runs, false, {.landing = Landing::Whole});
+    setFreeDiskBytes(-1);
+    EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
+    EXPECT_FALSE(w.message.isEmpty());
+    EXPECT_EQ(fileBytes(kPath), kRunsFile);
+
+    setFreeDiskBytes(kLen + 2);  // room for the first run only
+    w = writeRunsIfAsShown(mine, runs);
+    setFreeDiskBytes(-1);
+    mine.close();
+    EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
+    ASSERT_EQ(w.unwritten.size(), 1);
+    EXPECT_EQ(w.unwritten.first().first, 1);
+    EXPECT_EQ(w.message, w.unwritten.first().second);
+    EXPECT_EQ(fileBytes(kPath), "count2" "mine.a" "kite.b" "kite.c" "kite.d");
 }
 
 TEST_F(ShownRecordTest, TheChangedQuestionMapsItsAnswers) {

@@ -13,6 +13,7 @@
 #include "books/booklists.h"
 #include "books/questionfiles.h"
 #include "lists/classtree.h"
+#include "lists/defaultlists.h"
 #include "papers/activitycodefile.h"
 #include "upload/mediafiles.h"
 #include "suite/mediaindex.h"
@@ -99,7 +100,6 @@ namespace {
 
 // Read-then-write paths whose row is still to come, with where they are checked meanwhile.
 [[maybe_unused]] const char* const kRowOwed[][2] = {
-    {"writeDuePapers", "UPLOAD DATA > QPAData: its set-up goes through the upload window; its own tests cover it"},
     // Read and written under one lock, but never compared with what their window showed: another
     // copy's save of the same format or title between show and save is written over unasked.
     {"UpdateFormatRecord", "FORMAT: a format's font, size and colour"},
@@ -881,5 +881,58 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
              QStringLiteral("Page 2")};
     page.theirsShown = [&] { return form->txtmsg.contains("Theirs row"); };
     rows.push_back(page);
+    // QPAData: both copies show exam pages 50 and 51 of 03. Hindi (records 150 and 303 of class
+    // 6's papers); they change page 51's date, we set the dates of both pages.
+    FakeRows classRows;
+    ASSERT_EQ(MakeDefaultClasses(classRows), 0);
+    ASSERT_EQ(AddClass(*context, 6, QStringLiteral("1st Class"), 0), 0);
+    const QString paperFile = QuestionPapersFile({context->fileAidTable(), context->ebooksTable()}, 6).value_or(QString());
+    ASSERT_FALSE(paperFile.isEmpty());
+    const auto showPapers = [this](UploadForm& f, UploadHandlers& h) {
+        f.cmbclass.choose(itemOf(f.cmbclass, "Class 6        "));
+        f.cmbsub.choose(itemOf(f.cmbsub, "03. Hindi      "));
+        h.mnuqpa_Click(1);
+        f.cmbtopage.choose(itemOf(f.cmbtopage, "51. Check List"));
+        f.cmbpno.choose(itemOf(f.cmbpno, "50. Annual Exams"));
+    };
+    // Each page's date line: the fifth line of its 34, after the block's start line.
+    const auto setDates = [](UploadForm& f, std::initializer_list<int> pages, const QString& date) {
+        for (const int k : pages) editLine(f, 5 + 34 * k, "/U/<" + date + ">#");
+    };
+    Row papers{{"mnuqpa_Click", "UploadPaperPages", "writeDuePapers"},
+               [&, paperFile] {
+                   settingsAsFound();
+                   QFile::remove(host(paperFile));
+                   for (const int16_t number : {150, 303}) {
+                       PaperRecord p;
+                       p.ClassNo = 6;
+                       p.SubjectNo = 3;
+                       p.PaperNo = number;
+                       p.ExamDate = QStringLiteral("01-02-2026");
+                       p.ExamName = fixedWidth(QStringLiteral("Paper %1").arg(number), PaperRecord::wExamName);
+                       ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 0);
+                   }
+                   fresh();
+                   showPapers(*form, *handlers);
+                   showPapers(*other, *otherHands);
+                   ASSERT_TRUE(UploadLines(form->txtmsg).value(39).startsWith("/E/<01-02-2026>")) << form->txtmsg.toStdString();
+               },
+               [&] {
+                   setDates(*other, {1}, QStringLiteral("07-07-2027"));
+                   otherHands->mnuqpa_Click(2);
+                   ASSERT_TRUE(other->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
+               },
+               [&]() -> std::optional<ShownSave> {
+                   setDates(*form, {0, 1}, QStringLiteral("09-09-2029"));
+                   handlers->mnuqpa_Click(2);
+                   return std::nullopt;
+               },
+               [this, paperFile] { return fileBytes(paperFile); },
+               [&] { return form->txtmsg.contains("09-09-2029"); },
+               "09-09-2029",
+               QStringLiteral("Exam page 51 (51. Check List)")};
+    papers.theirsShown = [&] { return form->txtmsg.contains("07-07-2027") && !form->txtmsg.contains("09-09-2029"); };
+    papers.askedFirst = vbOK;  // the upload says the range it takes first
+    rows.push_back(papers);
     for (const Row& row : rows) checkRow(*dialogs, row);
 }
