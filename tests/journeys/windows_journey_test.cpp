@@ -3,6 +3,7 @@
 // frame, covers no other window's title bar, shows every control whole inside itself and its
 // frames at some position of its scroll bars, with its caption whole, and names every control
 // and every part that takes the focus for a screen reader.
+#include "dictionary/dictrecords.h"
 #include "platform/ui/forms.h"
 #include "pwdutil/fpwdlog.h"
 #include "screenshotkit.h"
@@ -825,6 +826,37 @@ void fromNoticeBoard(WindowTable& u, const char* entry, const char* folder, cons
     u.willType(S(name));
     u.menu(S("&NoticeBoard|") + S(entry));
 }
+// The READER's word media grid (Dictionary > Pictures, Docs or Videos) for the sample question,
+// "verb" stored in the dictionary with `name` in its media row `row` (22 documents, 23 pictures,
+// 24 videos), the file of `bytes` where the dictionary looks for it; the word's cell clicked.
+void fromReaderGrid(WindowTable& u, const char* entry, int row, const char* name, const QByteArray& bytes) {
+    DictWordRecord r;
+    r.RecordNo = 1;
+    r.WordCount = 1;
+    r.SaveFlag = S("N");
+    r.KeyRow = 1;
+    r.YesNo = S("N");
+    r.row(1) = S("verb");
+    r.row(row) = S(name);
+    u.makeDirs(S("C:\\quenbar\\dba\\dic\\tdic"));
+    u.writeFile(S("C:\\quenbar\\dba\\dic\\tdic\\vwords.dat"), r.encode());
+    const char* kinds[] = {"2Docs", "3Pictures", "5Videos"};
+    const QString folder = S("C:\\quenbar\\%1\\Dictionary\\English\\vwords").arg(S(kinds[row - 22]));
+    u.makeDirs(folder);
+    u.writeFile(folder + u'\\' + S(name), bytes);
+    u.booksWithSample(true);
+    u.menu(S("&Reader|&Questions Only"));
+    u.waitForWindow(S("READER"));
+    u.menu(S(entry));
+    QWidget* grid = u.waitForWindow(S("AUDIO FILES OF WORDS"));
+    ASSERT_NE(grid, nullptr);
+    for (auto* cell : grid->window()->findChildren<QLineEdit*>())
+        if (cell->text().trimmed().compare(S("verb"), Qt::CaseInsensitive) == 0 && reallyShowing(cell)) {
+            u.click(cell->accessibleName());
+            return;
+        }
+    ADD_FAILURE() << "no cell of \"verb\" in the grid";
+}
 // A round button of the window in front, found by its object name, clicked by its spoken name.
 void clickNamed(WindowTable& u, const char* title, const char* name) {
     QWidget* w = u.waitForWindow(S(title));
@@ -874,12 +906,15 @@ const WindowCase kWindows[] = {
     // The viewers and the grammar windows; each viewer by every window that opens it.
     {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open picture, row 23")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }, "", "",
      {[](WindowTable& u) { fromBooks(u, 50, "map.jpg", wordMedia(u, "3Pictures", "apple.jpg"), "&Clips|&Pictures"); },
-      [](WindowTable& u) { fromNoticeBoard(u, "&Picture", "3Pictures", "board.jpg", wordMedia(u, "3Pictures", "apple.jpg")); }}},
+      [](WindowTable& u) { fromNoticeBoard(u, "&Picture", "3Pictures", "board.jpg", wordMedia(u, "3Pictures", "apple.jpg")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Pictures", 23, "verb.jpg", wordMedia(u, "3Pictures", "apple.jpg")); }}},
     {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open video, row 24")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }, "", "",
      {[](WindowTable& u) { fromBooks(u, 52, "clip.avi", "RIFF", "&Clips|&Videos"); },
-      [](WindowTable& u) { u.menu(S("&Clips|&Audios")); }}},
+      [](WindowTable& u) { u.menu(S("&Clips|&Audios")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Videos", 24, "verb.avi", "RIFF"); }}},
     {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open document, row 22")); }, "", "",
-     {[](WindowTable& u) { fromBooks(u, 49, "lesson.pdf", wordMedia(u, "2Docs", "apple.pdf"), "&Clips|&Documents"); }}},
+     {[](WindowTable& u) { fromBooks(u, 49, "lesson.pdf", wordMedia(u, "2Docs", "apple.pdf"), "&Clips|&Documents"); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Docs", 22, "verb.pdf", wordMedia(u, "2Docs", "apple.pdf")); }}},
     {"Documents", "DOCUMENTS",
      [](WindowTable& u) {
          wordWithMedia(u);
@@ -892,6 +927,7 @@ const WindowCase kWindows[] = {
      }, "", "",
      {[](WindowTable& u) { fromBooks(u, 49, "lesson.rtf", wordMedia(u, "2Docs", "apple.rtf"), "&Clips|&Documents"); },
       [](WindowTable& u) { fromNoticeBoard(u, "&Doc", "2Docs", "board.rtf", wordMedia(u, "2Docs", "apple.rtf")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Docs", 22, "verb.rtf", wordMedia(u, "2Docs", "apple.rtf")); },
       [](WindowTable& u) {
           printFrom(u, "QUESTION PAPER", "&Print|&PrintToFile");
           u.willAnswer(S("Yes"));
