@@ -3,7 +3,6 @@
 // frame, covers no other window's title bar, shows every control whole inside itself and its
 // frames at some position of its scroll bars, with its caption whole, and names every control
 // and every part that takes the focus for a screen reader.
-#include "dictionary/dictrecords.h"
 #include "platform/ui/forms.h"
 #include "pwdutil/fpwdlog.h"
 #include "screenshotkit.h"
@@ -830,16 +829,9 @@ void fromNoticeBoard(WindowTable& u, const char* entry, const char* folder, cons
 // "verb" stored in the dictionary with `name` in its media row `row` (22 documents, 23 pictures,
 // 24 videos), the file of `bytes` where the dictionary looks for it; the word's cell clicked.
 void fromReaderGrid(WindowTable& u, const char* entry, int row, const char* name, const QByteArray& bytes) {
-    DictWordRecord r;
-    r.RecordNo = 1;
-    r.WordCount = 1;
-    r.SaveFlag = S("N");
-    r.KeyRow = 1;
-    r.YesNo = S("N");
-    r.row(1) = S("verb");
+    DictWordRecord r = SampleWord(S("verb"));
     r.row(row) = S(name);
-    u.makeDirs(S("C:\\quenbar\\dba\\dic\\tdic"));
-    u.writeFile(S("C:\\quenbar\\dba\\dic\\tdic\\vwords.dat"), r.encode());
+    StoreSampleWord(r);
     const char* kinds[] = {"2Docs", "3Pictures", "5Videos"};
     const QString folder = S("C:\\quenbar\\%1\\Dictionary\\English\\vwords").arg(S(kinds[row - 22]));
     u.makeDirs(folder);

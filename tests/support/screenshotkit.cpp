@@ -204,3 +204,19 @@ SampleMedia UseSampleMediaMenu(const SampleClass& sample, int16_t row, const QSt
     writeFile(file, bytes);
     return {media.item, file};
 }
+
+DictWordRecord SampleWord(const QString& word) {
+    DictWordRecord r;
+    r.RecordNo = 1;
+    r.WordCount = 1;
+    r.SaveFlag = QStringLiteral("N");
+    r.KeyRow = 1;
+    r.YesNo = QStringLiteral("N");
+    r.row(1) = word;
+    return r;
+}
+
+void StoreSampleWord(const DictWordRecord& r) {
+    const QString word = plat::trimBlanks(r.row(1)).toLower();
+    writeFile(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\%1words.dat").arg(word.left(1)), r.encode());
+}

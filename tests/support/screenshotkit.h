@@ -2,6 +2,7 @@
 // What the screenshot programs (not tests) share: their start and end, dialogs that answer Yes,
 // and sample class data put on the drives root the way the list forms put it there (the journeys
 // use that data too, for what no screen of their story makes).
+#include "dictionary/dictrecords.h"
 #include "lists/bookpath.h"
 #include "lists/listviews.h"
 #include "platform/seams.h"
@@ -84,3 +85,8 @@ struct SampleMedia {
     QString menu, file;  // the menu's item text, the file's path
 };
 SampleMedia UseSampleMediaMenu(const SampleClass& sample, int16_t row, const QString& name, const QByteArray& bytes);
+
+// A stored dictionary word, alone in its letter's file: the record begun with the word, to fill in.
+DictWordRecord SampleWord(const QString& word);
+// Writes it as its letter's file (C:\quenbar\dba\dic\tdic\<letter>words.dat).
+void StoreSampleWord(const DictWordRecord& r);
