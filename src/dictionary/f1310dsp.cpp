@@ -37,6 +37,7 @@ f1310dsp::f1310dsp() {
     setWindowTitle(QStringLiteral("DATA"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
+    Forms::keepWithOpener(this, Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);

@@ -46,6 +46,7 @@ public:
 
 fexeltbl::fexeltbl() {
     setObjectName(QStringLiteral("fexeltbl"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     setWindowTitle(QStringLiteral("TABLES"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));

@@ -24,6 +24,7 @@ using namespace plat;
 
 fwordpad::fwordpad() {
     setObjectName(QStringLiteral("fwordpad"));
+    plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow);
     setWindowTitle(QStringLiteral("DOCUMENTS"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));

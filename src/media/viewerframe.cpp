@@ -3,6 +3,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/ui/controls.h"
+#include "platform/ui/forms.h"
 #include "suite/mtrap.h"
 #include "platform/ui/look.h"
 
@@ -16,6 +17,7 @@ constexpr int32_t kCyan = 0xFFFF00, kFrameLightYellow = 0xC0FFFF;  // &H00BBGGRR
 std::pair<QWidget*, QAction*> SetUpViewer(QMainWindow* window, const QString& name, const QString& caption) {
     window->setObjectName(name);
     window->setWindowTitle(caption);
+    plat::Forms::keepWithOpener(window, plat::Forms::KeptWith::OwnWindow);
     plat::setBackColor(window, kCyan);
     auto* body = new QWidget(window);
     body->setObjectName(QStringLiteral("body"));

@@ -1,7 +1,8 @@
 #pragma once
 // The frame the PICTURES, VIDEO CLIPS and PDF Documents windows are built on: the window named
-// and captioned on cyan, an empty body as its central widget, the "&File" menu (mnufile) with
-// "&Back" (mnuback) first on the menu bar, and the editable light-yellow list of files.
+// and captioned on cyan, standing over the window it is opened from, an empty body as its central
+// widget, the "&File" menu (mnufile) with "&Back" (mnuback) first on the menu bar, and the
+// editable light-yellow list of files.
 #include <QAction>
 #include <QComboBox>
 #include <QMainWindow>

@@ -511,6 +511,8 @@ void f1304orv::Timer1_Timer() {
     // What the tick would say in a box is said once in the pop-up: the user may be typing in
     // another window.
     plat::QuietBoxes quiet;
+    // A viewer the period puts up stands over this window, wherever the user is typing.
+    const plat::Forms::OpenedFrom period(this);
     Trapped("1304:07", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbdno->currentText()).isEmpty()) {
             say(QStringLiteral("Enter Date"));

@@ -166,25 +166,23 @@ TEST_F(PresentedInFrontJourney, TheAddRemoveBoxStaysAboveItsListForm) {
     EXPECT_TRUE(staysInFront(pop, classes, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
-// DOCUMENTS holds typed text behind E-DICTIONARY, whose Menu > Exit closes every window: the
-// question about the text is asked with DOCUMENTS in front, titled by it.
+// DOCUMENTS, opened from E-BOOKS, holds typed text behind E-DICTIONARY, whose Menu > Exit closes
+// every window: the question about the text is asked with DOCUMENTS in front, titled by it.
 TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsInFront) {
-    writeFile(QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"), "{\\rtf1\\ansi Apple\\par}");
-    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
-    QWidget* dic = bringToFront(QStringLiteral("E-DICTIONARY"));
+    const SampleMedia doc = UseSampleMediaMenu(sample, 49, QStringLiteral("lesson.rtf"), "{\\rtf1\\ansi Apple\\par}");
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);
-    click(QStringLiteral("Headword"));
-    type(QStringLiteral("apple"));
-    willAnswer(QStringLiteral("Yes"));
-    click(QStringLiteral("Search"));
-    click(QStringLiteral("Show Media"));
-    click(QStringLiteral("Document file"));
-    press(Qt::Key_A, Qt::ControlModifier);
-    type(QStringLiteral("apple.rtf"));
-    click(QStringLiteral("Open document, row 22"));
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    ASSERT_NE(bringToFront(QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    choose(QStringLiteral("Lesson"), sample.les);
+    choose(QStringLiteral("Menu"), doc.menu);
+    choose(QStringLiteral("Question No."), QStringLiteral("1"));
+    menu(QStringLiteral("&Clips|&Documents"));
     QWidget* docs = waitForWindow(QStringLiteral("DOCUMENTS"));
     ASSERT_NE(docs, nullptr);
-    choose(QStringLiteral("Documents"), QStringLiteral("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
+    choose(QStringLiteral("Documents"), doc.file);
     bringToFront(QStringLiteral("DOCUMENTS"));
     click(QStringLiteral("Document"));
     type(QStringLiteral("Sweet "));
@@ -201,7 +199,6 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
         }
         return std::shared_ptr<void>();
     };
-    willAnswer(QStringLiteral("No"));      // the dictionary's new word
     willAnswer(QStringLiteral("Cancel"));  // the document's text
     menu(QStringLiteral("&Menu|&Exit"));
     dialogs->whileUp = nullptr;
@@ -210,8 +207,9 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
     EXPECT_EQ(endedWith, -1000);
 }
 
-// A small window stays above the window it was opened from when the user clicks into that
-// window, by each of its routes: the window manager is told which window it stands over.
+// A small window, or a viewer, stays above the window it was opened from when the user clicks
+// into that window, by each of its routes: the window manager is told which window it stands
+// over. A viewer a period puts up stands over TAVRIN.
 TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFromAfterAClickIntoIt) {
     struct Route {
         const char* name;
@@ -219,7 +217,19 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
         const char* small;
         std::function<void()> open;
     };
+    const SampleMedia picture = pictureMenu();
     const Route routes[] = {
+        {"a meaning row's Show Examples", "E-DICTIONARY", "DATA", [this] { click(QStringLiteral("Show Examples")); }},
+        {"the word's picture row", "E-DICTIONARY", "PICTURES",
+         [&] {
+             writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"), fileBytes(picture.file));
+             click(QStringLiteral("Headword"));
+             type(QStringLiteral("apple"));
+             willAnswer(QStringLiteral("Yes"));
+             click(QStringLiteral("Search"));
+             click(QStringLiteral("Show Media"));
+             click(QStringLiteral("Open picture, row 23"));
+         }},
         {"Format > Form", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Form")); }},
         {"Format > Title", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Title")); }},
         {"a pronunciation slot clicked", "E-DICTIONARY", "PHONETIC SYMBOLS", [this] { click(QStringLiteral("Pronunciation 1: empty")); }},
@@ -227,6 +237,13 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
          [this] {
              openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
              menu(QStringLiteral("&Format|&Form"));
+         }},
+        {"a period's picture", "TAVRIN", "PICTURES",
+         [&] {
+             planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), picture.menu);
+             at(9, 5);
+             startDay();
+             letTimePass(20);  // the tick that presents the period
          }},
     };
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);

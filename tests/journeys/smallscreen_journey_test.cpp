@@ -127,13 +127,7 @@ protected:
     // E-DICTIONARY showing "zeta", a stored word with 17 meanings and its four media names: more
     // rows than the window shows.
     QWidget* zeta() {
-        DictWordRecord r;
-        r.RecordNo = 1;
-        r.WordCount = 1;
-        r.SaveFlag = S("N");
-        r.KeyRow = 1;
-        r.YesNo = S("N");
-        r.row(1) = S("zeta");
+        DictWordRecord r = SampleWord(S("zeta"));
         r.row(3) = S("noun");
         for (int k = 1; k <= 17; ++k) {
             r.row(3 + k) = S("meaning %1").arg(k);
@@ -143,8 +137,7 @@ protected:
         }
         const char* media[] = {"zeta.wav", "zeta.doc", "zeta.jpg", "zeta.avi"};
         for (int k = 0; k < 4; ++k) r.row(21 + k) = S(media[k]);
-        makeDirs(S("C:\\quenbar\\dba\\dic\\tdic"));
-        writeFile(S("C:\\quenbar\\dba\\dic\\tdic\\zwords.dat"), r.encode());
+        StoreSampleWord(r);
         dictionary();
         click(S("Headword"));
         type(S("zeta"));

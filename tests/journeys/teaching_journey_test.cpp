@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QMap>
 #include <QMenu>
+#include <QWindow>
 
 using namespace plat;
 
@@ -324,6 +325,45 @@ TEST_F(TeachingJourney, ThePeriodCellsAreCrossedByTheArrowKeys) {
 
     menu(QStringLiteral("&File|&Save"));
     EXPECT_EQ(getI16(record(file, kDayLength, kDay), kMinutes), 40);
+}
+
+// A period's picture comes up while the teacher types a word into E-DICTIONARY: PICTURES stands
+// over TAVRIN, the window whose period it is (a click into E-DICTIONARY may cover it, one into
+// TAVRIN does not), and the keys stay in the word. A picture the teacher then opens from
+// E-DICTIONARY stands over E-DICTIONARY.
+TEST_F(TeachingJourney, APeriodsViewerStandsOverTavrinWhereverTheTeacherTypes) {
+    const SampleMedia picture = pictureMenu();
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), picture.menu);
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("ap"));
+    QWidget* typingIn = QApplication::focusWidget();
+
+    letTimePass(20);  // the tick that presents the period
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    const QWindow* over = pictures->window()->windowHandle()->transientParent();
+    EXPECT_EQ(over, tavrin->window()->windowHandle()) << "PICTURES stands over "
+                                                      << (over ? over->title().toStdString() : std::string("nothing"));
+    EXPECT_EQ(pictures->window()->windowType(), Qt::Dialog);
+    EXPECT_TRUE(pictures->window()->windowFlags() & Qt::WindowMaximizeButtonHint) << "PICTURES lost its window's buttons";
+    EXPECT_EQ(QApplication::focusWidget(), typingIn) << "the period's picture took the keys";
+    type(QStringLiteral("ple"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("apple"));
+
+    // The teacher's own picture, from the word's picture row.
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"), fileBytes(picture.file));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Show Media"));
+    click(QStringLiteral("Open picture, row 23"));
+    pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    EXPECT_EQ(pictures->window()->windowHandle()->transientParent(), dic->window()->windowHandle());
 }
 
 // A period whose question can't be found, and one passed over while the one before ran: the

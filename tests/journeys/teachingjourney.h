@@ -4,6 +4,9 @@
 #include "screenshotkit.h"
 #include "userhand.h"
 
+#include <QBuffer>
+#include <QImage>
+
 class TeachingJourney : public JourneyTest {
 protected:
     // 3 June of the leap-year calendar, the day the clock shows.
@@ -29,12 +32,13 @@ protected:
         willType(time);
         click(QStringLiteral("Period %1 Time").arg(period));
     }
-    // The question placed into the first free period, its menu chosen from the top.
-    void place(const QString& question) {
+    // The question placed into the first free period, its menu (the sample's by default) chosen
+    // from the top.
+    void place(const QString& question, const QString& menu = {}) {
         choose(QStringLiteral("Question class"), sample.cls);
         choose(QStringLiteral("Question subject"), sample.sub);
         choose(QStringLiteral("Question lesson"), sample.les);
-        choose(QStringLiteral("Question menu"), sample.menu);
+        choose(QStringLiteral("Question menu"), menu.isEmpty() ? sample.menu : menu);
         choose(QStringLiteral("Question number"), question);
     }
     // From the start screen to TAVRIN and its "Open Tavrin File": the editor, in front.
@@ -74,14 +78,14 @@ protected:
         menu(QStringLiteral("&File|&Save"));
         menu(QStringLiteral("&File|&Back"));
     }
-    // Today's time table made for the sample class at 8:40 with question `question` at `time`
-    // in period 1, saved, and the editor left.
-    void planOnePeriod(const QString& question, const QString& time) {
+    // Today's time table made for the sample class at 8:40 with question `question` (of `menu`,
+    // the sample's by default) at `time` in period 1, saved, and the editor left.
+    void planOnePeriod(const QString& question, const QString& time, const QString& questionMenu = {}) {
         at(8, 40);
         ASSERT_NE(openTimeTable(), nullptr);
         makeTable(sample.cls);
         menu(QStringLiteral("&NewData"));
-        place(question);
+        place(question, questionMenu);
         retime(1, time);
         saveAndLeave();
     }
@@ -95,6 +99,17 @@ protected:
     }
     // The start time of period k of the stored day.
     QByteArray storedTime(int k, int day = kDay) const { return record(file, kDayLength, day).mid(kStartTime + 7 * (k - 1), 7); }
+
+    // A pictures menu of the sample lesson whose question 1 names a small picture.
+    SampleMedia pictureMenu() {
+        QImage picture(160, 100, QImage::Format_RGB32);
+        picture.fill(Qt::darkGreen);
+        QByteArray jpg;
+        QBuffer out(&jpg);
+        out.open(QIODevice::WriteOnly);
+        picture.save(&out, "JPG");
+        return UseSampleMediaMenu(sample, 50, QStringLiteral("map.jpg"), jpg);
+    }
 
     SampleClass sample;
 };

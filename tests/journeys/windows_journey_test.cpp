@@ -3,12 +3,8 @@
 // frame, covers no other window's title bar, shows every control whole inside itself and its
 // frames at some position of its scroll bars, with its caption whole, and names every control
 // and every part that takes the focus for a screen reader.
-#include "lists/classtree.h"
-#include "lists/foldertrees.h"
-#include "platform/recordfile.h"
 #include "platform/ui/forms.h"
 #include "pwdutil/fpwdlog.h"
-#include "suite/suiterecords.h"
 #include "screenshotkit.h"
 #include "userhand.h"
 #include "windowkeys.h"
@@ -84,6 +80,7 @@ public:
     using JourneyTest::host;
     using JourneyTest::makeDirs;
     using JourneyTest::writeFile;
+    using JourneyTest::fileBytes;
     SampleClass sample;
 
     // The sample class again, with its lesson's menus counted, one question and the subject's
@@ -604,9 +601,9 @@ void expectFocusBroughtIntoView(QWidget* window, const std::string& title) {
 }
 
 // The windows of their own (object names), which the user puts behind the window they were opened
-// from as any two windows of a desktop: every other window of the table's routes is a small window
-// that stands over the window it was opened over (the table's check), so that a window new to the
-// suite is taken for small until it is named here.
+// from as any two windows of a desktop: every other window of the table's routes, a small window or
+// a viewer, stands over the window it was opened over (the table's check), so that a window new to
+// the suite is taken for one of these until it is named here.
 const QStringList kWindowsOfTheirOwn{
     // The main window, the applications HOME opens, and the password utility's window.
     QStringLiteral("f10010mdi"), QStringLiteral("f0601dic"), QStringLiteral("f1205bks"), QStringLiteral("f1304orv"),
@@ -617,9 +614,6 @@ const QStringList kWindowsOfTheirOwn{
     QStringLiteral("f1215les"), QStringLiteral("f1210mnu"), QStringLiteral("f0609lan"), QStringLiteral("f0607gra"),
     QStringLiteral("f0603sel"), QStringLiteral("f1216exm"), QStringLiteral("f1217wte"), QStringLiteral("f1218mte"),
     QStringLiteral("f0901hdr"), QStringLiteral("frmtest"), QStringLiteral("f1212hlp"),
-    // The viewers: a period's timer puts them up too, over whatever window is in front then.
-    QStringLiteral("f1206pic"), QStringLiteral("f1207vid"), QStringLiteral("f1219pdf"), QStringLiteral("fwordpad"),
-    QStringLiteral("fexeltbl"), QStringLiteral("f1310dsp"),
 };
 
 TEST_P(WindowTable, FitsTheScreenWithEveryCaptionWhole) {
@@ -815,31 +809,62 @@ void wordWithMedia(WindowTable& u) {
     u.click(S("Show Media"));
 }
 
-// The sample lesson's table menu (row 51) with one question naming a small table file in the
-// lesson's tables folder: what no screen of these steps makes.
-struct TableQuestion {
-    QString menu, file;  // the menu's item text, the table file's path
-};
-TableQuestion tableQuestion(WindowTable& u) {
-    FileInfo menus;  // each list found from the one above it
-    SubjectListFile(u.sample.cls, menus);
-    LessonListFile(u.sample.sub, menus);
-    MenuListFile(u.sample.les, menus);
-    const SampleItem tables = UseSampleMenu(BookPath::from(u.sample.cls, u.sample.sub, u.sample.les), menus, 51);
-    StoreSampleQuestions(tables.below, {{S("Marks"), S("The marks of the class"), S("")}});
-    plat::RecordFile index;
-    index.open(tables.below.FullPath, QuestionIndexRecord::kLength);
-    index.lock();
-    QuestionIndexRecord first = QuestionIndexRecord::decode(index.read(1));
-    first.MediaFile = S("marks.csv");
-    index.write(1, first.encode());
-    index.close();
-    QString folder;
-    MediaKindFolder(51, u.sample.cls, u.sample.sub, u.sample.les, folder);
-    u.makeDirs(plat::trimBlanks(folder));
-    const QString file = plat::trimBlanks(folder) + S("\\marks.csv");
-    u.writeFile(file, "Name,Maths,Science\r\nAsha,78,81\r\nRavi,65,90\r\n");
-    return {tables.item, file};
+SampleMedia tableQuestion(WindowTable& u) {
+    return UseSampleMediaMenu(u.sample, 51, S("marks.csv"), "Name,Maths,Science\r\nAsha,78,81\r\nRavi,65,90\r\n");
+}
+
+// E-BOOKS with the media question of a new menu of `row` shown, and its Clips entry chosen.
+void fromBooks(WindowTable& u, int16_t row, const char* name, const QByteArray& bytes, const char* entry) {
+    const SampleMedia q = UseSampleMediaMenu(u.sample, row, S(name), bytes);
+    u.booksWithSample();
+    u.choose(S("Lesson"), u.sample.les);
+    u.choose(S("Menu"), q.menu);
+    u.choose(S("Question No."), S("1"));
+    u.menu(S(entry));
+}
+// A word's media file as wordMediaFiles wrote it.
+QByteArray wordMedia(WindowTable& u, const char* kind, const char* name) {
+    return u.fileBytes(S("C:\\quenbar\\%1\\Dictionary\\English\\awords\\%2").arg(S(kind), S(name)));
+}
+// TAVRIN's notice board showing a file of its folder.
+void fromNoticeBoard(WindowTable& u, const char* entry, const char* folder, const char* name, const QByteArray& bytes) {
+    u.makeDirs(S("C:\\quenbar\\%1\\NoticeBoard").arg(S(folder)));
+    u.writeFile(S("C:\\quenbar\\%1\\NoticeBoard\\%2").arg(S(folder), S(name)), bytes);
+    teaching(u);
+    u.willType(S(name));
+    u.menu(S("&NoticeBoard|") + S(entry));
+}
+// The READER's word media grid (Dictionary > Pictures, Docs or Videos) for the sample question,
+// "verb" stored in the dictionary with `name` in its media row `row` (22 documents, 23 pictures,
+// 24 videos), the file of `bytes` where the dictionary looks for it; the word's cell clicked.
+void fromReaderGrid(WindowTable& u, const char* entry, int row, const char* name, const QByteArray& bytes) {
+    DictWordRecord r = SampleWord(S("verb"));
+    r.row(row) = S(name);
+    StoreSampleWord(r);
+    const char* kinds[] = {"2Docs", "3Pictures", "5Videos"};
+    const QString folder = S("C:\\quenbar\\%1\\Dictionary\\English\\vwords").arg(S(kinds[row - 22]));
+    u.makeDirs(folder);
+    u.writeFile(folder + u'\\' + S(name), bytes);
+    u.booksWithSample(true);
+    u.menu(S("&Reader|&Questions Only"));
+    u.waitForWindow(S("READER"));
+    u.menu(S(entry));
+    QWidget* grid = u.waitForWindow(S("AUDIO FILES OF WORDS"));
+    ASSERT_NE(grid, nullptr);
+    for (auto* cell : grid->window()->findChildren<QLineEdit*>())
+        if (cell->text().trimmed().compare(S("verb"), Qt::CaseInsensitive) == 0 && reallyShowing(cell)) {
+            u.click(cell->accessibleName());
+            return;
+        }
+    ADD_FAILURE() << "no cell of \"verb\" in the grid";
+}
+// A round button of the window in front, found by its object name, clicked by its spoken name.
+void clickNamed(WindowTable& u, const char* title, const char* name) {
+    QWidget* w = u.waitForWindow(S(title));
+    ASSERT_NE(w, nullptr);
+    auto* b = w->window()->findChild<QWidget*>(S(name));
+    ASSERT_NE(b, nullptr) << name;
+    u.click(b->accessibleName());
 }
 
 const WindowCase kWindows[] = {
@@ -867,11 +892,30 @@ const WindowCase kWindows[] = {
          u.waitForWindow(S("LANGUAGES MENU"));
          u.click(S("1. Regional01"));
      }},
-    {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }},
-    // The viewers and the grammar windows.
-    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open picture, row 23")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }},
-    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open video, row 24")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }},
-    {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open document, row 22")); }},
+    {"DataViewer", "DATA", [](WindowTable& u) { dictionary(u); u.click(S("Show Examples")); }, "", "",
+     {[](WindowTable& u) {
+          u.menu(S("&Alphabet|&Count Words"));
+          clickNamed(u, "TOTAL WORDS IN THE DICTIONARY", "opt1(1)");
+      },
+      [](WindowTable& u) {
+          u.bringToFront(S("E-DICTIONARY"));
+          u.menu(S("&Alphabet|&Abbrs"));
+          u.waitForWindow(S("ABBREVIATIONS"));
+          u.menu(S("&Examples"));
+          clickNamed(u, "ABBREVIATIONS", "opt1(1)");
+      }}},
+    // The viewers and the grammar windows; each viewer by every window that opens it.
+    {"Pictures", "PICTURES", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open picture, row 23")); expectShowing(u, "PICTURES", "imgpic", QSize(320, 200)); }, "", "",
+     {[](WindowTable& u) { fromBooks(u, 50, "map.jpg", wordMedia(u, "3Pictures", "apple.jpg"), "&Clips|&Pictures"); },
+      [](WindowTable& u) { fromNoticeBoard(u, "&Picture", "3Pictures", "board.jpg", wordMedia(u, "3Pictures", "apple.jpg")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Pictures", 23, "verb.jpg", wordMedia(u, "3Pictures", "apple.jpg")); }}},
+    {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open video, row 24")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }, "", "",
+     {[](WindowTable& u) { fromBooks(u, 52, "clip.avi", "RIFF", "&Clips|&Videos"); },
+      [](WindowTable& u) { u.menu(S("&Clips|&Audios")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Videos", 24, "verb.avi", "RIFF"); }}},
+    {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open document, row 22")); }, "", "",
+     {[](WindowTable& u) { fromBooks(u, 49, "lesson.pdf", wordMedia(u, "2Docs", "apple.pdf"), "&Clips|&Documents"); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Docs", 22, "verb.pdf", wordMedia(u, "2Docs", "apple.pdf")); }}},
     {"Documents", "DOCUMENTS",
      [](WindowTable& u) {
          wordWithMedia(u);
@@ -881,10 +925,18 @@ const WindowCase kWindows[] = {
          u.click(S("Open document, row 22"));
          u.waitForWindow(S("DOCUMENTS"));
          u.choose(S("Documents"), S("C:\\quenbar\\2Docs\\Dictionary\\English\\awords\\apple.rtf"));
-     }},
+     }, "", "",
+     {[](WindowTable& u) { fromBooks(u, 49, "lesson.rtf", wordMedia(u, "2Docs", "apple.rtf"), "&Clips|&Documents"); },
+      [](WindowTable& u) { fromNoticeBoard(u, "&Doc", "2Docs", "board.rtf", wordMedia(u, "2Docs", "apple.rtf")); },
+      [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Docs", 22, "verb.rtf", wordMedia(u, "2Docs", "apple.rtf")); },
+      [](WindowTable& u) {
+          printFrom(u, "QUESTION PAPER", "&Print|&PrintToFile");
+          u.willAnswer(S("Yes"));
+          u.click(S("PrintToFile"));
+      }}},
     {"Tables", "TABLES",
      [](WindowTable& u) {
-         const TableQuestion q = tableQuestion(u);
+         const SampleMedia q = tableQuestion(u);
          u.booksWithSample();
          u.choose(S("Lesson"), u.sample.les);
          u.choose(S("Menu"), q.menu);

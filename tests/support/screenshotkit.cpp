@@ -2,6 +2,7 @@
 
 #include "lists/classtree.h"
 #include "lists/defaultlists.h"
+#include "lists/foldertrees.h"
 #include "lists/itemtext.h"
 #include "lists/listedit.h"
 #include "lists/listrecords.h"
@@ -188,7 +189,34 @@ void StoreSampleQuestions(const FileInfo& index, const std::vector<SampleQuestio
         r.Count = int16_t(n == 1 ? questions.size() : 0);
         r.InUse = 1;
         if (!q.impMark.isEmpty()) r.ImpMark = q.impMark;
+        if (!q.mediaFile.isEmpty()) r.MediaFile = q.mediaFile;
         file += r.encode();
     }
     writeFile(index.FullPath, file);
+}
+
+SampleMedia UseSampleMediaMenu(const SampleClass& sample, int16_t row, const QString& name, const QByteArray& bytes) {
+    const SampleItem media = UseSampleMenu(BookPath::from(sample.cls, sample.sub, sample.les), sample.menuList, row);
+    StoreSampleQuestions(media.below, {{QStringLiteral("Media"), QStringLiteral("The media of the lesson"), QString(), QString(), name}});
+    QString folder;
+    MediaKindFolder(row, sample.cls, sample.sub, sample.les, folder);
+    const QString file = plat::trimBlanks(folder) + u'\\' + name;
+    writeFile(file, bytes);
+    return {media.item, file};
+}
+
+DictWordRecord SampleWord(const QString& word) {
+    DictWordRecord r;
+    r.RecordNo = 1;
+    r.WordCount = 1;
+    r.SaveFlag = QStringLiteral("N");
+    r.KeyRow = 1;
+    r.YesNo = QStringLiteral("N");
+    r.row(1) = word;
+    return r;
+}
+
+void StoreSampleWord(const DictWordRecord& r) {
+    const QString word = plat::trimBlanks(r.row(1)).toLower();
+    writeFile(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\%1words.dat").arg(word.left(1)), r.encode());
 }

@@ -2,6 +2,7 @@
 // What the screenshot programs (not tests) share: their start and end, dialogs that answer Yes,
 // and sample class data put on the drives root the way the list forms put it there (the journeys
 // use that data too, for what no screen of their story makes).
+#include "dictionary/dictrecords.h"
 #include "lists/bookpath.h"
 #include "lists/listviews.h"
 #include "platform/seams.h"
@@ -69,6 +70,7 @@ SampleClass MakeSampleClass();
 struct SampleQuestion {
     QString heading, question, answer;
     QString impMark = {};  // empty: the record's own
+    QString mediaFile = {};  // the file a media menu's question names
 };
 // The default menu list of a lesson as a used one: it counts its records, so its menus list.
 void CountSampleMenus(const FileInfo& menuList);
@@ -77,3 +79,14 @@ void StoreSampleWeeklyTests(const FileInfo& lessonList);
 
 // The questions' text files and their index, numbered from 1.
 void StoreSampleQuestions(const FileInfo& index, const std::vector<SampleQuestion>& questions);
+// A menu of the sample lesson for one kind of media (49 documents, 50 pictures, 51 tables, 52
+// videos) with one question naming `name`, a file of `bytes` in the lesson's folder of that kind.
+struct SampleMedia {
+    QString menu, file;  // the menu's item text, the file's path
+};
+SampleMedia UseSampleMediaMenu(const SampleClass& sample, int16_t row, const QString& name, const QByteArray& bytes);
+
+// A stored dictionary word, alone in its letter's file: the record begun with the word, to fill in.
+DictWordRecord SampleWord(const QString& word);
+// Writes it as its letter's file (C:\quenbar\dba\dic\tdic\<letter>words.dat).
+void StoreSampleWord(const DictWordRecord& r);

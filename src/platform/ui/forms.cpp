@@ -63,6 +63,7 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
 
 namespace {
 constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
+constexpr const char* kOutlivesOpener = "kvOutlivesOpener";
 constexpr const char* kOwnerWatch = "kvOwnerWatch";
 
 bool belongsToOpener(const QWidget* w) {
@@ -70,11 +71,17 @@ bool belongsToOpener(const QWidget* w) {
                              announcedAsDialog(w));
 }
 
+QList<QPointer<QWidget>>& openedFrom() {
+    static QList<QPointer<QWidget>> s;
+    return s;
+}
+
 // Stood over the opener's window (its transient), a window manager keeps it above that window, in
 // front only with it, and takes it along when that window is minimised; it goes when that window
 // goes. Not its child: the opener's own shortcuts (its Esc) must not reach through it.
 void keepAboveOpener(QWidget* w) {
-    QWidget* opener = userControl();
+    QWidget* opener = openedFrom().isEmpty() ? nullptr : openedFrom().last().data();
+    if (!opener) opener = userControl();
     if (!opener) opener = QApplication::activeWindow();
     if (!opener) return;
     QWidget* owner = opener->window();
@@ -93,13 +100,26 @@ void keepAboveOpener(QWidget* w) {
     if (!small) return;
     small->setTransientParent(over);
     delete w->findChild<QObject*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
+    if (w->property(kOutlivesOpener).toBool()) return;
     auto* watch = new QObject(w);
     watch->setObjectName(QLatin1String(kOwnerWatch));
     QObject::connect(owner, &QObject::destroyed, watch, [w] { Forms::unload(w); });
 }
 } // namespace
 
-void Forms::keepWithOpener(QWidget* w) { w->setProperty(kKeptWithOpener, true); }
+void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
+    w->setProperty(kKeptWithOpener, true);
+    if (kind != KeptWith::OwnWindow) return;
+    w->setProperty(kOutlivesOpener, true);
+    // Made a dialog to stand over its opener, it keeps the buttons of a window of its own; hints
+    // the window chose itself stay.
+    constexpr Qt::WindowFlags kHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+                                       Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint;
+    if (!(w->windowFlags() & kHints)) w->setWindowFlags(w->windowFlags() | (kHints & ~Qt::CustomizeWindowHint));
+}
+
+Forms::OpenedFrom::OpenedFrom(QWidget* opener) { openedFrom().append(opener); }
+Forms::OpenedFrom::~OpenedFrom() { openedFrom().removeLast(); }
 
 void Forms::showForm(QWidget* w) {
     if (belongsToOpener(w)) keepAboveOpener(w);

@@ -48,8 +48,22 @@ public:
     // opener) belongs to the window it is opened from: it stays above that window and goes with it.
     // A plain window of these is made a dialog, the kind a window manager keeps over its opener.
     static void showForm(QWidget* w);
-    // Marks a small window of its own as kept with the window it is opened from (see showForm).
-    static void keepWithOpener(QWidget* w);
+    // How a window kept with its opener lives beside it.
+    enum class KeptWith {
+        SmallWindow,  // asks something and goes: it goes when the opener goes
+        OwnWindow,    // a viewer: a whole window, with a window's frame buttons, that outlives the opener
+    };
+    // Marks a window of its own as kept with the window it is opened from (see showForm).
+    static void keepWithOpener(QWidget* w, KeptWith kind = KeptWith::SmallWindow);
+    // Held while a window puts up windows by itself (a period's tick): those kept with their
+    // opener stand over `opener`, not over the window the user happens to be in.
+    class OpenedFrom {
+    public:
+        explicit OpenedFrom(QWidget* opener);
+        ~OpenedFrom();
+        OpenedFrom(const OpenedFrom&) = delete;
+        OpenedFrom& operator=(const OpenedFrom&) = delete;
+    };
     // Closes and destroys the window; a later access creates a new one. False when the window
     // kept itself open.
     static bool unload(QWidget* w);
