@@ -37,7 +37,7 @@ protected:
         AppContext::current().forms().removeFormat(601);
         FormatsTest::TearDown();
     }
-    // A screen that records what it is handed and keeps a live text; a bold choice toggles.
+    // A screen that records what it is handed and what was stored; a bold choice toggles.
     FormatTarget recordingTarget() {
         FormatTarget t;
         t.apply = [this](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
@@ -45,14 +45,12 @@ protected:
             handed.push_back({item, kind, sub, r});
             return 0;
         };
-        t.liveText = [this](int16_t) { return std::optional<QString>(liveText); };
         t.afterStore = [this](const FormatRecord& r) { storedTexts << r.Text; };
         return t;
     }
     fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(*context, kTestForm, item, recNo); }
 
     std::vector<Handed> handed;
-    QString liveText = QStringLiteral("  Live text   ");
     QStringList storedTexts;
     QLineEdit styled;
 };
@@ -160,7 +158,7 @@ TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
         const char* entry;
         QList<int16_t> answers;  // to "Is It Fore Color?" and "Is It Back Color?"
         int16_t sub;
-        QList<int> fieldBytes;   // where the stored record may change besides its text and number
+        QList<int> fieldBytes;   // where the stored record may change besides its number
         std::function<void(const FormatRecord&)> check;
     } cases[] = {
         {0, "DejaVu Serif", {}, 99, fieldBytes({{222, 30}}),
@@ -190,15 +188,16 @@ TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
         EXPECT_EQ(h.sub, c.sub) << what;
         EXPECT_EQ(h.r.RecNo, 92);
         EXPECT_EQ(h.r.ChangeKind, c.list);
-        EXPECT_EQ(rtrimBlanks(h.r.Text), "  Live text") << what;
         const FormatRecord s = stored(92);
         c.check(s);
-        EXPECT_EQ(rtrimBlanks(s.Text), "  Live text") << what;
-        EXPECT_TRUE(within(changedOffsets(92), fieldBytes({{22, 200}, {273, 2}}) + c.fieldBytes)) << what;
+        // Only the attribute picked is written: the stored text stays as another copy may have left it.
+        EXPECT_EQ(rtrimBlanks(s.Text), "  Element 92") << what;
+        EXPECT_TRUE(within(changedOffsets(92), fieldBytes({{273, 2}}) + c.fieldBytes)) << what;
         EXPECT_EQ(getI16(storedBytes(92), 273), 92);
         EXPECT_EQ(dialogs->pendingAnswers(), 0) << what;
     }
-    EXPECT_EQ(storedTexts.size(), 8);
+    ASSERT_EQ(storedTexts.size(), 8);
+    for (const QString& t : storedTexts) EXPECT_EQ(rtrimBlanks(t), "  Element 92");  // the screen is handed the text as stored
 }
 
 TEST_F(FormatDialogsTest, NoToBothColourQuestionsChangesNothing) {
@@ -242,12 +241,10 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
-TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
-    FormatTarget t = recordingTarget();
-    t.liveText = {};  // as the e-book form's record 91
-    AppContext::current().forms().setFormat(kTestForm, t);
+TEST_F(FormatDialogsTest, ALookPickedForAnElementWithoutATextKeepsTheStoredText) {
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     choose(openFor(91), 2, QStringLiteral("14"));
-    EXPECT_EQ(stored(91).Text, QString(200, u' '));
+    EXPECT_EQ(rtrimBlanks(stored(91).Text), "  Element 91");
     EXPECT_EQ(stored(91).FontSize, 14.0f);
 }
 
@@ -399,7 +396,6 @@ TEST_F(FormatDialogsTest, AHeadingFormatTheSettingsFileCantTakeIsSaidAndTheStore
 TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     FormatTarget t = recordingTarget();
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
-    t.liveText = {};
     AppContext::current().forms().setFormat(601, t);
     auto* f = Forms::get<f0602fmt>(*context);
     f->txt[3]->setText(QStringLiteral("601"));
@@ -412,7 +408,7 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     EXPECT_EQ(handed[0].r.FontName, fixedWidth("Times New Roman", 30));
     EXPECT_EQ(handed[0].r.BackColor, 0x00FFFFFF);
     EXPECT_EQ(stored(83).FontSize, 35.0f);
-    EXPECT_EQ(stored(83).Text, QString(200, u' '));  // the stored text becomes blank
+    EXPECT_EQ(rtrimBlanks(stored(83).Text), "  Element 83");  // no text handed: the stored text stays
 
     // Border and visibility are taken and dropped.
     snapshot();
