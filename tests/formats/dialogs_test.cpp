@@ -4,7 +4,9 @@
 #include "formats/f1301fmt.h"
 #include "formats/fformat1.h"
 #include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "settingsfile.h"
@@ -463,6 +465,48 @@ TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
     EXPECT_EQ(stored(121).Bold, 0);
     choose(f, 1, QStringLiteral("Regular"));
     EXPECT_FALSE(menu.box->font().underline() || menu.box->font().bold() || menu.box->font().italic());
+}
+
+// Another copy saved the exam menu's heading since it was shown here: a pick asks once, with the
+// settings file free. Yes shows theirs, No writes the heading as shown here with the pick, Cancel
+// writes nothing and leaves the pick on the heading.
+TEST_F(FormatDialogsTest, AHeadingAnotherCopySavedSinceItWasShownIsAskedAboutOnce) {
+    const int16_t answers[] = {vbYes, vbNo, vbCancel};
+    for (int16_t answer : answers) {
+        SCOPED_TRACE(answer);
+        putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
+        HeadingScreen menu(904);
+        ASSERT_EQ(LoadMenuTitle(context->forms(), context->fileAidTable()), 0);
+        FormatRecord theirs = sampleRecord(121, QStringLiteral("THEIR HEADING"));
+        theirs.FontSize = 22;
+        putRecord(121, theirs);
+        const QByteArray theirBytes = storedBytes(121);
+        f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+        dialogs->asked.clear();
+        dialogs->answer(answer);
+        choose(f, 2, QStringLiteral("35"));
+        EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The heading"))});
+        if (answer == vbNo) {
+            EXPECT_EQ(rtrimBlanks(stored(121).Text), "OLD HEADING");
+            EXPECT_EQ(stored(121).FontSize, 35.0f);
+            EXPECT_EQ(f->cmb[2]->currentText(), "35");
+        } else {
+            EXPECT_EQ(storedBytes(121), theirBytes);
+        }
+        if (answer == vbYes) {
+            EXPECT_EQ(menu.box->text(), "THEIR HEADING");
+            EXPECT_EQ(menu.box->font().pointSizeF(), 22.0);
+            EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+        }
+        if (answer == vbCancel) {
+            EXPECT_EQ(menu.box->text(), "OLD HEADING");
+            EXPECT_EQ(menu.box->font().pointSizeF(), 35.0);
+            EXPECT_EQ(f->cmb[2]->currentText(), "35");
+        }
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        Forms::unload(f);
+        processEvents();
+    }
 }
 
 TEST_F(FormatDialogsTest, f0908fmtWithAFormNumberThatIsNotANumber) {
