@@ -65,7 +65,7 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid) {
             return 0;
         }
         TitleBox& b = boxOf(forms, TitleBoxes::kExamMenu);
-        b.shown = ShownFormatRecord(aid, r.RecNo, r.raw);
+        b.shown = ShownFormatRecord(aid, 121, r.raw);
         b.setText(rtrimBlanks(r.Text));
         b.setFontName(trimBlanks(r.FontName));
         b.setItalic(r.Italic != 0);
@@ -123,7 +123,12 @@ namespace {
 // given `why`, left there with its cause).
 bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, FormatRecord& r, QString* why = nullptr) {
     if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-    if (ReadFormatRecord(aid, r, why) == 0) return true;
+    const int16_t recNo = r.RecNo;
+    if (ReadFormatRecord(aid, r, why) == 0) {
+        // The record's own number field may hold anything (installed data holds 0): it is written back where it was read.
+        r.RecNo = recNo;
+        return true;
+    }
     m.MessageText = QStringLiteral("Title Not Found");
     if (why) *why = trap::withCause(m.MessageText, *why);
     else m.Result = ShowMessage(m);
@@ -179,7 +184,7 @@ int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
     return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
         if (!readTitleRecord(aid, m, formNo, r)) return 0;
         if (TitleBox* box = TitleRecordOf(formNo) != 0 ? forms.title(formNo) : nullptr)
-            box->shown = ShownFormatRecord(aid, r.RecNo, r.raw);
+            box->shown = ShownFormatRecord(aid, TitleRecordOf(formNo), r.raw);
         switch (formNo) {
         case TitleBoxes::kExamMenu: ApplyMenuTitle(forms, r); break;
         case TitleBoxes::kQuestionPaper: ApplyPaperTitle(forms, r); break;

@@ -297,7 +297,7 @@ int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p, ShownRecord* 
     FormatRecord r;
     r.RecNo = TeachPicture::kRecord;
     if (ReadFormatRecord(aid, r) != 0) return 1;
-    if (shown) *shown = ShownFormatRecord(aid, r.RecNo, r.raw);
+    if (shown) *shown = ShownFormatRecord(aid, TeachPicture::kRecord, r.raw);
     p.name = trimBlanks(r.Text);
     p.height = getI16(r.raw, TeachPicture::oHeight);
     p.width = getI16(r.raw, TeachPicture::oWidth);
