@@ -3,8 +3,7 @@
 mechanism (writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother), takes a record
 file's lock (lock(), lockOrJoin()), or writes a record file must be named in tests/reliability/twocopies_test.cpp,
 as a row of its table (a row's names), in kNoRow (writers that save nothing read before: an
-append under the lock, a file made whole, a helper whose callers have rows; with why), or in
-kRowOwed (a path whose row is still to come, with where it is checked meanwhile). A writer
+append under the lock, a file made whole, a helper whose callers have rows; with why). A writer
 listed in kHelpers writes for its callers: each function that calls it must be named too.
 
 Run from anywhere: scripts/check-two-copies-table.py [--list]. Prints each function the table

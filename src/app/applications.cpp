@@ -36,9 +36,10 @@ void ConnectHomeFormat(AppContext& ctx) {
     home.apply = [&ctx](int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {
         return ApplyHomeFormat(ctx, item, changeKind, subKind, r);
     };
-    // The stored name follows the label, so a look chosen later keeps the name.
-    home.liveText = [&ctx](int16_t) { return std::optional<QString>(HomeUserName(ctx)); };
-    home.afterStore = [&ctx](const FormatRecord& r) { ShowHomeUserName(ctx, plat::trimBlanks(r.Text)); };
+    // The name as stored (another copy's rename included); none stored leaves the label's own.
+    home.afterStore = [&ctx](const FormatRecord& r) {
+        if (const QString name = plat::trimBlanks(r.Text); !name.isEmpty()) ShowHomeUserName(ctx, name);
+    };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
                      [&ctx] { OpenFormatDialog(ctx, kHomeForm, kHomeItem, kUserNameRecord); });

@@ -64,14 +64,6 @@ void JoinBookFormats(QWidget* form, AppContext& ctx) {
         return ApplyRowFormat(bound, item, kind, sub, r);
     };
     t.accepts = [](int16_t recNo) { return recNo >= kLabelRecord && recNo <= kLastRowRecord; };
-    t.liveText = [bound](int16_t recNo) -> std::optional<QString> {
-        QWidget* form = bound;
-        if (!form || recNo == kLabelRecord) return std::nullopt;
-        const QString name = recNo == kTitleRecord ? controlName("txtsol", 0) : controlName("txt3", recNo - kFirstRowRecord);
-        QWidget* box = form->findChild<QWidget*>(name);
-        if (!box) return std::nullopt;
-        return controlText(box);
-    };
     ctx.forms().setFormat(kBookFormNo, t);
 }
 

@@ -67,9 +67,17 @@ void f0908fmt::pick(int16_t list) {
         }
         FormatRecord r;
         QString why;
-        if (SaveTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo, r, &why) == 0) {
-            stored(list);
-            return 0;
+        const ShownSave saved = saveOverAnother(
+            QStringLiteral("The heading"),
+            [&](bool overAnother) { return SaveTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo, r, &why, overAnother); },
+            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), formNo); });
+        switch (saved) {
+        case ShownSave::Saved: stored(list); return 0;
+        // The other copy's heading is on show: the list no longer stands for it.
+        case ShownSave::TheirsShown: notStored(list, QString(), [] {}); return 0;
+        // Nothing written: the pick stays on the heading, as the user left it.
+        case ShownSave::Cancelled: return 0;
+        default: break;
         }
         // The picked look goes back to the stored one; the heading's text stays as typed.
         const auto showStored = [&] {

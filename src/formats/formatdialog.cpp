@@ -230,9 +230,6 @@ void FormatDialog::pickRecord(int16_t list, const RecordPick& how) {
         const bool serves = target && target->apply && (!target->accepts || target->accepts(recNo));
         if (how.dispatch == Dispatch::AsTheScreenSays && !serves) return 0;
         if (!target && how.dispatch == Dispatch::StoreWhenJoined) return 0;
-        if (how.dispatch == Dispatch::AsTheScreenSays && target->liveText)
-            if (const std::optional<QString> text = target->liveText(recNo))
-                r.Text = fixedWidth(rtrimBlanks(*text), FormatRecord::kTextWidth);
         const int16_t pickedItem = item, pickedKind = changeKind, pickedSub = subKind;
         if (serves) target->apply(item, changeKind, subKind, r);
         if ((how.dispatch == Dispatch::AsTheScreenSays && !target->store) || !m_aid) {

@@ -70,11 +70,11 @@ protected:
     // record carries the one changed attribute to the screen joined under the caller's form
     // number and to the settings file. The dialogs differ only in these rules.
     enum class Dispatch {
-        // The screen's entry decides: a record it does not serve ends the pick; its live text
-        // is stored, and its store rule and follow-up hold.
+        // The screen's entry decides: a record it does not serve ends the pick; its store rule
+        // and follow-up hold.
         AsTheScreenSays,
-        // Any record is stored, without a text (the stored text becomes blank); the applier runs
-        // for the records the screen serves. A form no screen has joined under changes nothing.
+        // Any record is stored; the applier runs for the records the screen serves. A form no
+        // screen has joined under changes nothing.
         StoreWhenJoined,
         // As StoreWhenJoined, and stored even when no screen has joined.
         StoreAlways,

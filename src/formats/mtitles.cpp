@@ -5,6 +5,8 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <algorithm>
+
 using namespace plat;
 
 namespace {
@@ -63,6 +65,7 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid) {
             return 0;
         }
         TitleBox& b = boxOf(forms, TitleBoxes::kExamMenu);
+        b.shown = ShownFormatRecord(aid, 121, r.raw);
         b.setText(rtrimBlanks(r.Text));
         b.setFontName(trimBlanks(r.FontName));
         b.setItalic(r.Italic != 0);
@@ -75,9 +78,10 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid) {
     });
 }
 
-int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r) {
+ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, ShownRecord* shown, bool overAnother) {
     MessageRecord m;
-    return Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
+    ShownSave out = ShownSave::Failed;
+    Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
         const SettingsLock held(aid);  // read and written back under one lock
         if (!held.ok()) fail(held.error());
@@ -90,13 +94,28 @@ int16_t SaveMenuTitle(const FileAidTable& aid, FormatRecord& r) {
         }
         stored.RecNo = r.RecNo;
         stored.Text = r.Text;
-        if (WriteFormatRecord(aid, stored) == 1) {
-            m.MessageText = QStringLiteral("Title Not Edited");
+        // Only the text is written, so only the text is compared.
+        ShownRecord against = shown ? *shown : ShownRecord{};
+        const int length = int(against.bytes.size());
+        constexpr int textEnd = FormatRecord::oText + FormatRecord::kTextWidth;
+        against.passing = {{0, FormatRecord::oText}, {textEnd, std::max(0, length - textEnd)}};
+        QByteArray written;
+        const GuardedWrite w = WriteShownFormatRecord(aid, stored, against, overAnother, &written);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = ShownSave::ChangedByAnother;
+            return 0;
+        }
+        if (!w.written()) {
+            m.MessageText = trap::withCause(QStringLiteral("Title Not Edited"), w.message);
             m.Result = ShowMessage(m);
             return 1;
         }
+        if (shown && shown->isShown() && shown->recordNo == r.RecNo && shown->bytes.size() >= textEnd)
+            shown->bytes.replace(FormatRecord::oText, FormatRecord::kTextWidth, written.mid(FormatRecord::oText, FormatRecord::kTextWidth));
+        out = ShownSave::Saved;
         return 0;
     });
+    return out;
 }
 
 namespace {
@@ -104,7 +123,12 @@ namespace {
 // given `why`, left there with its cause).
 bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, FormatRecord& r, QString* why = nullptr) {
     if (const int16_t recNo = TitleRecordOf(formNo)) r.RecNo = recNo;
-    if (ReadFormatRecord(aid, r, why) == 0) return true;
+    const int16_t recNo = r.RecNo;
+    if (ReadFormatRecord(aid, r, why) == 0) {
+        // The record's own number field may hold anything (installed data holds 0): it is written back where it was read.
+        r.RecNo = recNo;
+        return true;
+    }
     m.MessageText = QStringLiteral("Title Not Found");
     if (why) *why = trap::withCause(m.MessageText, *why);
     else m.Result = ShowMessage(m);
@@ -112,9 +136,11 @@ bool readTitleRecord(const FileAidTable& aid, MessageRecord& m, int32_t formNo, 
 }
 } // namespace
 
-int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r, QString* why) {
+ShownSave SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r, QString* why,
+                    bool overAnother) {
     MessageRecord m;
     if (why) why->clear();
+    ShownSave out = ShownSave::Failed;
     const int16_t result = Trapped(m, "901:36", why ? trap::silent() : trap::message(0), [&]() -> int16_t {
         // The heading is checked before the lock is taken: no box waits while it is held.
         if (TitleRecordOf(formNo) != 0 &&
@@ -131,23 +157,34 @@ int16_t SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
         case TitleBoxes::kAnswerPaper: AnswerTitleFromForm(forms, r); break;
         default: break;
         }
-        if (WriteFormatRecord(aid, r, why) == 1) {
-            m.MessageText = QStringLiteral("Title Not Edited");
-            if (why) *why = trap::withCause(m.MessageText, *why);
+        TitleBox* box = TitleRecordOf(formNo) != 0 ? forms.title(formNo) : nullptr;
+        QByteArray written;
+        const GuardedWrite w = WriteShownFormatRecord(aid, r, box ? box->shown : ShownRecord{}, overAnother, &written);
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            out = ShownSave::ChangedByAnother;
+            return 0;
+        }
+        if (!w.written()) {
+            m.MessageText = trap::withCause(QStringLiteral("Title Not Edited"), w.message);
+            if (why) *why = m.MessageText;
             else m.Result = ShowMessage(m);
             return why ? 1 : 0;
         }
+        if (box) box->shown = ShownFormatRecord(aid, r.RecNo, written);
+        out = ShownSave::Saved;
         return 0;
     });
     // A failure given up by the trap (the lock not got) leaves its cause in the record.
     if (why && result != 0 && why->isEmpty()) *why = m.MessageText;
-    return result;
+    return out;
 }
 
 int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& formNo, FormatRecord& r) {
     MessageRecord m;
     return Trapped(m, "901:32", trap::message(0), [&]() -> int16_t {
         if (!readTitleRecord(aid, m, formNo, r)) return 0;
+        if (TitleBox* box = TitleRecordOf(formNo) != 0 ? forms.title(formNo) : nullptr)
+            box->shown = ShownFormatRecord(aid, TitleRecordOf(formNo), r.raw);
         switch (formNo) {
         case TitleBoxes::kExamMenu: ApplyMenuTitle(forms, r); break;
         case TitleBoxes::kQuestionPaper: ApplyPaperTitle(forms, r); break;
@@ -156,6 +193,16 @@ int16_t LoadTitle(const FormTable& forms, const FileAidTable& aid, int32_t& form
         }
         return 0;
     });
+}
+
+void ShowStoredTitle(const FormTable& forms, const FileAidTable& aid, int32_t formNo) {
+    // The exam menu's loader puts its text on the box too; LoadTitle leaves that one's text.
+    if (formNo == TitleBoxes::kExamMenu) {
+        LoadMenuTitle(forms, aid);
+        return;
+    }
+    FormatRecord r;
+    LoadTitle(forms, aid, formNo, r);
 }
 
 int16_t MenuTitleFromForm(const FormTable& forms, FormatRecord& r) { return titleFromForm(forms, "901:37", TitleBoxes::kExamMenu, r); }

@@ -677,7 +677,12 @@ void f0904mnu::txthdr_Click(int) {
         FormatRecord r;
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
-        SaveMenuTitle(m_ctx.fileAidTable(), r);
+        TitleBox* box = m_ctx.forms().title(TitleBoxes::kExamMenu);
+        // Cancel leaves the typed heading on show, unsaved.
+        plat::saveOverAnother(
+            QStringLiteral("The heading"),
+            [&](bool overAnother) { return SaveMenuTitle(m_ctx.fileAidTable(), r, box ? &box->shown : nullptr, overAnother); },
+            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); });
         return 0;
     });
 }

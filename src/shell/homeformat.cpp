@@ -40,8 +40,6 @@ namespace {
 QLabel* userNameLabel(AppContext& ctx) { return Forms::get<f10013hom>(ctx)->lblsol[1]; }
 } // namespace
 
-QString HomeUserName(AppContext& ctx) { return userNameLabel(ctx)->text(); }
-
 void ShowHomeUserName(AppContext& ctx, const QString& name) { userNameLabel(ctx)->setText(name); }
 
 int16_t ApplyHomeFormat(AppContext& ctx, int16_t& /*item*/, int16_t& changeKind, int16_t& subKind, FormatRecord& r) {

@@ -3,6 +3,7 @@
 // looked up by its form number. A screen joins while it is loaded; a number with no entry
 // simply has nothing to format.
 #include "msettings.h"
+#include "platform/shownrecord.h"
 
 #include <QObject>
 #include <QPointer>
@@ -23,9 +24,6 @@ struct FormatTarget {
     // The records the screen formats. fformat1 ends a pick for any other record without
     // applying or storing; the other dialogs only skip the applier. Null: every record.
     std::function<bool(int16_t recNo)> accepts;
-    // The element's live text, handed to the store so the stored text follows the screen.
-    // Null, or nullopt for a record: no text is handed and the stored text becomes blank.
-    std::function<std::optional<QString>(int16_t recNo)> liveText;
     // False: the change lasts on the screen only.
     bool store = true;
     // Runs after a successful store, with the record as stored.
@@ -53,6 +51,9 @@ public:
     virtual void setForeColor(int32_t c) = 0;
     virtual int32_t backColor() const = 0;
     virtual void setBackColor(int32_t c) = 0;
+
+    // The heading's title record as the box last showed or saved it: its save writes only over that.
+    plat::ShownRecord shown;
 };
 
 class FormTable : public QObject {

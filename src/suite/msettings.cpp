@@ -5,6 +5,7 @@
 #include "mconfig.h"
 #include "mtrap.h"
 #include "platform/recordfile.h"
+#include "platform/shownrecord.h"
 #include "platform/vbtext.h"
 
 #include <algorithm>
@@ -116,6 +117,30 @@ int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why)
     return readFormatFrom(fi, r, why);
 }
 
+namespace {
+// Record r as the settings file takes it, under the lock `f` holds: its change-kind bytes hold
+// its number, and record 78 keeps its password fields. A failure throws, naming the file.
+QByteArray settingsRecordBytes(RecordFile& f, const FileInfo& fi, FormatRecord& r) {
+    // A file cut before its password record is whole would have the record's missing bytes,
+    // the protection flag among them, written as zeros.
+    if (const QString refused = SettingsWriteRefusal(fi.FullPath, f.size(), fi.RecordLength); !refused.isEmpty())
+        fail(refused);
+    r.ChangeKind = r.RecNo;
+    QByteArray bytes = r.encode();
+    if (r.RecNo == MasterRecord::kRecordNumber) {
+        // The access password and the protection flag belong to the master record, not to a format.
+        QByteArray stored;
+        if (!f.read(r.RecNo, stored)) fail(f.error());
+        // Records of another configured length: what lies beyond them is cut on write anyway.
+        if (stored.size() < FormatRecord::kLength) stored.append(QByteArray(FormatRecord::kLength - stored.size(), '\0'));
+        bytes.replace(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth,
+                      stored.mid(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth));
+        bytes[MasterRecord::kFlagOffset] = stored[MasterRecord::kFlagOffset];
+    }
+    return bytes;
+}
+} // namespace
+
 int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why) {
     if (why) why->clear();
     FileInfo fi;
@@ -124,25 +149,34 @@ int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why
     return keptFor(why, m, Trapped(m, "com1:12", reported(why), [&]() -> int16_t {
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
-        // A file cut before its password record is whole would have the record's missing bytes,
-        // the protection flag among them, written as zeros.
-        if (const QString refused = SettingsWriteRefusal(fi.FullPath, f.size(), fi.RecordLength); !refused.isEmpty())
-            fail(refused);
-        r.ChangeKind = r.RecNo;
-        QByteArray bytes = r.encode();
-        if (r.RecNo == MasterRecord::kRecordNumber) {
-            // The access password and the protection flag belong to the master record, not to a format.
-            QByteArray stored;
-            if (!f.read(r.RecNo, stored)) fail(f.error());
-            // Records of another configured length: what lies beyond them is cut on write anyway.
-            if (stored.size() < FormatRecord::kLength) stored.append(QByteArray(FormatRecord::kLength - stored.size(), '\0'));
-            bytes.replace(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth,
-                          stored.mid(MasterRecord::kPasswordOffset, MasterRecord::kPasswordWidth));
-            bytes[MasterRecord::kFlagOffset] = stored[MasterRecord::kFlagOffset];
-        }
-        if (!f.write(r.RecNo, bytes)) fail(f.error());
+        if (!f.write(r.RecNo, settingsRecordBytes(f, fi, r))) fail(f.error());
         return 0;
     }));
+}
+
+ShownRecord ShownFormatRecord(const FileAidTable& aid, int16_t recNo, const QByteArray& bytes) {
+    const int length = aid.recordLength(28);
+    return ShownRecord{recNo, fitted(bytes, length > 0 ? length : FormatRecord::kLength), {}};
+}
+
+GuardedWrite WriteShownFormatRecord(const FileAidTable& aid, FormatRecord& r, const ShownRecord& shown, bool overAnother,
+                                    QByteArray* written) {
+    GuardedWrite out;
+    FileInfo fi;
+    if (formatFilePath(aid, fi, &out.message) == 1) return out;
+    MessageRecord m;
+    Trapped(m, "com1:12", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
+        const QByteArray bytes = settingsRecordBytes(f, fi, r);
+        // Shown from another record, or not at all: there is nothing to compare with.
+        const ShownRecord against = shown.recordNo == r.RecNo ? shown : ShownRecord{r.RecNo, {}, {}};
+        out = writeIfAsShown(f, against, bytes, overAnother);
+        if (out.written() && written) *written = bytes;
+        return 0;
+    });
+    if (!out.written() && out.result != GuardedWrite::Result::ChangedByAnother && out.message.isEmpty()) out.message = m.MessageText;
+    return out;
 }
 
 int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi) { return formatFilePath(aid, fi, nullptr); }
@@ -170,7 +204,8 @@ int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p, QString* wh
         // would blank the data: nothing is stored.
         if (IsDataTextRecord(p.RecNo) && p.ChangeKind != fcText) return 0;
         r.RecNo = p.RecNo;
-        r.Text = fixedWidth(rtrimBlanks(p.Text), FormatRecord::kTextWidth);
+        // Only what the user picked is written: the stored text stays, so a look picked on a
+        // screen that shows an older text (another copy renamed, retitled) takes nothing back.
         r.ChangeKind = p.ChangeKind;
         switch (p.ChangeKind) {
         case fcFontName: r.FontName = p.FontName; break;
@@ -190,7 +225,10 @@ int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p, QString* wh
         case fcText: r.Text = fixedWidth(p.Text, FormatRecord::kTextWidth); break;
         default: break;
         }
-        if (WriteFormatRecord(aid, r, why) == 0) return 0;
+        if (WriteFormatRecord(aid, r, why) == 0) {
+            p.Text = r.Text;  // as stored, for the screen to show
+            return 0;
+        }
         if (!why) m.Result = ShowMessage(m);
         return 1;
     }));

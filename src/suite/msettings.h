@@ -8,7 +8,11 @@
 #include <cstdint>
 #include <memory>
 
-namespace plat { class RecordFile; }
+namespace plat {
+class RecordFile;
+struct ShownRecord;
+struct GuardedWrite;
+}
 
 class FileAidTable;
 
@@ -66,8 +70,19 @@ int16_t FormatFilePath(const FileAidTable& aid, FileInfo& fi);
 int16_t ReadFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why = nullptr);
 int16_t ReadFormatRecordFrom(FileInfo& fi, FormatRecord& r);
 int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why = nullptr);
+// Record recNo as a window read it to show it (a FormatRecord's raw bytes, or what it saved):
+// what its guarded save compares the stored record with.
+plat::ShownRecord ShownFormatRecord(const FileAidTable& aid, int16_t recNo, const QByteArray& bytes);
+// r written as WriteFormatRecord writes it, under the settings file's lock (joining a
+// SettingsLock held), only while record r.RecNo still holds what `shown` holds: another copy's
+// save since is not written over unless `overAnother` (plat::writeIfAsShown). A `shown` of
+// another record, or empty, compares nothing. Nothing is said: a failure's cause, naming the
+// file, is in the result. `written`: the bytes written.
+plat::GuardedWrite WriteShownFormatRecord(const FileAidTable& aid, FormatRecord& r, const plat::ShownRecord& shown,
+                                          bool overAnother, QByteArray* written = nullptr);
 // Reads record p.RecNo and writes it back with p's one changed attribute (p.ChangeKind), under
-// the settings file's lock. A failure shows the pop-up; given `why`, nothing is shown and the
+// the settings file's lock; the text is written only by a text change (fcText), and p.Text
+// comes back as stored. A failure shows the pop-up; given `why`, nothing is shown and the
 // failure's cause, naming the file, is left there for the caller to say once the lock is let go.
 int16_t UpdateFormatRecord(const FileAidTable& aid, FormatRecord& p, QString* why = nullptr);
 int16_t InitFormatRecord(FormatRecord& r);

@@ -323,7 +323,7 @@ void f1304orv::placePicture(int16_t height, int16_t width) {
 
 void f1304orv::loadPicture() {
     TeachPicture p;
-    if (ReadTeachPicture(m_ctx.fileAidTable(), p) != 0) return;
+    if (ReadTeachPicture(m_ctx.fileAidTable(), p, &m_pictureShown) != 0) return;
     const QPixmap pm(hostPath(TeachPicturePath(p, m_ctx.foldersTable(), m_ctx.fileAidTable())));
     if (pm.isNull()) return;
     if (p.height > 0 && p.width > 0) placePicture(p.height, p.width);
@@ -630,7 +630,12 @@ void f1304orv::mnupicture_Click() {
         placePicture(height, width);
         imgpic->setPixmap(QPixmap(hostPath(path)));
         TeachPicture p{answer, height, width};
-        if (WriteTeachPicture(m_ctx.fileAidTable(), p) != 0) return 1;
+        // Cancel leaves the new picture on show, unsaved; Yes shows the other copy's.
+        const ShownSave saved = saveOverAnother(
+            QStringLiteral("The picture"),
+            [&](bool overAnother) { return WriteTeachPicture(m_ctx.fileAidTable(), p, &m_pictureShown, overAnother); },
+            [&] { loadPicture(); });
+        if (saved != ShownSave::Saved) return saved == ShownSave::Failed ? 1 : 0;
         if (MessagePopup* popup = services().popup.get()) popup->show(QStringLiteral("saved"));
         return 0;
     });

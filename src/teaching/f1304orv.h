@@ -112,6 +112,7 @@ private:
     // The class's table the run's day was read from, read again at every tick.
     std::optional<FileInfo> m_dayFile;
     int m_blinkPhase = 0;
+    plat::ShownRecord m_pictureShown;  // the picture's record as shown or last saved
 };
 
 // Shows the teaching screen when the context asks for it.

@@ -10,6 +10,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
 #include "suite/mcommod1.h"
@@ -292,23 +293,35 @@ int16_t NoticeBoardClick(AppContext& ctx, int index) {
     });
 }
 
-int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p) {
+int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p, ShownRecord* shown) {
     FormatRecord r;
     r.RecNo = TeachPicture::kRecord;
     if (ReadFormatRecord(aid, r) != 0) return 1;
+    if (shown) *shown = ShownFormatRecord(aid, TeachPicture::kRecord, r.raw);
     p.name = trimBlanks(r.Text);
     p.height = getI16(r.raw, TeachPicture::oHeight);
     p.width = getI16(r.raw, TeachPicture::oWidth);
     return 0;
 }
 
-int16_t WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p) {
+ShownSave WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p, ShownRecord* shown, bool overAnother) {
     FormatRecord r;
     r.RecNo = TeachPicture::kRecord;
     r.Text = fixedWidth(rtrimBlanks(p.name), FormatRecord::kTextWidth);
     putI16(r.raw, TeachPicture::oHeight, p.height);
     putI16(r.raw, TeachPicture::oWidth, p.width);
-    return WriteFormatRecord(aid, r);
+    QByteArray written;
+    const GuardedWrite w = WriteShownFormatRecord(aid, r, shown ? *shown : ShownRecord{}, overAnother, &written);
+    if (w.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
+    if (!w.written()) {
+        // Said as the settings file's write says its failures, with the lock let go.
+        MessageRecord m;
+        m.LocationCode = QStringLiteral("com1:12");
+        trap::report(m, trap::message(), w.message);
+        return ShownSave::Failed;
+    }
+    if (shown) *shown = ShownFormatRecord(aid, r.RecNo, written);
+    return ShownSave::Saved;
 }
 
 QString TeachPicturePath(const TeachPicture& p, const FoldersTable& folders, const FileAidTable& fileAid) {

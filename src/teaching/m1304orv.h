@@ -3,6 +3,8 @@
 // question in its menu's index and handing it to the READER or its media file to a viewer, and
 // the notice board. Which period is due is TeachingRun's; nothing here knows a window.
 #include "dayrecord.h"
+#include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 #include "suite/appcontext.h"
 #include "suite/selection.h"
 #include "suite/suiterecords.h"
@@ -69,10 +71,14 @@ struct TeachPicture {
     QString name;
     int16_t height = 0, width = 0;
 };
-// 1 when the record cannot be read (after the settings file's own report).
-int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p);
-// Replaces record 111 with the name and size, every other field fresh.
-int16_t WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p);
+// 1 when the record cannot be read (after the settings file's own report). `shown`: the record
+// as read, for the screen that shows it.
+int16_t ReadTeachPicture(const FileAidTable& aid, TeachPicture& p, plat::ShownRecord* shown = nullptr);
+// Replaces record 111 with the name and size, every other field fresh, only while the record
+// still holds what `shown` holds (another copy's picture since is not written over unless
+// `overAnother`); `shown` then holds what was written. A failure shows the pop-up.
+plat::ShownSave WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p, plat::ShownRecord* shown = nullptr,
+                                  bool overAnother = false);
 // The file a stored picture name stands for: the name in the pictures folder (FOLDERS row 9)
 // when it is a bare name of a file there, else the configured logo (FILE AID row 26).
 QString TeachPicturePath(const TeachPicture& p, const FoldersTable& folders, const FileAidTable& fileAid);

@@ -113,7 +113,7 @@ TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
     EXPECT_EQ(s.BackColor, 65535);
     EXPECT_EQ(s.Border, 0);
     EXPECT_EQ(s.Visible, 0);
-    EXPECT_EQ(rtrimBlanks(s.Text), "Mrs Rao");
+    EXPECT_EQ(rtrimBlanks(s.Text), "  Mrs Rao");  // a look change keeps the name as stored
     const QFrame::Shape frame = label()->frameShape();
 
     Forms::find<f10013hom>()->mnuback->trigger();
@@ -121,7 +121,7 @@ TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
     ASSERT_FALSE(Forms::isLoaded<f10013hom>());
     openHome();
     // The loader applies the text, font name, italic, bold, size and colours ...
-    EXPECT_EQ(label()->text(), "Mrs Rao");
+    EXPECT_EQ(label()->text(), "  Mrs Rao");
     EXPECT_EQ(label()->font().family(), "DejaVu Serif");
     EXPECT_EQ(label()->font().pointSizeF(), 20.0);
     EXPECT_FALSE(label()->font().bold());

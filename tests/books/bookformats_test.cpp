@@ -148,8 +148,8 @@ TEST_F(BookFormatsTest, RowStylesChosenInTheDialog) {
     EXPECT_TRUE(hasStyle(c("txt1(1)"), 0));
     EXPECT_EQ(hasStyle(c("txt2(0)"), 0), designFont.italic());
     EXPECT_EQ(stored(94).Italic, -1);
-    // The stored text follows the row, without its trailing blanks.
-    EXPECT_EQ(plat::rtrimBlanks(stored(94).Text), "What is two and two?");
+    // A look keeps the stored text: the row's question is not written into it.
+    EXPECT_EQ(storedBytes(94).mid(22, 200), before.mid(93 * 300 + 22, 200));
 
     // Underline stays on the answer's text box.
     f = menu(5);
@@ -182,7 +182,7 @@ TEST_F(BookFormatsTest, FormColourBorderAndVisibilityChosenInTheDialog) {
     for (const char* name : {"lbl(4)", "chk1(2)", "optmtest", "chkdel"}) EXPECT_EQ(foreColor(c(name)), kRed) << name;
     EXPECT_EQ(foreColor(form.get()), kRed);
     EXPECT_NE(foreColor(c("txt3(0)")), kRed);
-    EXPECT_EQ(stored(91).Text, QString(200, u' '));  // the form has no text to store
+    EXPECT_EQ(storedBytes(91).mid(22, 200), before.mid(90 * 300 + 22, 200));  // the stored text stays
     EXPECT_EQ(stored(91).ForeColor, kRed);
 
     choose(f, 4, QStringLiteral("Boarder"));
@@ -203,11 +203,14 @@ TEST_F(BookFormatsTest, FormColourBorderAndVisibilityChosenInTheDialog) {
 }
 
 TEST_F(BookFormatsTest, LessonTitleSizeAndItsStoredText) {
+    const QByteArray storedText = storedBytes(92).mid(22, 200);
     setControlText(c("txtsol(0)"), QStringLiteral("Plants"));
     fformat1* f = menu(2);
     choose(f, 2, QStringLiteral("18"));
     EXPECT_EQ(c("txtsol(0)")->font().pointSizeF(), 18);
-    EXPECT_EQ(plat::rtrimBlanks(stored(92).Text), "Plants");
+    // The lesson shown is not the record's text: a look keeps what is stored.
+    EXPECT_EQ(storedBytes(92).mid(22, 200), storedText);
+    EXPECT_EQ(controlText(c("txtsol(0)")), "Plants");
     EXPECT_EQ(stored(92).FontSize, 18.0f);
 
     // Called directly with no size, the applier puts 12 into the record and on the box.

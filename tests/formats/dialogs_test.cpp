@@ -4,7 +4,9 @@
 #include "formats/f1301fmt.h"
 #include "formats/fformat1.h"
 #include "formats/formatwidgets.h"
+#include "formats/mtitles.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "settingsfile.h"
@@ -37,7 +39,7 @@ protected:
         AppContext::current().forms().removeFormat(601);
         FormatsTest::TearDown();
     }
-    // A screen that records what it is handed and keeps a live text; a bold choice toggles.
+    // A screen that records what it is handed and what was stored; a bold choice toggles.
     FormatTarget recordingTarget() {
         FormatTarget t;
         t.apply = [this](int16_t& item, int16_t& kind, int16_t& sub, FormatRecord& r) -> int16_t {
@@ -45,14 +47,12 @@ protected:
             handed.push_back({item, kind, sub, r});
             return 0;
         };
-        t.liveText = [this](int16_t) { return std::optional<QString>(liveText); };
         t.afterStore = [this](const FormatRecord& r) { storedTexts << r.Text; };
         return t;
     }
     fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(*context, kTestForm, item, recNo); }
 
     std::vector<Handed> handed;
-    QString liveText = QStringLiteral("  Live text   ");
     QStringList storedTexts;
     QLineEdit styled;
 };
@@ -160,7 +160,7 @@ TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
         const char* entry;
         QList<int16_t> answers;  // to "Is It Fore Color?" and "Is It Back Color?"
         int16_t sub;
-        QList<int> fieldBytes;   // where the stored record may change besides its text and number
+        QList<int> fieldBytes;   // where the stored record may change besides its number
         std::function<void(const FormatRecord&)> check;
     } cases[] = {
         {0, "DejaVu Serif", {}, 99, fieldBytes({{222, 30}}),
@@ -190,15 +190,16 @@ TEST_F(FormatDialogsTest, fformat1HandsEachChoiceToTheScreenAndStoresIt) {
         EXPECT_EQ(h.sub, c.sub) << what;
         EXPECT_EQ(h.r.RecNo, 92);
         EXPECT_EQ(h.r.ChangeKind, c.list);
-        EXPECT_EQ(rtrimBlanks(h.r.Text), "  Live text") << what;
         const FormatRecord s = stored(92);
         c.check(s);
-        EXPECT_EQ(rtrimBlanks(s.Text), "  Live text") << what;
-        EXPECT_TRUE(within(changedOffsets(92), fieldBytes({{22, 200}, {273, 2}}) + c.fieldBytes)) << what;
+        // Only the attribute picked is written: the stored text stays as another copy may have left it.
+        EXPECT_EQ(rtrimBlanks(s.Text), "  Element 92") << what;
+        EXPECT_TRUE(within(changedOffsets(92), fieldBytes({{273, 2}}) + c.fieldBytes)) << what;
         EXPECT_EQ(getI16(storedBytes(92), 273), 92);
         EXPECT_EQ(dialogs->pendingAnswers(), 0) << what;
     }
-    EXPECT_EQ(storedTexts.size(), 8);
+    ASSERT_EQ(storedTexts.size(), 8);
+    for (const QString& t : storedTexts) EXPECT_EQ(rtrimBlanks(t), "  Element 92");  // the screen is handed the text as stored
 }
 
 TEST_F(FormatDialogsTest, NoToBothColourQuestionsChangesNothing) {
@@ -242,12 +243,10 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
-TEST_F(FormatDialogsTest, WithoutALiveTextTheStoredTextBecomesBlank) {
-    FormatTarget t = recordingTarget();
-    t.liveText = {};  // as the e-book form's record 91
-    AppContext::current().forms().setFormat(kTestForm, t);
+TEST_F(FormatDialogsTest, ALookPickedForAnElementWithoutATextKeepsTheStoredText) {
+    AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     choose(openFor(91), 2, QStringLiteral("14"));
-    EXPECT_EQ(stored(91).Text, QString(200, u' '));
+    EXPECT_EQ(rtrimBlanks(stored(91).Text), "  Element 91");
     EXPECT_EQ(stored(91).FontSize, 14.0f);
 }
 
@@ -399,7 +398,6 @@ TEST_F(FormatDialogsTest, AHeadingFormatTheSettingsFileCantTakeIsSaidAndTheStore
 TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     FormatTarget t = recordingTarget();
     t.accepts = [](int16_t recNo) { return recNo >= 81 && recNo <= 83; };
-    t.liveText = {};
     AppContext::current().forms().setFormat(601, t);
     auto* f = Forms::get<f0602fmt>(*context);
     f->txt[3]->setText(QStringLiteral("601"));
@@ -412,7 +410,7 @@ TEST_F(FormatDialogsTest, f0602fmtStartsFromTheDefaultsAndHandsNoText) {
     EXPECT_EQ(handed[0].r.FontName, fixedWidth("Times New Roman", 30));
     EXPECT_EQ(handed[0].r.BackColor, 0x00FFFFFF);
     EXPECT_EQ(stored(83).FontSize, 35.0f);
-    EXPECT_EQ(stored(83).Text, QString(200, u' '));  // the stored text becomes blank
+    EXPECT_EQ(rtrimBlanks(stored(83).Text), "  Element 83");  // no text handed: the stored text stays
 
     // Border and visibility are taken and dropped.
     snapshot();
@@ -467,6 +465,48 @@ TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
     EXPECT_EQ(stored(121).Bold, 0);
     choose(f, 1, QStringLiteral("Regular"));
     EXPECT_FALSE(menu.box->font().underline() || menu.box->font().bold() || menu.box->font().italic());
+}
+
+// Another copy saved the exam menu's heading since it was shown here: a pick asks once, with the
+// settings file free. Yes shows theirs, No writes the heading as shown here with the pick, Cancel
+// writes nothing and leaves the pick on the heading.
+TEST_F(FormatDialogsTest, AHeadingAnotherCopySavedSinceItWasShownIsAskedAboutOnce) {
+    const int16_t answers[] = {vbYes, vbNo, vbCancel};
+    for (int16_t answer : answers) {
+        SCOPED_TRACE(answer);
+        putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
+        HeadingScreen menu(904);
+        ASSERT_EQ(LoadMenuTitle(context->forms(), context->fileAidTable()), 0);
+        FormatRecord theirs = sampleRecord(121, QStringLiteral("THEIR HEADING"));
+        theirs.FontSize = 22;
+        putRecord(121, theirs);
+        const QByteArray theirBytes = storedBytes(121);
+        f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+        dialogs->asked.clear();
+        dialogs->answer(answer);
+        choose(f, 2, QStringLiteral("35"));
+        EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The heading"))});
+        if (answer == vbNo) {
+            EXPECT_EQ(rtrimBlanks(stored(121).Text), "OLD HEADING");
+            EXPECT_EQ(stored(121).FontSize, 35.0f);
+            EXPECT_EQ(f->cmb[2]->currentText(), "35");
+        } else {
+            EXPECT_EQ(storedBytes(121), theirBytes);
+        }
+        if (answer == vbYes) {
+            EXPECT_EQ(menu.box->text(), "THEIR HEADING");
+            EXPECT_EQ(menu.box->font().pointSizeF(), 22.0);
+            EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+        }
+        if (answer == vbCancel) {
+            EXPECT_EQ(menu.box->text(), "OLD HEADING");
+            EXPECT_EQ(menu.box->font().pointSizeF(), 35.0);
+            EXPECT_EQ(f->cmb[2]->currentText(), "35");
+        }
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        Forms::unload(f);
+        processEvents();
+    }
 }
 
 TEST_F(FormatDialogsTest, f0908fmtWithAFormNumberThatIsNotANumber) {

@@ -174,7 +174,7 @@ TEST_F(TimedTeachingFormatsTest, f1301fmtAppliesThroughItsModuleAndStoresEveryPi
     const FormatRecord s = stored(84);
     EXPECT_EQ(s.ForeColor, 0x000080FF);
     EXPECT_EQ(s.ColorKind, 1);
-    EXPECT_EQ(s.Text, QString(200, u' '));  // no text handed over
+    EXPECT_EQ(storedBytes(84).mid(22, 200), before.mid(83 * 300 + 22, 200));  // a look change keeps the stored text
     EXPECT_EQ(dialogs->messages(), QStringList({"Is It Fore Color?"}));
 
     // A record outside 84 to 86 goes to the table applier; No to the one question is the back colour.

@@ -79,7 +79,7 @@ TEST_F(TitlesTest, SaveMenuTitleReplacesOnlyTheTextOfRecord121) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QStringLiteral("HALF YEARLY EXAM");
-    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 0);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), ShownSave::Saved);
     // The text field, and the record's own number where the change kind is kept on disk.
     const QList<int> changed = changedOffsets(121);
     for (int o : changed) EXPECT_TRUE((o >= 22 && o < 222) || o == 273 || o == 274) << o;
@@ -99,7 +99,7 @@ TEST_F(TitlesTest, AHeadingLongerThanTheFieldIsStoredCut) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QString(230, u'x') + QStringLiteral("tail");
-    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 0);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), ShownSave::Saved);
     EXPECT_EQ(storedBytes(121).mid(22, 200), QByteArray(200, 'x'));
     for (int o : changedOffsets(121)) EXPECT_TRUE((o >= 22 && o < 222) || o == 273 || o == 274) << o;
 }
@@ -109,7 +109,7 @@ TEST_F(TitlesTest, SaveMenuTitleWithoutTheSettingsFileSaysTitleNotFound) {
     FormatRecord r;
     r.RecNo = 121;
     r.Text = QStringLiteral("NEW");
-    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), 1);
+    EXPECT_EQ(SaveMenuTitle(context->fileAidTable(), r), ShownSave::Failed);
     ASSERT_EQ(popup->shown.size(), 2);
     EXPECT_TRUE(popup->shown[0].startsWith("File ( ")) << popup->shown[0].toStdString();
     EXPECT_EQ(popup->shown[1], "Title Not Found");
@@ -119,7 +119,7 @@ TEST_F(TitlesTest, SaveMenuTitleWithoutTheSettingsFileSaysTitleNotFound) {
 
 TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
     const QString hindi = QStringLiteral("वार्षिक परीक्षा");
-    const std::function<int16_t()> saves[] = {
+    const std::function<ShownSave()> saves[] = {
         [&] {
             FormatRecord r;
             r.RecNo = 121;
@@ -141,7 +141,7 @@ TEST_F(TitlesTest, AHeadingTheFieldCannotKeepIsRefusedAndNothingIsWritten) {
     };
     for (const auto& save : saves) {
         dialogs->asked.clear();
-        EXPECT_EQ(save(), 1);
+        EXPECT_EQ(save(), ShownSave::Failed);
         EXPECT_FALSE(lockedWhileUp) << "the refusal was said under the settings file's lock";
         EXPECT_EQ(dialogs->messages(),
                   QStringList{"The heading: \"" + hindi + "\" holds characters that can't be stored (\"व\", \"ा\", \"र\" and more): "
@@ -159,7 +159,7 @@ TEST_F(TitlesTest, SaveTitleCopiesTheHeadingBoxIntoItsRecord) {
     b.fore = 0x000000FF, b.back = 0x00FFFF00;
     int32_t formNo = 904;
     FormatRecord r;  // overwritten: the record number comes from the form number
-    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), 0);
+    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), ShownSave::Saved);
     const QByteArray rec = storedBytes(121);
     EXPECT_EQ(rec.mid(22, 200), QByteArray("FINAL EXAM").leftJustified(200, ' '));
     EXPECT_EQ(rec.mid(222, 30), QByteArray("A font name longer than thirty"));

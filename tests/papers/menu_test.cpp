@@ -1,4 +1,5 @@
 #include "formats/f0908fmt.h"
+#include "formats/mtitles.h"
 #include "menusupport.h"
 #include "papers/f0901hdr.h"
 #include "papers/papercell.h"
@@ -7,6 +8,7 @@
 #include "papers/menuplacing.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/ui/look.h"
 #include "suite/mcomdba.h"
@@ -353,6 +355,38 @@ TEST_F(MenuTest, TheExamNameReachesRecord121ByNoAndByTheFormatDialog) {
     dialogs->type(QString());
     f->txthdr_Click(0);
     EXPECT_EQ(f->txthdr[0]->text(), QStringLiteral("FINAL"));
+}
+
+// Another copy retitled the exam since this menu showed its title: the new title asks once,
+// with the settings file free. Yes shows theirs, No stores ours, Cancel stores nothing and
+// leaves ours on show.
+TEST_F(MenuTest, AnExamTitleAnotherCopySavedSinceItWasShownIsAskedAboutOnce) {
+    const auto storedTitle = [this] {
+        FormatRecord r;
+        r.RecNo = 121;
+        EXPECT_EQ(ReadFormatRecord(context->fileAidTable(), r), 0);
+        return plat::rtrimBlanks(r.Text);
+    };
+    for (int16_t answer : {plat::vbYes, plat::vbNo, plat::vbCancel}) {
+        SCOPED_TRACE(answer);
+        f0904mnu* f = open();
+        FormatRecord theirs;
+        theirs.RecNo = 121;
+        const QString their = QStringLiteral("THEIR EXAM %1").arg(answer);
+        theirs.Text = their;
+        ASSERT_EQ(SaveMenuTitle(context->fileAidTable(), theirs), plat::ShownSave::Saved);
+        dialogs->asked.clear();
+        dialogs->type(QStringLiteral("MY EXAM"));
+        dialogs->answer(plat::vbNo);  // no font or colour change
+        dialogs->answer(answer);
+        QTest::mouseClick(f->txthdr[0], Qt::LeftButton);
+        EXPECT_EQ(dialogs->messages().count(plat::changedQuestion(QStringLiteral("The heading"))), 1)
+            << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(storedTitle(), answer == plat::vbNo ? QStringLiteral("MY EXAM") : their);
+        EXPECT_EQ(f->txthdr[0]->text(), answer == plat::vbYes ? their : QStringLiteral("MY EXAM"));
+        plat::Forms::unload(f);
+        processEvents();
+    }
 }
 
 TEST_F(MenuTest, GenerationHandsTheShownPaperWithFreshHeadingsToThePaperWindows) {

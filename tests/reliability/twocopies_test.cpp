@@ -7,6 +7,7 @@
 // through writeIfAsShown or saveOverAnother, takes a record file's lock, or writes a record file
 // is named here, in a row's names or in kNoRow with why it needs none.
 #include "papersupport.h"
+#include "settingsfile.h"
 #include "typedquestion.h"
 #include "uploadsupport.h"
 
@@ -27,13 +28,16 @@
 #include "papers/paperviews.h"
 #include "dictionary/mdicstore.h"
 #include "dictionary/dictwordmodel.h"
+#include "formats/mtitles.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
+#include "shell/mshell.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
 #include "teaching/dayrecord.h"
+#include "teaching/m1304orv.h"
 #include "upload/muploadd.h"
 #include "upload/specialdata.h"
 #include "upload/timetable.h"
@@ -92,21 +96,13 @@ namespace {
     {"WriteLessonTitle", "a title written unasked: no window saves through it (set-ups of the tests)"},
     {"add", "ADD / REMOVE's add: a new set made under the list's lock"},
     {"entryAs", "a list entry made or changed under the list's lock by its row, nothing shown"},
+    {"WriteShownFormatRecord", "the settings file's guarded write for its callers (SaveTitle's, SaveMenuTitle's and WriteTeachPicture's rows)"},
 };
 
 // Writers that write what their callers give: each caller is a path of its own and is named
 // here too (scripts/check-two-copies-table.py finds them).
-[[maybe_unused]] const char* const kHelpers[] = {"WriteFormatRecord", "SaveActivityCode", "writeEntry", "writeTitle", "WritePaper"};
-
-// Read-then-write paths whose row is still to come, with where they are checked meanwhile.
-[[maybe_unused]] const char* const kRowOwed[][2] = {
-    // Read and written under one lock, but never compared with what their window showed: another
-    // copy's save of the same format or title between show and save is written over unasked.
-    {"UpdateFormatRecord", "FORMAT: a format's font, size and colour"},
-    {"SaveTitle", "the TITLES forms' titles"},
-    {"SaveMenuTitle", "the exam menu's heading title"},
-    {"WriteTeachPicture", "TAVRIN's picture and its size"},
-};
+[[maybe_unused]] const char* const kHelpers[] = {"WriteFormatRecord", "SaveActivityCode", "writeEntry", "writeTitle", "WritePaper",
+                                                 "WriteShownFormatRecord"};
 
 // Our copy's save and the other copy's save of one path.
 struct Row {
@@ -935,4 +931,185 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     papers.askedFirst = vbOK;  // the upload says the range it takes first
     rows.push_back(papers);
     for (const Row& row : rows) checkRow(*dialogs, row);
+}
+
+// The settings file's shown records: the paper headings (TITLES and the exam menu's heading),
+// TAVRIN's picture and a FORMAT pick of the home screen's user name.
+namespace {
+// A heading box as a paper screen binds it, showing what its title routines put there.
+class HeadingBox : public TitleBox {
+public:
+    QString t, font;
+    float size = 0;
+    bool i = false, b = false, u = false;
+    int32_t fore = 0, back = 0;
+    QString text() const override { return t; }
+    void setText(const QString& s) override { t = s; }
+    QString fontName() const override { return font; }
+    void setFontName(const QString& n) override { font = n; }
+    float fontSize() const override { return size; }
+    void setFontSize(float p) override { size = p; }
+    bool italic() const override { return i; }
+    void setItalic(bool on) override { i = on; }
+    bool bold() const override { return b; }
+    void setBold(bool on) override { b = on; }
+    bool underline() const override { return u; }
+    void setUnderline(bool on) override { u = on; }
+    int32_t foreColor() const override { return fore; }
+    void setForeColor(int32_t c) override { fore = c; }
+    int32_t backColor() const override { return back; }
+    void setBackColor(int32_t c) override { back = c; }
+};
+} // namespace
+
+class TwoCopiesSettings : public FormatsTest {
+protected:
+    // Both copies' exam menus, each with its own heading box.
+    FormTable ourForms, theirForms;
+    HeadingBox ourBox, theirBox;
+    void showBothHeadings() {
+        writeSettingsFile(patternedSettings());
+        putRecord(121, sampleRecord(121, QStringLiteral("ANNUAL EXAM")));
+        ourForms.bindTitle(TitleBoxes::kExamMenu, &ourBox);
+        theirForms.bindTitle(TitleBoxes::kExamMenu, &theirBox);
+        ourBox = HeadingBox();
+        theirBox = HeadingBox();
+        ASSERT_EQ(LoadMenuTitle(ourForms, aid()), 0);
+        ASSERT_EQ(LoadMenuTitle(theirForms, aid()), 0);
+        ASSERT_EQ(ourBox.t, QStringLiteral("ANNUAL EXAM"));
+    }
+    const FileAidTable& aid() const { return context->fileAidTable(); }
+    QByteArray settingsRecord(int n) const { return record(kSettingsFile, kRecordLength, n); }
+};
+
+TEST_F(TwoCopiesSettings, EverySettingsRecordShownAndSavedOverAnotherCopysSaveAsksOnceAndLosesNothing) {
+    // FORMAT (f0908fmt) on the exam menu's heading: they retitle it and change its font; we pick a size.
+    int32_t formNo = TitleBoxes::kExamMenu;
+    QByteArray ourSize(4, '\0');
+    putF32(ourSize, 0, 37.0f);
+    Row heading{
+        {"pick", "SaveTitle"},
+        [&] { showBothHeadings(); },
+        [&] {
+            theirBox.t = QStringLiteral("THEIR EXAM");
+            theirBox.font = QStringLiteral("Arial");
+            FormatRecord r;
+            ASSERT_EQ(SaveTitle(theirForms, aid(), formNo, r), ShownSave::Saved);
+        },
+        [&] {
+            ourBox.size = 37;
+            FormatRecord r;
+            QString why;
+            return saveOverAnother(
+                QStringLiteral("The heading"), [&](bool over) { return SaveTitle(ourForms, aid(), formNo, r, &why, over); },
+                [&] { ShowStoredTitle(ourForms, aid(), formNo); });
+        },
+        [&] { return settingsRecord(121); },
+        [&] { return ourBox.size == 37.0f && ourBox.t == QStringLiteral("ANNUAL EXAM"); },
+        ourSize,
+        QStringLiteral("The heading")};
+    heading.theirsShown = [&] { return ourBox.t == QStringLiteral("THEIR EXAM") && ourBox.font.trimmed() == QStringLiteral("Arial"); };
+
+    // EXAM PAPER MENU's heading (txthdr): they retitle it, we retitle it too.
+    const auto retitle = [&](const QString& text, HeadingBox& box, bool over) {
+        FormatRecord r;
+        r.RecNo = 121;
+        r.Text = text;
+        return SaveMenuTitle(aid(), r, &box.shown, over);
+    };
+    Row menuHeading{
+        {"txthdr_Click", "SaveMenuTitle"},
+        [&] { showBothHeadings(); },
+        [&] {
+            theirBox.t = QStringLiteral("THEIR EXAM");
+            ASSERT_EQ(retitle(theirBox.t, theirBox, false), ShownSave::Saved);
+        },
+        [&] {
+            ourBox.t = QStringLiteral("MY EXAM");
+            return saveOverAnother(
+                QStringLiteral("The heading"), [&](bool over) { return retitle(ourBox.t, ourBox, over); },
+                [&] { ShowStoredTitle(ourForms, aid(), TitleBoxes::kExamMenu); });
+        },
+        [&] { return settingsRecord(121); },
+        [&] { return ourBox.t == QStringLiteral("MY EXAM"); },
+        QByteArray("MY EXAM"),
+        QStringLiteral("The heading")};
+    menuHeading.theirsShown = [&] { return ourBox.t == QStringLiteral("THEIR EXAM"); };
+
+    // TAVRIN's Format > Picture: both screens show the stored picture; they choose theirs, we ours.
+    TeachPicture ourPicture;
+    ShownRecord ourPictureShown, theirPictureShown;
+    Row picture{
+        {"mnupicture_Click", "WriteTeachPicture"},
+        [&] {
+            writeSettingsFile(patternedSettings());
+            TeachPicture shown{QStringLiteral("school.bmp"), 4000, 6000};
+            ASSERT_EQ(WriteTeachPicture(aid(), shown), ShownSave::Saved);
+            TeachPicture theirs;
+            ASSERT_EQ(ReadTeachPicture(aid(), ourPicture, &ourPictureShown), 0);
+            ASSERT_EQ(ReadTeachPicture(aid(), theirs, &theirPictureShown), 0);
+        },
+        [&] {
+            const TeachPicture theirs{QStringLiteral("theirs.bmp"), 2000, 3000};
+            ASSERT_EQ(WriteTeachPicture(aid(), theirs, &theirPictureShown), ShownSave::Saved);
+        },
+        [&] {
+            ourPicture = {QStringLiteral("mine.bmp"), 1500, 1500};
+            return saveOverAnother(
+                QStringLiteral("The picture"),
+                [&](bool over) { return WriteTeachPicture(aid(), ourPicture, &ourPictureShown, over); },
+                [&] { ReadTeachPicture(aid(), ourPicture, &ourPictureShown); });
+        },
+        [&] { return settingsRecord(TeachPicture::kRecord); },
+        [&] { return ourPicture.name == QStringLiteral("mine.bmp"); },
+        QByteArray("mine.bmp"),
+        QStringLiteral("The picture")};
+    picture.theirsShown = [&] { return ourPicture.name == QStringLiteral("theirs.bmp"); };
+
+    // FORMAT (fformat1) on the home screen's user name: they rename the user and pick a font; we
+    // pick a size on a screen that still shows the old name. The pick writes only the size.
+    QByteArray mineSize(4, '\0');
+    putF32(mineSize, 0, 16.0f);
+    const Row userNameLook{
+        {"UpdateFormatRecord"},
+        [&] {
+            writeSettingsFile(patternedSettings());
+            putRecord(kUserNameRecord, sampleRecord(kUserNameRecord, QStringLiteral("Mrs Rao")));
+        },
+        [&] {
+            FormatRecord name;
+            name.RecNo = kUserNameRecord;
+            name.Text = QStringLiteral("Mr Iyer");
+            ASSERT_EQ(SaveUserName(name), 0);
+            FormatRecord font;
+            InitFormatRecord(font);
+            font.RecNo = kUserNameRecord;
+            font.ChangeKind = fcFontName;
+            font.FontName = fixedWidth(QStringLiteral("Arial"), FormatRecord::kFontNameWidth);
+            ASSERT_EQ(UpdateFormatRecord(aid(), font), 0);
+        },
+        [&] {
+            FormatRecord p;
+            InitFormatRecord(p);
+            p.RecNo = kUserNameRecord;
+            p.ChangeKind = fcSize;
+            p.FontSize = 16;
+            p.Text = fixedWidth(QStringLiteral("Mrs Rao"), FormatRecord::kTextWidth);  // the name our screen shows
+            EXPECT_EQ(UpdateFormatRecord(aid(), p), 0);
+            const FormatRecord now = stored(kUserNameRecord);
+            EXPECT_EQ(trimBlanks(now.Text), QStringLiteral("Mr Iyer")) << "their rename was taken back";
+            EXPECT_EQ(trimBlanks(now.FontName), QStringLiteral("Arial"));
+            EXPECT_EQ(trimBlanks(p.Text), QStringLiteral("Mr Iyer"));  // for the screen to show
+            return ShownSave::Saved;
+        },
+        [&] { return settingsRecord(kUserNameRecord); },
+        [] { return true; },
+        mineSize,
+        QStringLiteral("The user's name"),
+        false};
+
+    for (const Row* row : std::initializer_list<const Row*>{&heading, &menuHeading, &picture, &userNameLook})
+        checkRow(*dialogs, *row);
+    ourForms.unbindTitle(&ourBox);
+    theirForms.unbindTitle(&theirBox);
 }

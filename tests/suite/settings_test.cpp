@@ -68,7 +68,7 @@ TEST_F(SettingsTest, FormatRecordFieldsLieAtTheirOffsets) {
     EXPECT_EQ(back.encode(), rec);
 }
 
-TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
+TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttribute) {
     FormatRecord stored;
     stored.RecNo = 92;
     ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), stored), 0);
@@ -79,7 +79,7 @@ TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
         {fcColour, 2, range(266, 4) + range(270, 2)},
         {fcBorder, 0, range(279, 2)},
         {fcVisible, 0, range(275, 2)},
-        {7, 0, {}},                          // an unknown kind writes back only the text
+        {7, 0, {}},                          // an unknown kind changes nothing
     };
     for (const auto& c : cases) {
         writeFile(kSettingsFile, before);
@@ -88,7 +88,7 @@ TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
         p.RecNo = 92;
         p.ChangeKind = c.kind;
         p.ColorKind = c.sub;
-        p.Text = stored.Text;  // the caller passes the element's current text
+        p.Text = QStringLiteral("A text the screen shows");  // not written by a look change
         p.FontName = "Courier New";
         p.FontSize = 16;
         p.Bold = -1;
@@ -100,20 +100,21 @@ TEST_F(SettingsTest, UpdateChangesOnlyTheChosenAttributeAndTheText) {
         QList<int> want = range(0, 2) + range(273, 2) + c.extra;
         QList<int> got = changedOffsets(92);
         std::sort(want.begin(), want.end());
-        // The text was the stored text; bytes differ only where trailing bytes became blanks.
-        got.erase(std::remove_if(got.begin(), got.end(), [](int o) { return o >= 22 && o < 222; }), got.end());
         EXPECT_EQ(got, want) << "kind " << c.kind;
+        EXPECT_EQ(p.Text, stored.Text) << "kind " << c.kind;  // handed back as stored
     }
 }
 
-TEST_F(SettingsTest, UpdateWithoutTheTextBlanksIt) {
+TEST_F(SettingsTest, ALookChangeWithoutATextKeepsTheStoredText) {
+    const QByteArray text = record(kSettingsFile, 300, 92).mid(22, 200);
+    ASSERT_NE(text, QByteArray(200, ' '));
     FormatRecord p;
     InitFormatRecord(p);
     p.RecNo = 92;
     p.ChangeKind = fcSize;
     p.FontSize = 16;
     ASSERT_EQ(UpdateFormatRecord(context->fileAidTable(), p), 0);
-    EXPECT_EQ(record(kSettingsFile, 300, 92).mid(22, 200), QByteArray(200, ' '));
+    EXPECT_EQ(record(kSettingsFile, 300, 92).mid(22, 200), text);
 }
 
 TEST_F(SettingsTest, FormatWritesNeverTouchThePasswordFields) {

@@ -509,6 +509,45 @@ TEST_F(TeachScreenTest, ThePictureMenuStoresOnlyRecord111AndTheNextLoadShowsIt) 
     EXPECT_LE(std::abs((f->body->width() - g.width()) / 2 - g.left()), 1);
 }
 
+// Another copy chose its picture since this screen showed the stored one: Format > Picture asks
+// once, with the settings file free. Yes shows theirs, No stores ours, Cancel stores nothing and
+// leaves ours on show.
+TEST_F(TeachScreenTest, APictureAnotherCopyChoseSinceItWasShownIsAskedAboutOnce) {
+    for (const auto& [name, size] : {std::pair{"class.png", QSize(40, 20)}, std::pair{"theirs.png", QSize(10, 30)}}) {
+        QImage img(size, QImage::Format_RGB32);
+        img.fill(Qt::darkCyan);
+        ASSERT_TRUE(img.save(host(QStringLiteral("C:\\quenbar\\books\\pic\\") + QLatin1String(name))));
+    }
+    const QByteArray asFound = fileBytes(kSettings);
+    for (int16_t answer : {vbYes, vbNo, vbCancel}) {
+        SCOPED_TRACE(answer);
+        writeFile(kSettings, asFound);
+        f1304orv* f = open();
+        const TeachPicture theirs{QStringLiteral("theirs.png"), 900, 300};
+        ASSERT_EQ(WriteTeachPicture(context->fileAidTable(), theirs), ShownSave::Saved);
+        const QByteArray theirRecord = record(kSettings, 300, 111);
+        popup->shown.clear();
+        dialogs->asked.clear();
+        dialogs->type(QStringLiteral("class.png"));
+        dialogs->type(QStringLiteral("4"));
+        dialogs->type(QStringLiteral("8"));
+        dialogs->answer(answer);
+        f->mnupicture->trigger();
+        const QString question = changedQuestion(QStringLiteral("The picture"));
+        EXPECT_EQ(dialogs->messages().count(question), 1) << dialogs->messages().join(u'|').toStdString();
+        if (answer == vbNo) {
+            EXPECT_EQ(record(kSettings, 300, 111).mid(22, 9), "class.png");
+            EXPECT_EQ(popup->shown, QStringList{"saved"});
+        } else {
+            EXPECT_EQ(record(kSettings, 300, 111), theirRecord);
+            EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+        }
+        EXPECT_EQ(f->imgpic->pixmap().size(), answer == vbYes ? QSize(10, 30) : QSize(40, 20));
+        Forms::unload(f);
+        processEvents();
+    }
+}
+
 TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
     InstallTeaching(*context);
     context->request(AppContext::Application::Teaching);
