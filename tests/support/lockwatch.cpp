@@ -4,11 +4,16 @@
 
 #include <QString>
 #include <gtest/gtest.h>
-#if defined(__has_include)
-#if __has_include(<sanitizer/common_interface_defs.h>)
-#include <sanitizer/common_interface_defs.h>
+// Only a sanitized build links the runtime that prints a stack; the header alone may be there.
+#if defined(__SANITIZE_ADDRESS__)
+#define KV_HAS_SANITIZER_STACK 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
 #define KV_HAS_SANITIZER_STACK 1
 #endif
+#endif
+#ifdef KV_HAS_SANITIZER_STACK
+#include <sanitizer/common_interface_defs.h>
 #endif
 
 namespace {
