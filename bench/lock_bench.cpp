@@ -1,6 +1,6 @@
-// What the lock costs an add: one new word saved into a letter file of 1,000 words (the
+// What an add costs under its lock: one new word saved into a letter file of 1,000 words (the
 // Yes-to-save path), and the bare add of the record routines (read the count, write the
-// record, raise the count), each with the lock (/1) and without it (/0).
+// record, raise the count). Every update takes its lock: there is no switch to turn it off.
 #include "dictionary/dictrecords.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/mdicfile.h"
@@ -53,7 +53,6 @@ Root& root() {
 }
 
 void SaveNewWord(benchmark::State& state) {
-    plat::setRecordLocking(state.range(0) != 0);
     root().reset();
     int n = 0;
     for (auto _ : state) {
@@ -67,12 +66,10 @@ void SaveNewWord(benchmark::State& state) {
         DictRecordToForm(form, r);
         if (!SaveDictWord(form, r).saved()) state.SkipWithError("not saved");
     }
-    plat::setRecordLocking(true);
 }
-BENCHMARK(SaveNewWord)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(SaveNewWord)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
 void BareAdd(benchmark::State& state) {
-    plat::setRecordLocking(state.range(0) != 0);
     root().reset();
     const QString path = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\bwords.dat");
     for (auto _ : state) {
@@ -80,13 +77,12 @@ void BareAdd(benchmark::State& state) {
         QByteArray first;
         if (!f.open(path, DictWordRecord::kLength) || !f.lock() || !f.read(1, first)) state.SkipWithError("not read");
         const int32_t count = plat::getI32(first, DictWordRecord::oWordCount);
-        f.write(count + 1, first);
+        if (!f.write(plat::Unshown::Append, count + 1, first)) state.SkipWithError("not written");
         plat::putI32(first, DictWordRecord::oWordCount, count + 1);
-        f.write(1, first);
+        if (!f.write(plat::Unshown::Append, 1, first)) state.SkipWithError("not written");
     }
-    plat::setRecordLocking(true);
 }
-BENCHMARK(BareAdd)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BareAdd)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(true);
 } // namespace
 
 int main(int argc, char** argv) {

@@ -1,14 +1,24 @@
 #!/usr/bin/env python3
-"""Keeps the two-copies table whole: every function of src that saves through the two-copies
-mechanism (writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother), takes a record
-file's lock (lock(), lockOrJoin()), or writes a record file must be named in tests/reliability/twocopies_test.cpp,
-as a row of its table (a row's names), in kNoRow (writers that save nothing read before: an
-append under the lock, a file made whole, a helper whose callers have rows; with why). A writer
-listed in kHelpers writes for its callers: each function that calls it must be named too.
+"""Keeps the two-copies table whole, from the code itself.
 
-Run from anywhere: scripts/check-two-copies-table.py [--list]. Prints each function the table
-does not name and exits 1; exits 0 otherwise. --list prints every function found, with why.
-scripts/test.sh runs it before the build."""
+Every write of a record file outside the platform layer either goes through the two-copies
+mechanism (plat::writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother) or says at
+its call site why it needs none, as the plat::Unshown argument the raw writers of
+src/platform/recordfile.h require (the compiler finds a write that says nothing). This script
+finds every function of src (free, member, defined in its class, inline in a header, or a lambda
+at namespace scope) that calls the mechanism or writes with Unshown::Compared (the rest of a
+guarded save), and checks the table of tests/reliability/twocopies_test.cpp against them:
+
+- each such function is named by a row of the table (a Row's first list of names, or the two
+  names a block() row gives);
+- each name of a row names exactly one function of src: "name", or "Class::name" where a short
+  name is not enough (a new function named like a row's never passes for it);
+- the table keeps no hand-written list of exceptions (kNoRow, kHelpers): the reasons are in the
+  code, as Unshown tags.
+
+Run from anywhere: scripts/check-two-copies-table.py [--list]. Prints what is wrong and exits 1;
+exits 0 otherwise. --list prints each guarded function with its row, then every tagged raw write
+with its reason, by function. scripts/test.sh runs it before the build."""
 import pathlib
 import re
 import sys
@@ -17,78 +27,244 @@ root = pathlib.Path(__file__).resolve().parent.parent
 table = root / "tests" / "reliability" / "twocopies_test.cpp"
 
 mechanism = re.compile(r"\b(writeIfAsShown\w*|writeRunsIfAsShown|saveOverAnother)\s*\(")
-# A record file's lock; a weak pointer's lock() is assigned, never called on its own.
-locking = re.compile(r"(?<![=(]\s)(?<![=(])\b\w+(\.|->)(lock|lockOrJoin)\(\)")
-reading = re.compile(r"(\.|->)(read|readHeld)\(\s*[\w.>+-]+\s*,")
-# A record file written: a record (two arguments, unlike a QFile's write), a run, or whole.
-writing = re.compile(r"(\.|->)(write|writeRun)\(\s*[^,()]+(\([^()]*\))?\s*,|(\.|->)replaceWhole\(|"
-                     r"\b(writeLeadingRecords|writeRecordsWhole|writeWholeFile|writeWholeHostFile)\(")
-# A definition starts at the line's start: a return type, the name, its parameters.
-definition = re.compile(r"^(?:[\w:<>,*&\s]+?[\s*&])?((?:\w+::)*~?\w+)\s*\([^;]*$")
+compared = re.compile(r"\bUnshown::Compared\b")
+tag = re.compile(r"\bUnshown::(\w+)\b")
 
 
-def functions(path):
-    """(name, body) for each top-level function of a source file."""
-    lines = path.read_text(errors="replace").splitlines()
-    name, depth, body = None, 0, []
-    for line in lines:
-        if depth == 0 or name is None:
-            m = definition.match(line)
-            if m and not line.startswith((" ", "\t", "#", "//")) and m.group(1) not in {"if", "for", "while", "switch", "return"}:
-                name, body = m.group(1), []
-        # Braces of namespaces do not count: their bodies hold the functions.
-        if re.match(r"^(namespace\b.*|\s*extern\s+\"C\"\s*)\{\s*$", line) or line.startswith("} // namespace"):
+def strip(text):
+    """The source with comments, string and character literals and preprocessor lines blanked
+    (newlines kept, so that offsets and lines stay)."""
+    out = []
+    i, n = 0, len(text)
+    line_start = True
+    while i < n:
+        c = text[i]
+        if line_start and c in " \t":
+            out.append(c)
+            i += 1
             continue
-        stripped = re.sub(r"//.*|\"(\\.|[^\"\\])*\"|'(\\.|[^'\\])*'", "", line)
-        body.append(line)
-        depth += stripped.count("{") - stripped.count("}")
-        if depth <= 0 and "}" in stripped and name:
-            yield name, "\n".join(body)
-            name, depth, body = None, 0, []
+        if line_start and c == "#":
+            j = i
+            while j < n and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+            continue
+        line_start = c == "\n"
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == "R" and text.startswith('R"', i) and (i == 0 or not (text[i - 1].isalnum() or text[i - 1] == "_")):
+            m = re.match(r'R"([^(\s]*)\(', text[i:])
+            if not m:
+                out.append(c)
+                i += 1
+                continue
+            end = text.find(")" + m.group(1) + '"', i)
+            j = n if end < 0 else end + len(m.group(1)) + 2
+            out.append('""' + re.sub(r"[^\n]", " ", text[i + 2:j]))
+            i = j
+        elif c in "\"'":
+            if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
+                out.append(" ")  # a digit separator
+                i += 1
+                continue
+            j = i + 1
+            while j < n and text[j] != c and text[j] != "\n":
+                j += 2 if text[j] == "\\" else 1
+            out.append(c + " " * (j - i - 1) + c)
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out)
 
 
-def helpers():
-    """The writers the table lists in kHelpers: each caller of one is a path of its own."""
-    if not table.exists():
-        return []
-    m = re.search(r"kHelpers\[\]\s*=\s*\{(.*?)\};", table.read_text(), re.S)
-    return re.findall(r"\"(\w+)\"", m.group(1)) if m else []
+name_before = re.compile(r"((?:[\w~]+\s*(?:<[^<>]*>)?\s*::\s*)*(?:operator\s*(?:\(\s*\)|[^\w\s(]+|\s\w+)|~?\w+))\s*$")
+init_list = re.compile(r"\)\s*(?:const\s*)?(?:noexcept\s*)?:(?!:)")
 
 
-def found():
+def function_name(prefix):
+    """The name a function definition's header gives, or None."""
+    cut = init_list.search(prefix)
+    head = prefix[:cut.start() + 1] if cut else prefix
+    end = head.rfind(")")
+    if end < 0:
+        return None
+    depth = 0
+    for k in range(end, -1, -1):
+        if head[k] == ")":
+            depth += 1
+        elif head[k] == "(":
+            depth -= 1
+            if depth == 0:
+                m = name_before.search(head[:k])
+                if not m:
+                    return None
+                name = re.sub(r"\s+", "", m.group(1))
+                name = re.sub(r"<[^<>]*>", "", name)
+                if name.split("::")[-1] in {"if", "for", "while", "switch", "return", "catch", "sizeof", "decltype",
+                                            "alignas", "static_assert"}:
+                    return None
+                return name
+    return None
+
+
+def scopes(text):
+    """(qualified name, start offset, end offset) of every function defined at namespace or
+    class level of a stripped source, lambdas bound at namespace or class level included."""
+    frames = []  # (kind, name, start)
+    found = []
+    stmt = 0
+    for i, c in enumerate(text):
+        if c == ";" and not any(k in ("func", "block", "init") for k, _, _ in frames):
+            stmt = i + 1
+        elif c == "{":
+            in_code = any(k in ("func", "block", "init") for k, _, _ in frames)
+            prefix = text[stmt:i]
+            flat = " ".join(prefix.split())
+            if in_code:
+                frames.append(("block", None, i))
+                continue
+            classes = [nm for k, nm, _ in frames if k == "class" and nm]
+            if re.search(r"\bnamespace\b[\w\s:]*$", flat) or re.fullmatch(r"extern\s*\"\s*\"", flat):
+                frames.append(("ns", None, i))
+            elif re.search(r"\benum\b", flat) and "(" not in flat:
+                frames.append(("init", None, i))
+            elif re.search(r"\b(class|struct|union)\b", flat) and "(" not in flat and "=" not in flat:
+                m = re.search(r"\b(?:class|struct|union)\s+(?:\[\[[^\]]*\]\]\s*)?(?:alignas\([^)]*\)\s*)?(\w+)", flat)
+                frames.append(("class", m.group(1) if m else None, i))
+            elif (lam := re.search(r"(\w+)\s*(?:=|\{)\s*(?:\[\[[^\]]*\]\]\s*)?\[[^\]]*\]", flat)) and not re.search(r"\boperator\b", flat):
+                frames.append(("func", "::".join(classes + [lam.group(1)]), i))
+            elif (cut := init_list.search(prefix)) and re.search(r"\w\s*$", prefix[cut.end():]) and "(" not in prefix[cut.end():].split(",")[-1]:
+                frames.append(("init", None, i))  # a member's braces in a constructor's initialiser list
+                frames[-1] = ("ctorinit", None, i)
+            elif "(" in flat and (name := function_name(prefix)):
+                frames.append(("func", "::".join(classes + [name]), i))
+            else:
+                frames.append(("init", None, i))
+        elif c == "}":
+            if not frames:
+                continue
+            kind, name, start = frames.pop()
+            if kind == "func":
+                found.append((name, start, i))
+            if kind == "ctorinit":
+                continue
+            if not any(k in ("func", "block", "init") for k, _, _ in frames):
+                stmt = i + 1
+    return found
+
+
+def line_of(text, offset):
+    return text.count("\n", 0, offset) + 1
+
+
+def functions():
+    """Every function of src outside the platform layer: {(file, name): [(start, end, stripped text)]}."""
     out = {}
-    called = {h: re.compile(r"(?<![\w.>:])" + h + r"\s*\(") for h in helpers()}
-    for f in sorted((root / "src").rglob("*.cpp")):
-        if f.parent.name == "platform" and f.parent.parent.name == "src":
-            continue  # the mechanism itself
-        for name, body in functions(f):
-            why = []
-            if mechanism.search(body):
-                why.append("mechanism")
-            if locking.search(body):
-                why.append("lock")
-            if writing.search(body):
-                why.append("read+write" if reading.search(body) else "write")
-            for h, call in called.items():
-                if call.search(body) and name.split("::")[-1] != h:
-                    why.append(f"calls {h}")
-            if why:
-                short = name.split("::")[-1]
-                out.setdefault(short, []).append(f"{f.relative_to(root)}: {', '.join(why)}")
+    for f in sorted(list((root / "src").rglob("*.cpp")) + list((root / "src").rglob("*.h"))):
+        rel = f.relative_to(root)
+        if rel.parts[:2] == ("src", "platform"):
+            continue  # the mechanism and the raw writers themselves
+        text = strip(f.read_text(errors="replace"))
+        for name, start, end in scopes(text):
+            out.setdefault((str(rel), name), []).append((start, end, text))
     return out
 
 
+def guarded(funcs):
+    """The functions that save what was shown: {(file, name): why}."""
+    out = {}
+    for key, spans in funcs.items():
+        why = set()
+        for start, end, text in spans:
+            body = text[start:end]
+            # A function's own lambdas bound by name are functions of their own only at namespace level.
+            if mechanism.search(body):
+                why.add("the two-copies mechanism")
+            if compared.search(body):
+                why.add("Unshown::Compared")
+        if why:
+            out[key] = sorted(why)
+    return out
+
+
+def unattributed():
+    """Mechanism calls or Compared writes outside any function this script can name."""
+    out = []
+    for f in sorted(list((root / "src").rglob("*.cpp")) + list((root / "src").rglob("*.h"))):
+        rel = f.relative_to(root)
+        if rel.parts[:2] == ("src", "platform"):
+            continue
+        text = strip(f.read_text(errors="replace"))
+        spans = scopes(text)
+        for pattern in (mechanism, compared):
+            for m in pattern.finditer(text):
+                if not any(s <= m.start() <= e for _, s, e in spans):
+                    out.append(f"{rel}:{line_of(text, m.start())}")
+    return out
+
+
+def rows():
+    """The names of each row of the table, and whether a hand-written exception list remains."""
+    text = table.read_text()
+    code = re.sub(r"//[^\n]*", "", text)
+    names = []
+    for m in re.finditer(r"\bRow\s+\w+\s*\{\s*\{([^{}]*)\}", code):
+        names.append(re.findall(r"\"((?:\w+::)*\w+)\"", m.group(1)))
+    for m in re.finditer(r"\bblock\(\s*\"(\w+)\"\s*,\s*\"(\w+)\"", code):
+        names.append([m.group(1), m.group(2)])
+    lists = re.findall(r"\b(kNoRow|kHelpers)\b", code)
+    return names, sorted(set(lists))
+
+
+def matches(name, key):
+    qual = key[1]
+    return qual == name or qual.endswith("::" + name)
+
+
 def main():
-    funcs = found()
+    funcs = functions()
+    sites = guarded(funcs)
+    problems = []
+    for where in unattributed():
+        problems.append(f"{where}: a two-copies save outside any function this check can name")
+    names, lists = rows() if table.exists() else ([], [])
+    for l in lists:
+        problems.append(f"{table.relative_to(root)} keeps {l}: a write's reason belongs at its call site (plat::Unshown)")
+    row_of = {}
+    for row in names:
+        for name in row:
+            hits = [key for key in funcs if matches(name, key)]
+            if not hits:
+                problems.append(f"the row of {'/'.join(row)} names {name}, which is no function of src")
+            elif len(hits) > 1:
+                problems.append(f"the row of {'/'.join(row)} names {name}, which is more than one function of src: "
+                                + ", ".join(f"{f}:{q}" for f, q in sorted(hits)) + " (qualify it as Class::name)")
+            else:
+                row_of.setdefault(hits[0], "/".join(row))
     if "--list" in sys.argv:
-        for name in sorted(funcs):
-            print(name, "|", "; ".join(funcs[name]))
+        for key in sorted(sites):
+            print(f"guarded {key[0]}: {key[1]} ({', '.join(sites[key])}) | row {row_of.get(key, 'NONE')}")
+        for key, spans in sorted(funcs.items()):
+            tags = sorted({t for s, e, text in spans for t in tag.findall(text[s:e])} - {"Compared"})
+            if tags:
+                print(f"unshown {key[0]}: {key[1]} | {', '.join(tags)}")
         return 0
-    named = set(re.findall(r"\"(\w+)\"", table.read_text())) if table.exists() else set()
-    missing = [f"{name} ({'; '.join(where)})" for name, where in sorted(funcs.items()) if name not in named]
-    for m in missing:
-        print(f"{table.relative_to(root)} has no row for {m}")
-    return 1 if missing else 0
+    for key in sorted(sites):
+        if key not in row_of:
+            problems.append(f"{table.relative_to(root)} has no row for {key[1]} ({key[0]}: {', '.join(sites[key])})")
+    for p in problems:
+        print(p)
+    return 1 if problems else 0
 
 
 if __name__ == "__main__":

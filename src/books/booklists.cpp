@@ -68,7 +68,7 @@ bool titleFiles(const BookPath& path, TitleFiles& out) {
 }
 
 // `held`: the length file opened with its lock, which the title pair is written under.
-void writeTitle(const TitleFiles& tf, const QString& title, RecordFile* held = nullptr) {
+void writeTitle(Unshown why, const TitleFiles& tf, const QString& title, RecordFile* held = nullptr) {
     const int len = int(title.size());
     if (LessonTitleRecord::recordLength(len) > 32767) fail(QStringLiteral("Title too long"));
     // The title goes first, so a disk too full for it leaves the length naming the old one.
@@ -76,14 +76,14 @@ void writeTitle(const TitleFiles& tf, const QString& title, RecordFile* held = n
     t.Count = int16_t(len);
     t.Title = title;
     QString error;
-    if (!writeLeadingRecords(tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
+    if (!writeLeadingRecords(why, tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
     RecordFile own;
     RecordFile& f = held ? *held : own;
     if (!held && (!f.open(tf.length, LessonTitleLengthRecord::kLength) || !f.lock())) fail(f.error());
     LessonTitleLengthRecord r;
     r.TitleRecords = 1;
     r.TitleLength = int16_t(len);
-    if (!f.write(1, r.encode())) fail(f.error());
+    if (!f.write(why, 1, r.encode())) fail(f.error());
 }
 
 // The title the files hold, blanks at its end taken off.
@@ -150,21 +150,11 @@ int16_t ReadLessonTitle(const QString& cls, const QString& sub, const QString& l
         TitleFiles tf;
         if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
         if (FileMissing(tf.length)) {
-            writeTitle(tf, QString::fromLatin1(kNewLessonTitle));
+            writeTitle(Unshown::NewFile, tf, QString::fromLatin1(kNewLessonTitle));
             title = QString::fromLatin1(kNewLessonTitle);
             return 0;
         }
         title = storedTitle(tf);
-        return 0;
-    });
-}
-
-int16_t WriteLessonTitle(const QString& cls, const QString& sub, const QString& les, const QString& title) {
-    return Trapped("bkl:07", trap::box(QStringLiteral("Error:LessonTitle")), [&]() -> int16_t {
-        if (RefuseUnstorableText(QStringLiteral("The lesson title"), rtrim(title))) return 1;
-        TitleFiles tf;
-        if (!titleFiles(BookPath::from(cls, sub, les), tf)) return 1;
-        writeTitle(tf, rtrim(title));
         return 0;
     });
 }
@@ -188,7 +178,7 @@ ShownSave SaveLessonTitle(const QString& cls, const QString& sub, const QString&
                 return 1;
             }
         }
-        writeTitle(tf, rtrim(title), &f);
+        writeTitle(Unshown::Compared, tf, rtrim(title), &f);
         out = ShownSave::Saved;
         return 0;
     });

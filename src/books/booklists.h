@@ -45,8 +45,6 @@ int16_t ListLessonEntries(FileInfo& fi, LessonRangeBoxes& form);
 // nor does a title the field cannot keep byte for byte (refused with a message, 1).
 int16_t ReadLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
                         QString& title);
-int16_t WriteLessonTitle(const QString& classItem, const QString& subjectItem, const QString& lessonItem,
-                         const QString& title);
 // The title the e-books form shows (`shown`: as read or last saved, nothing when none was read)
 // is written only while the files still hold it, under the title files' lock; else, unless
 // `overAnother`, ChangedByAnother with what they hold in `theirs` and nothing written.

@@ -69,8 +69,8 @@ R readRecord(RecordFile& f, int64_t n) {
     return R::decode(bytes);
 }
 
-void writeRecord(RecordFile& f, int64_t n, const R& r) {
-    if (!f.write(n, r.encode())) fail(f.error());
+void writeRecord(Unshown why, RecordFile& f, int64_t n, const R& r) {
+    if (!f.write(why, n, r.encode())) fail(f.error());
 }
 
 // A subject's name without its number: "01. English" and "1. English" both give "English".
@@ -314,7 +314,7 @@ namespace {
 bool dropUncounted(RecordFile& f, const R& header, QString* why) {
     if (header.PageNo <= 0 || header.TotalPages <= 0) return true;
     const int64_t counted = int64_t(header.TotalPages) * R::kLength;
-    if (f.size() <= counted || f.restore(counted)) return true;
+    if (f.size() <= counted || f.restore(Unshown::Undo, counted)) return true;
     if (why) *why = f.error();
     return false;
 }
@@ -408,7 +408,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         if (after.empty()) return;
         const QByteArray bytes = std::exchange(run, QByteArray());
         const std::vector<BookCounts> counts = std::exchange(after, {});
-        if (f.writeRun(first, bytes)) {
+        if (f.writeRun(Unshown::Append, first, bytes)) {
             done = counts.back();
             out.written += int(counts.size());
             counted = true;
@@ -416,7 +416,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         }
         // The run left the file as it was: page by page, so the failure names its page.
         for (size_t j = 0; j < counts.size(); ++j) {
-            if (!f.write(first + int64_t(j), bytes.mid(qsizetype(j) * R::kLength, R::kLength))) fail(f.error());
+            if (!f.write(Unshown::Append, first + int64_t(j), bytes.mid(qsizetype(j) * R::kLength, R::kLength))) fail(f.error());
             done = counts[j];
             ++out.written;
             counted = true;
@@ -463,12 +463,12 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         }
     }
     done.applyTo(header);
-    if (counted && f.isOpen() && !f.write(1, header.encode())) {
+    if (counted && f.isOpen() && !f.write(Unshown::Append, 1, header.encode())) {
         // Record 1 as it was counts none of them: the pages go again, the book as it was.
         out.result = BookAppend::Result::Failed;
         out.error = QStringLiteral("record 1 could not be written: %1").arg(f.error());
         out.written = 0;
-        if (length >= 0) f.restore(length);
+        if (length >= 0) f.restore(Unshown::Undo, length);
     }
     return out;
 }
@@ -525,7 +525,7 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
             toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);
         if (!total) fail();
         head.TotalClips = *total;
-        writeRecord(f, 1, head);
+        writeRecord(Unshown::Afresh, f, 1, head);
         counts.BookTotal = head.TotalClips;
         counts.Previous = counts.Current;
         return 0;

@@ -61,7 +61,7 @@ QByteArray textFileBytes(const QString& path) {
 
 // Record 1's count changes with every question added: not part of what another question shows.
 ShownQuestion shownQuestion(int16_t n, const QByteArray& record, const QByteArray& text) {
-    return {{n, fitted(record, kIndexLength), {{QuestionIndexRecord::oCount, 2}}}, text};
+    return {ShownRecord::asRead(n, fitted(record, kIndexLength), {{QuestionIndexRecord::oCount, 2}}), text};
 }
 } // namespace
 
@@ -165,26 +165,26 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         QString error;
         PendingFile text;
         const QString textPath = QuestionTextPath(fi, n);
-        if (!text.write(textPath, x.encode(), &error)) fail(error);
+        if (!text.write(Unshown::Compared, textPath, x.encode(), &error)) fail(error);
         const int64_t length = f.size();
         QByteArray old;
         if (!f.readHeld(n, old)) fail(f.error());
-        const GuardedWrite w = writeIfAsShown(f, asShown ? shown->index : ShownRecord{n, {}, {}}, r.encode(), overAnother);
+        const GuardedWrite w = writeIfAsShown(f, !shown || isNew == 1 ? ShownRecord::neverShown(n) : shownOf(shown->index, n), r.encode(), overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
         if (!text.commit(&error)) {
-            f.restore(length, n, old);  // the old record goes with the old text
+            f.restore(Unshown::Undo, length, n, old);  // the old record goes with the old text
             fail(error);
         }
         if (isNew == 1 && n > 1) {
             first.Count = n;
-            if (!f.write(1, first.encode())) {
+            if (!f.write(Unshown::Append, 1, first.encode())) {
                 // Not counted: the question and its text are taken back.
                 error = f.error();
-                f.restore(length, n, old);
+                f.restore(Unshown::Undo, length, n, old);
                 QFile::remove(hostPath(textPath));
                 f.close();
                 say(QStringLiteral("Question Not Saved: %1").arg(error));
@@ -302,7 +302,7 @@ int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t n
         QuestionIndexRecord r = QuestionIndexRecord::decode(b);
         if (r.InUse != 1) return 0;
         r.InUse = 0;
-        if (!f.write(number, r.encode())) fail(f.error());
+        if (!f.write(Unshown::Afresh, number, r.encode())) fail(f.error());
         return 2;
     });
 }
@@ -325,7 +325,7 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
             b = fitted(b, kIndexLength);
             b[QuestionIndexRecord::oInUse] = 1;  // 16-bit 1, little-endian
             b[QuestionIndexRecord::oInUse + 1] = 0;
-            if (!f.write(i, b)) fail(f.error());
+            if (!f.write(Unshown::Afresh, i, b)) fail(f.error());
             f.unlock();
             number = QuestionIndexRecord::decode(b).QNo;
             return 2;

@@ -89,7 +89,7 @@ int16_t WriteNotesFile(const SelectionRecord& s, int16_t number, const QuestionN
     QString text;
     for (const QString& line : notes.lines()) text += line + kCrLf;
     QString error;
-    if (!RefuseUnstorableText(QStringLiteral("The notes"), text) && writeWholeFile(path, toAnsi(text), &error))
+    if (!RefuseUnstorableText(QStringLiteral("The notes"), text) && writeWholeFile(Unshown::WholeFile, path, toAnsi(text), &error))
         return 0;
     if (!error.isEmpty()) say(QStringLiteral("The notes file can't be written: ") + path + QStringLiteral(" (") + error + u')');
     return 1;

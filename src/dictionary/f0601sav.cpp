@@ -65,7 +65,7 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
     };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
     if (!asked) {
-        writeMine(false);
+        static_cast<void>(writeMine(false));  // `s` holds what became of it
     } else {
         switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
                                 [&] { ShowTheirWord(m_model, s); })) {

@@ -158,7 +158,7 @@ int16_t WordPageToDocument(const DictWordModel& form, const QString& typed, cons
     m.MessageText = path + QStringLiteral(" File Not Found");
     const int16_t failed = Trapped(m, "0602:05", trap::message(), [&]() -> int16_t {
         QString why;
-        if (!writeWholeFile(path, toAnsi(WordPageLines(form, word).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &why))
+        if (!writeWholeFile(Unshown::WholeFile, path, toAnsi(WordPageLines(form, word).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")), &why))
             fail(why);
         return 0;
     });

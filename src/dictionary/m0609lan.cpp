@@ -59,7 +59,7 @@ int16_t MakeDefaultLanguages() {
             records << r.encode();
         }
         QString error;
-        if (!writeRecordsWhole(languagesFile(), lang::kRecordLength, records, &error)) fail(error);
+        if (!writeRecordsWhole(Unshown::NewFile, languagesFile(), lang::kRecordLength, records, &error)) fail(error);
         return 0;
     });
 }
@@ -84,7 +84,7 @@ int16_t LoadLanguages(FileInfo& fi, ListRowsView& form, QString* toldDamage) {
             form.setEditText(i, name);
             form.setCaption(i, checkCaption(i, name));
         }
-        form.shownList = {file, {1, shown, {}}};
+        form.shownList = {file, ShownRecord::asRead(1, shown)};
         const bool told = toldDamage && !damage.isEmpty() && *toldDamage == damage;
         if (toldDamage) *toldDamage = damage;
         if (!damage.isEmpty() && !told) TellListDamage(damage, file);

@@ -306,7 +306,7 @@ QString DataPageMarkPath(const QString& tag) { return kPageFolder + QStringLiter
 int16_t SaveDataPage(const DataViewerModel& v, int16_t n) {
     return Trapped("1310:14", trap::silent(), [&]() -> int16_t {
         QString why;
-        if (!writeWholeFile(DataPagePath(v, n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
+        if (!writeWholeFile(Unshown::WholeFile, DataPagePath(v, n), quoted(rtrimBlanks(v.txtmsg)), &why)) fail(why);
         return 0;
     });
 }

@@ -136,7 +136,7 @@ namespace {
 // in it are the letter file's bookkeeping, which another copy's new word changes in passing.
 ShownRecord shownWordRecord(DictWordRecord r, int32_t recordNo) {
     r.RecordNo = recordNo;
-    return {recordNo, r.encode(), {{DictWordRecord::oRecordNo, 4}, {DictWordRecord::oWordCount, 4}}};
+    return ShownRecord::asRead(recordNo, r.encode(), {{DictWordRecord::oRecordNo, 4}, {DictWordRecord::oWordCount, 4}});
 }
 } // namespace
 
@@ -185,7 +185,7 @@ int16_t DictRecordToForm(DictWordModel& form, const DictWordRecord& r) {
         return 0;
     });
     if (result == 0) {
-        form.shown = r.SaveFlag == QLatin1String("Y") ? ShownRecord{} : shownWordRecord(r, r.RecordNo);
+        form.shown = r.SaveFlag == QLatin1String("Y") ? ShownRecord::neverShown(r.RecordNo) : shownWordRecord(r, r.RecordNo);
         form.markKept();
     }
     form.tellChanged();
@@ -462,8 +462,8 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         r.SaveFlag = QStringLiteral("N");
         // A word rewritten goes only over the record as it was shown, unless the user chose so.
         const bool rewrite = count > 0 && !append;
-        const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord{target, {}, {}};
-        const GuardedWrite w = writeIfAsShown(f, over, r.encode(), overAnother);
+        const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord::neverShown(target);
+        const GuardedWrite w = writeIfAsShown(f, over, r.encode(), overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = {WordSave::Outcome::ChangedByAnother, {},
                    QStringLiteral("The word %1 was saved by another copy of the suite since it was shown: nothing was saved").arg(word),
@@ -475,7 +475,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             QByteArray bytes;
             if (!f.read(1, bytes)) fail(f.error());
             putI32(bytes, DictWordRecord::oWordCount, target);
-            if (!f.write(1, bytes)) fail(f.error());
+            if (!f.write(Unshown::Compared, 1, bytes)) fail(f.error());
         }
         if (words) words->saved(word, target, toAnsi(r.row(1)), count == 0 ? 1 : append ? target : count);
         return 0;

@@ -76,7 +76,7 @@ PictureReport InstallPronunciationPictures() {
         QBuffer buffer(&jpg);
         buffer.open(QIODevice::WriteOnly);
         QString why;
-        if (!DrawPronunciationPicture(n).save(&buffer, "JPG", 92) || !plat::writeWholeHostFile(host, jpg, &why)) {
+        if (!DrawPronunciationPicture(n).save(&buffer, "JPG", 92) || !plat::writeWholeHostFile(plat::Unshown::NewFile, host, jpg, &why)) {
             rep.problems << windows + QStringLiteral(": not written ") + why;
             continue;
         }

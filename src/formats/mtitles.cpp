@@ -95,7 +95,7 @@ ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, ShownRecord* s
         stored.RecNo = r.RecNo;
         stored.Text = r.Text;
         // Only the text is written, so only the text is compared.
-        ShownRecord against = shown ? *shown : ShownRecord{};
+        ShownRecord against = shown ? shownOf(*shown, r.RecNo) : ShownRecord::neverShown(r.RecNo);
         const int length = int(against.bytes.size());
         constexpr int textEnd = FormatRecord::oText + FormatRecord::kTextWidth;
         against.passing = {{0, FormatRecord::oText}, {textEnd, std::max(0, length - textEnd)}};
@@ -159,7 +159,7 @@ ShownSave SaveTitle(const FormTable& forms, const FileAidTable& aid, int32_t& fo
         }
         TitleBox* box = TitleRecordOf(formNo) != 0 ? forms.title(formNo) : nullptr;
         QByteArray written;
-        const GuardedWrite w = WriteShownFormatRecord(aid, r, box ? box->shown : ShownRecord{}, overAnother, &written);
+        const GuardedWrite w = WriteShownFormatRecord(aid, r, box ? box->shown : ShownRecord::neverShown(r.RecNo), overAnother, &written);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 0;

@@ -25,7 +25,7 @@ QString path(const char* p) { return QString::fromLatin1(p); }
 // crash part-way leaves the file as it was; rows the file holds after them stay.
 void writeRows(const QString& file, int recordLength, const QList<QByteArray>& records) {
     QString why;
-    if (!writeLeadingRecords(file, recordLength, records, &why)) fail(why);
+    if (!writeLeadingRecords(Unshown::NewFile, file, recordLength, records, &why)) fail(why);
 }
 
 // A default row: what neither the blanking nor the lookup sets stays zero bytes.
@@ -328,7 +328,7 @@ int16_t LoadAbbreviationList(FileInfo& fi, ListRowsView& form) {
             form.setCaption(i, name);
             form.setToolTip(i, trimField(r.Code));
         }
-        form.shownList = {file, {deflist::kFirstUserAbbreviation, shown, {}}};
+        form.shownList = {file, ShownRecord::asRead(deflist::kFirstUserAbbreviation, shown)};
         if (!damage.isEmpty()) TellListDamage(damage, file);
         return 0;
     });

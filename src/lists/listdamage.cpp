@@ -108,9 +108,9 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         }
     }
     // Both writes put a whole file in place at once, under its own lock.
-    if (error.isEmpty() && !writeWholeFile(copy, held, &error))
+    if (error.isEmpty() && !writeWholeFile(Unshown::NewFile, copy, held, &error))
         error = QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error);
-    else if (error.isEmpty() && !writeRecordsWhole(file, recordLength, records, &error))
+    else if (error.isEmpty() && !writeRecordsWhole(Unshown::WholeFile, file, recordLength, records, &error))
         error = QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(file, error);
     if (error.isEmpty()) return 0;
     say(error);

@@ -66,7 +66,7 @@ int16_t openDrives(const char* loc, const DriveList& l, ListRowsView& form) {
             form.setEditVisible(i, true);
         }
         // What a save of the drives compares: each row's drive as shown.
-        form.shownList = {file, {1, records, {}}};
+        form.shownList = {file, ShownRecord::asRead(1, records)};
         return 0;
     });
 }

@@ -37,8 +37,8 @@ public:
         if (!m_f.read(n, b)) fail(m_f.error());
         return R::decode(b);
     }
-    void write(int64_t n, const R& r) {
-        if (n < 1 || !m_f.write(n, r.encode())) fail(m_f.error());
+    void write(Unshown why, int64_t n, const R& r) {
+        if (n < 1 || !m_f.write(why, n, r.encode())) fail(m_f.error());
     }
     // Held until the file closes: another copy adding to the list waits.
     void lock() {
@@ -93,7 +93,7 @@ template <class R, class F> std::optional<R> updateAfresh(ListFile<R>& f, int64_
             rf.unlock();
             return std::nullopt;
         }
-        if (rf.write(n, fresh.encode())) out = fresh;
+        if (rf.write(Unshown::Afresh, n, fresh.encode())) out = fresh;
     }
     const QString why = out ? QString() : rf.error();
     rf.unlock();
@@ -267,13 +267,13 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 const int64_t length = rf.size();
                 const auto undo = [&](bool ownWritten) -> int16_t {
                     why = QStringLiteral("List Not Saved: %1").arg(rf.error());
-                    rf.restore(length, ownWritten ? r : 0, ownBefore);
+                    rf.restore(Unshown::Undo, length, ownWritten ? r : 0, ownBefore);
                     undone = true;
                     return 1;
                 };
-                if (!rf.write(c, added.encode())) return undo(false);
-                if (!rf.write(r, own.encode())) return undo(false);
-                if (r != 1 && !rf.write(1, first.encode())) return undo(true);
+                if (!rf.write(Unshown::Append, c, added.encode())) return undo(false);
+                if (!rf.write(Unshown::Append, r, own.encode())) return undo(false);
+                if (r != 1 && !rf.write(Unshown::Append, 1, first.encode())) return undo(true);
                 out = added;
             } else {
                 f.lock();
@@ -285,7 +285,7 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 own.SetNo = 1;
                 // A row whose further sets outlived set 1 keeps counting from its highest set.
                 own.NumSets = std::max<int16_t>(own.NumSets, 1);
-                f.write(r, own);
+                f.write(Unshown::Afresh, r, own);
                 out = own;
             }
             return 0;

@@ -95,7 +95,7 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
             // Said once while the form shows these names: opened again, the list's save asks next.
             const bool told = form.shownList.path == trimBlanks(path) && form.shownList.records.bytes == readable;
             showNames(readable, recordLength, m.rows, form);
-            form.shownList = {trimBlanks(path), {1, readable, {}}};
+            form.shownList = {trimBlanks(path), ShownRecord::asRead(1, readable)};
             if (!told) TellListDamage(damage, path);
             return 0;
         }
@@ -106,45 +106,107 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
             records += b;
         }
         showNames(records, recordLength, m.rows, form);
-        form.shownList = {trimBlanks(path), {1, records, {}}};
+        form.shownList = {trimBlanks(path), ShownRecord::asRead(1, records)};
         return 0;
     });
 }
 
+// The rows named in the two-copies question: "Row 6 (1st Class) of the list of classes", or
+// "Each of rows 2 (English), 6 (Hindi) of the list of subjects".
+QString rowsAsked(const QString& what, const QList<int>& rows, const ListRowsView& form) {
+    QStringList named;
+    for (const int i : rows) {
+        const QString caption = i <= form.rowCount() ? trimBlanks(form.caption(i)) : QString();
+        named << (caption.isEmpty() ? QString::number(i) : QStringLiteral("%1 (%2)").arg(i).arg(caption));
+    }
+    const QString list = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
+    return (rows.size() == 1 ? QStringLiteral("Row %1 of %2") : QStringLiteral("Each of rows %1 of %2"))
+        .arg(named.join(QStringLiteral(", ")), list);
+}
+
 // Every list save: `build` makes the records from `firstRow` on as the save writes them, from
-// the file as it is now under its lock, and they go over the file only while it still holds the
-// names the form showed; otherwise the one two-copies question. Failures go through the caller's trap.
+// the file as it is now under its lock. Row by row, as HEADINGS saves a heading: a row only this
+// copy changed since it was shown is written, a row only another copy changed keeps (and shows)
+// theirs, and only rows both changed, each its own way, are asked about, by their numbers and
+// names; Yes keeps theirs in those rows and No writes ours, and either writes every other row as
+// above. Failures go through the caller's trap.
 ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                    const QList<std::pair<int, int>>& passing, const std::function<QByteArray(RecordFile&)>& build,
                    const std::function<void(const QByteArray&)>& showTheirs) {
     const QString file = trimBlanks(path);
-    QByteArray theirs;
-    const auto writeMine = [&](bool overwrite) {
+    const ShownRecord shown = form.shownList.records;
+    const bool compared = sameFile(form.shownList.path, path) && shown.recordNo == firstRow && shown.isShown();
+    enum class Both { Ask, Mine, Theirs };  // rows both copies changed
+    QList<int> asked;                        // those rows, by form row
+    bool theirsKept = false;                 // a row only the other copy changed is on show as theirs
+    QByteArray written;
+    const auto writeRows = [&](Both both) {
+        asked.clear();
+        theirsKept = false;
         RecordFile f;
         if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
-        // Held while the rows are rewritten: record 1's size, kept as read, is not stale. Held by
-        // another copy, whatever the list's own way with failures, the user is told why.
+        // Held while the rows are compared and rewritten: record 1's size, kept as read, is not
+        // stale. Held by another copy, whatever the list's own way with failures, the user is told why.
         if (!f.lock()) {
             say(windowsNames(f.error()));
             return ShownSave::Failed;
         }
-        const QByteArray records = build(f);
-        ShownRecord over{firstRow, {}, passing};
-        if (sameFile(form.shownList.path, path) && form.shownList.records.recordNo == firstRow)
-            over.bytes = form.shownList.records.bytes;
-        const GuardedWrite w = writeIfAsShown(f, over, records, overwrite);
-        if (w.result == GuardedWrite::Result::ChangedByAnother) {
-            theirs = w.theirs;
-            return ShownSave::ChangedByAnother;
+        QByteArray records = build(f);
+        const int rows = int(records.size() / recordLength);
+        QByteArray now;
+        for (int k = 0; k < rows; ++k) {
+            QByteArray b;
+            if (!f.read(firstRow + k, b)) fail(f.error());
+            now += b;
         }
+        for (int k = 0; compared && k < rows; ++k) {
+            const qsizetype at = qsizetype(k) * recordLength;
+            if (at >= shown.bytes.size()) break;  // rows never shown are written as they stand
+            const ShownRecord was = ShownRecord::asRead(firstRow + k, shown.bytes.mid(at, recordLength), passing);
+            const QByteArray theirs = now.mid(at, recordLength), mine = records.mid(at, recordLength);
+            const bool mineChanged = !stillAsShown(was, mine, recordLength);
+            const bool theirsChanged = !stillAsShown(was, theirs, recordLength);
+            if (!theirsChanged || stillAsShown(ShownRecord::asRead(firstRow + k, theirs, passing), mine, recordLength)) continue;
+            if (!mineChanged || both == Both::Theirs) {
+                records.replace(at, recordLength, theirs);
+                theirsKept = true;
+            } else if (both == Both::Ask) {
+                asked << firstRow + k;
+            }
+        }
+        if (!asked.isEmpty()) return ShownSave::ChangedByAnother;
+        // Compared above under this lock: the rows go over the file as read just now.
+        const GuardedWrite w = writeIfAsShown(f, ShownRecord::asRead(firstRow, now), records, Overwrite::OnlyAsShown);
         if (!w.written()) fail(w.message);
-        form.shownList = {file, {firstRow, records, {}}};
+        written = records;
+        form.shownList = {file, ShownRecord::asRead(firstRow, records)};
         return ShownSave::Saved;
     };
-    return saveOverAnother(what, writeMine, [&] {
-        showTheirs(theirs);
-        form.shownList = {file, {firstRow, theirs, {}}};
-    });
+    // A form never shown from this file is written as it stands.
+    if (!compared) {
+        const auto writeAsItStands = [&]() -> ShownSave {
+            RecordFile f;
+            if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
+            if (!f.lock()) {
+                say(windowsNames(f.error()));
+                return ShownSave::Failed;
+            }
+            const QByteArray records = build(f);
+            const GuardedWrite w = writeIfAsShown(f, ShownRecord::neverShown(firstRow), records, Overwrite::OnlyAsShown);
+            if (!w.written()) fail(w.message);
+            form.shownList = {file, ShownRecord::asRead(firstRow, records)};
+            return ShownSave::Saved;
+        };
+        return writeAsItStands();
+    }
+    const ShownSave saved = saveOverAnother(
+        [&] { return rowsAsked(what, asked, form); }, [&](bool over) { return writeRows(over ? Both::Mine : Both::Ask); },
+        [&] {
+            // Yes: theirs in the rows asked about, every other row as it would have been written.
+            if (writeRows(Both::Theirs) == ShownSave::Saved) showTheirs(written);
+        });
+    if (saved == ShownSave::Saved && theirsKept) showTheirs(written);
+    return saved;
 }
 
 // A damaged list is written anew from the names on the form, after a Yes.
@@ -168,7 +230,7 @@ int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bo
         form.setCaption(i, trimBlanks(form.editText(i)));
         form.setEditVisible(i, false);
     }
-    form.shownList = {trimBlanks(path), {1, written, {}}};
+    form.shownList = {trimBlanks(path), ShownRecord::asRead(1, written)};
     return 0;
 }
 

@@ -182,7 +182,7 @@ int16_t fwordpad::SaveDocument(const QString& path) {
             fail(QStringLiteral("the folder ") + folder + QStringLiteral(" does not exist"));
         // Written beside the file and moved into place: no old tail stays, no link is followed.
         QString why;
-        if (!writeWholeFile(target, writeRtf(*olewpad->document()), &why)) {
+        if (!writeWholeFile(Unshown::WholeFile, target, writeRtf(*olewpad->document()), &why)) {
             // The file is named once, before the cause.
             why = windowsNames(why).trimmed();
             if (why.startsWith(target, Qt::CaseInsensitive)) why = why.mid(target.size()).trimmed();

@@ -42,8 +42,8 @@ FormatListRecord readEntry(RecordFile& f, int64_t n) {
     return FormatListRecord::decode(bytes);
 }
 
-void writeEntry(RecordFile& f, int64_t n, const FormatListRecord& r) {
-    if (!f.write(n, r.encode())) fail(f.error());
+void writeEntry(Unshown why, RecordFile& f, int64_t n, const FormatListRecord& r) {
+    if (!f.write(why, n, r.encode())) fail(f.error());
 }
 
 // A list file that is there; otherwise the box says which one is missing.
@@ -94,7 +94,7 @@ int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QSt
             first.RecNo = 1;
             first.Name = QLatin1String(kFormatKinds[size_t(kind)].first);
             first.Count = 1;
-            writeEntry(f, 1, first);
+            writeEntry(Unshown::NewFile, f, 1, first);
         }
         QStringList read;
         const int32_t count = readEntry(f, 1).Count;
@@ -130,7 +130,7 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
                 if (listed(f, count, format, n)) return already();
                 r.Name = format;
                 r.RecNo = int32_t(n);
-                writeEntry(f, n, r);
+                writeEntry(Unshown::Afresh, f, n, r);
                 QStringList names;
                 for (int64_t k = 1; k <= count; ++k) names << trimBlanks(readEntry(f, k).Name);
                 out.renamedList = names;
@@ -146,9 +146,9 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
         added.RecNo = count + 1;
         added.Name = format;
         added.Count = count + 1;
-        writeEntry(f, count + 1, added);
+        writeEntry(Unshown::Append, f, count + 1, added);
         first.Count = count + 1;
-        writeEntry(f, 1, first);
+        writeEntry(Unshown::Append, f, 1, first);
         out.added = format;
         return 0;
     }));
@@ -170,13 +170,13 @@ int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
             if (trimBlanks(r.Name) == trimBlanks(entry)) {
                 FormatListRecord first = readEntry(f, 1);
                 first.Count -= 1;
-                writeEntry(f, 1, first);
+                writeEntry(Unshown::Afresh, f, 1, first);
                 ++dropped;
                 continue;
             }
             r.RecNo = int32_t(d + 1);
             r.Count = int32_t(d + 1);
-            writeEntry(f, d + 1, r);
+            writeEntry(Unshown::Afresh, f, d + 1, r);
             ++d;
         }
         return dropped > 0 ? 0 : 1;

@@ -13,26 +13,6 @@ using namespace plat;
 namespace {
 using A = ActivityCodeRecord;
 constexpr int kCatalogEntry = 15;
-
-void writeCode(RecordFile& file, int32_t n, const A& r) {
-    if (n < 1 || n > 32767 || !file.write(n, r.encode())) fail(file.error());
-}
-
-// A new file holds the built-in codes, so the headings form finds what it listed.
-void makeFile(const QString& path) {
-    QList<QByteArray> records;
-    const QStringList& table = ActivityCodeTable();
-    for (int n = 1; n <= table.size(); ++n) {
-        A r;
-        r.RecNo = n;
-        r.Count = n == 1 ? int32_t(table.size()) : 0;
-        r.Code = table.at(n - 1).left(2);
-        r.CodeText = trimBlanks(table.at(n - 1));
-        records << r.encode();
-    }
-    QString error;
-    if (!writeRecordsWhole(path, A::kLength, records, &error)) fail(error);
-}
 } // namespace
 
 QString ActivityCodesPath() {
@@ -108,23 +88,6 @@ int16_t LoadActivityCodes(QStringList& items) {
         // A damaged count reads no further than the file's records.
         const int32_t count = int32_t(std::min<int64_t>(ReadActivityCodeAt(file, 1).Count, file.recordCount()));
         for (int32_t n = 1; n <= count; ++n) items << trimBlanks(trimField(ReadActivityCodeAt(file, n).CodeText));
-        return 0;
-    });
-}
-
-int16_t SaveActivityCode(ActivityCodeRecord& r) {
-    MessageRecord m;
-    return Trapped(m, "1204:03", trap::message(), [&]() -> int16_t {
-        const QString path = ActivityCodesPath();
-        if (FileMissing(path) != 0) makeFile(path);
-        RecordFile file;
-        // Held from the code to the count that follows it: another copy's codes wait.
-        if (!file.open(path, A::kLength) || !file.lock()) fail(file.error());
-        const int32_t n = r.RecNo;
-        writeCode(file, n, r);
-        r = ReadActivityCodeAt(file, 1);
-        r.Count = n;
-        writeCode(file, 1, r);
         return 0;
     });
 }

@@ -34,7 +34,4 @@ ActivityCodeRecord ReadActivityCodeAt(plat::RecordFile& file, int32_t n);
 int16_t CheckActivityFile();
 // The codes for the headings form's list: the file's, or the built-in table's when it is missing.
 int16_t LoadActivityCodes(QStringList& items);
-// Writes the record at its number and sets record 1's count to that number; on return the
-// record holds record 1. A missing file is first made with the built-in codes.
-int16_t SaveActivityCode(ActivityCodeRecord& r);
 int16_t ReadActivityCode(ActivityCodeRecord& r);

@@ -679,10 +679,10 @@ void f0904mnu::txthdr_Click(int) {
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
         TitleBox* box = m_ctx.forms().title(TitleBoxes::kExamMenu);
         // Cancel leaves the typed heading on show, unsaved.
-        plat::saveOverAnother(
+        static_cast<void>(plat::saveOverAnother(  // says itself what became of it
             QStringLiteral("The heading"),
             [&](bool overAnother) { return SaveMenuTitle(m_ctx.fileAidTable(), r, box ? &box->shown : nullptr, overAnother); },
-            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); });
+            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); }));
         return 0;
     });
 }

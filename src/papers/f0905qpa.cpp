@@ -193,7 +193,7 @@ void f0905qpa::showStored(int index, const QByteArray& record) {
                             .replace(PaperTextRecord::oTexts + (index - 1) * PaperTextRecord::wText, PaperTextRecord::wText,
                                      HeadingTextBytes(record, int16_t(index)));
     else
-        m_shown = {1, fitted(record, PaperTextRecord::kLength), {}};
+        m_shown = ShownRecord::asRead(1, fitted(record, PaperTextRecord::kLength));
 }
 
 void f0905qpa::mnuptp_Click(int index) {

@@ -49,6 +49,6 @@ private:
     void showStored(int index, const QByteArray& record);
     std::array<QString, 3> m_kept;
     QString m_examTitle;
-    plat::ShownRecord m_shown;
+    plat::ShownRecord m_shown = plat::ShownRecord::neverShown(1);  // nothing of the title file shown yet
     std::optional<SelectionRecord> m_selection;
 };

@@ -83,7 +83,7 @@ int16_t MakeDefaultHeadings(int16_t list, const QString& path) {
             headings.append(r.encode());
         }
         QString error;
-        if (!writeLeadingRecords(trimBlanks(path), HeadingRecord::kLength, headings, &error)) fail(error);
+        if (!writeLeadingRecords(Unshown::NewFile, trimBlanks(path), HeadingRecord::kLength, headings, &error)) fail(error);
         return 0;
     });
 }
@@ -112,7 +112,7 @@ int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order) {
 namespace {
 // Record 1's count changes with every heading added: not part of what another heading shows.
 ShownRecord shownHeading(int32_t number, const QByteArray& record) {
-    return {number, fitted(record, HeadingRecord::kLength), {{HeadingRecord::oCount, 4}}};
+    return ShownRecord::asRead(number, fitted(record, HeadingRecord::kLength), {{HeadingRecord::oCount, 4}});
 }
 } // namespace
 
@@ -155,7 +155,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         HeadingRecord head = r;
         int32_t k = number;
         // What the heading was shown as, compared under the lock; a new heading shows nothing.
-        ShownRecord against{k, {}, {}};
+        ShownRecord against = ShownRecord::neverShown(k);
         if (k == 0) {
             // A count the file cannot hold (a damaged record 1) would put the heading far past its end.
             if (!checkedCount(f, r.Count, &damaged)) fail(damaged);  // said once the lock is let go
@@ -165,7 +165,7 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         } else {
             // Only a heading the file holds is rewritten: headings are never made by number.
             if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
-            if (shown && shown->recordNo == k) against = *shown;
+            if (shown) against = shownOf(*shown, k);
             r = HeadingRecord::decode(b);
         }
         r.ListNo = list;
@@ -179,15 +179,15 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         QByteArray old;
         if (!f.readHeld(k, old)) fail(f.error());
         // Another copy's save of this heading since it was shown is never written over unasked.
-        const GuardedWrite w = writeIfAsShown(f, against, r.encode(), overAnother);
+        const GuardedWrite w = writeIfAsShown(f, against, r.encode(), overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
-        if (number == 0 && k != 1 && !f.write(1, head.encode())) {
+        if (number == 0 && k != 1 && !f.write(Unshown::Append, 1, head.encode())) {
             const QString why = f.error();
-            f.restore(length, k, old);
+            f.restore(Unshown::Undo, length, k, old);
             fail(why);
         }
         work = r;

@@ -149,7 +149,7 @@ bool madePaperFile(FileList& opened, const QString& path, PaperRecord& work, Pap
     AddToFileList(opened, path);
     NewPaperRecord(work, grid);
     b = work.encode();
-    if (!f.write(1, b)) fail(f.error());
+    if (!f.write(Unshown::NewFile, 1, b)) fail(f.error());
     return true;
 }
 } // namespace
@@ -166,7 +166,7 @@ int16_t OpenPaperSettings(FileList& opened, SelectionRecord& s, PaperRecord& r, 
         }
         r = work;
         s.HeadingsPath = files->headings;
-        if (shown) *shown = {files->paper, {1, fitted(b, PaperRecord::kLength), {}}, {}};
+        if (shown) *shown = {files->paper, ShownRecord::asRead(1, fitted(b, PaperRecord::kLength)), {}};
         return 0;
     });
 }
@@ -250,7 +250,7 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r, ShownRecord* shown) 
         // A class whose file the first written paper has not made yet holds no paper: its
         // records read as the free records past the end of a file do.
         if (absentFile(*file)) {
-            if (shown) *shown = {r.PaperNo, blankRecord(PaperRecord::kLength), {}};
+            if (shown) *shown = ShownRecord::asRead(r.PaperNo, blankRecord(PaperRecord::kLength));
             r = PaperRecord::decode(blankRecord(PaperRecord::kLength));
             return 0;
         }
@@ -261,32 +261,8 @@ uint8_t ReadPaper(const DataTables& tables, PaperRecord& r, ShownRecord* shown) 
         if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) fail(f.error());
         const PaperRecord stored = PaperRecord::decode(b);
         if (heldByAnother(stored, r)) return 1;
-        if (shown) *shown = {r.PaperNo, fitted(b, PaperRecord::kLength), {}};
+        if (shown) *shown = ShownRecord::asRead(r.PaperNo, fitted(b, PaperRecord::kLength));
         r = stored;
-        return 0;
-    }));
-}
-
-uint8_t WritePaper(const DataTables& tables, const PaperRecord& r) {
-    if (refusedPlace(r)) return 1;
-    MessageRecord m;
-    return uint8_t(Trapped(m, "904:36", trap::message(), [&]() -> int16_t {
-        // What failed is said, never an empty pop-up.
-        const auto notSaved = [&m](const QString& why) {
-            m.MessageText = QStringLiteral("Paper Not Saved: %1").arg(why);
-            fail(why);
-        };
-        const std::optional<QString> file = QuestionPapersFile(tables, r.ClassNo);
-        if (!file) notSaved(QStringLiteral("no question-paper file for class %1").arg(r.ClassNo));
-        if (RefuseDamagedRecordFile(*file, PaperRecord::kLength, DamageRule::WholeRecords)) return 1;
-        // The first paper written makes the class's file.
-        RecordFile f;
-        QByteArray b = blankRecord(PaperRecord::kLength);
-        // Under the lock the owner read is the one written over.
-        if (!f.open(*file, PaperRecord::kLength) || !f.lock()) notSaved(f.error());
-        if (r.PaperNo <= f.recordCount() && !f.read(r.PaperNo, b)) notSaved(f.error());
-        if (heldByAnother(PaperRecord::decode(b), r)) return 1;
-        if (!f.write(r.PaperNo, r.encode())) notSaved(f.error());
         return 0;
     }));
 }
@@ -370,11 +346,11 @@ QByteArray PaperHeadingsFor(PaperRecord& r, const PaperGrid& grid, QString* why)
     return bytes;
 }
 
-QString WriteHeadingsFile(const QString& headingsPath, int32_t recordLength, const QByteArray& bytes) {
+QString WriteHeadingsFile(Unshown why, const QString& headingsPath, int32_t recordLength, const QByteArray& bytes) {
     // The record's length follows the headings, so the file is written anew each time, whole or
     // not at all.
     QString error;
-    if (!writeLeadingRecords(trimBlanks(headingsPath), recordLength, {bytes}, &error))
+    if (!writeLeadingRecords(why, trimBlanks(headingsPath), recordLength, {bytes}, &error))
         return error.isEmpty() ? QStringLiteral("%1 could not be written").arg(trimBlanks(headingsPath)) : error;
     return {};
 }
@@ -383,7 +359,7 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
     PaperRecord work = r;
     QString failed;
     const QByteArray bytes = PaperHeadingsFor(work, grid, &failed);
-    if (!bytes.isEmpty()) failed = WriteHeadingsFile(headingsPath, work.HeadingRecordLength, bytes);
+    if (!bytes.isEmpty()) failed = WriteHeadingsFile(Unshown::NewFile, headingsPath, work.HeadingRecordLength, bytes);
     if (why) *why = failed;
     if (bytes.isEmpty() || !failed.isEmpty()) return 1;
     r.HeadingLength = work.HeadingLength;
@@ -429,17 +405,17 @@ int16_t LoadHeadingText(SelectionRecord& s, PaperTextRecord& t, int16_t mode, pl
             if (!f.open(files->title, PaperTextRecord::kLength) || !f.lock()) fail(f.error());
             if (f.size() == 0) {
                 const QByteArray bytes = fitted(made.encode(), PaperTextRecord::kLength);
-                if (!f.write(1, bytes)) {
+                if (!f.write(Unshown::NewFile, 1, bytes)) {
                     f.dropIfMadeEmpty();
                     fail(f.error());
                 }
-                if (shown) *shown = {1, bytes, {}};
+                if (shown) *shown = ShownRecord::asRead(1, bytes);
                 return 0;
             }
         }
         QByteArray b;
         readRecord1(files->title, PaperTextRecord::kLength, b);
-        if (shown) *shown = {1, fitted(b, PaperTextRecord::kLength), {}};
+        if (shown) *shown = ShownRecord::asRead(1, fitted(b, PaperTextRecord::kLength));
         const PaperTextRecord stored = PaperTextRecord::decode(b);
         PaperTextRecord work = t;
         work.Texts[1] = work.Texts[2] = blanks(PaperTextRecord::wText);
@@ -492,8 +468,8 @@ ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t 
         PaperTextRecord stored = PaperTextRecord::decode(b);
         if (onePart) stored.Texts[size_t(part)] = fixedWidth(text, PaperTextRecord::wText);
         const QByteArray mine = fitted(stored.encode(), PaperTextRecord::kLength);
-        const ShownRecord against = shown && onePart ? onlyText(*shown, part) : ShownRecord{1, {}, {}};
-        const GuardedWrite w = writeIfAsShown(f, against, mine, overAnother);
+        const ShownRecord against = shown && onePart ? onlyText(shownOf(*shown, 1), part) : ShownRecord::neverShown(1);
+        const GuardedWrite w = writeIfAsShown(f, against, mine, overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             if (theirs) *theirs = fitted(w.theirs, PaperTextRecord::kLength);
             out = ShownSave::ChangedByAnother;
@@ -504,7 +480,7 @@ ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t 
             fail(w.message);
         }
         if (shown) {
-            if (!shown->isShown() || !onePart) *shown = {1, mine, {}};
+            if (!shown->isShown() || !onePart) *shown = ShownRecord::asRead(1, mine);
             else shown->bytes = fitted(shown->bytes, PaperTextRecord::kLength).replace(textOffset(part), PaperTextRecord::wText,
                                                                                        HeadingTextBytes(mine, part));
         }

@@ -71,7 +71,6 @@ std::optional<QString> QuestionPapersFile(const DataTables& tables, int16_t clas
 // is refused. `shown` (a paper put on show for editing) gets the record's bytes as read, a
 // free record's zeros included.
 uint8_t ReadPaper(const DataTables& tables, PaperRecord& r, plat::ShownRecord* shown = nullptr);
-uint8_t WritePaper(const DataTables& tables, const PaperRecord& r);
 
 // cmbeno: the names of the records the subject set's test list of that type holds (at most 52).
 // A missing list is said (MissingTestListMessage), as the exam names stay empty without it.
@@ -95,7 +94,7 @@ int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const Pa
 // stored.
 QByteArray PaperHeadingsFor(PaperRecord& r, const PaperGrid& grid, QString* why);
 // The headings file written anew as that record; why not, empty when written.
-QString WriteHeadingsFile(const QString& headingsPath, int32_t recordLength, const QByteArray& bytes);
+QString WriteHeadingsFile(plat::Unshown why, const QString& headingsPath, int32_t recordLength, const QByteArray& bytes);
 // Reads the headings file, when it exists, and puts headings 1 to 16 into txtord's tool tips.
 // A file whose headings do not fit the record length is refused. `shown` keeps the file's bytes
 // as read.

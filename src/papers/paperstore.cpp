@@ -232,15 +232,15 @@ ShownSave UpdatePaperHeadings(FileList& opened, SelectionRecord& s, PaperRecord&
         const bool compared = shown && shown->isShown() && shown->file == files->paper;
         WrittenBeside beside;
         beside.asShown = [&] { return PaperHeadingsBytes(files->headings) == shown->headings; };
-        beside.write = [&] { return WriteHeadingsFile(files->headings, work.HeadingRecordLength, headings); };
-        const GuardedWrite w = writeIfAsShown(f, compared ? shown->record : ShownRecord{1, {}, {}}, work.encode(), overAnother, beside);
+        beside.write = [&] { return WriteHeadingsFile(Unshown::Compared, files->headings, work.HeadingRecordLength, headings); };
+        const GuardedWrite w = writeIfAsShown(f, !shown ? ShownRecord::neverShown(1) : compared ? shown->record : shownOf(ShownRecord(), 1), work.encode(), overwriteIf(overAnother), beside);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
         paper = work;
-        if (shown) *shown = {files->paper, {1, fitted(work.encode(), PaperRecord::kLength), {}}, PaperHeadingsBytes(files->headings)};
+        if (shown) *shown = {files->paper, ShownRecord::asRead(1, fitted(work.encode(), PaperRecord::kLength)), PaperHeadingsBytes(files->headings)};
         out = ShownSave::Saved;
         return 0;
     });

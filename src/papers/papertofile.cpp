@@ -112,7 +112,7 @@ int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins) {
         if (margins.LeftMargin < 0 || margins.RightMargin < 0) return 1;
         const QString file = trimBlanks(path);
         QString error;
-        if (!writeRecordsWhole(file, kPaperTemplateRecord, PaperTemplateRecords(margins), &error)) {
+        if (!writeRecordsWhole(Unshown::WholeFile, file, kPaperTemplateRecord, PaperTemplateRecords(margins), &error)) {
             // The file by the name the user knows it by, and why: the system's words, or the
             // folder that is not there.
             const QString host = hostPath(file);

@@ -27,7 +27,6 @@
 namespace plat {
 namespace {
 int64_t g_freeBytes = -1;
-bool g_locking = true;
 constexpr int kLockWaitMs = 10000;
 int g_lockWaitMs = kLockWaitMs;
 std::function<void(const QString&)> g_unlockedWatch;
@@ -142,7 +141,6 @@ bool openRegularFile(QFile& f, const QString& hostPath, QIODevice::OpenMode mode
 }
 
 void setFreeDiskBytes(int64_t bytes) { g_freeBytes = bytes; }
-void setRecordLocking(bool on) { g_locking = on; }
 int lockRetryMs(int tries, qint64 leftMs) {
     const int step = tries < 5 ? 1 << tries : 40;  // 1, 2, 4, 8, 16, then 40
     return int(qBound<qint64>(0, leftMs, qint64(step)));
@@ -195,7 +193,6 @@ struct LockWaitShown {
 bool FileLock::lock(const QString& hostPath) {
     unlock();
     m_error.clear();
-    if (!g_locking) return true;
     if (holderHere(hostPath)) {
         m_error = QStringLiteral("%1 is locked by this copy of the suite already: a second lock on it would wait on "
                                  "itself")
@@ -362,7 +359,7 @@ bool RecordFile::writable() {
 
 bool RecordFile::lock() {
     if (!m_file.isOpen()) { m_error = QStringLiteral("Not open"); return false; }
-    if (!g_locking || m_lock.isLocked()) return true;
+    if (m_lock.isLocked()) return true;
     // Another handle of this thread holds it: what was read before may be stale, so it is
     // read afresh from the file there now.
     if (holderHere(m_host)) return !m_touched || reopen(m_writable ? QIODevice::ReadWrite : QIODevice::ReadOnly);
@@ -381,7 +378,7 @@ bool RecordFile::lock() {
 }
 
 bool RecordFile::lockForWrite(FileLock& own) {
-    if (!g_locking || m_lock.isLocked()) return true;
+    if (m_lock.isLocked()) return true;
     // Another handle of this thread holds it: no other copy writes meanwhile, and waiting on
     // it here would wait on ourselves.
     if (holderHere(m_host)) return true;
@@ -439,9 +436,9 @@ QByteArray RecordFile::read(int64_t n) {
     return out;
 }
 
-bool RecordFile::write(int64_t n, const QByteArray& record) { return writeAt(n, fitted(record, m_len)); }
+bool RecordFile::write(Unshown, int64_t n, const QByteArray& record) { return writeAt(n, fitted(record, m_len)); }
 
-bool RecordFile::writeRun(int64_t n, const QByteArray& records) {
+bool RecordFile::writeRun(Unshown, int64_t n, const QByteArray& records) {
     if (m_len <= 0) { m_error = QStringLiteral("Bad record length"); return false; }
     const qsizetype whole = (records.size() + m_len - 1) / m_len * m_len;
     return writeAt(n, whole == records.size() ? records : fitted(records, int(whole)));
@@ -486,7 +483,7 @@ bool RecordFile::writeAt(int64_t n, const QByteArray& rec) {
     return ok;
 }
 
-bool RecordFile::restore(int64_t length, int64_t n, const QByteArray& old) {
+bool RecordFile::restore(Unshown, int64_t length, int64_t n, const QByteArray& old) {
     if (!writable()) return false;
     FileLock own;
     if (!lockForWrite(own)) return false;
@@ -501,7 +498,7 @@ bool RecordFile::restore(int64_t length, int64_t n, const QByteArray& old) {
 
 int64_t RecordFile::size() const { return m_file.isOpen() ? m_file.size() : 0; }
 
-bool RecordFile::clear() {
+bool RecordFile::clear(Unshown) {
     if (!writable()) return false;
     FileLock own;
     if (!lockForWrite(own)) return false;
@@ -660,7 +657,7 @@ bool BesideFile::finish(QString* error) {
 
 PendingFile::~PendingFile() = default;
 
-bool PendingFile::write(const QString& windowsPath, const QByteArray& bytes, QString* error) {
+bool PendingFile::write(Unshown, const QString& windowsPath, const QByteArray& bytes, QString* error) {
     m_tmp.reset();
     QString why;
     const HostPath hp = resolve(windowsPath);
@@ -716,7 +713,7 @@ bool writeWholeLocked(const QString& hostPath, const QByteArray& bytes, QString*
 }
 } // namespace
 
-bool RecordFile::replaceWhole(const QByteArray& bytes) {
+bool RecordFile::replaceWhole(Unshown, const QByteArray& bytes) {
     if (!m_file.isOpen()) {
         m_error = QStringLiteral("Not open");
         return false;
@@ -734,19 +731,19 @@ bool RecordFile::replaceWhole(const QByteArray& bytes) {
     return reopen(QIODevice::ReadOnly);
 }
 
-bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+bool writeWholeHostFile(Unshown, const QString& hostPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     FileLock own;
     FileLock* held = nullptr;
     return lockForRewrite(own, held, hostPath, error) && writeWholeLocked(hostPath, bytes, error, create, held);
 }
 
-bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
+bool writeWholeFile(Unshown why, const QString& windowsPath, const QByteArray& bytes, QString* error, RecordFile::Create create) {
     const HostPath hp = resolve(windowsPath);
     if (!hp.ok) {
         if (error) *error = hp.error;
         return false;
     }
-    return writeWholeHostFile(hp.path, bytes, error, create);
+    return writeWholeHostFile(why, hp.path, bytes, error, create);
 }
 
 namespace {
@@ -779,11 +776,11 @@ bool recordsWhole(const QString& windowsPath, int recordLength, const QList<QByt
 }
 } // namespace
 
-bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records, QString* error) {
+bool writeRecordsWhole(Unshown, const QString& windowsPath, int recordLength, const QList<QByteArray>& records, QString* error) {
     return recordsWhole(windowsPath, recordLength, records, false, error);
 }
 
-bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+bool writeLeadingRecords(Unshown, const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
                          QString* error) {
     return recordsWhole(windowsPath, recordLength, records, true, error);
 }

@@ -88,6 +88,20 @@ private:
     Notice m_before;
 };
 
+// Why a raw write of a record file needs no two-copies check: it writes over nothing a user saw
+// and edited. Every write outside the platform layer names one (the compiler asks for it); a save
+// of what was shown goes through plat::writeIfAsShown (shownrecord.h) instead, and
+// scripts/check-two-copies-table.py keeps the table of those saves whole from the code.
+enum class Unshown {
+    Append,     // new records after a count read under the same lock (and that count raised)
+    NewFile,    // a file being made (missing, a default list, a new table): nothing shown of it
+    WholeFile,  // a whole file put in place from what is not shown from it (an install, a copy, an export)
+    Afresh,     // a record read and changed under the one lock it is written under, by what the
+                // user chose (a mark, a count, a field named), never by what a screen showed
+    Undo,       // this update's own write taken back after a failure
+    Compared,   // the rest of a guarded save, in the function that compared what was shown
+};
+
 class RecordFile {
 public:
     static constexpr int kMaxRecordLength = 32767;
@@ -128,10 +142,10 @@ public:
     // one made while this file holds none takes the lock for itself and lets it go after,
     // waiting and failing as lock() does. An update that reads before it writes takes lock() first.
     // Writes record n (padded with zeros or cut to the record length); the gap before it fills with zeros.
-    bool write(int64_t n, const QByteArray& record);
+    [[nodiscard]] bool write(Unshown why, int64_t n, const QByteArray& record);
     // Records n, n + 1, ... in one write (the last padded with zeros to a whole record), as
     // write() writes one: on failure the file keeps its length and the bytes it had.
-    bool writeRun(int64_t n, const QByteArray& records);
+    [[nodiscard]] bool writeRun(Unshown why, int64_t n, const QByteArray& records);
     // Number of whole or partial records in the file.
     int64_t recordCount() const;
     // Number of whole records: a record the file holds only in part is none (a cut file).
@@ -140,18 +154,18 @@ public:
     QString cutDamage() const;
     int64_t size() const;
     // Empties the file (a damaged file that starts again).
-    bool clear();
+    [[nodiscard]] bool clear(Unshown why);
     // Puts `bytes` in the file's place whole, under the lock this file holds: they go to a file
     // beside it that replaces it only once complete, so a write cut off midway leaves the old
     // file as it was. Afterwards this reads the new file, and the lock held on the old one (by
     // this file or another handle of this thread) holds the new one.
-    bool replaceWhole(const QByteArray& bytes);
+    [[nodiscard]] bool replaceWhole(Unshown why, const QByteArray& bytes);
     // After a first write that failed (a full disk): a file this open made and that is still
     // empty is closed and removed, so no empty file stands for one that was never written.
     void dropIfMadeEmpty();
     // Takes an add back: the file cut to the length it had before (bytes), or record n's old
     // bytes written back, without the disk-space seam (they need no new room).
-    bool restore(int64_t length, int64_t n = 0, const QByteArray& old = {});
+    bool restore(Unshown why, int64_t length, int64_t n = 0, const QByteArray& old = {});
     int recordLength() const { return m_len; }
     // Why the last call failed, naming the file by the Windows path it was opened with.
     QString error() const { return m_host.isEmpty() || m_name == m_host ? m_error : QString(m_error).replace(m_host, m_name); }
@@ -198,22 +212,19 @@ std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString
 // file was opened with; none: not told.
 void setUnlockedWriteWatch(std::function<void(const QString& name)> watch);
 
-// Benchmark seam: updates take no lock, to measure what the lock costs. On by default.
-void setRecordLocking(bool on);
-
 // A whole file written at once (a default list, a new table, an export): the bytes go to a
 // temporary file beside it, which replaces the file only once complete, so a failed or
 // interrupted write leaves the old file as it was. OwnerOnly: a file this makes is the owner's only.
 // Written under the file's lock; a lock this thread holds on it is joined, and then holds the new file.
-bool writeWholeFile(const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr,
+[[nodiscard]] bool writeWholeFile(Unshown why, const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr,
                     RecordFile::Create create = RecordFile::Shared);
-bool writeWholeHostFile(const QString& hostPath, const QByteArray& bytes, QString* error = nullptr,
+[[nodiscard]] bool writeWholeHostFile(Unshown why, const QString& hostPath, const QByteArray& bytes, QString* error = nullptr,
                         RecordFile::Create create = RecordFile::Shared);
 // The same for a file of records, each cut or zero-padded to the record length.
-bool writeRecordsWhole(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+[[nodiscard]] bool writeRecordsWhole(Unshown why, const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
                        QString* error = nullptr);
 // Records 1 to n written over a file that may exist, the same way: what lies after them stays.
-bool writeLeadingRecords(const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
+[[nodiscard]] bool writeLeadingRecords(Unshown why, const QString& windowsPath, int recordLength, const QList<QByteArray>& records,
                          QString* error = nullptr);
 
 // A whole file that goes with another write (a question's text with its index record): the
@@ -225,7 +236,7 @@ public:
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
-    bool write(const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr);
+    [[nodiscard]] bool write(Unshown why, const QString& windowsPath, const QByteArray& bytes, QString* error = nullptr);
     bool commit(QString* error = nullptr);
 
 private:

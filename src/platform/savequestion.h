@@ -20,11 +20,11 @@ void setWorkWindowFront(std::function<QString()> bringToFront);
 // plural ("The instructions of …"), and the question says "were".
 enum class ChangedChoice { KeepTheirs, WriteMine, Cancel };
 enum class WhatIs { One, Many };
-ChangedChoice askChanged(const QString& what, WhatIs are = WhatIs::One);
+[[nodiscard]] ChangedChoice askChanged(const QString& what, WhatIs are = WhatIs::One);
 QString changedQuestion(const QString& what, WhatIs are = WhatIs::One);
 
 // What became of the save of a record shown for editing, for every guarded save.
-enum class ShownSave {
+enum class [[nodiscard]] ShownSave {
     Saved,             // written
     ChangedByAnother,  // another copy saved it since it was shown: nothing written
     Failed,            // nothing written, for a reason of its own (refused, file in use, write failed)

@@ -39,8 +39,16 @@ GuardedWrite asOne(const GuardedRuns& runs) {
 }
 } // namespace
 
-GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, bool overwrite, const RunsHow& how) {
+GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, Overwrite over, const RunsHow& how) {
     GuardedRuns out;
+    const bool overwrite = over == Overwrite::Theirs;
+    // A shown record forgotten (neither read for showing nor said to be new) would write over
+    // whatever another copy saved: refused before the file is touched.
+    for (const RunToWrite& run : runs)
+        if (run.shown.isUnset()) {
+            out.message = QStringLiteral("Nothing shown of record %1 of %2 to save over").arg(run.shown.recordNo).arg(f.name());
+            return out;
+        }
     if (!f.isOpen() || (!f.isLocked() && !f.lock())) {
         out.message = f.error();
         return out;
@@ -108,7 +116,7 @@ GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, boo
         for (qsizetype i = 0; i < runs.size(); ++i) {
             const QByteArray& records = out.records.at(i);
             const int64_t n = runs.at(i).shown.recordNo;
-            if (records.size() <= len ? f.write(n, records) : f.writeRun(n, records)) continue;
+            if (records.size() <= len ? f.write(Unshown::Compared, n, records) : f.writeRun(Unshown::Compared, n, records)) continue;
             out.unwritten << std::pair{int(i), f.error()};
             if (out.message.isEmpty()) out.message = f.error();
         }
@@ -128,21 +136,21 @@ GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, boo
         if (all.size() < at + run.size()) all.append(QByteArray(at + run.size() - all.size(), '\0'));
         all.replace(at, run.size(), run);
     }
-    if (!f.replaceWhole(all)) return failed();
+    if (!f.replaceWhole(Unshown::Compared, all)) return failed();
     out.result = GuardedWrite::Result::Written;
     return out;
 }
 
-GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite) {
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite) {
     return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite));
 }
 
-GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite,
                             const WrittenBeside& beside) {
     return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite, {.beside = beside}));
 }
 
-GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite) {
+GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite) {
     return asOne(writeRunsIfAsShown(f, {{shown, records}}, overwrite, {.landing = Landing::Whole}));
 }
 

@@ -14,20 +14,60 @@
 namespace plat {
 
 // Records recordNo, recordNo + 1, ... as they were read for showing (a run: a day of a table, a
-// list's records), each of the file's record length.
+// list's records), each of the file's record length. A caller says which it has: records read
+// for showing (asRead), or a record the user never saw from the file (neverShown: a new one,
+// written as it stands). One made neither way (a shown record forgotten) is never written over
+// another copy's save: a guarded write refuses it.
 struct ShownRecord {
     int64_t recordNo = 0;
-    QByteArray bytes;  // empty: nothing was shown from the file (a new record)
+    QByteArray bytes;  // as read for showing; empty: not shown
     // Byte ranges (offset, length) of each record that other saves change in passing without
     // touching what was shown (a word count in a first record): never compared.
     QList<std::pair<int, int>> passing;
+    ShownRecord() = default;
+    static ShownRecord asRead(int64_t recordNo, QByteArray bytes, QList<std::pair<int, int>> passing = {}) {
+        ShownRecord r;
+        r.recordNo = recordNo;
+        r.bytes = std::move(bytes);
+        r.passing = std::move(passing);
+        return r;
+    }
+    static ShownRecord neverShown(int64_t recordNo) {
+        ShownRecord r;
+        r.recordNo = recordNo;
+        r.m_never = true;
+        return r;
+    }
     bool isShown() const { return !bytes.isEmpty(); }
+    bool isNeverShown() const { return bytes.isEmpty() && m_never; }
+    // Neither read for showing nor said to be new: nothing a write could be compared with.
+    bool isUnset() const { return bytes.isEmpty() && !m_never; }
+
+private:
+    bool m_never = false;
 };
+
+// `shown` when it is of record n, or n never shown when `shown` says nothing was shown
+// (neverShown, of any record); otherwise record n unset, which a guarded write refuses: a shown
+// record of another record, or one never filled, is never taken for a record never shown.
+inline ShownRecord shownOf(const ShownRecord& shown, int64_t n) {
+    if (shown.recordNo == n) return shown;
+    if (shown.isNeverShown()) return ShownRecord::neverShown(n);
+    ShownRecord unset;
+    unset.recordNo = n;
+    return unset;
+}
+
+// What a guarded write does when another copy changed the records since they were shown:
+// stop (ChangedByAnother, nothing written), or write the user's over them (the user said so).
+enum class Overwrite { OnlyAsShown, Theirs };
+// The choice the two-copies question gave (saveOverAnother's `overAnother`).
+constexpr Overwrite overwriteIf(bool overAnother) { return overAnother ? Overwrite::Theirs : Overwrite::OnlyAsShown; }
 
 // Does `now` (the same records as read now) still hold what was shown, passing fields aside?
 bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLength);
 
-struct GuardedWrite {
+struct [[nodiscard]] GuardedWrite {
     enum class Result { Written, ChangedByAnother, Failed };
     Result result = Result::Failed;
     QByteArray theirs;  // ChangedByAnother: the records as the file holds them now
@@ -37,13 +77,14 @@ struct GuardedWrite {
 
 // Under the file's lock (taken here unless held): reads the shown records again and writes
 // `records` from the shown record number on only while they still hold what was shown; with
-// `overwrite` (the user chose to write theirs over) it writes regardless. Records not shown
-// from the file are written as they stand.
-GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+// Overwrite::Theirs (the user chose to write theirs over) it writes regardless. Records never
+// shown (ShownRecord::neverShown) are written as they stand; an unset shown record is refused
+// (Failed), never written.
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite);
 // The same, the records put in place by a rewrite of the whole file under the lock
 // (RecordFile::replaceWhole), for a run that must land whole: a write cut off midway leaves
 // every record as it was.
-GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite = false);
+GuardedWrite writeIfAsShownWhole(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite);
 
 // Another file shown and saved with the records (a paper's headings beside its record), held by
 // the records' lock: it is compared once the records still hold what was shown, and written
@@ -53,15 +94,15 @@ struct WrittenBeside {
     std::function<QString()> write;  // writes it; why not, empty when written
 };
 // The same with such a file: ChangedByAnother when it no longer holds what was shown (unless
-// `overwrite`); Failed, nothing of the records written, when it can't be written.
-GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, bool overwrite,
+// Overwrite::Theirs); Failed, nothing of the records written, when it can't be written.
+GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByteArray& records, Overwrite overwrite,
                             const WrittenBeside& beside);
 
 // Several runs of one file's records shown and saved as one (a range of pages, papers at records
 // far apart): under one lock every shown run is read again and compared, and nothing is written
-// unless each still holds what was shown (or `overwrite`).
+// unless each still holds what was shown (or Overwrite::Theirs).
 struct RunToWrite {
-    ShownRecord shown;   // where the run starts and what was shown of it (nothing: a run never shown)
+    ShownRecord shown;   // where the run starts and what was shown of it (neverShown: a run never shown)
     QByteArray records;  // what to write, unless made from what the file holds (RunsHow::make)
 };
 enum class Landing {
@@ -80,7 +121,7 @@ struct RunsHow {
     std::function<int64_t(const QByteArray& file)> keep = {};
     WrittenBeside beside = {};
 };
-struct GuardedRuns {
+struct [[nodiscard]] GuardedRuns {
     GuardedWrite::Result result = GuardedWrite::Result::Failed;
     QList<int> changed;         // ChangedByAnother: the runs (by index) another copy changed since shown
     QList<QByteArray> now;      // each run as read under the lock (empty: not read)
@@ -91,7 +132,8 @@ struct GuardedRuns {
     bool written() const { return result == GuardedWrite::Result::Written; }
 };
 // A shown run is read as far as it was shown: a record of it now cut short is another copy's
-// damage (Failed, nothing written). A run never shown is written as it stands.
-GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, bool overwrite = false, const RunsHow& how = {});
+// damage (Failed, nothing written). A run never shown is written as it stands; an unset one
+// refuses the whole write (Failed).
+GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, Overwrite overwrite, const RunsHow& how = {});
 
 } // namespace plat

@@ -112,14 +112,23 @@ void f10013hom::Form_Load() {
 void f10013hom::lblsol_Click(int index) {
     if (index != 1) return;
     Trapped("", trap::message(), [&]() -> int16_t {
+        // The box shows the name as stored now (another copy may have renamed it since the
+        // label was drawn), and its save writes over that name only.
+        QString stored;
+        const ShownRecord shown = ReadUserName(stored);
+        if (!stored.isEmpty()) lblsol[1]->setText(stored);
         const std::optional<QString> answer =
             dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), lblsol[1]->text());
         if (!answer || answer->isEmpty()) return 0;
         FormatRecord r;
         r.RecNo = kUserNameRecord;
         r.Text = rtrimBlanks(*answer);
-        QString why;
-        if (SaveUserName(r, &why) != 0) {
+        QString why, theirs;
+        const ShownSave saved = saveOverAnother(
+            QStringLiteral("Your name"), [&](bool over) { return SaveUserName(r, shown, over, &why, &theirs); },
+            [&] { lblsol[1]->setText(theirs); });
+        if (saved == ShownSave::TheirsShown || saved == ShownSave::Cancelled) return 0;
+        if (saved != ShownSave::Saved) {
             // The label keeps showing what is stored, and the box says why the new name is not.
             trap::sayLogged(QStringLiteral("Your name Can't be updated"), why);
             return 0;

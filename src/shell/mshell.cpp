@@ -1,6 +1,7 @@
 #include "mshell.h"
 
 #include "platform/recordfile.h"
+#include "platform/shownrecord.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -9,9 +10,38 @@
 
 using namespace plat;
 
-uint8_t SaveUserName(const FormatRecord& r, QString* why) {
+namespace {
+// Only the name is shown and written: the record's look is FORMAT's, saved apart.
+QList<std::pair<int, int>> besidesTheName(int recordLength) {
+    constexpr int textEnd = FormatRecord::oText + FormatRecord::kTextWidth;
+    return {{0, FormatRecord::oText}, {textEnd, std::max(0, recordLength - textEnd)}};
+}
+
+// The name a record holds, as the home screen loads it: a field of zeros or blanks holds none.
+QString nameIn(const QByteArray& rec) {
+    const QString text = getText(rec, FormatRecord::oText, FormatRecord::kTextWidth);
+    return trimField(text).isEmpty() ? QString() : rtrimBlanks(text);
+}
+} // namespace
+
+ShownRecord ReadUserName(QString& name) {
+    name.clear();
+    FileInfo fi;
+    fi.CatalogIndex = 1;
+    PopFileData(fi);
+    RecordFile f;
+    QByteArray rec;
+    // A settings file that can't be read shows nothing: its save then says why.
+    if (fi.RecordLength <= 0 || !f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.readHeld(kUserNameRecord, rec))
+        return ShownRecord::neverShown(kUserNameRecord);
+    name = nameIn(rec);
+    return ShownRecord::asRead(kUserNameRecord, rec, besidesTheName(fi.RecordLength));
+}
+
+ShownSave SaveUserName(const FormatRecord& r, const ShownRecord& shown, bool overAnother, QString* why, QString* theirs) {
     MessageRecord m;
-    const int16_t result = Trapped(m, "601:25", trap::silent(), [&]() -> int16_t {
+    ShownSave out = ShownSave::Failed;
+    Trapped(m, "601:25", trap::silent(), [&]() -> int16_t {
         // The field keeps one byte a character: a name it cannot keep would come back as
         // question marks, so it is not stored at all.
         if (!fitsAnsi(r.Text)) fail(QStringLiteral("The name has a letter the settings file can't keep"));
@@ -26,9 +56,19 @@ uint8_t SaveUserName(const FormatRecord& r, QString* why) {
         QByteArray rec;
         if (!f.read(r.RecNo, rec)) fail(f.error());
         putText(rec, FormatRecord::oText, FormatRecord::kTextWidth, r.Text);
-        if (!f.write(r.RecNo, rec)) fail(f.error());
+        // Another copy's rename since the name was shown is never written over unasked.
+        ShownRecord against = shownOf(shown, r.RecNo);
+        if (against.isShown()) against.passing = besidesTheName(fi.RecordLength);
+        const GuardedWrite w = writeIfAsShown(f, against, rec, overwriteIf(overAnother));
+        if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            if (theirs) *theirs = nameIn(w.theirs);
+            out = ShownSave::ChangedByAnother;
+            return 0;
+        }
+        if (!w.written()) fail(w.message);
+        out = ShownSave::Saved;
         return 0;
     });
-    if (result != 0 && why) *why = m.MessageText;
-    return static_cast<uint8_t>(result);
+    if (out == ShownSave::Failed && why) *why = m.MessageText;
+    return out;
 }

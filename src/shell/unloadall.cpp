@@ -16,5 +16,3 @@ int16_t unloadEvery(const char* code) {
 }
 
 int16_t UnloadAllForms() { return unloadEvery("501:25"); }
-int16_t UnloadAll() { return unloadEvery("com1:20"); }
-void CloseAllForms() { unloadEvery("904:26"); }

@@ -2,9 +2,6 @@
 // Closing every window at Exit: the last opened first, the main window last.
 #include <cstdint>
 
-// Both names close every open window; result always 0. With no window left the program ends; a
-// window that keeps itself open (unsaved edits, the question cancelled) keeps it running.
+// Closes every open window; result always 0. With no window left the program ends; a window
+// that keeps itself open (unsaved edits, the question cancelled) keeps it running.
 int16_t UnloadAllForms();
-int16_t UnloadAll();
-// The same at the exam paper menu's Exit.
-void CloseAllForms();

@@ -53,7 +53,8 @@ public:
     virtual void setBackColor(int32_t c) = 0;
 
     // The heading's title record as the box last showed or saved it: its save writes only over that.
-    plat::ShownRecord shown;
+    // Until a load fills it the box shows its designed text, nothing of the file.
+    plat::ShownRecord shown = plat::ShownRecord::neverShown(0);
 };
 
 class FormTable : public QObject {

@@ -140,7 +140,7 @@ int16_t WriteMasterField(FileInfo& fi, const MasterRecord& mr, int16_t selector,
         }
         if (selector == 1) local.setProtectionFlag(mr.ProtectionFlag());
         else local.setAccessPassword(mr.AccessPassword());
-        if (f.write(MasterRecord::kRecordNumber, local.bytes)) return 0;
+        if (f.write(Unshown::Afresh, MasterRecord::kRecordNumber, local.bytes)) return 0;
     }
     if (why) *why = f.error().isEmpty() ? QStringLiteral("%1 can't be read").arg(fi.FullPath) : f.error();
     return 1;

@@ -97,7 +97,7 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
     // any other (a damaged or foreign file) would send the line far past the end or nowhere.
     // Such a report, or one at its limit, starts again.
     if (head.Serial < 0 || head.Serial > f.wholeRecords() || head.Serial >= kMaxErrorReportLines) {
-        if (!f.clear()) {
+        if (!f.clear(Unshown::NewFile)) {
             m.Result = notWritten();
             return 1;
         }
@@ -113,7 +113,7 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
     // The line goes in before record 1 names it: a write that fails between the two (a full
     // disk) must not leave record 1 naming a line the file lacks, which would start the report
     // again. The first line is record 1 itself.
-    if (!f.write(n, line.encode()) || (n != 1 && !f.write(1, head.encode()))) {
+    if (!f.write(Unshown::Append, n, line.encode()) || (n != 1 && !f.write(Unshown::Append, 1, head.encode()))) {
         m.Result = notWritten();
         return 1;
     }

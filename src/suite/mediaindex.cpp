@@ -71,7 +71,7 @@ bool ListMediaIndexFile(const QString& windowsPath, const MediaIndexRecord& firs
     RecordFile f;
     if (!openIndex(f, windowsPath, error)) return false;
     // Made once: another copy listing the new file at the same time finds it made.
-    if (missing && (!f.lock() || (f.size() == 0 && !f.write(1, firstEntry.encode())))) {
+    if (missing && (!f.lock() || (f.size() == 0 && !f.write(Unshown::NewFile, 1, firstEntry.encode())))) {
         error = f.error();
         return false;
     }
@@ -109,14 +109,14 @@ bool AddMediaIndexEntry(const QString& windowsPath, const std::function<MediaInd
     added.EntryTotal = c;
     const int64_t length = f.size();
     QByteArray old;
-    if (!f.readHeld(c, old) || !f.write(c, added.encode())) {
+    if (!f.readHeld(c, old) || !f.write(Unshown::Append, c, added.encode())) {
         error = QStringLiteral("Entry Not Saved: %1").arg(f.error());
         return false;
     }
     head->EntryTotal = c;
-    if (c != 1 && !f.write(1, head->encode())) {
+    if (c != 1 && !f.write(Unshown::Append, 1, head->encode())) {
         error = QStringLiteral("Entry Not Saved: %1").arg(f.error());
-        f.restore(length, c, old);
+        f.restore(Unshown::Undo, length, c, old);
         return false;
     }
     return true;

@@ -174,7 +174,7 @@ InstallReport InstallData() {
     QByteArray bytes;
     for (const QByteArray& r : InitialSettingsRecords()) bytes += fitted(r, FormatRecord::kLength);
     QString why;
-    if (!writeWholeHostFile(hp.path, bytes, &why, RecordFile::OwnerOnly)) {
+    if (!writeWholeHostFile(Unshown::WholeFile, hp.path, bytes, &why, RecordFile::OwnerOnly)) {
         rep.ok = false;
         rep.problems << QStringLiteral("Cannot write %1: %2").arg(hp.path, why);
         return rep;

@@ -65,8 +65,8 @@ QList<PathRecord> readRecords(RecordFile& f, int maxRows) {
     return recs;
 }
 
-void writeRecord(RecordFile& f, int r, const PathRecord& rec) {
-    if (!f.write(r, rec.encode())) fail(f.error());
+void writeRecord(Unshown why, RecordFile& f, int r, const PathRecord& rec) {
+    if (!f.write(why, r, rec.encode())) fail(f.error());
 }
 } // namespace
 
@@ -137,7 +137,7 @@ int16_t MakeDefaultPathFile(const FileAidTable& t) {
         }
         // The new file replaces the old one only once it is whole.
         QString why;
-        if (!writeRecordsWhole(path, len, records, &why)) fail(why);
+        if (!writeRecordsWhole(Unshown::NewFile, path, len, records, &why)) fail(why);
         say(QStringLiteral("Drive File Made Successfully"));
         return 0;
     });
@@ -197,7 +197,7 @@ int16_t SavePathFile(const FileAidTable& t) {
             rec.FolderText = t.txt(r - 1);
             rec.LengthText = t.txtrecl(r - 1);
             rec.FileNameText = t.txtfilename(r - 1);
-            writeRecord(f, r, rec);
+            writeRecord(Unshown::Afresh, f, r, rec);
         }
         return 0;
     });
@@ -215,7 +215,7 @@ int16_t ChangePathFileDrive(FileAidTable& t) {
         if (!heldForWriting(f)) return 1;
         PathRecord rec = readRecord(f, f.recordCount(), 1);
         rec.Drive = drive;
-        writeRecord(f, 1, rec);
+        writeRecord(Unshown::Afresh, f, 1, rec);
         f.close();
         t.setTxtcurdrv(drive);
         t.setTxtnewdrv(QString());
@@ -230,8 +230,8 @@ PathRecord driveRecord(const QString& folder, const QString& length) {
     rec.LengthText = LengthAsDecimal(length);
     return rec;
 }
-void writeDriveRecord(RecordFile& f, int r, const PathRecord& rec) {
-    if (!f.write(r, rec.encode().left(PathRecord::kDriveFileLength))) fail(f.error());
+void writeDriveRecord(Unshown why, RecordFile& f, int r, const PathRecord& rec) {
+    if (!f.write(why, r, rec.encode().left(PathRecord::kDriveFileLength))) fail(f.error());
 }
 bool existingDriveFile() {
     const QString path = QString::fromLatin1(kDriveFilePath);
@@ -254,7 +254,7 @@ int16_t MakeDefaultDriveFile(const FoldersTable& t) {
         // The file is replaced only once it is whole.
         QString why;
         const int len = PathRecord::kDriveFileLength;
-        if (!(anew ? writeRecordsWhole(path, len, records, &why) : writeLeadingRecords(path, len, records, &why)))
+        if (!(anew ? writeRecordsWhole(Unshown::NewFile, path, len, records, &why) : writeLeadingRecords(Unshown::NewFile, path, len, records, &why)))
             fail(why);
         say(QStringLiteral("Drive File Made Successfully"));
         return 0;
@@ -291,7 +291,7 @@ int16_t SaveDriveFile(const FoldersTable& t) {
         // Held while the rows are rewritten, as the path file's are.
         if (!heldForWriting(f)) return 1;
         for (int r = 1; r <= kDriveRows; ++r)
-            writeDriveRecord(f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
+            writeDriveRecord(Unshown::Afresh, f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
         f.close();
         say(QStringLiteral("Saved Successfully"));
         return 0;

@@ -149,14 +149,14 @@ int16_t WriteFormatRecord(const FileAidTable& aid, FormatRecord& r, QString* why
     return keptFor(why, m, Trapped(m, "com1:12", reported(why), [&]() -> int16_t {
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
-        if (!f.write(r.RecNo, settingsRecordBytes(f, fi, r))) fail(f.error());
+        if (!f.write(Unshown::Afresh, r.RecNo, settingsRecordBytes(f, fi, r))) fail(f.error());
         return 0;
     }));
 }
 
 ShownRecord ShownFormatRecord(const FileAidTable& aid, int16_t recNo, const QByteArray& bytes) {
     const int length = aid.recordLength(28);
-    return ShownRecord{recNo, fitted(bytes, length > 0 ? length : FormatRecord::kLength), {}};
+    return ShownRecord::asRead(recNo, fitted(bytes, length > 0 ? length : FormatRecord::kLength));
 }
 
 GuardedWrite WriteShownFormatRecord(const FileAidTable& aid, FormatRecord& r, const ShownRecord& shown, bool overAnother,
@@ -169,9 +169,8 @@ GuardedWrite WriteShownFormatRecord(const FileAidTable& aid, FormatRecord& r, co
         RecordFile f;
         if (!f.open(fi.FullPath, fi.RecordLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
         const QByteArray bytes = settingsRecordBytes(f, fi, r);
-        // Shown from another record, or not at all: there is nothing to compare with.
-        const ShownRecord against = shown.recordNo == r.RecNo ? shown : ShownRecord{r.RecNo, {}, {}};
-        out = writeIfAsShown(f, against, bytes, overAnother);
+        // Shown from another record, or never filled: refused, never written as it stands.
+        out = writeIfAsShown(f, shownOf(shown, r.RecNo), bytes, overwriteIf(overAnother));
         if (out.written() && written) *written = bytes;
         return 0;
     });

@@ -109,7 +109,7 @@ int16_t CreateTimeTableFile(const FileInfo& fi) {
         }
         // Made whole or not at all: a half-made table would pass for a ready one next time.
         QString error;
-        if (!writeLeadingRecords(trimBlanks(fi.FullPath), fi.RecordLength, days, &error)) fail(error);
+        if (!writeLeadingRecords(Unshown::NewFile, trimBlanks(fi.FullPath), fi.RecordLength, days, &error)) fail(error);
         return 0;
     });
 }
@@ -194,15 +194,15 @@ ShownSave SaveDayRecord(const FileInfo& fi, DayRecord& d, const DayGridView& gri
         mine.DayNo = n;
         GridToDayRecord(mine, grid);
         // Another copy's save of this day since it was shown is never written over unasked.
-        const ShownRecord asShown = shown && shown->recordNo == n ? *shown : ShownRecord{n, {}, {}};
-        const GuardedWrite w = writeIfAsShown(f, asShown, mine.encode(), overAnother);
+        const ShownRecord asShown = shown && shown->recordNo == n ? *shown : ShownRecord::neverShown(n);
+        const GuardedWrite w = writeIfAsShown(f, asShown, mine.encode(), overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
         d = mine;
-        if (shown) *shown = {n, fitted(d.encode(), fi.RecordLength), {}};
+        if (shown) *shown = ShownRecord::asRead(n, fitted(d.encode(), fi.RecordLength));
         out = ShownSave::Saved;
         return 0;
     });
@@ -222,7 +222,7 @@ int16_t ReadStoredDay(const FileInfo& fi, DayRecord& d, ShownRecord* shown) {
     FileInfo file = fi;
     QByteArray b = d.encode();
     if (ReadTimeTableRecord(file, b) != 0) return 1;
-    if (shown) *shown = {d.DayNo, fitted(b, fi.RecordLength), {}};
+    if (shown) *shown = ShownRecord::asRead(d.DayNo, fitted(b, fi.RecordLength));
     // A file cut short holds no number for the day; it is still the day asked for.
     const int16_t day = d.DayNo;
     d = DayRecord::decode(b);

@@ -311,7 +311,7 @@ ShownSave WriteTeachPicture(const FileAidTable& aid, const TeachPicture& p, Show
     putI16(r.raw, TeachPicture::oHeight, p.height);
     putI16(r.raw, TeachPicture::oWidth, p.width);
     QByteArray written;
-    const GuardedWrite w = WriteShownFormatRecord(aid, r, shown ? *shown : ShownRecord{}, overAnother, &written);
+    const GuardedWrite w = WriteShownFormatRecord(aid, r, shown ? *shown : ShownRecord::neverShown(r.RecNo), overAnother, &written);
     if (w.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
     if (!w.written()) {
         // Said as the settings file's write says its failures, with the lock let go.

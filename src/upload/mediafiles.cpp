@@ -106,7 +106,7 @@ int16_t copyFile(const QString& source, const QString& target, bool restoring) {
         }
         file.close();
         QString error;
-        if (!writeRecordsWhole(target, M::kLength, records, &error)) fail(error);
+        if (!writeRecordsWhole(Unshown::WholeFile, target, M::kLength, records, &error)) fail(error);
         return 0;
     });
 }
@@ -187,7 +187,7 @@ int16_t replaceDamagedList(const QString& path, const QString& copy, bool clips,
     }
     damaged.truncate(file.size());
     file.close();
-    if (error.isEmpty()) writeWholeFile(copy, damaged, &error);
+    if (error.isEmpty()) static_cast<void>(writeWholeFile(Unshown::NewFile, copy, damaged, &error));  // says why in `error`
     if (!error.isEmpty()) {
         say(QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error));
         return 1;
@@ -204,7 +204,7 @@ int16_t replaceDamagedList(const QString& path, const QString& copy, bool clips,
         r.ActCode = midStr(name, 3, 2);
         records << r.encode();
     }
-    if (!writeRecordsWhole(path, M::kLength, records, &error)) {
+    if (!writeRecordsWhole(Unshown::WholeFile, path, M::kLength, records, &error)) {
         say(QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(path, error));
         return 1;
     }

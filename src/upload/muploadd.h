@@ -52,7 +52,6 @@ uint8_t GetUploadClassFolder(UploadForm& f, int16_t unused = 0);
 
 // Writing pages.
 int16_t UploadPages(UploadForm& f, BookPageRecord& r, int16_t& kind);
-int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t kind);
 int16_t WriteBookPage(UploadForm& f, BookPageRecord& r);
 int16_t BuildPageRecord(UploadForm& f, BookPageRecord& r, int16_t& kind);
 

@@ -48,7 +48,7 @@ QString shownKey(const R& r, int32_t page) { return UploadForm::shownPageKey(tri
 
 // A page record as shown: record 1's counts are another copy's to change when it adds a page.
 ShownRecord shownPage(int32_t page, const QByteArray& bytes) {
-    return {page, bytes, page == 1 ? BookCountRanges() : QList<std::pair<int, int>>{}};
+    return ShownRecord::asRead(page, bytes, page == 1 ? BookCountRanges() : QList<std::pair<int, int>>{});
 }
 
 } // namespace
@@ -369,7 +369,7 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
     where.ClassFolder = trimBlanks(f.txtcfolder);
     const std::optional<PageFormats> rows = f.pageFormats ? f.pageFormats() : std::nullopt;
     QMap<int32_t, ShownRecord> against;
-    for (const int32_t n : pages) against.insert(n, f.shownPages.value(shownKey(where, n), ShownRecord{n, {}, {}}));
+    for (const int32_t n : pages) against.insert(n, f.shownPages.value(shownKey(where, n), ShownRecord::neverShown(n)));
     const auto notSaved = [&](const QString& why) {
         say(QStringLiteral("%1 not saved: %2.\r\nYour text stays in the editor.")
                 .arg(pagesName(pages) + (pages.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")), why));
@@ -408,7 +408,7 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
             const R header = R::decode(fitted(all.left(R::kLength), R::kLength));
             return where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 ? header.TotalPages : -1;
         };
-        const GuardedRuns written = writeRunsIfAsShown(file, runs, false, how);
+        const GuardedRuns written = writeRunsIfAsShown(file, runs, Overwrite::OnlyAsShown, how);
         // Said with the book let go.
         file.close();
         for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -499,31 +499,6 @@ int16_t UploadPages(UploadForm& f, BookPageRecord& rec, int16_t& kind) {
         // Nothing but blanks follows the pages: the editor gave them all to the book.
         f.setEditor(QString());
         return 0;
-    });
-}
-
-int16_t UploadOnePage(UploadForm& f, BookPageRecord& r, int16_t) {
-    MessageRecord m;
-    return Trapped(m, "01:28", trap::silent(), [&]() -> int16_t {
-        if (f.txtpno.isEmpty()) return 0;
-        r.NewLessonFlag = QStringLiteral("N");
-        r.NewPageFlag = QStringLiteral("N");
-        if (r.SubjectNo != kMessagesBook) {
-            if (leftStr(f.txtuno, 9) == kNewLesson) {
-                r.NewLessonFlag = QStringLiteral("Y");
-                r.NewPageFlag = QStringLiteral("Y");
-                r.Mode = R::kAddingLesson;
-            } else {
-                r.LessonNo = strictNumber(f.txtuno);
-                if (leftStr(f.txtpno, 10) == kNewPages) {
-                    r.NewPageFlag = QStringLiteral("Y");
-                    r.Mode = R::kAddingPage;
-                } else {
-                    r.PageNo = strictNumber(f.txtpno);
-                }
-            }
-        }
-        return WriteBookPage(f, r) == 0 ? 0 : 1;
     });
 }
 

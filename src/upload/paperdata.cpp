@@ -425,7 +425,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
     QStringList said;  // each write's own failure, told through the message routine
     const auto writeMine = [&](bool overAnother) {
         if (overAnother)
-            for (const int i : changed) due[i].shown = {due.at(i).address.PaperNo, now.at(i), {}};
+            for (const int i : changed) due[i].shown = ShownRecord::asRead(due.at(i).address.PaperNo, now.at(i));
         changed.clear();
         now.clear();
         failure.clear();
@@ -436,7 +436,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         // The first paper written makes the class's file.
         if (!rf.open(*file, PaperRecord::kLength)) return notSaved(rf.error());
         QList<RunToWrite> runs;
-        for (const DuePaper& d : due) runs << RunToWrite{{d.address.PaperNo, d.shown.bytes, d.shown.passing}, {}};
+        for (const DuePaper& d : due) runs << RunToWrite{shownOf(d.shown, d.address.PaperNo), {}};
         RunsHow how;
         // Each paper made from its record as the file holds it now, the page's update lines put in.
         how.make = [&](const QList<QByteArray>& stored, QList<QByteArray>& records) {
@@ -456,7 +456,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
             }
             return QString();
         };
-        const GuardedRuns written = writeRunsIfAsShown(rf, runs, false, how);
+        const GuardedRuns written = writeRunsIfAsShown(rf, runs, Overwrite::OnlyAsShown, how);
         rf.close();
         now = written.now;
         changed = written.changed;
@@ -473,7 +473,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
             const DuePaper& d = due.at(i);
             if (!failed.contains(i))
                 f.shownPapers.insert(UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo),
-                                     ShownRecord{d.address.PaperNo, written.records.at(i), {}});
+                                     ShownRecord::asRead(d.address.PaperNo, written.records.at(i)));
         }
         if (!unwritten.isEmpty()) {
             // The text stays whole, so that the upload can be made again.
@@ -491,7 +491,7 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
             PaperToMarkup(text, PaperRecord::decode(now.at(i)));
             const DuePaper& d = due.at(i);
             f.shownPapers.insert(UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo),
-                                 ShownRecord{d.address.PaperNo, now.at(i), {}});
+                                 ShownRecord::asRead(d.address.PaperNo, now.at(i)));
         }
         f.setEditor(text + kPaperEnd + kCrLf);
     };
@@ -569,7 +569,7 @@ int16_t UploadPaperPages(UploadForm& f, int16_t from, int16_t to) {
             }
             // Not put in the editor by a show: written over as the file holds it.
             const ShownRecord shown =
-                f.shownPapers.value(UploadForm::shownPaperKey(address.ClassNo, address.PaperNo), ShownRecord{address.PaperNo, {}, {}});
+                f.shownPapers.value(UploadForm::shownPaperKey(address.ClassNo, address.PaperNo), ShownRecord::neverShown(address.PaperNo));
             due << DuePaper{page, address, read.pages.at(i).updates, shown};
         }
         if (due.isEmpty()) return 1;

@@ -332,7 +332,7 @@ int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind) {
     // A list made by its listing (a missing clips file) is shown as made.
     if (shown.isEmpty()) shown = readRun(place.path, place.recordLength, place.first, place.count);
     if (place.count < 0) shown.truncate(qsizetype(std::max(0, f.toPage)) * place.recordLength);
-    f.shownBlock = {place.first, shown, {}};
+    f.shownBlock = ShownRecord::asRead(place.first, shown);
     // Record 1's count changes with another copy's added entry, which takes nothing shown away.
     if (media) f.shownBlock.passing = {{MediaIndexRecord::oEntryTotal, 4}};
     f.shownBlockFile = place.path;
@@ -343,7 +343,7 @@ int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind) {
 int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& what, const QString& path, int recordLength,
                        int64_t first, const MakeBlockRecords& make) {
     const int16_t kind = f.kind();
-    ShownRecord against = f.shownBlockFile == path && f.shownBlock.recordNo == first ? f.shownBlock : ShownRecord{first, {}, {}};
+    ShownRecord against = f.shownBlockFile == path && f.shownBlock.recordNo == first ? f.shownBlock : ShownRecord::neverShown(first);
     QByteArray theirs;
     const auto writeMine = [&](bool overAnother) {
         // After No: written over what the question showed, and over nothing newer unasked.
@@ -357,7 +357,7 @@ int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& wh
             } else {
                 const QByteArray mine = make(file, why);
                 if (why.isEmpty()) {
-                    const GuardedWrite w = writeIfAsShown(file, against, mine);
+                    const GuardedWrite w = writeIfAsShown(file, against, mine, overwriteIf(false));
                     if (w.written()) {
                         done = ShownSave::Saved;
                     } else if (w.result == GuardedWrite::Result::ChangedByAnother) {

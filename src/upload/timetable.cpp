@@ -100,7 +100,7 @@ bool showTableDays(const FileInfo& fi, UploadForm& f, int from, int to) {
         t += kDayEnd + kCrLf;
     }
     f.setEditor(t + kEnd + kCrLf);
-    f.shownDays = {from, shownBytes, {}};
+    f.shownDays = ShownRecord::asRead(from, shownBytes);
     f.shownDaysFile = fi.FullPath;
     f.settled();
     return true;
@@ -241,11 +241,11 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
         mine += fitted(d.encode(), len);
     }
     // What was shown of these days, from the shown run.
-    ShownRecord against{first, {}, {}};
+    ShownRecord against = ShownRecord::neverShown(first);
     if (shownDays.isShown() && shownDays.recordNo <= first)
         against.bytes = shownDays.bytes.mid(qsizetype(first - shownDays.recordNo) * len, qsizetype(count) * len);
     // The days go as one run: a write cut off midway leaves every day as it was.
-    const GuardedWrite w = writeIfAsShownWhole(file, against, mine, overAnother);
+    const GuardedWrite w = writeIfAsShownWhole(file, against, mine, overwriteIf(overAnother));
     if (w.result == GuardedWrite::Result::ChangedByAnother) {
         now = w.theirs;
         return ShownSave::ChangedByAnother;
@@ -399,12 +399,12 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
             // Each day starts from its stored record, read under the lock; the text changes only
             // what it shows otherwise. Days another copy saved since they were shown are not
             // written over unasked.
-            ShownRecord against = f.shownDaysFile == fi.FullPath ? f.shownDays : ShownRecord{};
+            ShownRecord against = f.shownDaysFile == fi.FullPath ? f.shownDays : ShownRecord::neverShown(first);
             QByteArray now;
             QString why;
             const auto writeMine = [&](bool overAnother) {
                 // After No: written over what the question was about, and over nothing newer unasked.
-                if (overAnother) against = {first, now, {}};
+                if (overAnother) against = ShownRecord::asRead(first, now);
                 const auto make = [&](DayRecord& d, int i) {
                     int unused = 0;
                     applyDay(d, i, nullptr, &unused);
@@ -422,7 +422,7 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
                 outcome = saveOverAnother(tableDaysName(f, first, first + count - 1), writeMine, showTheirs);
             } while (outcome == ShownSave::ChangedByAnother);
             if (outcome != ShownSave::Saved) return 0;
-            f.shownDays = {first, now, {}};
+            f.shownDays = ShownRecord::asRead(first, now);
             f.shownDaysFile = fi.FullPath;
         }
         outcome = ShownSave::Saved;

@@ -30,14 +30,14 @@ TEST_F(BookListsTest, ClassBoxShowsSetsInUseRowByRow) {
     {
         RecordFile f;
         ASSERT_TRUE(f.open(kClassList, 100) && f.lock());
-        f.write(53, r);
+        EXPECT_TRUE(f.write(plat::Unshown::Afresh, 53, r));
         putI16(r, 0, 54);
         putI16(r, 34, 3);
         putI16(r, 48, 1);
-        f.write(54, r);
+        EXPECT_TRUE(f.write(plat::Unshown::Afresh, 54, r));
         QByteArray first = f.read(1);
         putI16(first, 52, 54);
-        f.write(1, first);
+        EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, first));
     }
     context->fileList().add("earlier");
     box.clear();
@@ -135,15 +135,15 @@ TEST_F(BookListsTest, LessonTitleFilesAreMadeReadAndRewritten) {
 
     const QString forty = QStringLiteral("A title of exactly forty characters long");
     ASSERT_EQ(forty.size(), 40);
-    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), forty + "   "), 0);
+    EXPECT_EQ(SaveLessonTitle(class6(), english(), lesson1(), forty + "   ", std::nullopt, false), ShownSave::Saved);
     EXPECT_EQ(getI16(fileBytes(recl), 2), 40);
-    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), "Twelve chars"), 0);
+    EXPECT_EQ(SaveLessonTitle(class6(), english(), lesson1(), "Twelve chars", std::nullopt, false), ShownSave::Saved);
     EXPECT_EQ(getI16(fileBytes(recl), 2), 12);
     EXPECT_EQ(fileBytes(hdg).mid(4, 12), "Twelve chars");
     EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
     EXPECT_EQ(title, "Twelve chars");
 
-    EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), ""), 0);
+    EXPECT_EQ(SaveLessonTitle(class6(), english(), lesson1(), "", std::nullopt, false), ShownSave::Saved);
     EXPECT_EQ(getI16(fileBytes(recl), 2), 0);
     EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
     EXPECT_EQ(title, "");
@@ -153,7 +153,7 @@ TEST_F(BookListsTest, NoTitleFilesWithoutALessonSet) {
     lessonInUse();
     QString title = "kept";
     EXPECT_EQ(ReadLessonTitle(class6(), english(), kAddRemove, title), 1);
-    EXPECT_EQ(WriteLessonTitle(class6(), english(), kAddRemove, "x"), 1);
+    EXPECT_EQ(SaveLessonTitle(class6(), english(), kAddRemove, "x", std::nullopt, false), ShownSave::Failed);
     EXPECT_EQ(title, "kept");
     EXPECT_FALSE(exists(subjectSet() + "\\engarecl.dat"));
     EXPECT_TRUE(dialogs->asked.empty());

@@ -41,7 +41,7 @@ protected:
             EXPECT_TRUE(f.open(kBook, BookPageRecord::kLength) && f.lock());
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
             page.PageClips = clips;
-            f.write(r.PageNo, page.encode());
+            EXPECT_TRUE(f.write(plat::Unshown::Afresh, r.PageNo, page.encode()));
         }
         return result;
     }
@@ -186,7 +186,7 @@ TEST_F(BookPagesTest, Lesson51LeavesRecord1AsItWas) {
         ASSERT_TRUE(f.open(kBook, 6000) && f.lock());
         BookPageRecord r = BookPageRecord::decode(f.read(1));
         r.TotalLessons = 50;
-        f.write(1, r.encode());
+        EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, r.encode()));
     }
     const QByteArray before = fileBytes(kBook);
     EXPECT_EQ(addPage(true), 1);
@@ -288,7 +288,7 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
         ASSERT_TRUE(f.open(kBook, 6000) && f.lock());
         BookPageRecord head = BookPageRecord::decode(f.read(1));
         head.TotalClips = 5;
-        f.write(1, head.encode());
+        EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, head.encode()));
     }
 
     ClipCounts counts{3, 5, 5};

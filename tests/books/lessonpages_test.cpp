@@ -46,7 +46,7 @@ protected:
             ASSERT_TRUE(f.open(path, BookPageRecord::kLength) && f.lock());
             BookPageRecord page = BookPageRecord::decode(f.read(r.PageNo));
             page.ClassFolder = QString::fromLatin1(p.classFolder);
-            ASSERT_TRUE(f.write(r.PageNo, page.encode()));
+            ASSERT_TRUE(f.write(plat::Unshown::Afresh, r.PageNo, page.encode()));
         }
     }
 };
@@ -98,7 +98,7 @@ TEST_F(LessonPagesTest, TheModelListsALessonOnceForItsKeptSelection) {
     ASSERT_TRUE(f.open(kLessonBook, BookPageRecord::kLength) && f.lock());
     BookPageRecord fourth = BookPageRecord::decode(f.read(4));
     fourth.LessonNo = 1;
-    ASSERT_TRUE(f.write(4, fourth.encode()));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 4, fourth.encode()));
     EXPECT_EQ(model.openLesson({context->fileAidTable(), context->ebooksTable()}, QStringLiteral("3")).result, EBooksModel::OpenLesson::NoPages);
     EXPECT_EQ(model.listedLesson, 2);
 }

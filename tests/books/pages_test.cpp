@@ -93,7 +93,7 @@ protected:
             page.FontBold[1] = -1;
             page.ForeColor[1] = 0xFF;
             page.BackColor[1] = 0xFFFFFF;
-            f.write(r.PageNo, page.encode());
+            EXPECT_TRUE(f.write(plat::Unshown::Afresh, r.PageNo, page.encode()));
         }
     }
     static std::vector<Page> threePages() {
@@ -114,7 +114,7 @@ protected:
         ASSERT_TRUE(f.open(book, BookPageRecord::kLength) && f.lock());
         BookPageRecord page = BookPageRecord::decode(f.read(n));
         change(page);
-        ASSERT_TRUE(f.write(n, page.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, page.encode()));
     }
     static QStringList texts(const std::array<QLineEdit*, 45>& boxes, int from, int to) {
         QStringList out;

@@ -130,7 +130,7 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     putText(r1, QuestionIndexRecord::oCodeText, 30, "CODE-1");
     RecordFile f;
     ASSERT_TRUE(f.open(indexPath(), 300) && f.lock());
-    ASSERT_TRUE(f.write(1, r1));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, r1));
     f.close();
     editor.question = "Second";
     EXPECT_EQ(saveNew(), 2);
@@ -241,7 +241,7 @@ TEST_F(QuestionFilesTest, The1000thQuestionIsRefusedAndNothingMoves) {
     putI16(r1, QuestionIndexRecord::oCount, 999);
     RecordFile f;
     ASSERT_TRUE(f.open(indexPath(), 300) && f.lock());
-    ASSERT_TRUE(f.write(1, r1));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, r1));
     f.close();
     const QStringList before = driveTree();
     const QByteArray index = fileBytes(indexPath());

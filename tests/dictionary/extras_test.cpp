@@ -159,19 +159,22 @@ TEST_F(Languages, ACheckBoxShowsItsNumberOnce) {
 }
 
 // Two copies on one drives root show the languages; the other renames one and saves first.
-// Ours then saves its own renaming: asked. No writes ours over theirs; Yes keeps and shows theirs
-// and writes nothing; a save with nobody else's in between asks nothing.
+// Ours then saves its own renaming of the same row: asked, naming it. No writes ours over theirs;
+// Yes keeps and shows theirs and writes nothing; a save with nobody else's in between asks
+// nothing, and a renaming of another row keeps theirs and asks nothing.
 TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
     const struct {
         const char* what;
-        int16_t answer;
-        const char* stored5;   // record 5's name afterwards
-        const char* stored7;   // record 7's
-        const char* caption5;  // our check box 5
+        int ourRow;                     // the row we rename ("Hindi")
+        std::optional<int16_t> answer;  // none: nothing asked
+        const char* stored5;            // record 5's name afterwards
+        const char* stored7;            // record 7's
+        const char* caption5;           // our check box 5
         plat::ShownSave result;
     } cases[] = {
-        {"No writes ours", plat::vbNo, "5. Regional05", "Hindi", "5. Regional05", plat::ShownSave::Saved},
-        {"Yes keeps theirs", plat::vbYes, "Tamil", "7. Regional07", "5. Tamil", plat::ShownSave::TheirsShown},
+        {"No writes ours", 5, plat::vbNo, "Hindi", "7. Regional07", "5. Hindi", plat::ShownSave::Saved},
+        {"Yes keeps theirs", 5, plat::vbYes, "Tamil", "7. Regional07", "5. Tamil", plat::ShownSave::TheirsShown},
+        {"another row keeps theirs", 7, std::nullopt, "Tamil", "Hindi", "5. Tamil", plat::ShownSave::Saved},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -193,14 +196,16 @@ TEST_F(Languages, AnotherCopysSavedNamesAreNeverWrittenOverUnasked) {
             ASSERT_EQ(saved, plat::ShownSave::Saved);
         }
         dialogs->asked.clear();
-        ours.edits[7] = QStringLiteral("Hindi");
-        dialogs->answer(c.answer);
+        ours.edits[size_t(c.ourRow)] = QStringLiteral("Hindi");
+        if (c.answer) dialogs->answer(*c.answer);
         EXPECT_EQ(SaveLanguages(fi, ours), c.result);
-        EXPECT_EQ(dialogs->messages(), QStringList{plat::changedQuestion(QStringLiteral("The list of regional languages"))});
+        EXPECT_EQ(dialogs->messages(),
+                  c.answer ? QStringList{plat::changedQuestion(QStringLiteral("Row 5 (5. Regional05) of the list of regional languages"))}
+                           : QStringList());
         EXPECT_EQ(languageRecord(5).mid(2, 30), padded(c.stored5, 30));
         EXPECT_EQ(languageRecord(7).mid(2, 30), padded(c.stored7, 30));
         EXPECT_EQ(ours.captions[5], c.caption5);
-        EXPECT_FALSE(ours.editShown[7]);
+        EXPECT_FALSE(ours.editShown[size_t(c.ourRow)]);
 
         dialogs->asked.clear();
         ours.edits[9] = QStringLiteral("Urdu");

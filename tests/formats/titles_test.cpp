@@ -189,7 +189,7 @@ TEST_F(TitlesTest, SaveTitleWritesWhatItCopiedWhenTheBoxFailsPartWay) {
     AppContext::current().forms().bindTitle(905, &sizeless);
     int32_t formNo = 905;
     FormatRecord r;
-    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
+    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), ShownSave::Saved);
     AppContext::current().forms().unbindTitle(&sizeless);
     EXPECT_EQ(popup->shown, QStringList({"gone"}));  // the copy's report: its cause, as it has no text of its own
     const FormatRecord s = stored(122);
@@ -230,7 +230,7 @@ TEST_F(TitlesTest, AnUnderlinedMenuHeadingIsUnderlinedAgainAtTheNextLoad) {
     menuBox().t = QStringLiteral("ANNUAL EXAM");
     int32_t formNo = 904;
     FormatRecord r;
-    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
+    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), ShownSave::Saved);
     FakeBox fresh;
     AppContext::current().forms().bindTitle(904, &fresh);
     LoadMenuTitle(context->forms(), context->fileAidTable());
@@ -271,7 +271,7 @@ TEST_F(TitlesTest, WithoutABoundHeadingTheRecordIsWrittenBackUnchanged) {
     AppContext::current().forms().unbindTitle(&boxes[2]);
     int32_t formNo = 906;
     FormatRecord r;
-    SaveTitle(context->forms(), context->fileAidTable(), formNo, r);
+    EXPECT_EQ(SaveTitle(context->forms(), context->fileAidTable(), formNo, r), ShownSave::Failed);
     EXPECT_EQ(popup->shown, QStringList({"no heading box for form 906"}));
     EXPECT_EQ(changedOffsets(123), QList<int>());  // read and written back as it was
 }

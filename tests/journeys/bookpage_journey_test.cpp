@@ -73,7 +73,7 @@ protected:
             page.LineLabel[i] = QStringLiteral("L%1").arg(i + 1);
             page.LineText[i] = QLatin1String(lines[i]);
         }
-        ASSERT_TRUE(f.write(r.PageNo, page.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, r.PageNo, page.encode()));
     }
     QString clsItem;
     SampleItem sub, les, pictures;

@@ -1,5 +1,7 @@
 // A book's page shown as text in UPLOAD DATA, a row changed and uploaded; a new page and the
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
+#include "activitycodes.h"
+#include "storedpaper.h"
 #include "books/bookpages.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
@@ -89,7 +91,7 @@ protected:
             page.LineLabel[i] = QLatin1String(rows[i].first);
             page.LineText[i] = QLatin1String(rows[i].second);
         }
-        ASSERT_TRUE(f.write(1, page.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, page.encode()));
     }
     // The editor's line n (from 1) selected, its label included.
     void selectLine(int line) {
@@ -500,7 +502,7 @@ TEST_F(UploadJourney, ARefusedSpecialDataUploadIsCorrectedAndSentAgain) {
     last.RecNo = 47;
     last.CodeText = ActivityCodeTable().at(46);
     last.Code = last.CodeText.left(2);
-    ASSERT_EQ(SaveActivityCode(last), 0);
+    ASSERT_TRUE(putActivityCode(last));
 
     QWidget* upload = openUpload();
     ASSERT_NE(upload, nullptr);
@@ -599,7 +601,7 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes
             r.EntryTotal = n == 1 ? 9 : n;
             r.EntryName = QLatin1String(names[n - 1]);
             r.EntryCode = QString(QLatin1String(names[n - 1])).left(4);
-            ASSERT_TRUE(f.write(n, r.encode()));
+            ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, r.encode()));
         }
     }
     QWidget* upload = openUpload();
@@ -690,7 +692,7 @@ protected:
         p.SubjectNo = 1;
         p.PaperNo = 1;
         p.Cell(1, column) = fixedWidth(cell, PaperRecord::wCell);
-        ASSERT_EQ(WritePaper(tables(), p), 0);
+        ASSERT_TRUE(putPaper(tables(), p));
     }
     QString file() const { return QuestionPapersFile(tables(), 6).value_or(QString()); }
     PaperRecord stored() const {
@@ -926,7 +928,7 @@ protected:
         last.RecNo = 47;
         last.CodeText = ActivityCodeTable().at(46);
         last.Code = last.CodeText.left(2);
-        ASSERT_EQ(SaveActivityCode(last), 0);
+        ASSERT_TRUE(putActivityCode(last));
         // Clips and symbols lists of three entries each.
         const std::pair<QString, QStringList> lists[] = {
             {kClips, {"01XX New File", "02AB Alpha", "03CD Beta"}}, {kSymbols, {"01.-dot", "02,-comma", "03;-semicolon"}}};
@@ -939,7 +941,7 @@ protected:
                 r.EntryTotal = n == 1 ? 3 : n;
                 r.EntryName = names.at(n - 1);
                 r.EntryCode = names.at(n - 1).left(4) + (path == kClips ? QStringLiteral("01") : QString());
-                ASSERT_TRUE(f.write(n, r.encode()));
+                ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, r.encode()));
             }
         }
     }

@@ -223,7 +223,7 @@ TEST_F(ListFormsTest, AStoredNameLongerThanTheBoxTakesIsKeptWhole) {
         ASSERT_TRUE(rf.open(kClassList, 100) && rf.lock());
         QByteArray r = rf.read(7);
         putText(r, 2, 30, "Thirty Characters In This Name");
-        rf.write(7, r);
+        EXPECT_TRUE(rf.write(plat::Unshown::Afresh, 7, r));
     }
     f1211cls* f = Forms::show<f1211cls>(*context);
     action(f, "mnulist")->trigger();

@@ -191,7 +191,9 @@ TEST_F(DrivesTest, TwoCopiesNeverSaveOverEachOthersDrivesUnasked) {
         dialogs->answer(vbCancel);
         EXPECT_EQ(l.save(theirs), 1);
         EXPECT_EQ(dialogs->messages().size(), 1);
-        EXPECT_TRUE(dialogs->messages().value(0).startsWith(QStringLiteral("The drives of the"))) << dialogs->messages().value(0).toStdString();
+        // The question names the row both copies changed.
+        EXPECT_TRUE(dialogs->messages().value(0).startsWith(QStringLiteral("Row 7 ("))) << dialogs->messages().value(0).toStdString();
+        EXPECT_TRUE(dialogs->messages().value(0).contains(QStringLiteral(") of the drives of the"))) << dialogs->messages().value(0).toStdString();
         EXPECT_EQ(fileBytes(l.file), oursSaved);
         EXPECT_EQ(theirs.texts[7], QStringLiteral("E:"));
         EXPECT_TRUE(theirs.visible[7]);

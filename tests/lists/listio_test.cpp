@@ -139,11 +139,11 @@ TEST_F(ListIoTest, WeeklySaveStoresTheTicksAsSelectedFlags) {
     fi.RecordLength = 100;
     makeDirs("C:\\t");
     CopyDefaultWeeklyTests(fi);
+    patch(fi.FullPath, 4, 48, 1);
     FakeRows rows;
     LoadWeeklyTestList(fi, rows);
     rows.checks[3] = 1;
     rows.checks[4] = 0;
-    patch(fi.FullPath, 4, 48, 1);
     EXPECT_EQ(SaveWeeklyTestList(fi, rows), 0);
     EXPECT_EQ(getI16(record(fi.FullPath, 100, 3), 48), 1);
     EXPECT_EQ(getI16(record(fi.FullPath, 100, 4), 48), 0);
@@ -221,7 +221,7 @@ TEST_F(ListIoTest, ASaveOverAnotherCopysSavedListAsks) {
         ours.texts[6] = QStringLiteral("Class Six");
         EXPECT_EQ(SaveClassList(ours), c.result);
         if (c.answer) {
-            ASSERT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The list of classes"))});
+            ASSERT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("Row 6 (1st Class) of the list of classes"))});
             EXPECT_EQ(dialogs->asked[0].buttons, Buttons::YesNoCancel);
         } else {
             EXPECT_EQ(dialogs->messages(), QStringList());
@@ -298,8 +298,9 @@ TEST_F(ListIoTest, ASaveTheDiskCantTakeSaysWhyAndKeepsTheTypedNames) {
     }
 }
 
-// The added abbreviations (rows 53 to 60), saved by another copy since ours showed them: ours is
-// asked before its save goes over them; Cancel writes nothing and keeps our boxes as typed.
+// The added abbreviations (rows 53 to 60), saved by another copy since ours showed them: a row
+// only they changed is kept and shown with ours; a row both changed is asked about, by name,
+// before ours goes over it; Cancel writes nothing and keeps our boxes as typed.
 TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
     MakeDefaultAbbreviations();
     const QString file = QString::fromLatin1(deflist::kAbbreviations);
@@ -309,30 +310,41 @@ TEST_F(ListIoTest, AnotherCopysSavedAbbreviationsAreNeverWrittenOverUnasked) {
     ASSERT_EQ(LoadAbbreviationList(fi, ours), 0);
     OtherCopy other(*context);
     FakeRows theirs(60);
-    ASSERT_EQ(other([&] {
-        FileInfo ofi;
-        ofi.FullPath = file;
-        LoadAbbreviationList(ofi, theirs);
-        theirs.texts[54] = QStringLiteral("their word");
-        return SaveExtraAbbreviations(theirs);
-    }), plat::ShownSave::Saved);
+    const auto theySave = [&](int row, const QString& word) {
+        return other([&] {
+            FileInfo ofi;
+            ofi.FullPath = file;
+            LoadAbbreviationList(ofi, theirs);
+            theirs.texts[size_t(row)] = word;
+            return SaveExtraAbbreviations(theirs);
+        });
+    };
+    ASSERT_EQ(theySave(54, QStringLiteral("their word")), plat::ShownSave::Saved);
+    dialogs->asked.clear();
+    ours.texts[56] = QStringLiteral("my word");
+    EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::Saved);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(record(file, 100, 54).mid(2, 10), QByteArray("their word"));
+    EXPECT_EQ(record(file, 100, 56).mid(2, 7), QByteArray("my word"));
+    EXPECT_EQ(ours.texts[54], QStringLiteral("their word"));
+
+    ASSERT_EQ(theySave(56, QStringLiteral("their 56")), plat::ShownSave::Saved);
     const QByteArray saved = fileBytes(file);
     dialogs->asked.clear();
-
-    ours.texts[56] = QStringLiteral("my word");
+    ours.texts[56] = QStringLiteral("my 56");
     dialogs->answer(vbCancel);
     EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::Cancelled);
-    EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("The list of abbreviations"))});
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().at(0).startsWith(QStringLiteral("Row 56 ("))) << dialogs->messages().at(0).toStdString();
+    EXPECT_TRUE(dialogs->messages().at(0).contains(QStringLiteral(") of the list of abbreviations was changed")));
     EXPECT_EQ(fileBytes(file), saved);
-    EXPECT_EQ(ours.texts[56], QStringLiteral("my word"));
+    EXPECT_EQ(ours.texts[56], QStringLiteral("my 56"));
 
     dialogs->asked.clear();
     dialogs->answer(vbYes);
     EXPECT_EQ(SaveExtraAbbreviations(ours), plat::ShownSave::TheirsShown);
     EXPECT_EQ(fileBytes(file), saved);
-    EXPECT_EQ(ours.texts[54], QStringLiteral("their word"));
-    EXPECT_EQ(ours.captions[54], QStringLiteral("their word"));
-    EXPECT_EQ(ours.texts[56], QStringLiteral("nil"));
+    EXPECT_EQ(ours.texts[56], QStringLiteral("their 56"));
 
     // Nobody else's save since: written without a word.
     dialogs->asked.clear();

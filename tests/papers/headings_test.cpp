@@ -162,7 +162,7 @@ TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     plat::putI32(five, 0, 77);
     plat::RecordFile f;
     ASSERT_TRUE(f.open(path, 600) && f.lock());
-    ASSERT_TRUE(f.write(5, five));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 5, five));
     f.close();
     const QByteArray before = fileBytes(path);
 

@@ -108,11 +108,11 @@ TEST_F(HeadingsFormTest, AFailedReadLeavesNothingToSaveAndLongNumbersOpenWhole) 
             HeadingRecord r = HeadingRecord::decode(f.read(2));
             r.HeadingNo = n;
             r.HeadingCode = QStringLiteral("Code%1").arg(n).leftJustified(10);
-            ASSERT_TRUE(f.write(n, r.encode()));
+            ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, r.encode()));
         }
         HeadingRecord first = HeadingRecord::decode(f.read(1));
         first.Count = 100;
-        ASSERT_TRUE(f.write(1, first.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, first.encode()));
     }
     h->mnusort_Click(2);
     chooseLine(h, 1, QStringLiteral("100. Code100"));

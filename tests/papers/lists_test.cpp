@@ -20,7 +20,7 @@ protected:
         r.ParentRow = int16_t(parent);
         r.SetNo = int16_t(set);
         if (!name.isEmpty()) r.Name = name;
-        ASSERT_TRUE(f.write(n, r.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, r.encode()));
     }
     void setListSize(const QString& path, int size) { patch(path, 1, ListHead::oListSize, int16_t(size)); }
     QStringList listed(PaperChainView::Box b) const { return chain.items.value(b); }

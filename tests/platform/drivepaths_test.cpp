@@ -69,7 +69,7 @@ TEST_F(DrivePathTest, ControlCharactersInAPathOrNameAreRefused) {
         EXPECT_FALSE(resolve(QStringLiteral("C:\\da") + QChar(code) + QStringLiteral("ta\\x.dat")).ok);
         RecordFile f;
         EXPECT_FALSE(f.open(QStringLiteral("C:\\data\\") + name, 4));
-        EXPECT_FALSE(writeWholeFile(QStringLiteral("C:\\data\\") + name, "x"));
+        EXPECT_FALSE(writeWholeFile(plat::Unshown::WholeFile, QStringLiteral("C:\\data\\") + name, "x"));
         EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden), QStringList());
     }
     EXPECT_TRUE(isSafeName(QStringLiteral("a b~!.dat")));

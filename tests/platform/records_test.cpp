@@ -62,8 +62,8 @@ TEST_F(RecordFileTest, WritingRecordNPlacesItAtItsOffsetAndFillsTheGap) {
     makeDirs("C:\\data");
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
-    ASSERT_TRUE(f.write(3, QByteArray("abcdEXTRA")));
-    ASSERT_TRUE(f.write(1, QByteArray("x")));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 3, QByteArray("abcdEXTRA")));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, QByteArray("x")));
     f.close();
     EXPECT_EQ(fileBytes("C:\\data\\r.dat"), QByteArray("x\0\0\0\0\0\0\0abcd", 12));
 }
@@ -116,11 +116,11 @@ TEST_F(RecordFileTest, AFullDiskLeavesTheFileAsItWasBeyondTheRecordBeingWritten)
         RecordFile f;
         ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
         setFreeDiskBytes(free);
-        EXPECT_FALSE(f.write(5, QByteArray("eeee")));  // past the end, with a gap
+        EXPECT_FALSE(f.write(plat::Unshown::Afresh, 5, QByteArray("eeee")));  // past the end, with a gap
         EXPECT_EQ(f.error(), "No space left on device");
         EXPECT_EQ(fileBytes("C:\\data\\r.dat"), before);
         setFreeDiskBytes(free);
-        EXPECT_FALSE(f.write(2, QByteArray("BBBB")));  // in place: only that record is touched
+        EXPECT_FALSE(f.write(plat::Unshown::Afresh, 2, QByteArray("BBBB")));  // in place: only that record is touched
         EXPECT_EQ(fileBytes("C:\\data\\r.dat").left(4), "aaaa");
         EXPECT_EQ(fileBytes("C:\\data\\r.dat").mid(8), "cccc");
         setFreeDiskBytes(-1);
@@ -138,14 +138,14 @@ TEST_F(RecordFileTest, ARunOfRecordsGoesInWholeOrLeavesTheFileAsItWas) {
         RecordFile f;
         ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
         setFreeDiskBytes(free);
-        EXPECT_FALSE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
+        EXPECT_FALSE(f.writeRun(plat::Unshown::Afresh, 2, QByteArray("BBBBCCCCDDDDEE")));
         EXPECT_EQ(f.error(), "No space left on device");
         EXPECT_EQ(fileBytes("C:\\data\\r.dat"), before);
         setFreeDiskBytes(-1);
     }
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
-    ASSERT_TRUE(f.writeRun(2, QByteArray("BBBBCCCCDDDDEE")));
+    ASSERT_TRUE(f.writeRun(plat::Unshown::Afresh, 2, QByteArray("BBBBCCCCDDDDEE")));
     EXPECT_EQ(fileBytes("C:\\data\\r.dat"), QByteArray("aaaaBBBBCCCCDDDDEE\0\0", 20));
 }
 
@@ -157,9 +157,9 @@ TEST_F(RecordFileTest, ARefusedWriteLeavesNothingForTheNextWrite) {
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\r.dat", 4) && f.lock());
     bool refused = false;
-    withFileSizeLimit(12, [&] { refused = !f.write(4, QByteArray("dddd")); });
+    withFileSizeLimit(12, [&] { refused = !f.write(plat::Unshown::Afresh, 4, QByteArray("dddd")); });
     EXPECT_TRUE(refused);
-    EXPECT_TRUE(f.write(1, QByteArray("AAAA")));
+    EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, QByteArray("AAAA")));
     f.close();
     EXPECT_EQ(fileBytes("C:\\data\\r.dat"), "AAAAbbbbcccc");
 }
@@ -173,13 +173,13 @@ TEST_F(RecordFileTest, AWholeFileRewriteReplacesTheFileOnlyWhenComplete) {
         writeFile("C:\\data\\w.dat", old);
         setFreeDiskBytes(free);
         QString why;
-        EXPECT_FALSE(writeRecordsWhole("C:\\data\\w.dat", 5, records, &why));
+        EXPECT_FALSE(writeRecordsWhole(plat::Unshown::WholeFile, "C:\\data\\w.dat", 5, records, &why));
         EXPECT_EQ(why, "No space left on device");
         EXPECT_EQ(fileBytes("C:\\data\\w.dat"), old);
         EXPECT_EQ(QDir(host("C:\\data")).entryList(QDir::Files), QStringList{"w.dat"});  // no temporary left
     }
     setFreeDiskBytes(15);
-    ASSERT_TRUE(writeRecordsWhole("C:\\data\\w.dat", 5, records));
+    ASSERT_TRUE(writeRecordsWhole(plat::Unshown::WholeFile, "C:\\data\\w.dat", 5, records));
     EXPECT_EQ(fileBytes("C:\\data\\w.dat"), QByteArray("one\0\0two\0\0three", 15));
 }
 
@@ -198,7 +198,7 @@ TEST_F(RecordFileTest, APendingFileReplacesTheOldOneOnlyWhenCommitted) {
         {
             PendingFile p;
             setFreeDiskBytes(c.free);
-            const bool staged = p.write("C:\\data\\p.dat", "newer");
+            const bool staged = p.write(plat::Unshown::WholeFile, "C:\\data\\p.dat", "newer");
             setFreeDiskBytes(-1);
             EXPECT_EQ(staged, c.free < 0);
             EXPECT_EQ(fileBytes("C:\\data\\p.dat"), QByteArray("old"));  // not yet
@@ -219,11 +219,11 @@ TEST_F(RecordFileTest, AWriteKilledPartWayLeavesNothingOnceTheFileIsNextWritten)
     makeDirs("C:\\data");
     const QString target = host("C:\\data\\w.pdf");
     const std::pair<const char*, std::function<bool()>> nextWrites[] = {
-        {"whole file", [] { return writeWholeFile("C:\\data\\w.pdf", "new"); }},
-        {"records", [] { return writeRecordsWhole("C:\\data\\w.pdf", 3, {"new"}); }},
+        {"whole file", [] { return writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\w.pdf", "new"); }},
+        {"records", [] { return writeRecordsWhole(plat::Unshown::WholeFile, "C:\\data\\w.pdf", 3, {"new"}); }},
         {"pending file", [] {
              PendingFile p;
-             return p.write("C:\\data\\w.pdf", "new") && p.commit();
+             return p.write(plat::Unshown::WholeFile, "C:\\data\\w.pdf", "new") && p.commit();
          }},
         {"beside file", [&target] {
              BesideFile b(target);
@@ -265,7 +265,7 @@ TEST_F(RecordFileTest, AWholeFileWriteReplacesALinkAndLeavesItsTarget) {
     ASSERT_TRUE(QFile::link(host("C:\\other\\theirs.dat"), host("C:\\data") + "/w.dat"));
     ASSERT_TRUE(QFile::link(host("C:\\other") + "/none.dat", host("C:\\data") + "/dangling.dat"));
     for (const char* path : {"C:\\data\\w.dat", "C:\\data\\dangling.dat"}) {
-        ASSERT_TRUE(writeWholeFile(path, "ours")) << path;
+        ASSERT_TRUE(writeWholeFile(plat::Unshown::WholeFile, path, "ours")) << path;
         EXPECT_FALSE(QFileInfo(host(path)).isSymLink()) << path;
         EXPECT_EQ(fileBytes(path), QByteArray("ours")) << path;
     }
@@ -277,13 +277,13 @@ TEST_F(RecordFileTest, AWholeFileWriteReplacesALinkAndLeavesItsTarget) {
 TEST_F(RecordFileTest, AWholeFileWriteRefusesAFolderAndAMissingFolderAndKeepsOwnerOnly) {
     makeDirs("C:\\data\\dir.dat");
     QString why;
-    EXPECT_FALSE(writeWholeFile("C:\\data\\dir.dat", "x", &why));
+    EXPECT_FALSE(writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\dir.dat", "x", &why));
     EXPECT_FALSE(why.isEmpty());
-    EXPECT_FALSE(writeWholeFile("C:\\nofolder\\x.dat", "x", &why));
-    EXPECT_FALSE(writeWholeFile("C:\\data\\..\\..\\x.dat", "x", &why));
-    EXPECT_FALSE(writeWholeFile("C:\\data\\none.dat", "x", &why, RecordFile::NoCreate));
+    EXPECT_FALSE(writeWholeFile(plat::Unshown::WholeFile, "C:\\nofolder\\x.dat", "x", &why));
+    EXPECT_FALSE(writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\..\\..\\x.dat", "x", &why));
+    EXPECT_FALSE(writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\none.dat", "x", &why, RecordFile::NoCreate));
     EXPECT_FALSE(QFileInfo::exists(host("C:\\data\\none.dat")));
-    ASSERT_TRUE(writeWholeFile("C:\\data\\own.dat", "secret", &why, RecordFile::OwnerOnly));
+    ASSERT_TRUE(writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\own.dat", "secret", &why, RecordFile::OwnerOnly));
     EXPECT_EQ(QFileInfo(host("C:\\data\\own.dat")).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
               QFileDevice::Permissions());
 }
@@ -299,10 +299,10 @@ TEST_F(RecordFileTest, AnImmutableFileReadsAndRefusesOnlyTheWrite) {
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\locked.dat", 10, RecordFile::NoCreate)) << qPrintable(f.error());
     EXPECT_EQ(f.read(2), bytes.mid(10, 10));
-    EXPECT_FALSE(f.write(2, "new"));
+    EXPECT_FALSE(f.write(plat::Unshown::Afresh, 2, "new"));
     EXPECT_TRUE(f.error().contains("can't be opened for writing")) << qPrintable(f.error());
     EXPECT_EQ(f.read(3), bytes.mid(20, 10)) << "still readable after the refused write";
-    EXPECT_FALSE(f.clear());
+    EXPECT_FALSE(f.clear(plat::Unshown::NewFile));
     f.close();
     EXPECT_EQ(fileBytes("C:\\data\\locked.dat"), bytes);
 }
@@ -374,7 +374,7 @@ TEST_F(RecordFileTest, APathWhoseLinksLeadOutOfItsDriveIsRefused) {
         RecordFile f;
         EXPECT_EQ(f.open(path, 4), r.inside);
         QString why;
-        EXPECT_EQ(writeWholeFile(path, "ours", &why), r.inside);
+        EXPECT_EQ(writeWholeFile(plat::Unshown::WholeFile, path, "ours", &why), r.inside);
         if (!r.inside) {
             EXPECT_EQ(hp.error, QStringLiteral("The path leads outside its drive: %1").arg(path));
             EXPECT_EQ(f.error(), hp.error);
@@ -390,7 +390,7 @@ TEST_F(RecordFileTest, APathWhoseLinksLeadOutOfItsDriveIsRefused) {
     // Drive E's folder is a link to another place: its files are its own.
     QTemporaryDir disk;
     ASSERT_TRUE(QFile::link(disk.path(), QDir(drivesRoot()).filePath("e")));
-    EXPECT_TRUE(writeWholeFile("E:\\on-e.dat", "e"));
+    EXPECT_TRUE(writeWholeFile(plat::Unshown::WholeFile, "E:\\on-e.dat", "e"));
     RecordFile e;
     EXPECT_TRUE(e.open("E:\\on-e.dat", 1, RecordFile::NoCreate));
     EXPECT_TRUE(QFileInfo::exists(QDir(disk.path()).filePath("on-e.dat")));
@@ -480,17 +480,17 @@ TEST_F(RecordFileTest, OnlyARegularFileIsOpenedAndNothingWaitsOnAPipe) {
             ways.push_back({"open to add", [&] {
                                 RecordFile f;
                                 QByteArray b;
-                                return f.open(windows, 10) && f.lock() && f.read(1, b) && f.write(2, "x")
+                                return f.open(windows, 10) && f.lock() && f.read(1, b) && f.write(plat::Unshown::Afresh, 2, "x")
                                            ? QStringLiteral("written")
                                            : f.error();
                             }});
             ways.push_back({"whole rewrite", [&] {
                                 QString why;
-                                return writeWholeFile(windows, "x", &why) ? QStringLiteral("written") : why;
+                                return writeWholeFile(plat::Unshown::WholeFile, windows, "x", &why) ? QStringLiteral("written") : why;
                             }});
             ways.push_back({"leading records", [&] {
                                 QString why;
-                                return writeLeadingRecords(windows, 4, {"x"}, &why) ? QStringLiteral("written") : why;
+                                return writeLeadingRecords(plat::Unshown::WholeFile, windows, 4, {"x"}, &why) ? QStringLiteral("written") : why;
                             }});
         }
         for (const auto& [way, call] : ways) {
@@ -517,9 +517,9 @@ TEST_F(RecordFileTest, AWriteCutShortPartWaySaysWhyInTheSystemsWords) {
     bool added = true, whole = true;
     QString addError, wholeError;
     withFileSizeLimit(14, [&] {  // two bytes of record 4 go in, then the limit
-        added = f.write(4, QByteArray("dddd"));
+        added = f.write(plat::Unshown::Afresh, 4, QByteArray("dddd"));
         addError = f.error();
-        whole = writeWholeFile("C:\\data\\w.dat", QByteArray(20, 'w'), &wholeError);
+        whole = writeWholeFile(plat::Unshown::WholeFile, "C:\\data\\w.dat", QByteArray(20, 'w'), &wholeError);
     });
     EXPECT_FALSE(added);
     EXPECT_EQ(addError, "File too large");
@@ -541,9 +541,9 @@ bool addCounted(const QString& path, int32_t tag) {
     QByteArray rec(8, '\0');
     putI32(rec, 0, count + 1);
     putI32(rec, 4, tag);
-    if (!f.write(count + 2, rec)) return false;
+    if (!f.write(plat::Unshown::Afresh, count + 2, rec)) return false;
     putI32(first, 0, count + 1);
-    return f.write(1, first);
+    return f.write(plat::Unshown::Afresh, 1, first);
 }
 } // namespace
 
@@ -562,7 +562,7 @@ TEST_F(RecordFileTest, TwoWritersAddingUnderTheLockLoseNoRecord) {
     std::thread c([&] {
         for (int i = 0; i < 20; ++i) {
             QString why;
-            if (!writeLeadingRecords(path, 8, {}, &why)) ++failures;  // the same bytes, a new file
+            if (!writeLeadingRecords(plat::Unshown::WholeFile, path, 8, {}, &why)) ++failures;  // the same bytes, a new file
         }
     });
     a.join();
@@ -716,12 +716,12 @@ TEST_F(RecordFileTest, AWriteWithNoLockHeldTakesTheFilesLockForItself) {
         const char* way;
         std::function<bool(RecordFile&)> write;
     } ways[] = {
-        {"write", [](RecordFile& f) { return f.write(2, "x"); }},
-        {"write past the end", [](RecordFile& f) { return f.write(5, "x"); }},
-        {"writeRun", [](RecordFile& f) { return f.writeRun(1, QByteArray(20, 'r')); }},
-        {"clear", [](RecordFile& f) { return f.clear(); }},
-        {"replaceWhole", [](RecordFile& f) { return f.replaceWhole("whole"); }},
-        {"restore", [](RecordFile& f) { return f.restore(20); }},
+        {"write", [](RecordFile& f) { return f.write(plat::Unshown::Afresh, 2, "x"); }},
+        {"write past the end", [](RecordFile& f) { return f.write(plat::Unshown::Afresh, 5, "x"); }},
+        {"writeRun", [](RecordFile& f) { return f.writeRun(plat::Unshown::Afresh, 1, QByteArray(20, 'r')); }},
+        {"clear", [](RecordFile& f) { return f.clear(plat::Unshown::NewFile); }},
+        {"replaceWhole", [](RecordFile& f) { return f.replaceWhole(plat::Unshown::WholeFile, "whole"); }},
+        {"restore", [](RecordFile& f) { return f.restore(plat::Unshown::Undo, 20); }},
     };
     QStringList heard;
     struct Restore {
@@ -802,7 +802,7 @@ TEST_F(RecordFileTest, ALockTriedOnceIsRefusedAtOnceWhileAnotherCopyHoldsTheFile
     ASSERT_TRUE(f.open(name, 10));
     ASSERT_EQ(f.tryLock(), RecordFile::TryLock::Got);
     EXPECT_TRUE(f.isLocked());
-    EXPECT_TRUE(f.write(1, "bbbbbbbbbb"));
+    EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, "bbbbbbbbbb"));
     EXPECT_EQ(fileBytes(name), QByteArray("bbbbbbbbbb"));
     RecordFile closed;
     EXPECT_EQ(closed.tryLock(), RecordFile::TryLock::Failed);
@@ -822,19 +822,19 @@ TEST_F(RecordFileTest, ALockThisThreadHoldsIsJoinedNeverWaitedOn) {
     } ways[] = {
         {"second handle's lock and write", [&](QString& why) {
              RecordFile f;
-             const bool ok = f.open(name, 10) && f.lock() && f.write(2, "second");
+             const bool ok = f.open(name, 10) && f.lock() && f.write(plat::Unshown::Afresh, 2, "second");
              why = f.error();
              return ok;
          }, QByteArray("aaaaaaaaaasecond\0\0\0\0", 20)},
-        {"writeWholeFile", [&](QString& why) { return writeWholeFile(name, "whole", &why); }, "whole"},
-        {"writeWholeHostFile", [&](QString& why) { return writeWholeHostFile(host(name), "host", &why); }, "host"},
-        {"writeRecordsWhole", [&](QString& why) { return writeRecordsWhole(name, 10, {"one", "two"}, &why); },
+        {"writeWholeFile", [&](QString& why) { return writeWholeFile(plat::Unshown::WholeFile, name, "whole", &why); }, "whole"},
+        {"writeWholeHostFile", [&](QString& why) { return writeWholeHostFile(plat::Unshown::WholeFile, host(name), "host", &why); }, "host"},
+        {"writeRecordsWhole", [&](QString& why) { return writeRecordsWhole(plat::Unshown::WholeFile, name, 10, {"one", "two"}, &why); },
          QByteArray("one\0\0\0\0\0\0\0two\0\0\0\0\0\0\0", 20)},
-        {"writeLeadingRecords", [&](QString& why) { return writeLeadingRecords(name, 10, {"lead"}, &why); },
+        {"writeLeadingRecords", [&](QString& why) { return writeLeadingRecords(plat::Unshown::WholeFile, name, 10, {"lead"}, &why); },
          QByteArray("lead\0\0\0\0\0\0bbbbbbbbbb", 20)},
         {"replaceWhole by another handle", [&](QString& why) {
              RecordFile f;
-             const bool ok = f.open(name, 10) && f.replaceWhole("replaced");
+             const bool ok = f.open(name, 10) && f.replaceWhole(plat::Unshown::WholeFile, "replaced");
              why = f.error();
              return ok;
          }, "replaced"},
@@ -870,7 +870,7 @@ TEST_F(RecordFileTest, ReplacingAWholeFileUnderItsLockHoldsTheNewFile) {
     setLockWait(30);
     RecordFile f;
     ASSERT_TRUE(f.open(name, 4) && f.lock());
-    ASSERT_TRUE(f.replaceWhole("new contents"));
+    ASSERT_TRUE(f.replaceWhole(plat::Unshown::WholeFile, "new contents"));
     EXPECT_TRUE(f.isLocked());
     {
         const AsAnotherCopy other;
@@ -879,7 +879,7 @@ TEST_F(RecordFileTest, ReplacingAWholeFileUnderItsLockHoldsTheNewFile) {
         EXPECT_FALSE(theirs.lock());
         EXPECT_EQ(theirs.error(), name + " is in use by another copy of the suite; try again");
     }
-    EXPECT_TRUE(f.write(1, "NEW "));
+    EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, "NEW "));
     f.close();
     EXPECT_EQ(fileBytes(name), "NEW contents");
     OtherCopyLock after;
@@ -942,7 +942,7 @@ TEST_F(RecordFileTest, ABoxOpenedWhileThisCopyHoldsALockIsABreach) {
 namespace {
 void writeWithNoLockHeld() {
     RecordFile f;
-    if (f.open("C:\\watched.dat", 4)) f.write(1, "data");
+    if (f.open("C:\\watched.dat", 4)) EXPECT_TRUE(f.write(plat::Unshown::Afresh, 1, "data"));
 }
 void boxUnderThisCopysLock() {
     FileLock held;

@@ -35,7 +35,7 @@ protected:
         RecordFile f;
         ASSERT_TRUE(f.open(kPath, kLen));
         ASSERT_TRUE(f.lock());
-        ASSERT_TRUE(f.writeRun(at, other));
+        ASSERT_TRUE(f.writeRun(plat::Unshown::Afresh, at, other));
     }
 };
 
@@ -43,24 +43,30 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
     const QByteArray file = "count2" "kite.a" "kite.b";
     const QList<std::pair<int, int>> count = {{5, 1}};  // the digit after "count"
     const GuardCase cases[] = {
-        {"nobody else saved", file, {2, "kite.a", {}}, {}, "mine.a", false, GuardedWrite::Result::Written,
+        {"nobody else saved", file, ShownRecord::asRead(2, "kite.a"), {}, "mine.a", false, GuardedWrite::Result::Written,
          "count2" "mine.a" "kite.b"},
-        {"another copy saved it", file, {2, "kite.a", {}}, "them.a", "mine.a", false,
+        {"another copy saved it", file, ShownRecord::asRead(2, "kite.a"), "them.a", "mine.a", false,
          GuardedWrite::Result::ChangedByAnother, "count2" "them.a" "kite.b"},
-        {"the user chose to write over theirs", file, {2, "kite.a", {}}, "them.a", "mine.a", true,
+        {"the user chose to write over theirs", file, ShownRecord::asRead(2, "kite.a"), "them.a", "mine.a", true,
          GuardedWrite::Result::Written, "count2" "mine.a" "kite.b"},
-        {"only a passing count changed", file, {1, "count2", count}, "count3", "mine.1", false,
+        {"only a passing count changed", file, ShownRecord::asRead(1, "count2", count), "count3", "mine.1", false,
          GuardedWrite::Result::Written, "mine.1" "kite.a" "kite.b"},
-        {"a count and the text changed", file, {1, "count2", count}, "Count3", "mine.1", false,
+        {"a count and the text changed", file, ShownRecord::asRead(1, "count2", count), "Count3", "mine.1", false,
          GuardedWrite::Result::ChangedByAnother, "Count3" "kite.a" "kite.b"},
-        {"a run whose second record changed", file, {2, "kite.a" "kite.b", {}}, "kite.a" "them.b",
+        {"a run whose second record changed", file, ShownRecord::asRead(2, "kite.a" "kite.b"), "kite.a" "them.b",
          "mine.a" "mine.b", false, GuardedWrite::Result::ChangedByAnother, "count2" "kite.a" "them.b"},
-        {"a run nobody touched", file, {2, "kite.a" "kite.b", {}}, {}, "mine.a" "mine.b", false,
+        {"a run nobody touched", file, ShownRecord::asRead(2, "kite.a" "kite.b"), {}, "mine.a" "mine.b", false,
          GuardedWrite::Result::Written, "count2" "mine.a" "mine.b"},
-        {"a new record is written as it stands", file, {4, {}, {}}, {}, "new..4", false,
+        {"a new record is written as it stands", file, ShownRecord::neverShown(4), {}, "new..4", false,
          GuardedWrite::Result::Written, "count2" "kite.a" "kite.b" "new..4"},
-        {"a record cut short by another copy", file, {3, "kite.b", {}}, "ki", "mine.b", false,
+        {"a record cut short by another copy", file, ShownRecord::asRead(3, "kite.b"), "ki", "mine.b", false,
          GuardedWrite::Result::Failed, "count2" "kite.a" "ki"},
+        // A shown record forgotten (neither read for showing nor said to be new) writes nothing,
+        // whatever the choice: it never passes for a record never shown.
+        {"a shown record never filled", file, ShownRecord(), {}, "mine.a", false, GuardedWrite::Result::Failed, file},
+        {"a shown record never filled, written over", file, ShownRecord(), {}, "mine.a", true, GuardedWrite::Result::Failed, file},
+        {"another record's shown record", file, shownOf(ShownRecord::asRead(2, "kite.a"), 3), {}, "mine.b", false,
+         GuardedWrite::Result::Failed, file},
     };
     makeDirs("C:\\data");
     // Written in place, or as a whole file put in place at once: the same bytes either way.
@@ -78,11 +84,11 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
                 RecordFile other;
                 ASSERT_TRUE(other.open(kPath, kLen));
                 ASSERT_TRUE(other.lock());
-                ASSERT_TRUE(other.writeRun(c.shown.recordNo, c.otherCopy));
+                ASSERT_TRUE(other.writeRun(plat::Unshown::Afresh, c.shown.recordNo, c.otherCopy));
             }
         }
-        const GuardedWrite w = whole ? writeIfAsShownWhole(mine, c.shown, c.mine, c.overwrite)
-                                     : writeIfAsShown(mine, c.shown, c.mine, c.overwrite);
+        const GuardedWrite w = whole ? writeIfAsShownWhole(mine, c.shown, c.mine, overwriteIf(c.overwrite))
+                                     : writeIfAsShown(mine, c.shown, c.mine, overwriteIf(c.overwrite));
         mine.close();
         EXPECT_EQ(w.result, c.result) << qPrintable(w.message);
         EXPECT_EQ(fileBytes(kPath), c.after);
@@ -98,7 +104,7 @@ TEST_F(ShownRecordTest, ASaveWritesOnlyOverTheBytesItShowed) {
     RecordFile mine;
     ASSERT_TRUE(mine.open(kPath, kLen));
     setFreeDiskBytes(0);
-    const GuardedWrite w = writeIfAsShownWhole(mine, {2, "kite.a" "kite.b", {}}, "mine.a" "mine.b");
+    const GuardedWrite w = writeIfAsShownWhole(mine, ShownRecord::asRead(2, "kite.a" "kite.b"), "mine.a" "mine.b", Overwrite::OnlyAsShown);
     setFreeDiskBytes(-1);
     mine.close();
     EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
@@ -125,21 +131,21 @@ TEST_F(ShownRecordTest, RunsSavedAsOneAreWrittenOnlyWhileEveryShownRunHoldsWhatW
     using Result = GuardedWrite::Result;
     const RunsCase cases[] = {
         {"one run of three changed by another copy",
-         {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}, {{5, "kite.d", {}}, "mine.d"}}, 4, "them.c", false,
+         {{ShownRecord::asRead(2, "kite.a"), "mine.a"}, {ShownRecord::asRead(4, "kite.c"), "mine.c"}, {ShownRecord::asRead(5, "kite.d"), "mine.d"}}, 4, "them.c", false,
          Result::ChangedByAnother, {1}, "count2" "kite.a" "kite.b" "them.c" "kite.d"},
         {"the user chose to write over theirs",
-         {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}, {{5, "kite.d", {}}, "mine.d"}}, 4, "them.c", true,
+         {{ShownRecord::asRead(2, "kite.a"), "mine.a"}, {ShownRecord::asRead(4, "kite.c"), "mine.c"}, {ShownRecord::asRead(5, "kite.d"), "mine.d"}}, 4, "them.c", true,
          Result::Written, {}, "count2" "mine.a" "kite.b" "mine.c" "mine.d"},
-        {"only a passing count changed", {{{1, "count2", count}, "mine.1"}, {{3, "kite.b", {}}, "mine.b"}}, 1, "count3",
+        {"only a passing count changed", {{ShownRecord::asRead(1, "count2", count), "mine.1"}, {ShownRecord::asRead(3, "kite.b"), "mine.b"}}, 1, "count3",
          false, Result::Written, {}, "mine.1" "kite.a" "mine.b" "kite.c" "kite.d"},
-        {"a count and the text changed", {{{1, "count2", count}, "mine.1"}, {{3, "kite.b", {}}, "mine.b"}}, 1, "Count3",
+        {"a count and the text changed", {{ShownRecord::asRead(1, "count2", count), "mine.1"}, {ShownRecord::asRead(3, "kite.b"), "mine.b"}}, 1, "Count3",
          false, Result::ChangedByAnother, {0}, "Count3" "kite.a" "kite.b" "kite.c" "kite.d"},
-        {"a record cut short by another copy", {{{2, "kite.a", {}}, "mine.a"}, {{5, "kite.d", {}}, "mine.d"}}, 5, "ki", false,
+        {"a record cut short by another copy", {{ShownRecord::asRead(2, "kite.a"), "mine.a"}, {ShownRecord::asRead(5, "kite.d"), "mine.d"}}, 5, "ki", false,
          Result::Failed, {}, "count2" "kite.a" "kite.b" "kite.c" "ki"},
-        {"a run never shown is written as it stands", {{{2, "kite.a", {}}, "mine.a"}, {{7, {}, {}}, "new..7"}}, 0, {}, false,
+        {"a run never shown is written as it stands", {{ShownRecord::asRead(2, "kite.a"), "mine.a"}, {ShownRecord::neverShown(7), "new..7"}}, 0, {}, false,
          Result::Written, {}, "count2" "mine.a" "kite.b" "kite.c" "kite.d" + QByteArray(kLen, '\0') + "new..7"},
         {"a run of two and a record away from it, nobody else saved",
-         {{{2, "kite.a" "kite.b", {}}, "mine.a" "mine.b"}, {{5, "kite.d", {}}, "mine.d"}}, 0, {}, false, Result::Written, {},
+         {{ShownRecord::asRead(2, "kite.a" "kite.b"), "mine.a" "mine.b"}, {ShownRecord::asRead(5, "kite.d"), "mine.d"}}, 0, {}, false, Result::Written, {},
          "count2" "mine.a" "mine.b" "kite.c" "mine.d"},
     };
     makeDirs("C:\\data");
@@ -151,7 +157,7 @@ TEST_F(ShownRecordTest, RunsSavedAsOneAreWrittenOnlyWhileEveryShownRunHoldsWhatW
         RecordFile mine;
         ASSERT_TRUE(mine.open(kPath, kLen));
         otherCopyWrites(c.otherAt, c.otherCopy);
-        const GuardedRuns w = writeRunsIfAsShown(mine, c.runs, c.overwrite, {.landing = landing});
+        const GuardedRuns w = writeRunsIfAsShown(mine, c.runs, overwriteIf(c.overwrite), {.landing = landing});
         mine.close();
         EXPECT_EQ(w.result, c.result) << qPrintable(w.message);
         EXPECT_EQ(w.changed, c.changed);
@@ -171,7 +177,7 @@ TEST_F(ShownRecordTest, RunsSavedAsOneAreWrittenOnlyWhileEveryShownRunHoldsWhatW
 // copy's save, a refusal writes nothing, and a whole rewrite drops what lies past what it keeps.
 TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
     makeDirs("C:\\data");
-    const QList<RunToWrite> runs = {{{2, "kite.a", {}}, {}}, {{4, {}, {}}, {}}};
+    const QList<RunToWrite> runs = {{ShownRecord::asRead(2, "kite.a"), {}}, {ShownRecord::neverShown(4), {}}};
     QList<QByteArray> seen;
     const auto upper = [&](const QList<QByteArray>& now, QList<QByteArray>& records) {
         seen = now;
@@ -184,7 +190,7 @@ TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
         RecordFile mine;
         ASSERT_TRUE(mine.open(kPath, kLen));
         otherCopyWrites(4, "them.c");
-        GuardedRuns w = writeRunsIfAsShown(mine, runs, false, {.landing = landing, .make = upper});
+        GuardedRuns w = writeRunsIfAsShown(mine, runs, Overwrite::OnlyAsShown, {.landing = landing, .make = upper});
         EXPECT_TRUE(w.written()) << qPrintable(w.message);
         EXPECT_EQ(seen, (QList<QByteArray>{"kite.a", "them.c"}));
         EXPECT_EQ(fileBytes(kPath), "count2" "KITE.A" "kite.b" "THEM.C" "kite.d");
@@ -192,7 +198,7 @@ TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
         mine.close();
         writeFile(kPath, kRunsFile);
         ASSERT_TRUE(mine.open(kPath, kLen));
-        w = writeRunsIfAsShown(mine, runs, false, {.landing = landing, .make = [](const QList<QByteArray>&, QList<QByteArray>&) {
+        w = writeRunsIfAsShown(mine, runs, Overwrite::OnlyAsShown, {.landing = landing, .make = [](const QList<QByteArray>&, QList<QByteArray>&) {
                                    return QStringLiteral("record 4 holds another paper");
                                }});
         EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
@@ -204,7 +210,7 @@ TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
     writeFile(kPath, kRunsFile);
     RecordFile mine;
     ASSERT_TRUE(mine.open(kPath, kLen));
-    const GuardedRuns w = writeRunsIfAsShown(mine, runs, false,
+    const GuardedRuns w = writeRunsIfAsShown(mine, runs, Overwrite::OnlyAsShown,
                                              {.landing = Landing::Whole, .make = upper, .keep = [](const QByteArray&) { return int64_t(3); }});
     mine.close();
     EXPECT_TRUE(w.written()) << qPrintable(w.message);
@@ -214,19 +220,19 @@ TEST_F(ShownRecordTest, RunsMadeUnderTheLockFromWhatTheFileHoldsNow) {
 // A write the disk can't take: whole, every record as it was; in place, the run it left named.
 TEST_F(ShownRecordTest, AFailedWriteOfRunsLeavesWhatItDidNotWrite) {
     makeDirs("C:\\data");
-    const QList<RunToWrite> runs = {{{2, "kite.a", {}}, "mine.a"}, {{4, "kite.c", {}}, "mine.c"}};
+    const QList<RunToWrite> runs = {{ShownRecord::asRead(2, "kite.a"), "mine.a"}, {ShownRecord::asRead(4, "kite.c"), "mine.c"}};
     writeFile(kPath, kRunsFile);
     RecordFile mine;
     ASSERT_TRUE(mine.open(kPath, kLen));
     setFreeDiskBytes(0);
-    GuardedRuns w = writeRunsIfAsShown(mine, runs, false, {.landing = Landing::Whole});
+    GuardedRuns w = writeRunsIfAsShown(mine, runs, Overwrite::OnlyAsShown, {.landing = Landing::Whole});
     setFreeDiskBytes(-1);
     EXPECT_EQ(w.result, GuardedWrite::Result::Failed);
     EXPECT_FALSE(w.message.isEmpty());
     EXPECT_EQ(fileBytes(kPath), kRunsFile);
 
     setFreeDiskBytes(kLen + 2);  // room for the first run only
-    w = writeRunsIfAsShown(mine, runs);
+    w = writeRunsIfAsShown(mine, runs, Overwrite::OnlyAsShown);
     setFreeDiskBytes(-1);
     mine.close();
     EXPECT_EQ(w.result, GuardedWrite::Result::Failed);

@@ -33,7 +33,7 @@ int main(int argc, char** argv) {
     };
     for (int16_t l = 1; l <= 3; ++l) {
         const SampleItem les = UseSampleLesson(BookPath::from(cls.item, sub.item), sub.below, l);
-        WriteLessonTitle(cls.item, sub.item, les.item, QString::fromLatin1(titles[l - 1]));
+        static_cast<void>(SaveLessonTitle(cls.item, sub.item, les.item, QString::fromLatin1(titles[l - 1]), std::nullopt, false));
         for (int16_t m = 1; m <= 2; ++m) {
             const SampleItem menu = UseSampleMenu(BookPath::from(cls.item, sub.item, les.item), les.below, m);
             // Every third question is marked important.

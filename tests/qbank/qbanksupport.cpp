@@ -39,7 +39,7 @@ void QbankTest::SetUp() {
     storeQuestions(lesson2(), menu3a, {{1, "Set one first", "One"}, {2, "Set one second", "Two"}});
     storeQuestions(lesson2(), menu3b,
                    {{1, "Set two first", "Uno"}, {2, "Set two second", "Dos", true, true}, {3, "Set two third", "Tres"}});
-    ASSERT_EQ(WriteLessonTitle(class6(), english(), lesson1(), "Nouns and verbs"), 0);
+    ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), "Nouns and verbs", std::nullopt, false), plat::ShownSave::Saved);
     dialogs->asked.clear();
     context->fileList().clear();
 }

@@ -367,14 +367,6 @@ protected:
     }
     // Writers over a file of three records, in place and past the end.
     std::vector<Routine> writers() {
-        const auto writePaper = [this](int16_t n) {
-            return [this, n](QByteArray& given) {
-                PaperRecord r = paper(n);
-                r.Cell(2, 3) = QStringLiteral("777");
-                given = r.encode();
-                return int16_t(WritePaper(tables(), r));
-            };
-        };
         const auto saveDay = [](int16_t n) {
             return [n](QByteArray& given) {
                 DayRecord d;
@@ -401,8 +393,6 @@ protected:
             };
         };
         return {
-            {"WritePaper", qpaFile(), PaperRecord::kLength, 2, [this] { return paperFile(); }, writePaper(2)},
-            {"WritePaper", qpaFile(), PaperRecord::kLength, 4, [this] { return paperFile(); }, writePaper(4)},
             {"SaveDayRecord", kDays, DayRecord::kLength, 2, [this] { return dayFile(); }, saveDay(2), true},
             {"SaveDayRecord", kDays, DayRecord::kLength, 5, [this] { return dayFile(); }, saveDay(5), true},
             {"SaveQuestionRecord", questionIndex(), QuestionIndexRecord::kLength, 2, [this] { return questions(3); },
@@ -525,10 +515,6 @@ TEST_F(FileFaultsTest, AWriterOnAFullDiskSavesNothingAndKeepsEveryOtherRecord) {
             setFreeDiskBytes(-1);
             // Said in the system's words, never as an empty pop-up.
             EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
-            if (QByteArray(w.name) == "WritePaper") {
-                EXPECT_TRUE(popup->shown.contains(QStringLiteral("Paper Not Saved: No space left on device")))
-                    << popup->shown.join(u'|').toStdString();
-            }
             EXPECT_EQ(filesBeside(w.file), beside) << "the files beside it (a question's text) are as they were";
             const QByteArray after = fileBytes(w.file);
             EXPECT_EQ(after.size(), before.size());
@@ -613,12 +599,12 @@ TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
          }},
         {"MakeDefaultLanguages", QString::fromLatin1(lang::kFile), [] { return std::nullopt; },
          [] { return MakeDefaultLanguages(); }},
-        {"WriteLessonTitle", lessonTitle,
+        {"SaveLessonTitle", lessonTitle,
          [this, lessonTitle] {
-             EXPECT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("The Longer Old Title Of Lesson 1")), 0);
+             EXPECT_EQ(SaveLessonTitle(class6(), english(), lesson1(), QStringLiteral("The Longer Old Title Of Lesson 1"), std::nullopt, false), ShownSave::Saved);
              return std::optional(fileBytes(lessonTitle));
          },
-         [this] { return WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("Nouns")); },
+         [this] { return int16_t(SaveLessonTitle(class6(), english(), lesson1(), QStringLiteral("Nouns"), std::nullopt, false) == ShownSave::Saved ? 0 : 1); },
          lessonSet() + QStringLiteral("\\les01recl.dat")},
     };
     for (const auto& r : rows) {
@@ -1056,7 +1042,7 @@ TEST_F(FileFaultsTest, APipeOrSocketWhereARecordFileShouldBeIsRefusedAndNeverWai
                 EXPECT_EQ(given, r.want(blankRecord(r.length)));
             }
             EXPECT_TRUE(r.silent || told());
-            if (QSet<QByteArray>{"AddBookPageAsUploaded", "AddSymbol", "WritePaper"}.contains(r.name)) {
+            if (QSet<QByteArray>{"AddBookPageAsUploaded", "AddSymbol"}.contains(r.name)) {
                 EXPECT_FALSE(popup->shown.contains(QString())) << popup->shown.join(u'|').toStdString();
             }
             struct stat st {};

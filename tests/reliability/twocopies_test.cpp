@@ -3,9 +3,12 @@
 // theirs, No writes ours over it, Cancel writes nothing and keeps our edit. A read-ask-write that
 // changes only what the user was asked about asks nothing and loses nothing.
 //
-// scripts/check-two-copies-table.py keeps the table whole: every function of src that saves
-// through writeIfAsShown or saveOverAnother, takes a record file's lock, or writes a record file
-// is named here, in a row's names or in kNoRow with why it needs none.
+// scripts/check-two-copies-table.py keeps the table whole from the code: every function of src
+// that saves through writeIfAsShown or saveOverAnother (or writes with Unshown::Compared) is
+// named by a row here; every other write of a record file says at its call site why it needs
+// none (plat::Unshown).
+#include "activitycodes.h"
+#include "storedpaper.h"
 #include "papersupport.h"
 #include "settingsfile.h"
 #include "typedquestion.h"
@@ -50,60 +53,6 @@
 using namespace plat;
 
 namespace {
-// Functions that write a record file or take its lock but save nothing read before (an append
-// keyed under the lock, a file made whole, a helper whose callers have rows), with why.
-[[maybe_unused]] const char* const kNoRow[][2] = {
-    {"AddMediaIndexEntry", "an append: the entry's number is taken under the lock"},
-    {"AppendBookPages", "an append of new pages after the count read under the lock"},
-    {"UpdateClipTotal", "moves a book's clip total by the page's change, read and written under the lock"},
-    {"ListMediaIndexFile", "makes a missing index's first record; reads only"},
-    {"LoadFormatList", "reads a format list under its lock; writes nothing"},
-    {"LoadHeadingText", "makes a missing title file with the texts it would show"},
-    {"openMenuIndex", "the index opened for DeleteMenuQuestion and ReuseDeletedQuestion (rows)"},
-    {"madePaperFile", "a new paper file, made only while it is still empty under its lock (WritePaper's row)"},
-    {"CreateTimeTableFile", "makes a new time table whole"},
-    {"InstallData", "installs the data tree"},
-    {"InstallPronunciationPictures", "installs pictures"},
-    {"MakeDefaultDriveFile", "makes a missing file"},
-    {"MakeDefaultHeadings", "makes a missing file"},
-    {"MakeDefaultLanguages", "makes a missing file"},
-    {"MakeDefaultPathFile", "makes a missing file"},
-    {"writeDriveRecord", "a record of a file being made (MakeDefaultDriveFile)"},
-    {"writeRecord", "records of a file being made (the path file, a book's new pages)"},
-    {"writeRows", "a default list being made"},
-    {"makeFile", "a missing activity code file made"},
-    {"writeCode", "one activity code record (SaveActivityCode, the activity codes row)"},
-    {"writeTitle", "the lesson title's files (SaveLessonTitle's row)"},
-    {"writeEntry", "one record of a list, a format list or a media list (their callers' rows)"},
-    {"copyFile", "copies a clips or symbols list whole at the user's Copy/Restore"},
-    {"replaceDamagedList", "a damaged list replaced whole after its question, the damage kept"},
-    {"SaveDamagedList", "a damaged list replaced whole after its question, the damage kept"},
-    {"SaveDataPage", "a new dictionary data page written whole"},
-    {"SaveDocument", "a document saved whole from the editor (no record file shared by copies)"},
-    {"WordPageToDocument", "a document made from a word page"},
-    {"WriteNotesFile", "a notes text file made from the question texts"},
-    {"WritePaperTemplate", "a printed paper's template made whole"},
-    {"WritePaperHeadings", "a new paper's headings made whole (Generate)"},
-    {"logMessage", "the error report: an append under its lock"},
-    {"openDrives", "the drives list read under its lock for an append"},
-    {"SettingsLock", "the settings file's lock, joined by its writers (WriteFormatRecord's row)"},
-    {"WriteMasterField", "one field of the master record set by the user's menu choice, read under the lock"},
-    {"SaveUserName", "the user's name: a field written under the lock from what is typed, nothing shown before"},
-    {"SaveFormatEntry", "a format name appended or kept under the list's lock"},
-    {"RemoveFormatEntry", "a format name taken out under the list's lock, by its name"},
-    {"SaveActivityCode", "one activity code (the upload's activity codes row)"},
-    {"ReadLessonTitle", "makes a new lesson's title files with \"Enter Lesson Name\""},
-    {"WriteLessonTitle", "a title written unasked: no window saves through it (set-ups of the tests)"},
-    {"add", "ADD / REMOVE's add: a new set made under the list's lock"},
-    {"entryAs", "a list entry made or changed under the list's lock by its row, nothing shown"},
-    {"WriteShownFormatRecord", "the settings file's guarded write for its callers (SaveTitle's, SaveMenuTitle's and WriteTeachPicture's rows)"},
-};
-
-// Writers that write what their callers give: each caller is a path of its own and is named
-// here too (scripts/check-two-copies-table.py finds them).
-[[maybe_unused]] const char* const kHelpers[] = {"WriteFormatRecord", "SaveActivityCode", "writeEntry", "writeTitle", "WritePaper",
-                                                 "WriteShownFormatRecord"};
-
 // Our copy's save and the other copy's save of one path.
 struct Row {
     QStringList names;                     // the functions of src on this path
@@ -278,7 +227,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     const Row lessonTitle{
         {"SaveLessonTitle"},
         [&] {
-            ASSERT_EQ(WriteLessonTitle(class6(), english(), lesson1(), QStringLiteral("Lesson 1")), 0);
+            ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), QStringLiteral("Lesson 1"), std::nullopt, false), ShownSave::Saved);
             QString t;
             ASSERT_EQ(ReadLessonTitle(class6(), english(), lesson1(), t), 0);
             titleOurs = titleTheirs = titleOnShow = t;
@@ -666,7 +615,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         return UpdatePaperHeadings(c.opened, s, r, c.grid, &c.shown, over);
     };
     Row paper{
-        {"saveShown", "UpdatePaperHeadings", "WritePaper", "WriteHeadingsFile"},
+        {"saveShown", "UpdatePaperHeadings", "WriteHeadingsFile"},
         [&] {
             QFile::remove(host(paperFile));
             QFile::remove(host(paperHeadings));
@@ -713,7 +662,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                 QByteArray b;
                 EXPECT_TRUE(f.read(n, b));
                 b.replace(ListRecord::oCode, 6, "THEIRS");
-                EXPECT_TRUE(f.write(n, b));
+                EXPECT_TRUE(f.write(plat::Unshown::Afresh, n, b));
                 return nullptr;
             };
             RemoveClass(*context, 6, QStringLiteral("1st Class"));
@@ -729,6 +678,106 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
 
     for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists})
         checkRow(*dialogs, *row);
+    writeFile(kClassList, classList);
+}
+
+// Every list form, WEEKLY TESTS' included, saves row by row, as HEADINGS saves a heading: a row
+// only the other copy changed neither asks nor is lost, and the question names only the rows both
+// copies changed, each its own way; either answer keeps every other row of both copies.
+TEST_F(TwoCopiesTable, AListIsComparedAndSavedRowByRow) {
+    const QByteArray classList = fileBytes(kClassList);
+    AppContext theirContext;
+    const auto asThem = [&](auto act) {
+        setInstalledContext(&theirContext);
+        act();
+        setInstalledContext(context.get());
+    };
+    const auto stored = [&](int row) { return trimField(ListRecord::decode(record(kClassList, 100, row)).Name); };
+    FakeRows ours, theirs;
+    const auto showBoth = [&] {
+        writeFile(kClassList, classList);
+        ours = FakeRows();
+        theirs = FakeRows();
+        ASSERT_EQ(LoadClassList(ours), 0);
+        asThem([&] { ASSERT_EQ(LoadClassList(theirs), 0); });
+        for (size_t i = 1; i <= 52; ++i) ours.texts[i] = ours.captions[i];
+        ASSERT_EQ(ours.captions[6], QStringLiteral("1st Class"));
+    };
+    const auto theySave = [&](std::initializer_list<std::pair<int, const char*>> renames) {
+        for (const auto& [row, name] : renames) theirs.texts[size_t(row)] = QString::fromLatin1(name);
+        asThem([&] { ASSERT_EQ(SaveClassList(theirs), 0); });
+    };
+
+    // They rename row 3, we rename row 6: nothing asked, both kept, theirs on our form.
+    showBoth();
+    const QString row3 = stored(3);
+    theySave({{3, "Third B"}});
+    ours.texts[6] = QStringLiteral("Class Six");
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveClassList(ours), 0);
+    EXPECT_EQ(changedAsked(dialogs->messages()), 0) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(stored(3), QStringLiteral("Third B"));
+    EXPECT_EQ(stored(6), QStringLiteral("Class Six"));
+    EXPECT_EQ(ours.captions[3], QStringLiteral("Third B"));
+    EXPECT_EQ(ours.captions[6], QStringLiteral("Class Six"));
+
+    // They rename rows 3 and 6, we rename rows 6 and 8: only row 6 is asked about, by name.
+    const struct {
+        int16_t answer;
+        const char* row6;  // row 6 after the save; null: nothing written
+    } answers[] = {{vbYes, "Sixth B"}, {vbNo, "Class Six"}, {vbCancel, nullptr}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        showBoth();
+        theySave({{3, "Third B"}, {6, "Sixth B"}});
+        const QByteArray theirList = fileBytes(kClassList);
+        ours.texts[6] = QStringLiteral("Class Six");
+        ours.texts[8] = QStringLiteral("Class Eight");
+        dialogs->asked.clear();
+        dialogs->answer(a.answer);
+        SaveClassList(ours);
+        ASSERT_EQ(changedAsked(dialogs->messages()), 1) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(dialogs->messages().constLast().startsWith(QStringLiteral("Row 6 (1st Class) of the list of classes was changed")))
+            << dialogs->messages().constLast().toStdString();
+        if (!a.row6) {
+            EXPECT_EQ(fileBytes(kClassList), theirList);
+            EXPECT_EQ(ours.texts[6], QStringLiteral("Class Six"));
+            EXPECT_EQ(ours.texts[8], QStringLiteral("Class Eight"));
+            continue;
+        }
+        EXPECT_EQ(stored(3), QStringLiteral("Third B"));
+        EXPECT_EQ(stored(6), QString::fromLatin1(a.row6));
+        EXPECT_EQ(stored(8), QStringLiteral("Class Eight"));
+        EXPECT_EQ(ours.captions[3], QStringLiteral("Third B"));
+        EXPECT_EQ(ours.captions[6], QString::fromLatin1(a.row6));
+    }
+    EXPECT_NE(row3, QStringLiteral("Third B"));
+
+    // WEEKLY TESTS: they tick test 2, we rename test 4; nothing asked, both kept.
+    dialogs->answer(vbYes);
+    MakeDefaultWeeklyTests();
+    FileInfo fi;
+    fi.FullPath = QStringLiteral("C:\\t\\01engawte.dat");
+    fi.RecordLength = 100;
+    makeDirs(QStringLiteral("C:\\t"));
+    CopyDefaultWeeklyTests(fi);
+    FakeRows weekOurs, weekTheirs;
+    ASSERT_EQ(LoadWeeklyTestList(fi, weekOurs), 0);
+    asThem([&] { ASSERT_EQ(LoadWeeklyTestList(fi, weekTheirs), 0); });
+    for (size_t i = 1; i <= 52; ++i) {
+        weekOurs.texts[i] = weekOurs.captions[i];
+        weekTheirs.texts[i] = weekTheirs.captions[i];
+        weekOurs.checks[i] = weekTheirs.checks[i] = ListRecord::decode(record(fi.FullPath, 100, int(i))).Selected;
+    }
+    weekTheirs.checks[2] = 1 - weekTheirs.checks[2];
+    const int16_t ticked = int16_t(weekTheirs.checks[2]);
+    asThem([&] { ASSERT_EQ(SaveWeeklyTestList(fi, weekTheirs), 0); });
+    weekOurs.texts[4] = QStringLiteral("Weekly Test Four");
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveWeeklyTestList(fi, weekOurs), 0);
+    EXPECT_EQ(changedAsked(dialogs->messages()), 0) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(ListRecord::decode(record(fi.FullPath, 100, 2)).Selected, ticked);
+    EXPECT_EQ(trimField(ListRecord::decode(record(fi.FullPath, 100, 4)).Name), QStringLiteral("Weekly Test Four"));
     writeFile(kClassList, classList);
 }
 
@@ -817,14 +866,14 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     };
     std::vector<Row> rows;
     // SpecialData > Classes: they upload class 4, we set class 5 in the list we opened before.
-    rows.push_back(block("mnusft1_Click", "writeNames", sft(&UploadHandlers::mnusft1_Click), 5,
+    rows.push_back(block("mnusft1_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft1_Click), 5,
                          QStringLiteral("Cuarto B ü     #"), 6, QStringLiteral("Quinto A       #"),
                          [this] { return settingsRecords({97, 98}); }, settingsAsFound));
     rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
                          QStringLiteral("03. Fisica     #"), 5, QStringLiteral("04. Quimica    #"),
                          [this] { return settingsRecords({96}); }, settingsAsFound));
     // The clips list: they fix entry 2, we change only entry 1 of our older list.
-    rows.push_back(block("mnusft3_Click", "putEntry", sft(&UploadHandlers::mnusft3_Click), 3,
+    rows.push_back(block("mnusft3_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft3_Click), 3,
                          QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
                          [this] { return fileBytes(QString::fromLatin1(kClipsFile)); }, mediaList(kClipsFile)));
     rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
@@ -840,7 +889,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                                  r.RecNo = k;
                                  r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
                                  r.Code = r.CodeText.left(2);
-                                 ASSERT_EQ(SaveActivityCode(r), 0);
+                                 ASSERT_TRUE(putActivityCode(r));
                              }
                          }));
     // A page of a book: both copies show page 2; they change its first row, we change it too.
@@ -906,7 +955,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                        p.PaperNo = number;
                        p.ExamDate = QStringLiteral("01-02-2026");
                        p.ExamName = fixedWidth(QStringLiteral("Paper %1").arg(number), PaperRecord::wExamName);
-                       ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 0);
+                       ASSERT_TRUE(putPaper({context->fileAidTable(), context->ebooksTable()}, p));
                    }
                    fresh();
                    showPapers(*form, *handlers);
@@ -988,7 +1037,7 @@ TEST_F(TwoCopiesSettings, EverySettingsRecordShownAndSavedOverAnotherCopysSaveAs
     QByteArray ourSize(4, '\0');
     putF32(ourSize, 0, 37.0f);
     Row heading{
-        {"pick", "SaveTitle"},
+        {"f0908fmt::pick", "SaveTitle", "WriteShownFormatRecord"},
         [&] { showBothHeadings(); },
         [&] {
             theirBox.t = QStringLiteral("THEIR EXAM");
@@ -1080,7 +1129,8 @@ TEST_F(TwoCopiesSettings, EverySettingsRecordShownAndSavedOverAnotherCopysSaveAs
             FormatRecord name;
             name.RecNo = kUserNameRecord;
             name.Text = QStringLiteral("Mr Iyer");
-            ASSERT_EQ(SaveUserName(name), 0);
+            QString shownName;
+            ASSERT_EQ(SaveUserName(name, ReadUserName(shownName), false), ShownSave::Saved);
             FormatRecord font;
             InitFormatRecord(font);
             font.RecNo = kUserNameRecord;
@@ -1108,7 +1158,49 @@ TEST_F(TwoCopiesSettings, EverySettingsRecordShownAndSavedOverAnotherCopysSaveAs
         QStringLiteral("The user's name"),
         false};
 
-    for (const Row* row : std::initializer_list<const Row*>{&heading, &menuHeading, &picture, &userNameLook})
+    // HOME's name (lblsol_Click): the name box shows the stored name; the other copy renames the
+    // user while the box is up; we type another name.
+    QByteArray theirRename;
+    QString nameOnShow;
+    Row userName{
+        {"f10013hom::lblsol_Click", "SaveUserName"},
+        [&] {
+            writeSettingsFile(patternedSettings());
+            putRecord(kUserNameRecord, sampleRecord(kUserNameRecord, QStringLiteral("Mrs Rao")));
+        },
+        [] {},
+        [&] {
+            // As lblsol_Click asks: the name read for its box, the box answered, then the save.
+            QString stored;
+            const ShownRecord shown = ReadUserName(stored);
+            nameOnShow = stored;
+            EXPECT_EQ(stored, QStringLiteral("Mrs Rao"));
+            {
+                // While the box is up, the other copy renames the user (and picks a font).
+                FormatRecord their;
+                their.RecNo = kUserNameRecord;
+                their.Text = QStringLiteral("Mr Iyer");
+                QString was;
+                EXPECT_EQ(SaveUserName(their, ReadUserName(was), false), ShownSave::Saved);
+                theirRename = settingsRecord(kUserNameRecord);
+            }
+            nameOnShow = QStringLiteral("Ms Kapoor");
+            FormatRecord r;
+            r.RecNo = kUserNameRecord;
+            r.Text = nameOnShow;
+            QString theirs;
+            return saveOverAnother(
+                QStringLiteral("Your name"), [&](bool over) { return SaveUserName(r, shown, over, nullptr, &theirs); },
+                [&] { nameOnShow = theirs; });
+        },
+        [&] { return settingsRecord(kUserNameRecord); },
+        [&] { return nameOnShow == QStringLiteral("Ms Kapoor"); },
+        QByteArray("Ms Kapoor"),
+        QStringLiteral("Your name")};
+    userName.theirsSaved = [&] { return theirRename; };
+    userName.theirsShown = [&] { return nameOnShow == QStringLiteral("Mr Iyer"); };
+
+    for (const Row* row : std::initializer_list<const Row*>{&heading, &menuHeading, &picture, &userName, &userNameLook})
         checkRow(*dialogs, *row);
     ourForms.unbindTitle(&ourBox);
     theirForms.unbindTitle(&theirBox);

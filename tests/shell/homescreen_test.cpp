@@ -169,6 +169,58 @@ TEST_F(HomeScreenTest, RenamingStoresTheNameInRecord79Only) {
     EXPECT_EQ(openHome()->lblsol[1]->text(), "  Mrs Rao");
 }
 
+// Another copy renames the user while our name box is up: the save asks, naming the name; Yes
+// shows theirs, No writes ours, Cancel writes nothing. A rename before the click is what the box
+// shows, and nothing is asked.
+TEST_F(HomeScreenTest, AnotherCopysRenameWhileTheNameBoxIsUpIsAskedAboutNeverLost) {
+    const auto storedName = [this] { return fileBytes(kSettings).mid(kRec79 + 22, 200).trimmed(); };
+    const struct {
+        int16_t answer;
+        const char* stored;  // the name stored after the save
+        const char* shown;   // the label after it
+    } answers[] = {{vbYes, "Mr Iyer", "Mr Iyer"}, {vbNo, "Ms Kapoor", "Ms Kapoor"}, {vbCancel, "Mr Iyer", "STUDENTS"}};
+    for (const auto& a : answers) {
+        SCOPED_TRACE(a.answer);
+        writeHomeSettings();
+        f10013hom* h = openHome();
+        ASSERT_EQ(h->lblsol[1]->text(), "STUDENTS");
+        bool renamed = false;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (std::exchange(renamed, true)) return nullptr;
+            QByteArray all = fileBytes(kSettings);
+            all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
+            writeFile(kSettings, all);
+            return nullptr;
+        };
+        dialogs->asked.clear();
+        dialogs->type(QStringLiteral("Ms Kapoor"));
+        dialogs->answer(a.answer);
+        QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+        dialogs->whileUp = nullptr;
+        ASSERT_GE(dialogs->asked.size(), 2u);
+        EXPECT_EQ(dialogs->asked[0].proposed, "STUDENTS");
+        EXPECT_TRUE(dialogs->asked[1].text.startsWith("Your name was changed and saved on another computer"))
+            << dialogs->asked[1].text.toStdString();
+        EXPECT_EQ(storedName(), QByteArray(a.stored));
+        EXPECT_EQ(h->lblsol[1]->text(), a.shown);
+        Forms::unloadAll();
+        processEvents();
+    }
+    // Renamed by the other copy after the label was drawn: the box shows the stored name.
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    QByteArray all = fileBytes(kSettings);
+    all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
+    writeFile(kSettings, all);
+    dialogs->asked.clear();
+    dialogs->type(QStringLiteral("Mr Iyer Jr"));
+    QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+    ASSERT_EQ(dialogs->asked.size(), 2u);
+    EXPECT_EQ(dialogs->asked[0].proposed, "Mr Iyer");
+    EXPECT_EQ(dialogs->asked[1].text, "Do You Want To Edit?");
+    EXPECT_EQ(storedName(), QByteArray("Mr Iyer Jr"));
+}
+
 TEST_F(HomeScreenTest, YesToEditOpensTheFormatDialogWhenThereIsOne) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();

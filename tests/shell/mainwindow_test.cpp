@@ -140,27 +140,13 @@ TEST_F(MainWindowTest, ClosingAllClosesTheLastOpenedFirstAndEndsTheProgram) {
     EXPECT_EQ(endedWith, -1000);
 
     order.closed.clear();
-    UnloadAll();
+    UnloadAllForms();
     processEvents();
     EXPECT_EQ(order.closed, (QStringList{"fcomdba", "f10014sav", "f10011sta", "f10010mdi"}));
     for (const auto& w : all) EXPECT_TRUE(w.isNull());
     EXPECT_TRUE(Forms::openForms().isEmpty());
     EXPECT_EQ(Forms::mdiArea(), nullptr);
     EXPECT_EQ(endedWith, 0);  // through the seam: the test run goes on
-}
-
-TEST_F(MainWindowTest, TheExamPaperMenusExitClosesAllTheSameWay) {
-    open();
-    Forms::show<fcomdba>(*context);
-    CloseOrder order;
-    for (QWidget* w : Forms::openForms()) order.watch(w);
-    CloseAllForms();
-    processEvents();
-    ASSERT_FALSE(order.closed.isEmpty());
-    EXPECT_EQ(order.closed.first(), QStringLiteral("fcomdba"));
-    EXPECT_EQ(order.closed.last(), QStringLiteral("f10010mdi"));
-    EXPECT_TRUE(Forms::openForms().isEmpty());
-    EXPECT_EQ(endedWith, 0);
 }
 
 TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryOtherFirstAndOneThatStaysKeepsTheProgram) {
@@ -186,7 +172,7 @@ TEST_F(MainWindowTest, ClosingTheMainWindowClosesEveryOtherFirstAndOneThatStaysK
 
     // The same at Exit: nothing before the one that stays is closed, and the program goes on.
     order.closed.clear();
-    UnloadAll();
+    UnloadAllForms();
     processEvents();
     EXPECT_EQ(order.closed, QStringList{"standin2"});
     EXPECT_EQ(Forms::openForms().size(), 4);

@@ -83,5 +83,5 @@ void ListOpsTest::patch(const QString& path, int n, int offset, int16_t value) c
     ASSERT_TRUE(f.open(path, 100) && f.lock());
     QByteArray b = f.read(n);
     plat::putI16(b, offset, value);
-    ASSERT_TRUE(f.write(n, b));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, b));
 }

@@ -155,7 +155,7 @@ void CountSampleMenus(const FileInfo& menuList) {
     f.lock();  // read and written back as one update
     QByteArray head = f.read(1);
     plat::putI16(head, ListHead::oListSize, 52);
-    f.write(1, head);
+    static_cast<void>(f.write(plat::Unshown::Afresh, 1, head));
 }
 
 void StoreSampleWeeklyTests(const FileInfo& lessonList) {
@@ -168,7 +168,7 @@ void StoreSampleWeeklyTests(const FileInfo& lessonList) {
         ListRecord r;
         r.Name = QStringLiteral("Unit Test %1").arg(i);
         r.Selected = 1;
-        f.write(i, r.encode());
+        static_cast<void>(f.write(plat::Unshown::Afresh, i, r.encode()));
     }
 }
 

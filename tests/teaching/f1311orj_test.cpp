@@ -35,7 +35,7 @@ protected:
         DayRecord d = DayRecord::decode(f.read(n));
         DayToDate(n, d.DateText);
         for (int k = 1; k <= busyUpTo; ++k) d.slot(k) = placed(k);
-        ASSERT_TRUE(f.write(n, d.encode()));
+        ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, d.encode()));
     }
     static TimeTableSlot placed(int question) {
         return {.StartTime = "08:00AM", .ClassSet = 1, .ClassRow = 7, .SubjectSet = 1, .SubjectRow = 2,
@@ -162,7 +162,7 @@ TEST_F(TimeTableFormTest, OpenPageShowsTheStoredDayAndSaveKeepsItWhileACellThatD
     DayRecord d = DayRecord::decode(rf.read(20));
     d.slot(7).QuestionNo = 70000;  // beyond 16 bits
     d.slot(8) = DayRecord::decode(newDay(20)).slot(8);
-    ASSERT_TRUE(rf.write(20, d.encode()));
+    ASSERT_TRUE(rf.write(plat::Unshown::Afresh, 20, d.encode()));
     rf.close();
     const QByteArray stored = file();
 
@@ -192,7 +192,7 @@ TEST_F(TimeTableFormTest, QuestionsFillTheFreePeriodsInOrder) {
     ASSERT_TRUE(rf.open(fi.FullPath, 2000) && rf.lock());
     DayRecord d = DayRecord::decode(rf.read(155));
     for (int k : {3, 7}) d.slot(k) = DayRecord::decode(newDay(155)).slot(k);
-    ASSERT_TRUE(rf.write(155, d.encode()));
+    ASSERT_TRUE(rf.write(plat::Unshown::Afresh, 155, d.encode()));
     rf.close();
 
     f1311orj* f = open();

@@ -70,7 +70,7 @@ void TeachTest::storeDay(int n, const QList<TimeTableSlot>& periods) {
     ASSERT_TRUE(f.open(fi.FullPath, DayRecord::kLength) && f.lock());
     DayRecord d = DayRecord::decode(f.read(n));
     for (int k = 1; k <= periods.size(); ++k) d.slot(k) = periods[k - 1];
-    ASSERT_TRUE(f.write(n, d.encode()));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, n, d.encode()));
 }
 
 TimeTableSlot TeachTest::period(const char* time, int question, int minutes, int menuRow, int menuSet,

@@ -1,4 +1,5 @@
 // The common clips, symbols and activity codes files through the SpecialData menus.
+#include "activitycodes.h"
 #include "uploadsupport.h"
 
 #include "platform/vbtext.h"
@@ -167,7 +168,7 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     added.RecNo = 48;
     added.Code = "ZZ";
     added.CodeText = "ZZ:Zebra";
-    ASSERT_EQ(SaveActivityCode(added), 0);
+    ASSERT_TRUE(putActivityCode(added));
     ActivityCodeRecord first;
     first.RecNo = 1;
     ASSERT_EQ(ReadActivityCode(first), 0);

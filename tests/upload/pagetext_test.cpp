@@ -178,7 +178,7 @@ TEST_F(PageTextTest, APagePast999KeepsItsWholeNumberInTheTemplateAndTheUpload) {
         records << r;
     }
     records[0] = page;
-    ASSERT_TRUE(writeRecordsWhole(kBook, BookPageRecord::kLength, records));
+    ASSERT_TRUE(writeRecordsWhole(plat::Unshown::WholeFile, kBook, BookPageRecord::kLength, records));
     dialogs->answer(6);  // Yes to a new lesson
     chooseLesson("NewLesson");
     form->txtmsg = "Rivers";

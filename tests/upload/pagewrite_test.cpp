@@ -303,9 +303,8 @@ TEST_F(PageWriteTest, ABatchOfNewPagesWritesWhatThePagesOneAtATimeWrite) {
                 form->txtuno = "1";
                 form->txtmsg = text;
                 BookPageRecord one;
-                one.SubjectNo = 1;
-                one.ClassFolder = "c01";
-                ASSERT_EQ(UploadOnePage(*form, one, int16_t(kind)), 0) << dialogs->messages().join("|").toStdString();
+                int16_t k = int16_t(kind);
+                ASSERT_EQ(UploadPages(*form, one, k), 0) << dialogs->messages().join("|").toStdString();
             }
             const QByteArray alone = fileBytes(kBook);
             ASSERT_EQ(alone.size(), batch.size());

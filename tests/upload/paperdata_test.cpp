@@ -1,4 +1,5 @@
 // Exam papers through the QPAData menu of the UPLOAD DATA window: shown as text, edited, uploaded.
+#include "storedpaper.h"
 #include "uploadwindow.h"
 
 #include "listsupport.h"
@@ -38,7 +39,7 @@ protected:
             for (int c = 1; c <= PaperRecord::kColumns; ++c) p.Cell(r, c) = plat::fixedWidth("AV", PaperRecord::wCell);
         return p;
     }
-    void store(const PaperRecord& p) const { ASSERT_EQ(WritePaper({context->fileAidTable(), context->ebooksTable()}, p), 0); }
+    void store(const PaperRecord& p) const { ASSERT_TRUE(putPaper({context->fileAidTable(), context->ebooksTable()}, p)); }
     QString file() const { return QuestionPapersFile({context->fileAidTable(), context->ebooksTable()}, 6).value_or(QString()); }
     PaperRecord stored(int number) const { return PaperRecord::decode(record(file(), PaperRecord::kLength, number)); }
 

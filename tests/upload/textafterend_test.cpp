@@ -1,5 +1,6 @@
 // Text typed after a block's end mark, or between its pages, is refused by its line as typed or
 // taken in: an upload never says "Saved" with typed text left unwritten.
+#include "activitycodes.h"
 #include "uploadsupport.h"
 
 #include "platform/vbtext.h"
@@ -30,7 +31,7 @@ protected:
         code.RecNo = 1;
         code.CodeText = QStringLiteral("AD:Add");
         code.Code = QStringLiteral("AD");
-        ASSERT_EQ(SaveActivityCode(code), 0);
+        ASSERT_TRUE(putActivityCode(code));
     }
 };
 

@@ -3,6 +3,7 @@
 // names block; "page" shows page 1 of a small book as notes and clips; "paper" an exam paper of Class
 // 1's Hindi; "refusal" uploads the class block with a Devanagari name on line 4 and shows its refusal;
 // "rows" uploads page 1 as notes with a line put in after row 5 and shows its refusal.
+#include "storedpaper.h"
 #include "app/applications.h"
 #include "books/bookpages.h"
 #include "lists/defaultlists.h"
@@ -66,7 +67,7 @@ void makeBook() {
     p.ClipFile[0] = QStringLiteral("c01Eng001au1.wav");
     p.ClipCode[8] = QStringLiteral("33PI0100");
     p.ClipFile[8] = QStringLiteral("c01Eng001pi1.jpg");
-    plat::writeRecordsWhole(QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
+    plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
                             {p.encode()});
 }
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
@@ -91,7 +92,7 @@ void makePaper(AppContext& context) {
         p.Cell(r, 1) = QString::number(r + 4);
         for (int c = 2; c <= 4; ++c) p.Cell(r, c) = QStringLiteral("%1%2").arg(r, 2, 10, QChar(u'0')).arg(c * 3, 2, 10, QChar(u'0'));
     }
-    WritePaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, p);
+    putPaper({AppContext::current().fileAidTable(), AppContext::current().ebooksTable()}, p);
 }
 } // namespace
 

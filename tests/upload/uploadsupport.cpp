@@ -66,7 +66,7 @@ void UploadTest::writeBook(QList<BookPageRecord> pages) {
     }
     QList<QByteArray> records;
     for (const BookPageRecord& p : pages) records << p.encode();
-    ASSERT_TRUE(writeRecordsWhole(kBook, BookPageRecord::kLength, records));
+    ASSERT_TRUE(writeRecordsWhole(plat::Unshown::WholeFile, kBook, BookPageRecord::kLength, records));
 }
 
 BookPageRecord UploadTest::stored(int n) const {

@@ -1,0 +1,32 @@
+#pragma once
+// An activity codes file as an installation brings it, for a test's set-up (no screen of the
+// suite makes one): the built-in codes when it is missing, record r put at its number and record
+// 1 counting up to it.
+#include "papers/activitycodefile.h"
+#include "platform/recordfile.h"
+#include "platform/vbtext.h"
+#include "suite/mcommod1.h"
+
+inline bool putActivityCode(const ActivityCodeRecord& r) {
+    using A = ActivityCodeRecord;
+    const QString path = ActivityCodesPath();
+    if (FileMissing(path) != 0) {
+        QList<QByteArray> records;
+        const QStringList& table = ActivityCodeTable();
+        for (int n = 1; n <= table.size(); ++n) {
+            A code;
+            code.RecNo = n;
+            code.Count = n == 1 ? int32_t(table.size()) : 0;
+            code.Code = table.at(n - 1).left(2);
+            code.CodeText = plat::trimBlanks(table.at(n - 1));
+            records << code.encode();
+        }
+        if (!plat::writeRecordsWhole(plat::Unshown::NewFile, path, A::kLength, records)) return false;
+    }
+    plat::RecordFile file;
+    if (r.RecNo < 1 || !file.open(path, A::kLength) || !file.lock() || !file.write(plat::Unshown::NewFile, r.RecNo, r.encode()))
+        return false;
+    A first = ReadActivityCodeAt(file, 1);
+    first.Count = r.RecNo;
+    return file.write(plat::Unshown::NewFile, 1, first.encode());
+}
