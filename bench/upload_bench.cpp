@@ -119,8 +119,8 @@ void BM_RecordByRecord(benchmark::State& state) {
         f.open(kBook, BookPageRecord::kLength);
         f.lock();
         f.read(1);
-        for (int p = 2; p <= kPages; ++p) f.write(plat::Unshown::Afresh, p, bytes.mid((p - 1) * BookPageRecord::kLength, BookPageRecord::kLength));
-        f.write(plat::Unshown::Afresh, 1, bytes.left(BookPageRecord::kLength));
+        for (int p = 2; p <= kPages; ++p) static_cast<void>(f.write(plat::Unshown::Afresh, p, bytes.mid((p - 1) * BookPageRecord::kLength, BookPageRecord::kLength)));
+        static_cast<void>(f.write(plat::Unshown::Afresh, 1, bytes.left(BookPageRecord::kLength)));
         f.close();
     }
 }

@@ -65,7 +65,7 @@ struct Setup {
         p.PageNo = p.LessonNo = p.SubjectNo = p.TotalPages = p.TotalLessons = 1;
         p.LessonPages[0] = p.LessonFirstPage[0] = 1;
         p.ClassFolder = QStringLiteral("c01");
-        plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength, {p.encode()});
+        static_cast<void>(plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength, {p.encode()}));
         window = new fuploadd(context);
         window->show();
         UploadForm& f = window->model();

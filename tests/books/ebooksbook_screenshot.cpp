@@ -49,7 +49,7 @@ void addPage(int32_t lesson, bool newLesson, const QString& title, const QString
         page.FontSize[row] = row == 0 ? std::numeric_limits<float>::infinity() : size;
         page.BackColor[row] = 0xFFFFFF;
     }
-    f.write(plat::Unshown::Afresh, r.PageNo, page.encode());
+    static_cast<void>(f.write(plat::Unshown::Afresh, r.PageNo, page.encode()));
 }
 } // namespace
 

@@ -43,8 +43,8 @@ int main(int argc, char** argv) {
         r.FontSize = 18;
         r.Bold = -1;
         r.ForeColor = 0x00008000;
-        f.write(plat::Unshown::Afresh, 79, r.encode());
-        f.write(plat::Unshown::Afresh, 130, QByteArray(300, ' '));
+        static_cast<void>(f.write(plat::Unshown::Afresh, 79, r.encode()));
+        static_cast<void>(f.write(plat::Unshown::Afresh, 130, QByteArray(300, ' ')));
     }
 
     f10010mdi* main = plat::Forms::get<f10010mdi>();

@@ -49,7 +49,7 @@ int main(int argc, char** argv) {
                 r.QNo = int16_t(q);
                 r.InUse = 1;
                 r.Count = 12;
-                f.write(plat::Unshown::Afresh, q, r.encode());
+                static_cast<void>(f.write(plat::Unshown::Afresh, q, r.encode()));
             }
         }
     }

@@ -43,7 +43,7 @@ void storeRunningDay(FileList& opened, const SampleClass& tree, bool periods) {
     }
     plat::RecordFile f;
     f.open(tt.FullPath, DayRecord::kLength);
-    f.write(plat::Unshown::Afresh, d.DayNo, d.encode());
+    static_cast<void>(f.write(plat::Unshown::Afresh, d.DayNo, d.encode()));
 }
 } // namespace
 

@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     {
         plat::RecordFile f;
         f.open(tt.FullPath, 2000);
-        f.write(plat::Unshown::Afresh, d.DayNo, d.encode());
+        static_cast<void>(f.write(plat::Unshown::Afresh, d.DayNo, d.encode()));
     }
 
     f1311orj* f = plat::Forms::show<f1311orj>(context);

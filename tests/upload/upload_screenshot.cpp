@@ -67,8 +67,8 @@ void makeBook() {
     p.ClipFile[0] = QStringLiteral("c01Eng001au1.wav");
     p.ClipCode[8] = QStringLiteral("33PI0100");
     p.ClipFile[8] = QStringLiteral("c01Eng001pi1.jpg");
-    plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength,
-                            {p.encode()});
+    static_cast<void>(plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"),
+                                              BookPageRecord::kLength, {p.encode()}));
 }
 // Class row 6 in use with weekly test 3 of subject 3 in its question-papers file.
 void makePaper(AppContext& context) {
