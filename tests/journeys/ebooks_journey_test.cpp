@@ -349,3 +349,41 @@ TEST_F(EBooksJourney, ADamagedSubjectLessonOrMenuListIsNamedOncePerChoice) {
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
 }
+
+// A default subject renamed and saved through SUBJECTS MENU's Administator menu (said saved),
+// then Add of its row: the class's list keeps its own name for the row, and E-BOOKS' Subject
+// box shows that name, the same before and after the suite starts again.
+TEST_F(EBooksJourney, ASubjectAddedWhileTheDefaultListShowsIsShownAsTheClassStoresIt) {
+    QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    addFromList(QStringLiteral("CLASSES MENU"), QStringLiteral("1st Class"));
+    bringToFront(QStringLiteral("E-BOOKS"));
+    choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("SUBJECTS MENU")), nullptr);
+    bringToFront(QStringLiteral("SUBJECTS MENU"));
+    menu(QStringLiteral("&Administator|&OpenDefaultSubjects"));
+    retype(QStringLiteral("Row 1 name"), QStringLiteral("Literature"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&Administator|&SaveDefaultSubjects"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Default List Of Subjects Saved")});
+    EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\subjecv1.dat")).contains("Literature"));
+
+    dialogs->asked.clear();
+    addFromList(QStringLiteral("SUBJECTS MENU"), QStringLiteral("Literature"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Row 1 is added as English, its name in the class's list of subjects; "
+                                                              "Literature is the default list's name")});
+    books = bringToFront(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    const QStringList shown = entries(QStringLiteral("Subject"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("1. English "))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("Literature"))) << shown.join(u'|').toStdString();
+
+    menu(QStringLiteral("&Books|&Exit"));
+    startAgain();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
+    EXPECT_EQ(entries(QStringLiteral("Subject")), shown);
+}
