@@ -47,11 +47,6 @@ QList<bool> slotTicks(const QByteArray& bytes) {
     return out;
 }
 
-void trace(const char* text) {
-    MessageRecord m;
-    m.MessageText = QLatin1String(text);
-    LogMessage(m);
-}
 } // namespace
 
 int16_t f1205bks::ShowQuestion(const QString& t) {
@@ -126,7 +121,6 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
 }
 
 int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
-    trace("Starting");
     return Trapped("1205:22", trap::message(QStringLiteral("Starting")), [&]() -> int16_t {
         if (refuseUnsavableTexts()) return 1;
         const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
@@ -160,7 +154,6 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
 }
 
 int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) {
-    trace("QuestionNotPopulating");
     return Trapped("1205:23", trap::message(QStringLiteral("QuestionNotPopulating")), [&]() -> int16_t {
         chk1[0]->setChecked(r.TimedTeachingMark == 1);
         chk1[1]->setChecked(r.PaperMark == 1);

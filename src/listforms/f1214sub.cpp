@@ -120,7 +120,7 @@ void f1214sub::mnugds_Click(int index) {
         if (SaveSubjectList(fi, *this) != 0 || boxesOpen()) break;
         QStringList shown;
         for (int i = 1; i <= rowCount(); ++i) shown << trimBlanks(caption(i));
-        if (shown == typed) say(QStringLiteral("Default List Of Subjects Saved"));
+        if (auto& popup = services().popup; popup && shown == typed) popup->show(QStringLiteral("     Saved "));
         break;
     }
     default: break;

@@ -366,8 +366,10 @@ TEST_F(EBooksJourney, ASubjectAddedWhileTheDefaultListShowsIsShownAsTheClassStor
     menu(QStringLiteral("&Administator|&OpenDefaultSubjects"));
     retype(QStringLiteral("Row 1 name"), QStringLiteral("Literature"));
     dialogs->asked.clear();
+    popup->shown.clear();
     menu(QStringLiteral("&Administator|&SaveDefaultSubjects"));
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Default List Of Subjects Saved")});
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
     EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\subjecv1.dat")).contains("Literature"));
 
     dialogs->asked.clear();
