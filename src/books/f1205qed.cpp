@@ -347,7 +347,10 @@ void f1205bks::chkdel_Click() {
         if (!askYesNo(QStringLiteral("Do You want to Delete : Q No. %1?").arg(*n))) return 0;
         SelectionRecord sel;
         GetBookSelection(sel, m_selection);
-        if (DeleteMenuQuestion(m_ctx.fileList(), sel, *n) != 2) return 0;
+        const int16_t deleted = DeleteMenuQuestion(m_ctx.fileList(), sel, *n);
+        if (deleted != 2 && deleted != 3) return 0;
+        // Gone already: the number goes from the box all the same, and the user hears why.
+        if (deleted == 3) say(QStringLiteral("Q No. %1 was deleted already, by another copy of the suite: nothing was changed").arg(*n));
         const QStringList entries = numberBox().items();
         for (int i = 0; i < entries.size(); ++i) {
             if (isNumeric(trimBlanks(entries[i])) && Val(entries[i]) == *n) {

@@ -389,3 +389,32 @@ TEST_F(EBooksJourney, ASubjectAddedWhileTheDefaultListShowsIsShownAsTheClassStor
     choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
     EXPECT_EQ(entries(QStringLiteral("Subject")), shown);
 }
+
+// Question 2 deleted by another copy while ours shows it: our Delete says it is gone already,
+// writes nothing, and the number leaves the box.
+TEST_F(EBooksJourney, DeletingAQuestionAnotherCopyDeletedSaysSo) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Question No."), QStringLiteral("New"));
+    retype(QStringLiteral("Question text"), QStringLiteral("Name a fruit"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    choose(QStringLiteral("Question No."), QStringLiteral("2"));
+    ASSERT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Name a fruit"));
+
+    QByteArray theirs = fileBytes(index());
+    ASSERT_EQ(theirs.size(), 600);
+    putI16(theirs, 300 + 268, 0);  // the other copy's Delete
+    writeFile(index(), theirs);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Delete"));
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Do You want to Delete : Q No. 2?"),
+                                                QStringLiteral("Q No. 2 was deleted already, by another copy of the suite: "
+                                                               "nothing was changed")}));
+    EXPECT_EQ(fileBytes(index()), theirs);
+    EXPECT_FALSE(entries(QStringLiteral("Question No.")).contains(QStringLiteral("2")));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is more, 7 or 9?"));
+}
