@@ -108,6 +108,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             DropLastTwo(menuTitle);
             txt1[0]->setText(QStringLiteral("NotStudied"));
             txt2[0]->setText(QStringLiteral("Q.") + n + QStringLiteral(" NotStudied"));
+            txt2[0]->setCursorPosition(0);
             txt3[0]->setPlainText(trimBlanks(menuTitle));
             txt1[1]->setText(QStringLiteral("Q.") + n);
             txt3[1]->setPlainText(QStringLiteral("Question..."));
@@ -181,6 +182,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
         txtdte->setCursorPosition(0);
         txttpno->setText(storedText(r.TextBookPage));
         txt2[0]->setText(storedText(r.CodeText));
+        txt2[0]->setCursorPosition(0);  // a code wider than its box shows from its start
         txt3[0]->setPlainText(shownText(rtrimBlanks(x.Heading)));
         txt3[1]->setPlainText(shownText(rtrimBlanks(x.Question)));
         txt3[2]->setPlainText(shownText(rtrimBlanks(x.Answer)));
