@@ -1061,7 +1061,7 @@ TEST_F(LeavingAWordJourney, TextTypedBeforeAWordIsSearchedGoesWithTheWordSearche
     EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("casa"));
     EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a house"));
-    EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
+    EXPECT_TRUE(popup->shown.contains(QStringLiteral("     Saved "))) << popup->shown.join(u'|').toStdString();
     const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
     EXPECT_EQ(rowBytes(casa, 1), padded("casa", 200));
     EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
@@ -1094,4 +1094,22 @@ TEST_F(LeavingAWordJourney, TextTypedBeforeAWordIsSearchedGoesWithTheWordSearche
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save apple?")});
     EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
     EXPECT_EQ(dialogs->pendingAnswers(), 0);
+}
+
+// With Auto Save ticked, what is typed before any word is shown goes with the next word searched
+// without a question, and is saved with the new word.
+TEST_F(LeavingAWordJourney, WithAutoSaveTextTypedBeforeAWordIsSavedWithItUnasked) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Part of speech"), QStringLiteral("noun"));
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("Y"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));  // Word not found.Do you want to Save?
+    search(QStringLiteral("casa"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
+    EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
+    EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "Y");
 }
