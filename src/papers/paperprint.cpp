@@ -51,6 +51,8 @@ QString WrapPaperLines(const QString& text) {
         qsizetype stop = end < 0 ? text.size() : end;
         if (stop > start && text[stop - 1] == u'\r') --stop;
         QString line = text.mid(start, stop - start);
+        // Blanks past the words are no reason to go on to another line.
+        if (line.size() > kLineLimit) line = rtrimBlanks(line);
         // Continued lines keep the line's own indent where it leaves room for the words.
         const qsizetype indent = blanksAtStart(line);
         const QString lead(indent < kLineLimit / 2 ? indent : 0, u' ');
@@ -61,7 +63,6 @@ QString WrapPaperLines(const QString& text) {
             qsizetype from = cut;
             while (from < line.size() && line[from] == u' ') ++from;
             line = lead + line.mid(from);
-            if (line.size() == lead.size()) line.clear();
         }
         out += line;
         out += QStringView(text).mid(stop, next - stop);

@@ -261,6 +261,8 @@ TEST_F(PrintingTest, LongLinesWrapAtWordsAndThePagesFollow) {
         {"an indented line", QStringLiteral("   ") + QString(60, u'b') + u' ' + QString(60, u'c'),
          {QStringLiteral("   ") + QString(60, u'b'), QStringLiteral("   ") + QString(60, u'c')}},
         {"exactly 100 characters, the last line kept whole", QString(100, u'd') + QStringLiteral("\r\nend"), {QString(100, u'd'), "end"}},
+        {"blanks past the limit after a shorter line", QString(95, u'e') + QString(10, u' ') + QStringLiteral("\r\nend"),
+         {QString(95, u'e'), "end"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
