@@ -93,7 +93,11 @@ BookFormPlaces SizeBookForm(const ScreenMetrics& sm, const QSizeF& screen, const
     put(QStringLiteral("cmblist"), totalsLeft, 10 * wu, d.comboHeight);
 
     for (int row = 0; row <= 2; ++row) put(controlName("txt1", row), at[lbl(0)].left, 17 * wu, 4 * hu);
-    put(controlName("txt2", 0), at[lbl(0)].left, 17 * wu, 4 * hu);
+    // Where 17 wu are too few for a new question's page code, its box grows to the left, short
+    // of the rows' texts.
+    const double codeWidth = std::max(17 * wu, d.pageCodeWidth), codeEnd = comboLeft - wu / 2;
+    const double codeLeft = std::max(0.0, std::min(at[lbl(0)].left, codeEnd - codeWidth));
+    put(controlName("txt2", 0), codeLeft, std::min(codeWidth, codeEnd - codeLeft), 4 * hu);
     const double rowHeights[] = {14, 30, 50};
     for (int row = 0; row <= 2; ++row) put(controlName("txt3", row), comboLeft, 150 * wu, rowHeights[row] * hu);
     const TwipsRect row1 = at[controlName("txt3", 1)];

@@ -35,6 +35,8 @@ struct BookDesignSizes {
     double dateCaptionWidth = 1275, pageCaptionWidth = 1650, autoSaveWidth = 1215, todayCaptionWidth = 1125;
     // The least width that shows the running clock "dd-mm-yyyy hh:nn:ss AM" whole.
     double todayWidth = 2400;
+    // The least width that shows a new question's page code "Q.999 NotStudied" whole.
+    double pageCodeWidth = 1845;
 };
 
 struct BookFormPlaces {

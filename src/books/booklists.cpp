@@ -71,12 +71,13 @@ bool titleFiles(const BookPath& path, TitleFiles& out) {
 void writeTitle(Unshown why, const TitleFiles& tf, const QString& title, RecordFile* held = nullptr) {
     const int len = int(title.size());
     if (LessonTitleRecord::recordLength(len) > 32767) fail(QStringLiteral("Title too long"));
-    // The title goes first, so a disk too full for it leaves the length naming the old one.
+    // The title goes first, so a disk too full for it leaves the length naming the old one. The
+    // file is its one record: nothing of a longer title before stays past it.
     LessonTitleRecord t;
     t.Count = int16_t(len);
     t.Title = title;
     QString error;
-    if (!writeLeadingRecords(why, tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
+    if (!writeRecordsWhole(why, tf.title, LessonTitleRecord::recordLength(len), {t.encode()}, &error)) fail(error);
     RecordFile own;
     RecordFile& f = held ? *held : own;
     if (!held && (!f.open(tf.length, LessonTitleLengthRecord::kLength) || !f.lock())) fail(f.error());

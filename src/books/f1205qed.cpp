@@ -47,11 +47,6 @@ QList<bool> slotTicks(const QByteArray& bytes) {
     return out;
 }
 
-void trace(const char* text) {
-    MessageRecord m;
-    m.MessageText = QLatin1String(text);
-    LogMessage(m);
-}
 } // namespace
 
 int16_t f1205bks::ShowQuestion(const QString& t) {
@@ -113,6 +108,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             DropLastTwo(menuTitle);
             txt1[0]->setText(QStringLiteral("NotStudied"));
             txt2[0]->setText(QStringLiteral("Q.") + n + QStringLiteral(" NotStudied"));
+            txt2[0]->setCursorPosition(0);
             txt3[0]->setPlainText(trimBlanks(menuTitle));
             txt1[1]->setText(QStringLiteral("Q.") + n);
             txt3[1]->setPlainText(QStringLiteral("Question..."));
@@ -126,7 +122,6 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
 }
 
 int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
-    trace("Starting");
     return Trapped("1205:22", trap::message(QStringLiteral("Starting")), [&]() -> int16_t {
         if (refuseUnsavableTexts()) return 1;
         const QString heading = boxText(txt3[0]), question = boxText(txt3[1]), answer = boxText(txt3[2]);
@@ -160,7 +155,6 @@ int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecor
 }
 
 int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const QuestionTextRecord& x) {
-    trace("QuestionNotPopulating");
     return Trapped("1205:23", trap::message(QStringLiteral("QuestionNotPopulating")), [&]() -> int16_t {
         chk1[0]->setChecked(r.TimedTeachingMark == 1);
         chk1[1]->setChecked(r.PaperMark == 1);
@@ -188,6 +182,7 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
         txtdte->setCursorPosition(0);
         txttpno->setText(storedText(r.TextBookPage));
         txt2[0]->setText(storedText(r.CodeText));
+        txt2[0]->setCursorPosition(0);  // a code wider than its box shows from its start
         txt3[0]->setPlainText(shownText(rtrimBlanks(x.Heading)));
         txt3[1]->setPlainText(shownText(rtrimBlanks(x.Question)));
         txt3[2]->setPlainText(shownText(rtrimBlanks(x.Answer)));
@@ -354,7 +349,10 @@ void f1205bks::chkdel_Click() {
         if (!askYesNo(QStringLiteral("Do You want to Delete : Q No. %1?").arg(*n))) return 0;
         SelectionRecord sel;
         GetBookSelection(sel, m_selection);
-        if (DeleteMenuQuestion(m_ctx.fileList(), sel, *n) != 2) return 0;
+        const int16_t deleted = DeleteMenuQuestion(m_ctx.fileList(), sel, *n);
+        if (deleted != 2 && deleted != 3) return 0;
+        // Gone already: the number goes from the box all the same, and the user hears why.
+        if (deleted == 3) say(QStringLiteral("Q No. %1 was deleted already, by another copy of the suite: nothing was changed").arg(*n));
         const QStringList entries = numberBox().items();
         for (int i = 0; i < entries.size(); ++i) {
             if (isNumeric(trimBlanks(entries[i])) && Val(entries[i]) == *n) {

@@ -300,7 +300,7 @@ int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t n
         if (count == 0 || number < 1 || number > count) return 0;
         if (!f.read(number, b)) fail(f.error());
         QuestionIndexRecord r = QuestionIndexRecord::decode(b);
-        if (r.InUse != 1) return 0;
+        if (r.InUse != 1) return 3;  // deleted meanwhile, by another copy
         r.InUse = 0;
         if (!f.write(Unshown::Afresh, number, r.encode())) fail(f.error());
         return 2;

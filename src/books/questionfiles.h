@@ -62,7 +62,8 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
 int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi);
 // Adds the numbers of the questions in use, ascending; first: the first of them, 0 for none.
 int16_t ListQuestionNos(FileList& opened, const SelectionRecord& s, BookBox& cmbpno, int16_t& first);
-// 2 when marked deleted, 0 when nothing changed, 1 on failure. The text file stays.
+// 2 when marked deleted, 3 when it was deleted already, 0 when nothing changed, 1 on failure.
+// The text file stays.
 int16_t DeleteMenuQuestion(FileList& opened, const SelectionRecord& s, int16_t number);
 // Offers the deleted questions one by one; 2 with the number of the one taken back, 0 for none.
 int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t& number);

@@ -103,6 +103,17 @@ public:
         if (!hasUnsavedEdits()) return Leaving::Free;
         return chkasave || m_autoSaveEdits ? Leaving::SaveFirst : Leaving::Ask;
     }
+    // The boxes as they stand, and the boxes typed into while no word was on show laid over the
+    // word searched next: a box typed into takes what was typed, every other box keeps the
+    // word's own (the headword is the word searched).
+    struct Boxes {
+        std::array<DictRowBoxes, kRows + 1> rows;
+        std::array<QString, kPictures + 1> txtpicno, p;
+        QString txtyes;
+    };
+    Boxes boxes() const { return {rows, txtpicno, p, txtyes}; }
+    void layOver(const Boxes& typed, const Boxes& blank);
+
     // The timer's save was refused because of this box's text: true the first time, so that
     // the user is told once, and again only after the text could be stored or another box is
     // refused.

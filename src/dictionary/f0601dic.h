@@ -118,8 +118,9 @@ private:
     // The headword of the word on show; before any is shown, the word in the search box.
     QString shownWord() const;
     // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits
-    // are saved (Auto Save) or asked about; false when the user keeps it on show.
-    bool wordMayGo();
+    // are saved (Auto Save) or asked about; false when the user keeps it on show. With no word
+    // on show, a save chosen before a search (`carried` given) goes with the word searched.
+    bool wordMayGo(std::optional<DictWordModel::Boxes>* carried = nullptr);
     void showModel();
     void showWordList();
     void showPictures();

@@ -34,7 +34,8 @@ void f0601dic::cmbword_KeyUp(int keyCode) {
 void f0601dic::cmbword_Click() { lblsearch_Click(); }
 
 void f0601dic::lblsearch_Click() {
-    if (!wordMayGo()) return;
+    std::optional<DictWordModel::Boxes> carried;
+    if (!wordMayGo(&carried)) return;
     Trapped("601:03", trap::silent(), [&]() -> int16_t {
         m_model.cmbword = cmbword->currentText();
         m_model.lookingUp = true;
@@ -44,12 +45,17 @@ void f0601dic::lblsearch_Click() {
             b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
         }
         ResetDictEntry(m_model);
+        const DictWordModel::Boxes blank = m_model.boxes();
         showAutoSaveWait({});
         LookUpWord(m_model, 2, &m_words);
         m_model.lookingUp = false;
+        if (carried) m_model.layOver(*carried, blank);
         showModel();
         return 0;
     });
+    // What was typed before the word came is saved with it, as the user chose; with no word
+    // taken it stays on show.
+    if (carried && !trimBlanks(m_model.rows[1].txt3).isEmpty() && m_model.hasUnsavedEdits()) saveWord(true);
 }
 
 void f0601dic::mnusave_Click() { saveWord(true); }
@@ -147,17 +153,29 @@ QString f0601dic::shownWord() const {
     return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
 }
 
-bool f0601dic::wordMayGo() {
+bool f0601dic::wordMayGo(std::optional<DictWordModel::Boxes>* carried) {
     using Leaving = DictWordModel::Leaving;
     const Leaving step = m_model.beforeLeaving();
     if (step == Leaving::Free) return true;
     const QString word = shownWord();
+    const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
+    // No word on show: a save can only follow the search, so the typed text waits for its word.
+    if (carried && trimBlanks(m_model.rows[1].txt3).isEmpty()) {
+        if (step == Leaving::SaveFirst) {
+            *carried = m_model.boxes();
+            return true;
+        }
+        switch (askSave(question)) {
+        case SaveChoice::Save: *carried = m_model.boxes(); return true;
+        case SaveChoice::Discard: m_model.markKept(); return true;
+        case SaveChoice::Cancel: return false;
+        }
+    }
     // A save that fails has said why; the user then decides. Cancel at the two-copies question
     // has decided already: back to the changes.
     bool cancelled = false;
     if (step == Leaving::SaveFirst && saveWord(true, &cancelled)) return true;
     if (!cancelled) {
-        const QString question = QStringLiteral("Do You Want To Save") + (word.isEmpty() ? QString() : u' ' + word) + u'?';
         switch (askSave(question)) {
         case SaveChoice::Save:
             if (saveWord(true, &cancelled)) return true;

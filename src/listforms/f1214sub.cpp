@@ -113,7 +113,14 @@ void f1214sub::mnugds_Click(int index) {
         FileInfo fi;
         fi.FullPath = defaults;
         fi.RecordLength = 100;
-        SaveSubjectList(fi, *this);
+        QStringList typed;
+        for (int i = 1; i <= rowCount(); ++i) typed << trimBlanks(editText(i));
+        // A refusal or failure has said why. Saved, the rows show the names typed; another copy's
+        // names kept, or a list gone, are not a save of ours.
+        if (SaveSubjectList(fi, *this) != 0 || boxesOpen()) break;
+        QStringList shown;
+        for (int i = 1; i <= rowCount(); ++i) shown << trimBlanks(caption(i));
+        if (auto& popup = services().popup; popup && shown == typed) popup->show(QStringLiteral("     Saved "));
         break;
     }
     default: break;

@@ -351,10 +351,18 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
         WrittenRecord written;
         // The entry's own message has told why; the add failed.
         if (writeEntry(t, r, mode, written) != 0) return 1;
+        // The entry is named as its list keeps it, whatever the form showed for the row (SUBJECTS
+        // MENU may show the default list's names): the box and the folders follow the list.
+        const QString stored = std::visit([](const ListHead& h) { return nameOf(h); }, written);
+        const QString added = stored.isEmpty() ? name : stored;
         // The box gains the entry only once its record is written.
-        ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), name, r, blanks)));
+        ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), added, r, blanks)));
         FileInfo listFi = *t.list;
-        makeFolders(ctx.fileList(), t, written, name, listFi, r);
+        makeFolders(ctx.fileList(), t, written, added, listFi, r);
+        if (added != name)
+            say(level == kSubjects ? QStringLiteral("Row %1 is added as %2, its name in the class's list of subjects; %3 is the "
+                                                    "default list's name").arg(r).arg(added, name)
+                                   : QStringLiteral("Row %1 is added as %2, its name in the list; the form showed %3").arg(r).arg(added, name));
         return 0;
     });
 }

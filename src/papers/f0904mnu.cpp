@@ -808,7 +808,7 @@ void f0904mnu::mnupapers_Click() {
         const QString title = StoredPaperTitle(rtrimBlanks(t.Texts[1]), menuTitle);
         w->setQuestionTitle(QLatin1String(kQuestionPaperTitle) + title);
         w->setInstructions(rtrimBlanks(t.Texts[2]));
-        w->setAnswerTitle(QStringLiteral("Answer Paper: ") + title);
+        w->setAnswerTitle(QLatin1String(kAnswerPaperTitle) + title);
         if (OpenPaperSettings(m_ctx.fileList(), s, paper, m_grid) != 0) return 0;
         // Every generation starts from empty headings, so a paper without a headings file never
         // prints another's.

@@ -170,6 +170,7 @@ ShownSave f0905qpa::storeText(int index, bool* cut) {
                              (exam.isEmpty() ? QString() : QStringLiteral(" of ") + exam);
         done = saveOverAnother(what, writeMine, [&] { showStored(index, theirs); }, index == 1 ? WhatIs::One : WhatIs::Many);
         if (done == ShownSave::Saved) m_kept[size_t(index)] = txthdr1[size_t(index)]->toPlainText();
+        if (done == ShownSave::Saved && index == 1) answerTitleFollows(t.Texts[1]);
         return 0;
     });
     return done;
@@ -183,6 +184,7 @@ void f0905qpa::showStored(int index, const QByteArray& record) {
         box->selectAll();
         box->setAlignment(Qt::AlignCenter);
         box->moveCursor(QTextCursor::Start);
+        answerTitleFollows(StoredPaperTitle(text, m_examTitle));
     } else {
         box->setPlainText(text);
     }
@@ -194,6 +196,11 @@ void f0905qpa::showStored(int index, const QByteArray& record) {
                                      HeadingTextBytes(record, int16_t(index)));
     else
         m_shown = ShownRecord::asRead(1, fitted(record, PaperTextRecord::kLength));
+}
+
+void f0905qpa::answerTitleFollows(const QString& stored) {
+    if (!Forms::find<f0906apa>()) return;
+    PaperScreensView(m_ctx).setAnswerTitle(trimBlanks(m_examTitle + u':' + trimBlanks(QLatin1String(kAnswerPaperTitle) + stored)));
 }
 
 void f0905qpa::mnuptp_Click(int index) {

@@ -47,6 +47,9 @@ private:
     plat::ShownSave storeText(int index, bool* cut = nullptr);
     // Text `index` of the title file's record on show in its box.
     void showStored(int index, const QByteArray& record);
+    // The answer paper heads with the title stored for the question paper: it follows each one
+    // stored or kept.
+    void answerTitleFollows(const QString& stored);
     std::array<QString, 3> m_kept;
     QString m_examTitle;
     plat::ShownRecord m_shown = plat::ShownRecord::neverShown(1);  // nothing of the title file shown yet

@@ -224,7 +224,9 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
             int j = 0;
             const QString label = sectionLabel(style, i);
             const QString heading = rtrimBlanks(headings.Headings[size_t(i)]);
-            const QString section = rtrimBlanks(label + u' ' + heading);
+            // A column without a heading is named as such where its missed questions are listed.
+            const QString section =
+                trimBlanks(label + u' ' + (trimBlanks(heading).isEmpty() ? QStringLiteral("(no heading)") : heading));
             // Each section starts again from what is made, so its head is there only with its first question.
             QString q = madeQ + sectionHead(label, heading);
             QString a = madeA + sectionHead(label, heading);

@@ -81,6 +81,8 @@ int16_t GeneratdAzirad(FileList& opened, const PaperRecord& paper, const PaperHe
                        QList<MissedQuestion>& missed, const GenerationProgress& progress = {});
 // What the question paper's title box shows in front of the exam's title: "Question Paper: ".
 inline constexpr const char* kQuestionPaperTitle = "Question Paper: ";
+// And the answer paper's: "Answer Paper: ".
+inline constexpr const char* kAnswerPaperTitle = "Answer Paper: ";
 // The exam's own title out of a title as the question paper shows it: the papers' own words in
 // front, "<examTitle>:Question Paper: " or a bare "Question Paper: ", taken off as often as they
 // stand there, so a saved title never carries them into the next papers. Everything else is

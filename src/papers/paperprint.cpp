@@ -5,6 +5,7 @@
 #include "suite/mtrap.h"
 
 #include <QChar>
+#include <QStringList>
 
 using namespace plat;
 
@@ -35,6 +36,40 @@ template <class Each> void eachLine(const QString& text, Each&& each) {
     if (start < text.size()) each(text.mid(start));
 }
 } // namespace
+
+QString WrapPaperLines(const QString& text) {
+    const auto blanksAtStart = [](const QString& line) {
+        qsizetype n = 0;
+        while (n < line.size() && line[n] == u' ') ++n;
+        return n;
+    };
+    QString out;
+    qsizetype start = 0;
+    while (start < text.size()) {
+        const qsizetype end = text.indexOf(u'\n', start);
+        const qsizetype next = end < 0 ? text.size() : end + 1;
+        qsizetype stop = end < 0 ? text.size() : end;
+        if (stop > start && text[stop - 1] == u'\r') --stop;
+        QString line = text.mid(start, stop - start);
+        // Blanks past the words are no reason to go on to another line.
+        if (line.size() > kLineLimit) line = rtrimBlanks(line);
+        // Continued lines keep the line's own indent where it leaves room for the words.
+        const qsizetype indent = blanksAtStart(line);
+        const QString lead(indent < kLineLimit / 2 ? indent : 0, u' ');
+        while (line.size() > kLineLimit) {
+            qsizetype cut = line.lastIndexOf(u' ', kLineLimit);
+            if (cut <= blanksAtStart(line)) cut = kLineLimit;  // a word longer than a line is cut where the line ends
+            out += rtrimBlanks(line.left(cut)) + QStringLiteral("\r\n");
+            qsizetype from = cut;
+            while (from < line.size() && line[from] == u' ') ++from;
+            line = lead + line.mid(from);
+        }
+        out += line;
+        out += QStringView(text).mid(stop, next - stop);
+        start = next;
+    }
+    return out;
+}
 
 void PrintRun::print(int x, int y, const QString& text) {
     if (!m_pageOpen) {
@@ -76,6 +111,8 @@ int16_t PaginatePaper(PrintJobRecord& job) {
     return Trapped("905:25", trap::message(), [&]() -> int16_t {
         job.PageNumbers.fill(0);
         if (job.PaperText.isEmpty()) return 0;
+        // A line too long for the sheet goes on over the next lines, which the pages count.
+        job.PaperText = WrapPaperLines(job.PaperText);
         job.PageCount = 0;
         const int32_t lines = job.UsableLines;
         int32_t c = 8, limit = lines - 8, start = 1, firstLine = 1, chars = 0, lineFeeds = 0;
@@ -167,7 +204,12 @@ int16_t PrintPaperHeader(PrintedPaper paper, int32_t& x, int32_t& y, const Margi
         const int16_t left = margins.LeftMargin;
         if (source.chkprint[0]) {
             x = left + 20;
-            run.print(x, ++y, PaperHeaderTitleLine(source.title));
+            // A title of two lines prints as two: a sheet's line takes no line break.
+            QStringList lines;
+            for (const QString& line : QString(source.title).remove(u'\r').split(u'\n'))
+                if (!trimBlanks(line).isEmpty()) lines << line;
+            if (lines.isEmpty()) lines << QString();
+            for (const QString& line : lines) run.print(x, ++y, PaperHeaderTitleLine(line));
         }
         const bool table = source.chkprint[1];
         if (table) {

@@ -79,6 +79,11 @@ private:
 };
 
 int16_t SetupPrinter(PaperSheet& sheet);
+// The paper's lines of more than 100 characters broken at their last blank within the limit
+// (a longer word where the limit falls), each continued line with its line's indent; shorter
+// lines and the line ends stay as they are.
+QString WrapPaperLines(const QString& text);
+// Wraps the paper's text (WrapPaperLines) and counts its pages.
 int16_t PaginatePaper(PrintJobRecord& job);
 int16_t ParsePageList(const QString& pageList, PrintJobRecord& list);
 // Prints the copies, ends the job, then says "No.of Copies Printed:" with the copies; when no

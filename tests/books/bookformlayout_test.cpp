@@ -81,7 +81,9 @@ TEST_F(BookLayoutTest, PlacesFollowTheWorkedTable) {
         {"chk1(5)", {13974, 479, 927.5, 255}},
         // Rows: 0 at 25 wu, 150 wu x 14 hu; 1 begins 15 hu lower, 2 another 31 hu lower.
         {"txt1(0)", {462, 2261, 1309, 460}},
-        {"txt2(0)", {462, 2778.5, 1309, 460}},
+        // The page code box 1845 wide (not 17 wu): "Q.999 NotStudied" whole; it grows to the left,
+        // ending half a unit short of the rows' texts.
+        {"txt2(0)", {41.5, 2778.5, 1845, 460}},
         {"txt3(0)", {1925, 2261, 11550, 1610}},
         {"txt1(1)", {462, 3986, 1309, 460}},
         {"txt3(1)", {1925, 3986, 11550, 3450}},

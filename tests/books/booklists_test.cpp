@@ -149,6 +149,25 @@ TEST_F(BookListsTest, LessonTitleFilesAreMadeReadAndRewritten) {
     EXPECT_EQ(title, "");
 }
 
+// A shorter title saved after a longer one: the title file is its one record, of the shorter
+// title's length, with nothing of the longer title left past it.
+TEST_F(BookListsTest, AShorterTitleLeavesNothingOfTheLongerPastItsRecord) {
+    lessonInUse();
+    const QString hdg = lessonSet() + "\\les01hdg.dat";
+    QString title;
+    ASSERT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    const QString forty = QStringLiteral("A title of exactly forty characters long");
+    ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), forty, title, false), plat::ShownSave::Saved);
+    ASSERT_EQ(fileBytes(hdg).size(), 50);
+    ASSERT_EQ(SaveLessonTitle(class6(), english(), lesson1(), "Twelve chars", forty, false), plat::ShownSave::Saved);
+    QByteArray record(22, '\0');
+    putI16(record, 2, 12);
+    record.replace(4, 12, "Twelve chars");
+    EXPECT_EQ(fileBytes(hdg), record);
+    EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    EXPECT_EQ(title, "Twelve chars");
+}
+
 TEST_F(BookListsTest, NoTitleFilesWithoutALessonSet) {
     lessonInUse();
     QString title = "kept";

@@ -208,7 +208,7 @@ TEST_F(QuestionFilesTest, DeletingMarksOnlyInUseAndTheQuestionCanBeTakenBack) {
     for (int i = 0; i < before.size(); ++i)
         if (before[i] != after[i]) changed << i;
     EXPECT_EQ(changed, QList<int>{300 + 268});
-    EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 0);  // already deleted: nothing written
+    EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 3);  // already deleted: nothing written
     EXPECT_EQ(DeleteMenuQuestion(context->fileList(), sel, 7), 0);  // past the count
     EXPECT_EQ(fileBytes(indexPath()), after);
 

@@ -1039,3 +1039,77 @@ TEST_F(LeavingAWordJourney, TwoCopiesMakingOneNewWordMakeItOnce) {
     EXPECT_EQ(headwords(), made);
     EXPECT_EQ(rowBytes(recordOf(lwords(), 2), 4), padded("a light", 200));
 }
+
+// A part of speech, a meaning and the Learned mark typed while no word is on show, then a new
+// word searched: "Do You Want To Save casa?" Yes searches the word and saves what was typed as
+// the new word's; No at "Word not found" keeps the typed text on show, and No at the first
+// question lets it go. Never the same question round and round.
+TEST_F(LeavingAWordJourney, TextTypedBeforeAWordIsSearchedGoesWithTheWordSearched) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    const auto typeTheWord = [&] {
+        retype(QStringLiteral("Part of speech"), QStringLiteral("noun"));
+        retype(QStringLiteral("Meaning row 1"), QStringLiteral("a house"));
+        retype(QStringLiteral("Learned Y/N"), QStringLiteral("N"));
+    };
+    typeTheWord();
+    willAnswer(QStringLiteral("Yes"));  // Do You Want To Save casa?
+    willAnswer(QStringLiteral("Yes"));  // Word not found.Do you want to Save?
+    search(QStringLiteral("casa"));
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{QStringLiteral("Do You Want To Save casa?"), QStringLiteral("Word not found.Do you want to Save?")}));
+    EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("casa"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a house"));
+    EXPECT_TRUE(popup->shown.contains(QStringLiteral("     Saved "))) << popup->shown.join(u'|').toStdString();
+    const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
+    EXPECT_EQ(rowBytes(casa, 1), padded("casa", 200));
+    EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
+    EXPECT_EQ(rowBytes(casa, 4), padded("a house", 200));
+    EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "N");
+    // Saved: leaving asks nothing.
+    dialogs->asked.clear();
+    search(QStringLiteral("apple"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+
+    // The new word not taken: what was typed stays on show, for the next word searched.
+    menu(QStringLiteral("&Menu|&Back"));
+    dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    typeTheWord();
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    willAnswer(QStringLiteral("No"));
+    search(QStringLiteral("casita"));
+    EXPECT_EQ(dialogs->messages(),
+              (QStringList{QStringLiteral("Do You Want To Save casita?"), QStringLiteral("Word not found.Do you want to Save?")}));
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a house"));
+    EXPECT_EQ(fileBytes(letterFile(u'c')).size(), DictWordRecord::kLength);  // casa alone
+
+    // No lets it go, and the word searched shows as stored.
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("No"));
+    search(QStringLiteral("apple"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save apple?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a fruit"));
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+}
+
+// With Auto Save ticked, what is typed before any word is shown goes with the next word searched
+// without a question, and is saved with the new word.
+TEST_F(LeavingAWordJourney, WithAutoSaveTextTypedBeforeAWordIsSavedWithItUnasked) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Auto Save"));
+    retype(QStringLiteral("Part of speech"), QStringLiteral("noun"));
+    retype(QStringLiteral("Learned Y/N"), QStringLiteral("Y"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));  // Word not found.Do you want to Save?
+    search(QStringLiteral("casa"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Word not found.Do you want to Save?")});
+    EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+    const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
+    EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
+    EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "Y");
+}

@@ -349,3 +349,72 @@ TEST_F(EBooksJourney, ADamagedSubjectLessonOrMenuListIsNamedOncePerChoice) {
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     }
 }
+
+// A default subject renamed and saved through SUBJECTS MENU's Administator menu (said saved),
+// then Add of its row: the class's list keeps its own name for the row, and E-BOOKS' Subject
+// box shows that name, the same before and after the suite starts again.
+TEST_F(EBooksJourney, ASubjectAddedWhileTheDefaultListShowsIsShownAsTheClassStoresIt) {
+    QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    addFromList(QStringLiteral("CLASSES MENU"), QStringLiteral("1st Class"));
+    bringToFront(QStringLiteral("E-BOOKS"));
+    choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
+    choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove"));
+    ASSERT_NE(waitForWindow(QStringLiteral("SUBJECTS MENU")), nullptr);
+    bringToFront(QStringLiteral("SUBJECTS MENU"));
+    menu(QStringLiteral("&Administator|&OpenDefaultSubjects"));
+    retype(QStringLiteral("Row 1 name"), QStringLiteral("Literature"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&Administator|&SaveDefaultSubjects"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+    EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\subjecv1.dat")).contains("Literature"));
+
+    dialogs->asked.clear();
+    addFromList(QStringLiteral("SUBJECTS MENU"), QStringLiteral("Literature"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Row 1 is added as English, its name in the class's list of subjects; "
+                                                              "Literature is the default list's name")});
+    books = bringToFront(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    const QStringList shown = entries(QStringLiteral("Subject"));
+    ASSERT_FALSE(shown.isEmpty());
+    EXPECT_TRUE(shown[0].startsWith(QStringLiteral("1. English "))) << shown.join(u'|').toStdString();
+    EXPECT_FALSE(shown.join(u'|').contains(QStringLiteral("Literature"))) << shown.join(u'|').toStdString();
+
+    menu(QStringLiteral("&Books|&Exit"));
+    startAgain();
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("1. 1st Class"));
+    EXPECT_EQ(entries(QStringLiteral("Subject")), shown);
+}
+
+// Question 2 deleted by another copy while ours shows it: our Delete says it is gone already,
+// writes nothing, and the number leaves the box.
+TEST_F(EBooksJourney, DeletingAQuestionAnotherCopyDeletedSaysSo) {
+    QWidget* books = openBlanksMenu();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Question No."), QStringLiteral("New"));
+    retype(QStringLiteral("Question text"), QStringLiteral("Name a fruit"));
+    menu(QStringLiteral("&Books|&Save"));
+    choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+    choose(QStringLiteral("Question No."), QStringLiteral("2"));
+    ASSERT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Name a fruit"));
+
+    QByteArray theirs = fileBytes(index());
+    ASSERT_EQ(theirs.size(), 600);
+    putI16(theirs, 300 + 268, 0);  // the other copy's Delete
+    writeFile(index(), theirs);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Delete"));
+    EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Do You want to Delete : Q No. 2?"),
+                                                QStringLiteral("Q No. 2 was deleted already, by another copy of the suite: "
+                                                               "nothing was changed")}));
+    EXPECT_EQ(fileBytes(index()), theirs);
+    EXPECT_FALSE(entries(QStringLiteral("Question No.")).contains(QStringLiteral("2")));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is more, 7 or 9?"));
+}

@@ -23,6 +23,7 @@
 
 #include <QClipboard>
 #include <QDirIterator>
+#include <QPdfDocument>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -1089,4 +1090,69 @@ TEST_F(PaperTitleJourney, TheInstructionsChangedByAnotherCopyAreAskedAboutInThei
     EXPECT_TRUE(dialogs->messages().value(1).startsWith(QStringLiteral("The instructions of Unit Test 1 were changed and saved")));
     EXPECT_EQ(fileBytes(other.titleFile()), theirs);
     EXPECT_EQ(readText(paper, QStringLiteral("Instructions")), QStringLiteral("Answer all questions."));
+}
+
+namespace {
+// The text of a PDF's pages, one entry a page.
+QStringList pdfPages(const QString& hostFile) {
+    QPdfDocument doc;
+    EXPECT_EQ(doc.load(hostFile), QPdfDocument::Error::None) << hostFile.toStdString();
+    QStringList pages;
+    for (int p = 0; p < doc.pageCount(); ++p) pages << doc.getAllText(p).text();
+    return pages;
+}
+} // namespace
+
+// A question longer than a printed line is printed whole, its words going on over the next
+// line; the answer paper prints the title as the question paper saved it by File > Save > Title,
+// each of its two lines on a line of its own.
+TEST_F(PaperMenuJourney, APrintedPaperKeepsALongQuestionWholeAndTheTitleAsSaved) {
+    PrinterScope printers(std::make_shared<plat::DialogPrinter>());
+    CountSampleMenus(les.below);
+    const QString longQuestion = QStringLiteral("Read the passage about the river that runs through the old town and then "
+                                                "write down the names of every bridge, street and square that it passes on its way.");
+    ASSERT_GT(longQuestion.size(), 150);
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Nouns"), longQuestion, QStringLiteral("Mill Bridge.")}});
+    StoreSampleWeeklyTests(sub.below);
+    QWidget* papers = openExam(QStringLiteral("Unit Test 1"));
+    ASSERT_NE(papers, nullptr);
+    menu(QStringLiteral("&NewData"));
+    placeQuestion(QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    QWidget* question = waitForWindow(QStringLiteral("QUESTION PAPER"));
+    ASSERT_NE(question, nullptr);
+    bringToFront(QStringLiteral("QUESTION PAPER"));
+    const QString before = readText(question, QStringLiteral("Question Paper Title"));
+    const QString examTitle = before.section(u':', 0, 0);
+    click(QStringLiteral("Question Paper Title"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(examTitle + QStringLiteral(":Question Paper: Half-yearly Test"));
+    press(Qt::Key_Return);
+    type(QStringLiteral("Grammar and Nouns"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Save|&Title"));
+    ASSERT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Do You Want To Save?"), QStringLiteral("Saved Successfully")}));
+
+    const QString folder = QStringLiteral("C:\\quenbar\\11Papers\\%1\\%2\\WeeklyTests\\").arg(shown(sample.cls), shown(sample.sub));
+    const auto print = [&](const QString& window, const QString& menuPath, const QString& name) {
+        bringToFront(window);
+        menu(menuPath);
+        ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+        choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+        willType(name);
+        click(QStringLiteral("&Print"));
+    };
+    print(QStringLiteral("QUESTION PAPER"), QStringLiteral("&Print|&PrintPaper"), QStringLiteral("Questions"));
+    const QStringList questions = pdfPages(host(folder + QStringLiteral("Questions.pdf")));
+    ASSERT_FALSE(questions.isEmpty());
+    EXPECT_TRUE(questions.join(u' ').simplified().contains(longQuestion)) << questions.join(u'|').toStdString();
+
+    print(QStringLiteral("ANSWER PAPER"), QStringLiteral("&File|&Print"), QStringLiteral("Answers"));
+    const QStringList answers = pdfPages(host(folder + QStringLiteral("Answers.pdf")));
+    ASSERT_FALSE(answers.isEmpty());
+    const QRegularExpression title(QStringLiteral("Answer Paper: Half-yearly Test *\\r?\\n *Grammar and Nouns"));
+    EXPECT_TRUE(answers[0].contains(title)) << answers[0].toStdString();
+    EXPECT_FALSE(answers[0].contains(QStringLiteral("TestGrammar"))) << answers[0].toStdString();
 }

@@ -697,6 +697,20 @@ TEST_F(EBooksSaveJourney, AnAutoSaveRefusalStaysOnTheFormUntilItIsMended) {
 } // namespace
 
 namespace {
+// A question edited and saved on the main window's close (Yes): the save works, and the error
+// report holds no failure for it, nor for the question shown.
+TEST_F(EBooksSaveJourney, AQuestionSavedOnTheMainWindowsCloseLogsNoFailure) {
+    QWidget* books = openQuestionOne();
+    ASSERT_NE(books, nullptr);
+    retype(QStringLiteral("Answer text"), QStringLiteral("sugar"));
+    willAnswer(QStringLiteral("Yes"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    EXPECT_EQ(endedWith, 0);
+    EXPECT_TRUE(fileBytes(QuestionTextPath(sample.questionIndex, 1)).contains("sugar"));
+    const QByteArray report = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
+    for (const char* failure : {"QuestionNotPopulating", "Starting"}) EXPECT_FALSE(report.contains(failure)) << failure;
+}
+
 // After Books > Save nothing on show differs from the files: a choice in any box of the chain
 // goes without "Do You Want To Save?", whether the lesson title alone or a question was saved.
 TEST_F(EBooksSaveJourney, AfterASaveNoBoxOfTheChainAsksToSave) {

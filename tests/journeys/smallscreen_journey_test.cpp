@@ -529,6 +529,32 @@ TEST_F(SmallScreen, AFormColourFillsTheWholeWindow) {
     for (QPoint at : {QPoint(main->width() - 3, bar / 2), QPoint(0, main->height() / 2), QPoint(main->width() - 1, main->height() - 1)})
         EXPECT_EQ(seen.pixelColor(at), QColor(Qt::red)) << at.x() << "," << at.y();
 }
+// The width a line edit gives its text: inside its frame and margins, less the cursor's room.
+int textRoom(QLineEdit* box) {
+    QStyleOptionFrame opt;
+    opt.initFrom(box);
+    opt.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, box);
+    return box->style()->subElementRect(QStyle::SE_LineEditContents, &opt, box).marginsRemoved(box->textMargins()).width() - 2 * 2;
+}
+
+// A new question's page code ("Q.2 NotStudied") shows whole, its "Q." included, clear of the menu
+// title beside it.
+TEST_F(SmallScreen, TheBooksPageCodeShowsWhole) {
+    books();
+    choose(S("Lesson"), sample.les);
+    choose(S("Menu"), sample.menu);
+    QWidget* w = front("E-BOOKS");
+    ASSERT_NE(w, nullptr);
+    auto* code = w->findChild<QLineEdit*>(S("txt2(0)"));
+    ASSERT_NE(code, nullptr);
+    choose(S("Question No."), S("New"));
+    ASSERT_TRUE(reallyShowing(code));
+    ASSERT_TRUE(code->text().startsWith(S("Q."))) << code->text().toStdString();
+    EXPECT_LE(code->fontMetrics().horizontalAdvance(code->text()), textRoom(code)) << code->text().toStdString();
+    auto* title = w->findChild<QWidget*>(S("txt3(0)"));
+    ASSERT_NE(title, nullptr);
+    EXPECT_LT(code->geometry().right(), title->x());
+}
 TEST_F(SmallScreen, TheBooksClockShowsItsTimeWhole) {
     books();
     QWidget* w = front("E-BOOKS");
@@ -538,11 +564,7 @@ TEST_F(SmallScreen, TheBooksClockShowsItsTimeWhole) {
         if (reallyShowing(e) && e->accessibleName() == S("TodayDate")) today = e;
     ASSERT_NE(today, nullptr);
     ASSERT_TRUE(today->text().endsWith(u"AM") || today->text().endsWith(u"PM")) << today->text().toStdString();
-    QStyleOptionFrame opt;
-    opt.initFrom(today);
-    opt.lineWidth = today->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, today);
-    const QRect room = today->style()->subElementRect(QStyle::SE_LineEditContents, &opt, today).marginsRemoved(today->textMargins());
-    EXPECT_LE(today->fontMetrics().horizontalAdvance(today->text()), room.width() - 2 * 2) << today->text().toStdString();
+    EXPECT_LE(today->fontMetrics().horizontalAdvance(today->text()), textRoom(today)) << today->text().toStdString();
     // What stands after it in its band keeps clear of it and of each other.
     QList<QWidget*> band{today};
     for (const char* name : {"lbl(1)", "txttpno", "chk1(0)"}) band << w->findChild<QWidget*>(S(name));

@@ -450,12 +450,12 @@ TEST_F(LowerEditTest, MenuAddMakesTheMenuSetFolder) {
     books->uno.choose(lesson1());
     books->menu.addItem(kAddRemove);
     FakeRows rows;
-    rows.captions[5] = "Blanks";
+    rows.captions[5] = "ArrangeInOrder";  // the lesson's menu list as its form shows it
     int16_t refused = 0;
     EXPECT_EQ(ReAddMenu(*context, 5, refused, path()), 1);
     EXPECT_EQ(AddMenu(*context, 5, refused, path(), rows), 0);
     EXPECT_EQ(getI16(record(menuList(), 100, 5), 48), 1);
-    EXPECT_TRUE(books->menu.list.contains(item(1, "Blanks", 5)));
+    EXPECT_TRUE(books->menu.list.contains(item(1, "ArrangeInOrder", 5)));
     EXPECT_TRUE(isDir(lessonSet() + "\\01mnu05"));
     dialogs->answer(vbYes);
     AddMenu(*context, 5, 0, path(), rows);
@@ -463,9 +463,21 @@ TEST_F(LowerEditTest, MenuAddMakesTheMenuSetFolder) {
     EXPECT_EQ(getI16(record(menuList(), 100, 53), 34), 2);
 
     FakeRows other;
-    other.captions[6] = "Conclusion";
+    other.captions[6] = "Blanks";
     AddBookMenuItem(*context, 6, 0, path(), other);
-    EXPECT_TRUE(books->menu.list.contains(IndexedItem(1, "Conclusion", 6, 10)));
+    EXPECT_TRUE(books->menu.list.contains(IndexedItem(1, "Blanks", 6, 10)));
+    EXPECT_EQ(dialogs->messages().filter(QStringLiteral("is added as")), QStringList());
+
+    // A caption that is not the list's name for the row: the entry takes the list's name, and
+    // says so.
+    FakeRows renamed;
+    renamed.captions[7] = "Synonyms";
+    dialogs->asked.clear();
+    AddMenu(*context, 7, 0, path(), renamed);
+    const QString stored = QString::fromLatin1(record(menuList(), 100, 7).mid(2, 30)).trimmed();
+    EXPECT_TRUE(books->menu.list.contains(item(1, stored, 7)));
+    EXPECT_FALSE(books->menu.list.contains(item(1, "Synonyms", 7)));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Row 7 is added as %1, its name in the list; the form showed Synonyms").arg(stored)});
 }
 
 TEST_F(LowerEditTest, MissingMenuListMessages) {

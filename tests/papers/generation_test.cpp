@@ -63,6 +63,20 @@ TEST_F(GenerationTest, MissedQuestionsAreListedAndNotCounted) {
     EXPECT_EQ(questionPaper(), lines({"", SEP}));
 }
 
+// A question missed in a column with no heading is listed under its label and "(no heading)",
+// never as "1.:".
+TEST_F(GenerationTest, AMissedQuestionOfAColumnWithoutAHeadingNamesItSo) {
+    write(threeAndSeven);
+    headings.Headings[1] = QString(10, u' ');
+    place(1, QStringLiteral("9"));
+    generate();
+    ASSERT_EQ(missed.size(), 1);
+    const QString text = MissedQuestionsText(missed), said = MissedQuestionsMessage(missed);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("1. (no heading)") + NL + SEP + NL)) << text.toStdString();
+    EXPECT_TRUE(said.contains(QStringLiteral("\n1. (no heading): Lesson 1 / "))) << said.toStdString();
+    EXPECT_FALSE(said.contains(QStringLiteral("1.:"))) << said.toStdString();
+}
+
 TEST_F(GenerationTest, AColumnThatPrintsNothingLeavesNoTraceAndTheNextKeepsItsLabel) {
     write(threeAndSeven);
     grid.setChecked(PaperGrid::chksno(0), true);

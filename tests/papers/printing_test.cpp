@@ -242,13 +242,59 @@ TEST_F(PrintingTest, NothingToPrintIsSaidAndTheJobNeverReachesThePrinter) {
     }
 }
 
-TEST_F(PrintingTest, LongLinesAreCutAndTheLastLineIsKeptWhole) {
+// A line longer than the sheet's 100 characters goes on over the next lines, broken at a blank
+// (a word longer than a line where the line ends), with its indent; every word is printed, and
+// the pages count the lines as printed.
+TEST_F(PrintingTest, LongLinesWrapAtWordsAndThePagesFollow) {
     source.chkprint = {false, false, false, true};
-    print(QString(120, u'a') + QStringLiteral("\r\nend"));
-    const std::vector<Line> page = onSheet(1);
+    const QString sentence = QStringLiteral("(1) Read the passage about the river that runs through the old town and then answer "
+                                            "each of the questions that follow it in full sentences, giving a reason for every answer.");
+    ASSERT_EQ(sentence.size(), 173);
+    const struct Case {
+        const char* name;
+        QString paper;
+        QStringList printed;  // the body's lines after the margin's five blanks
+    } cases[] = {
+        {"a question of 173 characters", sentence + QStringLiteral("\r\nend"),
+         {sentence.left(sentence.lastIndexOf(u' ', 100)), sentence.mid(sentence.lastIndexOf(u' ', 100) + 1), "end"}},
+        {"a word longer than a line", QString(120, u'a') + QStringLiteral("\r\nend"), {QString(100, u'a'), QString(20, u'a'), "end"}},
+        {"an indented line", QStringLiteral("   ") + QString(60, u'b') + u' ' + QString(60, u'c'),
+         {QStringLiteral("   ") + QString(60, u'b'), QStringLiteral("   ") + QString(60, u'c')}},
+        {"exactly 100 characters, the last line kept whole", QString(100, u'd') + QStringLiteral("\r\nend"), {QString(100, u'd'), "end"}},
+        {"blanks past the limit after a shorter line", QString(95, u'e') + QString(10, u' ') + QStringLiteral("\r\nend"),
+         {QString(95, u'e'), "end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet.lines.clear();
+        print(c.paper);
+        QStringList printed;
+        for (const Line& l : onSheet(1)) printed << l.text.mid(5);
+        ASSERT_FALSE(printed.isEmpty());
+        printed.removeFirst();  // the closing separator of the header
+        EXPECT_EQ(printed, c.printed);
+        for (const QString& line : printed) EXPECT_LE(line.size(), 100);
+    }
+
+    // Five questions of two printed lines each: page 1's nine lines end inside the fifth.
+    sheet.lines.clear();
+    print(QString(sentence + QStringLiteral("\r\n")).repeated(5));
+    ASSERT_EQ(job.PageCount, 2);
+    EXPECT_EQ(job.PageStartLines[2], 10);
+    const std::vector<Line> second = onSheet(2);
+    ASSERT_EQ(second.size(), 1u);
+    EXPECT_EQ(second[0].text, QString(5, u' ') + sentence.mid(sentence.lastIndexOf(u' ', 100) + 1));
+}
+
+// A title of two lines prints each on a line of its own, not run together.
+TEST_F(PrintingTest, ATitleOfTwoLinesPrintsTwoLines) {
+    source.chkprint = {true, false, false, false};
+    source.title = QStringLiteral("Unit Test 2:Answer Paper: English\nGrammar and Poems");
+    print(paperOf(1));
+    std::vector<Line> page = onSheet(1);
     ASSERT_EQ(page.size(), 3u);
-    EXPECT_EQ(page[1].text, QString(5, u' ') + QString(100, u'a'));
-    EXPECT_EQ(page[2].text, "     end");
+    EXPECT_EQ(page[0], (Line{1, 25, 3, QString(18, u' ') + "Unit Test 2:Answer Paper: English" + QString(18, u' ')}));
+    EXPECT_EQ(page[1], (Line{1, 25, 4, QString(18, u' ') + "Grammar and Poems" + QString(18, u' ')}));
 }
 
 TEST_F(PrintingTest, AnAnswerPapersRowsComeFromItsOwnBoxes) {
