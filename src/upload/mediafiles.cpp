@@ -148,10 +148,22 @@ QString damageOf(const QString& path) {
     return damage;
 }
 
-// The entries from number `from` on that the list can't take, said by their editor line: true
-// when one was refused and nothing may be written.
+// The entries the list can't take (any without its number; too short or too many from number
+// `from` on), said by their editor line: true when one was refused and nothing may be written.
 bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
     const QStringList& entries = block.entries;
+    // An entry's first two characters are its number, which the list sets itself: letters
+    // there would be lost, the rest read as code and name.
+    for (int k = 1; k <= entries.size(); ++k) {
+        const QString e = trimBlanks(entries.at(k - 1));
+        if (k > kept && midStr(e, 3, 2) == u"XX") continue;
+        const auto digit = [&](int i) { return e.size() > i && e.at(i) >= u'0' && e.at(i) <= u'9'; };
+        if (digit(0) && digit(1)) continue;
+        say(QStringLiteral("Line %1, \"%2\": an entry starts with its two-digit number, here %3: nothing was written")
+                .arg(block.lines.value(k - 1))
+                .arg(e, PadTwo(k)));
+        return true;
+    }
     int added = 0;
     for (int k = from; k <= entries.size(); ++k) {
         const QString& e = entries.at(k - 1);

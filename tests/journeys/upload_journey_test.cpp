@@ -1125,8 +1125,8 @@ protected:
 } // namespace
 
 // The days shown are the days written: a day of 1st Class shown and retyped, then another class
-// chosen. The choice asks about the typed text first (Cancel keeps class and text, Yes uploads
-// it to 1st Class, No drops it); after it the days of 1st Class are no longer in the editor, so
+// chosen. The choice asks about the typed text first, naming 1st Class (Cancel keeps class and
+// text, Yes uploads it to 1st Class, No drops it); after it the days of 1st Class are no longer in the editor, so
 // no upload can put them into the other class's time table.
 TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFirst) {
     QWidget* upload = openUpload();
@@ -1147,7 +1147,9 @@ TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFir
         willAnswer(QLatin1String(answer));
         choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
         ASSERT_FALSE(dialogs->messages().isEmpty());
-        EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Do You Want To Save?"));
+        // The question names the class Yes saves to: the one left, not the one chosen.
+        EXPECT_EQ(dialogs->messages().first(),
+                  QStringLiteral("Do You Want To Save?\r\nYes saves it to 1st Class, where it was opened."));
         if (QLatin1String(answer) == u"Cancel") {
             EXPECT_EQ(readText(upload, QStringLiteral("Class")).trimmed(), QStringLiteral("1st Class"));
             EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
