@@ -482,18 +482,18 @@ QString beyondFiltered(const UploadForm& f, int32_t page, const PageCheck& check
     if (shownSlots == f.filteredPages.cend()) return {};
     const auto refuse = [&](const QList<int>& lines, qsizetype shown, const QString& what) -> QString {
         if (lines.size() <= shown) return {};
-        return QStringLiteral("Line %1: page %2 was shown with the %3 filter, %4 %5 of it; a line more has no place among "
-                              "them. Add it with no filter (QuestionBank > Pagewise), shown afresh. Nothing was written.")
+        return QStringLiteral("Line %1: page %2 was shown with the %3 filter, %4 %5 line%6 of it; a line more has no place "
+                              "among them. Add it with no filter (QuestionBank > Pagewise), shown afresh. Nothing was written.")
             .arg(lines.at(shown))
             .arg(page)
             .arg(shownSlots->filter)
             .arg(shown)
-            .arg(what);
+            .arg(what, shown == 1 ? QString() : QStringLiteral("s"));
     };
     const int16_t kind = f.kind();
     QString refusal;
-    if (kind != 3) refusal = refuse(check.rowLines, shownSlots->rows.size(), QStringLiteral("row lines"));
-    if (refusal.isEmpty() && kind != 1) refusal = refuse(check.clipLines, shownSlots->clips.size(), QStringLiteral("clip lines"));
+    if (kind != 3) refusal = refuse(check.rowLines, shownSlots->rows.size(), QStringLiteral("row"));
+    if (refusal.isEmpty() && kind != 1) refusal = refuse(check.clipLines, shownSlots->clips.size(), QStringLiteral("clip"));
     return refusal;
 }
 
