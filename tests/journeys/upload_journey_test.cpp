@@ -395,6 +395,43 @@ TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
     }
 }
 
+// A question typed on the page's end line, after its "#": the main window's close answered Yes
+// uploads the page, which refuses that line by its number; nothing is written and the window
+// stays with the text. A class chosen then asks the same, naming the class and subject Yes saves to.
+TEST_F(UploadJourney, TextOnAPagesEndLineIsRefusedWhenTheMainWindowsCloseSavesIt) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    const QStringList shown = editorLines(upload);
+    ASSERT_EQ(shown.last(), QStringLiteral("#"));
+    const int end = int(shown.size());
+    retypeLine(end, QStringLiteral("#Q3  Is the Moon a planet?"));
+    const QString typed = readText(upload, QStringLiteral("Upload text"));
+    const QByteArray book = fileBytes(kBook);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    willAnswer(QStringLiteral("Yes"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages().at(1),
+              QStringLiteral("Line %1, \"#Q3  Is the Moon a planet?\": the end line \"#\" ends the page and keeps no text, so "
+                             "\"Q3  Is the Moon a planet?\" would be written nowhere; put it on a line of its own inside the "
+                             "page. Nothing was written.")
+                  .arg(end));
+    EXPECT_TRUE(popup->shown.filter(QStringLiteral("Saved")).isEmpty()) << popup->shown.join(u'|').toStdString();
+    ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+    EXPECT_EQ(fileBytes(kBook), book);
+
+    bringToFront(QStringLiteral("UPLOAD DATA"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Do You Want To Save?\r\nYes saves it to 1st Class, 01. English, where it was opened.")});
+    EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+}
+
 // Another copy of the suite holds the book while a page is uploaded: the window shows that it
 // waits (the WAIT boxes, the wait cursor) and saves once the book is let go. Held past the wait,
 // the upload says why and keeps the edit on screen.

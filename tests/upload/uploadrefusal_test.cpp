@@ -385,7 +385,9 @@ TEST_F(UploadRefusalTest, AFilteredPageWritesEachShownRowToItsOwnSlotAndKeepsThe
             } else {
                 EXPECT_LT(rowsShown, BookPageRecord::kLines);
                 EXPECT_LT(clipsShown, BookPageRecord::kClips);
-                if (k.rows) EXPECT_GE(rowsShown, 1);
+                if (k.rows) {
+                    EXPECT_GE(rowsShown, 1);
+                }
             }
         }
     }
