@@ -225,6 +225,9 @@ int16_t because(PageCheck* check, const QString& why) {
     return 1;
 }
 
+// Whether a code line's ninth character is the "/" (or a blank) that parts its code from the rest.
+bool partsCode(QStringView line) { return line.size() > 8 && (line.at(8) == u'/' || line.at(8) == u' '); }
+
 QString codeLineShape(int16_t kind) {
     return kind == 4 ? QStringLiteral("its 8-character title code, then /001/01/READ/ and the title")
                      : QStringLiteral("/001/01/READ/ and the title");
@@ -239,7 +242,8 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
             r.TitleCode = cut(l.first(8), R::wTitleCode);
             l = l.mid(8);
         } else {
-            if (l.size() < 9)
+            // The ninth character parts the code from the row and is kept nowhere: only "/" may stand there.
+            if (l.size() < 9 || !partsCode(l))
                 return because(check, QStringLiteral("a row here is its 8-character line code, \"/\", then the row"));
             r.PageLineCode[size_t(k - 1)] = cut(l.first(8), R::wPageLineCode);
             l = l.mid(9);
@@ -266,7 +270,7 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
     else if (kind == 3) slot = k;
     if (slot != 0) {
         if (slot < 1 || slot > R::kClips) return because(check, QStringLiteral("a page holds 20 clip lines"));
-        if (l.size() < 9)
+        if (l.size() < 9 || !partsCode(l))
             return because(check, QStringLiteral("a clip line is its 8-character clip code, \"/\", then the file name"));
         const QStringView file = trimBlanks(l.mid(9));
         if (!file.isEmpty() && !isSafeName(file.toString())) return because(check, unsafeNameMessage(file.toString()));
@@ -367,6 +371,14 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
                 failure = refusedLine(lineNo, l.text.toString(),
                                       QStringLiteral("\"CLIPS\" as characters 13 to 17 of a line marks the start of the "
                                                      "clip lines, and notes have none; move the word in this row"));
+                return 1;
+            }
+            // A marker after clip lines (a second one, or one below the clips of a clips page) would
+            // start them again, over those read before it.
+            if (marked || !check.clipLines.isEmpty()) {
+                failure = refusedLine(lineNo, l.text.toString(),
+                                      QStringLiteral("a page has one \"CLIPS\" line, before its clip lines, and this one would "
+                                                     "put the clip lines after it over those before it; take it out"));
                 return 1;
             }
             k = 25;
