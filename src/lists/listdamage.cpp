@@ -116,6 +116,12 @@ ShownSave MendDamagedList(const QString& path, int recordLength, const QByteArra
 int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
                         const std::function<QByteArray(int row, const QByteArray& readable)>& record, bool sizeCounted) {
     const QString file = trimBlanks(path);
+    const QString changed = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
+    // The damage said when the list was loaded, still there: the question is about the file as it is now.
+    if (ListFileDamage(file, recordLength, {rows, sizeCounted}) != damage) {
+        say(changed);
+        return 1;
+    }
     QByteArray asked;
     {
         RecordFile f;
@@ -143,8 +149,7 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         return records;
     }, error);
     if (mended == ShownSave::Saved) return 0;
-    if (mended == ShownSave::ChangedByAnother)
-        error = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
+    if (mended == ShownSave::ChangedByAnother) error = changed;
     say(error);
     return 1;
 }
