@@ -19,12 +19,14 @@ QString inked(const QString& s) {
 
 // Each field of an update line taken, as its paper now holds it.
 void checkLanded(const PaperRecord& paper, const QString& line, int editLine) {
+    // As the upload reads them: each ">" closes a field from after the last "<" (or ">") before it.
     QStringList fields;
-    for (qsizetype open = line.indexOf(u'<'); open >= 0;) {
-        const qsizetype close = line.indexOf(u'>', open + 1);
-        if (close < 0) break;
-        fields << line.mid(open + 1, close - open - 1);
-        open = line.indexOf(u'<', close + 1);
+    qsizetype from = 0;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        if (line.at(i) == u'<') from = i + 1;
+        if (line.at(i) != u'>') continue;
+        fields << line.mid(from, i - from);
+        from = i + 1;
     }
     if (editLine == 1) {
         if (inked(fields.value(0)) != inked(paper.ExamDate)) fuzz::fail("the date lands in no field");
