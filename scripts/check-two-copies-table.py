@@ -73,9 +73,15 @@ def strip(text):
             i = j
         elif c in "\"'":
             if c == "'" and i > 0 and text[i - 1].isalnum() and i + 1 < n and text[i + 1].isalnum():
-                out.append(" ")  # a digit separator
-                i += 1
-                continue
+                # A digit separator stands inside a number (1'000), never after a literal's
+                # prefix (u'0', L'x'): the token it stands in starts with a digit.
+                k = i
+                while k > 0 and (text[k - 1].isalnum() or text[k - 1] in "_'"):
+                    k -= 1
+                if text[k].isdigit():
+                    out.append(" ")
+                    i += 1
+                    continue
             j = i + 1
             while j < n and text[j] != c and text[j] != "\n":
                 j += 2 if text[j] == "\\" else 1

@@ -69,50 +69,87 @@ void TellListDamage(const QString& damage, const QString& path) {
             .arg(damage, DamagedListCopy(path)));
 }
 
+QByteArray HeldListBytes(RecordFile& f) {
+    QByteArray held;
+    for (int64_t n = 1; n <= f.recordCount(); ++n) {
+        QByteArray b;
+        if (!f.readHeld(n, b)) return {};
+        held += b;
+    }
+    held.truncate(f.size());
+    return held;
+}
+
+ShownSave MendDamagedList(const QString& path, int recordLength, const QByteArray& asked, bool overAnother,
+                          const std::function<QList<QByteArray>(RecordFile& held, QString& why)>& records, QString& why,
+                          QString* keptAs) {
+    const QString file = trimBlanks(path);
+    RecordFile f;
+    if (!f.open(file, recordLength, RecordFile::NoCreate) || !f.lock()) {
+        why = f.error();
+        return ShownSave::Failed;
+    }
+    const QByteArray held = HeldListBytes(f);
+    if (held.isEmpty() && f.size() > 0) {
+        why = f.error();
+        return ShownSave::Failed;
+    }
+    // Another copy mended (or changed) it while the question was up: its list is not ours to replace unasked.
+    if (!overAnother && held != asked) return ShownSave::ChangedByAnother;
+    const QList<QByteArray> made = records(f, why);
+    if (!why.isEmpty()) return ShownSave::Failed;
+    // Named under the lock, so that no other copy's mend keeps its copy under the same name.
+    const QString copy = DamagedListCopy(file);
+    if (keptAs) *keptAs = copy;
+    // Both writes put a whole file in place at once; the list's joins the lock held here.
+    if (!writeWholeFile(Unshown::NewFile, copy, held, &why)) {
+        why = QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, why);
+        return ShownSave::Failed;
+    }
+    if (!writeRecordsWhole(Unshown::Compared, file, recordLength, made, &why)) {
+        why = QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(file, why);
+        return ShownSave::Failed;
+    }
+    return ShownSave::Saved;
+}
+
 int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
                         const std::function<QByteArray(int row, const QByteArray& readable)>& record, bool sizeCounted) {
     const QString file = trimBlanks(path);
-    const QString copy = DamagedListCopy(file);
+    const QString changed = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
+    // The damage said when the list was loaded, still there: the question is about the file as it is now.
+    if (ListFileDamage(file, recordLength, {rows, sizeCounted}) != damage) {
+        say(changed);
+        return 1;
+    }
+    QByteArray asked;
+    {
+        RecordFile f;
+        if (f.open(file, recordLength, RecordFile::NoCreate)) asked = HeldListBytes(f);
+    }
     if (!askYesNo(QStringLiteral("%1.\r\nWrite the whole list anew from the names shown? The damaged file is kept as %2.")
-                      .arg(damage, copy))) {
+                      .arg(damage, DamagedListCopy(file)))) {
         say(damage + QStringLiteral(": nothing was written"));
         return 1;
     }
     QString error;
-    QByteArray held;
-    QList<QByteArray> records;
-    {
-        RecordFile f;
-        if (!f.open(file, recordLength, RecordFile::NoCreate)) {
-            error = f.error();
-        } else if (ListFileDamage(file, recordLength, {rows, sizeCounted}) != damage) {
-            error = QStringLiteral("%1 was changed by another copy of the suite meanwhile; try again").arg(file);
-        } else {
-            for (int64_t n = 1; error.isEmpty() && n <= f.recordCount(); ++n) {
-                QByteArray b;
-                if (!f.readHeld(n, b)) error = f.error();
-                held += b;
-            }
-            held.truncate(f.size());
-            const QByteArray readable = ReadableListRecords(f, rows);
-            for (int i = 1; i <= rows; ++i) records << record(i, readable.mid(qsizetype(i - 1) * recordLength, recordLength));
-            for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
-            // The size record 1 counts must be one the list now holds, or it opens damaged again.
-            if (sizeCounted && !records.isEmpty()) {
-                ListHead head = ListHead::decode(records.first());
-                if (head.ListSize < 0 || head.ListSize > records.size()) {
-                    head.ListSize = int16_t(records.size());
-                    records.first() = head.encodeOver(records.first());
-                }
+    const ShownSave mended = MendDamagedList(file, recordLength, asked, false, [&](RecordFile& f, QString&) {
+        QList<QByteArray> records;
+        const QByteArray readable = ReadableListRecords(f, rows);
+        for (int i = 1; i <= rows; ++i) records << record(i, readable.mid(qsizetype(i - 1) * recordLength, recordLength));
+        for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
+        // The size record 1 counts must be one the list now holds, or it opens damaged again.
+        if (sizeCounted && !records.isEmpty()) {
+            ListHead head = ListHead::decode(records.first());
+            if (head.ListSize < 0 || head.ListSize > records.size()) {
+                head.ListSize = int16_t(records.size());
+                records.first() = head.encodeOver(records.first());
             }
         }
-    }
-    // Both writes put a whole file in place at once, under its own lock.
-    if (error.isEmpty() && !writeWholeFile(Unshown::NewFile, copy, held, &error))
-        error = QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error);
-    else if (error.isEmpty() && !writeRecordsWhole(Unshown::WholeFile, file, recordLength, records, &error))
-        error = QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(file, error);
-    if (error.isEmpty()) return 0;
+        return records;
+    }, error);
+    if (mended == ShownSave::Saved) return 0;
+    if (mended == ShownSave::ChangedByAnother) error = changed;
     say(error);
     return 1;
 }

@@ -5,6 +5,7 @@
 // list anew with the damaged file kept beside it.
 #include "lists/listviews.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 
 #include <QByteArray>
 #include <QString>
@@ -31,6 +32,17 @@ QString DamagedListCopy(const QString& path);
 QByteArray ReadableListRecords(plat::RecordFile& f, int rows);
 // The loading's word on a damaged list: the damage, what is shown, and the way on.
 void TellListDamage(const QString& damage, const QString& path);
+// The bytes a list file holds, a record cut short as far as it goes: what a mend's question is
+// about, and what the kept copy holds.
+QByteArray HeldListBytes(plat::RecordFile& f);
+// The mend after its question, under the file's lock from the check to the last write: while the
+// file still holds `asked` (its bytes as read for the question; any bytes with `overAnother`), it
+// is kept as DamagedListCopy(path), named under the lock (`keptAs`), and then made anew whole
+// from `records` (given the file held). Another copy's change since the question:
+// ChangedByAnother, nothing written; Failed with `why`. No box is opened here.
+plat::ShownSave MendDamagedList(const QString& path, int recordLength, const QByteArray& asked, bool overAnother,
+                                const std::function<QList<QByteArray>(plat::RecordFile& held, QString& why)>& records,
+                                QString& why, QString* keptAs = nullptr);
 // The save of a damaged list: asks (the file not held), and after a Yes keeps the damaged file
 // as DamagedListCopy(path) and writes the list anew, its records 1..rows made by `record` from
 // the readable bytes of each (zeros where none) and those after them kept as held. A counted

@@ -4,6 +4,7 @@
 #include "specialdata.h"
 #include "lists/listdamage.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -148,10 +149,22 @@ QString damageOf(const QString& path) {
     return damage;
 }
 
-// The entries from number `from` on that the list can't take, said by their editor line: true
-// when one was refused and nothing may be written.
+// The entries the list can't take (any without its number; too short or too many from number
+// `from` on), said by their editor line: true when one was refused and nothing may be written.
 bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
     const QStringList& entries = block.entries;
+    // An entry's first two characters are its number, which the list sets itself: letters
+    // there would be lost, the rest read as code and name.
+    for (int k = 1; k <= entries.size(); ++k) {
+        const QString e = trimBlanks(entries.at(k - 1));
+        if (k > kept && midStr(e, 3, 2) == u"XX") continue;
+        const auto digit = [&](int i) { return e.size() > i && e.at(i) >= u'0' && e.at(i) <= u'9'; };
+        if (digit(0) && digit(1)) continue;
+        say(QStringLiteral("Line %1, \"%2\": an entry starts with its two-digit number, here %3: nothing was written")
+                .arg(block.lines.value(k - 1))
+                .arg(e, PadTwo(k)));
+        return true;
+    }
     int added = 0;
     for (int k = from; k <= entries.size(); ++k) {
         const QString& e = entries.at(k - 1);
@@ -173,42 +186,38 @@ bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
 }
 
 // A damaged list made anew from the editor's entries (those listed from the file and the new
-// ones that are no placeholder), numbered as added ones are. The damaged file is first copied
-// beside it, and the new one replaces it only when written whole.
-int16_t replaceDamagedList(const QString& path, const QString& copy, bool clips, const QStringList& names) {
-    QString error;
-    QByteArray damaged;
-    RecordFile file;
-    if (!file.open(path, M::kLength, RecordFile::NoCreate)) error = file.error();
-    for (int64_t n = 1; error.isEmpty() && n <= file.recordCount(); ++n) {
-        QByteArray b;
-        if (!file.readHeld(n, b)) error = file.error();
-        damaged += b;
-    }
-    damaged.truncate(file.size());
-    file.close();
-    if (error.isEmpty()) static_cast<void>(writeWholeFile(Unshown::NewFile, copy, damaged, &error));  // says why in `error`
-    if (!error.isEmpty()) {
-        say(QStringLiteral("The damaged file could not be kept as %1: %2: nothing was written").arg(copy, error));
-        return 1;
-    }
-    QList<QByteArray> records;
-    for (int32_t c = 1; c <= names.size(); ++c) {
-        const QString name = PadTwo(c) + trimBlanks(trimBlanks(names.at(c - 1)).mid(2));
-        M r;
-        r.EntryNo = c;
-        // Record 1 holds the count, the others their own number.
-        r.EntryTotal = c == 1 ? int32_t(names.size()) : c;
-        r.EntryName = leftStr(name, M::wEntryName);
-        r.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
-        r.ActCode = midStr(name, 3, 2);
-        records << r.encode();
-    }
-    if (!writeRecordsWhole(Unshown::WholeFile, path, M::kLength, records, &error)) {
-        say(QStringLiteral("%1 could not be written: %2: the damaged file is as it was").arg(path, error));
-        return 1;
-    }
-    return 0;
+// ones that are no placeholder), numbered as added ones are, through the damaged lists' mend:
+// the damaged file is kept beside it, and the new one replaces it only when written whole.
+// `asked`: the file's bytes as the question saw them; another copy's mend or save since then
+// is asked about, never written over unasked.
+int16_t replaceDamagedList(UploadForm& f, const FileAidTable& aid, const QString& path, const QByteArray& asked, bool clips,
+                           const QStringList& names) {
+    const auto records = [&](RecordFile&, QString&) {
+        QList<QByteArray> out;
+        for (int32_t c = 1; c <= names.size(); ++c) {
+            const QString name = PadTwo(c) + trimBlanks(trimBlanks(names.at(c - 1)).mid(2));
+            M r;
+            r.EntryNo = c;
+            // Record 1 holds the count, the others their own number.
+            r.EntryTotal = c == 1 ? int32_t(names.size()) : c;
+            r.EntryName = leftStr(name, M::wEntryName);
+            r.EntryCode = leftStr(name, 4) + (clips ? QStringLiteral("01") : QString());
+            r.ActCode = midStr(name, 3, 2);
+            out << r.encode();
+        }
+        return out;
+    };
+    const int16_t kind = f.kind();
+    const auto writeMine = [&](bool overAnother) {
+        QString why;
+        const ShownSave mended = MendDamagedList(path, M::kLength, asked, overAnother, records, why);
+        // Said once the file is let go.
+        if (mended == ShownSave::Failed) say(why);
+        return mended;
+    };
+    const ShownSave saved = saveOverAnother(clips ? QStringLiteral("The common clips list") : QStringLiteral("The symbols list"),
+                                            writeMine, [&] { ShowSpecialBlock(f, aid, kind); });
+    return saved == ShownSave::Saved ? 0 : 1;
 }
 
 // The entries listed (1 .. names.size()) made over the records the list holds now: each keeps
@@ -244,6 +253,9 @@ int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, co
     // A damaged list takes no entry; the list in the editor may replace it whole, its old
     // bytes kept in a copy beside it.
     if (const QString damage = damageOf(path); !damage.isEmpty()) {
+        // The damaged bytes the question is about: the mend writes only while the file holds them.
+        QByteArray asked;
+        if (RecordFile held; held.open(path, M::kLength, RecordFile::NoCreate)) asked = HeldListBytes(held);
         QStringList names;
         for (int k = 1; k <= entries.size(); ++k)
             if (k <= old || midStr(entries.at(k - 1), 3, 2) != u"XX") names << trimBlanks(entries.at(k - 1));
@@ -254,7 +266,7 @@ int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, co
             say(damage + QStringLiteral(": nothing was written"));
             return 1;
         }
-        return replaceDamagedList(path, copy, clips, names);
+        return replaceDamagedList(f, aid, path, asked, clips, names);
     }
     if (FileMissing(path) != 0) {
         say((clips ? QStringLiteral("QVX File ") : QStringLiteral("Symbol File ")) + path + QStringLiteral(" Not Found"));

@@ -196,6 +196,7 @@ struct PageCheck {
     QString codeLine;  // the page code line as read (after a kind-4 code)
     int codeLineNo = 0;
     int lineNo = 0;    // the editor line being filled in
+    QList<int> rowLines, clipLines;  // the editor lines of the rows and clips read, in order
 };
 
 // A field of the page that a line would overfill: refused, since cutting it would lose text.
@@ -224,6 +225,9 @@ int16_t because(PageCheck* check, const QString& why) {
     return 1;
 }
 
+// Whether a code line's ninth character is the "/" (or a blank) that parts its code from the rest.
+bool partsCode(QStringView line) { return line.size() > 8 && (line.at(8) == u'/' || line.at(8) == u' '); }
+
 QString codeLineShape(int16_t kind) {
     return kind == 4 ? QStringLiteral("its 8-character title code, then /001/01/READ/ and the title")
                      : QStringLiteral("/001/01/READ/ and the title");
@@ -238,7 +242,8 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
             r.TitleCode = cut(l.first(8), R::wTitleCode);
             l = l.mid(8);
         } else {
-            if (l.size() < 9)
+            // The ninth character parts the code from the row and is kept nowhere: only "/" may stand there.
+            if (l.size() < 9 || !partsCode(l))
                 return because(check, QStringLiteral("a row here is its 8-character line code, \"/\", then the row"));
             r.PageLineCode[size_t(k - 1)] = cut(l.first(8), R::wPageLineCode);
             l = l.mid(9);
@@ -265,7 +270,7 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
     else if (kind == 3) slot = k;
     if (slot != 0) {
         if (slot < 1 || slot > R::kClips) return because(check, QStringLiteral("a page holds 20 clip lines"));
-        if (l.size() < 9)
+        if (l.size() < 9 || !partsCode(l))
             return because(check, QStringLiteral("a clip line is its 8-character clip code, \"/\", then the file name"));
         const QStringView file = trimBlanks(l.mid(9));
         if (!file.isEmpty() && !isSafeName(file.toString())) return because(check, unsafeNameMessage(file.toString()));
@@ -273,6 +278,7 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
         if (overfills(check, QStringLiteral("the clip file name"), kept, R::wClipFile)) return 1;
         r.ClipCode[size_t(slot - 1)] = cut(l.first(8), R::wClipCode);
         r.ClipFile[size_t(slot - 1)] = cut(kept, R::wClipFile);
+        if (check) check->clipLines << lineNo;
         return 0;
     }
     if (k < 1 || k > R::kLines) return because(check, QStringLiteral("a page holds 24 row lines"));
@@ -283,6 +289,7 @@ int16_t fillLine(UploadForm& f, int16_t kind, R& r, QStringView line, int16_t k,
     if (overfills(check, QStringLiteral("the row text"), kept, R::wLineText)) return 1;
     r.LineLabel[size_t(k - 1)] = cut(label, R::wLineLabel);
     r.LineText[size_t(k - 1)] = cut(kept, R::wLineText);
+    if (check) check->rowLines << lineNo;
     return 0;
 }
 
@@ -293,6 +300,15 @@ QString refusedLine(int lineNo, const QString& text, const QString& why) {
                                          : QStringLiteral("Line %1, \"%2\"").arg(lineNo).arg(shown);
     const QString cause = why.endsWith(u'.') ? why.chopped(1) : why;
     return line + QStringLiteral(": ") + cause + QStringLiteral(". Nothing was written.");
+}
+
+// What a dash line holds besides its dashes, blanks and the clips marker's "CLIPS": text that
+// would be read by nothing.
+QString textBesideDashes(QStringView line) {
+    QString rest = line.toString();
+    if (midStr(line, 13, 5) == u"CLIPS") rest.replace(12, 5, QString(5, u' '));
+    rest.remove(u'-');
+    return rest.trimmed();
 }
 
 // Whether a line opens the next page: its page code line (in kind 4 after the title code).
@@ -357,14 +373,38 @@ int16_t readPage(UploadForm& f, const QString& t, int& pos, int& lineNo, R& r, P
                                                      "clip lines, and notes have none; move the word in this row"));
                 return 1;
             }
+            // A marker after clip lines (a second one, or one below the clips of a clips page) would
+            // start them again, over those read before it.
+            if (marked || !check.clipLines.isEmpty()) {
+                failure = refusedLine(lineNo, l.text.toString(),
+                                      QStringLiteral("a page has one \"CLIPS\" line, before its clip lines, and this one would "
+                                                     "put the clip lines after it over those before it; take it out"));
+                return 1;
+            }
             k = 25;
             marked = true;
         }
+        // The end mark and a dash line are marks only: text typed on their line would be read by
+        // nothing, so it is refused by its line.
         if (isSeparator(l.text)) {
+            if (const QString typed = textBesideDashes(l.text); !typed.isEmpty()) {
+                failure = refusedLine(lineNo, l.text.toString(),
+                                      QStringLiteral("a line of dashes only parts a page and keeps no text, so \"%1\" "
+                                                     "would be written nowhere; put it on a line of its own")
+                                          .arg(typed));
+                return 1;
+            }
             pos += l.length;
             continue;
         }
         if (l.text.startsWith(u'#')) {
+            if (const QStringView typed = l.text.mid(1).trimmed(); !typed.isEmpty()) {
+                failure = refusedLine(lineNo, l.text.toString(),
+                                      QStringLiteral("the end line \"#\" ends the page and keeps no text, so \"%1\" "
+                                                     "would be written nowhere; put it on a line of its own inside the page")
+                                          .arg(typed.toString()));
+                return 1;
+            }
             pos += l.length;
             return 0;
         }
@@ -446,6 +486,29 @@ QString textAfterPages(int lineNo, QStringView line, int16_t kind, int32_t lastP
                                  .arg(lastPage));
 }
 
+// A page shown filtered takes back as many rows and clips as it showed, each into the slot it
+// came from: a line more would have no slot of its own, and the hidden ones are not to be
+// taken. The refusal of the first such line; empty when every line has its slot.
+QString beyondFiltered(const UploadForm& f, int32_t page, const PageCheck& check) {
+    const auto shownSlots = f.filteredPages.constFind(UploadForm::shownPageKey(f.txtcfolder, f.subjectNo, page));
+    if (shownSlots == f.filteredPages.cend()) return {};
+    const auto refuse = [&](const QList<int>& lines, qsizetype shown, const QString& what) -> QString {
+        if (lines.size() <= shown) return {};
+        return QStringLiteral("Line %1: page %2 was shown with the %3 filter, %4 %5 line%6 of it; a line more has no place "
+                              "among them. Add it with no filter (QuestionBank > Pagewise), shown afresh. Nothing was written.")
+            .arg(lines.at(shown))
+            .arg(page)
+            .arg(shownSlots->filter)
+            .arg(shown)
+            .arg(what, shown == 1 ? QString() : QStringLiteral("s"));
+    };
+    const int16_t kind = f.kind();
+    QString refusal;
+    if (kind != 3) refusal = refuse(check.rowLines, shownSlots->rows.size(), QStringLiteral("row"));
+    if (refusal.isEmpty() && kind != 1) refusal = refuse(check.clipLines, shownSlots->clips.size(), QStringLiteral("clip"));
+    return refusal;
+}
+
 } // namespace
 
 std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QString& choice) {
@@ -453,7 +516,11 @@ std::optional<ChosenPages> mupload::chosenPages(const UploadForm& f, const QStri
     if (choice == kNewPages) {
         chosen.newPages = true;
     } else if (choice == u"Lesson") {
-        for (int i = 3; i < f.cmbpno.count(); ++i) chosen.pages << strictNumber(f.cmbpno.items.at(i));
+        for (int i = 3; i < f.cmbpno.count(); ++i) {
+            const int32_t page = strictNumber(f.cmbpno.items.at(i));
+            if (f.lessonShownTo && page > *f.lessonShownTo) break;
+            chosen.pages << page;
+        }
         if (chosen.pages.isEmpty()) return std::nullopt;
     } else if (isNumeric(choice)) {
         const int32_t from = valueOf(f.cmbpno.text());
@@ -495,6 +562,10 @@ int16_t mupload::checkPages(UploadForm& f, const QList<int32_t>& expected, bool 
                         .arg(check.codeLineNo)
                         .arg(expected.at(i))
                         .arg(trimBlanks(check.codeLine)));
+                return 1;
+            }
+            if (const QString beyond = beyondFiltered(f, expected.at(i), check); !beyond.isEmpty()) {
+                say(beyond);
                 return 1;
             }
         }
@@ -572,11 +643,12 @@ QString pageCode(int32_t page, int32_t lesson, const QString& type) {
 }
 } // namespace
 
-bool mupload::showFits(int16_t shown, int32_t page) {
+bool mupload::showFits(int16_t shown, int32_t page, const QString& then) {
     if (shown != 2) return true;
-    say(QStringLiteral("The editor holds at most %1 characters: the pages from page %2 on are not shown")
+    say(QStringLiteral("The editor holds at most %1 characters: the pages from page %2 on are not shown%3")
             .arg(UploadForm::kEditorLimit)
-            .arg(page));
+            .arg(page)
+            .arg(then.isEmpty() ? QString() : QStringLiteral("; ") + then));
     return false;
 }
 
@@ -591,15 +663,21 @@ int16_t ShowPageText(UploadForm& f, const BookPageRecord& page) {
         QString code = pageCode(page.PageNo, page.LessonNo, page.TitleLabel) + trimmedRight(page.Title);
         if (kind == 4) code = field(page.TitleCode, 8) + code;
         lines << code << QString(60, u'-');
+        // The slots shown, for the upload to put each row read back into its own.
+        UploadForm::FilteredSlots shownSlots;
+        shownSlots.filter = filter;
+        const auto row = [&](int i) {
+            lines << rowLine(page, kind, i);
+            shownSlots.rows << i;
+        };
         if (kind == 1 || kind == 2) {
             for (int i = 1; i <= R::kLines; ++i)
-                if (filter.isEmpty() || typeMatches(clean(page.PageLineCode[size_t(i - 1)]), filter))
-                    lines << rowLine(page, kind, i);
+                if (filter.isEmpty() || typeMatches(clean(page.PageLineCode[size_t(i - 1)]), filter)) row(i);
         } else if (kind == 4) {
             for (int i = 1; i <= R::kLines;) {
                 const QString c = clean(page.PageLineCode[size_t(i - 1)]);
                 if (filter.isEmpty()) {
-                    lines << rowLine(page, kind, i++);
+                    row(i++);
                     continue;
                 }
                 if (!typeMatches(c, filter)) {
@@ -608,17 +686,23 @@ int16_t ShowPageText(UploadForm& f, const BookPageRecord& page) {
                 }
                 // A group: the row and the rows its two counts bring, at least itself.
                 const int n = std::max(1, valueOf(midStr(c, 5, 2)) + valueOf(midStr(c, 7, 2)));
-                for (int j = i; j < i + n && j <= R::kLines; ++j) lines << rowLine(page, kind, j);
+                for (int j = i; j < i + n && j <= R::kLines; ++j) row(j);
                 i += n;
             }
         }
         if (kind == 2 || kind == 4) lines << QStringLiteral("------------CLIPS------------");
         if (kind >= 2 && kind <= 4)
             for (int s = 1; s <= R::kClips; ++s)
-                if (filter.isEmpty() || typeMatches(clean(page.ClipCode[size_t(s - 1)]), filter))
+                if (filter.isEmpty() || typeMatches(clean(page.ClipCode[size_t(s - 1)]), filter)) {
                     lines << clipLine(page, s);
+                    shownSlots.clips << s;
+                }
         lines << QStringLiteral("#");
-        return appendLines(f, lines);
+        const int16_t shown = appendLines(f, lines);
+        const QString key = UploadForm::shownPageKey(f.txtcfolder, f.subjectNo, page.PageNo);
+        if (shown == 0 && !filter.isEmpty()) f.filteredPages.insert(key, shownSlots);
+        else f.filteredPages.remove(key);
+        return shown;
     });
 }
 

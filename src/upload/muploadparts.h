@@ -74,8 +74,8 @@ std::optional<ChosenPages> chosenPages(const UploadForm& f, const QString& choic
 // when it can't be read.
 void keepShownPage(UploadForm& f, int16_t subjectNo, const QString& classFolder, int32_t page);
 
-// Shows pages one after another until the editor is full, which it says.
-bool showFits(int16_t shown, int32_t page);
+// Shows pages one after another until the editor is full, which it says, with what `then` follows.
+bool showFits(int16_t shown, int32_t page, const QString& then = {});
 
 // A new page's default clip names: the folder and subject part from the boxes, taken once, then
 // the page's digits, the slot's kind and its number. Slots 25 to 44, four of each kind.

@@ -153,6 +153,7 @@ int16_t ChooseUploadLesson(UploadForm& f) {
     MessageRecord m;
     int16_t last = 0;
     const int16_t result = Trapped(m, "01:24", trap::message(), [&]() -> int16_t {
+        f.lessonShownTo.reset();
         const QString lesson = f.txtuno;
         if (lesson == kNewLesson) {
             R r;
@@ -244,6 +245,7 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
         if (choice == u"Lesson") {
             if (f.cmbpno.count() <= 3) return 0;
             f.txtmsg.clear();
+            f.lessonShownTo.reset();
             for (int i = 3; i < f.cmbpno.count(); ++i) {
                 R page;
                 page.SubjectNo = int16_t(valueOf(f.cmbsub.text()));
@@ -252,7 +254,11 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
                 const int16_t subject = page.SubjectNo;
                 if (ReadBookPage(f.dataTables(), page) != 0) continue;
                 keepShownPage(f, subject, trimBlanks(f.txtcfolder), strictNumber(f.cmbpno.items.at(i)));
-                if (!showFits(ShowPageText(f, page), page.PageNo)) break;
+                // The lesson's upload takes the pages shown, up to the last that fitted.
+                if (!showFits(ShowPageText(f, page), page.PageNo, QStringLiteral("the lesson's upload ends at the page before"))) {
+                    f.lessonShownTo = i > 3 ? strictNumber(f.cmbpno.items.at(i - 1)) : 0;
+                    break;
+                }
             }
             return 0;
         }
@@ -284,7 +290,11 @@ int16_t ShowUploadPageRange(UploadForm& f, BookPageRecord& r, int16_t) {
             r.PageNo = page;
             if (ReadBookPage(f.dataTables(), r) != 0) continue;
             keepShownPage(f, f.subjectNo, trimBlanks(f.txtcfolder), page);
-            if (!showFits(ShowPageText(f, r), page)) break;
+            // The range follows what was shown: To page becomes the last page that fitted.
+            if (!showFits(ShowPageText(f, r), page, QStringLiteral("To page is now page %1").arg(page - 1))) {
+                if (const int at = int(f.cmbtopage.items.indexOf(QString::number(page - 1))); at >= 0) f.cmbtopage.choose(at);
+                break;
+            }
         }
         return 0;
     });

@@ -115,6 +115,28 @@ void takeText(UploadForm& f, R& rec, R& w, int16_t kind, bool newPage, const std
     }
 }
 
+// A page shown filtered: the rows and clips read back (w's first slots, in order) put into the
+// slots they were shown from; every other slot as the book holds it (`stored`).
+void placeFiltered(R& w, const R& stored, const UploadForm::FilteredSlots& shownSlots) {
+    const R read = w;
+    w.PageLineCode = stored.PageLineCode;
+    w.LineLabel = stored.LineLabel;
+    w.LineText = stored.LineText;
+    w.ClipCode = stored.ClipCode;
+    w.ClipFile = stored.ClipFile;
+    for (qsizetype j = 0; j < shownSlots.rows.size(); ++j) {
+        const size_t to = size_t(shownSlots.rows.at(j) - 1), from = size_t(j);
+        w.PageLineCode[to] = read.PageLineCode[from];
+        w.LineLabel[to] = read.LineLabel[from];
+        w.LineText[to] = read.LineText[from];
+    }
+    for (qsizetype j = 0; j < shownSlots.clips.size(); ++j) {
+        const size_t to = size_t(shownSlots.clips.at(j) - 1), from = size_t(j);
+        w.ClipCode[to] = read.ClipCode[from];
+        w.ClipFile[to] = read.ClipFile[from];
+    }
+}
+
 // The page the header's last count made: record 1 as it stands, numbered, without page 1's text.
 void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, const QString& folder) {
     page = header;
@@ -398,6 +420,8 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
                 page.SubjectNo = where.SubjectNo;
                 page.ClassFolder = where.ClassFolder;
                 R w = texts.at(i);
+                const auto filtered = f.filteredPages.constFind(shownKey(where, pages.at(i)));
+                if (filtered != f.filteredPages.cend()) placeFiltered(w, page, *filtered);
                 takeText(f, page, w, kind, false, rows);
                 records << page.encode();
             }
@@ -418,7 +442,11 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         for (const int i : written.changed) changed << pages.at(i);
         if (written.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
         if (!written.written()) return notSaved(written.message);
-        for (const int32_t n : pages) f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
+        for (const int32_t n : pages) {
+            f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
+            // The editor gave its pages to the book: a page typed again later was shown by no filter.
+            f.filteredPages.remove(shownKey(where, n));
+        }
         f.txtpno = QString::number(pages.last());
         f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);
         return ShownSave::Saved;

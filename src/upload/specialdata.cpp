@@ -16,6 +16,7 @@
 #include "platform/shownrecord.h"
 #include "suite/mcomdba.h"
 
+#include <QRegularExpression>
 #include <algorithm>
 
 using namespace plat;
@@ -220,6 +221,15 @@ int16_t ReadSpecialBlock(const QString& text, int16_t kind, SpecialBlock& block,
             continue;
         }
         if (line.startsWith(QStringLiteral("#End"))) {
+            // The end line is a mark only: text on it would be written nowhere.
+            static const QRegularExpression endMark(QStringLiteral("^#End(:[A-Za-z]+)?#?$"));
+            if (!endMark.match(line).hasMatch()) {
+                refusal = QStringLiteral("Line %1, \"%2\": the end line of the %3 block is %4 alone and keeps no text; put "
+                                         "the text on an entry line before it or take it out: nothing was written")
+                              .arg(lineNo)
+                              .arg(line, kindName(kind), SpecialEndLine(kind));
+                return 1;
+            }
             // What follows the end line would be written nowhere.
             const int end = pos;
             while (pos < text.size()) {

@@ -65,6 +65,14 @@ QString slotLine(const TimeTableSlot& s) {
     return line + u'#';
 }
 
+// A start, caption or end line with text of its own: refused, since a mark keeps no text.
+QString markText(int lineNo, const QString& line, const QString& mark) {
+    return QStringLiteral("Line %1, \"%2\": the line %3 is a mark only and keeps no text; put the text inside a day or "
+                          "take it out: nothing was written")
+        .arg(lineNo)
+        .arg(line, mark);
+}
+
 int dayPosition(const UploadList& l) { return trimBlanks(l.text()).isEmpty() ? 0 : l.index + 1; }
 
 // One day of the text: its header and slot lines, and where its first line stands.
@@ -178,7 +186,8 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
         return 1;
     }
     if (trimBlanks(v.at(0)).size() > DayRecord::wStartTime) return tooLong("start time", trimBlanks(v.at(0)), DayRecord::wStartTime);
-    const QString status = rtrimBlanks(v.at(5).left(1));
+    // Blanks around the status are padding: " Y" is Y.
+    const QString status = trimBlanks(v.at(5)).left(1);
     if (!status.isEmpty() && status != u"Y" && status != u"N") {
         if (why) *why = QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(status);
         return 1;
@@ -292,10 +301,21 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
                             .arg(line, kStart));
                     return 0;
                 }
+                // The marks keep no text: what is typed after one would be written nowhere.
+                if (line != kStart) {
+                    say(markText(lineNo, line, kStart));
+                    return 0;
+                }
                 started = true;
                 continue;
             }
             if (line.endsWith(u'#')) line.chop(1);
+            if ((line.startsWith(QStringLiteral("/---")) && line != kCaption && days.isEmpty() && !inDay) ||
+                (line.startsWith(QStringLiteral("#EndPage")) && line != kDayEnd.chopped(1) && line != u"#EndPage") ||
+                (line.startsWith(QStringLiteral("#End:Tavrin")) && line != kEnd.chopped(1))) {
+                say(markText(lineNo, line, line.startsWith(u'/') ? kCaption : line.startsWith(QStringLiteral("#EndPage")) ? kDayEnd : kEnd));
+                return 0;
+            }
             if (line.startsWith(QStringLiteral("#Start")) || line.startsWith(QStringLiteral("/---"))) {
                 // The caption line stands before the first day.
                 if (line.startsWith(QStringLiteral("/---")) && days.isEmpty() && !inDay) continue;

@@ -114,6 +114,19 @@ public:
         return QStringLiteral("%1/%2/%3").arg(classFolder.trimmed()).arg(subjectNo).arg(page);
     }
 
+    // The last page of a lesson's pages that the editor had room for, when it had not for all:
+    // the lesson's upload takes the pages shown.
+    std::optional<int32_t> lessonShownTo;
+
+    // The row and clip slots (from 1) of a book page shown while a question-bank filter hid its
+    // other rows, by shownPageKey: its upload puts the rows read back into those slots, in order,
+    // and leaves the hidden ones as they are. A page shown unfiltered has no entry.
+    struct FilteredSlots {
+        QList<int> rows, clips;
+        QString filter;
+    };
+    QMap<QString, FilteredSlots> filteredPages;
+
     // The exam papers put into the editor, as their records were read, by shownPaperKey: an
     // upload writes over a paper only while the class's file still holds it so.
     QMap<QString, plat::ShownRecord> shownPapers;

@@ -46,8 +46,9 @@ UploadHandlers::UploadHandlers(UploadForm& form, AppContext& ctx) : f(form), m_c
     f.cmbuno.mayChoose = [this] { return mayReplaceEditor(); };
     f.cmbpno.mayChoose = [this] { return mayReplaceEditor(); };
     // A class or subject chosen changes the file the pages, days or papers shown go back to.
-    f.cmbclass.mayChoose = [this] { return specialBlockOpen() || mayReplaceEditor(); };
-    f.cmbsub.mayChoose = [this] { return specialBlockOpen() || mayReplaceEditor(); };
+    // The question names the class the text would be saved to, the one being left.
+    f.cmbclass.mayChoose = [this] { return specialBlockOpen() || mayDropEdits(openedFor()); };
+    f.cmbsub.mayChoose = [this] { return specialBlockOpen() || mayDropEdits(openedFor()); };
 }
 
 void UploadHandlers::Form_Load() {
@@ -543,9 +544,17 @@ bool UploadHandlers::saveEdits() {
     return !f.editsUnsaved;
 }
 
-bool UploadHandlers::mayDropEdits() {
+QString UploadHandlers::openedFor() const {
+    const QString cls = trimBlanks(f.cmbclass.text()), subject = trimBlanks(f.cmbsub.text());
+    if (cls.isEmpty()) return {};
+    return subject.isEmpty() ? cls : cls + QStringLiteral(", ") + subject;
+}
+
+bool UploadHandlers::mayDropEdits(const QString& savedTo) {
     if (!f.editsUnsaved || f.txtmsg.trimmed().isEmpty()) return true;
-    switch (askSave(QStringLiteral("Do You Want To Save?"))) {
+    const QString question = QStringLiteral("Do You Want To Save?");
+    switch (askSave(savedTo.isEmpty() ? question
+                                      : question + QStringLiteral("\r\nYes saves it to %1, where it was opened.").arg(savedTo))) {
     case SaveChoice::Save: return saveEdits();  // not saved: the text stays where it is
     case SaveChoice::Discard: f.settled(); return true;
     case SaveChoice::Cancel: break;

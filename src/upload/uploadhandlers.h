@@ -51,7 +51,10 @@ public:
 
 private:
     // The question every way out of the text asks; true when nothing typed is left to lose.
-    bool mayDropEdits();
+    // `savedTo` names where Yes saves, for a choice that takes the editor elsewhere.
+    bool mayDropEdits(const QString& savedTo = {});
+    // The class (and subject) chosen now, that the editor's pages, days or papers go back to.
+    QString openedFor() const;
     enum class Action { Show, Upload, Check, ClipNames, InsertNumbers, RemoveNumbers };
     void pageCommand(const char* menu, int index, int16_t kind, Action action, bool guard, const QString& failText,
                      const QString& savedText);

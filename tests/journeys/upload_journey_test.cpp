@@ -397,6 +397,43 @@ TEST_F(UploadJourney, ALineTypedAfterAPagesEndIsRefusedByCheckAndUploadAlike) {
     }
 }
 
+// A question typed on the page's end line, after its "#": the main window's close answered Yes
+// uploads the page, which refuses that line by its number; nothing is written and the window
+// stays with the text. A class chosen then asks the same, naming the class and subject Yes saves to.
+TEST_F(UploadJourney, TextOnAPagesEndLineIsRefusedWhenTheMainWindowsCloseSavesIt) {
+    QWidget* upload = openLessonOne();
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("From page"), QStringLiteral("1"));
+    const QStringList shown = editorLines(upload);
+    ASSERT_EQ(shown.last(), QStringLiteral("#"));
+    const int end = int(shown.size());
+    retypeLine(end, QStringLiteral("#Q3  Is the Moon a planet?"));
+    const QString typed = readText(upload, QStringLiteral("Upload text"));
+    const QByteArray book = fileBytes(kBook);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    willAnswer(QStringLiteral("Yes"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages().at(1),
+              QStringLiteral("Line %1, \"#Q3  Is the Moon a planet?\": the end line \"#\" ends the page and keeps no text, so "
+                             "\"Q3  Is the Moon a planet?\" would be written nowhere; put it on a line of its own inside the "
+                             "page. Nothing was written.")
+                  .arg(end));
+    EXPECT_TRUE(popup->shown.filter(QStringLiteral("Saved")).isEmpty()) << popup->shown.join(u'|').toStdString();
+    ASSERT_TRUE(windowShowing(QStringLiteral("UPLOAD DATA")));
+    EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+    EXPECT_EQ(fileBytes(kBook), book);
+
+    bringToFront(QStringLiteral("UPLOAD DATA"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Do You Want To Save?\r\nYes saves it to 1st Class, 01. English, where it was opened.")});
+    EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);
+}
+
 // Another copy of the suite holds the book while a page is uploaded: the window shows that it
 // waits (the WAIT boxes, the wait cursor) and saves once the book is let go. Held past the wait,
 // the upload says why and keeps the edit on screen.
@@ -1127,8 +1164,8 @@ protected:
 } // namespace
 
 // The days shown are the days written: a day of 1st Class shown and retyped, then another class
-// chosen. The choice asks about the typed text first (Cancel keeps class and text, Yes uploads
-// it to 1st Class, No drops it); after it the days of 1st Class are no longer in the editor, so
+// chosen. The choice asks about the typed text first, naming 1st Class (Cancel keeps class and
+// text, Yes uploads it to 1st Class, No drops it); after it the days of 1st Class are no longer in the editor, so
 // no upload can put them into the other class's time table.
 TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFirst) {
     QWidget* upload = openUpload();
@@ -1149,7 +1186,9 @@ TEST_F(TimeTableUploadJourney, AnotherClassChosenNeverTakesTheDaysShownForTheFir
         willAnswer(QLatin1String(answer));
         choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
         ASSERT_FALSE(dialogs->messages().isEmpty());
-        EXPECT_EQ(dialogs->messages().first(), QStringLiteral("Do You Want To Save?"));
+        // The question names the class Yes saves to: the one left, not the one chosen.
+        EXPECT_EQ(dialogs->messages().first(),
+                  QStringLiteral("Do You Want To Save?\r\nYes saves it to 1st Class, where it was opened."));
         if (QLatin1String(answer) == u"Cancel") {
             EXPECT_EQ(readText(upload, QStringLiteral("Class")).trimmed(), QStringLiteral("1st Class"));
             EXPECT_EQ(readText(upload, QStringLiteral("Upload text")), typed);

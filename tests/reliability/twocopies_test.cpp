@@ -979,6 +979,57 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     papers.theirsShown = [&] { return form->txtmsg.contains("07-07-2027") && !form->txtmsg.contains("09-09-2029"); };
     papers.askedFirst = vbOK;  // the upload says the range it takes first
     rows.push_back(papers);
+    // A damaged symbols list (record 1 counts 9 of its 3 entries), opened in both copies: while
+    // our question to replace it is up, the other copy mends it (its damage kept as .damaged);
+    // ours then asks, and Yes and Cancel leave their list and their kept copy as they are.
+    const QString symbols = QString::fromLatin1(kSymbolsFile);
+    QByteArray theirMend;
+    Row mend{{"replaceDamagedList", "MendDamagedList"},
+             [=, this] {
+                 mediaList(kSymbolsFile)();
+                 QByteArray damaged = fileBytes(symbols);
+                 MediaIndexRecord first = MediaIndexRecord::decode(damaged.left(MediaIndexRecord::kLength));
+                 first.EntryTotal = 9;
+                 damaged.replace(0, MediaIndexRecord::kLength, first.encode());
+                 writeFile(symbols, damaged);
+                 for (const char* kept : {".damaged", ".damaged2"}) QFile::remove(host(symbols + QLatin1String(kept)));
+                 fresh();
+                 handlers->mnusft4_Click(1);
+                 otherHands->mnusft4_Click(1);
+             },
+             [] {},
+             [&, symbols]() -> std::optional<ShownSave> {
+                 bool mended = false;
+                 dialogs->whileUp = [&, symbols]() -> std::shared_ptr<void> {
+                     if (std::exchange(mended, true)) return nullptr;
+                     // Their mend as it leaves the files: the damage kept beside the list, the list anew.
+                     EXPECT_TRUE(writeWholeFile(symbols + QStringLiteral(".damaged"), fileBytes(symbols)));
+                     QList<QByteArray> list;
+                     for (int32_t k = 1; k <= 3; ++k) {
+                         MediaIndexRecord r;
+                         r.EntryNo = k;
+                         r.EntryTotal = k == 1 ? 3 : k;
+                         r.EntryName = k == 2 ? QStringLiteral("02.-their fix") : QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
+                         r.EntryCode = r.EntryName.left(4);
+                         list << r.encode();
+                     }
+                     EXPECT_TRUE(writeRecordsWhole(symbols, MediaIndexRecord::kLength, list));
+                     theirMend = fileBytes(symbols) + fileBytes(symbols + QStringLiteral(".damaged"));
+                     return nullptr;
+                 };
+                 editLine(*form, 2, QStringLiteral("01.-mine#"));
+                 handlers->mnusft4_Click(2);
+                 dialogs->whileUp = nullptr;
+                 return std::nullopt;
+             },
+             [=, this] { return fileBytes(symbols) + fileBytes(symbols + QStringLiteral(".damaged")); },
+             [this] { return form->txtmsg.contains(QStringLiteral("01.-mine#")); },
+             "01.-mine",
+             QStringLiteral("The symbols list")};
+    mend.askedFirst = vbYes;  // the question to replace the damaged list
+    mend.theirsSaved = [&] { return theirMend; };
+    mend.theirsShown = [this] { return form->txtmsg.contains(QStringLiteral("02.-their fix#")) && !form->txtmsg.contains(QStringLiteral("01.-mine#")); };
+    rows.push_back(mend);
     for (const Row& row : rows) checkRow(*dialogs, row);
 }
 

@@ -222,3 +222,55 @@ TEST_F(PageTextTest, TheCheckRebuildsTheTextAndListsItsPages) {
     EXPECT_EQ(form->txtmsg, "/001/01/READ/One\r\n12. apples\r\n#\r\n/002/01/READ/Two\r\n");
     EXPECT_EQ(form->cmberrpno.items, QStringList({"New-01 ", "New-01 "}));
 }
+
+// Each character of a page line lands in a field of the page, or the line is refused by its
+// number and the editor keeps the text: the end mark and the dash lines keep no text, a line
+// code or clip code is parted from the rest by "/", a page has one CLIPS line.
+TEST_F(PageTextTest, ALineWhoseCharactersNoFieldWouldKeepIsRefusedByItsLine) {
+    const QString head = kDashes60 + "\r\n/001/01/READ/Our Village\r\n" + kDashes60 + "\r\n";
+    const QString codedHead = kDashes60 + "\r\n01XX0001/001/01/READ/Our Village\r\n" + kDashes60 + "\r\n";
+    const QString clips = "------------CLIPS------------\r\n";
+    const struct Case {
+        const char* what;
+        int16_t kind;
+        QString text;
+        QString says;  // "" when the page is read
+    } cases[] = {
+        {"notes", 1, head + "1.  The well\r\n#\r\n", ""},
+        {"question after the end mark", 1, head + "1.  The well\r\n#Q3  Is the Moon a planet?\r\n",
+         "Line 5, \"#Q3  Is the Moon a planet?\": the end line \"#\" ends the page"},
+        {"text on the dash line", 2, kDashes60 + " Q4 Name it\r\n/001/01/READ/Our Village\r\n" + kDashes60 + "\r\n#\r\n",
+         "Line 1, \"" + kDashes60 + " Q4 Name it\": a line of dashes only parts a page"},
+        {"text on the clips line", 2, head + "------------CLIPS------------ the moon\r\n#\r\n",
+         "Line 4, \"------------CLIPS------------ the moon\": a line of dashes only parts a page"},
+        {"codes, notes and clips", 4, codedHead + "01ME0100/1.  Row\r\n" + clips + "25AU0100/song.wav\r\n#\r\n", ""},
+        {"a row's code not parted by /", 4, codedHead + "01ME0100X1.  Row\r\n#\r\n",
+         "Line 4, \"01ME0100X1.  Row\": a row here is its 8-character line code, \"/\", then the row"},
+        {"a clip's code not parted by /", 3, head + "25AU0100Xsong.wav\r\n#\r\n",
+         "Line 4, \"25AU0100Xsong.wav\": a clip line is its 8-character clip code, \"/\", then the file name"},
+        {"a second clips line", 2,
+         head + "1.  Row\r\n" + clips + "25AU0100/first.wav\r\n" + clips + "26AU0100/second.wav\r\n#\r\n",
+         "Line 7, \"------------CLIPS------------\": a page has one \"CLIPS\" line"},
+        {"a clips line below a clips page's clips", 3, head + "25AU0100/first.wav\r\n" + clips + "26AU0100/second.wav\r\n#\r\n",
+         "Line 5, \"------------CLIPS------------\": a page has one \"CLIPS\" line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        form->blockKind = c.kind;
+        form->txtmsg = c.text;
+        dialogs->asked.clear();
+        BookPageRecord r;
+        int16_t kind = 0;
+        const int16_t read = ParseNotesClips(*form, r, kind);
+        if (c.says.isEmpty()) {
+            EXPECT_EQ(read, 0) << dialogs->messages().join("|").toStdString();
+            EXPECT_TRUE(form->txtmsg.isEmpty());
+            continue;
+        }
+        EXPECT_EQ(read, 1);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(c.says)) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(dialogs->messages().first().endsWith("Nothing was written.")) << dialogs->messages().first().toStdString();
+        EXPECT_EQ(form->txtmsg, c.text);
+    }
+}

@@ -80,7 +80,9 @@ TEST_F(SpecialDataTest, ABadBlockWritesNothingAndSaysWhichLine) {
                  {25, "/---no end---/", "Line 26, \"/---no end---/\": a start or caption line stands inside the Classes block"},
                  {1, "/---Subjects(Max.15 Characters)---/", "Line 2 is not the caption of the Classes block"},
                  // A name cut to its slot would be stored as another name.
-                 {2, "   nnnnnnnnnnnnnnnn#", "Line 3 is longer than 15 characters: nothing was written"}};
+                 {2, "   nnnnnnnnnnnnnnnn#", "Line 3 is longer than 15 characters: nothing was written"},
+                 // The end line is a mark: text typed on it would be written nowhere.
+                 {25, "#End# Class 24#", "Line 26, \"#End# Class 24#\": the end line of the Classes block is #End# alone"}};
     for (const auto& c : cases) {
         handlers->mnusft1_Click(1);
         QStringList lines = UploadLines(form->txtmsg);

@@ -260,6 +260,12 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         {3, "<13:30PM><><><2><7><Y><30>#", "Line 4: start time \"13:30PM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
         {3, "<00:30AM><><><2><7><Y><30>#", "Line 4: start time \"00:30AM\" is no time a period can start at (Enter Valid Hour(s):Between 01 and 12)"},
         {4, "<09:30AM><><><2><7><Y><30>→#", "Line 5: \"<09:30AM><><><2><7><Y><30>→\" holds characters that can't be stored"},
+        // The start, caption and end lines are marks: text typed on one would be written nowhere.
+        {0, "#Start:Tavrin# Semana 1", "Line 1, \"#Start:Tavrin# Semana 1\": the line #Start:Tavrin# is a mark only"},
+        {1, "/---Tavrin Data (Max.42 Characters)---/ notas",
+         "Line 2, \"/---Tavrin Data (Max.42 Characters)---/ notas\": the line /---Tavrin Data (Max.42 Characters)---/ is a mark only"},
+        {53, "#EndPage:Tavrin# fin del día", "Line 54, \"#EndPage:Tavrin# fin del día\": the line #EndPage:Tavrin# is a mark only"},
+        {54, "#End:Tavrin# adiós", "Line 55, \"#End:Tavrin# adiós\": the line #End:Tavrin# is a mark only"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text);
@@ -281,12 +287,14 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
     form->txtmsg = editedDays(shown, [](QStringList& l) {
         l[3] = "<01:15PM><><><2><7><Y><30>#";
         l[4] = "<AVAILBL><><><0><0><><0>#";
+        l[5] = "<09:30AM><><><2><7>< Y ><30>#";  // blanks around the status are padding
     });
     dialogs->asked.clear();
     handlers->mnuorv_Click(2);
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(popup->shown, QStringList{"     Saved "});
     EXPECT_EQ(plat::trimField(day(1).slot(1).StartTime), "01:15PM");
+    EXPECT_EQ(plat::trimField(day(1).slot(3).SlotStatus), "Y");
     EXPECT_FALSE(form->marked("mnuorv(1)"));
 }
 

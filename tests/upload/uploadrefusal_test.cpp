@@ -3,11 +3,13 @@
 #include "uploadwindow.h"
 
 #include "platform/vbtext.h"
+#include "upload/mediafiles.h"
 #include "upload/muploadd.h"
 #include "widgettools.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QRegularExpression>
 #include <QTest>
 #include <functional>
 #include <sys/resource.h>
@@ -243,4 +245,256 @@ TEST_F(UploadRefusalTest, APageThatCannotBeWrittenLeavesTheHeaderTrueAndIsNamed)
     w->close();
     EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Save?"});
     EXPECT_TRUE(w->isVisible());
+}
+
+namespace {
+// The page's lines as the editor shows them.
+QStringList linesOf(const QString& text) {
+    QStringList lines = text.split(u'\n');
+    if (!lines.isEmpty() && lines.last().isEmpty()) lines.removeLast();
+    return lines;
+}
+} // namespace
+
+// Text typed on a page's end line ("#") or on one of its dash lines is read by nothing: in every
+// kind of page block, and on new pages, the upload refuses that line by its number, writes
+// nothing and keeps the text.
+TEST_F(UploadRefusalTest, TextOnAPagesEndOrDashLineIsRefusedByItsLineInEveryKind) {
+    const struct Kind {
+        const char* what;
+        const char* show;  // "" for new pages
+        const char* upload;
+    } kinds[] = {
+        {"notes", "mnunotes(1)", "mnunotes(2)"},     {"notes and clips", "mnunc(1)", "mnunc(2)"},
+        {"clips", "mnuclips(1)", "mnuclips(2)"},     {"codes, notes and clips", "mnucnc(1)", "mnucnc(2)"},
+        {"new pages", "", "mnunotes(2)"},
+    };
+    const struct Typed {
+        const char* what;
+        std::function<int(const QStringList&)> line;  // the editor line typed on, from 1
+        QString text;                                 // put at the line's end
+        QString refused;                              // what the message quotes as typed
+    } typings[] = {
+        {"after the end mark", [](const QStringList& l) { return int(l.lastIndexOf("#")) + 1; },
+         "Q3  Is the Moon a planet?", "Q3  Is the Moon a planet?"},
+        {"after the top dashes", [](const QStringList&) { return 1; }, "  Q4 Name the planets.", "Q4 Name the planets."},
+        {"after the dashes under the title", [](const QStringList&) { return 3; }, "Sun", "Sun"},
+        {"after the clips marker",
+         [](const QStringList& l) { return int(l.indexOf("------------CLIPS------------")) + 1; }, " the moon", "the moon"},
+    };
+    for (const Kind& k : kinds) {
+        for (const Typed& t : typings) {
+            SCOPED_TRACE(std::string(k.what) + ", " + t.what);
+            writeBook(smallBook());
+            const QByteArray before = fileBytes(kBook);
+            if (*k.show) {
+                showPage("1", "2");
+                trigger(w, k.show);
+            } else {
+                showPage("1", "NewPage(s)");
+                selectAll();
+                paste(notesPage(5, "Fifth", 2));
+            }
+            const QStringList lines = linesOf(editor(w));
+            const int n = t.line(lines);
+            if (n <= 0) continue;  // no clips marker in this kind
+            selectLine(n);
+            paste(lines.at(n - 1) + t.text);
+            const QString typed = editor(w);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            trigger(w, k.upload);
+            ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join("|").toStdString();
+            const QString said = dialogs->messages().first();
+            EXPECT_TRUE(said.startsWith(QStringLiteral("Line %1, \"").arg(n))) << said.toStdString();
+            EXPECT_TRUE(said.contains("\"" + t.refused + "\" would be written nowhere")) << said.toStdString();
+            EXPECT_TRUE(said.endsWith("Nothing was written.")) << said.toStdString();
+            EXPECT_TRUE(popup->shown.filter("Saved").isEmpty()) << popup->shown.join("|").toStdString();
+            EXPECT_EQ(fileBytes(kBook), before);
+            EXPECT_EQ(editor(w), typed);
+        }
+    }
+}
+
+// Every kind of page block, shown with no filter and with each question-bank filter: each row and
+// clip line shown comes back, changed, into the slot it was shown from, and every row and clip the
+// filter hid stays as it was. Page 2 has a row of every type (row 24 a TB, which TA shows), a
+// group of two rows in row 7, and clips of every type in another order.
+TEST_F(UploadRefusalTest, AFilteredPageWritesEachShownRowToItsOwnSlotAndKeepsTheHidden) {
+    QList<BookPageRecord> pages = smallBook();
+    BookPageRecord& page = pages[1];
+    for (int i = 1; i <= BookPageRecord::kLines; ++i) {
+        const QString type = i == 24 ? QStringLiteral("TB") : FilterCode(int16_t(i));
+        page.PageLineCode[size_t(i - 1)] = QStringLiteral("%1%2%3").arg(i, 2, 10, QChar(u'0')).arg(type, i == 7 ? "0200" : "0100");
+        page.LineText[size_t(i - 1)] = QStringLiteral("Row %1 of the page").arg(i);
+    }
+    for (int s = 1; s <= BookPageRecord::kClips; ++s)
+        page.ClipCode[size_t(s - 1)] = QStringLiteral("%1%2").arg(s + 24).arg(FilterCode(int16_t(1 + (s + 4) % 23))) + "0100";
+    const struct Kind {
+        const char* what;
+        const char* show;
+        const char* upload;
+        bool rows, clips;  // what the kind shows and writes
+    } kinds[] = {
+        {"notes", "mnunotes(1)", "mnunotes(2)", true, false},
+        {"notes and clips", "mnunc(1)", "mnunc(2)", true, true},
+        {"clips", "mnuclips(1)", "mnuclips(2)", false, true},
+        {"codes, notes and clips", "mnucnc(1)", "mnucnc(2)", true, true},
+    };
+    for (const Kind& k : kinds) {
+        for (int filter = 0; filter <= 23; ++filter) {
+            SCOPED_TRACE(std::string(k.what) + ", filter " + (filter == 0 ? "none" : FilterCode(int16_t(filter)).toStdString()));
+            writeBook(pages);
+            const BookPageRecord before = stored(2);
+            trigger(w, QStringLiteral("mnuqb(%1)").arg(filter).toLatin1().constData());
+            showPage("1", "2");
+            trigger(w, k.show);
+            // Each row and clip line shown gets a "!" at its end.
+            QStringList lines = linesOf(editor(w));
+            ASSERT_GE(lines.size(), 4);
+            for (int i = 3; i < lines.size(); ++i)
+                if (lines.at(i) != "#" && lines.at(i) != "------------CLIPS------------") lines[i] += "!";
+            selectAll();
+            paste(lines.join("\n") + "\n");
+            popup->shown.clear();
+            dialogs->asked.clear();
+            trigger(w, k.upload);
+            ASSERT_EQ(popup->shown.filter("Saved").size(), 1) << dialogs->messages().join("|").toStdString();
+            const BookPageRecord after = stored(2);
+            const QString shown = lines.join("\n");
+            int rowsShown = 0, clipsShown = 0;
+            for (int i = 0; i < BookPageRecord::kLines; ++i) {
+                const QString text = plat::trimField(before.LineText[size_t(i)]);
+                const bool wasShown = k.rows && shown.contains(text + "!");
+                rowsShown += wasShown;
+                EXPECT_EQ(plat::trimField(after.LineText[size_t(i)]), wasShown ? text + "!" : text) << "row " << i + 1;
+                EXPECT_EQ(after.LineLabel[size_t(i)], before.LineLabel[size_t(i)]) << "row " << i + 1;
+                EXPECT_EQ(after.PageLineCode[size_t(i)], before.PageLineCode[size_t(i)]) << "row " << i + 1;
+            }
+            for (int s = 0; s < BookPageRecord::kClips; ++s) {
+                const QString file = plat::trimField(before.ClipFile[size_t(s)]);
+                const bool wasShown = k.clips && shown.contains(file + "!");
+                clipsShown += wasShown;
+                EXPECT_EQ(plat::trimField(after.ClipFile[size_t(s)]), wasShown ? file + "!" : file) << "clip " << s + 1;
+                EXPECT_EQ(after.ClipCode[size_t(s)], before.ClipCode[size_t(s)]) << "clip " << s + 1;
+            }
+            // No filter shows everything the kind holds; each filter not all, and every filter some row.
+            if (filter == 0) {
+                EXPECT_EQ(rowsShown, k.rows ? BookPageRecord::kLines : 0);
+                EXPECT_EQ(clipsShown, k.clips ? BookPageRecord::kClips : 0);
+            } else {
+                EXPECT_LT(rowsShown, BookPageRecord::kLines);
+                EXPECT_LT(clipsShown, BookPageRecord::kClips);
+                if (k.rows) {
+                    EXPECT_GE(rowsShown, 1);
+                }
+            }
+        }
+    }
+}
+
+// A filtered page takes back the lines it showed and no more: a row typed in addition has no
+// slot of its own among them and is refused by its line.
+TEST_F(UploadRefusalTest, ARowAddedToAFilteredPageIsRefusedByItsLine) {
+    QList<BookPageRecord> pages = smallBook();
+    pages[1].PageLineCode[2] = "03MC0100";
+    writeBook(pages);
+    const QByteArray before = fileBytes(kBook);
+    trigger(w, "mnuqb(7)");
+    showPage("1", "2");
+    trigger(w, "mnunotes(1)");
+    const QStringList lines = linesOf(editor(w));
+    ASSERT_EQ(lines.size(), 5) << editor(w).toStdString();
+    selectLine(4);
+    paste(lines.at(3) + "\n4.  A row typed under it");
+    trigger(w, "mnunotes(2)");
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_EQ(dialogs->messages().first(),
+              "Line 5: page 2 was shown with the MC filter, 1 row line of it; a line more has no place among them. Add it "
+              "with no filter (QuestionBank > Pagewise), shown afresh. Nothing was written.");
+    EXPECT_EQ(fileBytes(kBook), before);
+}
+
+// A range longer than the editor holds is shown up to the last page that fits; To page (or the
+// lesson's upload) then follows what was shown, and the upload of the shown pages is saved.
+TEST_F(UploadRefusalTest, ARangeCutByTheEditorsSizeUploadsThePagesShown) {
+    QList<BookPageRecord> pages;
+    for (int p = 1; p <= 24; ++p) pages << fullPage(p, 1);
+    for (BookPageRecord& p : pages) p.ClassIndex = 5;
+    for (const char* choice : {"range", "lesson"}) {
+        SCOPED_TRACE(choice);
+        writeBook(pages);
+        dialogs->asked.clear();
+        if (QLatin1String(choice) == u"range") {
+            showPage("1", "AllPages");
+            choose(w->cmbtopage, "24");
+            choose(w->cmbpno, "1");
+        } else {
+            showPage("1", "Lesson");
+        }
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        const QString said = dialogs->messages().first();
+        const QRegularExpression cut("^The editor holds at most 60000 characters: the pages from page (\\d+) on are not shown; (.*)$");
+        const QRegularExpressionMatch m = cut.match(said);
+        ASSERT_TRUE(m.hasMatch()) << said.toStdString();
+        const int last = m.captured(1).toInt() - 1;
+        ASSERT_GT(last, 1);
+        ASSERT_LT(last, 24);
+        EXPECT_TRUE(editor(w).contains(QStringLiteral("/%1/01/READ/").arg(last, 3, 10, QChar(u'0'))));
+        if (QLatin1String(choice) == u"range") {
+            EXPECT_EQ(m.captured(2), QStringLiteral("To page is now page %1").arg(last));
+            EXPECT_EQ(w->cmbtopage->currentText(), QString::number(last));
+        } else {
+            EXPECT_EQ(m.captured(2), "the lesson's upload ends at the page before");
+        }
+        selectLine(4);
+        paste("1.  The first row, changed");
+        const QByteArray unshown = fileBytes(kBook).mid(last * BookPageRecord::kLength);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        trigger(w, "mnunotes(2)");
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join("|").toStdString();
+        EXPECT_EQ(popup->shown.filter("Saved").size(), 1);
+        EXPECT_EQ(plat::trimField(stored(1).LineText[0]), "The first row, changed");
+        EXPECT_EQ(fileBytes(kBook).mid(last * BookPageRecord::kLength), unshown);
+    }
+}
+
+// An entry of the common clips or symbols list starts with its two-digit number: a line typed
+// without it ("Aula uno.avi") would lose its first two letters and be stored under "la". Refused
+// by its line, the list as it was.
+TEST_F(UploadRefusalTest, AClipsOrSymbolsEntryWithoutItsNumberIsRefusedByItsLine) {
+    const struct Case {
+        const char* what;
+        const char* open;
+        const char* upload;
+        const char* file;
+        int line;
+        QString typed;
+        QString says;
+    } cases[] = {
+        {"new clip", "mnusft3(1)", "mnusft3(2)", kClipsFile, 4, "Aula uno.avi#",
+         "Line 4, \"Aula uno.avi\": an entry starts with its two-digit number, here 02: nothing was written"},
+        {"listed clip", "mnusft3(1)", "mnusft3(2)", kClipsFile, 3, "XX New File#",
+         "Line 3, \"XX New File\": an entry starts with its two-digit number, here 01: nothing was written"},
+        {"new symbol", "mnusft4(1)", "mnusft4(2)", kSymbolsFile, 3, "01.-dot#\ncomma,#",
+         "Line 4, \"comma,\": an entry starts with its two-digit number, here 02: nothing was written"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        trigger(w, c.open);
+        const QByteArray before = fileBytes(c.file);
+        ASSERT_FALSE(before.isEmpty());
+        selectLine(c.line);
+        paste(c.typed);
+        const QString typed = editor(w);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        trigger(w, c.upload);
+        EXPECT_EQ(dialogs->messages(), QStringList{c.says});
+        EXPECT_TRUE(popup->shown.filter("Saved").isEmpty()) << popup->shown.join("|").toStdString();
+        EXPECT_EQ(fileBytes(c.file), before);
+        EXPECT_EQ(editor(w), typed);
+        dialogs->answer(plat::vbNo);  // the next list opened drops the text
+    }
 }
