@@ -8,6 +8,7 @@
 #include <QDeadlineTimer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -261,4 +262,43 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
         EXPECT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
         closeWindow(QLatin1String(r.small));
     }
+}
+
+// A period that starts while the teacher types in TAVRIN TIME TABLE stands in front of it (the class
+// sees the period, not the grid), and the keys stay in the box being typed in.
+class PeriodWhileTypingJourney : public PresentedInFrontJourney {
+protected:
+    void periodStartsWhileTyping(const QString& window, const QString& questionMenu = {}) {
+        planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), questionMenu);
+        at(8, 59);
+        ASSERT_NE(startDay(), nullptr);
+        letTimePass(20);
+        ASSERT_FALSE(windowShowing(window));
+        menu(QStringLiteral("&File|&Open Tavrin File"));
+        QWidget* table = bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
+        ASSERT_NE(table, nullptr);
+        click(QStringLiteral("Additional Info"));
+        press(Qt::Key_End);
+        type(QStringLiteral(" Maths"));
+        while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+        QWidget* shown = waitForWindow(window);
+        ASSERT_NE(shown, nullptr);
+        QString seen;
+        EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+        if (const QByteArray shot = qgetenv("KV_FRONT_SHOT"); !shot.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + window + QStringLiteral(".png"));
+        // The keys are where the teacher typed: the next letters go on in the same box.
+        EXPECT_EQ(activeWindow(), table);
+        type(QStringLiteral(" 2"));
+        EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), QStringLiteral("Additional Info: Maths 2"));
+        EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+    }
+};
+
+TEST_F(PeriodWhileTypingJourney, AQuestionPeriodsReaderStandsInFrontOfTheTimeTable) {
+    periodStartsWhileTyping(QStringLiteral("READER"));
+}
+
+TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {
+    periodStartsWhileTyping(QStringLiteral("PICTURES"), pictureMenu().menu);
 }

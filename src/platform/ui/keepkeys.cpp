@@ -16,12 +16,22 @@ constexpr int kSoonMs = 1000;
 class KeyboardKeeper : public QObject {
 public:
     explicit KeyboardKeeper(QWidget* typing) : QObject(typing), m_typing(typing) {
+        latest() = this;
         m_since.start();
         connect(qApp, &QGuiApplication::focusWindowChanged, this, &KeyboardKeeper::activated);
         qApp->installEventFilter(this);
         QTimer::singleShot(kSoonMs, this, [this] { deleteLater(); });
     }
     ~KeyboardKeeper() override { qApp->removeEventFilter(this); }
+    // The keeper made last, while it waits for the activation it undoes.
+    static QPointer<KeyboardKeeper>& latest() {
+        static QPointer<KeyboardKeeper> k;
+        return k;
+    }
+    // The window put up whose activation is undone: it stays in front of the typing window.
+    void setShown(QWidget* w) {
+        if (!m_shown) m_shown = w->window();
+    }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -35,12 +45,18 @@ protected:
 private:
     void activated(QWindow* now) {
         if (!m_typing || !now || now == m_typing->window()->windowHandle()) return;
-        if (!m_userChose && m_since.elapsed() < kSoonMs) m_typing->window()->activateWindow();
+        if (!m_userChose && m_since.elapsed() < kSoonMs) {
+            m_typing->window()->activateWindow();
+            // A window manager raises the window it activates: the window put up is raised over it
+            // again, so that it is seen while the keys stay where they are typed.
+            if (m_shown && m_shown->isVisible()) m_shown->raise();
+        }
         disconnect(qApp, nullptr, this, nullptr);
         deleteLater();
     }
 
     QPointer<QWidget> m_typing;
+    QPointer<QWidget> m_shown;
     QElapsedTimer m_since;
     bool m_userChose = false;
 };
@@ -65,6 +81,8 @@ QPointer<QWidget>& shownUnderBox() {
 
 void presentInFront(QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
+    // The keys kept away from it, by this call or by the request that led to it.
+    if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
     Forms::showForm(w);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
