@@ -2,6 +2,8 @@
 // to save it first, and the answer decides what the file holds.
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/msettings.h"
 #include "teachingjourney.h"
 #include "othercopy.h"
 
@@ -247,4 +249,38 @@ TEST_F(TimeTableInfoJourney, TheDateBoxTakesOnlyADateOfItsList) {
     type(QStringLiteral("3-June"));
     press(Qt::Key_Return);
     EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+}
+
+// Before any class is in use there is no class list, and so no time table: UPLOAD DATA's
+// TavrinData > ShowTavrin says so in one box, not in a "Classes File Not Found" followed by a box
+// about a missing class code.
+class NoClassYetJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // The class names, as uploaded from the class names block; no class put into use.
+        for (int rec : {97, 98}) {
+            FormatRecord names;
+            names.RecNo = int16_t(rec);
+            ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), names), 0);
+            QString text;
+            for (int n = rec == 97 ? 1 : 14; n <= (rec == 97 ? 13 : 23); ++n) text += plat::fixedWidth(QStringLiteral("Class %1").arg(n), 15);
+            names.Text = plat::fixedWidth(text, 200);
+            ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), names), 0);
+        }
+    }
+    const QString kOneBox = QStringLiteral("TavrinTimeTableNotFound: No class is in use yet (the class list "
+                                           "C:\\quenbar\\dba\\fat\\classv1.dat is missing), so no class has a time "
+                                           "table. Put the class into use in E-BOOKS (Class: Add/Remove) first.");
+};
+
+TEST_F(NoClassYetJourney, ShowTavrinSaysInOneBoxThatNoClassIsInUse) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Upload Data"));
+    QWidget* upload = bringToFront(QStringLiteral("UPLOAD DATA"));
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&TavrinData|&ShowTavrin"));
+    EXPECT_EQ(dialogs->messages(), QStringList{kOneBox});
 }
