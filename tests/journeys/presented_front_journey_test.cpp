@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -297,6 +298,22 @@ protected:
 
 TEST_F(PeriodWhileTypingJourney, AQuestionPeriodsReaderStandsInFrontOfTheTimeTable) {
     periodStartsWhileTyping(QStringLiteral("READER"));
+}
+
+// The teacher goes on in the time table by its menu: the menu drops over the time table, which
+// comes to the front with it, not over the period's window.
+TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderBringsTheTimeTableToTheFront) {
+    periodStartsWhileTyping(QStringLiteral("READER"));
+    QWidget* table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_TRUE(table && reader);
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), table);
+    QString seen;
+    EXPECT_TRUE(staysInFront(table, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    press(Qt::Key_Escape);
 }
 
 TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {

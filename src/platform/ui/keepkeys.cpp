@@ -3,6 +3,8 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QTimer>
@@ -12,6 +14,29 @@
 namespace plat {
 namespace {
 constexpr int kSoonMs = 1000;
+
+// The window with the keys, under a window put up over it: the first menu opened from its menu bar
+// brings it to the front, so that the menu drops over it and not over the other window.
+class MenuBringsToFront : public QObject {
+public:
+    MenuBringsToFront(QWidget* typing, QWidget* shown) : QObject(shown), m_typing(typing) { qApp->installEventFilter(this); }
+    ~MenuBringsToFront() override { qApp->removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::Show || !m_typing || !qobject_cast<QMenu*>(o)) return false;
+        QWidget* from = static_cast<QWidget*>(o)->parentWidget();
+        while (qobject_cast<QMenu*>(from)) from = from->parentWidget();
+        if (qobject_cast<QMenuBar*>(from) && from->window() == m_typing->window()) {
+            m_typing->window()->raise();
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_typing;
+};
 
 class KeyboardKeeper : public QObject {
 public:
@@ -49,7 +74,10 @@ private:
             m_typing->window()->activateWindow();
             // A window manager raises the window it activates: the window put up is raised over it
             // again, so that it is seen while the keys stay where they are typed.
-            if (m_shown && m_shown->isVisible()) m_shown->raise();
+            if (m_shown && m_shown->isVisible()) {
+                m_shown->raise();
+                new MenuBringsToFront(m_typing->window(), m_shown);
+            }
         }
         disconnect(qApp, nullptr, this, nullptr);
         deleteLater();
