@@ -319,3 +319,28 @@ TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderBring
 TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {
     periodStartsWhileTyping(QStringLiteral("PICTURES"), pictureMenu().menu);
 }
+
+// A period's viewer stands over TAVRIN for good: the teacher typing in TAVRIN's Demand box when
+// the period starts finds the keys in the viewer, whose Alt letters open its own menus, not
+// TAVRIN's menu dropped over it.
+TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinTakesTheKeysTypedInTavrin) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), pictureMenu().menu);
+    at(8, 59);
+    ASSERT_NE(startDay(), nullptr);
+    letTimePass(20);
+    menu(QStringLiteral("&Demand|&Set Period Time"));
+    click(QStringLiteral("Demand Period"));
+    ASSERT_EQ(focusedName(), QStringLiteral("Demand Period"));
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    QDeadlineTimer settled(1000);
+    while (!settled.hasExpired() && activeWindow() != pictures->window()) QTest::qWait(30);
+    QTest::qWait(300);  // the keys stay there
+    EXPECT_EQ(activeWindow(), pictures->window());
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), pictures->window());
+    press(Qt::Key_Escape);
+}

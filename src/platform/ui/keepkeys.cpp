@@ -70,7 +70,11 @@ protected:
 private:
     void activated(QWindow* now) {
         if (!m_typing || !now || now == m_typing->window()->windowHandle()) return;
-        if (!m_userChose && m_since.elapsed() < kSoonMs) {
+        // A window put up over the typing window itself (the period's viewer over TAVRIN) covers
+        // it for good: the keys go with the window in front, where its Alt letters are seen.
+        const bool coversTyping = m_shown && m_shown->windowHandle() &&
+                                  m_shown->windowHandle()->transientParent() == m_typing->window()->windowHandle();
+        if (!m_userChose && !coversTyping && m_since.elapsed() < kSoonMs) {
             m_typing->window()->activateWindow();
             // A window manager raises the window it activates: the window put up is raised over it
             // again, so that it is seen while the keys stay where they are typed.
