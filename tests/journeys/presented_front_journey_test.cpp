@@ -286,6 +286,7 @@ protected:
         ASSERT_NE(shown, nullptr);
         QString seen;
         EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+        // KV_FRONT_SHOT=<path prefix>: the screen as the class sees it, to look at.
         if (const QByteArray shot = qgetenv("KV_FRONT_SHOT"); !shot.isEmpty())
             QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + window + QStringLiteral(".png"));
         // The keys are where the teacher typed: the next letters go on in the same box.
