@@ -243,6 +243,13 @@ int16_t SubjectListFile(const QString& classItem, FileInfo& fi) {
 int16_t SubjectListFile(const SelectionRecord& s, FileInfo& fi) { return SubjectListFile(s.Class, fi); }
 
 int16_t TimeTableFile(const QString& classItem, FileInfo& fi) {
+    // With no class in use there is no class list to find the class's code in: said in one box.
+    if (FileMissing(QString::fromLatin1(kClassListPath))) {
+        say(QStringLiteral("TavrinTimeTableNotFound: No class is in use yet (the class list %1 is missing), so no class "
+                           "has a time table. Put the class into use in E-BOOKS (Class: Add/Remove) first.")
+                .arg(QLatin1String(kClassListPath)));
+        return 1;
+    }
     const ClassPlace cls = ReadClassPlace(BookItem::from(classItem));
     return Trapped("lst:05", trap::box(QStringLiteral("TavrinTimeTableNotFound")), [&]() -> int16_t {
         fi = classLevel(cls, fi, true);

@@ -124,9 +124,14 @@ int16_t DayToDate(int day, QString& date) {
     });
 }
 
-QString SlotStatusProblem(const QString& status) {
+QString SlotStatusProblem(const QString& status, const QString& startTime) {
     const QString s = rtrimBlanks(status.left(1));
-    if (s.isEmpty() || s == u"Y" || s == u"N") return {};
+    if (s == u"Y" || s == u"N") return {};
+    if (s.isEmpty()) {
+        const QString time = trimBlanks(startTime);
+        if (time.isEmpty() || time == u"AVAILBL") return {};
+        return QStringLiteral("status is blank for its start time %1: Y (the period runs) or N (it does not)").arg(time);
+    }
     return QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(s);
 }
 
@@ -134,7 +139,7 @@ QString GridProblem(const DayGridView& grid) {
     for (int k = 1; k <= DayRecord::kPeriods; ++k) {
         if (!cell32(grid.cell(QNo, k))) return QStringLiteral("Period %1: Q.No Is Too Large").arg(k);
         if (!cell16(grid.cell(Dur, k))) return QStringLiteral("Period %1: Dur Is Too Large").arg(k);
-        if (const QString why = SlotStatusProblem(grid.cell(Sta, k)); !why.isEmpty())
+        if (const QString why = SlotStatusProblem(grid.cell(Sta, k), grid.cell(Time, k)); !why.isEmpty())
             return QStringLiteral("Period %1: ").arg(k) + why;
     }
     return {};

@@ -81,10 +81,10 @@ public:
     virtual QString dateText() const = 0;
 };
 
-// Why a period's status cannot be stored: only "Y" (the period runs), "N" (it does not) or a
-// blank (a free row) are read; any other would be kept and the period never run. Empty when it
-// can. The time table's editor and its upload refuse by this one rule.
-QString SlotStatusProblem(const QString& status);
+// Why a period's status cannot be stored: only "Y" (the period runs), "N" (it does not) or, in a
+// free row (no start time, or "AVAILBL"), a blank are read; any other would be kept and the period
+// never run. Empty when it can.
+QString SlotStatusProblem(const QString& status, const QString& startTime);
 // Why a grid cannot be stored: the first period whose Dur or Q.No does not fit its field, or
 // whose status is none of the above, as the message that names it; empty when every cell fits.
 QString GridProblem(const DayGridView& grid);

@@ -13,6 +13,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QAbstractItemView>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QKeyEvent>
@@ -355,6 +356,13 @@ f1311orj::f1311orj(AppContext& ctx)
 
     connect(cmbclass1, &QComboBox::activated, this, &f1311orj::cmbclass1_Click);
     connect(cmbdno, &QComboBox::activated, this, &f1311orj::cmbdno_Click);
+    // A typed date is one of the list's 366 or refused at Enter: it never becomes an entry of its
+    // own (a day the file does not hold). A click into the box selects its date, so that what is
+    // typed replaces it.
+    cmbdno->setInsertPolicy(QComboBox::NoInsert);
+    connect(cmbdno->lineEdit(), &QLineEdit::returnPressed, this, &f1311orj::dateTyped);
+    cmbdno->installEventFilter(this);
+    cmbdno->lineEdit()->installEventFilter(this);
     connect(cmbclass, &QComboBox::activated, this, &f1311orj::cmbclass_Click);
     connect(cmbsub, &QComboBox::activated, this, &f1311orj::cmbsub_Click);
     connect(cmbuno, &QComboBox::activated, this, &f1311orj::cmbuno_Click);
@@ -481,6 +489,20 @@ void f1311orj::cmbclass1_Click() {
     if (day < 1 || day > DayRecord::kDays) day = 1;
     cmbdno->setCurrentIndex(day - 1);
     showDay(fi, day);
+}
+
+int f1311orj::typedDay() const { return cmbdno->findText(trimBlanks(cmbdno->currentText()), Qt::MatchFixedString) + 1; }
+
+QString f1311orj::notADate() const {
+    return u'"' + trimBlanks(cmbdno->currentText()) + QStringLiteral("\" Is Not A Date: Type A Date Of The List, As 3-June");
+}
+
+// Enter in the Date box after a date of the list has been taken by the box itself (cmbdno_Click).
+void f1311orj::dateTyped() {
+    if (typedDay() >= 1) return;
+    say(notADate());
+    cmbdno->setCurrentIndex(m_dayNo - 1);
+    cmbdno->lineEdit()->selectAll();
 }
 
 void f1311orj::cmbdno_Click() {
@@ -665,6 +687,10 @@ bool f1311orj::arrowKey(QLineEdit* cell, const QKeyEvent* key) {
 }
 
 bool f1311orj::eventFilter(QObject* watched, QEvent* e) {
+    // Tab selects the date itself; a click does too, unless it dragged over a part or opened the list.
+    if ((watched == cmbdno || watched == cmbdno->lineEdit()) && e->type() == QEvent::MouseButtonRelease &&
+        !cmbdno->lineEdit()->hasSelectedText() && !cmbdno->view()->isVisible())
+        cmbdno->lineEdit()->selectAll();
     if (e->type() == QEvent::FocusIn && m_cellOf.contains(watched)) makeTabStop(static_cast<QLineEdit*>(watched));
     const auto* key = e->type() == QEvent::KeyPress ? static_cast<QKeyEvent*>(e) : nullptr;
     if (key && m_cellOf.contains(watched) && arrowKey(static_cast<QLineEdit*>(watched), key)) return true;
@@ -714,6 +740,16 @@ int16_t f1311orj::saveDay() {
         }
         if (trimBlanks(cmbdno->currentText()).isEmpty()) {
             notice("Enter Date");
+            return 1;
+        }
+        // The day written is the day on show: a date typed and not taken by Enter names another.
+        if (const int typed = typedDay(); typed != m_dayNo) {
+            QString shown;
+            DayToDate(m_dayNo, shown);
+            say(QStringLiteral("Not Saved: ") +
+                (typed < 1 ? notADate()
+                           : QStringLiteral("The Day On Show Is ") + shown + QStringLiteral(", Not ") + trimBlanks(cmbdno->currentText()) +
+                                 QStringLiteral(": Press Enter In The Date Box To Open It")));
             return 1;
         }
         FileInfo fi;

@@ -133,6 +133,10 @@ private:
     void Form_Load();
     void layOut();
     void setDayNo(int day);
+    // The day the Date box's text names in its list, 0 for none; what is said of a text that is none.
+    int typedDay() const;
+    QString notADate() const;
+    void dateTyped();
     void showDay(const FileInfo& fi, int day);
     int16_t saveDay();
     bool offerSave();

@@ -6,8 +6,10 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QMenu>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTest>
 #include <QWidget>
 #include <QWindow>
@@ -261,4 +263,85 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
         EXPECT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
         closeWindow(QLatin1String(r.small));
     }
+}
+
+// A period that starts while the teacher types in TAVRIN TIME TABLE stands in front of it (the class
+// sees the period, not the grid), and the keys stay in the box being typed in.
+class PeriodWhileTypingJourney : public PresentedInFrontJourney {
+protected:
+    void periodStartsWhileTyping(const QString& window, const QString& questionMenu = {}) {
+        planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), questionMenu);
+        at(8, 59);
+        ASSERT_NE(startDay(), nullptr);
+        letTimePass(20);
+        ASSERT_FALSE(windowShowing(window));
+        menu(QStringLiteral("&File|&Open Tavrin File"));
+        QWidget* table = bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
+        ASSERT_NE(table, nullptr);
+        click(QStringLiteral("Additional Info"));
+        press(Qt::Key_End);
+        type(QStringLiteral(" Maths"));
+        while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+        QWidget* shown = waitForWindow(window);
+        ASSERT_NE(shown, nullptr);
+        QString seen;
+        EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+        // KV_FRONT_SHOT=<path prefix>: the screen as the class sees it, to look at.
+        if (const QByteArray shot = qgetenv("KV_FRONT_SHOT"); !shot.isEmpty())
+            QGuiApplication::primaryScreen()->grabWindow(0).save(QString::fromLocal8Bit(shot) + window + QStringLiteral(".png"));
+        // The keys are where the teacher typed: the next letters go on in the same box.
+        EXPECT_EQ(activeWindow(), table);
+        type(QStringLiteral(" 2"));
+        EXPECT_EQ(readText(table, QStringLiteral("Additional Info")), QStringLiteral("Additional Info: Maths 2"));
+        EXPECT_TRUE(staysInFront(shown, table, seen)) << "stacked, bottom first: " << seen.toStdString();
+    }
+};
+
+TEST_F(PeriodWhileTypingJourney, AQuestionPeriodsReaderStandsInFrontOfTheTimeTable) {
+    periodStartsWhileTyping(QStringLiteral("READER"));
+}
+
+// The teacher goes on in the time table by its menu: the menu drops over the time table, which
+// comes to the front with it, not over the period's window.
+TEST_F(PeriodWhileTypingJourney, TheTimeTablesMenuOpenedUnderAPeriodsReaderBringsTheTimeTableToTheFront) {
+    periodStartsWhileTyping(QStringLiteral("READER"));
+    QWidget* table = waitForWindow(QStringLiteral("TAVRIN TIME TABLE"));
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_TRUE(table && reader);
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), table);
+    QString seen;
+    EXPECT_TRUE(staysInFront(table, reader, seen)) << "stacked, bottom first: " << seen.toStdString();
+    press(Qt::Key_Escape);
+}
+
+TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTable) {
+    periodStartsWhileTyping(QStringLiteral("PICTURES"), pictureMenu().menu);
+}
+
+// A period's viewer stands over TAVRIN for good: the teacher typing in TAVRIN's Demand box when
+// the period starts finds the keys in the viewer, whose Alt letters open its own menus, not
+// TAVRIN's menu dropped over it.
+TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinTakesTheKeysTypedInTavrin) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), pictureMenu().menu);
+    at(8, 59);
+    ASSERT_NE(startDay(), nullptr);
+    letTimePass(20);
+    menu(QStringLiteral("&Demand|&Set Period Time"));
+    click(QStringLiteral("Demand Period"));
+    ASSERT_EQ(focusedName(), QStringLiteral("Demand Period"));
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    QDeadlineTimer settled(1000);
+    while (!settled.hasExpired() && activeWindow() != pictures->window()) QTest::qWait(30);
+    QTest::qWait(300);  // the keys stay there
+    EXPECT_EQ(activeWindow(), pictures->window());
+    press(Qt::Key_F, Qt::AltModifier);
+    auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(opened, nullptr);
+    EXPECT_EQ(opened->parentWidget()->window(), pictures->window());
+    press(Qt::Key_Escape);
 }

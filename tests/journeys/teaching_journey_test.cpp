@@ -414,9 +414,9 @@ TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoes
     }
 }
 
-// A status other than Y or N typed into a period's Sta cell would be stored and the period never
-// run: Save refuses it by its period, as the upload does, writes nothing and keeps it on show;
-// with Y the day is saved.
+// A status other than Y or N typed into a period's Sta cell, or none for a period with a start time,
+// would be stored and the period never run: Save refuses it by its period, writes nothing and keeps
+// it on show; with N the day is saved.
 TEST_F(TeachingJourney, AStatusOtherThanYOrNIsRefusedBySave) {
     QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
@@ -425,15 +425,18 @@ TEST_F(TeachingJourney, AStatusOtherThanYOrNIsRefusedBySave) {
     const QByteArray saved = fileBytes(file);
     ASSERT_EQ(record(file, kDayLength, kDay).mid(kSlotStatus, 1), QByteArray("Y"));
 
-    for (const char* typed : {"9", "y"}) {
+    const QString blank = QStringLiteral("Period 1: status is blank for its start time 09:00AM: Y (the period runs) or N (it does not)");
+    for (const char* typed : {"9", "y", ""}) {
         SCOPED_TRACE(typed);
         dialogs->asked.clear();
         click(QStringLiteral("Period 1 Sta"));
         press(Qt::Key_A, Qt::ControlModifier);
+        press(Qt::Key_Delete);
         type(QLatin1String(typed));
         menu(QStringLiteral("&File|&Save"));
         EXPECT_EQ(dialogs->messages(),
-                  QStringList{QStringLiteral("Period 1: status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(QLatin1String(typed))});
+                  QStringList{*typed ? QStringLiteral("Period 1: status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(QLatin1String(typed))
+                                     : blank});
         EXPECT_EQ(fileBytes(file), saved);
         EXPECT_EQ(readText(table, QStringLiteral("Period 1 Sta")), QLatin1String(typed));
     }

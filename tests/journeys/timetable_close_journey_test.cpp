@@ -2,6 +2,8 @@
 // to save it first, and the answer decides what the file holds.
 #include "platform/recordfile.h"
 #include "platform/seams.h"
+#include "platform/vbtext.h"
+#include "suite/msettings.h"
 #include "teachingjourney.h"
 #include "othercopy.h"
 
@@ -194,4 +196,91 @@ TEST_F(TimeTableInfoJourney, AfterAltF4AndYesTheFirstAltFOpensTavrinsFileMenu) {
     EXPECT_EQ(opened->title(), QStringLiteral("&File"));
     EXPECT_TRUE(opened->isVisible());
     press(Qt::Key_Escape);
+}
+
+// The Date box takes only a date of its list. A click selects the date shown, so that a typed
+// one replaces it and Enter opens that day; a text that is no date is refused at Enter, by name,
+// and the day on show stays, its date back in the box; one typed and not taken by Enter is not
+// saved under the day on show, and says why.
+TEST_F(TimeTableInfoJourney, TheDateBoxTakesOnlyADateOfItsList) {
+    QWidget* table = tableWithPeriodRetimed();
+    ASSERT_NE(table, nullptr);
+    menu(QStringLiteral("&File|&Save"));
+    const QByteArray saved = fileBytes(file);
+    const QStringList dates = entries(QStringLiteral("Date"));
+
+    click(QStringLiteral("Date"));
+    type(QStringLiteral("45-June"));
+    EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("45-June"));
+    dialogs->asked.clear();
+    press(Qt::Key_Return);
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("\"45-June\" Is Not A Date: Type A Date Of The List, As 3-June")});
+    EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("3-June"));
+    EXPECT_EQ(entries(QStringLiteral("Date")), dates);
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+
+    // Typed and left without Enter: Save names what the box holds and writes nothing.
+    retime(2, QStringLiteral("10:00AM"));
+    click(QStringLiteral("Date"));
+    type(QStringLiteral("45-June"));
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Not Saved: \"45-June\" Is Not A Date: Type A Date Of The List, As 3-June")});
+    EXPECT_FALSE(popup->shown.contains(QStringLiteral("saved")));
+    EXPECT_EQ(fileBytes(file), saved);
+
+    // A date of the list typed over the one shown is taken by Enter, or by leaving the box (for the
+    // menu here): the day left is asked about, then that day is shown.
+    click(QStringLiteral("Date"));
+    type(QStringLiteral("4-June"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_FALSE(dialogs->asked.empty());
+    EXPECT_EQ(dialogs->asked.front().text, QStringLiteral("Do You Want To Save 3-June?"));
+    EXPECT_EQ(storedTime(2), "10:00AM");
+    EXPECT_EQ(readText(table, QStringLiteral("Date")), QStringLiteral("4-June"));
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("AVAILBL"));
+    retime(1, QStringLiteral("11:00AM"));
+    menu(QStringLiteral("&File|&Save"));
+    EXPECT_EQ(storedTime(1, kDay + 1), "11:00AM");
+    click(QStringLiteral("Date"));
+    type(QStringLiteral("3-June"));
+    press(Qt::Key_Return);
+    EXPECT_EQ(readText(table, QStringLiteral("Period 1 Time")), QStringLiteral("09:00AM"));
+}
+
+// Before any class is in use there is no class list, and so no time table: UPLOAD DATA's
+// TavrinData > ShowTavrin says so in one box, not in a "Classes File Not Found" followed by a box
+// about a missing class code.
+class NoClassYetJourney : public JourneyTest {
+protected:
+    void SetUp() override {
+        JourneyTest::SetUp();
+        // The class names, as uploaded from the class names block; no class put into use.
+        for (int rec : {97, 98}) {
+            FormatRecord names;
+            names.RecNo = int16_t(rec);
+            ASSERT_EQ(ReadFormatRecord(context->fileAidTable(), names), 0);
+            QString text;
+            for (int n = rec == 97 ? 1 : 14; n <= (rec == 97 ? 13 : 23); ++n) text += plat::fixedWidth(QStringLiteral("Class %1").arg(n), 15);
+            names.Text = plat::fixedWidth(text, 200);
+            ASSERT_EQ(WriteFormatRecord(context->fileAidTable(), names), 0);
+        }
+    }
+    const QString kOneBox = QStringLiteral("TavrinTimeTableNotFound: No class is in use yet (the class list "
+                                           "C:\\quenbar\\dba\\fat\\classv1.dat is missing), so no class has a time "
+                                           "table. Put the class into use in E-BOOKS (Class: Add/Remove) first.");
+};
+
+TEST_F(NoClassYetJourney, ShowTavrinSaysInOneBoxThatNoClassIsInUse) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Upload Data"));
+    QWidget* upload = bringToFront(QStringLiteral("UPLOAD DATA"));
+    ASSERT_NE(upload, nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Class 5"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&TavrinData|&ShowTavrin"));
+    EXPECT_EQ(dialogs->messages(), QStringList{kOneBox});
 }

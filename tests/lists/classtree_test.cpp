@@ -106,8 +106,9 @@ TEST_F(ClassTreeTest, MissingClassListIsReportedAndStopsEveryClassLevelBuilder) 
     EXPECT_EQ(dialogs->messages(), (QStringList{QStringLiteral("Classes File Not Found"),
                                                 QStringLiteral("Row No. 6: Class Not Found "),
                                                 QStringLiteral("Classes File Not Found"),
-                                                QStringLiteral("Classes File Not Found"),
-                                                QStringLiteral("TavrinTimeTableNotFound: No class code")}));
+                                                QStringLiteral("TavrinTimeTableNotFound: No class is in use yet (the class list "
+                                                               "C:\\quenbar\\dba\\fat\\classv1.dat is missing), so no class has "
+                                                               "a time table. Put the class into use in E-BOOKS (Class: Add/Remove) first.")}));
     EXPECT_FALSE(exists(kTreeClasses));
 }
 

@@ -112,6 +112,7 @@ TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
     for (int c = 2; c <= 9; ++c) grid.setCell(c, 6, QString());
     grid.setCell(1, 7, QStringLiteral("11:00AM"));
     for (int c = 2; c <= 9; ++c) grid.setCell(c, 7, QString());
+    grid.setCell(8, 7, QStringLiteral("N"));
     grid.infoText = QString(85, u'i');
     grid.date = QStringLiteral("30-September");
     grid.status = QStringLiteral("Yes");
@@ -120,10 +121,10 @@ TEST_F(DayRecordTest, FreeRowsInfoAndDateAreStoredAsTheirFieldsHold) {
     expected[2] = 'Y';
     expected.replace(3, 80, QByteArray(80, 'i'));
     expected.replace(83, 10, "30-Septemb");
-    // An empty status cell stores a blank, in a free row emptied by "&NewData" as in a busy one.
+    // An empty status cell stores a blank in a free row emptied by "&NewData".
     expected.replace(93 + 6 * 7, 7, "11:00AM");
     expected[1443 + 5] = ' ';
-    expected[1443 + 6] = ' ';
+    expected[1443 + 6] = 'N';
     EXPECT_EQ(day(1), expected);
 }
 
@@ -134,6 +135,7 @@ TEST_F(DayRecordTest, AGridThatDoesNotFitIsRefusedNamingThePeriodAndNothingIsWri
         {7, "40000", "Period 5: Dur Is Too Large"},
         {7, "-32769", "Period 5: Dur Is Too Large"},
         {6, "4294967296", "Period 5: Q.No Is Too Large"},
+        {8, "", "Period 5: status is blank for its start time 10:30AM: Y (the period runs) or N (it does not)"},
     };
     for (const auto& c : cases) {
         placeExample();

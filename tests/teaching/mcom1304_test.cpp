@@ -298,13 +298,16 @@ TEST(PeriodRules, AStartTimeAndAStatusAreTakenOnlyAsTheDayRunsThem) {
         {"09-30AM", "HH:MMAM/PM Is valid Format"}, {"ab:30AM", "Enter Valid Hour(s):Between 01 and 12"},
     };
     for (const auto& t : times) EXPECT_EQ(PeriodTimeProblem(QLatin1String(t.time)), QLatin1String(t.problem)) << t.time;
-    const struct { const char* status; bool taken; } statuses[] = {
-        {"Y", true}, {"N", true}, {" ", true}, {"", true}, {"9", false}, {"y", false}, {"X", false},
+    // A blank is a free row's status only: a period with a start time and no status never runs.
+    const struct { const char* status; const char* time; const char* problem; } statuses[] = {
+        {"Y", "09:30AM", ""}, {"N", "09:30AM", ""}, {" ", "AVAILBL", ""}, {"", "", ""}, {"", " AVAILBL ", ""},
+        {"9", "", "status \"9\" is neither Y (the period runs) nor N (it does not)"},
+        {"y", "09:30AM", "status \"y\" is neither Y (the period runs) nor N (it does not)"},
+        {"X", "AVAILBL", "status \"X\" is neither Y (the period runs) nor N (it does not)"},
+        {"", "09:30AM", "status is blank for its start time 09:30AM: Y (the period runs) or N (it does not)"},
+        {" ", "10:00AM", "status is blank for its start time 10:00AM: Y (the period runs) or N (it does not)"},
     };
-    for (const auto& s : statuses) {
-        const QString problem = SlotStatusProblem(QLatin1String(s.status));
-        EXPECT_EQ(problem.isEmpty(), s.taken) << s.status;
-        if (!s.taken)
-            EXPECT_EQ(problem, QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(QLatin1String(s.status)));
-    }
+    for (const auto& s : statuses)
+        EXPECT_EQ(SlotStatusProblem(QLatin1String(s.status), QLatin1String(s.time)), QLatin1String(s.problem))
+            << '"' << s.status << "\" at \"" << s.time << '"';
 }
