@@ -630,8 +630,11 @@ TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
 }
 
 // Opened the user's way, the window has the keys, keeps them while Tab goes round, and what
-// answers a click in it answers a key.
+// answers a click in it answers a key. A question box on the way is a window that takes the keys
+// while it is up, as the program's boxes are: a small window opened after it stands over the
+// window the box was asked over all the same.
 TEST_P(WindowTable, WorksByKeysAlone) {
+    boxesTakeTheFocus();
     GetParam().open(*this);
     QWidget* w = waitForWindow(QString::fromLatin1(GetParam().title));
     ASSERT_NE(w, nullptr);
