@@ -80,6 +80,10 @@ protected:
             QWidget* opener = waitForWindow(QLatin1String(r.opener));
             QWidget* small = waitForWindow(QLatin1String(r.small));
             ASSERT_TRUE(opener && small) << r.name;
+            // The window manager is told the opener's window, not a box's gone by now (which it
+            // would take for the whole program's).
+            const QWindow* over = small->window()->windowHandle() ? small->window()->windowHandle()->transientParent() : nullptr;
+            EXPECT_EQ(over, opener->window()->windowHandle()) << r.name;
             QString seen;
             ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
             // What a click into a window has the window manager do: raise it and give it the keys.
