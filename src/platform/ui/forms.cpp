@@ -77,7 +77,7 @@ std::function<void(const QString&)>& openerWatch() {
 // when the user minimises it (a hide the window system makes).
 class OwnerWatch : public QObject {
 public:
-    OwnerWatch(QWidget* w, QWidget* opener, bool goesWith) : QObject(w), owner(opener->window()), m_opener(opener) {
+    OwnerWatch(QWidget* w, QWidget* opener, bool goesWith) : QObject(w), owner(opener->window()), opener(opener) {
         setObjectName(QLatin1String(kOwnerWatch));
         if (!goesWith) return;
         const auto go = [w] { Forms::unload(w); };
@@ -86,23 +86,21 @@ public:
         opener->installEventFilter(this);
     }
     ~OwnerWatch() override {
-        if (m_opener) m_opener->removeEventFilter(this);
+        if (opener) opener->removeEventFilter(this);
     }
-    QPointer<QWidget> owner;
+    QPointer<QWidget> owner;  // the opener's window, which the window manager is told
+    QPointer<QWidget> opener;
     quint64 shown = 0;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         // Its close may ask: after the hide, once the opener is still hidden.
-        if (o == m_opener && e->type() == QEvent::Hide && !e->spontaneous())
+        if (o == opener && e->type() == QEvent::Hide && !e->spontaneous())
             QMetaObject::invokeMethod(
-                this, [this] { if (m_opener && !m_opener->isVisible()) Forms::unload(static_cast<QWidget*>(parent())); },
+                this, [this] { if (opener && !opener->isVisible()) Forms::unload(static_cast<QWidget*>(parent())); },
                 Qt::QueuedConnection);
         return false;
     }
-
-private:
-    QPointer<QWidget> m_opener;
 };
 
 quint64 nextShown() {
@@ -136,7 +134,7 @@ void keepAboveOpener(QWidget* w, QWidget& opener) {
         small->setTransientParent(over);
     }
     OwnerWatch* watch = watchOf(w);
-    if (!watch || watch->owner != owner) {
+    if (!watch || watch->opener != &opener) {
         delete watch;
         watch = new OwnerWatch(w, &opener, !w->property(kOutlivesOpener).toBool());
     }
