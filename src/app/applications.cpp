@@ -42,7 +42,9 @@ void ConnectHomeFormat(AppContext& ctx) {
     };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
-                     [&ctx] { OpenFormatDialog(ctx, kHomeForm, kHomeItem, kUserNameRecord); });
+                     [&ctx](QObject* opener) {
+                         if (auto* home = qobject_cast<QWidget*>(opener)) OpenFormatDialog(ctx, *home, kHomeForm, kHomeItem, kUserNameRecord);
+                     });
     // A window the home screen opened goes back there when it closes.
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
         if (formNo == kHomeForm) plat::Forms::show<f10013hom>(ctx);

@@ -77,10 +77,10 @@ void InstallModuleMedia() {
 // tests link): the same requests, answered by the module's windows.
 void InstallPictureViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
                          if (!IsPictureViewer(v)) return;
                          QString why;
-                         if (const MediaModule* m = LoadMediaModule(&why)) m->openViewer(ctx, v, path, minutes, keepCountdown);
+                         if (const MediaModule* m = LoadMediaModule(&why)) m->openViewer(ctx, opener, v, path, minutes, keepCountdown);
                          else plat::say(QStringLiteral("The viewers could not be loaded: ") + why);
                      });
 }

@@ -190,12 +190,12 @@ int16_t ApplyRowFormat(QWidget* bound, int16_t& item, int16_t& changeKind, int16
     return 0;
 }
 
-void BookFormatMenu(AppContext& ctx, int index) {
+void BookFormatMenu(AppContext& ctx, QWidget& opener, int index) {
     static constexpr int16_t kItems[] = {0, 0, 0, 1, 2};
     if (index < 1 || index > 5) return;
     Trapped("", trap::silent(0), [&]() -> int16_t {
         plat::Forms::get<fformat1>(ctx)->cmb[2]->setEnabled(true);
-        OpenFormatDialog(ctx, kBookFormNo, kItems[index - 1], int16_t(kLabelRecord + index - 1));
+        OpenFormatDialog(ctx, opener, kBookFormNo, kItems[index - 1], int16_t(kLabelRecord + index - 1));
         return 0;
     });
 }

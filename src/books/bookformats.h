@@ -33,6 +33,6 @@ int16_t ApplyMaterialFormat(QWidget* form, int16_t& item, int16_t& changeKind, i
 int16_t ApplyRowFormat(QWidget* form, int16_t& item, int16_t& changeKind, int16_t& subKind, FormatRecord& r);
 
 // Format > mnuf(index), 1 to 5 ("&Form", "&Lesson Title", "&Menu Title", "&Question",
-// "&Answer"): opens fformat1 for record 90 + index with items 0, 0, 0, 1, 2. Another index does
+// "&Answer"): opens fformat1 over `opener` for record 90 + index with items 0, 0, 0, 1, 2. Another index does
 // nothing.
-void BookFormatMenu(AppContext& ctx, int index);
+void BookFormatMenu(AppContext& ctx, QWidget& opener, int index);

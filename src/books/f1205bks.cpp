@@ -193,8 +193,8 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
         {mnupst, &f1205bks::mnupst_Click},     {mnutest, &f1205bks::mnutest_Click},
         {mnuback, &f1205bks::mnuback_Click},   {mnuexit, &f1205bks::mnuexit_Click}};
     for (const auto& [action, handler] : handlers) connect(action, &QAction::triggered, this, handler);
-    connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::Explorer); });
-    connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); });
+    connect(mnuexplore, &QAction::triggered, this, [this] { m_ctx.requestViewer(*this, AppContext::Viewer::Explorer); });
+    connect(mnuhlp, &QAction::triggered, this, [this] { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); });
     connect(mnuupload, &QAction::triggered, this, [this] { m_ctx.request(AppContext::Application::Upload); });
     // Edits of the question, its marks and the lesson title mark it unsaved (txtsave).
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::followEdits);
@@ -205,7 +205,7 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     for (QLineEdit* t : {txt1[0], txttpno}) connect(t, &QLineEdit::textChanged, this, &f1205bks::showAutoSaveWait);
     connect(chkasave, &QCheckBox::toggled, this, &f1205bks::showAutoSaveWait);
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
-    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [this, i] { BookFormatMenu(m_ctx, i); });
+    for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [this, i] { BookFormatMenu(m_ctx, *this, i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
     connect(Timer1, &QTimer::timeout, this, &f1205bks::Timer1_Timer);
     connect(Timer2, &QTimer::timeout, this, &f1205bks::Timer2_Timer);

@@ -143,7 +143,7 @@ void f1205bks::openViewer(AppContext::Viewer v, const QString& path) {
     const std::pair<Viewer, int32_t> numbered[] = {{Viewer::Pictures, 1206}, {Viewer::Video, 1207}};
     for (const auto& [viewer, formNo] : numbered)
         if (viewer == v) m_ctx.setOpener(formNo, kBookFormNo);
-    m_ctx.requestViewer(v, path);
+    m_ctx.requestViewer(*this, v, path);
 }
 
 int16_t f1205bks::menuRow() {

@@ -428,7 +428,7 @@ void f0601dic::buildMenus() {
     for (int k = 1; k <= 2; ++k) connect(mnuprint1[size_t(k)], &QAction::triggered, this, [this, k] { mnuprint1_Click(k); });
     mnugwords = menuBar()->addAction(QStringLiteral("&GWords"));
     mnugwords->setObjectName(QStringLiteral("mnugwords"));
-    connect(mnugwords, &QAction::triggered, this, [this] { m_ctx.requestDictionaryWindow(DictWindow::Grammar); });
+    connect(mnugwords, &QAction::triggered, this, [this] { m_ctx.requestDictionaryWindow(*this, DictWindow::Grammar); });
     mnuexplorer = menuBar()->addAction(QStringLiteral("&Explorer"));
     mnuexplorer->setObjectName(QStringLiteral("mnuexplorer"));
     connect(mnuexplorer, &QAction::triggered, this, &f0601dic::mnuexplorer_Click);
@@ -533,7 +533,7 @@ void f0601dic::Form_Load() {
 
 void f0601dic::mnuwords_Click(int index) {
     chkasave->setChecked(false);
-    m_ctx.requestDictionaryWindow(index == 1 ? DictWindow::TotalWords : DictWindow::Abbreviations);
+    m_ctx.requestDictionaryWindow(*this, index == 1 ? DictWindow::TotalWords : DictWindow::Abbreviations);
 }
 
 void f0601dic::mnufmt_Click(int index) {
@@ -555,7 +555,8 @@ void f0601dic::mnufmt_Click(int index) {
         f->txt[3]->setText(QString::number(kFormNo));
         f->txt[4]->setText(QStringLiteral("999"));
         f->txt[5]->setText(QString::number(80 + index));
-        Forms::showForm(f);
+        Forms::showOver(*this, f);
+        f->showStoredLook(int16_t(80 + index));
         return 0;
     });
 }
@@ -565,7 +566,7 @@ void f0601dic::mnuprint1_Click(int index) {
     if (index == 2) WordPageToDocument(m_model, cmbword->currentText(), m_ctx.fileAidTable());
 }
 
-void f0601dic::mnuexplorer_Click() { m_ctx.requestViewer(AppContext::Viewer::Explorer); }
+void f0601dic::mnuexplorer_Click() { m_ctx.requestViewer(*this, AppContext::Viewer::Explorer); }
 
 void f0601dic::mnuclose_Click() {
     if (wordMayGo()) Forms::unload(this);

@@ -144,7 +144,7 @@ void f0601dic::picrarrow_Click() {
             say(QStringLiteral("Congratulations You have Completed all lines"));
             return 0;
         }
-        m_ctx.requestDictionaryWindow(DictWindow::Abbreviations, free);
+        m_ctx.requestDictionaryWindow(*this, DictWindow::Abbreviations, free);
         return 0;
     });
 }
@@ -237,9 +237,9 @@ void f0601dic::chkline_Click(int row) {
         QString path = RegionalMediaPath(m_model, row, *language);
         if (!ViewerTellsNotFound(row, path) && FileMissing(path) != 0) say(QStringLiteral("File Not Found(") + path + QStringLiteral(")"));
         const QString minutes = RegionalMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
-        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
-        else PlayDictMedia(m_ctx, path, minutes, true);
+        if (row == 23) OpenDictPicture(m_ctx, *this, path, minutes);
+        else if (row == 22) OpenDictDocument(m_ctx, *this, path, minutes);
+        else PlayDictMedia(m_ctx, *this, path, minutes, true);
         return 0;
     });
 }
@@ -248,7 +248,7 @@ void f0601dic::opt1_Click(int row) {
     Trapped("601:11", trap::silent(), [&]() -> int16_t {
         m_model.rows[size_t(row)].opt1Selected = false;
         if (row >= 4 && row <= 20) {
-            f1310dsp* data = Forms::show<f1310dsp>();
+            f1310dsp* data = Forms::showOver<f1310dsp>(*this);
             data->startPeriod(QStringLiteral("15"));
             int16_t letter = 1;  // no word shown: the listing starts at a
             QString l = leftStr(trimBlanks(m_model.txtalp), 1);
@@ -260,9 +260,9 @@ void f0601dic::opt1_Click(int row) {
         if (row < 21) return 0;
         QString path = EnglishMediaPath(m_model, row);
         const QString minutes = EnglishMinutes(m_model.rows[size_t(row)].txt3Tip);
-        if (row == 23) OpenDictPicture(m_ctx, path, minutes);
-        else if (row == 22) OpenDictDocument(m_ctx, path, minutes);
-        else PlayDictMedia(m_ctx, path, minutes, false);
+        if (row == 23) OpenDictPicture(m_ctx, *this, path, minutes);
+        else if (row == 22) OpenDictDocument(m_ctx, *this, path, minutes);
+        else PlayDictMedia(m_ctx, *this, path, minutes, false);
         return 0;
     });
 }
@@ -314,12 +314,12 @@ void f0601dic::chkabbrs_Click() {
 
 void f0601dic::p_Click(int slot) {
     m_model.keyboardPlace = DictWordModel::KeyboardPlace{txt3[4]->mapToGlobal(QPoint(0, 0)), size()};
-    m_ctx.requestDictionaryWindow(DictWindow::Pronunciation, slot);
+    m_ctx.requestDictionaryWindow(*this, DictWindow::Pronunciation, slot);
 }
 
 void f0601dic::mnuregi_Click(int index) {
     if (index == 21) {
-        m_ctx.requestDictionaryWindow(DictWindow::Languages);
+        m_ctx.requestDictionaryWindow(*this, DictWindow::Languages);
         return;
     }
     if (index < 1 || index > 20) return;

@@ -186,7 +186,7 @@ void f0603sel::mnulow1_Click() {
 
 void f0603sel::opt1_Click(int n) {
     Trapped("603:04", trap::silent(), [&]() -> int16_t {
-        f1310dsp* data = Forms::show<f1310dsp>();
+        f1310dsp* data = Forms::showOver<f1310dsp>(*this);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(n)]->text());
         v.examples = false;

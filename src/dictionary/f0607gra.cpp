@@ -180,7 +180,7 @@ void f0607gra::chk1_Click(int i) {
 
 void f0607gra::opt1_Click(int i) {
     Trapped("607:02", trap::silent(), [&]() -> int16_t {
-        f1310dsp* data = Forms::show<f1310dsp>();
+        f1310dsp* data = Forms::showOver<f1310dsp>(*this);
         DataViewerModel& v = data->model();
         v.txttitle = rtrimBlanks(chk1[size_t(i)]->text());
         v.examples = true;

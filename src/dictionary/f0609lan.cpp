@@ -110,7 +110,7 @@ void f0609lan::Form_Load() {
 void f0609lan::chk1_Click(int i) {
     // The box opens the language's pop-up; its mark is no choice, so the click leaves it as it was.
     chk1[size_t(i)]->setChecked(!chk1[size_t(i)]->isChecked());
-    Forms::show<f0610add>(m_ctx)->open(i, m_opener, trimBlanks(chk1[size_t(i)]->text()));
+    Forms::showOver<f0610add>(*this, m_ctx)->open(i, m_opener, trimBlanks(chk1[size_t(i)]->text()));
 }
 
 void f0609lan::mnulist_Click() {

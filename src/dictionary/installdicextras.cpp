@@ -15,14 +15,14 @@ void openLanguages(AppContext& ctx, int opener) { Forms::show<f0609lan>(ctx)->se
 } // namespace
 
 void InstallDictionaryExtras(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row) {
+    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row, QObject* opener) {
         switch (w) {
         case DictWindow::Abbreviations: Forms::show<f0607gra>(ctx)->fillRow(row); break;
         case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
         case DictWindow::Languages: openLanguages(ctx, 1); break;
         case DictWindow::ReaderLanguages: openLanguages(ctx, 2); break;
-        case DictWindow::Pronunciation: Forms::show<f0608key>(ctx)->openAt(row); break;
+        case DictWindow::Pronunciation: Forms::showOverAsker<f0608key>(opener, ctx)->openAt(row); break;
         }
     });
 }

@@ -106,9 +106,10 @@ void f0908fmt::pick(int16_t list) {
     });
 }
 
-f0908fmt* OpenTitleFormatDialog(AppContext& ctx, int32_t formNo) {
-    f0908fmt* f = Forms::show<f0908fmt>(ctx);
+f0908fmt* OpenTitleFormatDialog(AppContext& ctx, QWidget& opener, int32_t formNo) {
+    f0908fmt* f = Forms::showOver<f0908fmt>(opener, ctx);
     f->txt[3]->setText(QString::number(formNo));
+    f->showStoredLook(TitleRecordOf(formNo));
     return f;
 }
 

@@ -12,8 +12,8 @@ protected:
     void pick(int16_t list) override;
 };
 
-// FormatCaller for f0908fmt: the dialog shows, then the form number (904, 905, 906) goes in.
-f0908fmt* OpenTitleFormatDialog(AppContext& ctx, int32_t formNo);
+// FormatCaller for f0908fmt: the dialog shows over `opener`, then the form number (904, 905, 906) goes in.
+f0908fmt* OpenTitleFormatDialog(AppContext& ctx, QWidget& opener, int32_t formNo);
 
 // 1 when the name, trimmed, is in f0908fmt's font list (FontInDialogList).
 int16_t FontInList(AppContext& ctx, const QString& name);

@@ -1,6 +1,7 @@
 #include "fformat1.h"
 
 #include "platform/ui/forms.h"
+#include "platform/vbtext.h"
 #include "suite/appcontext.h"
 
 using namespace plat;
@@ -19,12 +20,13 @@ void fformat1::pick(int16_t list) {
                       .dispatch = Dispatch::AsTheScreenSays});
 }
 
-fformat1* OpenFormatDialog(AppContext& ctx, int32_t formNo, int16_t item, std::optional<int16_t> recNo) {
+fformat1* OpenFormatDialog(AppContext& ctx, QWidget& opener, int32_t formNo, int16_t item, std::optional<int16_t> recNo) {
     fformat1* f = Forms::get<fformat1>(ctx);
     if (recNo) f->txt[5]->setText(QString::number(*recNo));
-    Forms::showForm(f);
+    Forms::showOver(opener, f);
     f->txt[3]->setText(QString::number(formNo));
     f->txt[4]->setText(QString::number(item));
+    f->showStoredLook(int16_t(plat::Val(f->txt[5]->text())));
     return f;
 }
 

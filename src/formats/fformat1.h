@@ -14,8 +14,8 @@ protected:
 };
 
 // FormatCaller for fformat1: the record number goes in first (when the opener has one), then
-// the dialog shows, then the form number and the item. The dialog reads them at every pick.
-fformat1* OpenFormatDialog(AppContext& ctx, int32_t formNo, int16_t item, std::optional<int16_t> recNo);
+// the dialog shows over `opener`, then the form number and the item. The dialog reads them at every pick.
+fformat1* OpenFormatDialog(AppContext& ctx, QWidget& opener, int32_t formNo, int16_t item, std::optional<int16_t> recNo);
 
 // 1 when the name, trimmed, is in fformat1's font list (FontInDialogList).
 int16_t FontInFormatList(AppContext& ctx, const QString& name);

@@ -152,6 +152,38 @@ void FormatDialog::fillLists() {
     m_shown.fill(-1);
 }
 
+void FormatDialog::showStoredLook(int16_t recNo) {
+    for (QComboBox* c : cmb)
+        if (c->isEnabled() && c != cmb[4] && c != cmb[5]) c->setCurrentIndex(-1);
+    FormatRecord r;
+    r.RecNo = recNo;
+    QString unread;
+    // A record never stored (no font, no size) has no look to show.
+    if (recNo > 0 && m_aid && ReadFormatRecord(*m_aid, r, &unread) == 0 &&
+        (!plat::trimBlanks(r.FontName).isEmpty() || r.FontSize > 0)) {
+        const QString font = plat::trimBlanks(r.FontName);
+        for (int i = 0; i < cmb[0]->count() && !font.isEmpty(); ++i)
+            if (plat::trimBlanks(cmb[0]->itemText(i)) == font) {
+                cmb[0]->setCurrentIndex(i);
+                break;
+            }
+        // f0908fmt sets one of its styles; the others toggle one, shown here when it is on.
+        if (m_kind == FormatDialogKind::f0908fmt)
+            cmb[1]->setCurrentIndex(r.Bold && r.Italic ? 3 : r.Bold ? 2 : r.Italic ? 1 : r.Underline ? 4 : 0);
+        else
+            cmb[1]->setCurrentIndex(r.Italic ? 0 : r.Bold ? 1 : r.Underline ? 2 : -1);
+        if (const float size = ShownFontSize(r.FontSize); size > 0 && size == std::floor(size))
+            cmb[2]->setCurrentIndex(cmb[2]->findText(QString::number(int(size))));
+        const QList<NamedColour>& colours = fmtlists::colours(m_kind);
+        for (qsizetype i = 0; i < colours.size(); ++i)
+            if (colours[i].value == r.ForeColor) {
+                cmb[3]->setCurrentIndex(int(i));
+                break;
+            }
+    }
+    for (size_t k = 0; k < cmb.size(); ++k) m_shown[k] = cmb[k]->currentIndex();
+}
+
 void FormatDialog::cmb_Click(int16_t index) {
     if (index < 0 || index > 5 || chosen(index) < 0) return;
     pick(index);

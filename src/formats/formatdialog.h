@@ -44,6 +44,9 @@ public:
     // A pick in list k (the lists' shared click handler).
     void cmb_Click(int16_t index);
     void mnuback_Click();
+    // The lists show the font, style, size and colour the settings file's record recNo holds
+    // (each left empty where the record has none the list offers); a record not read shows none.
+    void showStoredLook(int16_t recNo);
     FormatDialogKind kind() const { return m_kind; }
 
 protected:

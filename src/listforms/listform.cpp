@@ -165,7 +165,7 @@ void ListForm::takeSelection() {
 void ListForm::openAddRemove(int index, int formNo, bool passName) {
     f1213add* pop = plat::Forms::get<f1213add>(m_ctx);
     pop->setCaller(index, formNo, passName ? caption(index) : QString(), m_sel, this);
-    plat::Forms::showForm(pop);
+    plat::Forms::showOver(*this, pop);
 }
 
 void ListForm::setTitle(const QString& text) { lblLabels[1]->setText(text); }

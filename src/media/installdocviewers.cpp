@@ -16,17 +16,17 @@ void startPeriod(CountdownPanel* cd, const QString& minutes, bool keepCountdown)
 
 void InstallDocumentViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+                     [](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
         switch (v) {
         case AppContext::Viewer::Documents: {
             // Listed only: the document opens when the user picks it.
-            fwordpad* w = plat::Forms::show<fwordpad>();
+            fwordpad* w = plat::Forms::showOverAsker<fwordpad>(opener);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbdoc->addItem(plat::trimBlanks(path));
             break;
         }
         case AppContext::Viewer::Tables: {
-            fexeltbl* w = plat::Forms::show<fexeltbl>();
+            fexeltbl* w = plat::Forms::showOverAsker<fexeltbl>(opener);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbexel->addItem(plat::trimBlanks(path));
             break;

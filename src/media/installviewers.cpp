@@ -35,7 +35,7 @@ void sayAtViewer(QWidget* w, const QString& why) {
 // otherwise the period is told why and nothing is shown. A user's opener sees the window on its
 // path, the pane saying why there is no picture, and the box over it. The picture window is
 // placed at its own size once shown.
-void openPicture(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
+void openPicture(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1206pic* w = Forms::get<f1206pic>(ctx);
     w->setStretch(false);
     const bool byTimer = ctx.requestedByTimer();
@@ -52,7 +52,7 @@ void openPicture(AppContext& ctx, const QString& path, const QString& minutes, b
     w->cmbpic->addItem(trimBlanks(path));
     w->cmbpic->setCurrentIndex(w->cmbpic->count() - 1);
     if (!byTimer) why = w->LoadPictureFile(path);
-    presentInFront(w, nullptr);
+    presentOver(opener, w, nullptr);
     if (why.isEmpty() || !w->showUnreadable(why)) w->showOwnSizeCentred();
     setCountdown(w->countdown, minutes, keepCountdown);
     if (!why.isEmpty()) sayAtViewer(w, why);
@@ -60,7 +60,7 @@ void openPicture(AppContext& ctx, const QString& path, const QString& minutes, b
 
 // Listed, played and shown, and left open: no self-closing timer. A period's clip that can be
 // known unplayable (empty, text, refused at once by the player) is not shown: the period is told.
-void openVideo(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
+void openVideo(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1207vid* w = Forms::get<f1207vid>(ctx);
     if (ctx.requestedByTimer()) {
         if (const QString problem = MediaFileProblem(path); !problem.isEmpty()) {
@@ -81,14 +81,14 @@ void openVideo(AppContext& ctx, const QString& path, const QString& minutes, boo
         w->cmbavi->setCurrentIndex(w->cmbavi->count() - 1);
         w->PlayVideoFile(path);
     }
-    presentInFront(w, nullptr);
+    presentOver(opener, w, nullptr);
     w->Timer1.stop();
     setCountdown(w->countdown, minutes, keepCountdown);
 }
 
 // A period's document is shown only once loaded; a user's opener sees the window and the box
 // over it.
-void openPdf(AppContext& ctx, const QString& path, const QString& minutes, bool keepCountdown) {
+void openPdf(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1219pdf* w = Forms::get<f1219pdf>();
     QString cause;
     const QString why = w->listAndLoad(path, &cause);
@@ -98,16 +98,17 @@ void openPdf(AppContext& ctx, const QString& path, const QString& minutes, bool 
         return;
     }
     setCountdown(w->countdown, minutes, keepCountdown);
-    presentInFront(w, nullptr);
+    presentOver(opener, w, nullptr);
     if (!why.isEmpty()) sayAtViewer(w, why);
 }
 } // namespace
 
-void OpenPictureViewer(AppContext& ctx, AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+void OpenPictureViewer(AppContext& ctx, QObject* opener, AppContext::Viewer v, const QString& path, const QString& minutes,
+                       bool keepCountdown) {
     switch (v) {
-    case AppContext::Viewer::Pictures: openPicture(ctx, path, minutes, keepCountdown); break;
-    case AppContext::Viewer::Video: openVideo(ctx, path, minutes, keepCountdown); break;
-    case AppContext::Viewer::Pdf: openPdf(ctx, path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Pictures: openPicture(ctx, opener, path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Video: openVideo(ctx, opener, path, minutes, keepCountdown); break;
+    case AppContext::Viewer::Pdf: openPdf(ctx, opener, path, minutes, keepCountdown); break;
     case AppContext::Viewer::Explorer: Forms::show<frmtest>(); break;
     default: break;  // the documents and help windows have their own
     }
@@ -115,7 +116,7 @@ void OpenPictureViewer(AppContext& ctx, AppContext::Viewer v, const QString& pat
 
 void InstallPictureViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
-                         OpenPictureViewer(ctx, v, path, minutes, keepCountdown);
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                         OpenPictureViewer(ctx, opener, v, path, minutes, keepCountdown);
                      });
 }

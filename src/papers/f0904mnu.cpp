@@ -671,7 +671,7 @@ void f0904mnu::txthdr_Click(int) {
         if (!answer || answer->isEmpty()) return 0;
         m_grid.setText(PaperGrid::examName(), rtrimBlanks(*answer));
         if (askYesNo(QStringLiteral("Do You Want to Change Font/Color?"))) {
-            OpenTitleFormatDialog(m_ctx, TitleBoxes::kExamMenu);
+            OpenTitleFormatDialog(m_ctx, *this, TitleBoxes::kExamMenu);
             return 0;
         }
         FormatRecord r;
@@ -911,7 +911,7 @@ void f0904mnu::mnuapapers_Click() {
     });
 }
 
-void f0904mnu::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
+void f0904mnu::mnuhelp_Click() { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); }
 
 void InstallPapers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::applicationRequested, &ctx, [&ctx](AppContext::Application a) {

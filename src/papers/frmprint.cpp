@@ -174,7 +174,7 @@ void frmprint::cmd_Click() {
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (m_toFile) {
             PaperScreensView screens(m_ctx);
-            PrintPaperToFile(m_ctx, margins, qpa ? qpa->examPath() : QString(), screens);
+            PrintPaperToFile(m_ctx, *this, margins, qpa ? qpa->examPath() : QString(), screens);
             cmdclose_Click();
             return 0;
         }

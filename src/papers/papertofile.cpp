@@ -127,7 +127,7 @@ int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins) {
     });
 }
 
-int16_t PrintPaperToFile(AppContext& ctx, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms) {
+int16_t PrintPaperToFile(AppContext& ctx, QObject& opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms) {
     return Trapped("904:06", trap::silent(), [&]() -> int16_t {
         QString path = trimBlanks(examName);
         if (SafePaperFileName(path).isEmpty()) {
@@ -140,7 +140,7 @@ int16_t PrintPaperToFile(AppContext& ctx, MarginsRecord& margins, const QString&
         if (PaperFilePath(*s, path) != 0) return 0;
         if (WritePaperTemplate(path, margins) != 0) return 0;
         if (askYesNo(QStringLiteral("Do You Want To Open File?    (") + path + u')'))
-            ctx.requestViewer(AppContext::Viewer::Documents, path);
+            ctx.requestViewer(opener, AppContext::Viewer::Documents, path);
         return 0;
     });
 }

@@ -35,5 +35,5 @@ QList<QByteArray> PaperTemplateRecords(const MarginsRecord& margins);
 // Writes the file whole (an older, longer file leaves nothing behind); says so when it cannot.
 int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins);
 // The question paper's exam (its selection) and name (its examPath()) to its file, then offers to open it
-// through the context's documents viewer.
-int16_t PrintPaperToFile(AppContext& ctx, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms);
+// through the context's documents viewer, over `opener`.
+int16_t PrintPaperToFile(AppContext& ctx, QObject& opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms);

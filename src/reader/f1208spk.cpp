@@ -340,17 +340,17 @@ void f1208spk::wordMedia(QAction* item, int16_t kind) {
 void f1208spk::mnuregi_Click() {
     if (trimBlanks(mnuregi->text()) == QLatin1String(ReaderModel::kNoRegional)) {
         mnuregi->setChecked(false);
-        m_ctx.requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+        m_ctx.requestDictionaryWindow(*this, AppContext::DictionaryWindow::ReaderLanguages);
         return;
     }
     m_model.setRegional(mnuregi->text(), !mnuregi->isChecked());
 }
 
 void f1208spk::mnulib_Click() {
-    m_ctx.requestDictionaryWindow(AppContext::DictionaryWindow::ReaderLanguages);
+    m_ctx.requestDictionaryWindow(*this, AppContext::DictionaryWindow::ReaderLanguages);
 }
 
-void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(m_ctx, kFormNo, index, std::nullopt); }
+void f1208spk::mnufont_Click(int16_t index) { OpenFormatDialog(m_ctx, *this, kFormNo, index, std::nullopt); }
 
 void f1208spk::startPeriod(const QString& minutes, bool on) {
     if (on) countdown.startPeriod(minutes, true);

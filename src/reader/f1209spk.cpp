@@ -98,7 +98,7 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 
 // --- opening a cell's media -----------------------------------------------------------------
 
-int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx) {
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx, QObject& opener) {
     return Trapped("1209:30", trap::message(), [&]() -> int16_t {
         if (index < 1 || index > WordMediaGrid::kCells) fail();
         const int kind = grid.mediaKind;
@@ -118,12 +118,12 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
             break;
         // Documents and pictures keep their period count-down; only a video stays open without one.
         case 2:
-            ctx.requestViewer(rightStr(path, 3).toLower() == QLatin1String("pdf") ? AppContext::Viewer::Pdf
-                                                                                  : AppContext::Viewer::Documents,
+            ctx.requestViewer(opener, rightStr(path, 3).toLower() == QLatin1String("pdf") ? AppContext::Viewer::Pdf
+                                                                                          : AppContext::Viewer::Documents,
                               path, {}, true);
             break;
-        case 4: ctx.requestViewer(AppContext::Viewer::Pictures, path, {}, true); break;
-        case 5: ctx.requestViewer(AppContext::Viewer::Video, path, {}, false); break;
+        case 4: ctx.requestViewer(opener, AppContext::Viewer::Pictures, path, {}, true); break;
+        case 5: ctx.requestViewer(opener, AppContext::Viewer::Video, path, {}, false); break;
         default: break;  // 3: the meaning is the tool tip itself
         }
         return 0;
@@ -307,12 +307,12 @@ bool f1209spk::eventFilter(QObject* watched, QEvent* event) {
 void f1209spk::txt_Click(int index) {
     if (!m_grid.filled) return;
     Timer1.stop();
-    OpenWordMedia(m_grid, index, *player, m_ctx);
+    OpenWordMedia(m_grid, index, *player, m_ctx, *this);
 }
 
 void f1209spk::mnuclose_Click() { Forms::unload(this); }
 
-void f1209spk::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
+void f1209spk::mnuhelp_Click() { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); }
 
 void InstallWordMediaGrid(AppContext& ctx) {
     QObject::connect(&wordMediaGrid(ctx), &WordMediaGrid::showRequested, &ctx, [&ctx] { Forms::show<f1209spk>(ctx); });

@@ -63,7 +63,7 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 
 // Opens the media of cell index: a failed look-up says "not found" and plays the missing-media
 // sound, an audio file plays, documents, pictures and videos go to their viewers.
-int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx);
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx, QObject& opener);
 
 class f1209spk : public QMainWindow {
     Q_OBJECT

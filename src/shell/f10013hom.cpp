@@ -76,7 +76,7 @@ f10013hom::f10013hom(AppContext& ctx) : ShellForm(QStringLiteral("f10013hom"), Q
     connect(this, &f10013hom::picbksClicked, &ctx, [&ctx] { ctx.request(App::Books); });
     connect(this, &f10013hom::picorvClicked, &ctx, [&ctx] { ctx.request(App::Teaching); });
     connect(this, &f10013hom::picpapClicked, &ctx, [&ctx] { ctx.request(App::Papers); });
-    connect(this, &f10013hom::userNameFormatWanted, &ctx, &AppContext::requestUserNameFormat);
+    connect(this, &f10013hom::userNameFormatWanted, &ctx, [this, &ctx] { ctx.requestUserNameFormat(*this); });
 
     QMenu* file = menuBar()->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("mnufile"));

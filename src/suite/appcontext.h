@@ -95,7 +95,7 @@ public:
     }
     bool requestedByTimer() const { return m_byTimer; }
     // The format dialog of the home screen's user name.
-    void requestUserNameFormat() { emit userNameFormatRequested(); }
+    void requestUserNameFormat(QObject& opener) { emit userNameFormatRequested(&opener); }
 
     // A media viewer for a file, as the word grid and the dictionary ask for one: Pdf lists the
     // file in the PDF window and opens it; Documents only lists it in the documents window;
@@ -104,19 +104,20 @@ public:
     // timer. Minutes, when given, go into the window's count-down box; the window's count-down
     // is switched off unless keepCountdown. FormatsHelp shows the formats help window and
     // Explorer the explorer (no path). Tables lists the file in the tables window and shows it.
+    // The viewer stands over `opener`, the window that asks (a widget).
     enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer, Tables };
     Q_ENUM(Viewer)
-    void requestViewer(Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
-        emit viewerRequested(v, path, minutes, keepCountdown);
+    void requestViewer(QObject& opener, Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
+        emit viewerRequested(v, path, minutes, keepCountdown, &opener);
     }
     // The same from a timer's tick (a period's): requestedByTimer() says so meanwhile. The viewer
     // shows the file only once it has loaded it; the answer is why it could not (nothing shown,
     // nothing said), empty when it shows the file.
-    QString requestViewerByTimer(Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+    QString requestViewerByTimer(QObject& opener, Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
         const bool was = m_byTimer;
         m_byTimer = true;
         m_viewerRefusal.clear();
-        emit viewerRequested(v, path, minutes, keepCountdown);
+        emit viewerRequested(v, path, minutes, keepCountdown, &opener);
         m_byTimer = was;
         return std::exchange(m_viewerRefusal, QString());
     }
@@ -127,7 +128,7 @@ public:
     // the window is to fill, or the pronunciation slot (0 for none). ReaderLanguages is the
     // LANGUAGES MENU opened from the READER, whose choice sets the reader's language.
     enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation, ReaderLanguages };
-    void requestDictionaryWindow(DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row); }
+    void requestDictionaryWindow(QObject& opener, DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row, &opener); }
 
     // Revision of a class's subject, lesson by lesson (the e-books form's "&Revision"): the
     // preparation window lists the subject's lessons and serves it. Items as the lists hold them.
@@ -158,9 +159,9 @@ signals:
     // The window with this form number is to come back to the front (see requestReturn).
     void returnRequested(int32_t formNo);
     void bookRowsClearRequested();
-    void userNameFormatRequested();
-    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
-    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row);
+    void userNameFormatRequested(QObject* opener);
+    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener);
+    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row, QObject* opener);
     void revisionRequested(const QString& classItem, const QString& subjectItem);
 
 private:

@@ -484,7 +484,7 @@ void f1304orv::mnustime_Click(int) {
     cmbatime->setVisible(show);
 }
 
-void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(m_ctx, index); }
+void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(m_ctx, *this, index); }
 
 void f1304orv::txt_Click(int index) {
     if (index != 0) return;
@@ -511,8 +511,6 @@ void f1304orv::Timer1_Timer() {
     // What the tick would say in a box is said once in the pop-up: the user may be typing in
     // another window.
     plat::QuietBoxes quiet;
-    // A viewer the period puts up stands over this window, wherever the user is typing.
-    const plat::Forms::OpenedFrom period(this);
     Trapped("1304:07", trap::silent(), [&]() -> int16_t {
         if (trimBlanks(cmbdno->currentText()).isEmpty()) {
             say(QStringLiteral("Enter Date"));
@@ -565,7 +563,7 @@ void f1304orv::Timer1_Timer() {
         q.QNo = int16_t(s.QuestionNo);
         const qsizetype saidBefore = quiet.said().size();
         const QString note = PeriodNote(t.period, d, cls);
-        if (FindSlotQuestion(m_ctx, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }) != 0) {
+        if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }) != 0) {
             // The class sees nothing: the screen says why until the next period.
             const QString why = quiet.said().value(saidBefore, QStringLiteral("QuestionNotResponding"));
             m_notes << QStringLiteral("Not presented: ") + (why.contains(note) ? why : note + QStringLiteral(": ") + why);

@@ -805,7 +805,7 @@ void f1311orj::mnuupload_Click() {
 
 void f1311orj::mnutime_Click() { txttime->setHidden(!txttime->isHidden()); }
 
-void f1311orj::mnuhelp_Click() { m_ctx.requestViewer(AppContext::Viewer::FormatsHelp); }
+void f1311orj::mnuhelp_Click() { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); }
 
 void f1311orj::Timernow_Timer() {
     const QDateTime t = now();

@@ -54,7 +54,7 @@ bool isMediaKind(int16_t kind) {
 
 // What can be known before the viewer is asked is checked here; the viewer shows the file only
 // once it has loaded it and otherwise answers why: the class then sees nothing, the teacher the word.
-int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t minutes) {
+int16_t presentMedia(AppContext& ctx, QObject& opener, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
     const QString host = hostPath(path);
@@ -70,7 +70,7 @@ int16_t presentMedia(AppContext& ctx, int16_t kind, const QString& path, int16_t
     QString why;
     if (!openRegularFile(file, host, QIODevice::ReadOnly, &why)) return cannotBeRead(windowsNames(why));
     file.close();
-    if (const QString refused = ctx.requestViewerByTimer(*v, path, numberText(minutes), true); !refused.isEmpty())
+    if (const QString refused = ctx.requestViewerByTimer(opener, *v, path, numberText(minutes), true); !refused.isEmpty())
         return cannotBeRead(refused);
     return 0;
 }
@@ -181,7 +181,7 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) 
     return sel;
 }
 
-int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
+int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
                          int16_t minutes, const std::function<QString()>& about) {
     MessageRecord m;
     m.MessageText = QStringLiteral("QuestionNotResponding");
@@ -223,11 +223,11 @@ int16_t FindSlotQuestion(AppContext& ctx, const SelectionRecord& s, QuestionInde
         if (q.TotalLen <= 0) fail();
         RecordFile t;
         if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate) || !t.read(1, b)) fail(t.error());
-        return ShowSlotItem(ctx, s, q, QuestionTextRecord::decode(b), kind, minutes);
+        return ShowSlotItem(ctx, opener, s, q, QuestionTextRecord::decode(b), kind, minutes);
     });
 }
 
-int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
+int16_t ShowSlotItem(AppContext& ctx, QObject& opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
                      int16_t kind, int16_t minutes) {
     MessageRecord m;
     m.LocationCode = QStringLiteral("123123");
@@ -244,7 +244,7 @@ int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexReco
                 say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
                 return 1;
             }
-            return presentMedia(ctx, kind, path, minutes);
+            return presentMedia(ctx, opener, kind, path, minutes);
         }
         ReaderModel& r = ctx.reader();
         const QString n = numberText(t.QNo);
@@ -258,9 +258,9 @@ int16_t ShowSlotItem(AppContext& ctx, SelectionRecord s, const QuestionIndexReco
     });
 }
 
-int16_t ShowNoticeItem(AppContext& ctx, const QString& text, int16_t kind, int16_t minutes) {
+int16_t ShowNoticeItem(AppContext& ctx, QObject& opener, const QString& text, int16_t kind, int16_t minutes) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
-        if (isMediaKind(kind)) return presentMedia(ctx, kind, trimBlanks(text), minutes);
+        if (isMediaKind(kind)) return presentMedia(ctx, opener, kind, trimBlanks(text), minutes);
         ReaderModel& r = ctx.reader();
         r.setLayout({12, 50, 0, true});
         r.setText(rtrimBlanks(text));
@@ -273,7 +273,7 @@ int16_t ShowNoticeItem(AppContext& ctx, const QString& text, int16_t kind, int16
 
 const NoticeItem& NoticeBoardItem(int index) { return kNoticeItems[qBound(1, index, 5) - 1]; }
 
-int16_t NoticeBoardClick(AppContext& ctx, int index) {
+int16_t NoticeBoardClick(AppContext& ctx, QObject& opener, int index) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
         if (index < 1 || index > 5) return 1;
         const NoticeItem& item = NoticeBoardItem(index);
@@ -282,14 +282,14 @@ int16_t NoticeBoardClick(AppContext& ctx, int index) {
             trimBlanks(QLatin1String(item.proposed)));
         const QString answer = typed ? trimBlanks(*typed) : QString();
         if (answer.isEmpty()) return 0;
-        if (item.kind == kMessageKind) return ShowNoticeItem(ctx, answer, item.kind, kNoticeMinutes);
+        if (item.kind == kMessageKind) return ShowNoticeItem(ctx, opener, answer, item.kind, kNoticeMinutes);
         const QString path = QLatin1String(item.folder) + answer;
         // Only a file of the folder may be shown: a name that would reach elsewhere is not there.
         if (!isSafeName(answer) || FileMissing(path)) {
             say(QStringLiteral("Notice Board File Not Found( ") + path + QStringLiteral(" )"));
             return 1;
         }
-        return ShowNoticeItem(ctx, path, item.kind, kNoticeMinutes);
+        return ShowNoticeItem(ctx, opener, path, item.kind, kNoticeMinutes);
     });
 }
 

@@ -1,5 +1,6 @@
 // What the composition root joins: the home screen's pictures to the applications they open.
 #include "app/applications.h"
+#include "widgettools.h"
 #include "books/f1205bks.h"
 #include "reader/f1209spk.h"
 #include "dictionary/f0601dic.h"
@@ -55,9 +56,9 @@ TEST_F(ApplicationsTest, FillingTheWordGridShowsAudioFilesOfWords) {
 }
 
 TEST_F(ApplicationsTest, ViewerRequestsShowDocumentsTablesAndFormatsHelp) {
-    context->requestViewer(AppContext::Viewer::Documents, "C:\\docs\\a.rtf");
-    context->requestViewer(AppContext::Viewer::Tables, "C:\\tables\\a.csv");
-    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Documents, "C:\\docs\\a.rtf");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Tables, "C:\\tables\\a.csv");
+    context->requestViewer(openerWindow(), AppContext::Viewer::FormatsHelp);
     ASSERT_TRUE(Forms::isLoaded<fwordpad>() && Forms::isLoaded<fexeltbl>() && Forms::isLoaded<f1212hlp>());
     EXPECT_EQ(Forms::find<fwordpad>()->cmbdoc->itemText(0), "C:\\docs\\a.rtf");
     EXPECT_EQ(Forms::find<fexeltbl>()->cmbexel->itemText(0), "C:\\tables\\a.csv");

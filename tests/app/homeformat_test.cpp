@@ -1,5 +1,6 @@
 // The home screen's user name formatted through fformat1, end to end, joined as main() joins it.
 #include "app/applications.h"
+#include "widgettools.h"
 #include "dialogtools.h"
 #include "formats/fformat1.h"
 #include "formats/formatwidgets.h"
@@ -90,7 +91,7 @@ TEST_F(HomeFormatTest, ChoicesChangeTheLabelAtOnceAndLandInRecord79AsTheStoreWri
 TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
     openHome();
     ASSERT_EQ(label()->text(), "  Mrs Rao");
-    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, openerWindow(), 10013, 1, 79);
     choose(f, 2, QStringLiteral("35"));  // bounded to 20
     choose(f, 1, QStringLiteral("UnderLine"));
     choose(f, 1, QStringLiteral("Bold"));  // off: it was bold
@@ -135,7 +136,7 @@ TEST_F(HomeFormatTest, TheNextLoadShowsWhatItsLoaderAppliesAndNoMore) {
 
 TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
     openHome();
-    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, openerWindow(), 10013, 1, 79);
     const bool first = label()->font().bold();
     choose(f, 1, QStringLiteral("Bold"));
     EXPECT_EQ(stored(79).Bold, flag(!first));
@@ -149,7 +150,7 @@ TEST_F(HomeFormatTest, BoldTwiceGivesTheLabelItsFirstWeight) {
 TEST_F(HomeFormatTest, AFailedStoreLeavesTheCaptionAsItWas) {
     openHome();
     const double stored = label()->font().pointSizeF();
-    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, openerWindow(), 10013, 1, 79);
     {
         AnotherCopysLock other(host(kSettingsFile));
         ASSERT_TRUE(other.locked());

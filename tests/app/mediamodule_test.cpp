@@ -3,6 +3,7 @@
 // come from Qt Multimedia. Linked as kolvatra is (kv_lean_program), so a routine the module calls
 // but the program lacks shows here as a module that cannot load.
 #include "fixture.h"
+#include "widgettools.h"
 
 #include "app/applications.h"
 #include "app/mediamodule.h"
@@ -46,7 +47,7 @@ TEST_F(MediaModuleTest, LoadedOnlyWhenAViewerIsAskedForThenItsWindowOpensInThePr
     EXPECT_FALSE(plat::soundRecorder().isRecording());
     EXPECT_FALSE(loaded(KOLVATRA_MEDIA_MODULE_BUILT));
 
-    context->requestViewer(AppContext::Viewer::Explorer);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Explorer);
     processEvents();
     QWidget* w = openForm("frmtest");
     ASSERT_NE(w, nullptr);

@@ -1,6 +1,7 @@
 // The e-book form's stored looks, on a small window carrying the controls' names (the form
 // finds its controls the same way), with the patterned settings file.
 #include "books/bookformats.h"
+#include "widgettools.h"
 #include "dialogtools.h"
 #include "formats/fformat1.h"
 #include "formats/formatwidgets.h"
@@ -58,7 +59,7 @@ protected:
     QWidget* c(const char* name) const { return c(QLatin1String(name)); }
     // Format > mnuf(index), then a pick in the dialog's list.
     fformat1* menu(int index) {
-        BookFormatMenu(*context, index);
+        BookFormatMenu(*context, openerWindow(), index);
         return plat::Forms::find<fformat1>();
     }
     void put(int16_t recNo, const std::function<void(FormatRecord&)>& look) {
@@ -135,7 +136,7 @@ TEST_F(BookFormatsTest, FormatMenuOpensTheDialogForItsRecordAndItem) {
         plat::Forms::unload(f);
     }
     for (int index : {0, 6}) {
-        BookFormatMenu(*context, index);
+        BookFormatMenu(*context, openerWindow(), index);
         EXPECT_FALSE(plat::Forms::isLoaded<fformat1>()) << index;
     }
 }
@@ -226,7 +227,7 @@ TEST_F(BookFormatsTest, LessonTitleSizeAndItsStoredText) {
 
 TEST_F(BookFormatsTest, RecordsOutsideTheFormsFiveChangeNothing) {
     snapshot();
-    fformat1* f = OpenFormatDialog(*context, kBookFormNo, 0, 96);
+    fformat1* f = OpenFormatDialog(*context, openerWindow(), kBookFormNo, 0, 96);
     choose(f, 2, QStringLiteral("14"));
     EXPECT_TRUE(changedOffsets().isEmpty());
     EXPECT_EQ(c("txt3(0)")->font().pointSizeF(), textFont.pointSizeF());

@@ -55,7 +55,7 @@ int main(int argc, char** argv) {
     // The side window opens once the dictionary is on the screen, as a user's click would.
     QTimer::singleShot(1500, &app, [&] {
     if (which == QLatin1String("abbr")) {
-        context.requestDictionaryWindow(W::Abbreviations);
+        context.requestDictionaryWindow(*dic, W::Abbreviations);
         f0607gra* f = plat::Forms::find<f0607gra>();
         f->mnuex->trigger();
         f->chk1[1]->setChecked(true);

@@ -615,7 +615,7 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
     QList<std::pair<int16_t, QString>> twelve;
     for (int k = 1; k <= 12; ++k) twelve << std::make_pair(int16_t(1), QStringLiteral("meaning %1").arg(k));
     writeWords(u'a', {withMeanings("apple", twelve.mid(0, 12))});
-    f1310dsp* d = Forms::show<f1310dsp>();
+    f1310dsp* d = Forms::showOver<f1310dsp>(openerWindow());
     EXPECT_EQ(d->windowTitle(), "DATA");
     EXPECT_EQ(d->model().maxLines, 5);
     EXPECT_TRUE(d->mnulines[1]->isChecked());
@@ -646,7 +646,7 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
 
     // The title bar's close takes the pages as Back does.
-    d = Forms::show<f1310dsp>();
+    d = Forms::showOver<f1310dsp>(openerWindow());
     d->model().examples = true, d->model().abbrCode = 1, d->model().allLetters = true;
     BuildFirstDataPage(d->model());
     QTest::mouseClick(d->picdarrow, Qt::LeftButton);
@@ -660,7 +660,7 @@ TEST_F(DictForms, TheDataViewerPagesAndDeletesItsPageFiles) {
 }
 
 TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
-    f1310dsp* d = Forms::show<f1310dsp>();
+    f1310dsp* d = Forms::showOver<f1310dsp>(openerWindow());
     EXPECT_EQ(d->Timer1->interval(), 9000);
     d->mnucdown[1]->trigger();
     EXPECT_TRUE(d->Timerorv->isActive());
@@ -676,7 +676,7 @@ TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
     d->countdown().Timerorv_Timer();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
-    d = Forms::show<f1310dsp>();
+    d = Forms::showOver<f1310dsp>(openerWindow());
     d->model().closeAsked = false;
     d->Timer1_Timer();
     processEvents();

@@ -22,6 +22,7 @@
 #include "widgettools.h"
 
 #include <QDir>
+#include <QPointer>
 #include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -94,7 +95,7 @@ TEST_F(DictExtras, AbbreviationsStartWithTheDefaultFile) {
 }
 
 TEST_F(DictExtras, RenamedUserAbbreviationIsSavedWithItsLabel) {
-    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::Abbreviations);
     f0607gra* f = abbreviations();
     f->mnulist->trigger();
     EXPECT_TRUE(f->txtwcnt[55]->isVisible());
@@ -118,7 +119,7 @@ TEST_F(DictExtras, RenamedUserAbbreviationIsSavedWithItsLabel) {
 }
 
 TEST_F(DictExtras, RenameWithoutTheFileAndNoLeavesItUnmade) {
-    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::Abbreviations);
     f0607gra* f = abbreviations();
     QFile::remove(host(kAbbreviations));
     f->mnulist->trigger();  // No to the question
@@ -171,7 +172,7 @@ TEST_F(DictExtras, AMeaningRowFromTheRightArrowIsFilledAndShown) {
 
 TEST_F(DictExtras, ExamplesOpenTheDataViewerForAllLettersOrOne) {
     writeFile(letterFile(u'a'), letterFileBytes({storedWord("apple", {}, "a fruit")}));
-    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::Abbreviations);
     f0607gra* f = abbreviations();
     f->mnuex->trigger();
     EXPECT_TRUE(f->cmbpno->isVisible());
@@ -197,7 +198,7 @@ TEST_F(DictExtras, ExamplesOpenTheDataViewerForAllLettersOrOne) {
 }
 
 TEST_F(DictExtras, TotalsMenusOnlySayThatNothingIsLoaded) {
-    context->requestDictionaryWindow(DictWindow::Abbreviations);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::Abbreviations);
     f0607gra* f = abbreviations();
     f->chk1[3]->setChecked(true);
     f->chk1[55]->setChecked(true);
@@ -256,7 +257,7 @@ TEST_F(DictExtras, TotalWordsAddUpTheTickedLetters) {
 }
 
 TEST_F(DictExtras, AllTotalsWithoutWordFiles) {
-    context->requestDictionaryWindow(DictWindow::TotalWords);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::TotalWords);
     f0603sel* f = Forms::find<f0603sel>();
     f->chkall->click();
     for (int i = 1; i <= 26; ++i) {
@@ -274,7 +275,7 @@ TEST_F(DictExtras, ADamagedLetterFileShowsAsDamagedInItsOwnLine) {
     QByteArray d = letterFileBytes({storedWord("dog"), storedWord("door")});
     putI32(d, DictWordRecord::oWordCount, 9);  // counts more words than the file holds
     writeFile(letterFile(u'd'), d);
-    context->requestDictionaryWindow(DictWindow::TotalWords);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::TotalWords);
     f0603sel* f = Forms::find<f0603sel>();
     ASSERT_TRUE(f);
     const QString damage = QStringLiteral("Damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds 2 records, its header says 9");
@@ -295,7 +296,7 @@ TEST_F(DictExtras, ADamagedLetterFileShowsAsDamagedInItsOwnLine) {
 
 TEST_F(DictExtras, ALettersOptionListsItsWordsEveryTime) {
     writeFile(letterFile(u'b'), letterFileBytes({storedWord("ball"), storedWord("bat")}));
-    context->requestDictionaryWindow(DictWindow::TotalWords);
+    context->requestDictionaryWindow(openerWindow(), DictWindow::TotalWords);
     f0603sel* f = Forms::find<f0603sel>();
     for (int k = 0; k < 2; ++k) {
         f->opt1[2]->click();
@@ -444,7 +445,7 @@ TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {
     struct Step { int language; int label; const char* caption; bool ticked; };
     for (const Step& s : {Step{5, 0, "5. Regional05", true}, Step{5, 0, "5. Regional05", false},
                           Step{7, 0, "7. Regional07", true}, Step{7, 1, "&Regional?", false}}) {
-        context->requestDictionaryWindow(DictWindow::ReaderLanguages);
+        context->requestDictionaryWindow(openerWindow(), DictWindow::ReaderLanguages);
         ASSERT_TRUE(languages());
         EXPECT_EQ(languages()->opener(), 2);
         languages()->chk1[size_t(s.language)]->click();
@@ -477,13 +478,14 @@ TEST_F(DictExtras, TheDictionarysWordIsInTheContextWhileItIsLoaded) {
 
     dic->mnuwords[2]->trigger();
     ASSERT_TRUE(abbreviations());
+    const QPointer<f0608key> keys(k);
     ASSERT_TRUE(Forms::unload(dic));
     processEvents();
     EXPECT_EQ(dictionaryWord(*context), nullptr);
-    // With the dictionary gone a key or an abbreviation writes nowhere, and nothing fails.
-    clickOn(k->p[6]);
+    // The keyboard goes with the dictionary it stands over; an abbreviation then writes nowhere,
+    // and nothing fails.
+    EXPECT_TRUE(keys.isNull());
     clickOn(abbreviations()->chk1[3]);
-    EXPECT_EQ(k->nextSlot(), 2);
 
     // A dictionary opened again starts from a fresh word.
     dic = Forms::show<f0601dic>(*context);

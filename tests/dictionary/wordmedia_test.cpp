@@ -8,6 +8,11 @@
 #include <QFile>
 #include <gtest/gtest.h>
 
+namespace {
+// The window that asks for a viewer, which it is to stand over.
+QObject asker;
+} // namespace
+
 using namespace plat;
 
 namespace {
@@ -62,13 +67,13 @@ TEST_F(WordMedia, APronunciationCodeWithoutAPictureShowsTheBlank) {
 
 TEST_F(WordMedia, OpenersAskForTheirViewerWithThePath) {
     writeFile("C:\\quenbar\\b.wav", "RIFF");
-    EXPECT_EQ(PlayDictMedia(*context, "  "), 1);
-    EXPECT_EQ(PlayDictMedia(*context, " C:\\quenbar\\b.wav ", "4", false), 0);
-    EXPECT_EQ(PlayDictMedia(*context, "C:\\a.wav"), 0);
+    EXPECT_EQ(PlayDictMedia(*context, asker, "  "), 1);
+    EXPECT_EQ(PlayDictMedia(*context, asker, " C:\\quenbar\\b.wav ", "4", false), 0);
+    EXPECT_EQ(PlayDictMedia(*context, asker, "C:\\a.wav"), 0);
     QString pdf = "C:\\d\\x.PDF", pdfMixed = "C:\\d\\x.Pdf", picture = " C:\\p\\x.jpg ";
-    OpenDictDocument(*context, pdf);
-    OpenDictDocument(*context, pdfMixed, "2");
-    OpenDictPicture(*context, picture, "7");
+    OpenDictDocument(*context, asker, pdf);
+    OpenDictDocument(*context, asker, pdfMixed, "2");
+    OpenDictPicture(*context, asker, picture, "7");
     // A missing clip or picture is said to be not found by its viewer, once.
     EXPECT_EQ(dialogs->messages(), QStringList{"Enter File Name"});
     using V = AppContext::Viewer;

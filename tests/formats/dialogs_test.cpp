@@ -1,4 +1,5 @@
 #include "dialogtools.h"
+#include "widgettools.h"
 #include "formats/f0602fmt.h"
 #include "formats/f0908fmt.h"
 #include "formats/f1301fmt.h"
@@ -50,7 +51,7 @@ protected:
         t.afterStore = [this](const FormatRecord& r) { storedTexts << r.Text; };
         return t;
     }
-    fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(*context, kTestForm, item, recNo); }
+    fformat1* openFor(int16_t recNo, int16_t item = 1) { return OpenFormatDialog(*context, openerWindow(), kTestForm, item, recNo); }
 
     std::vector<Handed> handed;
     QStringList storedTexts;
@@ -136,13 +137,13 @@ TEST_F(FormatDialogsTest, AFontNameTheDisplayListsTwice) {
 }
 
 TEST_F(FormatDialogsTest, FormatCallerPointsTheDialogAtTheOpenersElement) {
-    fformat1* f = OpenFormatDialog(*context, 10013, 1, 79);
+    fformat1* f = OpenFormatDialog(*context, openerWindow(), 10013, 1, 79);
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->txt[3]->text(), "10013");
     EXPECT_EQ(f->txt[4]->text(), "1");
     EXPECT_EQ(f->txt[5]->text(), "79");
     // The READER writes no record number: the box keeps what it held.
-    OpenFormatDialog(*context, 1208, 2, std::nullopt);
+    OpenFormatDialog(*context, openerWindow(), 1208, 2, std::nullopt);
     EXPECT_EQ(Forms::find<fformat1>(), f);
     EXPECT_EQ(f->txt[5]->text(), "79");
     // Back unloads; the next load has the design texts again.
@@ -232,10 +233,10 @@ TEST_F(FormatDialogsTest, fformat1ChangesNothingTheScreenDoesNotServe) {
     fformat1* f = openFor(79);
     choose(f, 2, QStringLiteral("14"));
     // A form number no screen has joined under.
-    OpenFormatDialog(*context, 1205, 0, 92);
+    OpenFormatDialog(*context, openerWindow(), 1205, 0, 92);
     choose(f, 2, QStringLiteral("14"));
     // An item that does not fit its 16-bit field.
-    OpenFormatDialog(*context, kTestForm, 1, 92);
+    OpenFormatDialog(*context, openerWindow(), kTestForm, 1, 92);
     f->txt[4]->setText(QStringLiteral("70000"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_TRUE(handed.empty());
@@ -263,6 +264,7 @@ TEST_F(FormatDialogsTest, AScreenThatKeepsChangesToItselfIsNotStored) {
 TEST_F(FormatDialogsTest, AFailedStoreIsSaidInABoxAndNotFollowedUp) {
     AppContext::current().forms().setFormat(kTestForm, recordingTarget());
     fformat1* f = openFor(92);
+    EXPECT_EQ(f->cmb[2]->currentText(), "18");  // the stored size
     AppContext::current().fileAidTable().setTxtfilename(28, QStringLiteral("\\missing.dat"));
     choose(f, 2, QStringLiteral("14"));
     EXPECT_EQ(handed.size(), 1u);  // nothing stored to show again
@@ -273,7 +275,7 @@ TEST_F(FormatDialogsTest, AFailedStoreIsSaidInABoxAndNotFollowedUp) {
     EXPECT_TRUE(said.startsWith("Format Not Saved: File ( ") && said.contains("missing.dat ) Not Found") &&
                 said.endsWith(". What is stored is shown."))
         << said.toStdString();
-    EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+    EXPECT_EQ(f->cmb[2]->currentText(), "18");
 }
 
 namespace {
@@ -305,6 +307,45 @@ struct DrawnElement {
     }
 };
 } // namespace
+
+// Each FORMAT dialog opens with its lists showing the look stored for what it formats; a record
+// never stored shows none.
+TEST_F(FormatDialogsTest, EachDialogOpensShowingTheStoredLook) {
+    services().fontFamilies = [] { return QStringList{QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Serif")}; };
+    const struct {
+        const char* name;
+        int16_t recNo;
+        std::function<FormatDialog*()> open;
+    } cases[] = {
+        {"fformat1", 92, [this] { return static_cast<FormatDialog*>(openFor(92)); }},
+        {"f0908fmt", 121, [this] { return static_cast<FormatDialog*>(OpenTitleFormatDialog(*context, openerWindow(), 904)); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        FormatRecord r = sampleRecord(c.recNo, QStringLiteral("Element"));
+        r.FontName = QStringLiteral("Liberation Serif");
+        r.FontSize = 20;
+        r.Bold = 0;
+        r.Italic = -1;
+        r.ForeColor = fmtlists::rgb(0, 0, 255);
+        putRecord(c.recNo, r);
+        HeadingScreen menu(904);
+        FormatDialog* f = c.open();
+        EXPECT_EQ(f->cmb[0]->currentText(), "Liberation Serif");
+        EXPECT_EQ(f->cmb[1]->currentText(), "Italic");
+        EXPECT_EQ(f->cmb[2]->currentText(), "20");
+        EXPECT_EQ(f->cmb[3]->currentText(), "Blue");
+        Forms::unloadAll();
+        processEvents();
+        FormatRecord never;  // as a fresh settings file holds it: numbers zero, texts blank
+        never.RecNo = c.recNo;
+        putRecord(c.recNo, never);
+        f = c.open();
+        for (int k = 0; k < 4; ++k) EXPECT_EQ(f->cmb[size_t(k)]->currentIndex(), -1) << k;
+        Forms::unloadAll();
+        processEvents();
+    }
+}
 
 // A change the settings file can't take (another copy holds it; cut inside record 78) is not
 // shown as made: a box says why, the element and the pick list show what is stored, the error
@@ -363,7 +404,7 @@ TEST_F(FormatDialogsTest, AChangeTheSettingsFileCantTakeIsSaidWithItsCauseAndThe
         EXPECT_EQ(element.shown.font().pointSizeF(), 14.0) << "the size not stored is drawn";
         EXPECT_FALSE(element.shown.font().bold()) << "the style not stored is drawn";
         EXPECT_EQ(f->cmb[2]->currentText(), "14");
-        EXPECT_EQ(f->cmb[1]->currentIndex(), -1);
+        EXPECT_EQ(f->cmb[1]->currentText(), "Bold");  // as stored, toggled on
         EXPECT_EQ(fileBytes(kSettingsFile), before);
         EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat")).contains("Format Not Saved"));
         Forms::unloadAll();
@@ -378,7 +419,7 @@ TEST_F(FormatDialogsTest, AHeadingFormatTheSettingsFileCantTakeIsSaidAndTheStore
     HeadingScreen menu(904);
     menu.box->setText(QStringLiteral("MID TERM EXAM"));
     fmtui::setFontSize(menu.box, ShownFontSize(stored(121).FontSize));
-    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+    f0908fmt* f = OpenTitleFormatDialog(*context, openerWindow(), 904);
     std::optional<AnotherCopysLock> other(host(kSettingsFile));
     ASSERT_TRUE(other->locked());
     setLockWait(30);
@@ -390,7 +431,7 @@ TEST_F(FormatDialogsTest, AHeadingFormatTheSettingsFileCantTakeIsSaidAndTheStore
     EXPECT_TRUE(dialogs->messages()[0].contains("is in use by another copy of the suite")) << dialogs->messages()[0].toStdString();
     EXPECT_EQ(menu.box->font().pointSizeF(), double(ShownFontSize(stored(121).FontSize)));
     EXPECT_EQ(menu.box->text(), "MID TERM EXAM");
-    EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+    EXPECT_EQ(f->cmb[2]->currentText(), "18");
     EXPECT_EQ(fileBytes(kSettingsFile), before);
     EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
 }
@@ -437,7 +478,7 @@ TEST_F(FormatDialogsTest, f0908fmtFormatsTheHeadingAndStoresItWhole) {
     putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
     HeadingScreen menu(904);
     menu.box->setText(QStringLiteral("MID TERM EXAM"));
-    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+    f0908fmt* f = OpenTitleFormatDialog(*context, openerWindow(), 904);
     EXPECT_EQ(f->txt[3]->text(), "904");
 
     choose(f, 1, QStringLiteral("Italic"));
@@ -481,7 +522,7 @@ TEST_F(FormatDialogsTest, AHeadingAnotherCopySavedSinceItWasShownIsAskedAboutOnc
         theirs.FontSize = 22;
         putRecord(121, theirs);
         const QByteArray theirBytes = storedBytes(121);
-        f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+        f0908fmt* f = OpenTitleFormatDialog(*context, openerWindow(), 904);
         dialogs->asked.clear();
         dialogs->answer(answer);
         choose(f, 2, QStringLiteral("35"));
@@ -496,7 +537,7 @@ TEST_F(FormatDialogsTest, AHeadingAnotherCopySavedSinceItWasShownIsAskedAboutOnc
         if (answer == vbYes) {
             EXPECT_EQ(menu.box->text(), "THEIR HEADING");
             EXPECT_EQ(menu.box->font().pointSizeF(), 22.0);
-            EXPECT_EQ(f->cmb[2]->currentIndex(), -1);
+            EXPECT_EQ(f->cmb[2]->currentText(), "22");
         }
         if (answer == vbCancel) {
             EXPECT_EQ(menu.box->text(), "OLD HEADING");
@@ -523,7 +564,7 @@ TEST_F(FormatDialogsTest, BackWithoutAChoiceLeavesTheOldHeadingStored) {
     putRecord(121, sampleRecord(121, QStringLiteral("OLD HEADING")));
     HeadingScreen menu(904);
     menu.box->setText(QStringLiteral("NEW HEADING"));
-    f0908fmt* f = OpenTitleFormatDialog(*context, 904);
+    f0908fmt* f = OpenTitleFormatDialog(*context, openerWindow(), 904);
     f->mnuback->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f0908fmt>());

@@ -50,10 +50,10 @@ int main(int argc, char** argv) {
     f10010mdi* main = plat::Forms::get<f10010mdi>();
     FillScreen(main);
     main->showMaximized();
-    plat::Forms::show<f10013hom>(context);
+    f10013hom* home = plat::Forms::show<f10013hom>(context);
     // Every question answered Yes, so the colour goes to the text.
     plat::services().dialogs = std::make_shared<YesDialogs>();
-    fformat1* f = OpenFormatDialog(context, 10013, 1, 79);
+    fformat1* f = OpenFormatDialog(context, *home, 10013, 1, 79);
     choose(f, 0, QStringLiteral("Liberation Serif"));
     choose(f, 2, QStringLiteral("20"));
     choose(f, 1, QStringLiteral("Italic"));

@@ -25,6 +25,8 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QDirIterator>
+#include <QImage>
+#include <QTest>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -1112,4 +1114,29 @@ TEST_F(LeavingAWordJourney, WithAutoSaveTextTypedBeforeAWordIsSavedWithItUnasked
     const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
     EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
     EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "Y");
+
+// A viewer minimised takes its opener along, as a window manager does; HOME's DICTIONARY button
+// then brings E-DICTIONARY back with the viewer over it, and the keys go to the viewer on top.
+TEST_F(DictionaryJourney, HomesButtonBringsBackAMinimisedDictionaryWithItsViewerInFront) {
+    makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords"));
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::darkGreen);
+    ASSERT_TRUE(picture.save(host(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg")), "JPG"));
+    QWidget* dic = withNewWord(QStringLiteral("apple"));
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Show Media"));
+    click(QStringLiteral("Open picture, row 23"));
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    pictures->window()->showMinimized();
+    dic->window()->showMinimized();
+    processEvents();
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("DICTIONARY"));
+    processEvents();
+    EXPECT_FALSE(dic->window()->isMinimized());
+    EXPECT_FALSE(pictures->window()->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(pictures->window(), 1000));
+    const QWidget* keys = QApplication::activeWindow();
+    EXPECT_EQ(keys, pictures->window()) << "the keys are in " << (keys ? keys->windowTitle().toStdString() : "none");
 }

@@ -7,6 +7,8 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QMenu>
+
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QScreen>
@@ -14,6 +16,7 @@
 #include <QWidget>
 #include <QWindow>
 #include <functional>
+#include <vector>
 
 namespace {
 // The window manager's stacking of the suite's windows, bottom first (_NET_CLIENT_LIST_STACKING).
@@ -64,6 +67,42 @@ protected:
             if (above && settled.hasExpired()) return true;
         }
         return false;
+    }
+    // A way to a small window or viewer from the window it is opened over.
+    struct Route {
+        const char* name;
+        const char* opener;
+        const char* small;
+        std::function<void()> open;
+    };
+    // Each route's window stays above its opener after a click into the opener.
+    void expectEachAboveItsOpener(const std::vector<Route>& routes) {
+        for (const Route& r : routes) {
+            if (windowShowing(QLatin1String(r.opener))) bringToFront(QLatin1String(r.opener));
+            r.open();
+            QWidget* opener = waitForWindow(QLatin1String(r.opener));
+            QWidget* small = waitForWindow(QLatin1String(r.small));
+            ASSERT_TRUE(opener && small) << r.name;
+            // The window manager is told the opener's window, not a box's gone by now (which it
+            // would take for the whole program's).
+            const QWindow* over = small->window()->windowHandle() ? small->window()->windowHandle()->transientParent() : nullptr;
+            EXPECT_EQ(over, opener->window()->windowHandle()) << r.name;
+            QString seen;
+            ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
+            // What a click into a window has the window manager do: raise it and give it the keys.
+            opener->window()->windowHandle()->raise();
+            opener->window()->windowHandle()->requestActivate();
+            EXPECT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
+            closeWindow(QLatin1String(r.small));
+        }
+    }
+    // The new word "apple" in the E-DICTIONARY, taken in, its media rows shown.
+    void newWordWithMedia() {
+        click(QStringLiteral("Headword"));
+        type(QStringLiteral("apple"));
+        willAnswer(QStringLiteral("Yes"));
+        click(QStringLiteral("Search"));
+        click(QStringLiteral("Show Media"));
     }
 };
 } // namespace
@@ -213,23 +252,13 @@ TEST_F(PresentedInFrontJourney, AQuestionAboutDocumentsWorkIsAskedWithDocumentsI
 // into that window, by each of its routes: the window manager is told which window it stands
 // over. A viewer a period puts up stands over TAVRIN.
 TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFromAfterAClickIntoIt) {
-    struct Route {
-        const char* name;
-        const char* opener;
-        const char* small;
-        std::function<void()> open;
-    };
     const SampleMedia picture = pictureMenu();
-    const Route routes[] = {
+    const std::vector<Route> routes = {
         {"a meaning row's Show Examples", "E-DICTIONARY", "DATA", [this] { click(QStringLiteral("Show Examples")); }},
         {"the word's picture row", "E-DICTIONARY", "PICTURES",
          [&] {
              writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"), fileBytes(picture.file));
-             click(QStringLiteral("Headword"));
-             type(QStringLiteral("apple"));
-             willAnswer(QStringLiteral("Yes"));
-             click(QStringLiteral("Search"));
-             click(QStringLiteral("Show Media"));
+             newWordWithMedia();
              click(QStringLiteral("Open picture, row 23"));
          }},
         {"Format > Form", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Form")); }},
@@ -249,20 +278,102 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
          }},
     };
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
-    for (const Route& r : routes) {
-        if (windowShowing(QLatin1String(r.opener))) bringToFront(QLatin1String(r.opener));
-        r.open();
-        QWidget* opener = waitForWindow(QLatin1String(r.opener));
-        QWidget* small = waitForWindow(QLatin1String(r.small));
-        ASSERT_TRUE(opener && small) << r.name;
-        QString seen;
-        ASSERT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
-        // What a click into a window has the window manager do: raise it and give it the keys.
-        opener->window()->windowHandle()->raise();
-        opener->window()->windowHandle()->requestActivate();
-        EXPECT_TRUE(staysInFront(small, opener, seen)) << r.name << ", stacked, bottom first: " << seen.toStdString();
-        closeWindow(QLatin1String(r.small));
+    expectEachAboveItsOpener(routes);
+}
+
+// Right after a question box there is no active window and no focused control: a small window or a
+// viewer opened then stands over the window its code names, and stays above it after a click into
+// it, by each route that asks first.
+TEST_F(PresentedInFrontJourney, WindowsOpenedAfterAQuestionBoxStayAboveTheirOpenerAfterAClickIntoIt) {
+    const SampleMedia picture = pictureMenu();
+    const std::vector<Route> routes = {
+        {"Format > Rows after \"Enter Line Number\"", "E-DICTIONARY", "FORMAT ",
+         [this] {
+             willType(QStringLiteral("5"));
+             menu(QStringLiteral("&Format|&Rows"));
+         }},
+        {"the word's document row after \"File Not Found\"", "E-DICTIONARY", "DOCUMENTS",
+         [this] {
+             newWordWithMedia();
+             click(QStringLiteral("Document file"));
+             press(Qt::Key_A, Qt::ControlModifier);
+             type(QStringLiteral("apple.rtf"));
+             click(QStringLiteral("Open document, row 22"));
+         }},
+        {"the notice board's picture after its input box", "TAVRIN", "PICTURES",
+         [&] {
+             makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
+             writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(picture.file));
+             openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN"));
+             bringToFront(QStringLiteral("TAVRIN"));
+             willType(QStringLiteral("board.jpg"));
+             menu(QStringLiteral("&NoticeBoard|&Picture"));
+         }},
+        {"the exam's title after \"Enter Title\" and \"Change Font/Color?\"", "EXAM PAPER MENU", "FORMAT ",
+         [this] {
+             openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU"));
+             willType(QStringLiteral("Unit Test"));
+             willAnswer(QStringLiteral("Yes"));
+             click(QStringLiteral("NAME OF THE EXAM"));
+         }},
+    };
+    ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
+    boxesTakeTheFocus();
+    expectEachAboveItsOpener(routes);
+}
+
+// The exam menu title's FORMAT goes with the exam menu: after Back nothing of it stays under HOME.
+TEST_F(PresentedInFrontJourney, TheTitlesFormatGoesWithTheExamMenu) {
+    ASSERT_NE(openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU")), nullptr);
+    boxesTakeTheFocus();
+    willType(QStringLiteral("Unit Test"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("NAME OF THE EXAM"));
+    QPointer<QWidget> format = waitForWindow(QStringLiteral("FORMAT "));
+    ASSERT_FALSE(format.isNull());
+    // The window manager may hand the keys on to the FORMAT box standing over it: asked again.
+    QWidget* examMenu = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+    ASSERT_NE(examMenu, nullptr);
+    for (int tries = 0; tries < 10 && QApplication::activeWindow() != examMenu->window(); ++tries) {
+        bringToFront(QStringLiteral("EXAM PAPER MENU"));
+        QTest::qWait(100);
     }
+    ASSERT_EQ(QApplication::activeWindow(), examMenu->window());
+    willAnswer(QStringLiteral("No"));  // the exam's changes are not kept
+    menu(QStringLiteral("&File|&Back"));
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME")), nullptr);
+    processEvents();
+    EXPECT_TRUE(format.isNull() || !format->isVisible());
+    EXPECT_FALSE(windowShowing(QStringLiteral("FORMAT ")));
+}
+
+// A viewer minimised takes its opener along (the window manager minimises them together); HOME's
+// button brings the opener back, and the viewer with it, with the keys in the viewer on top.
+TEST_F(PresentedInFrontJourney, AMinimisedViewerAndItsOpenerComeBackByHomesButton) {
+    const SampleMedia picture = pictureMenu();
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"), fileBytes(picture.file));
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    newWordWithMedia();
+    click(QStringLiteral("Open picture, row 23"));
+    QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    QString seen;
+    ASSERT_TRUE(staysInFront(pictures, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+    // The viewer's own minimise button: the window manager is asked to iconify it.
+    pictures->window()->showMinimized();
+    QDeadlineTimer gone(5000);
+    while (!gone.hasExpired() && !(dic->window()->isMinimized() && pictures->window()->isMinimized())) QTest::qWait(30);
+    ASSERT_TRUE(dic->window()->isMinimized()) << "the window manager kept E-DICTIONARY up";
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("DICTIONARY"));
+    QDeadlineTimer back(5000);
+    while (!back.hasExpired() && (dic->window()->isMinimized() || !pictures->window()->isActiveWindow())) QTest::qWait(30);
+    EXPECT_FALSE(dic->window()->isMinimized());
+    EXPECT_FALSE(pictures->window()->isMinimized());
+    EXPECT_TRUE(staysInFront(pictures, dic, seen)) << "stacked, bottom first: " << seen.toStdString();
+    const QWidget* keys = QApplication::activeWindow();
+    EXPECT_TRUE(pictures->window()->isActiveWindow()) << "the keys are in " << (keys ? keys->windowTitle().toStdString() : "none");
 }
 
 // A period that starts while the teacher types in TAVRIN TIME TABLE stands in front of it (the class

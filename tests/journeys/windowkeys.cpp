@@ -329,13 +329,16 @@ public:
     Watch() { qApp->installEventFilter(this); }
     ~Watch() override { qApp->removeEventFilter(this); }
     QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> over;  // the window, the one it was opened over
+    QPointer<QWidget> userIn;  // the window the user was last in: no box, no menu
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() != QEvent::Show || !o->isWidgetType()) return false;
+        if (!o->isWidgetType()) return false;
         auto* w = static_cast<QWidget*>(o);
-        if (!w->isWindow() || qobject_cast<QMenu*>(w) || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) return false;
-        QWidget* by = QApplication::activeWindow();
+        const bool ownWindow = w->isWindow() && !qobject_cast<QMenu*>(w) && w->windowType() != Qt::Popup && w->windowType() != Qt::ToolTip;
+        if (e->type() == QEvent::WindowActivate && ownWindow && w->windowModality() == Qt::NonModal) userIn = w;
+        if (e->type() != QEvent::Show || !ownWindow) return false;
+        QWidget* by = userIn && userIn->isVisible() ? userIn.data() : QApplication::activeWindow();
         if (!by || by == w || std::any_of(over.begin(), over.end(), [w](const auto& p) { return p.first == w; })) return false;
         over.append({QPointer(w), QPointer(by)});
         return false;

@@ -29,7 +29,8 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
 // is that the menu runs the entry it shows current). The keys go back where they were.
 void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title);
 
-// Which window each window of its own was opened over: the one active when it first showed.
+// Which window each window of its own was opened over: the one the user was last in when it first
+// showed (a question box asked just before is no such window: the window it was asked over is).
 class OpenedOver {
 public:
     OpenedOver();

@@ -3,6 +3,7 @@
 // frame, covers no other window's title bar, shows every control whole inside itself and its
 // frames at some position of its scroll bars, with its caption whole, and names every control
 // and every part that takes the focus for a screen reader.
+#include "lists/foldertrees.h"
 #include "platform/ui/forms.h"
 #include "pwdutil/fpwdlog.h"
 #include "screenshotkit.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -630,8 +632,11 @@ TEST_P(WindowTable, NamesEveryControlForAScreenReader) {
 }
 
 // Opened the user's way, the window has the keys, keeps them while Tab goes round, and what
-// answers a click in it answers a key.
+// answers a click in it answers a key. A question box on the way is a window that takes the keys
+// while it is up, as the program's boxes are: a small window opened after it stands over the
+// window the box was asked over all the same.
 TEST_P(WindowTable, WorksByKeysAlone) {
+    boxesTakeTheFocus();
     GetParam().open(*this);
     QWidget* w = waitForWindow(QString::fromLatin1(GetParam().title));
     ASSERT_NE(w, nullptr);
@@ -822,6 +827,15 @@ void fromBooks(WindowTable& u, int16_t row, const char* name, const QByteArray& 
     u.choose(S("Question No."), S("1"));
     u.menu(S(entry));
 }
+// The sample lesson's media file of menu row `row`, taken away: E-BOOKS' Clips entry then says
+// it is not found before its viewer shows.
+void withoutBooksMedia(WindowTable& u, int16_t row, const char* name, const char* entry) {
+    QString folder;
+    ASSERT_EQ(MediaKindFolder(row, u.sample.cls, u.sample.sub, u.sample.les, folder), 0);
+    ASSERT_TRUE(QFile::remove(u.host(folder.trimmed() + u'\\' + S(name))));
+    u.bringToFront(S("E-BOOKS"));
+    u.menu(S(entry));
+}
 // A word's media file as wordMediaFiles wrote it.
 QByteArray wordMedia(WindowTable& u, const char* kind, const char* name) {
     return u.fileBytes(S("C:\\quenbar\\%1\\Dictionary\\English\\awords\\%2").arg(S(kind), S(name)));
@@ -910,7 +924,16 @@ const WindowCase kWindows[] = {
       [](WindowTable& u) { fromNoticeBoard(u, "&Picture", "3Pictures", "board.jpg", wordMedia(u, "3Pictures", "apple.jpg")); },
       [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Pictures", 23, "verb.jpg", wordMedia(u, "3Pictures", "apple.jpg")); }}},
     {"VideoClips", "VIDEO CLIPS", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open video, row 24")); expectShowing(u, "VIDEO CLIPS", "WindowsMediaPlayer1"); }, "", "",
-     {[](WindowTable& u) { fromBooks(u, 52, "clip.avi", "RIFF", "&Clips|&Videos"); },
+     {[](WindowTable& u) {
+          // A clip not there: "File Not Found" first.
+          u.bringToFront(S("E-DICTIONARY"));
+          u.click(S("Video file"));
+          u.press(Qt::Key_A, Qt::ControlModifier);
+          u.type(S("gone.avi"));
+          u.click(S("Open video, row 24"));
+      },
+      [](WindowTable& u) { fromBooks(u, 52, "clip.avi", "RIFF", "&Clips|&Videos"); },
+      [](WindowTable& u) { withoutBooksMedia(u, 52, "clip.avi", "&Clips|&Videos"); },
       [](WindowTable& u) { u.menu(S("&Clips|&Audios")); },
       [](WindowTable& u) { fromReaderGrid(u, "&Dictionary|&Videos", 24, "verb.avi", "RIFF"); }}},
     {"PdfDocuments", "PDF Documents", [](WindowTable& u) { wordWithMedia(u); u.click(S("Open document, row 22")); }, "", "",
@@ -944,7 +967,8 @@ const WindowCase kWindows[] = {
          u.menu(S("&Clips|&Tables"));
          u.waitForWindow(S("TABLES"));
          u.choose(S("Tables"), q.file);
-     }},
+     }, "", "",
+     {[](WindowTable& u) { withoutBooksMedia(u, 51, "marks.csv", "&Clips|&Tables"); }}},
     {"Explorer", "EXPLORER", [](WindowTable& u) { dictionary(u); u.menu(S("&Explorer")); }},
     {"FormatsHelp", "l", [](WindowTable& u) { books(u); u.menu(S("&Help")); }},
     {"GrammarWords", "READER", [](WindowTable& u) { dictionary(u); u.menu(S("&GWords")); }},

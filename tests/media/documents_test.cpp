@@ -69,7 +69,7 @@ protected:
         makeDirs(QStringLiteral("C:\\docs"));
         makeDirs(QStringLiteral("C:\\e-folder\\Formats"));
         writeFile(QStringLiteral("C:\\docs\\sample.rtf"), kRtf);
-        w = Forms::show<fwordpad>();
+        w = Forms::showOver<fwordpad>(openerWindow());
     }
     void pick(const QString& path) {
         w->cmbdoc->addItem(path);
@@ -106,7 +106,7 @@ TEST_F(DocumentsTest, RichTextShowsItsLooksAndKeepsThemThroughSaveAndReopen) {
     action(w, "mnuback")->trigger();
     processEvents();
     ASSERT_FALSE(Forms::isLoaded<fwordpad>());
-    w = Forms::show<fwordpad>();
+    w = Forms::showOver<fwordpad>(openerWindow());
     EXPECT_EQ(w->cmbdoc->count(), 0);
     pick(kSaved);
     expectSample(w->olewpad->document());
@@ -118,7 +118,7 @@ TEST_F(DocumentsTest, RichTextShowsItsLooksAndKeepsThemThroughSaveAndReopen) {
 // drops them, Yes saves them. The period's end closes without a question and saves them.
 TEST_F(DocumentsTest, TypedChangesAreAskedAboutOnEveryWayOutAndSavedAtThePeriodsEnd) {
     const auto typeInto = [this] {
-        if (!Forms::isLoaded<fwordpad>()) w = Forms::show<fwordpad>();
+        if (!Forms::isLoaded<fwordpad>()) w = Forms::showOver<fwordpad>(openerWindow());
         w->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(w));
         w->olewpad->setFocus();
@@ -264,7 +264,7 @@ TEST_F(DocumentsTest, AFailedSaveNamesTheFileAndItsCause) {
 // type goes into the document, not into the period's minutes.
 TEST_F(DocumentsTest, OpensWithTheKeysInTheText) {
     InstallDocumentViewers(*context);
-    context->requestViewer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"), QStringLiteral("3"), true);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"), QStringLiteral("3"), true);
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     ASSERT_NE(QApplication::focusWidget(), nullptr);
@@ -301,7 +301,7 @@ class FreshRootDocuments : public SuiteTest {};
 TEST_F(FreshRootDocuments, SaveWritesTheTypedDocumentAndSaysSaved) {
     const InstallReport made = InstallData();
     ASSERT_TRUE(made.ok) << made.problems.join("; ").toStdString();
-    fwordpad* w = Forms::show<fwordpad>();
+    fwordpad* w = Forms::showOver<fwordpad>(openerWindow());
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
     QTest::mouseClick(w->olewpad->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
@@ -388,7 +388,7 @@ TEST_F(DocumentsTest, OpenersListWithoutOpeningAndSetThePeriod) {
     int listed = 0;
     for (const Case& c : cases) {
         w->cd->countdown.startPeriod(QStringLiteral("5"));
-        context->requestViewer(AppContext::Viewer::Documents, QStringLiteral(" C:\\docs\\sample.rtf "),
+        context->requestViewer(openerWindow(), AppContext::Viewer::Documents, QStringLiteral(" C:\\docs\\sample.rtf "),
                                QLatin1String(c.minutes), c.keep);
         ++listed;
         EXPECT_EQ(w->cd->txtorv->text(), QLatin1String(c.box)) << c.minutes;
@@ -433,14 +433,14 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
     writeFile(QStringLiteral("C:\\tables\\plan.tbl"), "Mon\tTue\n");
     // As a spreadsheet saves "Unicode text": UTF-16 with its mark, tab-separated.
     writeFile(QStringLiteral("C:\\tables\\wide.txt"), QByteArray("\xFF\xFEN\0o\0\t\0\xE9\0\r\0\n\0", 14));
-    fexeltbl* t = Forms::show<fexeltbl>();
+    fexeltbl* t = Forms::showOver<fexeltbl>(openerWindow());
     EXPECT_EQ(t->windowTitle(), QStringLiteral("TABLES"));
     EXPECT_EQ(cells(t->oleexel, 1, 3), QList<QStringList>({{"Roll", "Name", "Marks"}}));
     EXPECT_TRUE(popup->shown.isEmpty());
 
     InstallDocumentViewers(*context);
     for (const char* p : {"C:\\tables\\marks.tsv", "C:\\tables\\Rates.CSV", "C:\\tables\\plan.tbl"})
-        context->requestViewer(AppContext::Viewer::Tables, QLatin1String(p));
+        context->requestViewer(openerWindow(), AppContext::Viewer::Tables, QLatin1String(p));
     EXPECT_EQ(t->cmbexel->count(), 3);
     EXPECT_EQ(cells(t->oleexel, 1, 3), QList<QStringList>({{"Roll", "Name", "Marks"}}));
 
@@ -461,7 +461,7 @@ TEST_F(TablesTest, BlankTableAtLoadThenTsvAndCsvFillTheGrid) {
 // alone, and a cell the user writes in by its place and the new text.
 TEST_F(TablesTest, CellsAreNamedByTheirPlaceAndWhatTheyHold) {
     writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
-    fexeltbl* t = Forms::show<fexeltbl>();
+    fexeltbl* t = Forms::showOver<fexeltbl>(openerWindow());
     const auto name = [t](int row, int column) {
         QAccessibleInterface* table = QAccessible::queryAccessibleInterface(t->oleexel);
         return table->tableInterface()->cellAt(row, column)->text(QAccessible::Name);
@@ -498,7 +498,7 @@ TEST_F(TablesTest, MissingOrUnreadableTableIsNamedAndTheGridStays) {
         {"C:\\tables\\cut.tsv", "Can Not Read As A Table ( C:\\tables\\cut.tsv ): the file is damaged: it holds NUL bytes, "
                                  "which no text table holds"},
     };
-    fexeltbl* t = Forms::show<fexeltbl>();
+    fexeltbl* t = Forms::showOver<fexeltbl>(openerWindow());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         dialogs->asked.clear();
@@ -535,7 +535,7 @@ TEST_F(TablesTest, MissingOrEmptyBlankTableIsAnEmptyGridWithoutAWord) {
         c.make();
         popup->shown.clear();
         dialogs->asked.clear();
-        context->requestViewer(AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
+        context->requestViewer(openerWindow(), AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
         fexeltbl* t = Forms::find<fexeltbl>();
         ASSERT_NE(t, nullptr);
         EXPECT_TRUE(t->isVisible());
@@ -552,7 +552,7 @@ TEST_F(TablesTest, MissingOrEmptyBlankTableIsAnEmptyGridWithoutAWord) {
 TEST_F(TablesTest, OpensWithTheKeysInTheTable) {
     writeFile(QString::fromLatin1(fexeltbl::kBlankTable), "Roll\tName\r\n");
     InstallDocumentViewers(*context);
-    context->requestViewer(AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Tables, QStringLiteral("C:\\tables\\marks.tsv"), QStringLiteral("3"), true);
     fexeltbl* t = Forms::find<fexeltbl>();
     ASSERT_NE(t, nullptr);
     t->activateWindow();

@@ -21,21 +21,22 @@ int main(int argc, char** argv) {
     ConnectApplications(context);
     QApplication::setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
     const QString what = QString::fromLocal8Bit(argv[2]);
+    QWidget opener;  // the window a click would be in
     const QString file = argc > 3 ? QString::fromLocal8Bit(argv[3]) : QString();
     if (what == QLatin1String("documents")) {
-        context.requestViewer(AppContext::Viewer::Documents, file);
+        context.requestViewer(opener, AppContext::Viewer::Documents, file);
         auto* w = plat::Forms::find<fwordpad>();
         w->cmbdoc->setCurrentIndex(0);
         w->cmbdoc_Click();
         FillScreen(w);
     } else if (what == QLatin1String("tables")) {
-        context.requestViewer(AppContext::Viewer::Tables, file);
+        context.requestViewer(opener, AppContext::Viewer::Tables, file);
         auto* w = plat::Forms::find<fexeltbl>();
         w->cmbexel->setCurrentIndex(0);
         w->cmbexel_Click();
         FillScreen(w);
     } else {
-        context.requestViewer(AppContext::Viewer::FormatsHelp);
+        context.requestViewer(opener, AppContext::Viewer::FormatsHelp);
         auto* w = plat::Forms::find<f1212hlp>();
         w->nmuformat_Click(3);
         w->txtfmt->setText(QStringLiteral(".png"));

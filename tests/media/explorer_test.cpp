@@ -1,6 +1,7 @@
 // EXPLORER: the layout, the three lists following one another, the program's current drive and
 // folder moving with them (the process's never), a drive that went away.
 #include "viewersupport.h"
+#include "widgettools.h"
 
 #include "media/frmtest.h"
 #include "platform/drivepaths.h"
@@ -81,7 +82,7 @@ TEST_F(ExplorerTest, BackAndOpenAgainStartsAtTheFolderLastOpened) {
     menuItem(w, "mnuback")->trigger();
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<frmtest>());
-    context->requestViewer(AppContext::Viewer::Explorer);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Explorer);
     w = Forms::find<frmtest>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

@@ -22,7 +22,7 @@ protected:
         SuiteTest::SetUp();
         makeDirs(QStringLiteral("C:\\quenbar\\dba\\fat"));
         InstallDocumentViewers(*context);
-        context->requestViewer(AppContext::Viewer::FormatsHelp);
+        context->requestViewer(openerWindow(), AppContext::Viewer::FormatsHelp);
         w = Forms::find<f1212hlp>();
         ASSERT_NE(w, nullptr);
     }
@@ -143,7 +143,7 @@ TEST_F(FormatsHelpTest, OpensOnTheFormatsListAndTabsThroughWhatActs) {
 // No drops it, Yes saves it into the open list.
 TEST_F(FormatsHelpTest, ATypedFormatIsAskedAboutOnEveryWayOut) {
     const auto typeNew = [this](const QString& name) {
-        if (!Forms::isLoaded<f1212hlp>()) context->requestViewer(AppContext::Viewer::FormatsHelp);
+        if (!Forms::isLoaded<f1212hlp>()) context->requestViewer(openerWindow(), AppContext::Viewer::FormatsHelp);
         w = Forms::find<f1212hlp>();
         ASSERT_NE(w, nullptr);
         w->activateWindow();
@@ -213,7 +213,7 @@ TEST_F(FormatsHelpTest, ATypedFormatIsAskedAboutOnEveryWayOut) {
     key(Qt::Key_Escape);
     processEvents();
     ASSERT_FALSE(Forms::isLoaded<f1212hlp>());
-    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    context->requestViewer(openerWindow(), AppContext::Viewer::FormatsHelp);
     w = Forms::find<f1212hlp>();
     ASSERT_NE(w, nullptr);
     w->activateWindow();
@@ -244,7 +244,7 @@ TEST_F(FormatsHelpTest, NoNameIsTakenBeforeAListIsOpen) {
     EXPECT_FALSE(Forms::isLoaded<f1212hlp>());
 
     // Once a list is open, the box takes the name.
-    context->requestViewer(AppContext::Viewer::FormatsHelp);
+    context->requestViewer(openerWindow(), AppContext::Viewer::FormatsHelp);
     w = Forms::find<f1212hlp>();
     ASSERT_NE(w, nullptr);
     w->activateWindow();

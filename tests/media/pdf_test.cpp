@@ -26,7 +26,7 @@ class PdfTest : public ViewerTest {};
 TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     writePdf("C:\\docs\\two.pdf", 2, "Two");
     writePdf("C:\\docs\\one.PDF", 1, "One");
-    context->requestViewer(AppContext::Viewer::Pdf, " C:\\docs\\two.pdf ");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Pdf, " C:\\docs\\two.pdf ");
     f1219pdf* w = Forms::find<f1219pdf>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -40,7 +40,7 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     EXPECT_EQ(w->document()->pageCount(), 2);
     EXPECT_EQ(itemsOf(w->cmbpdf), QStringList{"C:\\docs\\two.pdf"});
 
-    context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Pdf, "C:\\docs\\one.PDF");
     EXPECT_EQ(w->document()->pageCount(), 1);
     EXPECT_EQ(itemsOf(w->cmbpdf), QStringList({"C:\\docs\\two.pdf", "C:\\docs\\one.PDF"}));
     choose(w->cmbpdf, "C:\\docs\\two.pdf");
@@ -48,7 +48,7 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
     EXPECT_TRUE(dialogs->asked.empty());
 
     // A period's minutes, kept running: the count starts again from them.
-    context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\one.PDF", "2.5", true);
+    context->requestViewer(openerWindow(), AppContext::Viewer::Pdf, "C:\\docs\\one.PDF", "2.5", true);
     EXPECT_TRUE(w->countdown.Timerorv.isActive());
     EXPECT_EQ(w->cd.txtorv->text(), "2.5");
     for (int tick = 1; tick <= 7; ++tick) fireTimer(&w->countdown.Timerorv);
@@ -59,7 +59,7 @@ TEST_F(PdfTest, AnOpenerShowsTheDocumentAtOnceAndTheListKeepsEveryPath) {
 }
 
 TEST_F(PdfTest, AMissingOrUnreadableFileSaysSoAndShowsNoOtherDocumentUnderItsName) {
-    f1219pdf* w = Forms::show<f1219pdf>();
+    f1219pdf* w = Forms::showOver<f1219pdf>(openerWindow());
     EXPECT_EQ(w->OpenPdfFile("C:\\docs\\gone.pdf"), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\docs\\gone.pdf")});
     EXPECT_EQ(w->document(), nullptr);
@@ -77,10 +77,10 @@ TEST_F(PdfTest, AMissingOrUnreadableFileSaysSoAndShowsNoOtherDocumentUnderItsNam
                           Case{"C:\\docs\\cut.pdf", "PDF Can Not Be Read: ( C:\\docs\\cut.pdf )"}}) {
         SCOPED_TRACE(c.path);
         // By an opener: listed, chosen, said, and the document before it no longer on show.
-        context->requestViewer(AppContext::Viewer::Pdf, "C:\\docs\\two.pdf");
+        context->requestViewer(openerWindow(), AppContext::Viewer::Pdf, "C:\\docs\\two.pdf");
         ASSERT_NE(w->document(), nullptr);
         dialogs->asked.clear();
-        context->requestViewer(AppContext::Viewer::Pdf, QLatin1String(c.path));
+        context->requestViewer(openerWindow(), AppContext::Viewer::Pdf, QLatin1String(c.path));
         EXPECT_EQ(dialogs->messages(), QStringList{c.message});
         EXPECT_EQ(w->cmbpdf->currentText(), QLatin1String(c.path));
         EXPECT_EQ(w->document(), nullptr);

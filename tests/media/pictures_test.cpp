@@ -89,7 +89,7 @@ TEST(PictureZoomTicks, IncreaseRestartsOnlyAtItsFirstTickWhileStretchesRestartEa
 class PicturesTest : public ViewerTest {
 protected:
     f1206pic* open() {
-        f1206pic* w = Forms::show<f1206pic>(*context);
+        f1206pic* w = Forms::showOver<f1206pic>(openerWindow(), *context);
         w->countdown.Timerorv.stop();
         return w;
     }
@@ -221,7 +221,7 @@ TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
 
     // Closed by its count-down, it forgets the opener: the next window's Back only closes.
     returned.clear();
-    w = Forms::show<f1206pic>(*context);
+    w = Forms::showOver<f1206pic>(openerWindow(), *context);
     context->setOpener(f1206pic::kFormNo, 1205);
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");
@@ -235,7 +235,7 @@ TEST_F(PicturesTest, BackReturnsToTheRecordedOpenerElseOnlyCloses) {
 }
 
 TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {
-    f1206pic* w = Forms::show<f1206pic>(*context);
+    f1206pic* w = Forms::showOver<f1206pic>(openerWindow(), *context);
     EXPECT_TRUE(w->countdown.Timerorv.isActive());
     w->cd.txtorv->clear();
     QTest::keyClicks(w->cd.txtorv, "0.25");
@@ -247,7 +247,7 @@ TEST_F(PicturesTest, TheCountDownClosesTheWindowAtTheEndOfItsPeriod) {
 
 TEST_F(PicturesTest, AnOpenerLoadsListsAndShowsThePicture) {
     writePicture("C:\\pics\\tree.png", 200, 100);
-    context->requestViewer(AppContext::Viewer::Pictures, "C:\\pics\\tree.png");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Pictures, "C:\\pics\\tree.png");
     f1206pic* w = Forms::find<f1206pic>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());
@@ -256,7 +256,7 @@ TEST_F(PicturesTest, AnOpenerLoadsListsAndShowsThePicture) {
     EXPECT_EQ(w->imageRect().width, 3000);
 
     // A missing one is listed and says so; the former picture stays.
-    context->requestViewer(AppContext::Viewer::Pictures, "C:\\pics\\gone.png");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Pictures, "C:\\pics\\gone.png");
     EXPECT_EQ(dialogs->messages(), QStringList{notFound("C:\\pics\\gone.png")});
     EXPECT_EQ(itemsOf(w->cmbpic), QStringList({"C:\\pics\\tree.png", "C:\\pics\\gone.png"}));
     EXPECT_EQ(w->imgpic->pixmap().size(), QSize(200, 100));
@@ -271,7 +271,7 @@ TEST_F(PicturesTest, APictureThatCannotBeShownOpensTheWindowOnItsPathAndSaysWhy)
                           Case{"C:\\pics\\gone.png", notFound("C:\\pics\\gone.png")}}) {
         SCOPED_TRACE(c.path);
         dialogs->asked.clear();
-        context->requestViewer(AppContext::Viewer::Pictures, QLatin1String(c.path), "4", true);
+        context->requestViewer(openerWindow(), AppContext::Viewer::Pictures, QLatin1String(c.path), "4", true);
         f1206pic* w = Forms::find<f1206pic>();
         ASSERT_NE(w, nullptr);
         EXPECT_TRUE(w->isVisible());
@@ -333,7 +333,7 @@ TEST_F(PicturesTest, APictureBeyondTheAllocationLimitIsShownScaledOrSaidTooLarge
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
         dialogs->asked.clear();
-        context->requestViewer(AppContext::Viewer::Pictures, QLatin1String(c.path));
+        context->requestViewer(openerWindow(), AppContext::Viewer::Pictures, QLatin1String(c.path));
         EXPECT_EQ(QImageReader::allocationLimit(), 4);
         if (c.message.isEmpty()) {
             EXPECT_EQ(dialogs->messages(), QStringList{});

@@ -2,6 +2,7 @@
 // answers why and shows nothing; a user's opener sees the viewer, its pane saying why, and the box
 // over it, titled by it.
 #include "viewersupport.h"
+#include "widgettools.h"
 
 #include "media/f1206pic.h"
 #include "media/f1207vid.h"
@@ -61,7 +62,7 @@ TEST_F(UnloadableFileTest, APeriodsFileItsViewerCannotLoadIsAnsweredWithItsCause
         SCOPED_TRACE(c.path);
         writeFile(QLatin1String(c.path), c.bytes);
         dialogs->asked.clear();
-        EXPECT_EQ(context->requestViewerByTimer(c.viewer, QLatin1String(c.path), "3", true), c.cause);
+        EXPECT_EQ(context->requestViewerByTimer(openerWindow(), c.viewer, QLatin1String(c.path), "3", true), c.cause);
         EXPECT_TRUE(dialogs->asked.empty());
         if (!c.cause.isEmpty()) {
             EXPECT_FALSE(loaded(c.viewer));
@@ -75,12 +76,12 @@ TEST_F(UnloadableFileTest, APeriodsFileItsViewerCannotLoadIsAnsweredWithItsCause
     // Files that can be shown are, and one that can't leaves a viewer already on show as it was.
     writePicture(QStringLiteral("C:\\media\\map.png"), 60, 40);
     writePdf(QStringLiteral("C:\\media\\two.pdf"), 2, QStringLiteral("Two"));
-    EXPECT_EQ(context->requestViewerByTimer(V::Pictures, QStringLiteral("C:\\media\\map.png"), "3", true), QString());
-    EXPECT_EQ(context->requestViewerByTimer(V::Pdf, QStringLiteral("C:\\media\\two.pdf"), "3", true), QString());
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), V::Pictures, QStringLiteral("C:\\media\\map.png"), "3", true), QString());
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), V::Pdf, QStringLiteral("C:\\media\\two.pdf"), "3", true), QString());
     auto* pictures = Forms::find<f1206pic>();
     ASSERT_NE(pictures, nullptr);
     EXPECT_TRUE(pictures->isVisible());
-    EXPECT_EQ(context->requestViewerByTimer(V::Pictures, QStringLiteral("C:\\media\\notes.jpg"), "3", true),
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), V::Pictures, QStringLiteral("C:\\media\\notes.jpg"), "3", true),
               QStringLiteral("the file is not a picture"));
     EXPECT_TRUE(pictures->isVisible());
     EXPECT_EQ(pictures->imgpic->pixmap().size(), QSize(60, 40));
@@ -102,7 +103,7 @@ TEST_F(UnloadableFileTest, PicturesSaysAFileIsEmptyDamagedOrNoPicture) {
         {"C:\\media\\cut.png", cutPng(), "the file is damaged: it is cut short"},
         {"C:\\media\\notes.jpg", "not a picture at all", "the file is not a picture"},
     };
-    f1206pic* w = Forms::show<f1206pic>(*context);
+    f1206pic* w = Forms::showOver<f1206pic>(openerWindow(), *context);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.path);
         writeFile(QLatin1String(c.path), c.bytes);
@@ -139,7 +140,7 @@ TEST_F(UnloadableFileTest, AUsersFileThatCannotBeShownIsSaidAtItsViewer) {
             return std::shared_ptr<void>();
         };
         dialogs->asked.clear();
-        context->requestViewer(c.viewer, QLatin1String(c.path));
+        context->requestViewer(openerWindow(), c.viewer, QLatin1String(c.path));
         dialogs->whileUp = nullptr;
         EXPECT_EQ(dialogs->messages(), QStringList{c.said});
         EXPECT_TRUE(viewerShown);

@@ -37,7 +37,7 @@ TEST(VideoLayout, ScreenSizes) {
 class VideoTest : public ViewerTest {
 protected:
     f1207vid* open() {
-        f1207vid* w = Forms::show<f1207vid>(*context);
+        f1207vid* w = Forms::showOver<f1207vid>(openerWindow(), *context);
         w->countdown.Timerorv.stop();
         return w;
     }
@@ -148,7 +148,7 @@ TEST_F(VideoTest, ACloseRequestClosesAtTheNextTick) {
 
 TEST_F(VideoTest, AnOpenerListsShowsAndPlaysWithoutCountDownOrSelfClosing) {
     writeFile("C:\\clips\\river.avi", "RIFF");
-    context->requestViewer(AppContext::Viewer::Video, "C:\\clips\\river.avi");
+    context->requestViewer(openerWindow(), AppContext::Viewer::Video, "C:\\clips\\river.avi");
     f1207vid* w = Forms::find<f1207vid>();
     ASSERT_NE(w, nullptr);
     EXPECT_TRUE(w->isVisible());

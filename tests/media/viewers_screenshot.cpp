@@ -27,6 +27,7 @@ int main(int argc, char** argv) {
     const V viewer = kind == u"pictures" ? V::Pictures : kind == u"video" ? V::Video : kind == u"pdf" ? V::Pdf : V::Explorer;
     if (viewer == V::Explorer && !path.isEmpty()) plat::setCurrentFolder(path);
     // From the running event loop, as a click asks: the video sink starts on the main thread.
-    QTimer::singleShot(0, &context, [&] { context.requestViewer(viewer, path); });
+    QWidget opener;  // the window a click would be in
+    QTimer::singleShot(0, &context, [&] { context.requestViewer(opener, viewer, path); });
     return RunScreenshot(app, argc, argv, 4, 5);
 }

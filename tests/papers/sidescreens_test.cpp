@@ -1,6 +1,7 @@
 // The papers' start, password and saved screens: no screen of the program opens them, so they
 // are driven here directly.
 #include "papers/f0902sta.h"
+#include "widgettools.h"
 #include "papers/f0903log.h"
 #include "papers/f0904mnu.h"
 #include "papers/f0907sav.h"
@@ -119,7 +120,7 @@ TEST_F(SideScreensTest, EditChangesThePasswordFieldOnly) {
 }
 
 TEST_F(SideScreensTest, TheSavedNoticeGoesAtItsTick) {
-    f0907sav* s = Forms::show<f0907sav>();
+    f0907sav* s = Forms::showOver<f0907sav>(openerWindow());
     EXPECT_EQ(s->Timer1->interval(), 1800);
     EXPECT_TRUE(s->Timer1->isActive());
     EXPECT_EQ(s->lbl1->text(), QStringLiteral("     Data Saved... "));

@@ -6,6 +6,11 @@
 #include <gtest/gtest.h>
 
 namespace {
+// The window that asks for a viewer, which it is to stand over.
+QObject asker;
+} // namespace
+
+namespace {
 // The item of a record: its text after the length (and the tag of a tagged item).
 struct Item {
     int tag;  // 8, or -1 for a plain text item
@@ -37,7 +42,7 @@ protected:
 TEST_F(PrintToFileTest, TheDialogsMarginsGiveNineRecords) {
     QSignalSpy viewer(context.get(), &AppContext::viewerRequested);
     dialogs->answer(plat::vbYes);
-    EXPECT_EQ(PrintPaperToFile(*context, margins, QStringLiteral("  Week 3 "), forms), 0);
+    EXPECT_EQ(PrintPaperToFile(*context, asker, margins, QStringLiteral("  Week 3 "), forms), 0);
     const QString path = weeklyFolder() + QStringLiteral("\\Week 3.txt");
     const QByteArray file = fileBytes(path);
     ASSERT_EQ(file.size(), 900);
@@ -63,10 +68,10 @@ TEST_F(PrintToFileTest, TheDialogsMarginsGiveNineRecords) {
 }
 
 TEST_F(PrintToFileTest, ASmallerTemplateLeavesNoOldRecord) {
-    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, asker, margins, QStringLiteral("Week 3"), forms);
     margins.TopMargin = margins.BottomMargin = 0;
     QSignalSpy viewer(context.get(), &AppContext::viewerRequested);
-    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);  // No: nothing opened
+    PrintPaperToFile(*context, asker, margins, QStringLiteral("Week 3"), forms);  // No: nothing opened
     const QByteArray file = fileBytes(weeklyFolder() + QStringLiteral("\\Week 3.txt"));
     ASSERT_EQ(file.size(), 500);
     EXPECT_TRUE(itemOf(file.left(100), true).text.contains("begin"));
@@ -91,7 +96,7 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
         dialogs->asked.clear();
         const QStringList before = driveTree();
         forms.selection->TestType = QString::fromLatin1(c.type).toShort();
-        PrintPaperToFile(*context, margins, QString::fromLatin1(c.exam), forms);
+        PrintPaperToFile(*context, asker, margins, QString::fromLatin1(c.exam), forms);
         if (*c.file) {
             EXPECT_EQ(fileBytes(subject + QString::fromLatin1(c.file)).size(), 900) << c.exam;
         } else {
@@ -110,7 +115,7 @@ TEST_F(PrintToFileTest, NamesBecomeSafeFileNamesUnderThePrintedPapers) {
 TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
     forms.selection->Class = QStringLiteral("1. ../x") + QString(70, u' ') + QStringLiteral("06");
     QStringList before = driveTree();
-    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, asker, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     EXPECT_EQ(dialogs->messages().size(), 1);
 
@@ -118,7 +123,7 @@ TEST_F(PrintToFileTest, AClassThatIsNoPlainNameOrAMissingRootWritesNothing) {
     QDir(host(QString::fromLatin1(kPrintedPapersRoot))).removeRecursively();
     dialogs->asked.clear();
     before = driveTree();
-    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, asker, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("The paper file could not be written"));
@@ -135,7 +140,7 @@ TEST_F(PrintToFileTest, AnUnwritablePaperFileIsNamedWithItsCause) {
     const QString file = weeklyFolder() + QStringLiteral("\\Week 3.txt");
     makeDirs(file);  // a folder where the file goes
     const QStringList before = driveTree();
-    PrintPaperToFile(*context, margins, QStringLiteral("Week 3"), forms);
+    PrintPaperToFile(*context, asker, margins, QStringLiteral("Week 3"), forms);
     EXPECT_EQ(driveTree(), before);
     ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
     const QString said = dialogs->messages()[0];

@@ -77,6 +77,15 @@ struct SmallDialog : QWidget {
     static constexpr bool kMdiChild = false;
     SmallDialog() { plat::announceAsDialog(this); }
 };
+struct SmallKept : QWidget {
+    static constexpr bool kMdiChild = false;
+    SmallKept() { plat::Forms::keepWithOpener(this); }
+};
+// A viewer: a whole window with a box that takes the keys.
+struct KeptViewer : Typing {
+    static constexpr bool kMdiChild = false;
+    KeptViewer() : Typing(QStringLiteral("PICTURES")) { plat::Forms::keepWithOpener(this, plat::Forms::KeptWith::OwnWindow); }
+};
 }
 
 class FormsTest : public SuiteTest {
@@ -146,28 +155,30 @@ TEST_F(FormsTest, AQuestionAboutAWindowsWorkIsAskedInFrontOfItAndTitledByIt) {
     plat::Forms::setMdiArea(nullptr);
 }
 
-// A small window of its own belongs to the window it is opened from: a window manager keeps it
-// above that window (its transient) and takes it along, and it goes when that window goes.
+// A small window of its own belongs to the window its code names as its opener, whichever window
+// is active (none, right after a question box): a window manager keeps it above that window (its
+// transient) and takes it along, and it goes when that window goes or is hidden by the suite.
 TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
     const struct {
         const char* what;
-        std::function<QWidget*()> open;
+        std::function<QWidget*(QWidget&)> open;
     } cases[] = {
-        {"a tool window", [] { return plat::Forms::show<SmallTool>(); }},
-        {"a dialog", [] { return plat::Forms::show<SmallDialog>(); }},
+        {"a tool window", [](QWidget& over) { return plat::Forms::showOver<SmallTool>(over); }},
+        {"a dialog", [](QWidget& over) { return plat::Forms::showOver<SmallDialog>(over); }},
+        {"a window kept with its opener", [](QWidget& over) { return plat::Forms::showOver<SmallKept>(over); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         auto* first = plat::Forms::show<TypingTop>();
         auto* second = plat::Forms::show<OtherTop>();
-        ASSERT_TRUE(bringToFront(first));
-        QWidget* small = c.open();
+        // The other window is active: the opener is the one named.
+        ASSERT_TRUE(bringToFront(second));
+        QWidget* small = c.open(*first);
         ASSERT_NE(small->windowHandle(), nullptr);
         EXPECT_EQ(small->windowHandle()->transientParent(), first->windowHandle());
         EXPECT_TRUE(small->isVisible());
         // Opened again from the other window, it goes with that one.
-        ASSERT_TRUE(bringToFront(second));
-        EXPECT_EQ(c.open(), small);
+        EXPECT_EQ(c.open(*second), small);
         EXPECT_EQ(small->windowHandle()->transientParent(), second->windowHandle());
         EXPECT_TRUE(small->isVisible());
         // Not a child of it: the window's own keys stay its own.
@@ -177,9 +188,56 @@ TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
         processEvents();
         EXPECT_TRUE(alive.isNull());
         EXPECT_FALSE(plat::Forms::openForms().contains(small));
+        // Hidden by the suite (a menu's Back), its opener takes it along; minimised, it does not.
+        QPointer<QWidget> again(c.open(*first));
+        first->showMinimized();
+        processEvents();
+        EXPECT_FALSE(again.isNull());
+        first->showNormal();
+        first->hide();
+        processEvents();
+        EXPECT_TRUE(again.isNull());
         plat::Forms::unloadAll();
         processEvents();
     }
+}
+
+// A window that stands over another shown with no opener named is a fault the tests hear.
+TEST_F(FormsTest, AWindowShownWithNoOpenerIsHeard) {
+    QStringList heard;
+    plat::Forms::setOpenerWatch([&heard](const QString& what) { heard << what; });
+    plat::Forms::show<TypingTop>();
+    EXPECT_TRUE(heard.isEmpty());
+    plat::Forms::show<SmallTool>();
+    plat::Forms::show<SmallKept>();
+    EXPECT_EQ(heard.size(), 2);
+    plat::Forms::showOver<SmallDialog>(*plat::Forms::find<TypingTop>());
+    EXPECT_EQ(heard.size(), 2);
+    plat::Forms::setOpenerWatch(nullptr);
+}
+
+// A minimised window comes back when it is shown, with the viewer over it (a window manager
+// minimises them together), and the keys go to the viewer on top, not to the window it covers.
+TEST_F(FormsTest, AMinimisedWindowComesBackWithItsViewerInFront) {
+    auto* opener = plat::Forms::show<TypingTop>();
+    auto* viewer = plat::Forms::showOver<KeptViewer>(*opener);
+    ASSERT_TRUE(bringToFront(viewer));
+    viewer->showMinimized();
+    opener->showMinimized();
+    processEvents();
+    ASSERT_TRUE(opener->isMinimized());
+    plat::Forms::showForm(opener);
+    processEvents();
+    EXPECT_FALSE(opener->isMinimized());
+    EXPECT_FALSE(viewer->isMinimized());
+    EXPECT_TRUE(QTest::qWaitForWindowActive(viewer));
+    EXPECT_EQ(keysIn(), viewer->windowTitle());
+    // Hidden, it is shown again.
+    opener->hide();
+    plat::Forms::showForm(opener);
+    EXPECT_TRUE(opener->isVisible());
+    plat::Forms::unloadAll();
+    processEvents();
 }
 
 TEST_F(FormsTest, CreatedOnFirstAccessAndUnloadedLastOpenedFirst) {

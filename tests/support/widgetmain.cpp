@@ -1,7 +1,9 @@
 // Runs widget tests inside a QApplication on the offscreen platform; the windows a test leaves
-// open are unloaded after it, last opened first. Every test runs under the lock-rule watches.
+// open are unloaded after it, last opened first. Every test runs under the lock-rule watches and
+// the opener watch.
 #include "fixture.h"
 #include "lockwatch.h"
+#include "openerwatch.h"
 #include "platform/ui/forms.h"
 
 #include <QApplication>
@@ -13,5 +15,6 @@ int main(int argc, char** argv) {
     SuiteTest::setWindowCloser([] { plat::Forms::unloadAll(); });
     ::testing::InitGoogleTest(&argc, argv);
     watchLockRulesInEveryTest();
+    watchOpenersInEveryTest();
     return RUN_ALL_TESTS();
 }

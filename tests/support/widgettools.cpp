@@ -58,3 +58,13 @@ QPoint clickedAt(const QWidget* w) {
     return hit.isValid() ? hit.intersected(w->rect()).center() : w->rect().center();
 }
 
+
+QWidget& openerWindow() {
+    static QPointer<QWidget> w;
+    if (!w) {
+        w = new QWidget;
+        w->setObjectName(QStringLiteral("testOpener"));
+        w->setWindowTitle(QStringLiteral("Opener"));
+    }
+    return *w;
+}

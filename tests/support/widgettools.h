@@ -23,3 +23,7 @@ void fireTimer(QTimer* timer);
 // Time passes: the test clock moves on and every running timer of the windows that comes due
 // meanwhile fires once.
 void letTimePass(TestClock& clock, int seconds);
+
+// A window a test opens another over, as the window the user works in (Forms::showOver); made
+// at the first call, kept hidden.
+QWidget& openerWindow();

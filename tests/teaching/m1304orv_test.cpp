@@ -10,6 +10,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+namespace {
+// The window that asks for a viewer, which it is to stand over.
+QObject asker;
+} // namespace
+
 TEST(PeriodTimes, StartTimesReadOnTheTwelveHourDial) {
     const struct { const char* time; std::optional<int> minute; } cases[] = {
         {"09:05AM", 9 * 60 + 5}, {"12:30AM", 30},      {"12:00PM", 12 * 60}, {"01:00PM", 13 * 60},
@@ -58,7 +63,7 @@ TEST_F(SlotItemTest, AQuestionGoesToTheReaderWithItsAnswerAndMinutes) {
     for (const auto& c : cases) {
         requested.clear();
         QuestionIndexRecord q = wanted(c.number);
-        ASSERT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 0) << c.number;
+        ASSERT_EQ(FindSlotQuestion(*context, asker, questions(), q, 1, 25), 0) << c.number;
         const ReaderModel& r = context->reader();
         EXPECT_EQ(r.title(), "Verbs");
         EXPECT_EQ(r.text(), QLatin1String(c.text));
@@ -84,7 +89,7 @@ TEST_F(SlotItemTest, WhatCannotBeFoundIsSaidOnceAndListed) {
         dialogs->asked.clear();
         context->fileList().clear();
         QuestionIndexRecord q = wanted(c.number);
-        EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 1);
+        EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 1, 25), 1);
         EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question No.:%1 Not Found").arg(c.number)});
         EXPECT_EQ(context->fileList().items().last(), c.listed);
     }
@@ -93,7 +98,7 @@ TEST_F(SlotItemTest, WhatCannotBeFoundIsSaidOnceAndListed) {
     dialogs->asked.clear();
     QFile::remove(host(index1));
     QuestionIndexRecord q = wanted(1);
-    EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 1, 25), 1);
+    EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 1, 25), 1);
     ASSERT_EQ(dialogs->messages().size(), 1);
     EXPECT_TRUE(dialogs->messages()[0].startsWith("Question Index Not Found( ")) << dialogs->messages()[0].toStdString();
     EXPECT_TRUE(requested.isEmpty());
@@ -121,7 +126,7 @@ TEST_F(SlotItemTest, AMissingIndexIsNamedWithItsPeriodClassLessonAndThePathLooke
         ASSERT_TRUE(QFile::remove(host(c.removed))) << c.removed.toStdString();
         dialogs->asked.clear();
         QuestionIndexRecord q = wanted(1);
-        EXPECT_EQ(FindSlotQuestion(*context, SlotSelection(cls7, d.slot(2)), q, 1, 25,
+        EXPECT_EQ(FindSlotQuestion(*context, asker, SlotSelection(cls7, d.slot(2)), q, 1, 25,
                                    [&] { return PeriodNote(2, d, cls7); }),
                   1);
         EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Question Index Not Found( ") + c.removed +
@@ -145,7 +150,7 @@ TEST_F(SlotItemTest, MediaGoToTheirViewersWithTheMinutes) {
         QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
         ASSERT_EQ(MediaFolderPath(context->fileList(), int16_t(c.kind), cls, sub, les, folder), 0);
         writeFile(folder + QLatin1String(c.name), "media");
-        ASSERT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
+        ASSERT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, int16_t(c.kind), 7), 0) << c.kind;
         EXPECT_EQ(viewers, QList{(ViewerAsk{c.viewer, folder + QLatin1String(c.name), "7", true})}) << c.name;
     }
     EXPECT_TRUE(requested.isEmpty());
@@ -173,7 +178,7 @@ TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
         dialogs->asked.clear();
         viewers.clear();
         QuestionIndexRecord q = wanted(1);
-        EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 50, 7), 1) << c.what;
+        EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 50, 7), 1) << c.what;
         EXPECT_EQ(dialogs->messages(), QStringList{c.said}) << c.what << ": " << dialogs->messages().join(u'|').toStdString();
         EXPECT_TRUE(viewers.isEmpty()) << c.what;
     }
@@ -192,7 +197,7 @@ TEST_F(SlotItemTest, AMediaFileItsViewerCouldNotLoadIsSaidAndNotPresented) {
         context->refuseViewerRequest(QStringLiteral("the file is empty"));
     });
     QuestionIndexRecord q = wanted(1);
-    EXPECT_EQ(FindSlotQuestion(*context, questions(), q, 50, 7), 1);
+    EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 50, 7), 1);
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): the file is empty")})
         << dialogs->messages().join(u'|').toStdString();
     ASSERT_EQ(viewers.size(), 1);  // asked, and it said no
@@ -204,7 +209,7 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
         dialogs->asked.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        EXPECT_EQ(ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
+        EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
         EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
         if (c.messages) {
             EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
@@ -216,7 +221,7 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
 TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
     const QByteArray before = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
     QuestionIndexRecord q = wanted(1);
-    ShowSlotItem(*context, questions(), q, QuestionTextRecord{}, 1, 5);
+    ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 1, 5);
     const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
     EXPECT_TRUE(after.contains("QuestionNotPopulating"));
     EXPECT_FALSE(before.contains("QuestionNotPopulating"));
@@ -225,7 +230,7 @@ TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
 TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDown) {
     // The message: the reader under "NOTICE BOARD", centred, with two minutes that do not run.
     dialogs->type(QStringLiteral("  School closes early  "));
-    EXPECT_EQ(NoticeBoardClick(*context, 3), 0);
+    EXPECT_EQ(NoticeBoardClick(*context, asker, 3), 0);
     ASSERT_EQ(dialogs->asked.size(), 1u);
     EXPECT_EQ(dialogs->asked[0].text, "Enter Notice Board File:");
     EXPECT_EQ(dialogs->asked[0].title, "Notice Board");
@@ -254,7 +259,7 @@ TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDow
         dialogs->asked.clear();
         viewers.clear();
         dialogs->type(c.typed);
-        NoticeBoardClick(*context, c.index);
+        NoticeBoardClick(*context, asker, c.index);
         const QStringList said = dialogs->messages();
         EXPECT_EQ(said, c.message.isEmpty() ? QStringList{} : QStringList{c.message}) << c.index;
         EXPECT_EQ(viewers, c.shown) << c.index;

@@ -9,6 +9,7 @@
 #include <QWindow>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 #include <algorithm>
 #include <vector>
 
@@ -66,46 +67,107 @@ constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
 constexpr const char* kOutlivesOpener = "kvOutlivesOpener";
 constexpr const char* kOwnerWatch = "kvOwnerWatch";
 
-bool belongsToOpener(const QWidget* w) {
-    return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
-                             announcedAsDialog(w));
+std::function<void(const QString&)>& openerWatch() {
+    static std::function<void(const QString&)> watch;
+    return watch;
 }
 
-QList<QPointer<QWidget>>& openedFrom() {
-    static QList<QPointer<QWidget>> s;
-    return s;
+// Beside a window shown over another: which window that is, and which was shown over it last. A
+// small window goes when its opener goes or is hidden by the suite (the exam menu's Back), not
+// when the user minimises it (a hide the window system makes).
+class OwnerWatch : public QObject {
+public:
+    OwnerWatch(QWidget* w, QWidget* opener, bool goesWith) : QObject(w), owner(opener->window()), opener(opener) {
+        setObjectName(QLatin1String(kOwnerWatch));
+        if (!goesWith) return;
+        const auto go = [w] { Forms::unload(w); };
+        connect(owner, &QObject::destroyed, this, go);
+        connect(opener, &QObject::destroyed, this, go);
+        opener->installEventFilter(this);
+    }
+    ~OwnerWatch() override {
+        if (opener) opener->removeEventFilter(this);
+    }
+    QPointer<QWidget> owner;  // the opener's window, which the window manager is told
+    QPointer<QWidget> opener;
+    quint64 shown = 0;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        // Its close may ask: after the hide, once the opener is still hidden.
+        if (o == opener && e->type() == QEvent::Hide && !e->spontaneous())
+            QMetaObject::invokeMethod(
+                this, [this] { if (opener && !opener->isVisible()) Forms::unload(static_cast<QWidget*>(parent())); },
+                Qt::QueuedConnection);
+        return false;
+    }
+};
+
+quint64 nextShown() {
+    static quint64 n = 0;
+    return ++n;
+}
+
+OwnerWatch* watchOf(const QWidget* w) {
+    return w->findChild<OwnerWatch*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
 }
 
 // Stood over the opener's window (its transient), a window manager keeps it above that window, in
-// front only with it, and takes it along when that window is minimised; it goes when that window
-// goes. Not its child: the opener's own shortcuts (its Esc) must not reach through it.
-void keepAboveOpener(QWidget* w) {
-    QWidget* opener = openedFrom().isEmpty() ? nullptr : openedFrom().last().data();
-    if (!opener) opener = userControl();
-    if (!opener) opener = QApplication::activeWindow();
-    if (!opener) return;
-    QWidget* owner = opener->window();
+// front only with it, and takes it along when that window is minimised. Not its child: the
+// opener's own shortcuts (its Esc) must not reach through it.
+void keepAboveOpener(QWidget* w, QWidget& opener) {
+    QWidget* owner = opener.window();
     if (owner == w || owner->windowType() == Qt::Popup || owner->windowType() == Qt::ToolTip) return;
     owner->winId();
     // X11 is told the opener (WM_TRANSIENT_FOR) only of a dialog, a tool window or a pop-up: a
     // plain window's is kept inside Qt, and a click into the opener then covers it.
     const bool plain = w->windowType() == Qt::Window;
     QWindow* over = owner->windowHandle();
-    if (!over || (!plain && w->windowHandle() && w->windowHandle()->transientParent() == over)) return;
-    // A window system takes the stacking and the kind at showing.
-    if (w->isVisible()) w->hide();
-    if (plain) w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
-    w->winId();
-    QWindow* small = w->windowHandle();
-    if (!small) return;
-    small->setTransientParent(over);
-    delete w->findChild<QObject*>(QLatin1String(kOwnerWatch), Qt::FindDirectChildrenOnly);
-    if (w->property(kOutlivesOpener).toBool()) return;
-    auto* watch = new QObject(w);
-    watch->setObjectName(QLatin1String(kOwnerWatch));
-    QObject::connect(owner, &QObject::destroyed, watch, [w] { Forms::unload(w); });
+    if (!over) return;
+    if (plain || !w->windowHandle() || w->windowHandle()->transientParent() != over) {
+        // A window system takes the stacking and the kind at showing.
+        if (w->isVisible()) w->hide();
+        if (plain) w->setWindowFlags((w->windowFlags() & ~Qt::WindowType_Mask) | Qt::Dialog);
+        w->winId();
+        QWindow* small = w->windowHandle();
+        if (!small) return;
+        small->setTransientParent(over);
+    }
+    OwnerWatch* watch = watchOf(w);
+    if (!watch || watch->opener != &opener) {
+        delete watch;
+        watch = new OwnerWatch(w, &opener, !w->property(kOutlivesOpener).toBool());
+    }
+    watch->shown = nextShown();
+}
+
+// A window minimised (with what stands over it: a window manager minimises them together) comes
+// back with those; the keys go to the one on top, last shown.
+void restore(QWidget* top) {
+    if (!top->isMinimized()) return;
+    top->setWindowState(top->windowState() & ~Qt::WindowMinimized);
+    QWidget* front = nullptr;
+    quint64 last = 0;
+    for (QWidget* other : QApplication::topLevelWidgets()) {
+        const OwnerWatch* watch = watchOf(other);
+        if (!watch || watch->owner != top || !other->isVisible()) continue;
+        if (other->isMinimized()) other->setWindowState(other->windowState() & ~Qt::WindowMinimized);
+        if (watch->shown > last) front = other, last = watch->shown;
+    }
+    if (!front) return;
+    QTimer::singleShot(0, front, [front] {
+        front->raise();
+        front->activateWindow();
+    });
 }
 } // namespace
+
+bool Forms::belongsToOpener(const QWidget* w) {
+    return w->isWindow() && (w->windowType() == Qt::Tool || w->property(kKeptWithOpener).toBool() ||
+                             announcedAsDialog(w));
+}
+
+void Forms::setOpenerWatch(std::function<void(const QString&)> watch) { openerWatch() = std::move(watch); }
 
 void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     w->setProperty(kKeptWithOpener, true);
@@ -118,20 +180,34 @@ void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     if (!(w->windowFlags() & kHints)) w->setWindowFlags(w->windowFlags() | (kHints & ~Qt::CustomizeWindowHint));
 }
 
-Forms::OpenedFrom::OpenedFrom(QWidget* opener) { openedFrom().append(opener); }
-Forms::OpenedFrom::~OpenedFrom() { openedFrom().removeLast(); }
+void Forms::showOver(QWidget& opener, QWidget* w) {
+    keepAboveOpener(w, opener);
+    showWindow(w);
+}
+
+void Forms::showOverAsker(QObject* asker, QWidget* w) {
+    if (auto* opener = qobject_cast<QWidget*>(asker)) showOver(*opener, w);
+    else showForm(w);
+}
 
 void Forms::showForm(QWidget* w) {
-    if (belongsToOpener(w)) keepAboveOpener(w);
+    if (belongsToOpener(w) && openerWatch())
+        openerWatch()(QStringLiteral("%1 (%2) is shown with no opener named").arg(w->windowTitle(), w->objectName()));
+    showWindow(w);
+}
+
+void Forms::showWindow(QWidget* w) {
     if (auto* main = qobject_cast<QMainWindow*>(w); main && main->menuWidget()) hiddenEntriesTakeNoLetter(main->menuWidget());
     focusBackOnClose(w);
     auto* sub = qobject_cast<QMdiSubWindow*>(w->parentWidget());
     if (sub) {
         sub->show();
+        if (sub->isMinimized()) sub->setWindowState(sub->windowState() & ~Qt::WindowMinimized);
         sub->raise();
         if (area()) area()->setActiveSubWindow(sub);
     }
     w->show();
+    restore(w->window());
     w->raise();
     w->activateWindow();
     // Inside the work area the frame keeps the keys itself when the control that last had them

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QPointer>
 #include <QWidget>
+#include <functional>
 #include <typeindex>
 #include <utility>
 
@@ -43,27 +44,41 @@ public:
         return true;
     }
 
-    // Shown in front with the keys. A small window of its own that asks something and goes (a
-    // pop-up, a FORMAT box: a tool window, one announced as a dialog, or one kept with its
-    // opener) belongs to the window it is opened from: it stays above that window and goes with it.
-    // A plain window of these is made a dialog, the kind a window manager keeps over its opener.
+    // Shown in front with the keys; a minimised window is restored, a hidden one shown. A small
+    // window of its own that asks something and goes (a pop-up, a FORMAT box: a tool window, one
+    // announced as a dialog, or one kept with its opener) and a viewer belong to the window they
+    // are opened from: they are shown by showOver, never by this (the opener watch hears it).
     static void showForm(QWidget* w);
+    // Shown as showForm, standing over `opener`'s window, which the code that opens it names: a
+    // window manager keeps it above that window, takes it along when that window is minimised,
+    // and a small one goes when that window goes (or is hidden). A plain window of these is made
+    // a dialog, the kind a window manager keeps over its opener.
+    static void showOver(QWidget& opener, QWidget* w);
+    // As show<T>, over `opener`.
+    template <class T, class... Args> static T* showOver(QWidget& opener, Args&&... args) {
+        T* t = get<T>(std::forward<Args>(args)...);
+        showOver(opener, t);
+        return t;
+    }
+    // A window asked for through the context, which carries the window that asks as an object:
+    // over it; one that is no widget leaves the window with no opener (the opener watch hears it).
+    static void showOverAsker(QObject* asker, QWidget* w);
+    template <class T, class... Args> static T* showOverAsker(QObject* asker, Args&&... args) {
+        T* t = get<T>(std::forward<Args>(args)...);
+        showOverAsker(asker, t);
+        return t;
+    }
     // How a window kept with its opener lives beside it.
     enum class KeptWith {
         SmallWindow,  // asks something and goes: it goes when the opener goes
         OwnWindow,    // a viewer: a whole window, with a window's frame buttons, that outlives the opener
     };
-    // Marks a window of its own as kept with the window it is opened from (see showForm).
+    // Marks a window of its own as kept with the window it is opened from (see showOver).
     static void keepWithOpener(QWidget* w, KeptWith kind = KeptWith::SmallWindow);
-    // Held while a window puts up windows by itself (a period's tick): those kept with their
-    // opener stand over `opener`, not over the window the user happens to be in.
-    class OpenedFrom {
-    public:
-        explicit OpenedFrom(QWidget* opener);
-        ~OpenedFrom();
-        OpenedFrom(const OpenedFrom&) = delete;
-        OpenedFrom& operator=(const OpenedFrom&) = delete;
-    };
+    // Whether a window is shown only over an opener (showOver).
+    static bool belongsToOpener(const QWidget* w);
+    // Hears a window that belongs to an opener shown with none (the tests fail on it); none by default.
+    static void setOpenerWatch(std::function<void(const QString& what)> watch);
     // Closes and destroys the window; a later access creates a new one. False when the window
     // kept itself open.
     static bool unload(QWidget* w);
@@ -74,6 +89,7 @@ public:
     static QList<QWidget*> openForms();
 
 private:
+    static void showWindow(QWidget* w);
     static QWidget* lookup(std::type_index t);
     static void add(std::type_index t, QWidget* w, bool mdiChild);
 };

@@ -111,15 +111,21 @@ QPointer<QWidget>& shownUnderBox() {
 }
 } // namespace
 
-void presentInFront(QWidget* w, QWidget* typing) {
+namespace {
+void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
-    Forms::showForm(w);
+    if (over) Forms::showOverAsker(asker, w);
+    else Forms::showForm(w);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
     if (QWidget* box = QApplication::activeModalWidget(); box && box->window() != w->window()) shownUnderBox() = w->window();
 }
+} // namespace
+
+void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, false, w, typing); }
+void presentOver(QObject* asker, QWidget* w, QWidget* typing) { present(asker, true, w, typing); }
 
 QWidget* takeShownUnderBox() {
     QWidget* w = shownUnderBox();
