@@ -1114,6 +1114,7 @@ TEST_F(LeavingAWordJourney, WithAutoSaveTextTypedBeforeAWordIsSavedWithItUnasked
     const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
     EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
     EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "Y");
+}
 
 // A viewer minimised takes its opener along, as a window manager does; HOME's DICTIONARY button
 // then brings E-DICTIONARY back with the viewer over it, and the keys go to the viewer on top.

@@ -1003,7 +1003,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                  dialogs->whileUp = [&, symbols]() -> std::shared_ptr<void> {
                      if (std::exchange(mended, true)) return nullptr;
                      // Their mend as it leaves the files: the damage kept beside the list, the list anew.
-                     EXPECT_TRUE(writeWholeFile(symbols + QStringLiteral(".damaged"), fileBytes(symbols)));
+                     EXPECT_TRUE(writeWholeFile(Unshown::NewFile, symbols + QStringLiteral(".damaged"), fileBytes(symbols)));
                      QList<QByteArray> list;
                      for (int32_t k = 1; k <= 3; ++k) {
                          MediaIndexRecord r;
@@ -1013,7 +1013,7 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                          r.EntryCode = r.EntryName.left(4);
                          list << r.encode();
                      }
-                     EXPECT_TRUE(writeRecordsWhole(symbols, MediaIndexRecord::kLength, list));
+                     EXPECT_TRUE(writeRecordsWhole(Unshown::WholeFile, symbols, MediaIndexRecord::kLength, list));
                      theirMend = fileBytes(symbols) + fileBytes(symbols + QStringLiteral(".damaged"));
                      return nullptr;
                  };
