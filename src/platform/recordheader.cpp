@@ -7,7 +7,8 @@ QString headerKindName(HeaderKind kind) {
     case HeaderKind::LetterFile: return QStringLiteral("dictionary letter file");
     case HeaderKind::FormatList: return QStringLiteral("format list");
     case HeaderKind::QuestionIndex: return QStringLiteral("question index");
-    case HeaderKind::PaperHeadings: return QStringLiteral("paper headings");
+    case HeaderKind::Headings: return QStringLiteral("headings list");
+    case HeaderKind::MediaIndex: return QStringLiteral("clips or symbols list");
     case HeaderKind::Count_: break;
     }
     return {};

@@ -19,7 +19,8 @@ enum class HeaderKind {
     LetterFile,     // a dictionary letter file, "<letter>words.dat"
     FormatList,     // a list of accepted media formats, "aformat1.dat" ...
     QuestionIndex,  // a menu set's question index
-    PaperHeadings,  // a paper's headings file
+    Headings,       // a class's list of question headings, "enghdgs1.dat" ...
+    MediaIndex,     // the upload's common clips list and symbols list
     Count_
 };
 inline constexpr int kHeaderKinds = int(HeaderKind::Count_);
