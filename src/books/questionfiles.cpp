@@ -214,10 +214,7 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
                 if (!f.open(path, kIndexLength, RecordFile::NoCreate)) fail(f.error());
                 const HeaderRead head = readHeader(f, kQuestionIndexHeader);
                 f.close();
-                if (!head.ok()) {
-                    say(head.damage());
-                    return 1;
-                }
+                if (!head.ok()) return 1;  // said when the menu was listed; its save says it again
                 next = int16_t(head.header()->count() + 1);
             }
             r.QNo = next;
@@ -278,8 +275,11 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
 namespace {
 // The menu's index opened with record 1's count read and checked; false, after the "Menu Not
 // Found(…)" note, when the menu has no index, or after the box that names its damage.
-// `locked`: the lock is taken before the count is read, and held until f closes.
-bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false) {
+// `locked`: the lock is taken before the count is read, and held until f closes. `tell`: the
+// damage is said (by the listing of the menu and a user's Delete; what follows the listing is
+// refused without saying it again).
+bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false,
+                   bool tell = true) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
     const QString path = index ? trimBlanks(index->FullPath) : QString();
     if (path.isEmpty() || FileMissing(path)) {
@@ -290,7 +290,7 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
     const HeaderRead head = readHeader(f, kQuestionIndexHeader);
     if (!head.ok()) {
         f.close();  // the box waits with the index let go
-        say(head.damage());
+        if (tell) say(head.damage());
         return false;
     }
     count = int16_t(head.header()->count());
@@ -341,7 +341,7 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
         RecordFile f;
         QByteArray b;
         int16_t held = 0;
-        if (!openMenuIndex(opened, s, f, held)) return 0;
+        if (!openMenuIndex(opened, s, f, held, false, false)) return 0;
         const int64_t count = held;
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
