@@ -715,3 +715,23 @@ TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
     EXPECT_FALSE(exists(weeklyList()));
     EXPECT_EQ(fileBytes(defaults), zeroed);
 }
+
+// A list whose every record is damaged shows no bytes as names: its rows are blank, and the
+// damage is said naming the file.
+TEST_F(TestFormsTest, AListOfDamagedRecordsShowsNoBytesAsNames) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    Forms::show<f1217wte>(*context);
+    Forms::unload<f1217wte>();
+    processEvents();
+    QByteArray garbage(52 * 100, 'x');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char('A' + (i * 7) % 26);
+    writeFile(weeklyList(), garbage);
+    dialogs->asked.clear();
+    f1217wte* f = Forms::show<f1217wte>(*context);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Damaged: " + weeklyList())) << dialogs->messages().first().toStdString();
+    for (int i = 1; i <= 52; ++i) EXPECT_EQ(row(f, i)->text(), "") << i;
+    EXPECT_EQ(fileBytes(weeklyList()), garbage);
+}
