@@ -91,11 +91,8 @@ QString storedTitle(const TitleFiles& tf) {
     RecordFile lf;
     QByteArray lb;
     if (!lf.open(tf.length, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, lb)) fail(lf.error());
-    // A zeroed, cut or stray length is damage said as such, never an empty title.
     const LessonTitleLengthRecord head = LessonTitleLengthRecord::decode(lb);
-    if (lf.size() < LessonTitleLengthRecord::kLength) fail(QStringLiteral("Damaged: %1 ends inside record 1").arg(tf.length));
-    if (head.TitleRecords != 1 || head.TitleLength < 0)
-        fail(QStringLiteral("Damaged: %1 holds no title length in record 1").arg(tf.length));
+    if (const QString damage = head.damage(tf.length, lf.size()); !damage.isEmpty()) fail(damage);
     lf.close();
     const int len = head.TitleLength;
     QString text;
@@ -104,11 +101,6 @@ QString storedTitle(const TitleFiles& tf) {
         QByteArray tb;
         if (!tfile.open(tf.title, LessonTitleRecord::recordLength(len), RecordFile::NoCreate) || !tfile.read(1, tb))
             fail(tfile.error());
-        if (tfile.size() < LessonTitleRecord::recordLength(len))
-            fail(QStringLiteral("Damaged: %1 holds %2 bytes of its title's %3")
-                     .arg(tf.title)
-                     .arg(tfile.size())
-                     .arg(LessonTitleRecord::recordLength(len)));
         const LessonTitleRecord r = LessonTitleRecord::decode(tb);
         text = r.Title.left(std::clamp<int>(r.Count, 0, len));
     }

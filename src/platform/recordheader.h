@@ -7,7 +7,6 @@
 
 #include <QByteArray>
 #include <QString>
-#include <array>
 #include <cstdint>
 
 namespace plat {
@@ -69,6 +68,7 @@ private:
     friend HeaderRead checkHeader(const QString& name, int64_t fileSize, const QByteArray& first,
                                   const HeaderLayout& layout);
     friend HeaderRead readHeader(RecordFile& f, const HeaderLayout& layout);
+    HeaderRead() = default;  // made only by the reader
     CheckedHeader m_header;
     QString m_damage;
 };
