@@ -15,6 +15,7 @@
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
 #include "listformsupport.h"
+#include "lists/listedit.h"
 #include "media/mformatlists.h"
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
