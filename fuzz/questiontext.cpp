@@ -15,5 +15,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (bytes.size() >= once.size() && bytes.mid(once.size() - 9, 5) == "-----" &&
         bytes.left(once.size() - 4) != once.left(once.size() - 4))
         fuzz::fail("whole record not kept");
+    // A file the damage check passes as question r.QNo of its own length is that question whole.
+    const QString file = QStringLiteral("C:\\quenbar\\q_001.dat");
+    const QString damage = QuestionTextRecord::damage(file, bytes, r.QNo, int32_t(bytes.size()));
+    if (!damage.isEmpty() && !damage.startsWith(QStringLiteral("Damaged: "))) fuzz::fail("damage not said as such");
+    if (damage.isEmpty() && (once.size() != bytes.size() || bytes.left(once.size() - 4) != once.left(once.size() - 4)))
+        fuzz::fail("a file passed that is not its texts");
     return 0;
 }

@@ -92,9 +92,10 @@ QString storedTitle(const TitleFiles& tf) {
     RecordFile lf;
     QByteArray lb;
     if (!lf.open(tf.length, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, lb)) fail(lf.error());
+    const LessonTitleLengthRecord head = LessonTitleLengthRecord::decode(lb);
+    if (const QString damage = head.damage(tf.length, lf.size()); !damage.isEmpty()) fail(damage);
     lf.close();
-    const int len = LessonTitleLengthRecord::decode(lb).TitleLength;
-    if (len < 0) fail(QStringLiteral("Bad title length"));
+    const int len = head.TitleLength;
     QString text;
     if (!FileMissing(tf.title)) {
         RecordFile tfile;

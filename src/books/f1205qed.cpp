@@ -89,6 +89,8 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         if (LoadQuestionRecord(m_ctx.fileList(), m_ctx.fileAidTable(), sel, r, isNew, *this, &m_shownQuestion) == 0) {
             m_model.txtpno = QString::number(r.QNo);
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
+        } else if (isNew == 1) {
+            return 1;  // no number a new question could take (a damaged index, said): none shown
         }
         QString name = trimField(r.MediaFile);
         uint8_t isMedia = 0;

@@ -4,6 +4,7 @@
 #include "lists/classtree.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -17,15 +18,6 @@ using namespace plat;
 namespace {
 constexpr int kIndexLength = QuestionIndexRecord::kLength;
 
-// A question text file is one record as long as the index says; it may pass the record
-// files' limit, so it is read whole.
-QuestionTextRecord readTextFile(const QString& path, int32_t totalLen) {
-    QFile f;
-    QString why;
-    if (!openRegularFile(f, hostPath(path), QIODevice::ReadOnly, &why)) fail(why);
-    return QuestionTextRecord::decode(fitted(f.read(qMax(totalLen, 0)), qMax(totalLen, 0)));
-}
-
 void menuNotFound(FileList& opened, const QString& indexPath) {
     AddToFileList(opened, QStringLiteral("Menu Not Found(") + trimBlanks(indexPath) + u')');
 }
@@ -36,11 +28,16 @@ void questionNotFound(FileList& opened, int16_t number, const QString& textPath)
 }
 
 // Looks through records 1 to the count for question `wanted`; r holds the last record read.
-bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r, QByteArray* raw = nullptr) {
+// A damaged index finds nothing and gives its damage.
+bool findQuestion(const QString& path, int16_t wanted, QuestionIndexRecord& r, QString& damage,
+                  QByteArray* raw = nullptr) {
     RecordFile f;
     QByteArray b;
-    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-    const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate)) fail(f.error());
+    const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+    damage = head.damage();
+    if (!head.ok()) return false;
+    const int64_t count = head.header()->count();
     for (int64_t i = 1; i <= count; ++i) {
         if (!f.read(i, b)) fail(f.error());
         r = QuestionIndexRecord::decode(b);
@@ -119,23 +116,24 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         // Held from reading the count to raising it: another copy adding a question waits.
         RecordFile f;
         QByteArray b;
-        if (!f.open(path, kIndexLength) || !f.lock() || !f.read(1, b)) fail(f.error());
-        QuestionIndexRecord first = QuestionIndexRecord::decode(b);
+        if (!f.open(path, kIndexLength) || !f.lock()) fail(f.error());
+        // A header the index cannot hold (a zeroed or damaged record 1) would put the question over
+        // question 1 or far past the end. Said with the index let go: another copy's save must not
+        // wait on a box.
+        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        if (!head.ok()) {
+            f.close();
+            say(head.damage() + QStringLiteral(": nothing was written"));
+            return 1;
+        }
+        QuestionIndexRecord first = QuestionIndexRecord::decode(head.header()->first());
         QuestionIndexRecord r;
         int16_t n = number;
         // A full index says so first, whatever else it holds.
-        // Said with the index let go: another copy's save must not wait on a box.
         QString digits;
         if (isNew == 1 && first.Count + 1 > kMaxQuestions) {
             f.close();
             QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits);
-            return 1;
-        }
-        // A count the index cannot hold (a damaged record 1) would put the question far past its end.
-        QString damaged;
-        if (!checkedCount(f, first.Count, &damaged)) {
-            f.close();
-            say(damaged);
             return 1;
         }
         if (isNew == 1) {
@@ -200,7 +198,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
     return out;
 }
 
-int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
+int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const SelectionRecord& s, QuestionIndexRecord& r,
                            uint8_t& isNew, QuestionEditorView& editor, ShownQuestion* shown) {
     return Trapped("1204:42", trap::silent(), [&]() -> int16_t {
         std::optional<FileInfo> index = QuestionIndexPath(s);
@@ -208,8 +206,17 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
         const QString path = trimBlanks(index->FullPath);
         if (isNew == 1) {
             int16_t next = 1;
-            if (FileMissing(path)) AddToFileList(opened, *index);
-            else if (NewPageNo(aid, *index, next) != 0) next = 1;
+            if (FileMissing(path)) {
+                AddToFileList(opened, *index);
+            } else {
+                // The number after the count, from a header checked: never "Q.0" over question 1.
+                RecordFile f;
+                if (!f.open(path, kIndexLength, RecordFile::NoCreate)) fail(f.error());
+                const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+                f.close();
+                if (!head.ok()) return 1;  // said when the menu was listed; its save says it again
+                next = int16_t(head.header()->count() + 1);
+            }
             r.QNo = next;
             return 0;
         }
@@ -218,8 +225,10 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
         AddToFileList(opened, *index);
         const int16_t wanted = r.QNo;
         QByteArray raw;
-        if (!findQuestion(path, wanted, r, &raw)) {
-            questionNotFound(opened, wanted, {});
+        QString damage;
+        if (!findQuestion(path, wanted, r, damage, &raw)) {
+            if (!damage.isEmpty()) say(damage);  // there, but damaged: never "Not Found"
+            else questionNotFound(opened, wanted, {});
             return 1;
         }
         const QString textPath = QuestionTextPath(*index, wanted);
@@ -227,8 +236,13 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
             questionNotFound(opened, wanted, textPath);
             return 1;
         }
-        if (shown) *shown = shownQuestion(wanted, raw, textFileBytes(textPath));
-        return editor.QuestionRecordToForm(r, readTextFile(textPath, r.TotalLen)) == 0 ? 0 : 1;
+        const QByteArray text = textFileBytes(textPath);
+        if (const QString bad = QuestionTextRecord::damage(textPath, text, wanted, r.TotalLen); !bad.isEmpty()) {
+            say(bad);
+            return 1;
+        }
+        if (shown) *shown = shownQuestion(wanted, raw, text);
+        return editor.QuestionRecordToForm(r, QuestionTextRecord::decode(text.left(r.TotalLen))) == 0 ? 0 : 1;
     });
 }
 
@@ -237,8 +251,10 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
         const QString path = trimBlanks(fi.FullPath);
         if (path.isEmpty() || FileMissing(path)) return 0;
         QuestionIndexRecord r;
-        if (!findQuestion(path, number, r)) {
-            questionNotFound(opened, number, {});
+        QString damage;
+        if (!findQuestion(path, number, r, damage)) {
+            if (!damage.isEmpty()) AddToFileList(opened, damage);
+            else questionNotFound(opened, number, {});
             return 1;
         }
         const QString textPath = QuestionTextPath(fi, number);
@@ -246,25 +262,38 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
             questionNotFound(opened, number, textPath);
             return 1;
         }
-        x = readTextFile(textPath, r.TotalLen);
+        const QByteArray text = textFileBytes(textPath);
+        if (const QString bad = QuestionTextRecord::damage(textPath, text, number, r.TotalLen); !bad.isEmpty()) {
+            AddToFileList(opened, bad);
+            return 1;
+        }
+        x = QuestionTextRecord::decode(text.left(r.TotalLen));
         return 0;
     });
 }
 
 namespace {
-// The menu's index opened with record 1's count read; false, after the "Menu Not Found(…)" note,
-// when the menu has no index.
-// `locked`: the lock is taken before the count is read, and held until f closes.
-bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false) {
+// The menu's index opened with record 1's count read and checked; false, after the "Menu Not
+// Found(…)" note, when the menu has no index, or after the box that names its damage.
+// `locked`: the lock is taken before the count is read, and held until f closes. `tell`: the
+// damage is said (by the listing of the menu and a user's Delete; what follows the listing is
+// refused without saying it again).
+bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, int16_t& count, bool locked = false,
+                   bool tell = true) {
     const std::optional<FileInfo> index = QuestionIndexPath(s);
     const QString path = index ? trimBlanks(index->FullPath) : QString();
     if (path.isEmpty() || FileMissing(path)) {
         menuNotFound(opened, path);
         return false;
     }
-    QByteArray b;
-    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || (locked && !f.lock()) || !f.read(1, b)) fail(f.error());
-    count = QuestionIndexRecord::decode(b).Count;
+    if (!f.open(path, kIndexLength, RecordFile::NoCreate) || (locked && !f.lock())) fail(f.error());
+    const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+    if (!head.ok()) {
+        f.close();  // the box waits with the index let go
+        if (tell) say(head.damage());
+        return false;
+    }
+    count = int16_t(head.header()->count());
     return true;
 }
 } // namespace
@@ -276,7 +305,7 @@ int16_t ListQuestionNos(FileList& opened, const SelectionRecord& s, BookBox& cmb
         QByteArray b;
         int16_t held = 0;
         if (!openMenuIndex(opened, s, f, held)) return 0;
-        const int64_t count = qMin<int64_t>(held, f.recordCount());
+        const int64_t count = held;
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
             const QuestionIndexRecord r = QuestionIndexRecord::decode(b);
@@ -312,8 +341,8 @@ int16_t ReuseDeletedQuestion(FileList& opened, const SelectionRecord& s, int16_t
         RecordFile f;
         QByteArray b;
         int16_t held = 0;
-        if (!openMenuIndex(opened, s, f, held)) return 0;
-        const int64_t count = qMin<int64_t>(held, f.recordCount());
+        if (!openMenuIndex(opened, s, f, held, false, false)) return 0;
+        const int64_t count = held;
         for (int64_t i = 1; i <= count; ++i) {
             if (!f.read(i, b)) fail(f.error());
             QuestionIndexRecord r = QuestionIndexRecord::decode(b);

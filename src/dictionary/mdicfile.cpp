@@ -2,13 +2,13 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
 #include "suite/mtrap.h"
 
 #include <QFile>
-#include <QFileInfo>
 #include <cstring>
 
 using namespace plat;
@@ -46,19 +46,6 @@ bool sameHeadword(QByteArrayView row, QByteArrayView key) {
     return trimmedBlanks(row) == trimmedBlanks(key);
 }
 
-QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize) {
-    const qint64 whole = fileSize / DictWordRecord::kLength;
-    // The one message for a count its file can't hold.
-    QString why;
-    plat::checkedCount(windowsPath, count, whole, &why);
-    return why;
-}
-
-QString LetterFileDamage(const QString& windowsPath, int32_t count) {
-    const HostPath hp = resolve(windowsPath);
-    return LetterFileDamage(windowsPath, count, hp.ok ? QFileInfo(hp.path).size() : 0);
-}
-
 LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit) {
     LetterScan s;
     if (keyRow < 1 || keyRow > DictWordRecord::kRows) {
@@ -92,16 +79,17 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
         }
         const char* rec = block.constData() + (n - first) * len;
         if (n == 1) {
-            s.count = wordCountOf(rec);
-            // A count beyond the file would read past its end (or for ever).
-            if (const QString damage = LetterFileDamage(windowsPath, s.count, f.size()); !damage.isEmpty()) {
+            // A count beyond the file would read past its end (or for ever); a zeroed record 1 is no
+            // file of no words.
+            const HeaderRead head = checkHeader(windowsPath, f.size(), QByteArray(rec, len), kLetterFileHeader);
+            if (!head.ok()) {
                 s.ok = false;
-                s.damage = damage;
+                s.damage = head.damage();
                 s.count = 0;
                 return s;
             }
-            if (s.count <= 0) {
-                s.count = 0;
+            s.count = int32_t(head.header()->count());
+            if (s.count == 0) {
                 s.last = QByteArray(rec, len);
                 return s;
             }

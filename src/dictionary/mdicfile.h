@@ -1,6 +1,7 @@
 #pragma once
 // The letter files of the dictionary and the small services of the word format.
 #include "dictrecords.h"
+#include "platform/recordheader.h"
 #include "suite/types.h"
 
 #include <QByteArrayView>
@@ -29,12 +30,10 @@ struct LetterScan {
 using RecordVisitor = std::function<bool(int32_t recordNo, const char* record)>;
 LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit);
 
-// A letter file's record 1 count checked against the file's length: empty when the count is 0
-// to the number of whole records the file holds, else the message that names the damage. A file
-// cut inside a record it counts is damaged too.
-QString LetterFileDamage(const QString& windowsPath, int32_t count, qint64 fileSize);
-// The same, the length taken from the file itself.
-QString LetterFileDamage(const QString& windowsPath, int32_t count);
+// A letter file's header (record 1's own number and its word count) checked against the file's
+// length through the one header reader: the damage names the file and what is wrong.
+inline constexpr plat::HeaderLayout kLetterFileHeader{plat::HeaderKind::LetterFile, DictWordRecord::kLength,
+                                                      DictWordRecord::oWordCount, 4, DictWordRecord::oRecordNo, 4};
 
 // The key row's 200 bytes of a record.
 inline QByteArrayView rowBytes(const char* record, int row) {

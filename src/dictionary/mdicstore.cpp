@@ -4,6 +4,7 @@
 #include "mdiclookup.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 #include "platform/seams.h"
@@ -237,10 +238,9 @@ QString noLetterFile(const QString& word) {
     return QStringLiteral("no letter file can be named by its first character \"%1\"").arg(word.left(1));
 }
 
+// Said in a box when the letter file is opened for a word: it lasts until the user has read it.
 void tellDamage(const QString& damage) {
-    MessageRecord m;
-    m.MessageText = damage;
-    ShowMessage(m);
+    say(damage);
 }
 
 // The search through the index: the same answers as the scan below, from the index's records.
@@ -330,14 +330,15 @@ int16_t DictWordCount(DictWordRecord& r) {
         if (!path || FileMissing(*path) != 0) return 1;
         RecordFile f;
         if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
-        QByteArray first;
-        if (!f.read(1, first)) fail(f.error());
-        const DictWordRecord read = DictWordRecord::decode(first);
-        if (const QString damage = LetterFileDamage(*path, read.WordCount); !damage.isEmpty()) {
-            tellDamage(damage);
+        const HeaderRead head = readHeader(f, kLetterFileHeader);
+        if (!head.ok()) {
+            // The count's line says so where it lasts; the pop-up names the file.
+            MessageRecord said;
+            said.MessageText = head.damage();
+            ShowMessage(said);
             return kDamaged;
         }
-        r = read;
+        r = DictWordRecord::decode(head.header()->first());
         return r.WordCount == 0 ? 1 : 0;
     });
 }
@@ -396,14 +397,13 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         DictWordRecord first;
         int32_t count = 0;
         if (f.size() > 0) {
-            QByteArray bytes;
-            if (!f.read(1, bytes)) fail(f.error());
-            first = DictWordRecord::decode(bytes);
-            if (const QString damage = LetterFileDamage(*path, first.WordCount); !damage.isEmpty()) {
-                m.MessageText = damage;  // nothing is written into a damaged file
+            const HeaderRead head = readHeader(f, kLetterFileHeader);
+            if (!head.ok()) {
+                m.MessageText = head.damage();  // nothing is written into a damaged file
                 fail();
             }
-            count = qMax(0, first.WordCount);
+            first = DictWordRecord::decode(head.header()->first());
+            count = int32_t(head.header()->count());
         }
         // A new word another copy made meanwhile is theirs to show, never a second record.
         if (append && count > 0) {

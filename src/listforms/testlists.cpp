@@ -1,6 +1,8 @@
 #include "testlists.h"
 
+#include "lists/defaultlists.h"
 #include "lists/itemtext.h"
+#include "lists/listdamage.h"
 #include "lists/listpaths.h"
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
@@ -47,6 +49,13 @@ void TestListForm::Form_Load() {
         DropLastTwo(subject);
         subject = trimBlanks(subject);
         if (FileMissing(list->FullPath)) {
+            // A damaged default list is said as what it is, before a copy of it is offered.
+            const int rows = m_test.type == 1 ? deflist::kMonthlyRows : deflist::kRows;
+            if (const QString damage = ListFileDamage(QLatin1String(m_test.defaultList), deflist::kRecordLength, {rows});
+                !damage.isEmpty()) {
+                say(damage + QStringLiteral(": nothing was copied"));
+                return 0;
+            }
             if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
             if (m_test.copy(m_aid, *list) == 0) say(subject + QLatin1String(m_test.ready));
         }

@@ -94,7 +94,12 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
             const QByteArray readable = ReadableListRecords(f, qMin(m.rows, form.rowCount()));
             // Said once while the form shows these names: opened again, the list's save asks next.
             const bool told = form.shownList.path == trimBlanks(path) && form.shownList.records.bytes == readable;
-            showNames(readable, recordLength, m.rows, form);
+            // A record that does not hold its own row number holds no name: its bytes are not shown as one.
+            QByteArray names = readable;
+            for (int i = 1; qsizetype(i) * recordLength <= names.size(); ++i)
+                if (ListHead::decode(names.mid(qsizetype(i - 1) * recordLength, recordLength)).Row != i)
+                    names.replace(qsizetype(i - 1) * recordLength, recordLength, QByteArray(recordLength, '\0'));
+            showNames(names, recordLength, m.rows, form);
             form.shownList = {trimBlanks(path), ShownRecord::asRead(1, readable)};
             if (!told) TellListDamage(damage, path);
             return 0;

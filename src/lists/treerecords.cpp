@@ -13,6 +13,12 @@ LessonTitleLengthRecord LessonTitleLengthRecord::decode(const QByteArray& bytes)
     return r;
 }
 
+QString LessonTitleLengthRecord::damage(const QString& file, int64_t size) const {
+    if (size < kLength) return QStringLiteral("Damaged: %1 ends inside record 1").arg(file);
+    if (TitleRecords != 1 || TitleLength < 0) return QStringLiteral("Damaged: %1 holds no title length in record 1").arg(file);
+    return {};
+}
+
 QByteArray LessonTitleLengthRecord::encode() const {
     QByteArray b(kLength, '\0');
     putI16(b, oTitleRecords, TitleRecords);

@@ -17,6 +17,10 @@ struct LessonTitleLengthRecord {
 
     static LessonTitleLengthRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
+    // What is wrong with a length file of `size` bytes whose record 1 reads as this, naming the
+    // file (cut inside its record; zeroed or stray, so no title length): empty when sound. A
+    // damaged length is said as such, never shown as an empty title.
+    QString damage(const QString& file, int64_t size) const;
 };
 
 // <les>hdg.dat, record 1, whose length is the title's width + 10: the title and its count of

@@ -14,6 +14,8 @@
 #include <QCloseEvent>
 #include <QMenuBar>
 
+#include <algorithm>
+
 using namespace plat;
 
 namespace {
@@ -172,6 +174,13 @@ void f1212hlp::addSorted(const QString& item) {
     cmbact->insertItem(at, item);
 }
 
+// A whole list sorted once, in the order addSorted gives it, rather than inserted one by one.
+void f1212hlp::addAllSorted(QStringList items) {
+    std::stable_sort(items.begin(), items.end(),
+                     [](const QString& a, const QString& b) { return QString::compare(a, b, Qt::CaseInsensitive) < 0; });
+    cmbact->addItems(items);
+}
+
 void f1212hlp::nmuformat_Click(int16_t index) {
     if (index < 1 || index > 5) return;
     if (!leaveTypedFormat()) return;
@@ -181,8 +190,7 @@ void f1212hlp::nmuformat_Click(int16_t index) {
     txtfmt->setReadOnly(false);
     txtfmt->setPlaceholderText({});
     QStringList names;
-    if (LoadFormatList(index, QLatin1String(kFormatKinds[size_t(index)].file), txtpath, names) == 0)
-        for (const QString& n : names) addSorted(n);
+    if (LoadFormatList(index, QLatin1String(kFormatKinds[size_t(index)].file), txtpath, names) == 0) addAllSorted(names);
     mnuallsave->setEnabled(true);
 }
 
@@ -206,7 +214,7 @@ bool f1212hlp::saveTyped() {
     if (SaveFormatEntry(txtpath, entry, format, out) != 0) return false;
     if (out.renamedList) {
         cmbact->clear();
-        for (const QString& n : *out.renamedList) addSorted(n);
+        addAllSorted(*out.renamedList);
     }
     if (out.added) {
         addSorted(*out.added);

@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QPlainTextEdit>
+#include <QStringList>
 #include <array>
 #include <optional>
 
@@ -48,6 +49,7 @@ protected:
 private:
     void Form_Load();
     void addSorted(const QString& item);
+    void addAllSorted(QStringList items);
     // A format name typed and not saved yet.
     bool typedUnsaved() const;
     // Saves the typed name into the open list; true when the list took it.

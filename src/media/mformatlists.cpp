@@ -1,6 +1,7 @@
 #include "mformatlists.h"
 
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -73,6 +74,14 @@ int16_t saidIfFailed(const MessageRecord& m, const QString& what, int16_t result
     return result;
 }
 
+// The list's count through the one header reader: a damaged list (a zeroed record 1, a count
+// past its records, a cut) is refused by name, never read as a list of blank entries.
+int32_t checkedEntries(RecordFile& f) {
+    const HeaderRead head = readHeader(f, kFormatListHeader);
+    if (!head.ok()) fail(head.damage() + QStringLiteral(": nothing was written"));
+    return int32_t(head.header()->count());
+}
+
 bool listed(RecordFile& f, int32_t count, const QString& format, int64_t except = 0) {
     for (int64_t n = 1; n <= count; ++n)
         if (n != except && trimBlanks(readEntry(f, n).Name) == stored(format)) return true;
@@ -88,7 +97,7 @@ int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QSt
         const bool missing = FileMissing(path) == 1;
         RecordFile f;
         if (!f.open(path, FormatListRecord::kLength)) fail(f.error());
-        if (missing) {
+        if (missing || f.size() == 0) {
             if (!f.lock()) fail(f.error());
             FormatListRecord first;
             first.RecNo = 1;
@@ -97,8 +106,19 @@ int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QSt
             writeEntry(Unshown::NewFile, f, 1, first);
         }
         QStringList read;
-        const int32_t count = readEntry(f, 1).Count;
-        for (int64_t n = 1; n <= count; ++n) read << trimBlanks(readEntry(f, n).Name);
+        const HeaderRead head = readHeader(f, kFormatListHeader);
+        if (head.ok()) {
+            for (int64_t n = 1; n <= head.header()->count(); ++n) read << trimBlanks(readEntry(f, n).Name);
+        } else {
+            // A damaged list shows only the entries that hold their own number, never bytes as
+            // names, and says so once the file is let go; its save and remove refuse.
+            for (int64_t n = 1; n <= f.wholeRecords(); ++n) {
+                const FormatListRecord r = readEntry(f, n);
+                if (r.RecNo == n && !trimBlanks(r.Name).isEmpty()) read << trimBlanks(r.Name);
+            }
+            f.close();
+            say(head.damage() + QStringLiteral(".\r\nThe formats that can be read are shown; nothing is written into it."));
+        }
         read << QLatin1String(kNewEntry);
         names = read;
         return 0;
@@ -119,9 +139,8 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
             say(QStringLiteral("Already Existed"));
             return int16_t(0);
         };
+        const int32_t count = checkedEntries(f);
         FormatListRecord first = readEntry(f, 1);
-        const int32_t count = first.Count;
-        if (count < 1) return 0;
         if (entry != QLatin1String(kNewEntry)) {
             // The first entry is a format like the others; its record also keeps the count.
             for (int64_t n = 1; n <= count; ++n) {
@@ -147,8 +166,10 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
         added.Name = format;
         added.Count = count + 1;
         writeEntry(Unshown::Append, f, count + 1, added);
-        first.Count = count + 1;
-        writeEntry(Unshown::Append, f, 1, first);
+        if (count > 0) {  // an empty list's first entry is its own record 1
+            first.Count = count + 1;
+            writeEntry(Unshown::Append, f, 1, first);
+        }
         out.added = format;
         return 0;
     }));
@@ -161,8 +182,8 @@ int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
         RecordFile f;
         // The records move up one by one: no other copy reads or adds meanwhile.
         if (!f.open(trimBlanks(path), FormatListRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
-        const int32_t count = readEntry(f, 1).Count;
-        if (count <= 1 || trimBlanks(entry) == QLatin1String(kNewEntry)) return 1;
+        const int32_t count = checkedEntries(f);
+        if (trimBlanks(entry) == QLatin1String(kNewEntry) || trimBlanks(readEntry(f, 1).Name) == trimBlanks(entry)) return 1;
         int dropped = 0;
         int64_t d = 1;
         for (int64_t n = 2; n <= count; ++n) {
@@ -179,6 +200,11 @@ int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
             writeEntry(Unshown::Afresh, f, d + 1, r);
             ++d;
         }
-        return dropped > 0 ? 0 : 1;
+        if (dropped > 0) return 0;
+        // Removed meanwhile (by another copy): the user is told, as a save of it is.
+        f.close();
+        say(QStringLiteral("Format Not Removed: ") + trimBlanks(entry) +
+            QStringLiteral(" is no longer in the list; open the list again"));
+        return 1;
     }));
 }

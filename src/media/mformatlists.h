@@ -2,6 +2,8 @@
 // The five lists of accepted media formats (audio, documents, pictures, tables, video): one
 // 30-byte record file each under c:\quenbar\dba\fat\formats, read and changed only by the
 // formats help window.
+#include "platform/recordheader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -23,6 +25,10 @@ struct FormatListRecord {
     static FormatListRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
 };
+
+// Record 1 holds its own number and the count of entries, record 1 the first of them.
+inline constexpr plat::HeaderLayout kFormatListHeader{plat::HeaderKind::FormatList, FormatListRecord::kLength,
+                                                      FormatListRecord::oCount, 4, FormatListRecord::oRecNo, 4};
 
 struct FormatKind {
     const char* menu;

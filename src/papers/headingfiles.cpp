@@ -2,6 +2,7 @@
 
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
@@ -24,24 +25,32 @@ QString headingsFolder(const HeadingsView& form) {
     return kClassesFolder + code;
 }
 
-// Reads every heading of the list's file in record order; records the file does not hold are
-// not listed. Nothing at all when record 1 counts none.
-void eachHeading(const QString& path, const std::function<void(const HeadingRecord&)>& take, bool& any) {
+// Reads every heading of the list's file in record order, up to the count its header holds
+// (checked). Nothing at all when the file holds none; a damaged header gives its damage.
+QString eachHeading(const QString& path, const std::function<void(const HeadingRecord&)>& take, bool& any) {
     RecordFile f;
     QByteArray b;
-    if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-    const int64_t count = qMin<int64_t>(HeadingRecord::decode(b).Count, f.recordCount());
-    any = HeadingRecord::decode(b).Count != 0;
+    if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+    const HeaderRead head = readHeader(f, kHeadingsHeader);
+    if (!head.ok()) return head.damage();
+    const int64_t count = head.header()->count();
+    any = count != 0;
     for (int64_t i = 1; i <= count; ++i) {
         if (!f.read(i, b)) fail(f.error());
         take(HeadingRecord::decode(b));
     }
+    return {};
 }
 
 int16_t listInto(HeadingsView& form, int16_t list, const QString& path, bool byName) {
     bool any = false;
-    eachHeading(path, [&](const HeadingRecord& r) { form.addHeading(list, byName ? HeadingItemByName(r) : HeadingItemByNumber(r)); },
-                any);
+    const QString damage = eachHeading(
+        path, [&](const HeadingRecord& r) { form.addHeading(list, byName ? HeadingItemByName(r) : HeadingItemByNumber(r)); },
+        any);
+    if (!damage.isEmpty()) {
+        say(damage + QStringLiteral(": nothing is written into it"));  // the file is let go
+        return 1;
+    }
     if (any) form.addHeading(list, QString::fromLatin1(kNewHeadingItem));
     return 0;
 }
@@ -150,15 +159,17 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         RecordFile f;
         QByteArray b;
         // Held from reading the count to raising it: another copy adding a heading waits.
-        if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.lock() || !f.read(1, b)) fail(f.error());
-        HeadingRecord r = HeadingRecord::decode(b);
+        if (!f.open(path, HeadingRecord::kLength, RecordFile::NoCreate) || !f.lock()) fail(f.error());
+        // A header the file cannot hold (a zeroed or damaged record 1) would put the heading over
+        // heading 1 or far past its end.
+        const HeaderRead checked = readHeader(f, kHeadingsHeader);
+        if (!checked.ok()) fail(damaged = checked.damage());  // said once the lock is let go
+        HeadingRecord r = HeadingRecord::decode(checked.header()->first());
         HeadingRecord head = r;
         int32_t k = number;
         // What the heading was shown as, compared under the lock; a new heading shows nothing.
         ShownRecord against = ShownRecord::neverShown(k);
         if (k == 0) {
-            // A count the file cannot hold (a damaged record 1) would put the heading far past its end.
-            if (!checkedCount(f, r.Count, &damaged)) fail(damaged);  // said once the lock is let go
             k = r.Count + 1;
             r.Count = head.Count = k;
             against.recordNo = k;

@@ -4,6 +4,7 @@
 // holding heading n and record 1 also the count. Lists 1 to 7 start with 52 default headings.
 #include "lists/listrecords.h"
 #include "paperviews.h"
+#include "platform/recordheader.h"
 #include "platform/savequestion.h"
 #include "platform/shownrecord.h"
 
@@ -11,6 +12,9 @@
 #include <cstdint>
 
 inline constexpr int kDefaultHeadings = 52;
+// Record 1 holds the count and its own heading number (1).
+inline constexpr plat::HeaderLayout kHeadingsHeader{plat::HeaderKind::Headings, HeadingRecord::kLength,
+                                                    HeadingRecord::oCount, 4, HeadingRecord::oHeadingNo, 4};
 inline constexpr const char* kNewHeadingItem = "#New";
 
 // enghdgs1.dat ... exmhdgs1.dat for lists 1 to 10; empty for any other.

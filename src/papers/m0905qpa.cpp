@@ -6,6 +6,7 @@
 #include "paperlists.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -121,8 +122,10 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         if (FileMissing(file.FullPath)) return 1;
         RecordFile f;
         QByteArray b;
-        if (!f.open(file.FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        const int64_t count = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        if (!f.open(file.FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        if (!head.ok()) fail(head.damage());  // no question of a damaged index goes on a paper
+        const int64_t count = head.header()->count();
         std::optional<QuestionIndexRecord> found;
         for (int64_t r = 1; r <= count && !found; ++r) {
             if (!f.read(r, b)) fail(f.error());

@@ -8,6 +8,7 @@
 #include "lists/listsets.h"
 #include "lists/treerecords.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -22,10 +23,10 @@ using namespace plat;
 void ForEachQuestionRecord(const FileInfo& index, const std::function<bool(const QuestionIndexRecord&)>& visit) {
     RecordFile f;
     QByteArray b;
-    if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b))
-        fail(f.error());
-    const int n = QuestionIndexRecord::decode(b).Count;
-    for (int64_t i = 1; i <= n; ++i) {
+    if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+    const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+    if (!head.ok()) fail(head.damage());
+    for (int64_t i = 1; i <= head.header()->count(); ++i) {
         if (!f.read(i, b)) fail(f.error());
         if (!visit(QuestionIndexRecord::decode(b))) return;
     }
@@ -35,6 +36,15 @@ namespace {
 int16_t loadNumbers(const FileInfo& index, QStringList& numbers, int16_t& first, bool impOnly, const char* none) {
     return Trapped("sqd:01", trap::silent(), [&]() -> int16_t {
         first = 0;
+        // A damaged index is said as the menu's questions are listed, naming it.
+        RecordFile f;
+        if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        if (const HeaderRead head = readHeader(f, kQuestionIndexHeader); !head.ok()) {
+            f.close();
+            say(head.damage());
+            return 1;
+        }
+        f.close();
         bool listed = false, any = false;
         ForEachQuestionRecord(index, [&](const QuestionIndexRecord& q) {
             any = true;
@@ -138,9 +148,10 @@ int16_t GetLessonHeading(const SelectionRecord& s, QString& heading) {
         QByteArray b;
         if (!lf.open(lengthFile, LessonTitleLengthRecord::kLength, RecordFile::NoCreate) || !lf.read(1, b))
             fail(lf.error());
+        const LessonTitleLengthRecord head = LessonTitleLengthRecord::decode(b);
+        if (const QString damage = head.damage(lengthFile, lf.size()); !damage.isEmpty()) fail(damage);
         lf.close();
-        const int len = LessonTitleLengthRecord::decode(b).TitleLength;
-        if (len < 0) fail(QStringLiteral("Bad title length"));
+        const int len = head.TitleLength;
         QString text;
         if (!FileMissing(textFile)) {
             RecordFile tf;

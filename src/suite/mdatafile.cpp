@@ -116,28 +116,6 @@ int16_t ResolveDataFile(const DataTables& tables, FileInfo& fi) {
     });
 }
 
-int16_t NewPageNo(const FileAidTable& aid, FileInfo& fi, int16_t& number) {
-    MessageRecord m;
-    m.MessageText = QStringLiteral("pop_new_pno");
-    return Trapped(m, "786", trap::message(), [&]() -> int16_t {
-        MessageRecord trace;
-        trace.LocationCode = m.LocationCode;
-        trace.MessageText = QStringLiteral("pop_new_pno");
-        LogMessage(trace);
-        fi.RecordLength = roundToInt32(Val(aid.txtrecl(9)));
-        fi.FileNumber = kFreeFileNumber;
-        RecordFile f;
-        // The index must exist: asking for a number never leaves an empty index behind.
-        if (!f.open(trimBlanks(fi.FullPath), fi.RecordLength, RecordFile::NoCreate)) fail(f.error());
-        QByteArray first;
-        if (!f.read(1, first)) fail(f.error());
-        const int16_t count = QuestionIndexHead::decode(first).QuestionCount;
-        if (count == INT16_MAX) fail(QStringLiteral("Question count at its limit"));
-        number = static_cast<int16_t>(count + 1);
-        return 0;
-    });
-}
-
 int16_t AskPictureSize(int16_t& height, int16_t& width) {
     return Trapped("com1:19", trap::message(), [&]() -> int16_t {
         const struct { const char* prompt; int16_t& out; } asks[] = {

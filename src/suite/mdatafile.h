@@ -31,10 +31,6 @@ int16_t SubjectFileName(const EBooksTable& t, FileInfo& fi);
 // The kind "d" step: the word file of DictFileIndex 1..37 in the folder of FILE AID row 30.
 uint8_t DictionaryFileName(const FileAidTable& t, FileInfo& fi);
 
-// The number after the count in record 1 of the question-menu index at fi.FullPath, read in
-// records of FILE AID row 9's length.
-int16_t NewPageNo(const FileAidTable& aid, FileInfo& fi, int16_t& number);
-
 // Asks a picture's height, then its width, in centimetres; gives them in twips (567 a cm).
 // An empty answer keeps that value.
 int16_t AskPictureSize(int16_t& height, int16_t& width);

@@ -3,6 +3,7 @@
 #include "mcommod1.h"
 #include "mtrap.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/vbtext.h"
 
 #include <algorithm>
@@ -52,15 +53,12 @@ bool openIndex(RecordFile& f, const QString& windowsPath, QString& error) {
 } // namespace
 
 std::optional<int32_t> MediaIndexCount(RecordFile& f, QString* why) {
-    QString error;
-    const std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
-    if (!head) {
-        if (why) *why = error;
+    const HeaderRead head = readHeader(f, kMediaIndexHeader);
+    if (!head.ok()) {
+        if (why) *why = head.damage();
         return std::nullopt;
     }
-    const std::optional<int64_t> count = checkedCount(f, head->EntryTotal, why);
-    if (!count) return std::nullopt;
-    return int32_t(*count);
+    return int32_t(head.header()->count());
 }
 
 bool ListMediaIndexFile(const QString& windowsPath, const MediaIndexRecord& firstEntry,
@@ -75,16 +73,16 @@ bool ListMediaIndexFile(const QString& windowsPath, const MediaIndexRecord& firs
         error = f.error();
         return false;
     }
-    const std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
-    if (!head) return false;
-    int64_t count = head->EntryTotal;
-    // A count the file cannot hold lists what the file holds, once said.
-    if (!checkedCount(f, count, &damage)) count = f.wholeRecords();
+    const HeaderRead head = readHeader(f, kMediaIndexHeader);
+    // A damaged list lists the whole records that hold their own number, once said: never a
+    // zeroed or stray record's bytes as a name.
+    damage = head.damage();
+    const int64_t count = head.ok() ? head.header()->count() : f.wholeRecords();
     entries.reserve(size_t(count));
     for (int64_t n = 1; n <= count; ++n) {
         const std::optional<MediaIndexRecord> e = readEntry(f, n, error);
         if (!e) return false;
-        entries.push_back(*e);
+        if (head.ok() || e->EntryNo == n) entries.push_back(*e);
     }
     return true;
 }
@@ -98,10 +96,13 @@ bool AddMediaIndexEntry(const QString& windowsPath, const std::function<MediaInd
         error = f.error();
         return false;
     }
-    std::optional<MediaIndexRecord> head = readEntry(f, 1, error);
-    if (!head) return false;
-    const std::optional<int64_t> count = checkedCount(f, head->EntryTotal, &error);
-    if (!count) return false;
+    const HeaderRead checked = readHeader(f, kMediaIndexHeader);
+    if (!checked.ok()) {
+        error = checked.damage();
+        return false;
+    }
+    std::optional<MediaIndexRecord> head = MediaIndexRecord::decode(checked.header()->first());
+    const std::optional<int64_t> count = checked.header()->count();
     // An empty list's first entry is record 1 itself, which then holds the count.
     const int32_t c = int32_t(*count + 1);
     added = entryFor(c);
@@ -137,10 +138,9 @@ int16_t FindSymbolWord(QString& symbol, QString& word) {
         if (FileMissing(QLatin1String(kSymbolsFile)) != 0 || symbol.isEmpty()) return 1;
         RecordFile f;
         if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
-        const int32_t count = MediaIndexRecord::decode(f.read(1)).EntryTotal;
-        // Records past the end read as empty names that match nothing: a damaged count is
-        // read no further than the file.
-        const int64_t last = std::min<int64_t>(count, f.recordCount());
+        const HeaderRead head = readHeader(f, kMediaIndexHeader);
+        if (!head.ok()) fail(head.damage());  // a damaged list names no symbol
+        const int64_t last = head.header()->count();
         for (int64_t n = 1; n <= last; ++n) {
             QByteArray bytes;
             if (!f.read(n, bytes)) fail(f.error());
@@ -162,10 +162,9 @@ void SymbolWords::read() {
     }
     RecordFile f;
     if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) return;
-    const int32_t count = MediaIndexRecord::decode(f.read(1)).EntryTotal;
-    // Records past the end read as empty names, which match nothing: a count larger than the
-    // file is read no further than the file.
-    const int64_t last = std::min<int64_t>(count, f.recordCount());
+    const HeaderRead head = readHeader(f, kMediaIndexHeader);
+    if (!head.ok()) return;  // unreadable: a damaged list names no symbol
+    const int64_t last = head.header()->count();
     for (int64_t n = 1; n <= last; ++n) {
         QByteArray bytes;
         if (!f.read(n, bytes)) return;

@@ -1,16 +1,14 @@
 #pragma once
 // The numbered lists of the common clips and the symbols (qvxmedia.dat, symbolsv1.dat and their
 // backups): one 100-byte record per entry, record 1 also holding the count.
+#include "platform/recordheader.h"
+
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
-
-namespace plat {
-class RecordFile;
-}
 
 struct MediaIndexRecord {
     static constexpr int kLength = 100;
@@ -27,6 +25,10 @@ struct MediaIndexRecord {
     static MediaIndexRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
 };
+
+// Record 1 of a clips or symbols list holds its own number (1) and the count of entries.
+inline constexpr plat::HeaderLayout kMediaIndexHeader{plat::HeaderKind::MediaIndex, MediaIndexRecord::kLength,
+                                                      MediaIndexRecord::oEntryTotal, 4, MediaIndexRecord::oEntryNo, 4};
 
 inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.dat";
 

@@ -145,6 +145,22 @@ QByteArray QuestionTextRecord::encode() const {
     return b;
 }
 
+QString QuestionTextRecord::damage(const QString& file, const QByteArray& bytes, int16_t number, int32_t totalLen) {
+    if (totalLen < kOverhead)
+        return QStringLiteral("Damaged: the index gives %1 a length of %2 bytes").arg(file).arg(totalLen);
+    if (bytes.size() < totalLen)
+        return QStringLiteral("Damaged: %1 holds %2 bytes of its %3").arg(file).arg(bytes.size()).arg(totalLen);
+    if (getI16(bytes, 0) != kMarker || getI16(bytes, 2) != number)
+        return QStringLiteral("Damaged: %1 does not hold question %2").arg(file).arg(number);
+    // The three texts' lengths must lead to the end mark where the index says the file ends.
+    int64_t at = 4;
+    for (int k = 0; k < 3 && at + 2 <= bytes.size(); ++k) at += 2 + uint16_t(getI16(bytes, int(at)));
+    const int64_t mark = int64_t(totalLen) - int64_t(sizeof kEndMark - 1) - 4;
+    if (at != mark || bytes.mid(int(mark), int(sizeof kEndMark - 1)) != QByteArray(kEndMark))
+        return QStringLiteral("Damaged: the texts of %1 do not end at its end mark").arg(file);
+    return {};
+}
+
 int32_t QuestionTextRecord::totalLength() const {
     return int32_t(toAnsi(Heading).left(0xFFFF).size() + toAnsi(Question).left(0xFFFF).size() +
                    toAnsi(Answer).left(0xFFFF).size() + kOverhead);

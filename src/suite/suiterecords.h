@@ -1,6 +1,7 @@
 #pragma once
 // Records of the suite's own files that its services read and write. Offsets and widths live
 // here only; a record read and written back is byte-for-byte the same.
+#include "platform/recordheader.h"
 #include "types.h"
 
 #include <QByteArray>
@@ -78,6 +79,10 @@ struct QuestionIndexRecord {
 // The one record of a question's text file "<nn><menu code>_<NNN>.dat" beside the menu's index.
 // Three texts of any length, each after its 16-bit unsigned length, then "-----" and 4 filler
 // bytes; the file is exactly the index record's TotalLen = H + Q + A + 19 bytes long.
+// Record 1 of an index holds its own question number (1) and the count of records.
+inline constexpr plat::HeaderLayout kQuestionIndexHeader{plat::HeaderKind::QuestionIndex, QuestionIndexRecord::kLength,
+                                                         QuestionIndexRecord::oCount, 2, QuestionIndexRecord::oQNo, 2};
+
 struct QuestionTextRecord {
     static constexpr int kOverhead = 19;  // marker, number, three lengths, end mark, filler
     static constexpr int16_t kMarker = 1;
@@ -93,6 +98,10 @@ struct QuestionTextRecord {
     static QuestionTextRecord decode(const QByteArray& bytes);
     QByteArray encode() const;  // TotalLen bytes, filler zero
     int32_t totalLength() const;  // what the index's TotalLen must say for these texts
+    // What is wrong with a question's text file as read (`bytes`, the whole file) for question
+    // `number` whose index says `totalLen`: cut short, zeroed or another question's, its lengths
+    // past its end mark. Names the file; empty for a sound file.
+    static QString damage(const QString& file, const QByteArray& bytes, int16_t number, int32_t totalLen);
 };
 
 // "001" .. "999" as the text file names carry question numbers; other numbers as plain text

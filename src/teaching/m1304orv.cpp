@@ -9,6 +9,7 @@
 #include "mcom1304.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/shownrecord.h"
 #include "platform/vbtext.h"
@@ -198,10 +199,12 @@ int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord
         AddToFileList(ctx.fileList(), indexPath);
         RecordFile f;
         QByteArray b;
-        if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        const int count = QuestionIndexRecord::decode(b).Count;
+        if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        if (!head.ok()) fail(head.damage());  // no question is looked for in a damaged index
+        const int64_t count = head.header()->count();
         bool found = false;
-        for (int r = 1; r <= count && !found; ++r) {
+        for (int64_t r = 1; r <= count && !found; ++r) {
             if (!f.read(r, b)) fail(f.error());
             q = QuestionIndexRecord::decode(b);
             found = q.QNo == wanted;

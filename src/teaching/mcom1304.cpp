@@ -9,6 +9,7 @@
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mconfig.h"
@@ -126,10 +127,10 @@ int16_t LoadPageCombo(FileList& opened, const FileAidTable& aid, SelectionRecord
         AddToFileList(opened, *index);
         RecordFile f;
         QByteArray b;
-        if (!f.open(trimBlanks(index->FullPath), aid.recordLength(9), RecordFile::NoCreate) || !f.read(1, b))
-            fail(f.error());
-        const int count = QuestionIndexRecord::decode(b).Count;
-        for (int q = 1; q <= count; ++q) {
+        if (!f.open(trimBlanks(index->FullPath), aid.recordLength(9), RecordFile::NoCreate)) fail(f.error());
+        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        if (!head.ok()) fail(head.damage());  // a damaged index lists no question
+        for (int64_t q = 1; q <= head.header()->count(); ++q) {
             if (!f.read(q, b)) fail(f.error());
             const QuestionIndexRecord e = QuestionIndexRecord::decode(b);
             if (e.InUse == 1) add(QString::number(e.QNo));

@@ -196,3 +196,36 @@ TEST_F(BookListsTest, ADamagedClassListIsNamedWithItsCause) {
         EXPECT_TRUE(box.list.isEmpty());
     }
 }
+
+// A lesson title's length file zeroed or cut, or a title file shorter than its length says, is
+// said in a box naming the file, never shown as an empty title.
+TEST_F(BookListsTest, ADamagedLessonTitleIsSaidNeverShownEmpty) {
+    lessonInUse();
+    const QString recl = lessonSet() + "\\les01recl.dat";
+    const QString hdg = lessonSet() + "\\les01hdg.dat";
+    QString title;
+    ASSERT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 0);
+    const QByteArray length = fileBytes(recl), text = fileBytes(hdg);
+    const struct {
+        const char* name;
+        QString file;
+        QByteArray bytes;
+        QString damage;
+    } cases[] = {
+        {"length zeroed", recl, QByteArray(12, '\0'), recl + " holds no title length in record 1"},
+        {"length cut", recl, length.left(7), recl + " ends inside record 1"},
+        {"title cut", hdg, text.left(12), hdg + " ends inside record 1"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(recl, length);
+        writeFile(hdg, text);
+        writeFile(c.file, c.bytes);
+        dialogs->asked.clear();
+        title = "kept";
+        EXPECT_EQ(ReadLessonTitle(class6(), english(), lesson1(), title), 1);
+        EXPECT_EQ(title, "kept");
+        EXPECT_EQ(dialogs->messages(), QStringList{"Error:LessonTitle: Damaged: " + c.damage});
+        EXPECT_EQ(fileBytes(c.file), c.bytes);
+    }
+}

@@ -447,3 +447,83 @@ TEST_F(QuestionEditorTest, AViewerOpenedFromTheFormReturnsToIt) {
     b->mnuvideo->trigger();
     EXPECT_EQ(context->opener(1207), kBookFormNo);
 }
+
+// A menu whose question index is damaged (its count 0 over the questions it holds, negative,
+// past its records or garbage; the index cut) is said in one box when the menu is chosen,
+// shows no question number made from the count, and New's save writes nothing: question 1's
+// text file is never written over.
+TEST_F(QuestionEditorTest, ADamagedQuestionIndexIsSaidWhenTheMenuIsChosenAndNothingIsWrittenOverIt) {
+    choose(b->cmbmenu, blanks());
+    for (const char* q : {"one", "two", "three"}) addQuestion(q, "a");
+    const QByteArray sound = fileBytes(indexPath());
+    const QString firstText = lessonSet() + "\\01mnu06\\01mnu06_001.dat";
+    const QByteArray question1 = fileBytes(firstText);
+    const QString index = indexPath();
+    const auto counted = [&](int16_t count) {
+        QByteArray b = sound;
+        putI16(b, QuestionIndexRecord::oCount, count);
+        return b;
+    };
+    QByteArray garbage = sound;
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 37 + 11) & 0xFF);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString damage;
+    } cases[] = {
+        {"count 0 over its questions", counted(0), index + " holds 3 records, its header says 0"},
+        {"count -5", counted(-5), index + " holds 3 records, its header says -5"},
+        {"count 32767", counted(32767), index + " holds 3 records, its header says 32767"},
+        {"garbage", garbage, index + " does not hold its own number in record 1"},
+        {"cut inside a record", sound.left(2 * 300 + 40), index + " ends inside record 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(index, c.bytes);
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);  // the question typed in the case before is not saved
+        choose(b->cmbmenu, blanks());
+        if (dialogs->messages().value(0) == "Do You Want To Save?") dialogs->asked.erase(dialogs->asked.begin());
+        EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + c.damage});
+        EXPECT_EQ(itemsOf(b->cmbpno), QStringList{"New"});
+        for (QLineEdit* shown : {b->txt1[1], b->txt1[2]}) EXPECT_FALSE(shown->text().contains("-")) << shown->text().toStdString();
+        EXPECT_NE(b->txt1[1]->text(), "Q.0");
+        dialogs->asked.clear();
+        b->txt3[1]->setPlainText("a new question");
+        b->mnusave->trigger();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_TRUE(dialogs->messages().first().startsWith("Damaged: " + c.damage)) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(fileBytes(index), c.bytes);
+        EXPECT_EQ(fileBytes(firstText), question1);
+    }
+}
+
+// A question's text file zeroed, cut or of garbage is said when the question is chosen, naming
+// the file; its texts are not shown as a question ("Q.0", a question cut mid-text).
+TEST_F(QuestionEditorTest, ADamagedQuestionTextFileIsSaidWhenTheQuestionIsChosen) {
+    choose(b->cmbmenu, blanks());
+    for (const char* q : {"one", "two"}) addQuestion(q, "a");
+    const QString text = lessonSet() + "\\01mnu06\\01mnu06_002.dat";
+    const QByteArray sound = fileBytes(text);
+    QByteArray garbage = sound;
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char((i * 53 + 7) & 0xFF);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString damage;
+    } cases[] = {
+        {"zeroed", QByteArray(sound.size(), '\0'), text + " does not hold question 2"},
+        {"cut", sound.left(sound.size() - 12), text + QStringLiteral(" holds %1 bytes of its %2").arg(sound.size() - 12).arg(sound.size())},
+        {"garbage", garbage, text + " does not hold question 2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(text, c.bytes);
+        choose(b->cmbpno, "1");
+        dialogs->asked.clear();
+        choose(b->cmbpno, "2");
+        EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + c.damage});
+        EXPECT_NE(b->txt3[1]->toPlainText(), "two");
+        EXPECT_EQ(fileBytes(text), c.bytes);
+    }
+}

@@ -242,6 +242,7 @@ TEST_F(QuestionFilesTest, The1000thQuestionIsRefusedAndNothingMoves) {
     RecordFile f;
     ASSERT_TRUE(f.open(indexPath(), 300) && f.lock());
     ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, r1));
+    ASSERT_TRUE(f.write(plat::Unshown::Afresh, 999, QByteArray(300, '\0')));  // the records it counts
     f.close();
     const QStringList before = driveTree();
     const QByteArray index = fileBytes(indexPath());

@@ -14,10 +14,11 @@ using namespace plat;
 class DamagedLetterFile : public DictTest {
 protected:
     // dog, dove's neighbours: three words, then the damage.
-    QByteArray damaged(int32_t count, qint64 cutAt = -1) {
+    QByteArray damaged(int32_t count, qint64 cutAt = -1, bool zeroFirst = false) {
         QByteArray bytes = letterFileBytes({storedWord("dog", {}, "an animal"), storedWord("door", {}, "a way in"),
                                             storedWord("duck", {}, "a bird")});
         putI32(bytes, DictWordRecord::oWordCount, count);
+        if (zeroFirst) bytes.replace(0, DictWordRecord::kLength, QByteArray(DictWordRecord::kLength, '\0'));
         if (cutAt >= 0) bytes.truncate(cutAt);
         writeFile(letterFile(u'd'), bytes);
         return bytes;
@@ -26,30 +27,36 @@ protected:
 
 TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten) {
     writeWords(u'c', {storedWord("cat"), storedWord("cow")});
-    struct Case { const char* name; int32_t count; qint64 cutAt; int records; };
+    const QString file = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
+    struct Case { const char* name; int32_t count; qint64 cutAt; bool zeroFirst; QString message; };
     const Case cases[] = {
-        {"the largest count", 2147483647, -1, 3},
-        {"two million", 2000000, -1, 3},
-        {"a negative count", -5, -1, 3},
-        {"cut inside the third record", 3, 2 * DictWordRecord::kLength + 100, 2},
+        {"the largest count", 2147483647, -1, false, file + " holds 3 records, its header says 2147483647"},
+        {"two million", 2000000, -1, false, file + " holds 3 records, its header says 2000000"},
+        {"a negative count", -5, -1, false, file + " holds 3 records, its header says -5"},
+        {"a count of 0 over the records held", 0, -1, false, file + " holds 3 records, its header says 0"},
+        {"record 1 zeroed", 3, -1, true, file + " does not hold its own number in record 1"},
+        {"cut at a whole record", 3, 2 * DictWordRecord::kLength, false, file + " holds 2 records, its header says 3"},
+        {"cut inside the third record", 3, 2 * DictWordRecord::kLength + 100, false, file + " ends inside record 3"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QByteArray before = damaged(c.count, c.cutAt);
-        const QString message = QStringLiteral("Damaged: C:\\quenbar\\dba\\dic\\tdic\\dwords.dat holds %1 records, its header says %2")
-                                    .arg(c.records)
-                                    .arg(c.count);
+        const QByteArray before = damaged(c.count, c.cutAt, c.zeroFirst);
+        const QString message = QStringLiteral("Damaged: ") + c.message;
         for (const bool indexed : {false, true}) {
             DictWordIndex words;
             DictWordIndex* index = indexed ? &words : nullptr;
             // Search: the damage is told and no new word is offered.
+            // A word the file holds in record 2 is no "not found": the damage is said in a box.
+            for (const char* word : {"dove", "door"}) {
+                DictWordModel form;
+                form.cmbword = word;
+                popup->shown.clear();
+                dialogs->asked.clear();
+                EXPECT_EQ(LookUpWord(form, 2, index), 1);
+                EXPECT_TRUE(popup->shown.isEmpty());
+                EXPECT_EQ(dialogs->messages(), QStringList{message});
+            }
             DictWordModel form;
-            form.cmbword = "dove";
-            popup->shown.clear();
-            dialogs->asked.clear();
-            EXPECT_EQ(LookUpWord(form, 2, index), 1);
-            EXPECT_EQ(popup->shown, QStringList{message});
-            EXPECT_TRUE(dialogs->asked.empty());
             // Type-ahead: nothing listed.
             form.cmbword = "do";
             EXPECT_EQ(LookUpWord(form, 1, index), 0);

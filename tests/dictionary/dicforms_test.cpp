@@ -686,3 +686,38 @@ TEST_F(DictForms, TheDataViewerClosesOnRequestAndSwitchesItsCountDown) {
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1310dsp>());
 }
+
+// A letter file whose header is damaged (record 1 zeroed, cut at or inside a record) is said in a
+// box naming the file when a word is searched, never "Word not found" for a word it holds, and
+// no new word is offered or written into it.
+TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
+    const QString file = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
+    const QByteArray sound = letterFileBytes({withMeanings("dog", {{1, "an animal"}}), withMeanings("door", {{1, "a way in"}}),
+                                              withMeanings("duck", {{1, "a bird"}})});
+    QByteArray zeroed = sound;
+    zeroed.replace(0, DictWordRecord::kLength, QByteArray(DictWordRecord::kLength, '\0'));
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString damage;
+    } cases[] = {
+        {"record 1 zeroed", zeroed, file + " does not hold its own number in record 1"},
+        {"cut at a whole record", sound.left(2 * DictWordRecord::kLength), file + " holds 2 records, its header says 3"},
+        {"cut inside a record", sound.left(2 * DictWordRecord::kLength + 99), file + " ends inside record 3"},
+    };
+    f0601dic* f = open();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        for (const char* word : {"door", "dove"}) {
+            SCOPED_TRACE(word);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            typeWord(f, word);
+            search(f);
+            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Damaged: ") + c.damage});
+            EXPECT_NE(f->txt3[4]->text(), "a way in");
+            EXPECT_EQ(fileBytes(file), c.bytes);
+        }
+    }
+}

@@ -364,9 +364,11 @@ TEST_F(WordStore, SavingTheFirstWordKeepsTheCountOnDisk) {
 TEST_F(WordStore, WordCountOfALetter) {
     writeWords(u'b', {storedWord(QStringLiteral("bee")), storedWord(QStringLiteral("bat"))});
     DictWordRecord zero = storedWord(QStringLiteral("cat"));
-    writeFile(letterFile(u'c'), zero.encode());  // count 0
+    writeFile(letterFile(u'c'), zero.encode());  // count 0 over the word it holds: damaged
+    writeFile(letterFile(u'e'), {});               // made, no word yet
     struct Case { QString letter; int16_t result; int32_t count; };
-    const Case cases[] = {{QStringLiteral(" b"), 0, 2}, {QStringLiteral("c"), 1, 0}, {QStringLiteral("d"), 1, -5}};
+    const Case cases[] = {{QStringLiteral(" b"), 0, 2}, {QStringLiteral("c"), 2, -5}, {QStringLiteral("d"), 1, -5},
+                          {QStringLiteral("e"), 1, 0}};
     for (const Case& c : cases) {
         DictWordRecord r;
         r.KeyRow = 1;

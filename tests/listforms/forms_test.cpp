@@ -694,3 +694,44 @@ TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
     EXPECT_TRUE(dialogs->messages()[1].contains("Write the whole list anew")) << dialogs->messages()[1].toStdString();
     EXPECT_EQ(fileBytes(weeklyList()).size(), 51 * 100 + 40);
 }
+
+// The default weekly tests list with record 1 zeroed: its damage is said at once, naming it,
+// with no offer to copy it and no "Ready" for nothing made.
+TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    Forms::show<f1217wte>(*context);
+    Forms::unload<f1217wte>();
+    processEvents();
+    const QString defaults = QString::fromLatin1(deflist::kWeeklyTests);
+    QByteArray zeroed = fileBytes(defaults);
+    zeroed.replace(0, 100, QByteArray(100, '\0'));
+    writeFile(defaults, zeroed);
+    QFile::remove(host(weeklyList()));
+    dialogs->asked.clear();
+    Forms::show<f1217wte>(*context);
+    EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + defaults + " does not hold its own row number in record 1: nothing was copied"});
+    EXPECT_FALSE(exists(weeklyList()));
+    EXPECT_EQ(fileBytes(defaults), zeroed);
+}
+
+// A list whose every record is damaged shows no bytes as names: its rows are blank, and the
+// damage is said naming the file.
+TEST_F(TestFormsTest, AListOfDamagedRecordsShowsNoBytesAsNames) {
+    dialogs->answer(vbYes);
+    dialogs->answer(vbOK);
+    dialogs->answer(vbYes);
+    Forms::show<f1217wte>(*context);
+    Forms::unload<f1217wte>();
+    processEvents();
+    QByteArray garbage(52 * 100, 'x');
+    for (int i = 0; i < garbage.size(); ++i) garbage[i] = char('A' + (i * 7) % 26);
+    writeFile(weeklyList(), garbage);
+    dialogs->asked.clear();
+    f1217wte* f = Forms::show<f1217wte>(*context);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith("Damaged: " + weeklyList())) << dialogs->messages().first().toStdString();
+    for (int i = 1; i <= 52; ++i) EXPECT_EQ(row(f, i)->text(), "") << i;
+    EXPECT_EQ(fileBytes(weeklyList()), garbage);
+}

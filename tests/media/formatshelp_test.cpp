@@ -295,3 +295,75 @@ TEST_F(FormatsHelpTest, TheFirstFormatIsRenamedLikeTheOthersAndSaveStaysOnWhenNo
     w->mnuallsave->trigger();
     EXPECT_EQ(itemsOf(w->cmbact), QStringList({".jpg", ".png"}));
 }
+
+// A damaged list (a count far past its records, a zeroed record 1) opens at once, shows only
+// the formats its records hold and says what is wrong in a box; its Save writes nothing and says so.
+TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndTakesNoSave) {
+    const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\pformat1.dat");
+    makeDirs(QStringLiteral("c:\\quenbar\\dba\\fat\\formats"));
+    const auto entry = [](int32_t n, const char* name, int32_t count) {
+        FormatListRecord r;
+        r.RecNo = n;
+        r.Name = QLatin1String(name);
+        r.Count = count;
+        return r.encode();
+    };
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString damage;
+        QStringList shown;
+    } cases[] = {
+        {"a count of 300,000", entry(1, ".jpg", 300000) + entry(2, ".png", 2) + entry(3, ".gif", 3),
+         file + " holds 3 records, its header says 300000", {".gif", ".jpg", ".png", "New"}},
+        {"zero-filled", QByteArray(3 * FormatListRecord::kLength, '\0'), file + " does not hold its own number in record 1",
+         {"New"}},
+        {"a count past its records", entry(1, ".jpg", 5) + entry(2, ".png", 2),
+         file + " holds 2 records, its header says 5", {".jpg", ".png", "New"}},
+    };
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(file, c.bytes);
+        dialogs->asked.clear();
+        menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+        ASSERT_EQ(w->txthdr->text(), QStringLiteral("PICTURE FORMATS"));
+        EXPECT_EQ(itemsOf(w->cmbact), c.shown);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + c.damage))
+            << dialogs->messages().first().toStdString();
+        choose(w->cmbact, "New");
+        w->cmbact->setFocus();
+        key(Qt::Key_Tab);
+        key(Qt::Key_A, Qt::ControlModifier);
+        keys(QStringLiteral(".bmp"));
+        dialogs->asked.clear();
+        menuKeys(w, {Qt::Key_F, Qt::Key_S});
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("Format Not Saved: Damaged: ") + c.damage + QStringLiteral(": nothing was written")});
+        EXPECT_TRUE(w->mnuallsave->isEnabled());  // the name stays typed, unsaved
+        EXPECT_EQ(fileBytes(file), c.bytes);
+        w->txtfmt->setModified(false);
+    }
+}
+
+// Remove of a format another copy removed meanwhile says so, and the list stays as it is.
+TEST_F(FormatsHelpTest, RemoveOfAFormatAnotherCopyRemovedSaysSo) {
+    const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\dformat1.dat");
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_D});
+    FormatSaveOutcome out;
+    ASSERT_EQ(SaveFormatEntry(file, QStringLiteral("New"), QStringLiteral(".odt"), out), 0);
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_D});
+    ASSERT_EQ(itemsOf(w->cmbact), QStringList({".odt", ".pdf", "New"}));
+    ASSERT_EQ(RemoveFormatEntry(file, QStringLiteral(".odt")), 0);  // the other copy's Remove
+    const QByteArray theirs = fileBytes(file);
+    choose(w->cmbact, ".odt");
+    dialogs->asked.clear();
+    QTest::mouseClick(w->lblremove, Qt::LeftButton);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Format Not Removed: .odt is no longer in the list; open the list again")});
+    EXPECT_EQ(fileBytes(file), theirs);
+}

@@ -121,7 +121,7 @@ TEST_F(HeadingsTest, ANewHeadingGoesInBeforeItsCountAndOnlyWithinWhatTheFileHold
     const struct { const char* name; QByteArray bytes; int64_t free; QString said; } rows[] = {
         {"count past the end", pastEnd, -1, QStringLiteral("Damaged: %1 holds 52 records, its header says 2000000").arg(path)},
         {"cut inside its last heading", made.left(made.size() - 10), -1,
-         QStringLiteral("Damaged: %1 holds 51 records, its header says 52").arg(path)},
+         QStringLiteral("Damaged: %1 ends inside record 52").arg(path)},
         {"room for the heading only", made, 600 + 10, {}},
     };
     // Every box comes once the file's lock is let go: a box under it keeps the file from every
@@ -197,11 +197,22 @@ TEST_F(HeadingsTest, MissingAndEmptyFilesListNothing) {
     EXPECT_EQ(r.HeadingNo, 99);
     EXPECT_FALSE(exists(path));
 
-    HeadingRecord empty;
-    writeFile(path, empty.encode());
+    writeFile(path, {});
     EXPECT_EQ(ListHeadings(form, 2), 0);
     EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 0);
     EXPECT_TRUE(form.lists.value(2).isEmpty());
+
+    // A zeroed record 1 is no empty list: it is said, naming the file, and nothing is listed.
+    HeadingRecord zeroed;
+    writeFile(path, zeroed.encode());
+    dialogs->asked.clear();
+    EXPECT_EQ(ListHeadings(form, 2), 1);
+    EXPECT_EQ(ListHeadingsSorted(form, 2, 1), 1);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList(2, QStringLiteral("Damaged: %1 does not hold its own number in record 1: nothing is written into it")
+                                 .arg(path)));
+    EXPECT_TRUE(form.lists.value(2).isEmpty());
+    EXPECT_EQ(fileBytes(path), zeroed.encode());
 }
 
 TEST_F(HeadingsTest, AFolderCodeThatLeavesTheClassesIsRefused) {

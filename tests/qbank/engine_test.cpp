@@ -50,13 +50,19 @@ TEST_F(EngineTest, MenusWithoutQuestionsInUseSayWhatIsMissing) {
     EXPECT_EQ(LoadQuestionNos(index, numbers, first), 1);
     EXPECT_EQ(LoadImpQuestionNos(index, numbers, first, 1), 1);
     EXPECT_EQ(dialogs->messages(), (QStringList{"Questions Not Found", "IMP Questions Not Found"}));
-    // A count of 0 lists nothing and says nothing.
+    // An index of no records lists nothing and says nothing.
     dialogs->asked.clear();
     storeQuestions(lesson2(), menu3a, {});
-    writeFile(index.FullPath, QuestionIndexRecord().encode());
+    writeFile(index.FullPath, {});
     EXPECT_EQ(LoadQuestionNos(index, numbers, first), 0);
     EXPECT_TRUE(numbers.isEmpty());
     EXPECT_TRUE(dialogs->messages().isEmpty());
+    // A zeroed record 1 is no empty menu: its damage is said, naming the index.
+    writeFile(index.FullPath, QuestionIndexRecord().encode());
+    EXPECT_EQ(LoadQuestionNos(index, numbers, first), 1);
+    EXPECT_TRUE(numbers.isEmpty());
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(index.FullPath.trimmed())});
 }
 
 TEST_F(EngineTest, RecordsAfterTheCountAreNotLookedAt) {

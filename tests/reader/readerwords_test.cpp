@@ -308,8 +308,8 @@ TEST_F(ReaderAudio, AKeptIndexGivesThePlayListAFreshOneGivesAfterEachChange) {
     }
 }
 
-// The symbols file read once for a play list answers as each look-up of its own, and a count
-// larger than the file reads no further than the file.
+// The symbols file read once for a play list answers as each look-up of its own, and a file
+// whose count it cannot hold (damaged, said where the list is opened) names no symbol.
 TEST_F(ReaderAudio, SymbolWordsReadOnceAnswerAsTheFile) {
     const QStringList symbolsIn = {".", " 3 ", "+", "x", "", "2"};
     const QByteArray records[] = {
@@ -331,7 +331,11 @@ TEST_F(ReaderAudio, SymbolWordsReadOnceAnswerAsTheFile) {
         }
     }
     QString symbol = QStringLiteral("3"), word;
-    writeFile(QLatin1String(kSymbolsFile), records[2]);
+    writeFile(QLatin1String(kSymbolsFile), records[0]);
     EXPECT_EQ(FindSymbolWord(symbol, word), 0);
     EXPECT_EQ(word, "three");
+    writeFile(QLatin1String(kSymbolsFile), records[2]);
+    word.clear();
+    EXPECT_EQ(FindSymbolWord(symbol, word), 1);
+    EXPECT_EQ(word, "");
 }

@@ -827,7 +827,8 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         {"book, cut inside its last page", kBook, bookOf(3).left(2 * BookPageRecord::kLength + 100), appendPage, 2, 3},
         {"symbols, 2,000,000 entries", kSymbols, symbolsFile(2000000), [] { return addSymbol(); }, 3, 2000000},
         {"symbols, largest count", kSymbols, symbolsFile(INT32_MAX), [] { return addSymbol(); }, 3, INT32_MAX},
-        {"symbols, cut inside its last entry", kSymbols, symbolsFile(3).left(250), [] { return addSymbol(); }, 2, 3},
+        {"symbols, cut inside its last entry", kSymbols, symbolsFile(3).left(250), [] { return addSymbol(); }, 2, 3,
+         QStringLiteral("Damaged: %1 ends inside record 3").arg(kSymbols)},
         {"clips, negative count", kClips, symbolsFile(-1),
          [] {
              MediaIndexRecord r;
@@ -844,7 +845,7 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
          0, 0,
          QStringLiteral("Damaged: %1 ends inside record %2").arg(classList).arg(classRecords)},
         {"question index, cut inside its last record", questionIndex(), questions(3).left(2 * QuestionIndexRecord::kLength + 7),
-         newQuestion, 2, 3},
+         newQuestion, 2, 3, QStringLiteral("Damaged: %1 ends inside record 3").arg(questionIndex())},
         {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
         {"book, negative count", kBook, bookOf(-5), appendPage, 3, -5},
         {"class list, largest size", classList, classListOf(INT16_MAX), addClassSet, std::max<int64_t>(classRecords, 52), INT16_MAX},

@@ -138,38 +138,6 @@ TEST_F(DataFileTest, DictionaryFilesLieInTheFolderOfRow30) {
     EXPECT_TRUE(popup->shown.isEmpty());
 }
 
-TEST_F(DataFileTest, NewPageNoFollowsTheCountOfTheIndex) {
-    const QString index = "C:\\quenbar\\dba\\cls\\c01\\qindex.dat";
-    for (int16_t count : {0, 12, -1}) {
-        QByteArray rec(300, '\0');
-        putI16(rec, 82, count);
-        writeFile(index, rec);
-        FileInfo fi;
-        fi.FullPath = " " + index + " ";
-        int16_t number = -100;
-        EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 0);
-        EXPECT_EQ(number, count + 1);
-        EXPECT_EQ(fi.RecordLength, 300);
-    }
-    // The trace line is in the error report.
-    const QByteArray log = record("C:\\quenbar\\dba\\fat\\errrepv0.dat", 150, 2);
-    EXPECT_EQ(trimBlanks(getText(log, 24, 100)), "pop_new_pno");
-
-    QByteArray full(300, '\0');
-    putI16(full, 82, 32767);
-    writeFile(index, full);
-    FileInfo fi;
-    fi.FullPath = index;
-    int16_t number = 7;
-    EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);
-    EXPECT_EQ(number, 7);
-    EXPECT_EQ(popup->shown.last(), "pop_new_pno: Question count at its limit");
-
-    fi.FullPath = "C:\\quenbar\\dba\\cls\\c01\\nothere.dat";
-    EXPECT_EQ(NewPageNo(context->fileAidTable(), fi, number), 1);
-    EXPECT_FALSE(QFileInfo::exists(host(fi.FullPath)));
-}
-
 TEST_F(DataFileTest, PictureSizeIsAskedInCentimetres) {
     const struct {
         std::vector<std::optional<QString>> answers;

@@ -1,0 +1,331 @@
+// Every kind of counted record file the suite reads, with its header damaged in every way,
+// opened and saved through the routines its window calls: the damage is said in a box naming the
+// file, nothing is written over it or beside it, and no open reads for long.
+//
+// The kinds come from the code: a reader gets a count only through plat::readHeader, which
+// takes a plat::HeaderKind, so the enum is every kind there is; the table has one row per
+// enumerator and fails for one it has none for. The file catalog's slots are matched to those
+// kinds or to the mechanism that checks them instead, and a slot the test does not know fails.
+#include "papersupport.h"
+#include "typedquestion.h"
+
+#include "books/questionfiles.h"
+#include "dictionary/dictwordmodel.h"
+#include "dictionary/mdicfile.h"
+#include "dictionary/mdiclookup.h"
+#include "dictionary/mdicstore.h"
+#include "listformsupport.h"
+#include "lists/listedit.h"
+#include "media/mformatlists.h"
+#include "papers/headingfiles.h"
+#include "platform/recordfile.h"
+#include "platform/recordheader.h"
+#include "suite/mcomdba.h"
+#include "suite/mediaindex.h"
+#include "suite/minstall.h"
+#include "upload/mediafiles.h"
+#include "upload/specialdata.h"
+#include "upload/uploadform.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QMap>
+#include <QRandomGenerator>
+#include <functional>
+
+using namespace plat;
+
+namespace headerdamage {
+
+class Headings : public HeadingsView {
+public:
+    QString classFolder() const override { return QStringLiteral("c01"); }
+    void addHeading(int, const QString& item) override { listed << item; }
+    QString headingCode() const override { return QStringLiteral("Q9"); }
+    QString headingText() const override { return QStringLiteral("A heading typed"); }
+    QString headingFontName() const override { return QStringLiteral("Arial"); }
+    double headingFontSize() const override { return 12; }
+    QStringList listed;
+};
+
+// One way a header is damaged, applied to a sound file of `held` records.
+struct Damage {
+    const char* name;
+    std::function<void(QByteArray& bytes, const HeaderLayout& l)> apply;
+};
+
+void putCount(QByteArray& bytes, const HeaderLayout& l, int64_t v) {
+    if (l.countWidth == 2) putI16(bytes, l.countOffset, int16_t(v));
+    else putI32(bytes, l.countOffset, int32_t(v));
+}
+int64_t heldOf(const QByteArray& bytes, const HeaderLayout& l) { return bytes.size() / l.recordLength; }
+
+const Damage kDamages[] = {
+    {"record 1 zeroed", [](QByteArray& b, const HeaderLayout& l) { b.replace(0, l.recordLength, QByteArray(l.recordLength, '\0')); }},
+    {"count huge", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, l.countWidth == 2 ? 32767 : 300000); }},
+    {"count negative", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, -5); }},
+    {"count 0 over records held", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, 0); }},
+    {"cut at a record", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength); }},
+    {"cut inside one", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength + 7); }},
+    {"random bytes",
+     [](QByteArray& b, const HeaderLayout&) {
+         QRandomGenerator random(78);
+         for (char& c : b) c = char(random.bounded(256));
+     }},
+};
+
+// A kind's row: its file, a sound file made by the suite's own routines, and the open and the
+// save its window makes; each gives what it told beyond the boxes (a returned message).
+struct Row {
+    HeaderKind kind;
+    HeaderLayout layout;
+    QString file;
+    std::function<QByteArray()> sound;
+    std::function<QString()> open;
+    std::function<QString()> save;
+};
+
+class HeaderDamageTable : public PapersTest {
+protected:
+    void SetUp() override {
+        PapersTest::SetUp();
+        ASSERT_TRUE(InstallData().ok);
+        lessonInUse();  // 1st Class (row 6) with its folder c01, English and Lesson 1
+        FakeRows rows;
+        rows.captions[6] = QStringLiteral("Blanks");
+        ASSERT_EQ(AddMenu(*context, 6, 0, path(), rows), 0);
+        menu = selection();
+        menu.Menu = item(1, QStringLiteral("Blanks"), 6);
+        makeDirs(QStringLiteral("C:\\quenbar\\dba\\dic\\tdic"));
+    }
+    // Every file of the folder, the damaged one among them, byte for byte.
+    QMap<QString, QByteArray> folderOf(const QString& file) const {
+        QMap<QString, QByteArray> files;
+        const QDir folder(host(file.left(file.lastIndexOf(u'\\'))));
+        for (const QFileInfo& f : folder.entryInfoList(QDir::Files | QDir::Hidden)) {
+            QFile in(f.absoluteFilePath());
+            files[f.fileName()] = in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray("(unreadable)");
+        }
+        return files;
+    }
+    QStringList boxesSince(qsizetype from) const { return dialogs->messages().mid(from); }
+
+    std::vector<Row> rows() {
+        std::vector<Row> out;
+        const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
+        const auto letterWord = [](const QString& w, int32_t n, int32_t count) {
+            DictWordRecord r;
+            r.row(1) = w;
+            r.KeyRow = 1;
+            r.SaveFlag = QStringLiteral("N");
+            r.RecordNo = n;
+            r.WordCount = count;
+            return r.encode();
+        };
+        out.push_back({HeaderKind::LetterFile, kLetterFileHeader, letters,
+                       [=] { return letterWord("dog", 1, 3) + letterWord("door", 2, 2) + letterWord("duck", 3, 3); },
+                       [] {
+                           // A word the file holds, by the scan and by the index.
+                           for (const bool indexed : {false, true}) {
+                               DictWordIndex words;
+                               DictWordModel form;
+                               form.cmbword = QStringLiteral("door");
+                               LookUpWord(form, 2, indexed ? &words : nullptr);
+                           }
+                           return QString();
+                       },
+                       [] {
+                           DictWordModel shown;
+                           shown.cmbword = QStringLiteral("dove");
+                           shown.rows[1].txt3 = QStringLiteral("dove");
+                           shown.txtyes = QStringLiteral("N");
+                           DictWordRecord r;
+                           r.row(1) = QStringLiteral("dove");
+                           r.SaveFlag = QStringLiteral("Y");
+                           const WordSave s = SaveDictWord(shown, r, nullptr);
+                           return s.saved() ? QStringLiteral("saved") : s.message;
+                       }});
+        const QString formats = QLatin1String(kFormatsFolder) + QStringLiteral("\\pformat1.dat");
+        out.push_back({HeaderKind::FormatList, kFormatListHeader, formats,
+                       [=] {
+                           QString p;
+                           QStringList names;
+                           EXPECT_EQ(LoadFormatList(3, QStringLiteral("pformat1.dat"), p, names), 0);
+                           FormatSaveOutcome o;
+                           EXPECT_EQ(SaveFormatEntry(p, QStringLiteral("New"), QStringLiteral(".png"), o), 0);
+                           EXPECT_EQ(SaveFormatEntry(p, QStringLiteral("New"), QStringLiteral(".gif"), o), 0);
+                           return fileBytes(formats);
+                       },
+                       [] {
+                           QString p;
+                           QStringList names;
+                           LoadFormatList(3, QStringLiteral("pformat1.dat"), p, names);
+                           // Only names that are names: no blank entry, no stray bytes.
+                           for (const QString& n : names)
+                               if (n != u"New" && !n.startsWith(u'.')) return QStringLiteral("listed as a name: ") + n;
+                           return QString();
+                       },
+                       [=] {
+                           FormatSaveOutcome o;
+                           SaveFormatEntry(formats, QStringLiteral("New"), QStringLiteral(".bmp"), o);
+                           return o.added || o.renamedList ? QStringLiteral("saved") : QString();
+                       }});
+        const QString index = QuestionIndexPath(menu)->FullPath.trimmed();
+        out.push_back({HeaderKind::QuestionIndex, kQuestionIndexHeader, index,
+                       [=, this] {
+                           for (int k = 1; k <= 3; ++k) {
+                               FileInfo fi;
+                               int16_t n = 0;
+                               EXPECT_EQ(SaveQuestionRecord(menu, fi, n, 1, editor), ShownSave::Saved);
+                           }
+                           return fileBytes(index);
+                       },
+                       [this] {
+                           FakeBox numbers(false);
+                           int16_t first = 0;
+                           ListQuestionNos(context->fileList(), menu, numbers, first);
+                           QuestionIndexRecord r;
+                           uint8_t isNew = 1;
+                           // "New" gives no number from a damaged count ("Q.0", "Q.-4").
+                           if (LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, editor) == 0)
+                               return QStringLiteral("a new question numbered %1").arg(r.QNo);
+                           return QString();
+                       },
+                       [this] {
+                           FileInfo fi;
+                           int16_t n = 0;
+                           return SaveQuestionRecord(menu, fi, n, 1, editor) == ShownSave::Saved ? QStringLiteral("saved")
+                                                                                                 : QString();
+                       }});
+        const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
+        out.push_back({HeaderKind::Headings, kHeadingsHeader, headings,
+                       [=] {
+                           Headings form;
+                           EXPECT_EQ(ListHeadings(form, 1), 0);  // made with its 52 headings
+                           return fileBytes(headings);
+                       },
+                       [] {
+                           Headings form;
+                           ListHeadings(form, 1);
+                           return form.listed.isEmpty() ? QString() : QStringLiteral("listed: ") + form.listed.join(u'|');
+                       },
+                       [] {
+                           Headings form;
+                           int32_t number = 0;
+                           HeadingRecord work;
+                           return SaveHeading(form, 1, number, work, nullptr) == ShownSave::Saved ? QStringLiteral("saved")
+                                                                                                 : QString();
+                       }});
+        const QString symbols = QString::fromLatin1(kSymbolsFile);
+        out.push_back({HeaderKind::MediaIndex, kMediaIndexHeader, symbols,
+                       [=] {
+                           QByteArray all;
+                           for (int32_t k = 1; k <= 3; ++k) {
+                               MediaIndexRecord r;
+                               r.EntryNo = k;
+                               r.EntryTotal = k == 1 ? 3 : k;
+                               r.EntryName = QStringLiteral("%1.-sign %1").arg(k, 2, 10, QChar(u'0'));
+                               all += r.encode();
+                           }
+                           writeFile(symbols, all);
+                           return all;
+                       },
+                       [] {
+                           UploadForm form;
+                           ListSymbols(form);
+                           // Only entries that hold their own number are listed, never a record's bytes.
+                           for (const QString& line : form.txtmsg.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                               if (!line.contains(QStringLiteral(".-sign"))) return QStringLiteral("listed: ") + line;
+                           return QString();
+                       },
+                       [this] {
+                           // The upload's save of the symbols listed and one more, its mend declined.
+                           UploadForm form;
+                           form.toPage = 3;
+                           SpecialBlock block;
+                           block.entries = {QStringLiteral("01.-sign 01"), QStringLiteral("02.-sign 02"),
+                                            QStringLiteral("03.-sign 03"), QStringLiteral("04.-new")};
+                           block.lines = {1, 2, 3, 4};
+                           dialogs->answer(vbNo);
+                           const int16_t written = WriteMediaBlock(form, context->fileAidTable(), 8, block);
+                           return written == 0 ? QStringLiteral("saved") : QString();
+                       }});
+        return out;
+    }
+
+    SelectionRecord menu;
+    TypedQuestion editor;
+};
+
+TEST_F(HeaderDamageTable, EveryKindDamagedEveryWayIsSaidInABoxAndKept) {
+    const std::vector<Row> table = rows();
+    for (int k = 0; k < kHeaderKinds; ++k) {
+        const HeaderKind kind = HeaderKind(k);
+        const auto row = std::find_if(table.begin(), table.end(), [&](const Row& r) { return r.kind == kind; });
+        if (row == table.end()) {
+            ADD_FAILURE() << "no row for the " << headerKindName(kind).toStdString();
+            continue;
+        }
+        SCOPED_TRACE(headerKindName(kind).toStdString());
+        EXPECT_EQ(row->layout.kind, kind);
+        QFile::remove(host(row->file));
+        const QByteArray sound = row->sound();
+        ASSERT_GE(heldOf(sound, row->layout), 3);
+        ASSERT_TRUE(checkHeaderBytes(row->file, sound, row->layout).ok());
+        for (const Damage& d : kDamages) {
+            SCOPED_TRACE(d.name);
+            QByteArray bytes = sound;
+            d.apply(bytes, row->layout);
+            const QString damage = checkHeaderBytes(row->file, bytes, row->layout).damage();
+            ASSERT_TRUE(damage.startsWith(QStringLiteral("Damaged: ") + row->file)) << damage.toStdString();
+            writeFile(row->file, bytes);
+            const QMap<QString, QByteArray> before = folderOf(row->file);
+            for (const bool opening : {true, false}) {
+                SCOPED_TRACE(opening ? "open" : "save");
+                const qsizetype from = dialogs->messages().size();
+                popup->shown.clear();
+                QElapsedTimer clock;
+                clock.start();
+                const QString result = opening ? row->open() : row->save();
+                // A count of 300,000 must not be walked: far under this, even under the sanitizers.
+                EXPECT_LT(clock.elapsed(), 5000);
+                const QStringList boxes = boxesSince(from);
+                EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(damage); }) ||
+                            (!opening && result.contains(damage)))
+                    << "boxes: " << boxes.join(u'|').toStdString() << " result: " << result.toStdString();
+                for (const QString& b : boxes + popup->shown) EXPECT_FALSE(b.contains(QStringLiteral("Not Found"))) << b.toStdString();
+                if (opening) EXPECT_TRUE(result.isEmpty()) << result.toStdString();
+                else EXPECT_NE(result, QStringLiteral("saved"));
+                EXPECT_EQ(folderOf(row->file), before);
+            }
+        }
+    }
+}
+
+// The catalog's files: each slot is a counted kind of the table or has its own check, named here.
+TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
+    const QMap<int, QString> checkedElsewhere = {
+        {0, "the list of classes: ListFileDamage"},
+        {1, "the settings file: record 78 holds its own number"},
+        {2, "the list of drives: ListFileDamage"},
+        {5, "the password reset file: no count"},
+        {7, "the dictionary's pages folder: no count"},
+        {8, "the web pages file: no count"},
+        {9, "the list of subjects: ListFileDamage"},
+        {10, "the list of lessons: ListFileDamage"},
+        {11, "the list of menus: ListFileDamage"},
+        {12, "the error report: its serial checked against the file"},
+        {13, "the class folders' lists: ListFileDamage"},
+        {14, "the time table's day files: no count"},
+        {15, "the activity codes: no count"},
+    };
+    const QMap<int, HeaderKind> counted = {{6, HeaderKind::LetterFile}};
+    for (int i = 0; i <= 20; ++i) {
+        const CatalogEntry e = FileCatalog(i);
+        if (e.recordLength == 0) continue;
+        EXPECT_TRUE(counted.contains(i) || checkedElsewhere.contains(i)) << "catalog slot " << i << " " << e.path;
+    }
+    EXPECT_EQ(FileCatalog(6).recordLength, kLetterFileHeader.recordLength);
+}
+
+} // namespace headerdamage
