@@ -4,7 +4,7 @@
 #include "twips.h"
 
 #include <QCoreApplication>
-#include <QSet>
+#include <QMultiHash>
 
 namespace plat {
 namespace {
@@ -36,8 +36,8 @@ Services& current() {
     return s;
 }
 
-QSet<QString>& failing() {
-    static QSet<QString> f;
+QMultiHash<QString, QString>& failing() {  // kind -> the words said
+    static QMultiHash<QString, QString> f;
     return f;
 }
 
@@ -83,12 +83,12 @@ void resetServices() {
     failing().clear();
 }
 
-bool firstOfFailure(const QString& what) {
-    if (failing().contains(what)) return false;
-    failing().insert(what);
+bool firstOfFailure(const QString& kind, const QString& words) {
+    if (failing().contains(kind, words)) return false;
+    failing().insert(kind, words);
     return true;
 }
-void failureOver(const QString& what) { failing().remove(what); }
+void failureOver(const QString& kind) { failing().remove(kind); }
 
 Dialogs& dialogs() { return *current().dialogs; }
 int16_t say(const QString& text) { return dialogs().messageBox(text, Buttons::OK, {}); }

@@ -85,9 +85,9 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
         // The path is said once: where the reason names it already, not before it too.
         const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);
         const QString text = QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why);
-        // Said once, not again for every line after it (a full disk under a timer's save would
-        // stack a box a tick): again only once a line has been written since.
-        if (!firstOfFailure(kReportNotWritten)) return int16_t(vbOK);
+        // Said once, not again for every line after it with the same cause (a full disk under a
+        // timer's save would stack a box a tick): again only once a line has been written since.
+        if (!firstOfFailure(kReportNotWritten, text)) return int16_t(vbOK);
         // A timer's quiet boxes keep it, to be said in the pop-up.
         if (QuietBoxes::keep(text)) return int16_t(vbOK);
         if (!afterPopup || !QCoreApplication::instance()) return say(text);
