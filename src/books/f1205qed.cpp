@@ -273,7 +273,12 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     // A failed save keeps the edits on show, marked as unsaved, and says why (Auto Save's quietly).
     if (saved != ShownSave::Saved) {
         if (!why.isEmpty()) say(QStringLiteral("Question Not Saved: ") + why);
-        waits(failedFor(why), why.isEmpty() ? QString() : QStringLiteral("Auto Save waits: Question Not Saved: ") + why);
+        // Short where the files are in use (the next tick tries again); a write's own cause whole.
+        if (failedFor(why) == AutoSaveTry::Result::InUse)
+            waits(AutoSaveTry::Result::InUse,
+                  QStringLiteral("Auto Save waits: the question's files are in use by another copy of the suite; it tries again."));
+        else
+            waits(AutoSaveTry::Result::Failed, why.isEmpty() ? QString() : QStringLiteral("Auto Save waits: %1 Not Saved: %2").arg(what, why));
         return false;
     }
     if (tried && !tried->waiting()) *tried = AutoSaveTry::saved();
