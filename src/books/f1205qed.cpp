@@ -269,7 +269,10 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
               QStringLiteral("Auto Save waits: %1 was saved by another copy; choose Save to decide.").arg(what));
         return false;
     }
-    if (saved == ShownSave::TheirsShown) return titleWritten;
+    if (saved == ShownSave::TheirsShown) {
+        m_autoSave->clearNote();  // theirs is on show: nothing waits
+        return titleWritten;
+    }
     // A failed save keeps the edits on show, marked as unsaved, and says why (Auto Save's quietly).
     if (saved != ShownSave::Saved) {
         if (!why.isEmpty()) say(QStringLiteral("Question Not Saved: ") + why);

@@ -1133,6 +1133,7 @@ protected:
         QString savedFile;           // a Windows path
         QByteArray theirsFrom, theirsTo;
         QString typedBox, typed;
+        QString saveMenu;  // the user's own Save
     };
     Subject open(plat::AutoSaveKind kind) {
         Subject s;
@@ -1146,6 +1147,7 @@ protected:
             s.theirsTo = "brown leaves";
             s.typedBox = QStringLiteral("Answer text");
             s.typed = QStringLiteral("sugar");
+            s.saveMenu = QStringLiteral("&Books|&Save");
             break;
         case plat::AutoSaveKind::DictionaryWord: {
             makeDirs(kLetterFolder);
@@ -1166,6 +1168,7 @@ protected:
             s.theirsTo = "a toy on a STRING";
             s.typedBox = QStringLiteral("Meaning row 1");
             s.typed = QStringLiteral("a bird of prey");
+            s.saveMenu = QStringLiteral("&Menu|&Save");
             break;
         }
         }
@@ -1234,7 +1237,14 @@ TEST_P(EveryAutoSave, ATickThatCantSaveNeverWaitsKeepsANoteAndSaysAtMostOneBox) 
         EXPECT_EQ(fileBytes(s.savedFile), saved);
     }
     EXPECT_LE(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
-    if (row.hindrance == Hindrance::AnotherCopysSave) return;  // waits for the user's own Save
+    if (row.hindrance == Hindrance::AnotherCopysSave) {
+        // It waits for the user's own Save: No there writes ours over theirs, and nothing waits.
+        willAnswer(QStringLiteral("No"));
+        menu(s.saveMenu);
+        EXPECT_EQ(note(s.window), QString());
+        EXPECT_TRUE(fileBytes(s.savedFile).contains(s.typed.toLatin1()));
+        return;
+    }
 
     held.unlock();
     plat::setFreeDiskBytes(-1);
