@@ -124,7 +124,8 @@ bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
             m.MessageText = s.message;
             LogMessage(m);
         } else {
-            if (autoSaveWaits(AutoSaveTry::Result::Failed, QStringLiteral("Auto Save waits: ") + s.message, QStringLiteral("failed"))) PopUpMessage(s.message);
+            if (autoSaveWaits(AutoSaveTry::Result::Failed, QStringLiteral("Auto Save waits: ") + s.message, QStringLiteral("failed")))
+                PopUpMessage(s.message);
         }
         break;
     case Outcome::NoWord:
