@@ -203,7 +203,13 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     // The note of what Auto Save waits for goes once its box is mended or Auto Save is unticked.
     for (size_t i = 0; i <= 3; ++i) connect(txt3[i], &QPlainTextEdit::textChanged, this, &f1205bks::showAutoSaveWait);
     for (QLineEdit* t : {txt1[0], txttpno}) connect(t, &QLineEdit::textChanged, this, &f1205bks::showAutoSaveWait);
-    connect(chkasave, &QCheckBox::toggled, this, &f1205bks::showAutoSaveWait);
+    m_autoSave = std::make_unique<AutoSave>(AutoSaveKind::EBooksQuestion, this, [this] { return autoSaveTry(); },
+                                            [this](const QString&) { showAutoSaveWait(); });
+    // Unticked, nothing waits.
+    connect(chkasave, &QCheckBox::toggled, this, [this](bool on) {
+        if (!on) m_autoSave->clearNote();
+        showAutoSaveWait();
+    });
     for (int i = 1; i <= 3; ++i) connect(mnufs[size_t(i)], &QAction::triggered, this, [this, i] { mnufs_Click(i); });
     for (int i = 1; i <= 5; ++i) connect(mnuf[size_t(i)], &QAction::triggered, this, [this, i] { BookFormatMenu(m_ctx, *this, i); });
     connect(vsc, &QScrollBar::valueChanged, this, &f1205bks::vsc_Change);
@@ -685,8 +691,11 @@ void f1205bks::Timer1_Timer() {
     });
 }
 
-void f1205bks::Timer2_Timer() {
-    if (!chkasave->isChecked() || trimmedText(cmbpno).isEmpty()) return;
+void f1205bks::Timer2_Timer() { (void)m_autoSave->tick(); }
+
+AutoSaveTry f1205bks::autoSaveTry() {
+    m_autoSaveForTexts = false;
+    if (!chkasave->isChecked() || trimmedText(cmbpno).isEmpty()) return AutoSaveTry::nothing();
     // A text that can't be saved is told once for its box, until that box is mended; no save
     // is tried meanwhile.
     if (const std::vector<TextRefusal> refused = unsavableTexts(); !refused.empty()) {
@@ -696,16 +705,27 @@ void f1205bks::Timer2_Timer() {
             boxes << r.box;
         }
         m_autoSaveRefused = boxes;
-        showAutoSaveWait();
+        m_autoSaveForTexts = true;
         if (const auto& popup = services().popup; popup && !notes.isEmpty()) popup->show(notes.join(QStringLiteral("\r\n")));
-        return;
+        return AutoSaveTry::waits(AutoSaveTry::Result::TextRefused, textsNote());
     }
     m_autoSaveRefused.clear();
-    showAutoSaveWait();
-    // A refused auto-save is told once in the pop-up, never in a box that takes the keys typed.
-    plat::QuietBoxes quiet;
-    saveOnShow(false);
-    m_autoSaveTold.tell(quiet.said());
+    AutoSaveTry tried;
+    QStringList said;
+    {
+        // What the save would say in a box is its cause on the form too.
+        plat::QuietBoxes quiet;
+        saveOnShow(false, &tried);
+        said = quiet.said();
+    }
+    if (tried.waiting() && tried.note.isEmpty())
+        tried.note = QStringLiteral("Auto Save waits: ") + said.value(0, QStringLiteral("nothing was saved"));
+    for (const QString& text : said) say(text);  // told once in the pop-up by the automatic save
+    return tried;
+}
+
+QString f1205bks::textsNote() const {
+    return QStringLiteral("Auto Save waits: %1 can't be saved").arg(m_autoSaveRefused.join(QStringLiteral(", ")));
 }
 
 void f1205bks::showAutoSaveWait() {
@@ -715,9 +735,13 @@ void f1205bks::showAutoSaveWait() {
             if (m_autoSaveRefused.contains(r.box) && !still.contains(r.box)) still << r.box;
         m_autoSaveRefused = still;
     }
-    const bool waits = chkasave->isChecked() && !m_autoSaveRefused.isEmpty();
-    lblasave->setText(waits ? QStringLiteral("Auto Save waits: %1 can't be saved").arg(m_autoSaveRefused.join(QStringLiteral(", ")))
-                            : QString());
+    // A refusal for text waits only while a refused box is not mended; any other cause until a
+    // tick saves.
+    const QString last = m_autoSave ? m_autoSave->note() : QString();
+    const QString note = !m_autoSaveRefused.isEmpty() ? textsNote() : m_autoSaveForTexts ? QString() : last;
+    const bool waits = chkasave->isChecked() && !note.isEmpty();
+    lblasave->setText(waits ? note : QString());
+    lblasave->setToolTip(lblasave->text());
     lblasave->setAccessibleName(lblasave->text());
     lblasave->setVisible(waits);
 }

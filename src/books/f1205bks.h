@@ -9,7 +9,7 @@
 #include "books/ebooksmodel.h"
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
-#include "platform/quietboxes.h"
+#include "platform/autosave.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -194,11 +194,15 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    plat::ToldOnce m_autoSaveTold;  // the auto-save's refusal, said once
+    // Auto Save's tick (Timer2) goes through the one automatic save.
+    std::unique_ptr<plat::AutoSave> m_autoSave;
+    plat::AutoSaveTry autoSaveTry();
+    bool m_autoSaveForTexts = false;  // the last tick was refused for a box's text
+    QString textsNote() const;
     // The boxes whose text the auto-save was refused for and has told, until each is mended.
     QStringList m_autoSaveRefused;
-    // Shows on the form, under the tick, the boxes Auto Save waits for (those still refused),
-    // while it is ticked.
+    // Shows on the form, under the tick, why Auto Save waits (the boxes still refused, or the
+    // last tick's cause), while it is ticked.
     void showAutoSaveWait();
     void Form_Load();
     void buildPage();
@@ -246,7 +250,8 @@ private:
     void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     // Asked (not the timer's): a question another copy saved meanwhile is asked about.
-    bool saveOnShow(bool asked = true);
+    // The timer's try says in `tried` why it saved nothing.
+    bool saveOnShow(bool asked = true, plat::AutoSaveTry* tried = nullptr);
     // A text of the question on show that its files cannot keep: the box it is in, what a
     // save says, and the auto-save's short note naming the box and what is wrong in it.
     struct TextRefusal {

@@ -194,7 +194,14 @@ int16_t f1205bks::QuestionRecordToForm(const QuestionIndexRecord& r, const Quest
 
 void f1205bks::mnusave_Click() { saveOnShow(); }
 
-bool f1205bks::saveOnShow(bool asked) {
+bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
+    // The first reason the timer's try saved nothing is the one its note gives.
+    const auto waits = [tried](AutoSaveTry::Result why, const QString& note) {
+        if (tried && !tried->waiting()) *tried = AutoSaveTry::waits(why, note);
+    };
+    const auto failedFor = [](const QString& why) {
+        return why.contains(QStringLiteral("in use by another copy")) ? AutoSaveTry::Result::InUse : AutoSaveTry::Result::Failed;
+    };
     // In the book chain the boxes hold a page, not a question: nothing is saved over it.
     if (m_model.bookMode) return false;
     SelectionRecord sel;
@@ -215,8 +222,12 @@ bool f1205bks::saveOnShow(bool asked) {
                                       : writeTitle(false);
         // Cancel goes back to the edits: nothing more is written.
         if (title == ShownSave::Cancelled) return false;
-        if (title == ShownSave::ChangedByAnother)
+        if (title == ShownSave::ChangedByAnother) {
             say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
+            waits(AutoSaveTry::Result::ChangedByAnother,
+                  QStringLiteral("Auto Save waits: the lesson title was saved by another copy; choose Save to decide."));
+        }
+        if (title == ShownSave::Failed) waits(AutoSaveTry::Result::Failed, {});  // its cause is what it said
         // The mark stays while the title could not be written, so a later save tries again.
         if (title == ShownSave::Saved) {
             m_storedTitle = rtrimBlanks(txtsol[0]->text());
@@ -251,14 +262,27 @@ bool f1205bks::saveOnShow(bool asked) {
     const ShownSave saved = asked ? saveOverAnother(what, writeMine, [&] { cmbpno_Click(); }) : writeMine(false);
     if (saved == ShownSave::ChangedByAnother) {
         say(what + QStringLiteral(" was saved by another copy of the suite since it was shown; Auto Save waits: choose Save to decide."));
+        waits(AutoSaveTry::Result::ChangedByAnother,
+              QStringLiteral("Auto Save waits: %1 was saved by another copy; choose Save to decide.").arg(what));
         return false;
     }
-    if (saved == ShownSave::TheirsShown) return titleWritten;
+    if (saved == ShownSave::TheirsShown) {
+        m_autoSave->clearNote();  // theirs is on show: nothing waits
+        return titleWritten;
+    }
     // A failed save keeps the edits on show, marked as unsaved, and says why (Auto Save's quietly).
     if (saved != ShownSave::Saved) {
         if (!why.isEmpty()) say(QStringLiteral("Question Not Saved: ") + why);
+        // Short where the files are in use (the next tick tries again); a write's own cause whole.
+        if (failedFor(why) == AutoSaveTry::Result::InUse)
+            waits(AutoSaveTry::Result::InUse,
+                  QStringLiteral("Auto Save waits: the question's files are in use by another copy of the suite; it tries again."));
+        else
+            waits(AutoSaveTry::Result::Failed, why.isEmpty() ? QString() : QStringLiteral("Auto Save waits: %1 Not Saved: %2").arg(what, why));
         return false;
     }
+    if (tried && !tried->waiting()) *tried = AutoSaveTry::saved();
+    if (asked && titleWritten) m_autoSave->clearNote();
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
     if (isNew == 1) {
         listQuestionNos(sel, number);

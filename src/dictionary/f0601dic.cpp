@@ -328,9 +328,11 @@ void f0601dic::build() {
     connect(lblsearch, &ClickLabel::clicked, this, &f0601dic::lblsearch_Click);
     // Every change of the mark reaches the word, however it was made (the screen's own are blocked).
     connect(txtyes, &QLineEdit::textChanged, this, [this](const QString& t) { m_model.txtyes = t; });
+    m_autoSave = std::make_unique<AutoSave>(AutoSaveKind::DictionaryWord, this, [this] { return autoSaveTry(); },
+                                            [this](const QString& note) { showAutoSaveWait(note); });
     connect(chkasave, &QCheckBox::toggled, this, [this](bool on) {
         m_model.setAutoSave(on);
-        if (!on) showAutoSaveWait({});
+        if (!on) m_autoSave->clearNote();
     });
     connect(chkabbrs, &QCheckBox::clicked, this, [this](bool on) {
         m_model.chkabbrs = on;

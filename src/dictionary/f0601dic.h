@@ -6,6 +6,7 @@
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/dicarrows.h"
 #include "dictionary/mdiclookup.h"
+#include "platform/autosave.h"
 #include "platform/ui/clicklabel.h"
 #include "suite/appcontext.h"
 
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <array>
+#include <memory>
 
 class f0601dic : public QMainWindow {
     Q_OBJECT
@@ -112,7 +114,10 @@ private:
     // Saves the word on show into its own record, asked for by the user (mnusave, leaving) or
     // by the Auto Save timer; true when it is written. `cancelled`: the user chose to write
     // nothing at the two-copies question.
-    bool saveWord(bool asked, bool* cancelled = nullptr);
+    bool saveWord(bool asked, bool* cancelled = nullptr, plat::AutoSaveTry* tried = nullptr);
+    // Auto Save's tick (Timer1) goes through the one automatic save.
+    std::unique_ptr<plat::AutoSave> m_autoSave;
+    plat::AutoSaveTry autoSaveTry();
     // The note under the ticks of what Auto Save waits for; empty: it waits for nothing.
     void showAutoSaveWait(const QString& note);
     // The headword of the word on show; before any is shown, the word in the search box.

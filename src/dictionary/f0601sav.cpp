@@ -46,7 +46,7 @@ void f0601dic::lblsearch_Click() {
         }
         ResetDictEntry(m_model);
         const DictWordModel::Boxes blank = m_model.boxes();
-        showAutoSaveWait({});
+        m_autoSave->clearNote();
         LookUpWord(m_model, 2, &m_words);
         m_model.lookingUp = false;
         if (carried) m_model.layOver(*carried, blank);
@@ -60,8 +60,14 @@ void f0601dic::lblsearch_Click() {
 
 void f0601dic::mnusave_Click() { saveWord(true); }
 
-bool f0601dic::saveWord(bool asked, bool* cancelled) {
+bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
     using Outcome = WordSave::Outcome;
+    // The timer's try: why it saved nothing, for the form; true to say it now (once a cause).
+    const auto autoSaveWaits = [&](AutoSaveTry::Result why, const QString& note, const QString& cause) {
+        if (tried) *tried = AutoSaveTry::waits(why, note);
+        else showAutoSaveWait(note);
+        return m_model.firstRefusal(cause);
+    };
     m_model.cmbword = cmbword->currentText();
     WordSave s;
     const auto writeMine = [&](bool overAnother) {
@@ -76,7 +82,7 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
         switch (saveOverAnother(QStringLiteral("The word ") + trimBlanks(m_model.rows[1].txt3), writeMine,
                                 [&] { ShowTheirWord(m_model, s); })) {
         case ShownSave::TheirsShown:
-            showAutoSaveWait({});
+            m_autoSave->clearNote();
             showModel();
             return true;
         case ShownSave::Cancelled:
@@ -92,26 +98,30 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
     // being typed: it says a refused box once, a failure in the pop-up, and tries again.
     switch (s.outcome) {
     case Outcome::Saved:
-        showAutoSaveWait({});
+        if (tried) *tried = AutoSaveTry::saved();
+        else m_autoSave->clearNote();
         tell(QStringLiteral("     Saved "));
         break;
     case Outcome::ChangedByAnother:
         if (asked) break;
         // Kept on the form while the tick stays: the pop-up is gone in a moment.
-        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."));
-        if (m_model.firstRefusal(QStringLiteral("another copy"))) tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
+        if (autoSaveWaits(AutoSaveTry::Result::ChangedByAnother,
+                          QStringLiteral("Auto Save waits: another copy saved this word; choose Save to decide."), QStringLiteral("another copy")))
+            tell(s.message + QStringLiteral(". Auto Save waits: choose Save to decide."));
         break;
     case Outcome::InUse:
-        showAutoSaveWait(QStringLiteral("Auto Save waits: another copy of the suite is using this word's file; it tries again."));
-        if (m_model.firstRefusal(QStringLiteral("in use"))) tell(QStringLiteral("Auto Save waits: ") + s.message);
+        if (autoSaveWaits(AutoSaveTry::Result::InUse,
+                          QStringLiteral("Auto Save waits: this word's file is in use by another copy of the suite; it tries again."),
+                          QStringLiteral("in use")))
+            tell(QStringLiteral("Auto Save waits: ") + s.message);
         break;
     case Outcome::TextRefused:
         if (asked) {
             say(s.message);
             break;
         }
-        showAutoSaveWait(QStringLiteral("Auto Save waits: %1 can't be saved").arg(s.box));
-        if (m_model.firstRefusal(s.box)) tell(s.message);
+        if (autoSaveWaits(AutoSaveTry::Result::TextRefused, QStringLiteral("Auto Save waits: %1 can't be saved").arg(s.box), s.box))
+            tell(s.message);
         break;
     case Outcome::Failed:
         if (asked) {
@@ -120,7 +130,8 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
             m.MessageText = s.message;
             LogMessage(m);
         } else {
-            PopUpMessage(s.message);
+            if (autoSaveWaits(AutoSaveTry::Result::Failed, QStringLiteral("Auto Save waits: ") + s.message, QStringLiteral("failed")))
+                PopUpMessage(s.message);
         }
         break;
     case Outcome::NoWord:
@@ -134,7 +145,7 @@ bool f0601dic::saveWord(bool asked, bool* cancelled) {
         if (s.outcome == Outcome::NoLearnedMark) txtyes->setFocus();  // the box to fill
         break;
     }
-    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother && s.outcome != Outcome::InUse)
+    if (!asked && s.outcome != Outcome::TextRefused && s.outcome != Outcome::ChangedByAnother && s.outcome != Outcome::InUse && s.outcome != Outcome::Failed)
         m_model.refusalCleared();
     showModel();
     return s.saved();
@@ -202,8 +213,13 @@ void f0601dic::closeEvent(QCloseEvent* e) {
     QMainWindow::closeEvent(e);
 }
 
-void f0601dic::Timer1_Timer() {
-    if (chkasave->isChecked() && !trimBlanks(m_model.rows[1].txt3).isEmpty()) saveWord(false);
+void f0601dic::Timer1_Timer() { (void)m_autoSave->tick(); }
+
+AutoSaveTry f0601dic::autoSaveTry() {
+    if (!chkasave->isChecked() || trimBlanks(m_model.rows[1].txt3).isEmpty()) return AutoSaveTry::nothing();
+    AutoSaveTry tried;
+    saveWord(false, nullptr, &tried);
+    return tried;
 }
 
 void f0601dic::txt3_KeyUp(int row) {

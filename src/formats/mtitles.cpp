@@ -81,10 +81,14 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid) {
 ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, ShownRecord* shown, bool overAnother) {
     MessageRecord m;
     ShownSave out = ShownSave::Failed;
+    QString notEdited;  // said in a box with its cause once the lock is let go
     Trapped(m, "901:31", trap::message(1), [&]() -> int16_t {
         if (RefuseUnstorableText(QStringLiteral("The heading"), rtrimBlanks(r.Text))) return 1;
         const SettingsLock held(aid);  // read and written back under one lock
-        if (!held.ok()) fail(held.error());
+        if (!held.ok()) {
+            notEdited = trap::withCause(QStringLiteral("Title Not Edited"), held.error());
+            return 1;
+        }
         FormatRecord stored;
         stored.RecNo = r.RecNo;
         if (ReadFormatRecord(aid, stored) == 1) {
@@ -106,8 +110,7 @@ ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, ShownRecord* s
             return 0;
         }
         if (!w.written()) {
-            m.MessageText = trap::withCause(QStringLiteral("Title Not Edited"), w.message);
-            m.Result = ShowMessage(m);
+            notEdited = trap::withCause(QStringLiteral("Title Not Edited"), w.message);
             return 1;
         }
         if (shown && shown->isShown() && shown->recordNo == r.RecNo && shown->bytes.size() >= textEnd)
@@ -115,6 +118,7 @@ ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, ShownRecord* s
         out = ShownSave::Saved;
         return 0;
     });
+    if (!notEdited.isEmpty()) trap::sayLogged(notEdited);
     return out;
 }
 

@@ -25,7 +25,7 @@ int16_t LoadMenuTitle(const FormTable& forms, const FileAidTable& aid);
 // is still what `shown` holds (another copy's heading since is not written over unless
 // `overAnother`; the rest of the record is theirs to change, and kept); `shown` then holds the
 // text written. A heading the record's text field cannot keep byte for byte is refused with a
-// message and nothing written. Failures show the pop-up.
+// message and nothing written. A failed write or a lock not got is said in a box with its cause.
 plat::ShownSave SaveMenuTitle(const FileAidTable& aid, FormatRecord& r, plat::ShownRecord* shown = nullptr,
                               bool overAnother = false);
 // The heading box of formNo copied into its record under the settings file's lock, only while

@@ -28,6 +28,7 @@ namespace {
 constexpr int32_t kHdrCyan = 0x00FFFF00, kDarkRed = 0x00000080, kLightGreen = 0x00C0FFC0, kYellow = 0x0080FFFF;
 constexpr int kFirstList = 1, kLastShownList = 7;
 const QString kNew = QString::fromLatin1(kNewHeadingItem);
+const QString kCodePrompt = QStringLiteral("Enter Heading Code..."), kHeadingPrompt = QStringLiteral("Enter Heading...");
 
 // A sorted list keeps its lines in text order; adding selects nothing.
 void addSorted(QComboBox* c, const QString& item) {
@@ -251,12 +252,16 @@ void f0901hdr::cmb1_Click(int index) {
         m_headingNumber = 0;
         m_headingShown = {};
         if (line.startsWith(kNew)) {
-            // A heading typed before the list was chosen stays: the prompts go into empty boxes only.
-            if (txtacode->text().trimmed().isEmpty()) {
-                txtacode->setText(QStringLiteral("Enter Heading Code..."));
+            // A heading typed before the list was chosen stays: the prompts go into empty boxes
+            // only. A heading shown from a list and not edited gives way to them, so that a new
+            // heading is never that one again unasked.
+            const bool typed = edited();
+            if (!typed || txtacode->text().trimmed().isEmpty()) {
+                txtacode->setText(kCodePrompt);
                 m_kept.code = txtacode->text();  // a prompt is nothing typed
             }
-            if (txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(QStringLiteral("Enter Heading..."));
+            if (!typed || txthdg->toPlainText().trimmed().isEmpty()) txthdg->setPlainText(kHeadingPrompt);
+            if (!typed) txthdg->document()->setModified(false);
             txtcmbno->setText(kNew);
             if (cmbfsize->count() > 4) choose(cmbfsize, 4);
             if (cmb1[0]->count() > 0) choose(cmb1[0], std::min(12, cmb1[0]->count() - 1));
@@ -304,6 +309,13 @@ void f0901hdr::mnuhdr_Click(int index) {
             return 0;
         }
         const bool isNew = txtcmbno->text() == kNew;
+        // A prompt is no heading: nothing is saved until the user types in its place.
+        if (isNew && (txtacode->text().trimmed() == kCodePrompt || txthdg->toPlainText().trimmed() == kHeadingPrompt)) {
+            const bool code = txtacode->text().trimmed() == kCodePrompt;
+            say(code ? QStringLiteral("Enter Heading Code: type the new heading's code in place of \"%1\". Nothing was saved.").arg(kCodePrompt)
+                     : QStringLiteral("Enter Heading: type the new heading in place of \"%1\". Nothing was saved.").arg(kHeadingPrompt));
+            return 0;
+        }
         int32_t number = isNew ? 0 : m_headingNumber;
         HeadingRecord work;
         const auto writeMine = [&](bool overAnother) {

@@ -678,11 +678,13 @@ void f0904mnu::txthdr_Click(int) {
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
         TitleBox* box = m_ctx.forms().title(TitleBoxes::kExamMenu);
-        // Cancel leaves the typed heading on show, unsaved.
-        static_cast<void>(plat::saveOverAnother(  // says itself what became of it
+        // Cancel leaves the typed heading on show, unsaved; a failed save has said why, and the
+        // menu shows the title as stored.
+        const plat::ShownSave saved = plat::saveOverAnother(
             QStringLiteral("The heading"),
             [&](bool overAnother) { return SaveMenuTitle(m_ctx.fileAidTable(), r, box ? &box->shown : nullptr, overAnother); },
-            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); }));
+            [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); });
+        if (saved == plat::ShownSave::Failed) ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu);
         return 0;
     });
 }

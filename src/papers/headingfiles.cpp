@@ -147,7 +147,9 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
     if (HeadingsFilePath(form, list, path) != 0) return ShownSave::Failed;
     ShownSave out = ShownSave::Failed;
     QString damaged;
-    Trapped("sqd:01", trap::message(QStringLiteral("SaveHeadingsNotResponding")), [&]() -> int16_t {
+    // A heading not saved is said in a box with its cause (another copy's lock, a full disk), once
+    // the lock is let go: the edit stays on show to be saved again.
+    Trapped("sqd:01", trap::box(QStringLiteral("Heading Not Saved")), [&]() -> int16_t {
         if (FileMissing(path)) {
             headingsNotFound(path);
             return 1;

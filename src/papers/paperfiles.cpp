@@ -456,7 +456,14 @@ ShownSave SaveHeadingText(SelectionRecord& s, const PaperTextRecord& t, int16_t 
         QString text;
         if (onePart) {
             text = rtrimBlanks(t.Texts[size_t(part)]);
-            if (text.size() > PaperTextRecord::wText || !fitsAnsi(text)) fail(QStringLiteral("Text cannot be stored"));
+            // Named by the text it is and the characters its record can't keep.
+            const QString where = part == 1 ? QStringLiteral("The title") : QStringLiteral("The instructions");
+            if (!fitsAnsi(text)) fail(UnstorableTextMessage(where, text));
+            if (text.size() > PaperTextRecord::wText)
+                fail(QStringLiteral("%1 is %2 characters long; the longest that can be saved is %3 characters")
+                         .arg(where)
+                         .arg(text.size())
+                         .arg(PaperTextRecord::wText));
         }
         // A damaged file has said so already.
         if (RefuseDamagedRecordFile(files->title, PaperTextRecord::kLength, DamageRule::ShortRecord1)) return 1;

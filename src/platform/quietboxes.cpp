@@ -1,5 +1,7 @@
 #include "quietboxes.h"
 
+#include <vector>
+
 namespace plat {
 class KeptBoxes : public Dialogs {
 public:
@@ -23,11 +25,25 @@ private:
     std::shared_ptr<Dialogs> m_user;
 };
 
-QuietBoxes::QuietBoxes() : m_before(services().dialogs), m_kept(std::make_shared<KeptBoxes>(m_before)) {
-    services().dialogs = m_kept;
+namespace {
+thread_local std::vector<KeptBoxes*> t_quiet;  // the newest last
 }
 
-QuietBoxes::~QuietBoxes() { services().dialogs = m_before; }
+QuietBoxes::QuietBoxes() : m_before(services().dialogs), m_kept(std::make_shared<KeptBoxes>(m_before)) {
+    services().dialogs = m_kept;
+    t_quiet.push_back(m_kept.get());
+}
+
+QuietBoxes::~QuietBoxes() {
+    services().dialogs = m_before;
+    t_quiet.pop_back();
+}
+
+bool QuietBoxes::keep(const QString& text) {
+    if (t_quiet.empty()) return false;
+    t_quiet.back()->said << text;
+    return true;
+}
 
 QStringList QuietBoxes::said() const { return m_kept->said; }
 

@@ -17,6 +17,9 @@ public:
     QuietBoxes& operator=(const QuietBoxes&) = delete;
     // What would have been said, in order.
     QStringList said() const;
+    // Keeps a text as the newest QuietBoxes of this thread would keep a box with OK alone,
+    // without opening one (a lock may be held now); false when none lives.
+    static bool keep(const QString& text);
 
 private:
     std::shared_ptr<Dialogs> m_before;

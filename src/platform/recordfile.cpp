@@ -31,6 +31,8 @@ constexpr int kLockWaitMs = 10000;
 int g_lockWaitMs = kLockWaitMs;
 std::function<void(const QString&)> g_unlockedWatch;
 std::function<void(const QString&)> g_lockRuleWatch;
+std::function<void(const QString&)> g_lockAwaitedWatch;
+thread_local int t_triedOnce = 0;  // LocksTriedOnce alive on this thread
 int g_otherCopy = 0;  // test seam: what is done now is another copy's
 // The files this thread holds a FileLock on (one entry a lock), and how many the process holds.
 struct Held {
@@ -158,6 +160,9 @@ void boxOpening(const QString& text) {
                    .arg(text));
 }
 void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
+LocksTriedOnce::LocksTriedOnce() { ++t_triedOnce; }
+LocksTriedOnce::~LocksTriedOnce() { --t_triedOnce; }
+void setLockAwaitedWatch(std::function<void(const QString& hostPath)> watch) { g_lockAwaitedWatch = std::move(watch); }
 
 LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
     // The newest watch is told first, then those it stands in front of.
@@ -178,9 +183,10 @@ QString inUse(const QString& hostPath) {
 // Shows the wait through the seam from its start until the lock is got or given up.
 struct LockWaitShown {
     bool shown = false;
-    void start() {
+    void start(const QString& hostPath) {
         if (shown) return;
         shown = true;
+        if (g_lockAwaitedWatch) g_lockAwaitedWatch(hostPath);
         if (const auto& w = services().awaitingLock) w(true);
     }
     ~LockWaitShown() {
@@ -201,7 +207,7 @@ bool FileLock::lock(const QString& hostPath) {
         return false;
     }
     const QByteArray path = QFile::encodeName(hostPath);
-    const QDeadlineTimer deadline(g_lockWaitMs);
+    const QDeadlineTimer deadline(t_triedOnce > 0 ? 0 : g_lockWaitMs);
     LockWaitShown waiting;
     for (;;) {
         // Never waits on a pipe: only a regular file is locked.
@@ -230,7 +236,7 @@ bool FileLock::lock(const QString& hostPath) {
                 ::close(fd);
                 return false;
             }
-            waiting.start();
+            waiting.start(hostPath);
             QThread::msleep(lockRetryMs(tries++, deadline.remainingTime()));
         }
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.

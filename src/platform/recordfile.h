@@ -73,6 +73,20 @@ void boxOpening(const QString& text);
 // counted as held here, and such a write is no unlocked write of this copy.
 void actAsAnotherCopy(bool on);
 
+// While one lives on this thread, a lock another copy holds is tried once and never waited for:
+// FileLock::lock() fails at once as "in use". A timer's save (plat::AutoSave) runs under one, so
+// that no tick holds its window while another copy saves; the next tick tries again.
+class LocksTriedOnce {
+public:
+    LocksTriedOnce();
+    ~LocksTriedOnce();
+    LocksTriedOnce(const LocksTriedOnce&) = delete;
+    LocksTriedOnce& operator=(const LocksTriedOnce&) = delete;
+};
+// Test seam: told each time this copy starts to wait for a lock another copy holds (the host
+// path), on the thread that waits; none: not told.
+void setLockAwaitedWatch(std::function<void(const QString& hostPath)> watch);
+
 // Shown while a lock waits for another copy of the suite: a window that saves puts one up so
 // that the user sees it wait (the wait holds its event loop). It stands in the awaitingLock seam
 // for its lifetime, in front of what was there, which is told too.

@@ -4,6 +4,7 @@
 #include "twips.h"
 
 #include <QCoreApplication>
+#include <QMultiHash>
 
 namespace plat {
 namespace {
@@ -33,6 +34,11 @@ Services defaults() {
 Services& current() {
     static Services s = defaults();
     return s;
+}
+
+QMultiHash<QString, QString>& failing() {  // kind -> the words said
+    static QMultiHash<QString, QString> f;
+    return f;
 }
 
 QObject*& contextSlot() {
@@ -69,9 +75,20 @@ void installServices(const Services& in) {
     s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
     s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;
     s.awaitingLock = in.awaitingLock;
+    failing().clear();
 }
 
-void resetServices() { current() = defaults(); }
+void resetServices() {
+    current() = defaults();
+    failing().clear();
+}
+
+bool firstOfFailure(const QString& kind, const QString& words) {
+    if (failing().contains(kind, words)) return false;
+    failing().insert(kind, words);
+    return true;
+}
+void failureOver(const QString& kind) { failing().remove(kind); }
 
 Dialogs& dialogs() { return *current().dialogs; }
 int16_t say(const QString& text) { return dialogs().messageBox(text, Buttons::OK, {}); }

@@ -74,6 +74,11 @@ Dialogs& dialogs();
 // routines that keep it), and a Yes/No question (true for Yes).
 int16_t say(const QString& text);
 bool askYesNo(const QString& text);
+// A failure that comes back at every try (the error report on a full disk) is said the first
+// time only: true then, false for the same words of the same kind until a try that worked ends
+// every failure of that kind (failureOver). Services installed afresh start afresh.
+bool firstOfFailure(const QString& kind, const QString& words);
+void failureOver(const QString& kind);
 QDateTime now();
 void endProgram(int code = 0);
 QSizeF screenTwips();

@@ -3,6 +3,7 @@
 #include "mcomdba.h"
 #include "mtrap.h"
 #include "platform/drivepaths.h"
+#include "platform/quietboxes.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/textcodec.h"
@@ -20,6 +21,7 @@
 using namespace plat;
 
 namespace {
+const QString kReportNotWritten = QStringLiteral("error report");
 // afterPopup: the line logs a failure the pop-up has told already, so a report that can't be
 // written says so once the caller's own box ("… Not Saved") has closed.
 int16_t logMessage(MessageRecord& m, bool afterPopup);
@@ -83,6 +85,11 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
         // The path is said once: where the reason names it already, not before it too.
         const bool named = path.isEmpty() || why.contains(path, Qt::CaseInsensitive);
         const QString text = QStringLiteral("The error report %1could not be written%2").arg(named ? QString() : path + u' ', why);
+        // Said once, not again for every line after it with the same cause (a full disk under a
+        // timer's save would stack a box a tick): again only once a line has been written since.
+        if (!firstOfFailure(kReportNotWritten, text)) return int16_t(vbOK);
+        // A timer's quiet boxes keep it, to be said in the pop-up.
+        if (QuietBoxes::keep(text)) return int16_t(vbOK);
         if (!afterPopup || !QCoreApplication::instance()) return say(text);
         sayAfterOpenBoxes(text, QThread::currentThread()->loopLevel(), services().dialogs);
         return int16_t(vbOK);  // the box has OK alone
@@ -117,6 +124,7 @@ int16_t logMessage(MessageRecord& m, bool afterPopup) {
         m.Result = notWritten();
         return 1;
     }
+    failureOver(kReportNotWritten);
     return 0;
 }
 } // namespace

@@ -38,6 +38,8 @@
 #include <QMdiSubWindow>
 #include <QRegularExpression>
 #include <QWidget>
+#include <QLabel>
+#include <list>
 #include <algorithm>
 #include <functional>
 
@@ -691,6 +693,80 @@ TEST_F(PaperKeysJourney, TheHeadingsKeepWhatWasTypedBeforeAListIsChosen) {
     press(Qt::Key_Escape);
     EXPECT_FALSE(windowShowing(QStringLiteral("HEADINGS OF THE QUESTIONS")));
     EXPECT_EQ(dialogs->messages().size(), asked);
+}
+
+// "#New" after a heading was shown puts the prompts in place of that heading, so Save without
+// typing makes no copy of it: Save says what to type and writes nothing. A save refused while
+// another copy holds the headings file is said in a box with its cause, and the edit stays.
+TEST_F(PaperKeysJourney, NewShowsThePromptsAndAHeadingNotSavedSaysWhyInABox) {
+    ASSERT_NE(examMenu(), nullptr);
+    click(QStringLiteral("PO 1"));
+    QWidget* headings = waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS"));
+    ASSERT_NE(headings, nullptr);
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    ASSERT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Complete The following."));
+    const QStringList listed = entries(QStringLiteral("English"));
+    choose(QStringLiteral("English"), QStringLiteral("#New"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading Code")), QStringLiteral("Enter Heading Code..."));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Enter Heading..."));
+    EXPECT_EQ(readText(headings, QStringLiteral("Heading No.")), QStringLiteral("#New"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&File|&Save"));
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Enter Heading Code"))) << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(entries(QStringLiteral("English")), listed);
+
+    // Another copy holds the headings files while the user saves an edit.
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    ASSERT_TRUE(tabTo(QStringLiteral("Question Heading"))) << focusedName().toStdString();
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Complete the sentences."));
+    std::list<OtherCopyLock> held;
+    QDirIterator files(plat::drivesRoot(), QDir::Files, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (file.contains(QStringLiteral("qahdgs"), Qt::CaseInsensitive)) ASSERT_TRUE(held.emplace_back().lock(file));
+    }
+    ASSERT_FALSE(held.empty());
+    plat::setLockWait(20);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    menu(QStringLiteral("&File|&Save"));
+    plat::setLockWait(-1);
+    ASSERT_EQ(dialogs->messages().size(), 1) << popup->shown.join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Heading Not Saved: "))) << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].endsWith(QStringLiteral("is in use by another copy of the suite; try again")))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Complete the sentences."));
+    held.clear();
+    menu(QStringLiteral("&File|&Save"));
+    choose(QStringLiteral("English"), QStringLiteral("#New"));
+    choose(QStringLiteral("English"), QStringLiteral("Glossary    1"));
+    EXPECT_EQ(readText(headings, QStringLiteral("Question Heading")), QStringLiteral("Complete the sentences."));
+}
+
+// The exam menu's title that could not be written (a full disk) is said in a box with its
+// cause, and the menu shows the title as it is stored, not the one typed.
+TEST_F(PaperKeysJourney, AMenuTitleNotWrittenSaysWhyAndTheMenuShowsTheStoredTitle) {
+    QWidget* papers = examMenu();
+    ASSERT_NE(papers, nullptr);
+    const auto* title = papers->findChild<QLabel*>(QStringLiteral("txthdr(0)"));
+    ASSERT_NE(title, nullptr);
+    const QString stored = title->text();
+    ASSERT_NE(stored, QStringLiteral("Final Examination"));
+    struct Restore {
+        ~Restore() { plat::setFreeDiskBytes(-1); }
+    } restore;
+    plat::setFreeDiskBytes(0);
+    willType(QStringLiteral("Final Examination"));  // "Enter Title"
+    willAnswer(QStringLiteral("No"));               // "Do You Want to Change Font/Color?"
+    dialogs->asked.clear();
+    popup->shown.clear();
+    click(QStringLiteral("Change the exam title"));
+    const QStringList said = dialogs->messages().filter(QStringLiteral("Title Not Edited"));
+    ASSERT_EQ(said.size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(said[0].contains(QStringLiteral("No space left on device"))) << said[0].toStdString();
+    EXPECT_EQ(title->text(), stored);
 }
 
 TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {

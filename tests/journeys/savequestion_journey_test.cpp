@@ -2,7 +2,10 @@
 // question editor asks "Do You Want To Save?"; Yes writes, No leaves the files as they were,
 // and Cancel (Esc, or closing the box) keeps the user on the window with every edit. A text too
 // long for its file is refused by name at Save, and nothing is written.
+#include "dictionary/dictsupport.h"
+#include "othercopy.h"
 #include "papers/papergrid.h"
+#include "platform/autosave.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
@@ -1104,3 +1107,165 @@ INSTANTIATE_TEST_SUITE_P(WaysOutElsewhere, AnotherWindowsWork,
                          testing::Values(WorkRow{Work::DocumentTyped, Answer::No}, WorkRow{Work::DocumentTyped, Answer::Esc},
                                          WorkRow{Work::ListRenamed, Answer::Yes}, WorkRow{Work::ListRenamed, Answer::Esc}),
                          workRowName);
+
+// --- every automatic save, against every way its tick can't save ---------------------------
+
+namespace {
+// Why a tick can't save: another copy holds the file's lock, another copy saved the record on
+// show since it was shown, or the disk is full.
+enum class Hindrance { LockHeld, AnotherCopysSave, WriteError };
+constexpr Hindrance kHindrances[] = {Hindrance::LockHeld, Hindrance::AnotherCopysSave, Hindrance::WriteError};
+
+struct AutoSaveRow {
+    plat::AutoSaveKind kind;
+    Hindrance hindrance;
+};
+
+// The rows come from the kinds the code declares: an automatic save can only be made with a
+// kind (plat::AutoSave requires one), and every kind is a row here, with every hindrance.
+std::vector<AutoSaveRow> everyAutoSave() {
+    std::vector<AutoSaveRow> rows;
+    for (plat::AutoSaveKind kind : plat::kAutoSaveKinds)
+        for (Hindrance h : kHindrances) rows.push_back({kind, h});
+    return rows;
+}
+
+std::string autoSaveRowName(const testing::TestParamInfo<AutoSaveRow>& info) {
+    const char* hindrances[] = {"LockHeld", "AnotherCopysSave", "WriteError"};
+    const char* kinds[] = {"EBooksQuestion", "DictionaryWord"};
+    static_assert(std::size(kinds) == std::size(plat::kAutoSaveKinds));
+    return std::string(kinds[int(info.param.kind)]) + hindrances[int(info.param.hindrance)];
+}
+
+class EveryAutoSave : public EBooksSaveJourney, public testing::WithParamInterface<AutoSaveRow> {
+protected:
+    // The window of the kind with an edit on show and Auto Save ticked; what its save locks
+    // first, and the bytes another copy's save changes, as that kind stores them.
+    struct Subject {
+        QWidget* window = nullptr;
+        QString lockedFile;          // a Windows path
+        QString savedFile;           // a Windows path
+        QByteArray theirsFrom, theirsTo;
+        QString typedBox, typed;
+        QString saveMenu;  // the user's own Save
+    };
+    Subject open(plat::AutoSaveKind kind) {
+        Subject s;
+        switch (kind) {
+        case plat::AutoSaveKind::EBooksQuestion:
+            s.window = openQuestionOne();
+            if (!s.window) return s;
+            s.lockedFile = sample.questionIndex.FullPath;
+            s.savedFile = QuestionTextPath(sample.questionIndex, 1);
+            s.theirsFrom = "green leaves";
+            s.theirsTo = "brown leaves";
+            s.typedBox = QStringLiteral("Answer text");
+            s.typed = QStringLiteral("sugar");
+            s.saveMenu = QStringLiteral("&Books|&Save");
+            break;
+        case plat::AutoSaveKind::DictionaryWord: {
+            makeDirs(kLetterFolder);
+            // A stored noun, not yet learned: all that a save asks for is there.
+            DictWordRecord kite = storedWord(QStringLiteral("kite"), {QStringLiteral("kite.wav")}, QStringLiteral("a toy on a string"));
+            kite.row(3) = QStringLiteral("noun");
+            kite.caption(4) = QStringLiteral("noun");
+            kite.RowFlag[3] = 1;
+            kite.AbbrCode[3] = 1;
+            kite.YesNo = QStringLiteral("N");
+            writeFile(letterFile(u'k'), letterFileBytes({kite}));
+            s.window = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+            if (!s.window) return s;
+            retype(QStringLiteral("Headword"), QStringLiteral("kite"));
+            click(QStringLiteral("Search"));
+            s.lockedFile = s.savedFile = letterFile(u'k');
+            s.theirsFrom = "a toy on a string";
+            s.theirsTo = "a toy on a STRING";
+            s.typedBox = QStringLiteral("Meaning row 1");
+            s.typed = QStringLiteral("a bird of prey");
+            s.saveMenu = QStringLiteral("&Menu|&Save");
+            break;
+        }
+        }
+        click(QStringLiteral("Auto Save"));
+        retype(s.typedBox, s.typed);
+        return s;
+    }
+    // The note under the tick, while it shows.
+    static QString note(QWidget* window) {
+        const auto* l = window->findChild<QLabel*>(QStringLiteral("lblasave"));
+        return l && l->isVisible() ? l->text() : QString();
+    }
+};
+
+// Each tick tries once: no lock of another copy is waited for on the window's thread (the
+// shared listener fails the test on such a wait too), why nothing was saved stays on the form
+// after the pop-up has gone, at most one box is said however many ticks come, the edit stays on
+// show and the files stay as they were. Once the lock or the disk is free again the next tick
+// saves, and the note goes.
+TEST_P(EveryAutoSave, ATickThatCantSaveNeverWaitsKeepsANoteAndSaysAtMostOneBox) {
+    const AutoSaveRow row = GetParam();
+    Subject s = open(row.kind);
+    ASSERT_NE(s.window, nullptr);
+    // Made through the one automatic save, for this window.
+    const std::vector<plat::AutoSave*> live = plat::AutoSave::live();
+    EXPECT_EQ(std::count_if(live.begin(), live.end(),
+                            [&](const plat::AutoSave* a) { return a->kind() == row.kind && a->window() == s.window; }),
+              1);
+    struct Restore {
+        ~Restore() {
+            plat::setLockWait(-1);
+            plat::setFreeDiskBytes(-1);
+        }
+    } restore;
+    plat::setLockWait(50);  // a tick that waited would be heard waiting
+    QList<bool> waits;
+    const plat::LockWaitWatch watch([&waits](bool waiting) { waits << waiting; });
+    OtherCopyLock held;
+    QString cause;
+    switch (row.hindrance) {
+    case Hindrance::LockHeld:
+        ASSERT_TRUE(held.lock(host(s.lockedFile)));
+        cause = QStringLiteral("in use");
+        break;
+    case Hindrance::AnotherCopysSave: {
+        QByteArray theirs = fileBytes(s.savedFile);
+        ASSERT_TRUE(theirs.contains(s.theirsFrom));
+        writeFile(s.savedFile, theirs.replace(s.theirsFrom, s.theirsTo));
+        cause = QStringLiteral("another copy");
+        break;
+    }
+    case Hindrance::WriteError:
+        plat::setFreeDiskBytes(0);
+        cause = QStringLiteral("No space left on device");
+        break;
+    }
+    const QByteArray locked = fileBytes(s.lockedFile), saved = fileBytes(s.savedFile);
+    dialogs->asked.clear();
+    for (int tick = 0; tick < 4; ++tick) {
+        SCOPED_TRACE(tick);
+        letTimePass(20);
+        EXPECT_TRUE(waits.isEmpty());
+        EXPECT_TRUE(note(s.window).contains(cause)) << note(s.window).toStdString();
+        EXPECT_EQ(readText(s.window, s.typedBox), s.typed);
+        EXPECT_EQ(fileBytes(s.lockedFile), locked);
+        EXPECT_EQ(fileBytes(s.savedFile), saved);
+    }
+    EXPECT_LE(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    if (row.hindrance == Hindrance::AnotherCopysSave) {
+        // It waits for the user's own Save: No there writes ours over theirs, and nothing waits.
+        willAnswer(QStringLiteral("No"));
+        menu(s.saveMenu);
+        EXPECT_EQ(note(s.window), QString());
+        EXPECT_TRUE(fileBytes(s.savedFile).contains(s.typed.toLatin1()));
+        return;
+    }
+
+    held.unlock();
+    plat::setFreeDiskBytes(-1);
+    letTimePass(20);
+    EXPECT_EQ(note(s.window), QString());
+    EXPECT_TRUE(fileBytes(s.savedFile).contains(s.typed.toLatin1()));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, EveryAutoSave, testing::ValuesIn(everyAutoSave()), autoSaveRowName);
+} // namespace

@@ -530,7 +530,17 @@ TEST_F(PaperFilesTest, TitleAndInstructionsKeepEachOther) {
     dialogs->asked.clear();
     EXPECT_EQ(SaveHeadingText(s, edit, 1, &shown, false), plat::ShownSave::Failed);
     EXPECT_EQ(fileBytes(title), kept);
-    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: Text cannot be stored")});
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Heading Not Saved: The title is 1001 characters long; the "
+                                                              "longest that can be saved is 1000 characters")});
+    // A character its record can't keep is named, with the text it is in.
+    edit.Texts[2] = QStringLiteral("Answer in \u0915 only.");
+    dialogs->asked.clear();
+    EXPECT_EQ(SaveHeadingText(s, edit, 2, &shown, false), plat::ShownSave::Failed);
+    EXPECT_EQ(fileBytes(title), kept);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].startsWith(QStringLiteral("Heading Not Saved: The instructions: \"Answer in \u0915 only.\"")))
+        << dialogs->messages()[0].toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].contains(QStringLiteral("(\"\u0915\")"))) << dialogs->messages()[0].toStdString();
 
     // A disk that can't take it says so.
     edit.Texts[1] = QStringLiteral("Week 4");

@@ -6,13 +6,17 @@
 #include "platform/recordfile.h"
 #include "platform/ui/printer.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QTimer>
+#include <QTimerEvent>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
 #include <cstring>
 #include <functional>
+#include <optional>
 #include <thread>
 
 #include <gtest/gtest-spi.h>
@@ -958,6 +962,55 @@ TEST(LockRuleWatches, HoldEveryTestNotOnlyTheSuitesFixture) {
     QDir(dir.path()).mkpath("c");
     EXPECT_NONFATAL_FAILURE(writeWithNoLockHeld(), "written with no lock held: ");
     EXPECT_NONFATAL_FAILURE(boxUnderThisCopysLock(), "A box opened while this copy holds a file's lock");
+    plat::setDrivesRoot(before);
+}
+
+// A timer's tick that waits for another copy's lock holds its window for the whole wait: the
+// shared watch fails such a test as it fails a box under a lock. Under LocksTriedOnce (every
+// automatic save's tick) the lock is tried once and fails at once as in use; a wait outside a
+// tick (a save the user asked for, with its wait shown) is no breach.
+namespace {
+QString g_tickedFile, g_tickError;
+void tickTakingTheLock(bool triedOnce) {
+    QTimer timer;
+    timer.start(20000);
+    QObject::connect(&timer, &QTimer::timeout, [triedOnce] {
+        std::optional<LocksTriedOnce> once;
+        if (triedOnce) once.emplace();
+        FileLock l;
+        if (!l.lock(g_tickedFile)) g_tickError = l.error();
+    });
+    QTimerEvent tick(timer.timerId());  // as the event loop delivers it
+    QCoreApplication::sendEvent(&timer, &tick);
+}
+} // namespace
+
+TEST(LockRuleWatches, AWaitForAnotherCopysLockInATimersTickFailsTheTest) {
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString before = plat::drivesRoot();
+    plat::setDrivesRoot(dir.path());
+    QDir(dir.path()).mkpath("c");
+    g_tickedFile = plat::hostPath("C:\\ticked.dat");
+    {
+        QFile made(g_tickedFile);
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    OtherCopyLock other;
+    ASSERT_TRUE(other.lock(g_tickedFile));
+    setLockWait(20);
+    EXPECT_NONFATAL_FAILURE(tickTakingTheLock(false), "waited for another copy's lock in a timer's tick");
+    g_tickError.clear();
+    int waits = 0;
+    {
+        const LockWaitWatch heard([&waits](bool waiting) { waits += waiting ? 1 : 0; });
+        tickTakingTheLock(true);
+    }
+    EXPECT_EQ(waits, 0);
+    EXPECT_TRUE(g_tickError.endsWith("is in use by another copy of the suite; try again")) << g_tickError.toStdString();
+    FileLock asked;
+    EXPECT_FALSE(asked.lock(g_tickedFile));
+    setLockWait(-1);
     plat::setDrivesRoot(before);
 }
 

@@ -93,6 +93,32 @@ TEST_F(MessagesTest, UnwritableReportSaysWhyAfterThePopup) {
     EXPECT_EQ(LogMessage(m2), 1);
 }
 
+// On a full disk every message's line fails: the report's failure is said once, not once per
+// message (a timer's pop-up every tick would stack a box a tick). Once a line is written again,
+// a later failure is said again.
+TEST_F(MessagesTest, TheReportsFailureIsSaidOnceNotOncePerMessage) {
+    struct Restore {
+        ~Restore() { setFreeDiskBytes(-1); }
+    } restore;
+    setFreeDiskBytes(0);
+    for (int i = 0; i < 4; ++i) {
+        PopUpMessage(QStringLiteral("tick %1").arg(i));
+        processEvents();
+    }
+    MessageRecord logged;
+    logged.MessageText = "logged";
+    EXPECT_EQ(LogMessage(logged), 1);
+    EXPECT_EQ(popup->shown.size(), 4);
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(dialogs->messages()[0].endsWith("could not be written: No space left on device")) << dialogs->messages()[0].toStdString();
+
+    setFreeDiskBytes(-1);
+    ASSERT_EQ(LogMessage(logged), 0);
+    setFreeDiskBytes(0);
+    EXPECT_EQ(LogMessage(logged), 1);
+    EXPECT_EQ(dialogs->messages().size(), 2);
+}
+
 // A report line that can't be written is said with the report's lock let go: a line logged
 // while that box is up (a period's tick) goes in at once, never waiting on this copy's own lock
 // to blame "another copy of the suite".

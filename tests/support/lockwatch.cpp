@@ -3,6 +3,7 @@
 #include "platform/recordfile.h"
 
 #include <QString>
+#include <QThread>
 #include <gtest/gtest.h>
 // Only a sanitized build links the runtime that prints a stack; the header alone may be there.
 #if defined(__SANITIZE_ADDRESS__)
@@ -32,11 +33,26 @@ class LockRuleWatches : public ::testing::EmptyTestEventListener {
     void OnTestSuiteEnd(const ::testing::TestSuite&) override {
         plat::setUnlockedWriteWatch(nullptr);
         plat::setLockRuleWatch(nullptr);
+        plat::setLockAwaitedWatch(nullptr);
     }
 };
 } // namespace
 
+int& timerTicksBeingDelivered() {
+    thread_local int n = 0;
+    return n;
+}
+
 void watchLockRules() {
+    // A tick that waits for another copy freezes its window for the whole wait.
+    plat::setLockAwaitedWatch([](const QString& file) {
+        const QCoreApplication* app = QCoreApplication::instance();
+        if (timerTicksBeingDelivered() == 0 || !app || QThread::currentThread() != app->thread()) return;
+        stackOfBreach();
+        ADD_FAILURE() << "The window's thread waited for another copy's lock in a timer's tick (a timer's save tries "
+                         "once, through plat::AutoSave): "
+                      << file.toStdString();
+    });
     plat::setUnlockedWriteWatch([](const QString& file) {
         stackOfBreach();
         ADD_FAILURE() << "written with no lock held: " << file.toStdString();

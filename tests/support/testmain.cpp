@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
-    QCoreApplication app(argc, argv);
+    TickCountingApp<QCoreApplication> app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     watchLockRulesInEveryTest();
     return RUN_ALL_TESTS();

@@ -11,7 +11,7 @@
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
+    TickCountingApp<QApplication> app(argc, argv);
     SuiteTest::setWindowCloser([] { plat::Forms::unloadAll(); });
     ::testing::InitGoogleTest(&argc, argv);
     watchLockRulesInEveryTest();
