@@ -107,6 +107,7 @@ FileAidTable::FileAidTable() { reset(); }
 
 void FileAidTable::reset() {
     m_txt.clear(); m_recl.clear(); m_name.clear();
+    shownRows.clear();
     for (const FileAidRow& r : kFileAid) {
         m_txt << QString::fromLatin1(r.folder);
         m_recl << QString::fromLatin1(r.recl);
@@ -162,6 +163,7 @@ void EBooksTable::setTxtdbfrecs(int row, const QString& s) { if (inRange(row, kF
 FoldersTable::FoldersTable() { reset(); }
 void FoldersTable::reset() {
     m_txt.clear(); m_recl.clear();
+    shownRows.clear();
     for (int r = 0; r < kRows; ++r) {
         if (r < 28) {
             m_txt << QString::fromLatin1(kFolders[r].folder);

@@ -33,6 +33,9 @@ public:
 
     // Back to the built-in defaults (the window was unloaded).
     void reset();
+    // The path file's rows as OpenPathFile read them for the window (empty: none read): its save
+    // writes over them only while the file still holds them.
+    QByteArray shownRows;
     // Load-time copy taken when the window loads (trimmed texts, drive cut to 3).
     struct Copy { QStringList folder, recl, fileName; QString drive; };
     Copy loadCopy() const { return m_copy; }
@@ -77,6 +80,8 @@ public:
     void setTxt(int row, const QString& s);
     void setTxtrecl(int row, const QString& s);
     void reset();
+    // The drive file's rows as OpenDriveFile read them (empty: none read), as shownRows above.
+    QByteArray shownRows;
     struct Copy { QStringList folder, recl; };  // rows 0..26
     Copy loadCopy() const { return m_copy; }
     void takeLoadCopy();

@@ -5,7 +5,9 @@
 #include "mtrap.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/shownrecord.h"
 #include "platform/vbtext.h"
 
 #include <algorithm>
@@ -67,6 +69,45 @@ QList<PathRecord> readRecords(RecordFile& f, int maxRows) {
 
 void writeRecord(Unshown why, RecordFile& f, int r, const PathRecord& rec) {
     if (!f.write(why, r, rec.encode())) fail(f.error());
+}
+
+// The path file's lock, or a box saying why nothing is written (another copy holds it).
+bool heldForWriting(RecordFile& f) {
+    if (f.lock()) return true;
+    say(windowsNames(f.error()));
+    return false;
+}
+
+// Records 1 to at most maxRows as the file holds them, for a window to show.
+QByteArray shownBytes(RecordFile& f, int maxRows) {
+    QByteArray out;
+    const int rows = static_cast<int>(std::min<int64_t>(f.recordCount(), maxRows));
+    for (int r = 1; r <= rows; ++r) {
+        QByteArray b;
+        if (!f.read(r, b)) fail(f.error());
+        out += b;
+    }
+    return out;
+}
+
+// The rows `make` builds from the file under its lock go over the file only while it still
+// holds the rows the window showed (`shown`); another copy's save since is asked about first.
+int16_t saveShownRows(const QString& what, const QString& path, int len, QByteArray& shown,
+                      const std::function<QByteArray(RecordFile&)>& make, const std::function<void()>& showTheirs) {
+    const auto writeMine = [&](bool overAnother) {
+        RecordFile f;
+        if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
+        // Held while the rows are compared and rewritten: another copy's save waits, or this one says so.
+        if (!heldForWriting(f)) return ShownSave::Failed;
+        const QByteArray rows = make(f);
+        const ShownRecord asShown = shown.isEmpty() ? ShownRecord::neverShown(1) : ShownRecord::asRead(1, shown);
+        const GuardedWrite w = writeIfAsShown(f, asShown, rows, overwriteIf(overAnother));
+        if (w.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
+        if (!w.written()) fail(w.message);
+        shown = rows;
+        return ShownSave::Saved;
+    };
+    return saveOverAnother(what, writeMine, showTheirs) == ShownSave::Saved ? 0 : 1;
 }
 } // namespace
 
@@ -152,6 +193,7 @@ int16_t OpenPathFile(FileAidTable& t) {
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         // A short file brings in the rows it holds; the others keep their texts (among them
         // row 3, which names the file's own record length).
+        t.shownRows = shownBytes(f, kPathRows);
         const QList<PathRecord> recs = readRecords(f, kPathRows);
         const int rows = static_cast<int>(recs.size());
         if (rows > 0) t.setTxtcurdrv(recs[0].Drive);
@@ -164,16 +206,7 @@ int16_t OpenPathFile(FileAidTable& t) {
     });
 }
 
-namespace {
-// The path file's lock, or a box saying why nothing is written (another copy holds it).
-bool heldForWriting(RecordFile& f) {
-    if (f.lock()) return true;
-    say(windowsNames(f.error()));
-    return false;
-}
-} // namespace
-
-int16_t SavePathFile(const FileAidTable& t) {
+int16_t SavePathFile(FileAidTable& t) {
     return Trapped("comdba:04", trap::box(QStringLiteral("Paths Not Saved")), [&]() -> int16_t {
         QString path;
         int32_t len = 0;
@@ -186,20 +219,20 @@ int16_t SavePathFile(const FileAidTable& t) {
                 RefuseUnstorableText(controlName("txtfilename", r), t.txtfilename(r)))
                 return 1;
         }
-        RecordFile f;
-        if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
-        // Held while the rows are rewritten: another copy's save of the table waits, or this one says so.
-        if (!heldForWriting(f)) return 1;
-        const int64_t count = f.recordCount();
-        for (int r = 1; r <= kPathRows; ++r) {
-            PathRecord rec = readRecord(f, count, r);
-            if (r == 1) rec.Drive = t.txtcurdrv();
-            rec.FolderText = t.txt(r - 1);
-            rec.LengthText = t.txtrecl(r - 1);
-            rec.FileNameText = t.txtfilename(r - 1);
-            writeRecord(Unshown::Afresh, f, r, rec);
-        }
-        return 0;
+        const auto rows = [&](RecordFile& f) {
+            const int64_t count = f.recordCount();
+            QByteArray out;
+            for (int r = 1; r <= kPathRows; ++r) {
+                PathRecord rec = readRecord(f, count, r);
+                if (r == 1) rec.Drive = t.txtcurdrv();
+                rec.FolderText = t.txt(r - 1);
+                rec.LengthText = t.txtrecl(r - 1);
+                rec.FileNameText = t.txtfilename(r - 1);
+                out += fitted(rec.encode(), len);
+            }
+            return out;
+        };
+        return saveShownRows(QStringLiteral("The path file's table"), path, len, t.shownRows, rows, [&] { OpenPathFile(t); });
     });
 }
 
@@ -229,9 +262,6 @@ PathRecord driveRecord(const QString& folder, const QString& length) {
     rec.FolderText = folder;
     rec.LengthText = LengthAsDecimal(length);
     return rec;
-}
-void writeDriveRecord(Unshown why, RecordFile& f, int r, const PathRecord& rec) {
-    if (!f.write(why, r, rec.encode().left(PathRecord::kDriveFileLength))) fail(f.error());
 }
 bool existingDriveFile() {
     const QString path = QString::fromLatin1(kDriveFilePath);
@@ -267,6 +297,7 @@ int16_t OpenDriveFile(FoldersTable& t) {
         if (!existingDriveFile()) return 1;
         RecordFile f;
         if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
+        t.shownRows = shownBytes(f, kDriveRows);
         const QList<PathRecord> recs = readRecords(f, kDriveRows);
         const int rows = static_cast<int>(recs.size());
         for (int r = 1; r <= rows; ++r) {
@@ -277,7 +308,7 @@ int16_t OpenDriveFile(FoldersTable& t) {
     });
 }
 
-int16_t SaveDriveFile(const FoldersTable& t) {
+int16_t SaveDriveFile(FoldersTable& t) {
     return Trapped("com2:04", trap::box(QStringLiteral("Drives Not Saved")), [&]() -> int16_t {
         const QString path = QString::fromLatin1(kDriveFilePath);
         if (!existingDriveFile()) return 1;
@@ -286,13 +317,15 @@ int16_t SaveDriveFile(const FoldersTable& t) {
                 RefuseUnstorableText(controlName("txtrecl", r), t.txtrecl(r)))
                 return 1;
         }
-        RecordFile f;
-        if (!f.open(path, PathRecord::kDriveFileLength, RecordFile::NoCreate)) fail(f.error());
-        // Held while the rows are rewritten, as the path file's are.
-        if (!heldForWriting(f)) return 1;
-        for (int r = 1; r <= kDriveRows; ++r)
-            writeDriveRecord(Unshown::Afresh, f, r, driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)));
-        f.close();
+        const auto rows = [&](RecordFile&) {
+            QByteArray out;
+            for (int r = 1; r <= kDriveRows; ++r)
+                out += driveRecord(trimBlanks(t.txt(r - 1)), t.txtrecl(r - 1)).encode().left(PathRecord::kDriveFileLength);
+            return out;
+        };
+        if (saveShownRows(QStringLiteral("The drive file's table"), path, PathRecord::kDriveFileLength, t.shownRows, rows,
+                          [&] { OpenDriveFile(t); }) != 0)
+            return 1;
         say(QStringLiteral("Saved Successfully"));
         return 0;
     });

@@ -46,11 +46,14 @@ int32_t PathFileRecordLength(const FileAidTable& t);
 // Each works on the table its window shows; the default files come from the table's load-time copy.
 int16_t MakeDefaultPathFile(const FileAidTable& t);
 int16_t OpenPathFile(FileAidTable& t);
-int16_t SavePathFile(const FileAidTable& t);
+// Saves the rows over those the window showed: another copy's save of the table since is asked
+// about (plat::saveOverAnother); Yes shows theirs.
+int16_t SavePathFile(FileAidTable& t);
 int16_t ChangePathFileDrive(FileAidTable& t);
 
 // FOLDERS: the drive file, always at this path, records of 228 bytes.
 inline constexpr const char* kDriveFilePath = "C:\\quenbar\\e-dba\\fat\\spdrv228.dat";
 int16_t MakeDefaultDriveFile(const FoldersTable& t);
 int16_t OpenDriveFile(FoldersTable& t);
-int16_t SaveDriveFile(const FoldersTable& t);
+// The same for the drive file.
+int16_t SaveDriveFile(FoldersTable& t);

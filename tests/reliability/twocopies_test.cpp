@@ -37,7 +37,9 @@
 #include "platform/textcodec.h"
 #include "platform/vbtext.h"
 #include "shell/mshell.h"
+#include "suite/mconfig.h"
 #include "suite/minstall.h"
+#include "suite/mpathfile.h"
 #include "suite/msettings.h"
 #include "teaching/dayrecord.h"
 #include "teaching/m1304orv.h"
@@ -676,7 +678,49 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         QStringLiteral("1st Class 1"),
         false};
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists})
+    // The FILE AID window's path file table and the FOLDERS window's drive file table: both
+    // copies open one; they change row 10's record length, we change it too.
+    makeDirs(QStringLiteral("C:\\quenbar\\e-dba\\fat"));
+    const auto tableRow = [this](const char* save, const QString& file, auto* ours, auto* theirs, auto make, auto open, auto store,
+                                 const QString& about) {
+        Row row{{QString::fromLatin1(save), QStringLiteral("saveShownRows")},
+                [this, file, ours, theirs, make, open] {
+                    QFile::remove(host(file));
+                    ours->reset();
+                    theirs->reset();
+                    ours->takeLoadCopy();
+                    ASSERT_EQ(make(*ours), 0);
+                    ASSERT_EQ(open(*ours), 0);
+                    ASSERT_EQ(open(*theirs), 0);
+                },
+                [theirs, store] {
+                    theirs->setTxtrecl(9, QStringLiteral("444"));
+                    ASSERT_EQ(store(*theirs), 0);
+                },
+                [ours, store]() -> std::optional<ShownSave> {
+                    ours->setTxtrecl(9, QStringLiteral("555"));
+                    store(*ours);
+                    return std::nullopt;
+                },
+                [this, file] { return fileBytes(file); },
+                [ours] { return ours->txtrecl(9) == QStringLiteral("555"); },
+                "555  ",
+                about};
+        row.theirsShown = [ours] { return ours->txtrecl(9).startsWith(QStringLiteral("444")); };
+        return row;
+    };
+    FileAidTable pathOurs, pathTheirs;
+    const Row pathTable = tableRow("SavePathFile", QStringLiteral("C:\\quenbar\\dba\\fat\\spdrv300.dat"), &pathOurs, &pathTheirs,
+                                   [](const FileAidTable& t) { return MakeDefaultPathFile(t); },
+                                   [](FileAidTable& t) { return OpenPathFile(t); }, [](FileAidTable& t) { return SavePathFile(t); },
+                                   QStringLiteral("The path file's table"));
+    FoldersTable drivesOurs, drivesTheirs;
+    const Row driveTable = tableRow("SaveDriveFile", QString::fromLatin1(kDriveFilePath), &drivesOurs, &drivesTheirs,
+                                    [](const FoldersTable& t) { return MakeDefaultDriveFile(t); },
+                                    [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
+                                    QStringLiteral("The drive file's table"));
+
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
