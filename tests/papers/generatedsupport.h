@@ -64,8 +64,19 @@ protected:
         grid.setText(PaperGrid::cell(column + 1, 1), list);
         ASSERT_EQ(SetRowMenuNumber(grid, chain, 1, int16_t(column + 1)), 0);
     }
+    // An index as the editor keeps one: record n holds question n, record 1 the count; the
+    // numbers no question of `qs` takes are deleted questions.
     void write(const QList<Question>& qs) {
-        QByteArray index;
+        int last = 0;
+        for (const Question& q : qs) last = qMax(last, q.number);
+        QList<QByteArray> records(last);
+        for (int n = 1; n <= last; ++n) {
+            QuestionIndexRecord r;
+            r.QNo = int16_t(n);
+            r.InUse = 0;
+            r.Count = int16_t(n == 1 ? last : n);
+            records[n - 1] = r.encode();
+        }
         for (const Question& q : qs) {
             QuestionTextRecord t;
             t.QNo = int16_t(q.number);
@@ -76,15 +87,15 @@ protected:
             r.QNo = int16_t(q.number);
             r.InUse = 1;
             r.TotalLen = t.totalLength();
-            r.Count = int16_t(qs.size());
-            index += r.encode();
+            r.Count = int16_t(q.number == 1 ? last : q.number);
+            records[q.number - 1] = r.encode();
             if (q.textFile) {
                 QString path = indexPath;
                 path.chop(4);
                 writeFile(path + QStringLiteral("_") + QuestionNoDigits(q.number) + QStringLiteral(".dat"), t.encode());
             }
         }
-        writeFile(indexPath, index);
+        writeFile(indexPath, records.join());
     }
     QString generate() {
         EXPECT_EQ(StorePaper(grid, paper), 0);

@@ -78,9 +78,10 @@ protected:
             t.Heading = QStringLiteral("Nouns");
             t.Question = QStringLiteral("Question number %1 of the paper.").arg(n);
             t.Answer = QStringLiteral("Answer %1.").arg(n);
-            QuestionIndexRecord r = QuestionIndexRecord::decode(records.mid(i * QuestionIndexRecord::kLength, QuestionIndexRecord::kLength));
+            const qsizetype at = qsizetype(n - 1) * QuestionIndexRecord::kLength;
+            QuestionIndexRecord r = QuestionIndexRecord::decode(records.mid(at, QuestionIndexRecord::kLength));
             r.TotalLen = t.totalLength();
-            records.replace(i * QuestionIndexRecord::kLength, QuestionIndexRecord::kLength, r.encode());
+            records.replace(at, QuestionIndexRecord::kLength, r.encode());
             QString path = index->FullPath;
             path.chop(4);
             writeFile(path + QStringLiteral("_") + QuestionNoDigits(n) + QStringLiteral(".dat"), t.encode());

@@ -11,6 +11,7 @@
 #include "platform/ui/forms.h"
 #include "suite/suiterecords.h"
 
+#include <algorithm>
 #include <QComboBox>
 
 // Records what the menu asked of the paper windows.
@@ -93,12 +94,15 @@ protected:
         const std::optional<FileInfo> index = QuestionIndexOf(BookItem::from(menuItem()), *menus);
         ASSERT_TRUE(index);
         makeDirs(index->Folder);
+        // As the editor keeps an index: record n holds question n, record 1 the count; the
+        // numbers not given are deleted questions.
+        const int last = numbers.size() ? std::max(numbers) : 0;
         QByteArray file;
-        for (int n : numbers) {
+        for (int n = 1; n <= last; ++n) {
             QuestionIndexRecord q;
             q.QNo = int16_t(n);
-            q.InUse = 1;
-            q.Count = int16_t(numbers.size());
+            q.InUse = std::find(numbers.begin(), numbers.end(), n) != numbers.end() ? 1 : 0;
+            q.Count = int16_t(n == 1 ? last : n);
             file += q.encode();
         }
         writeFile(index->FullPath, file);
