@@ -42,6 +42,11 @@
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
+// The title of the window a control stands in: a window of its own, or one in the work area.
+QString titleOf(QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+    return w ? w->windowTitle() : QString();
+}
 
 // The exam papers by keys: what has the focus, and Tab or the arrow keys to a control.
 class PaperJourney : public JourneyTest {
@@ -808,8 +813,8 @@ TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
 }
 
 // A paper placing ten questions in every cell, 4,000 in all, shows how far Generate is, with
-// Cancel. Cancel stops it: no half-made papers stay on show, nothing is said and the paper file
-// is as it was. Let run, the papers are made, and the thousands of questions missed are counted
+// Cancel. Cancel stops it: no half-made papers stay on show, the exam menu has the keys again and
+// says that no papers were made, and the paper file is as it was. Let run, the papers are made, and the thousands of questions missed are counted
 // in a box that fits the screen, the first of them named.
 TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeStopped) {
     ASSERT_NE(questionPaper(), nullptr);
@@ -856,7 +861,12 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
     EXPECT_EQ(progressWindow(), nullptr);
     EXPECT_FALSE(windowShowing(QStringLiteral("QUESTION PAPER")));
     EXPECT_FALSE(windowShowing(QStringLiteral("ANSWER PAPER")));
-    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    // Back at the exam menu, with the keys, told that nothing was made.
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Generate Cancelled: No Papers Were Made")});
+    EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("HOME")));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(titleOf(QApplication::focusWidget()), QStringLiteral("EXAM PAPER MENU"));
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);
