@@ -161,16 +161,25 @@ void boxOpening(const QString& text) {
 }
 void setLockWait(int milliseconds) { g_lockWaitMs = milliseconds < 0 ? kLockWaitMs : milliseconds; }
 
-LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
+LockWaitWatch::LockWaitWatch(Notice notice, std::function<void()> meanwhile)
+    : m_before(services().awaitingLock), m_meanwhileBefore(services().awaitingLockGoesOn) {
     // The newest watch is told first, then those it stands in front of.
     services().awaitingLock = [notice = std::move(notice), before = m_before](bool waiting) {
         if (notice) notice(waiting);
         if (before) before(waiting);
     };
+    if (meanwhile)
+        services().awaitingLockGoesOn = [meanwhile = std::move(meanwhile), before = m_meanwhileBefore] {
+            meanwhile();
+            if (before) before();
+        };
 }
 
 // Watches end in the order opposite to their start, so the seam is as before this one.
-LockWaitWatch::~LockWaitWatch() { services().awaitingLock = m_before; }
+LockWaitWatch::~LockWaitWatch() {
+    services().awaitingLock = m_before;
+    services().awaitingLockGoesOn = m_meanwhileBefore;
+}
 
 namespace {
 QString inUse(const QString& hostPath) {
@@ -234,6 +243,7 @@ bool FileLock::lock(const QString& hostPath) {
                 return false;
             }
             waiting.start();
+            if (const auto& goesOn = services().awaitingLockGoesOn) goesOn();
             QThread::msleep(lockRetryMs(tries++, deadline.remainingTime()));
         }
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.

@@ -75,17 +75,19 @@ void actAsAnotherCopy(bool on);
 
 // Shown while a lock waits for another copy of the suite: a window that saves puts one up so
 // that the user sees it wait (the wait holds its event loop). It stands in the awaitingLock seam
-// for its lifetime, in front of what was there, which is told too.
+// for its lifetime, in front of what was there, which is told too. `meanwhile`, when given, is
+// called again and again while a wait lasts (awaitingLockGoesOn), so that the windows answer.
 class LockWaitWatch {
 public:
     using Notice = std::function<void(bool waiting)>;
-    explicit LockWaitWatch(Notice notice);
+    explicit LockWaitWatch(Notice notice, std::function<void()> meanwhile = {});
     ~LockWaitWatch();
     LockWaitWatch(const LockWaitWatch&) = delete;
     LockWaitWatch& operator=(const LockWaitWatch&) = delete;
 
 private:
     Notice m_before;
+    std::function<void()> m_meanwhileBefore;
 };
 
 class RecordFile {

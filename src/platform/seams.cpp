@@ -69,6 +69,7 @@ void installServices(const Services& in) {
     s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
     s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;
     s.awaitingLock = in.awaitingLock;
+    s.awaitingLockGoesOn = in.awaitingLockGoesOn;
 }
 
 void resetServices() { current() = defaults(); }

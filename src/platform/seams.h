@@ -61,6 +61,8 @@ struct Services {
     // Shown (true) while the program waits for a file's lock held by another copy, ended (false)
     // when the wait ends either way: a window that waits shows that it waits.
     std::function<void(bool)> awaitingLock;
+    // Called again and again while such a wait lasts: the windows keep answering meanwhile.
+    std::function<void()> awaitingLockGoesOn;
 };
 
 // The services in force; defaults are harmless stand-ins (boxes answer OK/cancel, real clock,

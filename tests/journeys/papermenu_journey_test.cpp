@@ -465,6 +465,37 @@ private:
 };
 } // namespace
 
+namespace {
+// What the accessibility tree holds as notifications in the active window now, by name.
+QStringList notificationsShowing() {
+    QStringList said;
+    if (QWidget* window = QApplication::activeWindow())
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                a && w->isVisible() && a->role() == QAccessible::Notification)
+                said << a->text(QAccessible::Name);
+    return said;
+}
+
+// How often a window was painted while a lock was awaited.
+struct PaintsSeen : QObject {
+    explicit PaintsSeen(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    void waiting(bool on) {
+        m_waiting = on;
+        if (on) m_w->update();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (m_waiting && e->type() == QEvent::Paint) ++whileWaiting;
+        return false;
+    }
+    int whileWaiting = 0;
+
+private:
+    QWidget* m_w;
+    bool m_waiting = false;
+};
+} // namespace
+
 // Another copy holds Unit Test 1's paper file while ours saves: ours says why, writes nothing,
 // and the edit stays on the grid, still asked about on the way out.
 TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdit) {
@@ -481,7 +512,18 @@ TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdi
         OtherCopyLock held;
         ASSERT_TRUE(held.lock(file));
         dialogs->asked.clear();
-        menu(QStringLiteral("&File|&Save"));
+        // While it waits the window is painted, and a screen reader hears a notice that it waits.
+        PaintsSeen paints(papers);
+        QStringList heard;
+        {
+            const plat::LockWaitWatch watch([&](bool waiting) { paints.waiting(waiting); },
+                                            [&] { heard << notificationsShowing(); });
+            menu(QStringLiteral("&File|&Save"));
+        }
+        EXPECT_GT(paints.whileWaiting, 0);
+        EXPECT_TRUE(heard.contains(QStringLiteral("Waiting for another copy of the suite to let go of a file (up to ten seconds)")))
+            << heard.join(u'|').toStdString();
+        EXPECT_TRUE(notificationsShowing().isEmpty());
         EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
