@@ -43,7 +43,8 @@ public:
     // whole-file writers join such a lock instead.
     bool lock(const QString& hostPath);
     // The same for a mark held while a window lives (its files are its own while it runs): no
-    // update waits on it, so it is not counted among the locks no box may stand under.
+    // update waits on it, so it is not counted among the locks no box may stand under. While it
+    // is held, no other lock of this copy takes the file (it is in use), whatever the file system.
     bool lockAsMark(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }

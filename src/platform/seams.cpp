@@ -58,6 +58,11 @@ std::optional<QString> Dialogs::passwordBox(const QString& prompt, const QString
     return showPassword(prompt, title);
 }
 
+bool Dialogs::printDialog(QPrinter& printer, const QString& title) {
+    boxOpening(title);
+    return showPrint(printer, title);
+}
+
 void installServices(const Services& in) {
     Services d = defaults();
     Services& s = current();

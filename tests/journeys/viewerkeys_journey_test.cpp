@@ -104,14 +104,26 @@ TEST_F(ViewerKeysJourney, ThePdfWindowOpensOnItsPagesAndAReaderHearsThePage) {
     click(QStringLiteral("Open document, row 22"));
     QWidget* pdf = bringToFront(QStringLiteral("PDF Documents"));
     ASSERT_NE(pdf, nullptr);
-    EXPECT_EQ(focusedName(), QStringLiteral("PDF document"));
+    // Named by the file shown; the page is heard with its words.
+    EXPECT_EQ(focusedName(), QStringLiteral("PDF document: apple.pdf"));
     QWidget* view = QApplication::focusWidget();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 1 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 1 of 3: Page 1"));
     press(Qt::Key_PageDown);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 2 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 2 of 3: Page 2"));
     press(Qt::Key_End);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 3 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 3 of 3: Page 3"));
+}
+
+// PICTURES names its image by the file shown, and one it can't show by why not.
+TEST_F(ViewerKeysJourney, PicturesNamesTheFileItShows) {
+    ASSERT_NE(wordWithMedia(), nullptr);
+    click(QStringLiteral("Open picture, row 23"));
+    QWidget* pictures = bringToFront(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    auto* image = control<QLabel>(pictures, "imgpic");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(heard(image, QAccessible::Name), QStringLiteral("Picture: apple.jpg"));
 }
 
 TEST_F(ViewerKeysJourney, TheVideoNoticeIsHeardByWhatItSays) {
