@@ -2,6 +2,7 @@
 // it closes, with no window manager to hand the activation back: a window that closes gives them
 // to the control that opened it, and a window opens on the first box that takes the user's
 // input. What the controls are heard as, and the order Tab takes them in.
+#include "dictionary/pronpictures.h"
 #include "screenshotkit.h"
 #include "userhand.h"
 
@@ -194,6 +195,8 @@ TEST_F(ScreenReaderJourney, ANamePutInByAnAssistiveToolIsAskedAboutOnTheWayOut) 
 // PHONETIC SYMBOLS goes by the arrow keys: Right and Left to the next and the one before, Down
 // and Up to the nearest key of the row below and above.
 TEST_F(ScreenReaderJourney, PhoneticSymbolsMoveByTheArrowKeys) {
+    // The symbols' pictures, as the setup step puts them in place: every key is shown.
+    ASSERT_TRUE(InstallPronunciationPictures().problems.isEmpty());
     QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
     ASSERT_NE(dic, nullptr);
     ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), 200)) << "focus stayed on " << focusedName().toStdString();
