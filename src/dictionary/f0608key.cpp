@@ -13,8 +13,10 @@
 #include "platform/vbtext.h"
 #include "suite/mtrap.h"
 
+#include <QKeyEvent>
 #include <QPixmap>
 #include <QShortcut>
+#include <algorithm>
 
 using namespace plat;
 
@@ -83,6 +85,34 @@ void f0608key::placeKeys() {
 void f0608key::resizeEvent(QResizeEvent* e) {
     QMainWindow::resizeEvent(e);
     placeKeys();
+}
+
+void f0608key::keyPressEvent(QKeyEvent* e) {
+    const int key = e->key();
+    const bool arrow = key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+    const auto at = std::find(p.begin() + 1, p.end(), focusWidget());
+    if (!arrow || e->modifiers() & ~Qt::KeypadModifier || at == p.end()) return QMainWindow::keyPressEvent(e);
+    const int from = int(at - p.begin());
+    int to = from;
+    if (key == Qt::Key_Left || key == Qt::Key_Right) {
+        to = std::clamp(from + (key == Qt::Key_Right ? 1 : -1), 1, m_placed);
+    } else {
+        // The nearest key of the next row up or down, by the middle of the one left.
+        const QRect here = p[size_t(from)]->geometry();
+        int best = -1;
+        for (int k = 1; k <= m_placed; ++k) {
+            const QRect r = p[size_t(k)]->geometry();
+            const bool beyond = key == Qt::Key_Down ? r.top() > here.top() : r.top() < here.top();
+            if (!beyond) continue;
+            const auto score = [&](const QRect& c) {
+                return std::pair(std::abs(c.top() - here.top()), std::abs(c.center().x() - here.center().x()));
+            };
+            if (best < 0 || score(r) < score(p[size_t(best)]->geometry())) best = k;
+        }
+        if (best > 0) to = best;
+    }
+    p[size_t(to)]->setFocus(Qt::OtherFocusReason);
+    e->accept();
 }
 
 void f0608key::p_Click(int key) {

@@ -25,6 +25,9 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    // The arrow keys move between the symbol keys: Left and Right to the one before and after,
+    // Up and Down to the nearest in the row above and below.
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void Form_Load();

@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QMap>
 #include <QRegularExpression>
-#include <QSet>
 #include <algorithm>
 
 using namespace plat;
@@ -235,12 +234,6 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
 namespace {
 const QString kPageFolder = QStringLiteral("c:\\quenbar\\dba\\dic\\zzz");
 
-// The tags of this process's viewers: never swept, whatever another handle's lock would say.
-QSet<QString>& tagsOwnedHere() {
-    static QSet<QString> tags;
-    return tags;
-}
-
 // A viewer's mark, locked until its model goes; it goes first, so no sweep finds it free.
 struct PageOwner {
     QString tag, host;
@@ -248,7 +241,6 @@ struct PageOwner {
     ~PageOwner() {
         QFile::remove(host);
         lock.unlock();
-        tagsOwnedHere().remove(tag);
     }
 };
 
@@ -262,7 +254,7 @@ void sweepUnownedPages() {
     for (const QFileInfo& fi : QDir(folder.path).entryInfoList({QStringLiteral("tmpabbr*")}, QDir::Files | QDir::Hidden | QDir::System))
         if (const QRegularExpressionMatch m = ours.match(fi.fileName()); m.hasMatch()) byTag[m.captured(1).toLower()] << fi.filePath();
     for (auto it = byTag.cbegin(); it != byTag.cend(); ++it) {
-        if (tagsOwnedHere().contains(it.key())) continue;
+        // A mark of this copy's own viewers is in use to this copy's locks too.
         const auto mark = std::find_if(it.value().cbegin(), it.value().cend(), [](const QString& f) { return f.endsWith(QLatin1String(".own"), Qt::CaseInsensitive); });
         RecordFile held;  // the mark, held while its pages go
         if (mark != it.value().cend() && (!held.openHost(*mark, 1, RecordFile::NoCreate) || held.tryLock() != RecordFile::TryLock::Got))
@@ -289,7 +281,6 @@ void ownPages(DataViewerModel& v) {
         if (!openRegularFile(f, mark.path, QIODevice::WriteOnly, nullptr, true)) return;
         f.close();
         if (owner->lock.lockAsMark(mark.path)) {
-            tagsOwnedHere().insert(v.pageTag);
             v.pageOwner = std::move(owner);
             return;
         }

@@ -271,6 +271,8 @@ QString f1206pic::LoadPictureFile(const QString& path, QString* cause) {
         if (!damage.isEmpty()) unreadable(damage);
         imgpic->setText({});
         imgpic->setPixmap(QPixmap::fromImage(image));
+        // A screen reader hears which picture is shown.
+        imgpic->setAccessibleName(QStringLiteral("Picture: ") + p.section(u'\\', -1));
         if (!stretching()) {
             m_image.width = image.width() * kTwipsPerPixel;
             m_image.height = image.height() * kTwipsPerPixel;
@@ -291,6 +293,7 @@ bool f1206pic::showUnreadable(const QString& why) {
     imgpic->setPixmap(QPixmap());
     imgpic->setWordWrap(true);
     imgpic->setText(why);
+    imgpic->setAccessibleName(QStringLiteral("Picture: none. ") + why);
     return true;
 }
 

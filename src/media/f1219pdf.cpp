@@ -17,6 +17,7 @@
 #include <QMenuBar>
 #include <QPdfDocument>
 #include <QPdfPageNavigator>
+#include <QPdfSelection>
 #include <QPdfView>
 
 using namespace plat;
@@ -99,6 +100,8 @@ QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
         olepdf->setDocument(doc.get());
         m_document = std::move(doc);
         lblnotice->hide();
+        // A screen reader hears which file is shown, and the text of the page (tellPage).
+        olepdf->setAccessibleName(QStringLiteral("PDF document: ") + p.section(u'\\', -1));
         tellPage();
         return 0;
     });
@@ -106,6 +109,7 @@ QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
     if (result != 0) {
         olepdf->setDocument(nullptr);
         m_document.reset();
+        olepdf->setAccessibleName(QStringLiteral("PDF document"));
         tellPage();
         if (failed.text.isEmpty()) failed = {named, QStringLiteral("the document can not be read")};
         // The empty pane says why it is empty.
@@ -121,8 +125,12 @@ QString f1219pdf::LoadPdfFile(const QString& path, QString* cause) {
 
 void f1219pdf::tellPage() {
     const int count = m_document ? m_document->pageCount() : 0;
-    const QString page = count > 0 ? QStringLiteral("Page %1 of %2").arg(olepdf->pageNavigator()->currentPage() + 1).arg(count)
-                                   : QStringLiteral("No document");
+    const int at = olepdf->pageNavigator()->currentPage();
+    QString page = count > 0 ? QStringLiteral("Page %1 of %2").arg(at + 1).arg(count) : QStringLiteral("No document");
+    // The page's own words where the document has them as text (not a scanned picture).
+    if (count > 0)
+        if (const QString words = m_document->getAllText(at).text().simplified(); !words.isEmpty())
+            page += QStringLiteral(": ") + words;
     if (olepdf->accessibleDescription() != page) olepdf->setAccessibleDescription(page);
 }
 

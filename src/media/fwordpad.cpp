@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "rtftext.h"
@@ -156,20 +157,69 @@ void fwordpad::closeEvent(QCloseEvent* e) {
 }
 
 int16_t fwordpad::OpenDocFile(const QString& path) {
-    return Trapped("1211:2", trap::silent(), [&]() -> int16_t {
-        const QString message = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + trimBlanks(path) +
-                                QStringLiteral(" )");
-        if (FileMissing(path) == 1) say(message);
+    const QString why = LoadDocFile(path);
+    if (why.isEmpty()) return 0;
+    // Another document is not left on show under this one's name.
+    showNoDocument(why);
+    const AskingAbout at(this);
+    say(why);
+    return 1;
+}
+
+QString fwordpad::LoadDocFile(const QString& path, QString* cause) {
+    const QString p = trimBlanks(path);
+    QString said, why;
+    const int16_t result = Trapped("1211:2", trap::silent(), [&]() -> int16_t {
+        if (FileMissing(p) == 1) {
+            said = QStringLiteral("File Not Found:") + QStringLiteral(" ( ") + p + QStringLiteral(" )");
+            why = QStringLiteral("not found");
+            fail();
+        }
         QTextDocument read;
         read.setDefaultFont(olewpad->document()->defaultFont());
-        if (!LoadDocumentFile(path, read)) fail();
+        if (!LoadDocumentFile(p, read, &why)) {
+            said = QStringLiteral("Document Can Not Be Read: ( ") + p + QStringLiteral(" ) ") + why;
+            fail();
+        }
         // The edit's own first document goes with the swap; one of ours is deleted here.
         const QPointer<QTextDocument> shown = olewpad->document();
         olewpad->setDocument(read.clone(olewpad));
         olewpad->document()->setModified(false);
         if (shown && shown->parent() == olewpad) delete shown;
+        olewpad->setPlaceholderText({});
+        olewpad->setAccessibleDescription(QStringLiteral("Document ") + p);
         return 0;
     });
+    if (result != 0 && said.isEmpty()) {
+        why = QStringLiteral("the document can not be read");
+        said = QStringLiteral("Document Can Not Be Read: ( ") + p + QStringLiteral(" )");
+    }
+    if (cause) *cause = result != 0 ? why : QString();
+    return result != 0 ? said : QString();
+}
+
+void fwordpad::showNoDocument(const QString& why) {
+    showDesignDocument();
+    // The empty pane says why it is empty, on screen and to a screen reader.
+    olewpad->setPlaceholderText(why);
+    olewpad->setAccessibleDescription(why);
+}
+
+QString fwordpad::presentDocument(const QString& path, QString* cause) {
+    const QString p = trimBlanks(path);
+    // The document takes the pane without a question: typed changes are kept as Save keeps them.
+    if (olewpad->document()->isModified()) mnusave_Click();
+    if (olewpad->document()->isModified()) {
+        const QString why = QStringLiteral("the typed text in DOCUMENTS could not be saved");
+        if (cause) *cause = why;
+        return QStringLiteral("Document Not Shown: ( ") + p + QStringLiteral(" ) ") + why;
+    }
+    const QString why = LoadDocFile(p, cause);
+    if (!why.isEmpty()) return why;
+    cmbdoc->addItem(p);
+    cmbdoc->setCurrentIndex(cmbdoc->count() - 1);
+    m_shownDocument = cmbdoc->currentIndex();
+    return {};
 }
 
 int16_t fwordpad::SaveDocument(const QString& path) {

@@ -29,7 +29,15 @@ public:
     void mnusave_Click();
     void mnuback_Click();
 
+    // Shows the document file in olewpad: 0 when it is on show; otherwise the pane is emptied
+    // and says why, and a box over the window says it too.
     int16_t OpenDocFile(const QString& path);
+    // The same read without a box or a change on failure: empty when the document is on show,
+    // else why not in the words OpenDocFile says. `cause` gets the cause alone.
+    QString LoadDocFile(const QString& path, QString* cause = nullptr);
+    // A period's document: listed, picked and shown only once it is read; else why not (nothing
+    // said, the window as it was).
+    QString presentDocument(const QString& path, QString* cause = nullptr);
     int16_t SaveDocument(const QString& path);
     void SizeDocForm(ScreenMetrics& sm);
 
@@ -40,6 +48,7 @@ protected:
 private:
     void Form_Load();
     void showDesignDocument();
+    void showNoDocument(const QString& why);
     // Typed changes are saved or dropped as the user answers; false: Cancel, stay.
     bool leaveDocument();
     int m_shownDocument = -1;

@@ -12,13 +12,31 @@ void startPeriod(CountdownPanel* cd, const QString& minutes, bool keepCountdown)
     if (!minutes.isEmpty()) cd->countdown.startPeriod(minutes, keepCountdown);
     else if (!keepCountdown) cd->countdown.Timerorv.stop();
 }
+
+// A period's document reaches the class only once read; otherwise the period is told why and
+// nothing is shown.
+void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+    fwordpad* w = plat::Forms::get<fwordpad>();
+    QString cause;
+    if (!w->presentDocument(path, &cause).isEmpty()) {
+        ctx.refuseViewerRequest(cause);
+        if (!w->isVisible()) plat::Forms::unload(w);
+        return;
+    }
+    plat::Forms::showOverAsker<fwordpad>(opener);
+    startPeriod(w->cd, minutes, keepCountdown);
+}
 } // namespace
 
 void InstallDocumentViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
         switch (v) {
         case AppContext::Viewer::Documents: {
+            if (ctx.requestedByTimer()) {
+                presentPeriodDocument(ctx, opener, path, minutes, keepCountdown);
+                break;
+            }
             // Listed only: the document opens when the user picks it.
             fwordpad* w = plat::Forms::showOverAsker<fwordpad>(opener);
             startPeriod(w->cd, minutes, keepCountdown);

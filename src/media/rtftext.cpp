@@ -2,6 +2,7 @@
 
 #include "media/mtabletext.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/textcodec.h"
 
 #include <QColor>
@@ -380,18 +381,29 @@ QByteArray writeRtf(const QTextDocument& doc) {
     return out;
 }
 
-bool LoadDocumentFile(const QString& windowsPath, QTextDocument& doc) {
+bool LoadDocumentFile(const QString& windowsPath, QTextDocument& doc, QString* why) {
+    const auto refuse = [why](const QString& cause) {
+        if (why) *why = cause;
+        return false;
+    };
     const plat::HostPath hp = plat::resolve(windowsPath);
-    if (!hp.ok) return false;
+    if (!hp.ok) return refuse(QStringLiteral("the file is not found"));
+    if (const QString notAFile = plat::notAFileReason(hp.path); !notAFile.isEmpty())
+        return refuse(plat::windowsNames(notAFile));
     QFile f(hp.path);
-    if (!QFileInfo(hp.path).isFile() || !f.open(QIODevice::ReadOnly)) return false;
+    if (!QFileInfo(hp.path).isFile() || !f.open(QIODevice::ReadOnly)) return refuse(QStringLiteral("the file can not be opened"));
     const QByteArray bytes = f.readAll();
+    // An empty file is no document: shown, it would be an empty page with no word.
+    if (bytes.isEmpty()) return refuse(QStringLiteral("the file is empty"));
     if (readRtf(bytes, doc)) return true;
     const QString suffix = QFileInfo(hp.path).suffix().toLower();
     static const QStringList unread = {QStringLiteral("doc"), QStringLiteral("docx"), QStringLiteral("xls"),
                                        QStringLiteral("xlsx"), QStringLiteral("pdf"), QStringLiteral("odt"),
                                        QStringLiteral("ods"), QStringLiteral("ppt"), QStringLiteral("pptx")};
-    if (unread.contains(suffix) || bytes.contains('\0')) return false;
+    if (unread.contains(suffix))
+        return refuse(QStringLiteral("a .") + suffix +
+                      QStringLiteral(" file has no reader here (rich text, HTML and plain text are read)"));
+    if (bytes.contains('\0')) return refuse(QStringLiteral("the file is not text: it is damaged or of another kind"));
     const QString text = decodeDocumentText(bytes);
     if (suffix == QLatin1String("htm") || suffix == QLatin1String("html")) {
         doc.setHtml(text);

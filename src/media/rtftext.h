@@ -13,5 +13,6 @@ QByteArray writeRtf(const QTextDocument& doc);
 
 // A document file by its content and ending: rich text, HTML (.htm, .html) or plain text.
 // Word-processor and spreadsheet files without a reader here (.doc, .docx, .xls, .xlsx, ...)
-// and binary files give false, as does a missing file; doc is then untouched.
-bool LoadDocumentFile(const QString& windowsPath, QTextDocument& doc);
+// and binary files give false, as do a missing and an empty file; doc is then untouched and
+// `why`, when given, says why in a user's words.
+bool LoadDocumentFile(const QString& windowsPath, QTextDocument& doc, QString* why = nullptr);

@@ -70,6 +70,8 @@ public:
         return !m_box->wasCanceled();
     }
     bool stopped() const { return m_box && m_box->wasCanceled(); }
+    // Gone before anything is said over the menu.
+    void close() { m_box.reset(); }
 
 private:
     std::unique_ptr<QProgressDialog> m_box;
@@ -821,8 +823,13 @@ void f0904mnu::mnupapers_Click() {
         w->generate(m_ctx.fileList(), paper, headings, m_grid, shown, missed,
                     [&progress](int done, int placed) { return progress.step(done, placed); });
         if (progress.stopped()) {
-            // Nothing half made stays on show: the papers are made whole or not at all.
+            // Nothing half made stays on show: the papers are made whole or not at all. The
+            // menu, not whatever window the desktop gives the keys to, has them again, and says why
+            // there are no papers.
             UnloadPaperForms(*w);
+            progress.close();
+            Forms::showForm(this);
+            say(QStringLiteral("Generate Cancelled: No Papers Were Made"));
             return 0;
         }
         txtmqas->setPlainText(MissedQuestionsText(missed));

@@ -13,6 +13,7 @@
 #include <QThread>
 #include <algorithm>
 #include <atomic>
+#include <mutex>
 #include <filesystem>
 #include <utility>
 #include <vector>
@@ -44,6 +45,26 @@ thread_local std::vector<Held> g_heldHere;
 // Raised when a lock of this thread moves to the new file a whole rewrite put in place.
 thread_local uint64_t g_lockMoves = 0;
 std::atomic<int> g_heldCount{0};
+
+// The marks this copy holds (lockAsMark): no other handle of this copy takes one, whatever the
+// file system's locks would say (some let a second handle of the same process in).
+struct Mark {
+    dev_t dev;
+    ino_t ino;
+    const FileLock* by;
+};
+std::vector<Mark> g_marksHere;
+std::mutex g_marksMutex;
+
+bool markedHere(const struct stat& st) {
+    const std::lock_guard hold(g_marksMutex);
+    return std::any_of(g_marksHere.begin(), g_marksHere.end(), [&st](const Mark& m) { return m.dev == st.st_dev && m.ino == st.st_ino; });
+}
+
+void forgetMark(const FileLock* by) {
+    const std::lock_guard hold(g_marksMutex);
+    std::erase_if(g_marksHere, [by](const Mark& m) { return m.by == by; });
+}
 
 // The lock of this thread on the file at the path now; none for another copy's work.
 FileLock* holderHere(const QString& hostPath) {
@@ -164,16 +185,25 @@ LocksTriedOnce::LocksTriedOnce() { ++t_triedOnce; }
 LocksTriedOnce::~LocksTriedOnce() { --t_triedOnce; }
 void setLockAwaitedWatch(std::function<void(const QString& hostPath)> watch) { g_lockAwaitedWatch = std::move(watch); }
 
-LockWaitWatch::LockWaitWatch(Notice notice) : m_before(services().awaitingLock) {
+LockWaitWatch::LockWaitWatch(Notice notice, std::function<void()> meanwhile)
+    : m_before(services().awaitingLock), m_meanwhileBefore(services().awaitingLockGoesOn) {
     // The newest watch is told first, then those it stands in front of.
     services().awaitingLock = [notice = std::move(notice), before = m_before](bool waiting) {
         if (notice) notice(waiting);
         if (before) before(waiting);
     };
+    if (meanwhile)
+        services().awaitingLockGoesOn = [meanwhile = std::move(meanwhile), before = m_meanwhileBefore] {
+            meanwhile();
+            if (before) before();
+        };
 }
 
 // Watches end in the order opposite to their start, so the seam is as before this one.
-LockWaitWatch::~LockWaitWatch() { services().awaitingLock = m_before; }
+LockWaitWatch::~LockWaitWatch() {
+    services().awaitingLock = m_before;
+    services().awaitingLockGoesOn = m_meanwhileBefore;
+}
 
 namespace {
 QString inUse(const QString& hostPath) {
@@ -229,6 +259,11 @@ bool FileLock::lock(const QString& hostPath) {
             ::close(fd);
             return false;
         }
+        if (g_otherCopy == 0 && markedHere(kind)) {
+            m_error = inUse(hostPath);
+            ::close(fd);
+            return false;
+        }
         for (int tries = 0; ::flock(fd, LOCK_EX | LOCK_NB) != 0;) {
             if (errno == EINTR) continue;
             if (errno != EWOULDBLOCK || deadline.hasExpired()) {
@@ -237,6 +272,7 @@ bool FileLock::lock(const QString& hostPath) {
                 return false;
             }
             waiting.start(hostPath);
+            if (const auto& goesOn = services().awaitingLockGoesOn) goesOn();
             QThread::msleep(lockRetryMs(tries++, deadline.remainingTime()));
         }
         // A whole-file rewrite puts a new file in its place: the lock on the old one guards nothing.
@@ -261,6 +297,10 @@ bool FileLock::lock(const QString& hostPath) {
 
 bool FileLock::lockAsMark(const QString& hostPath) {
     if (!lock(hostPath)) return false;
+    if (struct stat st {}; m_ours && ::fstat(m_fd, &st) == 0) {
+        const std::lock_guard hold(g_marksMutex);
+        g_marksHere.push_back({st.st_dev, st.st_ino, this});
+    }
     if (m_ours) {
         const auto at = std::find_if(g_heldHere.begin(), g_heldHere.end(), [this](const Held& h) { return h.by == this; });
         if (at != g_heldHere.end()) g_heldHere.erase(at);
@@ -272,6 +312,7 @@ bool FileLock::lockAsMark(const QString& hostPath) {
 
 void FileLock::unlock() {
     if (m_fd >= 0) {
+        forgetMark(this);
         if (m_ours) {
             const auto at = std::find_if(g_heldHere.begin(), g_heldHere.end(), [this](const Held& h) { return h.by == this; });
             if (at != g_heldHere.end()) g_heldHere.erase(at);

@@ -43,7 +43,8 @@ public:
     // whole-file writers join such a lock instead.
     bool lock(const QString& hostPath);
     // The same for a mark held while a window lives (its files are its own while it runs): no
-    // update waits on it, so it is not counted among the locks no box may stand under.
+    // update waits on it, so it is not counted among the locks no box may stand under. While it
+    // is held, no other lock of this copy takes the file (it is in use), whatever the file system.
     bool lockAsMark(const QString& hostPath);
     void unlock();
     bool isLocked() const { return m_fd >= 0; }
@@ -89,17 +90,19 @@ void setLockAwaitedWatch(std::function<void(const QString& hostPath)> watch);
 
 // Shown while a lock waits for another copy of the suite: a window that saves puts one up so
 // that the user sees it wait (the wait holds its event loop). It stands in the awaitingLock seam
-// for its lifetime, in front of what was there, which is told too.
+// for its lifetime, in front of what was there, which is told too. `meanwhile`, when given, is
+// called again and again while a wait lasts (awaitingLockGoesOn), so that the windows answer.
 class LockWaitWatch {
 public:
     using Notice = std::function<void(bool waiting)>;
-    explicit LockWaitWatch(Notice notice);
+    explicit LockWaitWatch(Notice notice, std::function<void()> meanwhile = {});
     ~LockWaitWatch();
     LockWaitWatch(const LockWaitWatch&) = delete;
     LockWaitWatch& operator=(const LockWaitWatch&) = delete;
 
 private:
     Notice m_before;
+    std::function<void()> m_meanwhileBefore;
 };
 
 // Why a raw write of a record file needs no two-copies check: it writes over nothing a user saw

@@ -64,6 +64,11 @@ std::optional<QString> Dialogs::passwordBox(const QString& prompt, const QString
     return showPassword(prompt, title);
 }
 
+bool Dialogs::printDialog(QPrinter& printer, const QString& title) {
+    boxOpening(title);
+    return showPrint(printer, title);
+}
+
 void installServices(const Services& in) {
     Services d = defaults();
     Services& s = current();
@@ -75,6 +80,7 @@ void installServices(const Services& in) {
     s.screenTwips = in.screenTwips ? in.screenTwips : d.screenTwips;
     s.fontFamilies = in.fontFamilies ? in.fontFamilies : d.fontFamilies;
     s.awaitingLock = in.awaitingLock;
+    s.awaitingLockGoesOn = in.awaitingLockGoesOn;
     failing().clear();
 }
 

@@ -12,6 +12,8 @@
 #include <memory>
 #include <optional>
 
+class QPrinter;
+
 namespace plat {
 
 // Answers of message boxes, with the values the stored routines compare against.
@@ -28,11 +30,20 @@ public:
     std::optional<QString> inputBox(const QString& prompt, const QString& title, const QString& proposed);
     // Masked input, for passwords.
     std::optional<QString> passwordBox(const QString& prompt, const QString& title);
+    // The print dialog for a job of that title: true when the user chose a printer (set on
+    // `printer`), false for Cancel.
+    bool printDialog(QPrinter& printer, const QString& title);
 
 protected:
     virtual int16_t showMessage(const QString& text, Buttons buttons, const QString& title) = 0;
     virtual std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) = 0;
     virtual std::optional<QString> showPassword(const QString& prompt, const QString& title) { return showInput(prompt, title, {}); }
+    // No dialog of its own: nothing is printed.
+    virtual bool showPrint(QPrinter& printer, const QString& title) {
+        (void)printer;
+        (void)title;
+        return false;
+    }
 };
 
 class Clock {
@@ -61,6 +72,8 @@ struct Services {
     // Shown (true) while the program waits for a file's lock held by another copy, ended (false)
     // when the wait ends either way: a window that waits shows that it waits.
     std::function<void(bool)> awaitingLock;
+    // Called again and again while such a wait lasts: the windows keep answering meanwhile.
+    std::function<void()> awaitingLockGoesOn;
 };
 
 // The services in force; defaults are harmless stand-ins (boxes answer OK/cancel, real clock,

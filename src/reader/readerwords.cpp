@@ -169,13 +169,25 @@ uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language) {
     return BuildReaderAudioList(lists, language, words);
 }
 
+namespace {
+// A word without the marks written around it that are no symbol the reader speaks ("¿dónde",
+// "¡hola", "«así»"): no headword holds them, so the word is looked up, and listed missed, bare.
+QString withoutOuterMarks(QString w) {
+    const auto mark = [](QChar c) { return c.unicode() > 0x7F && (c.isPunct() || c.isSymbol()); };
+    while (!w.isEmpty() && mark(w.front())) w.remove(0, 1);
+    while (!w.isEmpty() && mark(w.back())) w.chop(1);
+    return w;
+}
+} // namespace
+
 uint8_t BuildReaderAudioList(ReaderLists& lists, int16_t language, DictWordIndex& words) {
     Trapped("1208:29", trap::message(), [&]() -> int16_t {
         PlayListLookups run(words);
         for (const QString& entry : QStringList(lists.combaudlst)) {
             const QString e = trimBlanks(entry);
             if (isMarker(e) || e.isEmpty()) continue;
-            const QString w = e.toLower();
+            const QString w = withoutOuterMarks(e.toLower());
+            if (w.isEmpty()) continue;
             QString t = QString::number(language);
             if (GetWordAudio(w, t, words, &run.files) == 0) lists.combalst << trimBlanks(t);
             else findLineAudios(lists, w, t, words, &run);

@@ -1,6 +1,8 @@
 #pragma once
 // The main window: full screen, holding the start, password and home screens; every other
 // window of the program closes with it.
+#include "platform/ui/lockwait.h"
+
 #include <QMainWindow>
 #include <QMdiArea>
 
@@ -19,4 +21,6 @@ protected:
 
 private:
     QMdiArea* m_area;
+    // A wait for another copy's lock is shown and heard wherever the user is.
+    plat::LockWaitShowing m_lockWait;
 };

@@ -1141,3 +1141,46 @@ TEST_F(DictionaryJourney, HomesButtonBringsBackAMinimisedDictionaryWithItsViewer
     const QWidget* keys = QApplication::activeWindow();
     EXPECT_EQ(keys, pictures->window()) << "the keys are in " << (keys ? keys->windowTitle().toStdString() : "none");
 }
+
+// A meaning a dictation or switch-access tool puts into its row through the accessibility bus is
+// the user's edit: Save stores it, and the row keeps showing it.
+TEST_F(LeavingAWordJourney, AMeaningPutInByAnAssistiveToolIsSavedAsTyped) {
+    QWidget* dic = dictionary();
+    ASSERT_NE(dic, nullptr);
+    search(QStringLiteral("apple"));
+    click(QStringLiteral("Meaning row 1"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    ASSERT_NE(box->editableTextInterface(), nullptr);
+    box->editableTextInterface()->replaceText(0, box->textInterface()->characterCount(), QStringLiteral("a red fruit"));
+    menu(QStringLiteral("&Menu|&Save"));
+    EXPECT_EQ(rowBytes(apple(), 4), padded("a red fruit", 200));
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a red fruit"));
+}
+
+// Print > Form with the program's own printer: its print dialog is a box of the dialog seam,
+// answered as the user answers it. Cancel prints nothing; a PDF file chosen there is printed.
+TEST_F(DictionaryJourney, PrintFormAsksThePrintDialogAndPrintsWhatItChose) {
+    PrinterScope scope(std::make_shared<plat::DialogPrinter>());
+    QWidget* dic = withNewWord(QStringLiteral("apple"));
+    ASSERT_NE(dic, nullptr);
+    QTemporaryDir out;
+    ASSERT_TRUE(out.isValid());
+    const QString file = out.filePath(QStringLiteral("form.pdf"));
+    const auto printDialogs = [this] {
+        int n = 0;
+        for (const AskedBox& b : dialogs->asked) n += b.kind == AskedBox::Print;
+        return n;
+    };
+    willAnswer(QStringLiteral("Yes"));  // "Is Printer Ready?"
+    dialogs->print([](QPrinter&) { return false; });
+    menu(QStringLiteral("&Print|&Form"));
+    EXPECT_EQ(printDialogs(), 1);
+    EXPECT_FALSE(QFileInfo::exists(file));
+
+    willAnswer(QStringLiteral("Yes"));
+    dialogs->print(choosePdfFile(file));
+    menu(QStringLiteral("&Print|&Form"));
+    EXPECT_EQ(printDialogs(), 2);
+    EXPECT_GT(QFileInfo(file).size(), 0);
+}

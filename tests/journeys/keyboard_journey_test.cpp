@@ -645,7 +645,7 @@ TEST_F(KeyboardJourney, ThePdfViewersHomeEndAndPageKeysGoByPages) {
     press(Qt::Key_Space);
     QWidget* viewer = waitForWindow(QStringLiteral("PDF Documents"));
     ASSERT_NE(viewer, nullptr);
-    ASSERT_TRUE(tabTo(QStringLiteral("PDF document")));
+    ASSERT_TRUE(tabTo(QStringLiteral("PDF document: apple.pdf"))) << focusedName().toStdString();
     auto* view = qobject_cast<QPdfView*>(QApplication::focusWidget());
     ASSERT_NE(view, nullptr);
     // The page on show, and where the view stands: the same place for a page each time.

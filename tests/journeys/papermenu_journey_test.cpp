@@ -45,6 +45,11 @@
 
 namespace {
 QString shown(const QString& item) { return item.left(item.indexOf(QStringLiteral("  "))); }
+// The title of the window a control stands in: a window of its own, or one in the work area.
+QString titleOf(QWidget* w) {
+    while (w && !w->isWindow() && !qobject_cast<QMdiSubWindow*>(w->parentWidget())) w = w->parentWidget();
+    return w ? w->windowTitle() : QString();
+}
 
 // The exam papers by keys: what has the focus, and Tab or the arrow keys to a control.
 class PaperJourney : public JourneyTest {
@@ -463,6 +468,37 @@ private:
 };
 } // namespace
 
+namespace {
+// What the accessibility tree holds as notifications in the active window now, by name.
+QStringList notificationsShowing() {
+    QStringList said;
+    if (QWidget* window = QApplication::activeWindow())
+        for (QWidget* w : window->findChildren<QWidget*>())
+            if (QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+                a && w->isVisible() && a->role() == QAccessible::Notification)
+                said << a->text(QAccessible::Name);
+    return said;
+}
+
+// How often a window was painted while a lock was awaited.
+struct PaintsSeen : QObject {
+    explicit PaintsSeen(QWidget* w) : m_w(w) { w->installEventFilter(this); }
+    void waiting(bool on) {
+        m_waiting = on;
+        if (on) m_w->update();
+    }
+    bool eventFilter(QObject*, QEvent* e) override {
+        if (m_waiting && e->type() == QEvent::Paint) ++whileWaiting;
+        return false;
+    }
+    int whileWaiting = 0;
+
+private:
+    QWidget* m_w;
+    bool m_waiting = false;
+};
+} // namespace
+
 // Another copy holds Unit Test 1's paper file while ours saves: ours says why, writes nothing,
 // and the edit stays on the grid, still asked about on the way out.
 TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdit) {
@@ -479,7 +515,18 @@ TEST_F(PaperMenuJourney, ASaveWhileAnotherCopyHoldsThePaperSaysWhyAndKeepsTheEdi
         OtherCopyLock held;
         ASSERT_TRUE(held.lock(file));
         dialogs->asked.clear();
-        menu(QStringLiteral("&File|&Save"));
+        // While it waits the window is painted, and a screen reader hears a notice that it waits.
+        PaintsSeen paints(papers);
+        QStringList heard;
+        {
+            const plat::LockWaitWatch watch([&](bool waiting) { paints.waiting(waiting); },
+                                            [&] { heard << notificationsShowing(); });
+            menu(QStringLiteral("&File|&Save"));
+        }
+        EXPECT_GT(paints.whileWaiting, 0);
+        EXPECT_TRUE(heard.contains(QStringLiteral("Waiting for another copy of the suite to let go of a file (up to ten seconds)")))
+            << heard.join(u'|').toStdString();
+        EXPECT_TRUE(notificationsShowing().isEmpty());
         EXPECT_TRUE(saidInUseOnly(QStringLiteral("Not Saved: ")));
         EXPECT_EQ(bytesOf(file), before);
         EXPECT_EQ(readText(papers, QStringLiteral("Column 2 row 1")), QStringLiteral("1,2"));
@@ -885,8 +932,8 @@ TEST_F(PaperKeysJourney, AHeadingChangedOnlyInItsCodeFontOrSizeIsAskedAbout) {
 }
 
 // A paper placing ten questions in every cell, 4,000 in all, shows how far Generate is, with
-// Cancel. Cancel stops it: no half-made papers stay on show, nothing is said and the paper file
-// is as it was. Let run, the papers are made, and the thousands of questions missed are counted
+// Cancel. Cancel stops it: no half-made papers stay on show, the exam menu has the keys again and
+// says that no papers were made, and the paper file is as it was. Let run, the papers are made, and the thousands of questions missed are counted
 // in a box that fits the screen, the first of them named.
 TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeStopped) {
     ASSERT_NE(questionPaper(), nullptr);
@@ -933,7 +980,12 @@ TEST_F(PaperKeysJourney, AGenerateOfThousandsOfQuestionsShowsHowFarItIsAndCanBeS
     EXPECT_EQ(progressWindow(), nullptr);
     EXPECT_FALSE(windowShowing(QStringLiteral("QUESTION PAPER")));
     EXPECT_FALSE(windowShowing(QStringLiteral("ANSWER PAPER")));
-    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    // Back at the exam menu, with the keys, told that nothing was made.
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Generate Cancelled: No Papers Were Made")});
+    EXPECT_TRUE(windowShowing(QStringLiteral("EXAM PAPER MENU")));
+    EXPECT_TRUE(windowShowing(QStringLiteral("HOME")));
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_EQ(titleOf(QApplication::focusWidget()), QStringLiteral("EXAM PAPER MENU"));
     QFile again(path);
     ASSERT_TRUE(again.open(QIODevice::ReadOnly));
     EXPECT_EQ(again.readAll(), before);

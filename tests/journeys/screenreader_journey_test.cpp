@@ -2,6 +2,7 @@
 // it closes, with no window manager to hand the activation back: a window that closes gives them
 // to the control that opened it, and a window opens on the first box that takes the user's
 // input. What the controls are heard as, and the order Tab takes them in.
+#include "dictionary/pronpictures.h"
 #include "screenshotkit.h"
 #include "userhand.h"
 
@@ -165,4 +166,54 @@ TEST_F(ScreenReaderJourney, TheDictionarysRowButtonsAreNamedByWhatTheyDo) {
     EXPECT_EQ(names.size(), buttons) << "two buttons share a name";
     EXPECT_TRUE(names.contains(QStringLiteral("Remove meaning row 2")));
     EXPECT_TRUE(names.contains(QStringLiteral("Show Examples, meaning row 2")));
+}
+
+// A name a dictation or switch-access tool puts into a rename box through the accessibility bus
+// is typed work: the title bar's close asks about it, and Cancel keeps it on show.
+TEST_F(ScreenReaderJourney, ANamePutInByAnAssistiveToolIsAskedAboutOnTheWayOut) {
+    const SampleClass sample = MakeSampleClass();
+    ASSERT_NE(openByKeys(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    choose(QStringLiteral("Class"), QStringLiteral("Add/Remove"));
+    QWidget* classes = bringToFront(QStringLiteral("CLASSES MENU"));
+    ASSERT_NE(classes, nullptr);
+    menu(QStringLiteral("&File|&OpenClasses"));
+    click(QStringLiteral("Row 5 name"));
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(QApplication::focusWidget());
+    ASSERT_NE(box, nullptr);
+    box->setText(QAccessible::Value, QStringLiteral("Third Form"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    closeFromTitleBar(QStringLiteral("CLASSES MENU"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    ASSERT_TRUE(windowShowing(QStringLiteral("CLASSES MENU")));
+    EXPECT_EQ(readText(classes, QStringLiteral("Row 5 name")), QStringLiteral("Third Form"));
+    willAnswer(QStringLiteral("No"));
+    closeFromTitleBar(QStringLiteral("CLASSES MENU"));
+    EXPECT_FALSE(windowShowing(QStringLiteral("CLASSES MENU")));
+}
+
+// PHONETIC SYMBOLS goes by the arrow keys: Right and Left to the next and the one before, Down
+// and Up to the nearest key of the row below and above.
+TEST_F(ScreenReaderJourney, PhoneticSymbolsMoveByTheArrowKeys) {
+    // The symbols' pictures, as the setup step puts them in place: every key is shown.
+    ASSERT_TRUE(InstallPronunciationPictures().problems.isEmpty());
+    QWidget* dic = openByKeys(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    ASSERT_TRUE(tabTo(QStringLiteral("Pronunciation 1: empty"), 200)) << "focus stayed on " << focusedName().toStdString();
+    press(Qt::Key_Return);
+    QWidget* keys = waitForWindow(QStringLiteral("PHONETIC SYMBOLS"));
+    ASSERT_NE(keys, nullptr);
+    const auto at = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+    ASSERT_EQ(at(), QStringLiteral("p(1)"));
+    press(Qt::Key_Right);
+    EXPECT_EQ(at(), QStringLiteral("p(2)"));
+    press(Qt::Key_Left);
+    EXPECT_EQ(at(), QStringLiteral("p(1)"));
+    const int top = QApplication::focusWidget()->geometry().top();
+    press(Qt::Key_Down);
+    ASSERT_NE(QApplication::focusWidget(), nullptr);
+    EXPECT_GT(QApplication::focusWidget()->geometry().top(), top) << at().toStdString();
+    press(Qt::Key_Up);
+    EXPECT_EQ(at(), QStringLiteral("p(1)"));
+    EXPECT_EQ(QApplication::activeWindow(), keys->window());
 }

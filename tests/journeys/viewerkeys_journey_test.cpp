@@ -104,14 +104,26 @@ TEST_F(ViewerKeysJourney, ThePdfWindowOpensOnItsPagesAndAReaderHearsThePage) {
     click(QStringLiteral("Open document, row 22"));
     QWidget* pdf = bringToFront(QStringLiteral("PDF Documents"));
     ASSERT_NE(pdf, nullptr);
-    EXPECT_EQ(focusedName(), QStringLiteral("PDF document"));
+    // Named by the file shown; the page is heard with its words.
+    EXPECT_EQ(focusedName(), QStringLiteral("PDF document: apple.pdf"));
     QWidget* view = QApplication::focusWidget();
     ASSERT_NE(view, nullptr);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 1 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 1 of 3: Page 1"));
     press(Qt::Key_PageDown);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 2 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 2 of 3: Page 2"));
     press(Qt::Key_End);
-    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 3 of 3"));
+    EXPECT_EQ(heard(view, QAccessible::Description), QStringLiteral("Page 3 of 3: Page 3"));
+}
+
+// PICTURES names its image by the file shown, and one it can't show by why not.
+TEST_F(ViewerKeysJourney, PicturesNamesTheFileItShows) {
+    ASSERT_NE(wordWithMedia(), nullptr);
+    click(QStringLiteral("Open picture, row 23"));
+    QWidget* pictures = bringToFront(QStringLiteral("PICTURES"));
+    ASSERT_NE(pictures, nullptr);
+    auto* image = control<QLabel>(pictures, "imgpic");
+    ASSERT_NE(image, nullptr);
+    EXPECT_EQ(heard(image, QAccessible::Name), QStringLiteral("Picture: apple.jpg"));
 }
 
 TEST_F(ViewerKeysJourney, TheVideoNoticeIsHeardByWhatItSays) {
@@ -211,4 +223,54 @@ TEST_F(ViewerKeysJourney, AMissingClipIsSaidMissingInItsWindow) {
     media->made.back()->fail(QStringLiteral("Not A Playable File"));  // as the player finds no file
     letTimePass(1);
     EXPECT_EQ(readText(video, QStringLiteral("lblnotice")), QStringLiteral("Can Not Play ( %1 ): File Not Found").arg(clip_));
+}
+
+// A document DOCUMENTS can't read, picked after one it could: the pane no longer shows the one
+// before; it is empty and says why, to a screen reader too, and so does a box.
+TEST_F(ViewerKeysJourney, ADocumentThatCanNotBeReadEmptiesThePaneAndSaysWhy) {
+    const QString docs = kFolder.arg(QStringLiteral("2Docs"));
+    writeFile(docs + QStringLiteral("blank.rtf"), QByteArray());
+    ASSERT_NE(wordWithMedia(), nullptr);
+    for (const char* name : {"apple.rtf", "blank.rtf"}) {
+        bringToFront(QStringLiteral("E-DICTIONARY"));
+        click(QStringLiteral("Document file"));
+        press(Qt::Key_A, Qt::ControlModifier);
+        type(QLatin1String(name));
+        click(QStringLiteral("Open document, row 22"));
+    }
+    QWidget* pad = bringToFront(QStringLiteral("DOCUMENTS"));
+    ASSERT_NE(pad, nullptr);
+    choose(QStringLiteral("Documents"), docs + QStringLiteral("apple.rtf"));
+    EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("Apple"));
+    choose(QStringLiteral("Documents"), docs + QStringLiteral("blank.rtf"));
+    const QString said = QStringLiteral("Document Can Not Be Read: ( ") + docs + QStringLiteral("blank.rtf ) the file is empty");
+    EXPECT_EQ(dialogs->messages().last(), said);
+    EXPECT_EQ(readText(pad, QStringLiteral("Document")), QString());
+    auto* pane = control<QWidget>(pad, "olewpad");
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(heard(pane, QAccessible::Description), said);
+}
+
+// The notice board's document that can't be read is not shown to the class, and said; one that
+// can is shown at once.
+TEST_F(ViewerKeysJourney, TheNoticeBoardsDocumentIsShownOnlyOnceRead) {
+    const QString board = QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard\\");
+    makeDirs(board);
+    writeFile(board + QStringLiteral("blank.rtf"), QByteArray());
+    writeFile(board + QStringLiteral("news.rtf"), "{\\rtf1\\ansi {\\b News}\\par}");
+    ASSERT_NE(openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN")), nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    willType(QStringLiteral("blank.rtf"));
+    menu(QStringLiteral("&NoticeBoard|&Doc"));
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Media File Cannot Be Read( ") + board + QStringLiteral("blank.rtf ): the file is empty")});
+    EXPECT_FALSE(windowShowing(QStringLiteral("DOCUMENTS")));
+
+    bringToFront(QStringLiteral("TAVRIN"));
+    willType(QStringLiteral("news.rtf"));
+    menu(QStringLiteral("&NoticeBoard|&Doc"));
+    QWidget* pad = waitForWindow(QStringLiteral("DOCUMENTS"));
+    ASSERT_NE(pad, nullptr);
+    EXPECT_EQ(readText(pad, QStringLiteral("Document")).trimmed(), QStringLiteral("News"));
+    EXPECT_EQ(readText(pad, QStringLiteral("Documents")), board + QStringLiteral("news.rtf"));
 }

@@ -24,7 +24,10 @@
 #include <QTextEdit>
 #include <QWindow>
 #include <gtest/gtest.h>
+#include <functional>
+#include <memory>
 #include <utility>
+#include <vector>
 
 namespace {
 bool inside(const QWidget* window, const QWidget* w) { return w && (w == window || window->isAncestorOf(w)); }
@@ -225,6 +228,80 @@ void leaveMenus() {
 }
 } // namespace
 
+namespace {
+bool inSight(const QAction* a) { return a->isVisible() && a->isEnabled() && !a->isSeparator(); }
+
+// Opens a menu with the keys the user presses to reach it; the open menu, or none (reported).
+using MenuOpener = std::function<QMenu*()>;
+
+// In an open menu, `entry` by its letter as a user goes to it: the letter pressed (again while it
+// is shared and another entry of it is current), then Enter on the entry current. Whether the
+// entry ran (`ran` told by the menu) or its own menu opened; the entries' own work is held back.
+bool takeByLetter(QMenuBar* bar, QMenu* open, QAction* entry, const std::string& said) {
+    const QChar letter = letterOf(entry);
+    qsizetype sharing = 0;
+    for (const QAction* a : open->actions())
+        if (inSight(a) && letterOf(a) == letter) ++sharing;
+    QList<QAction*> ran;
+    // The bar says which entry its menus ran, while the entries' own signals are held back.
+    const QMetaObject::Connection seen = QObject::connect(bar, &QMenuBar::triggered, bar, [&ran](QAction* a) { ran << a; });
+    QList<std::pair<QAction*, bool>> checks;
+    std::vector<std::unique_ptr<QSignalBlocker>> quiet;
+    for (QAction* a : open->actions()) {
+        checks.append({a, a->isChecked()});
+        quiet.push_back(std::make_unique<QSignalBlocker>(a));
+    }
+    const auto reached = [&] { return ran.contains(entry) || (entry->menu() && QApplication::activePopupWidget() == entry->menu()); };
+    for (qsizetype press = 0; press <= sharing && !reached() && ran.isEmpty(); ++press) {
+        if (QApplication::activePopupWidget() != open) break;
+        if (open->activeAction() == entry && press > 0) {
+            QTest::keyClick(open, Qt::Key_Return);
+            QApplication::processEvents();
+            break;
+        }
+        QTest::keyClick(open, Qt::Key(letter.unicode()));
+        QApplication::processEvents();
+    }
+    if (!reached() && ran.isEmpty() && QApplication::activePopupWidget() == open && open->activeAction() == entry) {
+        QTest::keyClick(open, Qt::Key_Return);
+        QApplication::processEvents();
+    }
+    const bool ok = reached();
+    quiet.clear();
+    for (const auto& [a, checked] : checks) a->setChecked(checked);
+    QObject::disconnect(seen);
+    QStringList ranNames;
+    for (const QAction* a : ran) ranNames << captionOf(a);
+    EXPECT_TRUE(ok) << said << ": " << captionOf(entry).toStdString() << " is not reached by its letter " << QString(letter).toStdString()
+                    << " and Enter (" << (ranNames.isEmpty() ? std::string("nothing ran") : "ran " + ranNames.join(u", ").toStdString())
+                    << ", " << captionOf(open->activeAction()).toStdString() << " current)";
+    return ok;
+}
+
+// Every entry in sight of the menu `open` opens, and of its menus, reached by its letter.
+void expectEntriesByTheirLetters(QMenuBar* bar, const MenuOpener& open, QMenu* menu, const std::string& said) {
+    QList<QAction*> entries;
+    for (QAction* a : menu->actions())
+        if (inSight(a) && !letterOf(a).isNull()) entries << a;
+    for (QAction* entry : entries) {
+        QMenu* m = open();
+        if (!m) return;
+        const std::string at = said + " > " + captionOf(entry).toStdString();
+        const bool ok = takeByLetter(bar, m, entry, said);
+        leaveMenus();
+        if (!ok || !entry->menu()) continue;
+        expectEntriesByTheirLetters(
+            bar,
+            [bar, open, entry, at]() -> QMenu* {
+                QMenu* m = open();
+                if (!m || !takeByLetter(bar, m, entry, at)) return nullptr;
+                return entry->menu();
+            },
+            entry->menu(), at);
+    }
+}
+} // namespace
+
 void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title) {
     QWidget* top = window->window();
     QApplication::processEvents();
@@ -316,6 +393,79 @@ void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title) {
                                                         << " current, not the second entry " << captionOf(enabled[1]).toStdString();
         }
         leaveMenus();
+    }
+    // A letter the bars share goes to their entries in turn: pressed once more for each entry
+    // before it, it opens that entry's menu, or highlights an entry that acts (Enter runs it).
+    const auto altLetter = [top](QChar letter, qsizetype times) {
+        for (qsizetype i = 0; i < times; ++i) {
+            QWidget* keys = QApplication::activePopupWidget() ? QApplication::activePopupWidget()
+                                                              : (QApplication::focusWidget() ? QApplication::focusWidget() : top);
+            QTest::keyClick(keys, Qt::Key(letter.unicode()), Qt::AltModifier);
+            QApplication::processEvents();
+        }
+    };
+    for (const QChar letter : letters) {
+        QList<QAction*> inSightWithIt;
+        for (QAction* a : sharing[letter])
+            if (a->isVisible() && a->isEnabled()) inSightWithIt << a;
+        if (inSightWithIt.size() < 2) continue;
+        for (qsizetype i = 0; i < inSightWithIt.size(); ++i) {
+            QAction* entry = inSightWithIt[i];
+            const std::string said = title + ": Alt+" + QString(letter).toStdString() + " pressed " + std::to_string(i + 1) + " times";
+            altLetter(letter, i + 1);
+            QMenuBar* bar = nullptr;
+            for (QMenuBar* b : bars)
+                if (b->actions().contains(entry)) bar = b;
+            if (entry->menu()) {
+                EXPECT_EQ(QApplication::activePopupWidget(), entry->menu())
+                    << said << " opens no menu of " << captionOf(entry).toStdString() << " ("
+                    << captionOf(bar ? bar->activeAction() : nullptr).toStdString() << " current, the keys at " << keysAt().toStdString() << ")";
+                leaveMenus();
+                if (bar)
+                    expectEntriesByTheirLetters(
+                        bar,
+                        [altLetter, letter, i, entry, said]() -> QMenu* {
+                            altLetter(letter, i + 1);
+                            if (QApplication::activePopupWidget() == entry->menu()) return entry->menu();
+                            ADD_FAILURE() << said << " opens no menu of " << captionOf(entry).toStdString();
+                            leaveMenus();
+                            return nullptr;
+                        },
+                        entry->menu(), said);
+            } else {
+                EXPECT_TRUE(bar && bar->activeAction() == entry && !QApplication::activePopupWidget())
+                    << said << " does not highlight " << captionOf(entry).toStdString() << " ("
+                    << captionOf(bar ? bar->activeAction() : nullptr).toStdString() << " current)";
+                leaveMenus();
+            }
+            if (had && QApplication::focusWidget() != had && showing(had)) {
+                had->window()->activateWindow();
+                had->setFocus(Qt::OtherFocusReason);
+                QApplication::processEvents();
+            }
+        }
+    }
+    // Every entry of every menu by its letter (pressed again where it is shared) and Enter.
+    for (const QChar letter : letters) {
+        const QList<QAction*>& entries = sharing[letter];
+        if (entries.size() != 1 || !entries.first()->menu() || !entries.first()->isEnabled()) continue;
+        QAction* head = entries.first();
+        QMenuBar* bar = nullptr;
+        for (QMenuBar* b : bars)
+            if (b->actions().contains(head)) bar = b;
+        const std::string said = title + ": Alt+" + QString(letter).toStdString();
+        expectEntriesByTheirLetters(
+            bar,
+            [top, head, said]() -> QMenu* {
+                QWidget* keys = QApplication::focusWidget() ? QApplication::focusWidget() : top;
+                QTest::keyClick(keys, Qt::Key(letterOf(head).unicode()), Qt::AltModifier);
+                QApplication::processEvents();
+                if (QApplication::activePopupWidget() == head->menu()) return head->menu();
+                ADD_FAILURE() << said << " opens no menu of " << captionOf(head).toStdString();
+                leaveMenus();
+                return nullptr;
+            },
+            head->menu(), said);
     }
     if (had && QApplication::focusWidget() != had && showing(had)) {
         had->window()->activateWindow();

@@ -26,7 +26,9 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
 // Each menu bar of the window's top-level window, walked by its Alt letters: each letter opens its
 // menu with the first enabled entry current, Down goes on to the next enabled one, and Enter runs
 // the current one (an entry's own work is held back, so that nothing opens or asks: what is checked
-// is that the menu runs the entry it shows current). The keys go back where they were.
+// is that the menu runs the entry it shows current). No two entries in sight on the bars share a
+// letter, and every entry of every menu, submenus too, is reached by its letter (pressed again
+// where a menu shares it, then Enter). The keys go back where they were.
 void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title);
 
 // Which window each window of its own was opened over: the one the user was last in when it first

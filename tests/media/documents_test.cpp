@@ -330,11 +330,30 @@ TEST_F(DocumentsTest, KindsReadAndKindsKept) {
     pick(QStringLiteral("C:\\docs\\note.txt"));
     EXPECT_EQ(shown(), QStringLiteral("café au lait"));
 
-    for (const char* kept : {"C:\\docs\\letter.docx", "C:\\docs\\old.doc", "C:\\docs\\sheet.xlsx", "C:\\docs\\odd.txt"}) {
-        EXPECT_EQ(w->OpenDocFile(QLatin1String(kept)), 1) << kept;
-        EXPECT_EQ(shown(), QStringLiteral("café au lait")) << kept;
+    // A file the window can't read empties the pane, which says why, as the box over it does:
+    // the document before is not left on show under the new name.
+    writeFile(QStringLiteral("C:\\docs\\empty.rtf"), QByteArray());
+    const struct {
+        const char* path;
+        const char* why;
+    } refused[] = {
+        {"C:\\docs\\letter.docx", "a .docx file has no reader here (rich text, HTML and plain text are read)"},
+        {"C:\\docs\\old.doc", "a .doc file has no reader here (rich text, HTML and plain text are read)"},
+        {"C:\\docs\\sheet.xlsx", "a .xlsx file has no reader here (rich text, HTML and plain text are read)"},
+        {"C:\\docs\\odd.txt", "the file is not text: it is damaged or of another kind"},
+        {"C:\\docs\\empty.rtf", "the file is empty"},
+    };
+    for (const auto& c : refused) {
+        pick(QStringLiteral("C:\\docs\\note.txt"));
+        ASSERT_EQ(shown(), QStringLiteral("café au lait"));
+        dialogs->asked.clear();
+        pick(QLatin1String(c.path));
+        const QString said = QStringLiteral("Document Can Not Be Read: ( ") + QLatin1String(c.path) + QStringLiteral(" ) ") + QLatin1String(c.why);
+        EXPECT_EQ(dialogs->messages(), QStringList{said}) << c.path;
+        EXPECT_TRUE(shown().isEmpty()) << c.path;
+        EXPECT_EQ(w->olewpad->placeholderText(), said) << c.path;
+        EXPECT_EQ(w->cmbdoc->currentText(), QLatin1String(c.path));
     }
-    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
 // Control characters are no text in rich text, raw or escaped: the reader drops them as the
@@ -358,11 +377,48 @@ TEST(RichTextReader, ControlCharactersAreNoText) {
     }
 }
 
-TEST_F(DocumentsTest, MissingFileIsNamedAndWhatWasShownStays) {
+TEST_F(DocumentsTest, MissingFileIsNamedAndThePaneSaysSo) {
     pick(QStringLiteral("C:\\docs\\sample.rtf"));
     pick(QStringLiteral("C:\\docs\\gone.rtf"));
     EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("File Not Found: ( C:\\docs\\gone.rtf )")});
+    EXPECT_TRUE(shown().isEmpty());
+    EXPECT_EQ(w->olewpad->placeholderText(), QStringLiteral("File Not Found: ( C:\\docs\\gone.rtf )"));
+    // A readable one again: shown, and the pane no longer says why it is empty.
+    pick(QStringLiteral("C:\\docs\\sample.rtf"));
     expectSample(w->olewpad->document());
+    EXPECT_TRUE(w->olewpad->placeholderText().isEmpty());
+}
+
+// A period's document is shown only once read (picked in the list, the window up); one that
+// can't be read leaves the window as it was and answers the period why.
+TEST_F(DocumentsTest, APeriodsDocumentIsShownOnlyOnceRead) {
+    InstallDocumentViewers(*context);
+    Forms::unload(w);
+    processEvents();
+    writeFile(QStringLiteral("C:\\docs\\empty.rtf"), QByteArray());
+    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
+                                            QStringLiteral("3"), true),
+              QStringLiteral("the file is empty"));
+    EXPECT_FALSE(Forms::isLoaded<fwordpad>());
+
+    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"),
+                                            QStringLiteral("3"), true),
+              QString());
+    w = Forms::find<fwordpad>();
+    ASSERT_NE(w, nullptr);
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(w->cmbdoc->currentText(), QStringLiteral("C:\\docs\\sample.rtf"));
+    expectSample(w->olewpad->document());
+    EXPECT_EQ(w->cd->txtorv->text(), QStringLiteral("3"));
+
+    // Up already: a refused one leaves the document on show and the list as it was.
+    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
+                                            QStringLiteral("3"), true),
+              QStringLiteral("the file is empty"));
+    EXPECT_TRUE(Forms::isLoaded<fwordpad>());
+    EXPECT_EQ(itemsOf(w->cmbdoc), QStringList{QStringLiteral("C:\\docs\\sample.rtf")});
+    expectSample(w->olewpad->document());
+    EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
 TEST_F(DocumentsTest, TypingAPathOpensNothing) {

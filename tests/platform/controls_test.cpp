@@ -1,6 +1,8 @@
 #include "platform/ui/controls.h"
+#include "platform/ui/mdiaccessible.h"
 #include "platform/ui/qtdialogs.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -203,4 +205,108 @@ TEST(Controls, ABoxTakesTheTitleOfTheWindowItIsAskedFrom) {
     main.hide();
     EXPECT_TRUE(QTest::qWaitFor([] { return QApplication::activeWindow() == nullptr; }));
     EXPECT_EQ(BoxTitle({}), QStringLiteral("kolvatra"));
+}
+
+// Text an assistive tool puts into a box through the accessibility text interface (dictation,
+// switch access) goes in as typing does: the window hears it as typed, and the box's limits hold.
+TEST(Controls, TextPutInByAnAssistiveToolIsTakenAsTyped) {
+    plat::installControlAccessibility();
+    QLineEdit box;
+    box.setText(QStringLiteral("kite"));
+    box.setMaxLength(12);
+    QStringList edited;
+    QObject::connect(&box, &QLineEdit::textEdited, &box, [&edited](const QString& t) { edited << t; });
+    QAccessibleInterface* a = QAccessible::queryAccessibleInterface(&box);
+    ASSERT_NE(a, nullptr);
+    ASSERT_NE(a->editableTextInterface(), nullptr);
+    ASSERT_NE(a->textInterface(), nullptr);
+    EXPECT_EQ(a->role(), QAccessible::EditableText);
+
+    a->setText(QAccessible::Value, QStringLiteral("a bird"));
+    a->editableTextInterface()->insertText(6, QStringLiteral(" of prey"));
+    a->editableTextInterface()->replaceText(2, 6, QStringLiteral("hawk"));
+    a->editableTextInterface()->deleteText(0, 2);
+    EXPECT_EQ(edited, (QStringList{QStringLiteral("a bird"), QStringLiteral("a bird of pr"), QStringLiteral("a hawk of pr"),
+                                   QStringLiteral("hawk of pr")}));
+    EXPECT_EQ(box.text(), QStringLiteral("hawk of pr"));
+    EXPECT_EQ(a->text(QAccessible::Value), QStringLiteral("hawk of pr"));
+    EXPECT_EQ(a->textInterface()->characterCount(), 10);
+    EXPECT_EQ(a->textInterface()->text(0, 4), QStringLiteral("hawk"));
+
+    // A box the user can't type into takes nothing from the tool either.
+    box.setReadOnly(true);
+    edited.clear();
+    a->setText(QAccessible::Value, QStringLiteral("other"));
+    EXPECT_EQ(a->editableTextInterface(), nullptr);
+    EXPECT_EQ(box.text(), QStringLiteral("hawk of pr"));
+    EXPECT_TRUE(edited.isEmpty());
+}
+
+// A letter two entries of the bar share, pressed with Alt, highlights them in turn and runs or
+// opens none; Enter takes the one highlighted, Esc leaves, and the keys go back to the box.
+TEST(Controls, ALetterTheBarSharesStepsThroughItsEntriesAndEnterTakesOne) {
+    QMainWindow window;
+    auto* box = new QLineEdit(&window);
+    window.setCentralWidget(box);
+    QMenuBar* bar = window.menuBar();
+    QMenu* reader = bar->addMenu(QStringLiteral("&Reader"));
+    reader->addAction(QStringLiteral("&Questions Only"));
+    QAction* website = menuAction(bar, QStringLiteral("mnuuwebsite"), QStringLiteral("&UploadWebsite"));
+    QAction* upload = menuAction(bar, QStringLiteral("mnuupload"), QStringLiteral("&Upload Data"));
+    QAction* revision = menuAction(bar, QStringLiteral("mnutest"), QStringLiteral("&Revision"));
+    hiddenEntriesTakeNoLetter(bar);
+    QStringList ran;
+    for (QAction* a : {website, upload, revision})
+        QObject::connect(a, &QAction::triggered, [&ran, a] { ran << a->text(); });
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    box->setFocus();
+    // Keys go where the user's go: into an open menu, else to the control with the focus.
+    const auto keys = [] { return QApplication::activePopupWidget() ? QApplication::activePopupWidget() : QApplication::focusWidget(); };
+    const auto alt = [&keys](Qt::Key k) {
+        QTest::keyClick(keys(), k, Qt::AltModifier);
+        QApplication::processEvents();
+    };
+    const auto press = [&keys](Qt::Key k) {
+        QTest::keyClick(keys(), k);
+        QApplication::processEvents();
+    };
+
+    alt(Qt::Key_U);
+    EXPECT_EQ(bar->activeAction(), website);
+    alt(Qt::Key_U);
+    EXPECT_EQ(bar->activeAction(), upload);
+    EXPECT_TRUE(ran.isEmpty());
+    press(Qt::Key_Return);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("&Upload Data")});
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    alt(Qt::Key_U);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(ran.size(), 1);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+
+    // A menu among them opens with its first entry current; the letter again goes on from it.
+    alt(Qt::Key_R);
+    EXPECT_EQ(QApplication::activePopupWidget(), reader);
+    EXPECT_EQ(reader->activeAction(), reader->actions().first());
+    alt(Qt::Key_R);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(bar->activeAction(), revision);
+    alt(Qt::Key_R);
+    EXPECT_EQ(QApplication::activePopupWidget(), reader);
+    // Esc closes the menu, and Esc again leaves the bar.
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    if (QApplication::focusWidget() == bar) press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::focusWidget(), box);
+    EXPECT_EQ(ran.size(), 1);
+    alt(Qt::Key_R);
+    EXPECT_EQ(QApplication::activePopupWidget(), reader);
+    alt(Qt::Key_R);
+    EXPECT_EQ(bar->activeAction(), revision);
+    press(Qt::Key_Return);
+    EXPECT_EQ(ran, (QStringList{QStringLiteral("&Upload Data"), QStringLiteral("&Revision")}));
+    EXPECT_EQ(QApplication::focusWidget(), box);
 }

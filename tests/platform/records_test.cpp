@@ -1032,3 +1032,25 @@ TEST(LockRetry, TriesSoonThenGentlyAndEndsAtTheLimit) {
     EXPECT_LE(tries, 260);  // not thousands of tries in ten seconds
     EXPECT_EQ(lockRetryMs(20, 7), 7);
 }
+
+// A mark this copy holds is in use to every other lock of this copy at once (no wait shown),
+// whatever the file system's locks would let a second handle of the same process do; let go,
+// it is free again.
+TEST_F(RecordFileTest, AMarkThisCopyHoldsIsInUseToItsOtherLocks) {
+    makeDirs(QStringLiteral("C:\\data"));
+    writeFile(QStringLiteral("C:\\data\\viewer.own"), "");
+    const QString mark = host(QStringLiteral("C:\\data\\viewer.own"));
+    QList<bool> waits;
+    const LockWaitWatch watch([&waits](bool waiting) { waits << waiting; });
+    FileLock owner;
+    ASSERT_TRUE(owner.lockAsMark(mark));
+    FileLock other;
+    EXPECT_FALSE(other.lock(mark));
+    EXPECT_TRUE(other.error().endsWith(QStringLiteral("is in use by another copy of the suite; try again"))) << other.error().toStdString();
+    RecordFile held;
+    ASSERT_TRUE(held.openHost(mark, 1, RecordFile::NoCreate));
+    EXPECT_EQ(held.tryLock(), RecordFile::TryLock::HeldElsewhere);
+    EXPECT_TRUE(waits.isEmpty());
+    owner.unlock();
+    EXPECT_EQ(held.tryLock(), RecordFile::TryLock::Got);
+}

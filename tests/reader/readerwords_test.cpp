@@ -339,3 +339,15 @@ TEST_F(ReaderAudio, SymbolWordsReadOnceAnswerAsTheFile) {
     EXPECT_EQ(FindSymbolWord(symbol, word), 1);
     EXPECT_EQ(word, "");
 }
+
+// The marks written around a word that no symbol stands for ("¿", "¡", "«") are no part of it:
+// the word is found bare, and a word not found is listed bare, as a headword could hold it.
+TEST_F(ReaderAudio, MarksAroundAWordAreNoPartOfIt) {
+    writeWords(u'd', {storedWord(QStringLiteral("d\u00f3nde"), {QStringLiteral("d\u00f3nde.wav")})});
+    writeFile(kFirst + QStringLiteral("dwords\\d\u00f3nde.wav"), "RIFF");
+    ReaderLists l;
+    PrepareReaderWords(l, QString(), QStringLiteral("\u00bfD\u00f3nde \u00a1hola\u00bb \u00ab\u00bb"));
+    EXPECT_EQ(BuildReaderAudioList(l, 0), 0);
+    EXPECT_EQ(l.combalst, QStringList{kFirst + QStringLiteral("dwords\\d\u00f3nde.wav")});
+    EXPECT_EQ(l.missedWords, QStringList{QStringLiteral("hola")});
+}

@@ -40,6 +40,15 @@ std::optional<QString> ScriptedDialogs::showPassword(const QString& prompt, cons
     return a;
 }
 
+bool ScriptedDialogs::showPrint(QPrinter& printer, const QString& title) {
+    asked.push_back({AskedBox::Print, title, title, plat::Buttons::OKCancel, {}});
+    const auto up = opening();
+    if (m_prints.empty()) return false;
+    const std::function<bool(QPrinter&)> choice = std::move(m_prints.front());
+    m_prints.pop_front();
+    return choice && choice(printer);
+}
+
 QStringList ScriptedDialogs::messages() const {
     QStringList out;
     for (const AskedBox& b : asked)

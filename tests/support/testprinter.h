@@ -4,6 +4,7 @@
 #include "platform/ui/printer.h"
 
 #include <QStringList>
+#include <functional>
 
 class PdfPrinter : public plat::Printer {
 public:
@@ -29,6 +30,15 @@ inline QByteArray pdfTitleEntry(const QString& title) {
     QByteArray out("/Title (\xfe\xff");
     for (QChar c : title) out.append(char(c.unicode() >> 8)).append(char(c.unicode() & 0xff));
     return out + ')';
+}
+
+// A print dialog's answer (ScriptedDialogs::print): the printer chosen is a PDF file at this host path.
+inline std::function<bool(QPrinter&)> choosePdfFile(const QString& hostFile) {
+    return [hostFile](QPrinter& p) {
+        p.setOutputFormat(QPrinter::PdfFormat);
+        p.setOutputFileName(hostFile);
+        return true;
+    };
 }
 
 // Installs a printer double for a test's life and takes it away after.

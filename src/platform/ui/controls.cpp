@@ -1,6 +1,8 @@
 #include "controls.h"
 
 #include <QAbstractItemView>
+#include <QApplication>
+#include <QPointer>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -120,35 +122,183 @@ void escGoesBack(QWidget* window, QAction* back) {
 
 namespace {
 // An Alt letter shared by entries of the bar goes to them in turn, hidden ones too: it goes to the
-// one entry in sight that has it.
+// one entry in sight that has it. Shared by several in sight, it highlights them in turn (opening
+// and running none), the keys in the bar meanwhile; Enter then takes the one highlighted (its menu
+// opened, or the entry run), Esc leaves it, the keys back where they were.
 class LetterInSight : public QObject {
 public:
     explicit LetterInSight(QMenuBar* bar) : QObject(bar), m_bar(bar) {
         setObjectName(QStringLiteral("kvLetterInSight"));
         bar->installEventFilter(this);
+        for (QAction* a : bar->actions()) watchMenu(a->menu());
     }
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
-        if (o != m_bar || e->type() != QEvent::Shortcut) return false;
+        if (o != m_bar) {
+            // One of the bar's menus, opened by a shared letter: that letter again goes on.
+            // (Alt pressed in it closes it before the letter comes: the letter goes on from it.)
+            auto* menu = qobject_cast<QMenu*>(o);
+            if (!menu || e->type() != QEvent::KeyPress) return false;
+            const auto& k = *static_cast<QKeyEvent*>(e);
+            m_altInOpened = m_opened && menu == m_opened->menu() && k.key() == Qt::Key_Alt;
+            if (stepInMenu(menu, k)) return true;
+            return m_bar->activeAction() == menu->menuAction() && fromOpenMenu(k);
+        }
+        if (m_stepping && e->type() == QEvent::KeyPress) return stepKey(*static_cast<QKeyEvent*>(e));
+        if (e->type() == QEvent::KeyPress && fromOpenMenu(*static_cast<QKeyEvent*>(e))) return true;
+        if (m_stepping && e->type() == QEvent::FocusOut) {
+            m_stepping = false;
+            m_keysWereAt = nullptr;
+            return false;
+        }
+        if (e->type() != QEvent::Shortcut) return false;
         auto* se = static_cast<QShortcutEvent*>(e);
         if (!se->isAmbiguous()) return false;
-        QList<QAction*> inSight;
-        for (QAction* a : m_bar->actions())
-            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == se->key()) inSight << a;
+        const QList<QAction*> inSight = inSightWith(se->key());
+        if (inSight.size() > 1) return highlightNext(se->key());
         if (inSight.size() != 1) return false;
-        m_bar->setActiveAction(inSight.front());
-        // Opened by its letter, a menu has its first entry current, as Qt's own letter leaves it:
-        // Enter runs that entry and Down goes on to the second.
-        if (QMenu* menu = inSight.front()->menu())
-            for (QAction* entry : menu->actions())
-                if (entry->isVisible() && entry->isEnabled() && !entry->isSeparator()) {
-                    menu->setActiveAction(entry);
-                    break;
-                }
+        open(inSight.front());
         return true;
     }
 
+private:
+    void watchMenu(QMenu* menu) {
+        if (!menu) return;
+        menu->installEventFilter(this);
+        for (QAction* a : menu->actions()) watchMenu(a->menu());
+    }
+    static bool isLetter(int key) { return (key >= Qt::Key_A && key <= Qt::Key_Z) || (key >= Qt::Key_0 && key <= Qt::Key_9); }
+    // A letter in an open menu goes to the entries in sight that have it (hidden and disabled
+    // ones do not count): one is taken as Enter takes it (a submenu opened); several are
+    // highlighted in turn, a submenu among them not opened, until Enter.
+    bool stepInMenu(QMenu* menu, const QKeyEvent& k) {
+        if (!isLetter(k.key()) || (k.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier))) return false;
+        const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(k.key())));
+        QList<QAction*> inSight;
+        for (QAction* a : menu->actions())
+            if (a->isVisible() && a->isEnabled() && !a->isSeparator() && QKeySequence::mnemonic(a->text()) == alt) inSight << a;
+        if (inSight.isEmpty()) return false;
+        QAction* next = inSight.value((inSight.indexOf(menu->activeAction()) + 1) % inSight.size());
+        const auto send = [menu](Qt::Key key) {
+            QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &press);
+        };
+        // Down, as the user would step: no submenu opens on the way.
+        for (qsizetype steps = menu->actions().size(); steps > 0 && menu->activeAction() != next; --steps) send(Qt::Key_Down);
+        if (inSight.size() == 1 && menu->activeAction() == next) send(Qt::Key_Return);
+        return true;
+    }
+    QList<QAction*> inSightWith(const QKeySequence& alt) const {
+        QList<QAction*> inSight;
+        for (QAction* a : m_bar->actions())
+            if (a->isVisible() && a->isEnabled() && QKeySequence::mnemonic(a->text()) == alt) inSight << a;
+        return inSight;
+    }
+    // Opened by its letter, a menu has its first entry current, as Qt's own letter leaves it:
+    // Enter runs that entry and Down goes on to the second.
+    void open(QAction* a) {
+        if (a->menu()) a->menu()->installEventFilter(this);
+        m_opened = a;
+        m_bar->setActiveAction(a);
+        // Down, as the user would press it: the first entry current, a submenu there not opened.
+        if (QMenu* menu = a->menu(); menu && !menu->activeAction()) {
+            QKeyEvent down(QEvent::KeyPress, Qt::Key_Down, Qt::NoModifier);
+            QCoreApplication::sendEvent(menu, &down);
+        }
+    }
+    // The next entry that shares the letter after the one current: an entry that acts is only
+    // highlighted, the keys in the bar until Enter or Esc; a menu opens with its first entry
+    // current, and the letter pressed in it again goes on to the next (Qt hands the menu's
+    // unused keys to its bar).
+    bool highlightNext(const QKeySequence& alt) {
+        const QList<QAction*> inSight = inSightWith(alt);
+        // The menu this opened is current while it is open (or was, until Alt was pressed in it).
+        QAction* current = m_bar->activeAction();
+        if ((!current || !inSight.contains(current)) && m_opened && m_opened->menu() && (m_opened->menu()->isVisible() || m_altInOpened))
+            current = m_opened;
+        m_altInOpened = false;
+        QAction* next = inSight.value((inSight.indexOf(current) + 1) % inSight.size());
+        if (current && current->menu()) current->menu()->hide();
+        if (next->menu()) {
+            if (m_stepping) leave();
+            open(next);
+            return true;
+        }
+        if (!m_stepping) {
+            m_keysWereAt = QApplication::focusWidget();
+            m_bar->setFocus(Qt::MenuBarFocusReason);
+            m_stepping = true;
+        }
+        m_bar->setActiveAction(next);
+        return true;
+    }
+    // A letter with Alt that reached the bar from one of its open menus.
+    bool fromOpenMenu(const QKeyEvent& k) {
+        if (!(k.modifiers() & Qt::AltModifier) || !m_bar->activeAction() || !m_bar->activeAction()->menu()) return false;
+        const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(k.key())));
+        const QList<QAction*> inSight = inSightWith(alt);
+        if (inSight.size() < 2 || !inSight.contains(m_bar->activeAction())) return false;
+        return highlightNext(alt);
+    }
+    void leave() {
+        m_stepping = false;
+        QPointer<QWidget> back = m_keysWereAt;
+        m_keysWereAt = nullptr;
+        if (back) back->setFocus(Qt::MenuBarFocusReason);
+        else m_bar->clearFocus();
+    }
+    bool stepKey(const QKeyEvent& k) {
+        QAction* current = m_bar->activeAction();
+        switch (k.key()) {
+        case Qt::Key_Escape:
+            leave();
+            m_bar->setActiveAction(nullptr);
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+            leave();
+            if (!current || !current->isEnabled()) return true;
+            if (current->menu()) open(current);
+            else {
+                m_bar->setActiveAction(nullptr);
+                current->trigger();
+            }
+            return true;
+        case Qt::Key_Left:
+        case Qt::Key_Right:
+        case Qt::Key_Alt:
+        case Qt::Key_Shift:
+        case Qt::Key_Control:
+        case Qt::Key_Meta: return false;
+        default: break;
+        }
+        // A letter (with Alt or without) steps on among the entries sharing it, or takes the one
+        // entry that has it; any other key leaves the bar to the window.
+        if (isLetter(k.key()) && !(k.modifiers() & ~(Qt::AltModifier | Qt::ShiftModifier | Qt::KeypadModifier))) {
+            const QKeySequence alt(QKeyCombination(Qt::AltModifier, Qt::Key(k.key())));
+            const QList<QAction*> inSight = inSightWith(alt);
+            if (inSight.size() > 1) return highlightNext(alt);
+            if (inSight.size() == 1) {
+                leave();
+                if (inSight.front()->menu()) open(inSight.front());
+                else {
+                    m_bar->setActiveAction(nullptr);
+                    inSight.front()->trigger();
+                }
+            }
+            return true;
+        }
+        leave();
+        m_bar->setActiveAction(nullptr);
+        return false;
+    }
+
+    bool m_stepping = false;
+    QPointer<QWidget> m_keysWereAt;
+    QPointer<QAction> m_opened;
+    bool m_altInOpened = false;
 private:
     QMenuBar* m_bar;
 };

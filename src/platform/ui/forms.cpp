@@ -41,6 +41,8 @@ void Forms::setMdiArea(QMdiArea* a) {
 QMdiArea* Forms::mdiArea() { return area(); }
 
 QWidget* Forms::lookup(std::type_index t) {
+    // Before a window is made: its controls are known to the accessibility tree as ours from the start.
+    installControlAccessibility();
     prune();
     for (const Entry& e : entries())
         if (e.type == t) return e.widget;

@@ -90,6 +90,96 @@ public:
     }
 };
 
+// A text box whose text an assistive tool (dictation, switch access) may change through the
+// accessibility bus: every change goes in as typing does (QLineEdit::insert, del), so that the
+// window hears it as it hears keys (textEdited), its validator and length limit hold, and an
+// edit is never taken for a text the program set.
+class TypedLineEditAccessible : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit TypedLineEditAccessible(QLineEdit* e) : QAccessibleWidget(e, QAccessible::EditableText) {}
+
+    void* interface_cast(QAccessible::InterfaceType t) override {
+        if (t == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface && !edit()->isReadOnly())
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+    QString text(QAccessible::Text t) const override {
+        if (t == QAccessible::Value) return edit()->displayText();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString& text) override {
+        if (t != QAccessible::Value) return QAccessibleWidget::setText(t, text);
+        replaceText(0, int(edit()->text().size()), text);
+    }
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = !edit()->isReadOnly();
+        s.readOnly = edit()->isReadOnly();
+        s.selectableText = true;
+        s.passwordEdit = edit()->echoMode() != QLineEdit::Normal;
+        return s;
+    }
+
+    // Reading.
+    void selection(int index, int* start, int* end) const override {
+        *start = *end = 0;
+        if (index != 0 || !edit()->hasSelectedText()) return;
+        *start = edit()->selectionStart();
+        *end = edit()->selectionEnd();
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override {
+        if (index == 0) edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override {
+        if (index == 0) edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override { return edit()->displayText().mid(start, end - start); }
+    int characterCount() const override { return int(edit()->displayText().size()); }
+    QRect characterRect(int offset) const override {
+        const QString shown = edit()->displayText();
+        const QFontMetrics fm = edit()->fontMetrics();
+        const QRect inside = edit()->contentsRect();
+        const int x = inside.left() + fm.horizontalAdvance(shown.left(offset));
+        const int width = offset < shown.size() ? fm.horizontalAdvance(shown.at(offset)) : 1;
+        const QRect local(x, inside.top() + (inside.height() - fm.height()) / 2, width, fm.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint& point) const override { return edit()->cursorPositionAt(edit()->mapFromGlobal(point)); }
+    void scrollToSubstring(int, int endIndex) override { edit()->setCursorPosition(endIndex); }
+    QString attributes(int, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+    // Changing, as typed.
+    void deleteText(int startOffset, int endOffset) override { replaceText(startOffset, endOffset, QString()); }
+    void insertText(int offset, const QString& text) override { replaceText(offset, offset, text); }
+    void replaceText(int startOffset, int endOffset, const QString& text) override {
+        QLineEdit* e = edit();
+        if (e->isReadOnly()) return;
+        const int size = int(e->text().size());
+        startOffset = qBound(0, startOffset, size);
+        endOffset = qBound(startOffset, endOffset, size);
+        e->setSelection(startOffset, endOffset - startOffset);
+        if (text.isEmpty()) {
+            if (endOffset > startOffset) e->del();
+        } else {
+            e->insert(text);
+        }
+    }
+
+private:
+    QLineEdit* edit() const { return static_cast<QLineEdit*>(widget()); }
+};
+
 class DialogAccessible : public QAccessibleWidget {
 public:
     explicit DialogAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Dialog) {}
@@ -104,6 +194,8 @@ QAccessibleInterface* workAreaWindowFactory(const QString& className, QObject* o
 QAccessibleInterface* controlFactory(const QString& className, QObject* object) {
     if (className == QLatin1String("QComboBox"))
         if (auto* c = qobject_cast<QComboBox*>(object)) return new NamedComboAccessible(c);
+    if (className == QLatin1String("QLineEdit"))
+        if (auto* e = qobject_cast<QLineEdit*>(object)) return new TypedLineEditAccessible(e);
     if (object && object->isWidgetType() && object->property(kDialogProperty).toBool()) {
         auto* w = static_cast<QWidget*>(object);
         // Asked once per class of the window's lineage; the first answers.

@@ -11,7 +11,6 @@
 #include <QPainter>
 #include <QDir>
 #include <QFileInfo>
-#include <QPrintDialog>
 #include <QPrinterInfo>
 
 namespace plat {
@@ -89,9 +88,8 @@ std::unique_ptr<QPrinter> DialogPrinter::choose(const QString& jobName, const QS
         const QString host = hostPath(proposed + QStringLiteral(".pdf"));
         if (!host.isEmpty() && QDir().mkpath(QFileInfo(host).path())) p->setOutputFileName(host);
     }
-    // Over the window that prints: a window manager keeps it above that window, not above all.
-    QPrintDialog dialog(p.get(), QApplication::activeWindow());
-    if (dialog.exec() != QDialog::Accepted) return nullptr;
+    // Through the dialog seam, as every box: a test answers it.
+    if (!dialogs().printDialog(*p, jobName)) return nullptr;
     return p;
 }
 

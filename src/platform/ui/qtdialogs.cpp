@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPrintDialog>
 
 namespace plat {
 namespace {
@@ -152,5 +153,13 @@ std::optional<QString> QtDialogs::showPassword(const QString& prompt, const QStr
     const QString s = QInputDialog::getText(parentWindow(), BoxTitle(title), prompt, QLineEdit::Password, {}, &ok);
     if (!ok) return std::nullopt;
     return s;
+}
+
+bool QtDialogs::showPrint(QPrinter& printer, const QString& title) {
+    const FocusComesBack back;
+    // Over the window that prints: a window manager keeps it above that window, not above all.
+    (void)title;  // the job's name is the printer's document name already
+    QPrintDialog dialog(&printer, parentWindow());
+    return dialog.exec() == QDialog::Accepted;
 }
 }

@@ -29,6 +29,7 @@ protected:
     int16_t showMessage(const QString& text, Buttons buttons, const QString& title) override;
     std::optional<QString> showInput(const QString& prompt, const QString& title, const QString& proposed) override;
     std::optional<QString> showPassword(const QString& prompt, const QString& title) override;
+    bool showPrint(QPrinter& printer, const QString& title) override;
 };
 
 // Held while a box is up: when it goes, the control that had the focus before it has it again, in
