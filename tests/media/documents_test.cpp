@@ -396,12 +396,12 @@ TEST_F(DocumentsTest, APeriodsDocumentIsShownOnlyOnceRead) {
     Forms::unload(w);
     processEvents();
     writeFile(QStringLiteral("C:\\docs\\empty.rtf"), QByteArray());
-    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
                                             QStringLiteral("3"), true),
               QStringLiteral("the file is empty"));
     EXPECT_FALSE(Forms::isLoaded<fwordpad>());
 
-    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"),
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\sample.rtf"),
                                             QStringLiteral("3"), true),
               QString());
     w = Forms::find<fwordpad>();
@@ -412,7 +412,7 @@ TEST_F(DocumentsTest, APeriodsDocumentIsShownOnlyOnceRead) {
     EXPECT_EQ(w->cd->txtorv->text(), QStringLiteral("3"));
 
     // Up already: a refused one leaves the document on show and the list as it was.
-    EXPECT_EQ(context->requestViewerByTimer(AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
+    EXPECT_EQ(context->requestViewerByTimer(openerWindow(), AppContext::Viewer::Documents, QStringLiteral("C:\\docs\\empty.rtf"),
                                             QStringLiteral("3"), true),
               QStringLiteral("the file is empty"));
     EXPECT_TRUE(Forms::isLoaded<fwordpad>());
