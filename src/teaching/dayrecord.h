@@ -83,7 +83,7 @@ public:
 
 // Why a period's status cannot be stored: only "Y" (the period runs), "N" (it does not) or, in a
 // free row (no start time, or "AVAILBL"), a blank are read; any other would be kept and the period
-// never run. Empty when it can.
+// never run. Empty when it can. TAVRIN TIME TABLE and UPLOAD DATA's time table both ask it.
 QString SlotStatusProblem(const QString& status, const QString& startTime);
 // Why a grid cannot be stored: the first period whose Dur or Q.No does not fit its field, or
 // whose status is none of the above, as the message that names it; empty when every cell fits.

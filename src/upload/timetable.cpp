@@ -188,8 +188,9 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     if (trimBlanks(v.at(0)).size() > DayRecord::wStartTime) return tooLong("start time", trimBlanks(v.at(0)), DayRecord::wStartTime);
     // Blanks around the status are padding: " Y" is Y.
     const QString status = trimBlanks(v.at(5)).left(1);
-    if (!status.isEmpty() && status != u"Y" && status != u"N") {
-        if (why) *why = QStringLiteral("status \"%1\" is neither Y (the period runs) nor N (it does not)").arg(status);
+    // TAVRIN TIME TABLE's own rule: a period with a start time runs or does not, never blank.
+    if (const QString problem = SlotStatusProblem(status, start); !problem.isEmpty()) {
+        if (why) *why = problem;
         return 1;
     }
     if (trimBlanks(v.at(5)).size() > 1) return tooLong("status", trimBlanks(v.at(5)), 1);

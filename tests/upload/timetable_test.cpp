@@ -243,6 +243,7 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         {3, "<9 o clock><><><2><7><Y><30>#", "Line 4: start time \"9 o clo\" is no time a period can start at"},
         {5, "<09:30AM><><><2><7><y><30>#", "Line 6: status \"y\" is neither Y (the period runs) nor N"},
         {5, "<09:30AM><><><2><7><A><30>#", "Line 6: status \"A\" is neither Y (the period runs) nor N"},
+        {5, "<09:30AM><><><2><7><><30>#", "Line 6: status is blank for its start time 09:30AM: Y (the period runs) or N"},
         {2, "<Y><1-Jan(1)><Rāma's day>#", "Line 3: \"<Y><1-Jan(1)><Rāma's day>\" holds characters that can't be stored"},
         // Text no field reads: after a day's third field or a period's seventh, in a period's
         // empty fields 2 and 3, between fields, or a day's date typed over.
@@ -283,7 +284,7 @@ TEST_F(TimeTableUploadTest, AnUploadSaysSavedOrRefusesTheLineThatWouldBeLostOrNe
         EXPECT_EQ(form->txtmsg, typed);
         EXPECT_TRUE(form->marked("mnuorv(1)"));
     }
-    // Times the teaching screen reads, a free period and an empty status are taken.
+    // Times the teaching screen reads, and a free period with an empty status, are taken.
     form->txtmsg = editedDays(shown, [](QStringList& l) {
         l[3] = "<01:15PM><><><2><7><Y><30>#";
         l[4] = "<AVAILBL><><><0><0><><0>#";
