@@ -71,8 +71,9 @@ bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
     m_model.cmbword = cmbword->currentText();
     WordSave s;
     const auto writeMine = [&](bool overAnother) {
-        // The timer's save never holds the window waiting for another copy: it tries once.
-        s = SaveShownWord(m_model, &m_words, overAnother, !asked);
+        // The timer's save never holds the window waiting for another copy: it tries once, and
+        // never asks about a damaged letter file: the mend is the user's own Save's.
+        s = asked ? SaveShownWordAsked(m_model, &m_words, overAnother) : SaveShownWord(m_model, &m_words, overAnother, true);
         return s.shown();
     };
     // Another copy saved the word since it was shown: the user chooses; the timer never asks.
@@ -130,8 +131,9 @@ bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
             m.MessageText = s.message;
             LogMessage(m);
         } else {
-            if (autoSaveWaits(AutoSaveTry::Result::Failed, QStringLiteral("Auto Save waits: ") + s.message, QStringLiteral("failed")))
-                PopUpMessage(s.message);
+            const QString note = s.damage.isEmpty() ? QStringLiteral("Auto Save waits: ") + s.message
+                                                    : QStringLiteral("Auto Save waits: %1; choose Save to write the file anew.").arg(s.damage);
+            if (autoSaveWaits(AutoSaveTry::Result::Failed, note, QStringLiteral("failed"))) PopUpMessage(s.message);
         }
         break;
     case Outcome::NoWord:

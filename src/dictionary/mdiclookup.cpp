@@ -391,6 +391,11 @@ void DictWordIndex::saved(const QString& key, int32_t recordNo, const QByteArray
     l.stamp();
 }
 
+void DictWordIndex::rewritten(const QString& key) {
+    if (key.isEmpty()) return;
+    if (const auto it = m_letters.find(key.at(0)); it != m_letters.end()) it->second->loaded = false;
+}
+
 struct DictMediaFiles::Folder {
     bool resolved = false;
     QString hostPrefix;  // the folder's host path and "/"

@@ -70,6 +70,8 @@ public:
     // Our own save of headword row1 (its stored 200 bytes) at recordNo, record 1 then counting
     // count, into the letter file of key.
     void saved(const QString& key, int32_t recordNo, const QByteArray& row1, int32_t count);
+    // Our own rewrite of the whole letter file of key (a mend): read again at its next use.
+    void rewritten(const QString& key);
 
 private:
     struct Letter;

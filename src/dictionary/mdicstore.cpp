@@ -1,5 +1,6 @@
 #include "mdicstore.h"
 
+#include "lists/listdamage.h"
 #include "mdicfile.h"
 #include "mdiclookup.h"
 #include "platform/drivepaths.h"
@@ -14,6 +15,9 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
+
+#include <algorithm>
+#include <map>
 
 using namespace plat;
 
@@ -348,6 +352,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
     WordSave out;
     const int32_t oldRecNo = form.recordNo;
     const std::optional<int32_t> oldCount = form.wordCount;
+    QString damage;
     const int16_t result = Trapped(m, "0601:save", trap::silent(), [&]() -> int16_t {
         // Regional meanings arrive as bytes of a regional font; text beyond the code page would be lost.
         for (int i = 1; i <= DictWordRecord::kRows; ++i) {
@@ -399,7 +404,8 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         if (f.size() > 0) {
             const HeaderRead head = readHeader(f, kLetterFileHeader);
             if (!head.ok()) {
-                m.MessageText = head.damage();  // nothing is written into a damaged file
+                m.MessageText = head.damage();  // nothing is written into a damaged file unasked
+                damage = head.damage();
                 fail();
             }
             first = DictWordRecord::decode(head.header()->first());
@@ -486,6 +492,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         if (out.outcome != WordSave::Outcome::TextRefused && out.outcome != WordSave::Outcome::ChangedByAnother &&
             out.outcome != WordSave::Outcome::InUse)
             out = {WordSave::Outcome::Failed, {}, trimBlanks(m.MessageText), {}};
+        if (out.outcome == WordSave::Outcome::Failed) out.damage = damage;
     } else {
         form.shown = shownWordRecord(r, r.RecordNo);
         form.markKept();
@@ -525,6 +532,83 @@ WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words, bool overAnoth
     return saved;
 }
 
+namespace {
+// A record a mend keeps: one holding its own number and a headword.
+bool readableWord(const QByteArray& rec, int64_t n) {
+    if (rec.size() != DictWordRecord::kLength || getI32(rec, DictWordRecord::oRecordNo) != n) return false;
+    const QByteArrayView row = rowBytes(rec.constData(), 1);
+    return std::any_of(row.begin(), row.end(), [](char c) { return c != ' ' && c != '\0'; });
+}
+
+// The words of a damaged letter file that can be read, in order, numbered 1, 2, ... as appends
+// number them, record 1 counting them: a file its header reader takes. `moved` gets each
+// kept record's old number -> its new one.
+QList<QByteArray> readableWords(RecordFile& held, QString& why, std::map<int64_t, int32_t>& moved) {
+    QList<QByteArray> words;
+    moved.clear();
+    for (int64_t n = 1; n <= held.wholeRecords(); ++n) {
+        QByteArray rec;
+        if (!held.read(n, rec)) {
+            why = held.error();
+            return {};
+        }
+        if (!readableWord(rec, n)) continue;
+        const int32_t k = int32_t(words.size() + 1);
+        putI32(rec, DictWordRecord::oRecordNo, k);
+        putI32(rec, DictWordRecord::oWordCount, k);
+        moved[n] = k;
+        words << rec;
+    }
+    if (!words.isEmpty()) putI32(words.first(), DictWordRecord::oWordCount, int32_t(words.size()));
+    return words;
+}
+} // namespace
+
+WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words, bool overAnother) {
+    WordSave s = SaveShownWord(form, words, overAnother);
+    if (s.damage.isEmpty()) return s;
+    const QString word = trimBlanks(form.rows[1].txt3).toLower();
+    const auto path = DictLetterFile(word);
+    if (!path) return s;
+    const QString damage = s.damage;
+    const auto refused = [&](const QString& why) {
+        s.message = why;
+        return s;
+    };
+    // The question is about the file as it is now: the bytes the mend must still find.
+    QByteArray asked;
+    if (RecordFile f; f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) asked = HeldListBytes(f);
+    const QString changed =
+        QStringLiteral("%1 was changed by another copy of the suite meanwhile: nothing was written; try again").arg(*path);
+    if (checkHeaderBytes(*path, asked, kLetterFileHeader).damage() != damage) return refused(changed);
+    if (!askYesNo(QStringLiteral("%1.\r\nWrite the letter file anew from the words that can be read, and save %2 into it? "
+                                 "The damaged file is kept as %3.")
+                      .arg(damage, word, DamagedListCopy(*path))))
+        return refused(damage + QStringLiteral(": nothing was written"));
+    QString why, kept;
+    std::map<int64_t, int32_t> moved;
+    const ShownSave mended = MendDamagedList(
+        *path, DictWordRecord::kLength, asked, false,
+        [&](RecordFile& held, QString& error) { return readableWords(held, error, moved); }, why, &kept);
+    if (mended == ShownSave::ChangedByAnother) return refused(changed);
+    if (mended != ShownSave::Saved) return refused(why);
+    if (words) words->rewritten(word);
+    say(QStringLiteral("%1 was written anew from the %2 that could be read; the damaged file is kept as %3.")
+            .arg(*path, moved.size() == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(moved.size()), kept));
+    // The word on show follows its record to its new number; one whose record was not kept is
+    // saved as a new word.
+    if (!form.unwritten) {
+        const auto to = moved.find(form.recordNo);
+        if (to == moved.end()) {
+            form.unwritten = true;
+            form.shown = ShownRecord::neverShown(0);
+        } else {
+            if (form.shown.recordNo == form.recordNo) form.shown.recordNo = to->second;
+            form.recordNo = to->second;
+        }
+    }
+    return SaveShownWord(form, words, overAnother);
+}
 
 void ShowTheirWord(DictWordModel& form, const WordSave& changed) {
     if (changed.outcome != WordSave::Outcome::ChangedByAnother) return;

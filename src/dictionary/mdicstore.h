@@ -33,6 +33,7 @@ struct WordSave {
     QString message;  // why nothing was saved, with the system's own reason; empty once saved
     QByteArray theirs;  // ChangedByAnother: the word's record as the other copy saved it
     int32_t recordNo = 0;  // ChangedByAnother of a new word: the record the other copy made it in
+    QString damage = {};   // Failed for the letter file's damaged header: the damage, as its reader says it
     bool saved() const { return outcome == Outcome::Saved; }
     // As the two-copies question reads it: every reason of its own is a failure.
     plat::ShownSave shown() const {
@@ -47,6 +48,13 @@ struct WordSave {
 // since it was shown is written over only `overAnother` (the user chose to). `tryOnce` (a timer's
 // save): a letter file another copy holds is not waited for (InUse).
 WordSave SaveShownWord(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false, bool tryOnce = false);
+// The user's own save (Save, or Yes to saving before the word gives way): as SaveShownWord, and
+// a letter file whose header is damaged is asked about, the damage and the kept copy named. Yes
+// keeps the damaged file as its DamagedListCopy and writes it anew from the words that can be
+// read (records holding their own number and a headword, in order, numbered afresh, record 1
+// counting them), said in a box; then the word is saved into it as usual. No writes nothing
+// (Failed, said by the caller). Another copy's change to the file meanwhile: nothing written.
+WordSave SaveShownWordAsked(DictWordModel& form, DictWordIndex* words = nullptr, bool overAnother = false);
 // The word as the other copy saved it (a ChangedByAnother save's), shown in place of the edit.
 void ShowTheirWord(DictWordModel& form, const WordSave& changed);
 // Appends (SaveFlag "Y": the search's new word) or rewrites (SaveFlag "N", RecordNo) the word of

@@ -1,11 +1,15 @@
 #include "mformatlists.h"
 
+#include "lists/listdamage.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <functional>
+#include <optional>
 
 using namespace plat;
 
@@ -87,6 +91,132 @@ bool listed(RecordFile& f, int32_t count, const QString& format, int64_t except 
         if (n != except && trimBlanks(readEntry(f, n).Name) == stored(format)) return true;
     return false;
 }
+
+// The entries of a damaged list that can be read: records holding their own number and a name,
+// each name once (a removal leaves its last record behind, still numbered), in order.
+bool readableEntries(RecordFile& f, QList<FormatListRecord>& out, QString& why) {
+    QStringList seen;
+    for (int64_t n = 1; n <= f.wholeRecords(); ++n) {
+        QByteArray bytes;
+        if (!f.read(n, bytes)) {
+            why = f.error();
+            return false;
+        }
+        const FormatListRecord r = FormatListRecord::decode(bytes);
+        const QString name = trimBlanks(r.Name);
+        if (r.RecNo != n || name.isEmpty() || seen.contains(name)) continue;
+        seen << name;
+        out << r;
+    }
+    return true;
+}
+
+qsizetype entryAt(const QList<FormatListRecord>& entries, const QString& name) {
+    for (qsizetype i = 0; i < entries.size(); ++i)
+        if (trimBlanks(entries.at(i).Name) == name) return i;
+    return -1;
+}
+
+// A list whose header is damaged, as the question about it sees it.
+struct DamagedList {
+    QString file, damage;
+    QByteArray asked;  // its bytes: the mend writes only while it still holds them
+    QList<FormatListRecord> entries;
+};
+// None when the list's header is sound, or the file can't be read at all (the save then says why).
+std::optional<DamagedList> damagedList(const QString& path) {
+    DamagedList d;
+    d.file = trimBlanks(path);
+    RecordFile f;
+    if (!f.open(d.file, FormatListRecord::kLength, RecordFile::NoCreate)) return std::nullopt;
+    const HeaderRead head = readHeader(f, kFormatListHeader);
+    if (head.ok()) return std::nullopt;
+    d.damage = head.damage();
+    d.asked = HeldListBytes(f);
+    QString why;
+    if (d.asked.isEmpty() || !readableEntries(f, d.entries, why)) return std::nullopt;
+    return d;
+}
+
+// A change to a damaged list, asked first: after a Yes the list is written anew from the entries
+// that can be read, changed by `change`, numbered as adds number them, and the damaged file is
+// kept beside it. 0 written, 1 nothing written (said, under `notDone`).
+int16_t mendList(const DamagedList& d, const QString& what, const QString& notDone,
+                 const std::function<void(QList<FormatListRecord>&)>& change) {
+    if (!askYesNo(QStringLiteral("%1.\r\nWrite the whole list anew from the formats that can be read, %2? The damaged "
+                                 "file is kept as %3.")
+                      .arg(d.damage, what, DamagedListCopy(d.file)))) {
+        say(trap::withCause(notDone, d.damage + QStringLiteral(": nothing was written")));
+        return 1;
+    }
+    QString why, kept;
+    const ShownSave mended = MendDamagedList(
+        d.file, FormatListRecord::kLength, d.asked, false,
+        [&](RecordFile& held, QString& error) {
+            QList<FormatListRecord> entries;
+            QList<QByteArray> records;
+            if (!readableEntries(held, entries, error)) return records;
+            change(entries);
+            // Record 1 counts the entries; every other holds its own number twice.
+            for (qsizetype k = 0; k < entries.size(); ++k) {
+                FormatListRecord r = entries.at(k);
+                r.RecNo = int32_t(k + 1);
+                r.Count = k == 0 ? int32_t(entries.size()) : int32_t(k + 1);
+                records << r.encode();
+            }
+            return records;
+        },
+        why, &kept);
+    if (mended == ShownSave::Saved) {
+        say(QStringLiteral("%1 was written anew; the damaged file is kept as %2.").arg(d.file, kept));
+        return 0;
+    }
+    if (mended == ShownSave::ChangedByAnother)
+        why = QStringLiteral("%1 was changed by another copy of the suite meanwhile: nothing was written; try again").arg(d.file);
+    say(trap::withCause(notDone, why));
+    return 1;
+}
+
+// The save of a typed format into a damaged list: as into a sound one, through the mend.
+int16_t saveIntoDamaged(const DamagedList& d, const QString& entry, const QString& format, FormatSaveOutcome& out) {
+    const QString name = stored(format);
+    if (entry == QLatin1String(kNewEntry)) {
+        if (entryAt(d.entries, name) >= 0) {
+            say(QStringLiteral("Already Existed"));
+            return 0;
+        }
+        if (mendList(d, QStringLiteral("with %1 added").arg(name), QStringLiteral("Format Not Saved"),
+                     [&](QList<FormatListRecord>& entries) {
+                         FormatListRecord added;
+                         added.Name = format;
+                         entries << added;
+                     }) != 0)
+            return 1;
+        out.added = format;
+        return 0;
+    }
+    const qsizetype at = entryAt(d.entries, entry);
+    if (at < 0) {
+        say(QStringLiteral("Format Not Saved: ") + entry + QStringLiteral(" is no longer in the list; open the list again"));
+        return 0;
+    }
+    const qsizetype other = entryAt(d.entries, name);
+    if (other >= 0 && other != at) {
+        say(QStringLiteral("Already Existed"));
+        return 0;
+    }
+    QList<FormatListRecord> renamed = d.entries;
+    renamed[at].Name = format;
+    if (mendList(d, QStringLiteral("with %1 renamed %2").arg(entry, name), QStringLiteral("Format Not Saved"),
+                 [&](QList<FormatListRecord>& entries) {
+                     if (const qsizetype i = entryAt(entries, entry); i >= 0) entries[i].Name = format;
+                 }) != 0)
+        return 1;
+    QStringList names;
+    for (const FormatListRecord& r : renamed) names << trimBlanks(r.Name);
+    out.renamedList = names;
+    return 0;
+}
 } // namespace
 
 int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QStringList& names) {
@@ -111,13 +241,14 @@ int16_t LoadFormatList(int16_t kind, const QString& fileName, QString& path, QSt
             for (int64_t n = 1; n <= head.header()->count(); ++n) read << trimBlanks(readEntry(f, n).Name);
         } else {
             // A damaged list shows only the entries that hold their own number, never bytes as
-            // names, and says so once the file is let go; its save and remove refuse.
-            for (int64_t n = 1; n <= f.wholeRecords(); ++n) {
-                const FormatListRecord r = readEntry(f, n);
-                if (r.RecNo == n && !trimBlanks(r.Name).isEmpty()) read << trimBlanks(r.Name);
-            }
+            // names, and says so once the file is let go; its save and remove write it anew
+            // from these, after a Yes.
+            QList<FormatListRecord> entries;
+            QString why;
+            if (!readableEntries(f, entries, why)) fail(why);
+            for (const FormatListRecord& r : entries) read << trimBlanks(r.Name);
             f.close();
-            say(head.damage() + QStringLiteral(".\r\nThe formats that can be read are shown; nothing is written into it."));
+            TellListDamage(head.damage(), path);
         }
         read << QLatin1String(kNewEntry);
         names = read;
@@ -129,6 +260,7 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
     out = {};
     if (!presentOrSaid(trimBlanks(path))) return 1;
     if (refusedName(format)) return 1;
+    if (const auto damaged = damagedList(path)) return saveIntoDamaged(*damaged, entry, format, out);
     MessageRecord m;
     return saidIfFailed(m, QStringLiteral("Format Not Saved"), Trapped(m, "1212:2", trap::silent(), [&]() -> int16_t {
         RecordFile f;
@@ -177,6 +309,19 @@ int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString
 
 int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
     if (!presentOrSaid(trimBlanks(path))) return 1;
+    if (const auto d = damagedList(path)) {
+        const QString name = trimBlanks(entry);
+        // The first entry stays, as in a sound list.
+        if (name == QLatin1String(kNewEntry) || d->entries.isEmpty() || trimBlanks(d->entries.first().Name) == name) return 1;
+        if (entryAt(d->entries, name) < 0) {
+            say(QStringLiteral("Format Not Removed: ") + name + QStringLiteral(" is no longer in the list; open the list again"));
+            return 1;
+        }
+        return mendList(*d, QStringLiteral("without %1").arg(name), QStringLiteral("Format Not Removed"),
+                        [&](QList<FormatListRecord>& entries) {
+                            if (const qsizetype i = entryAt(entries, name); i > 0) entries.removeAt(i);
+                        });
+    }
     MessageRecord m;
     return saidIfFailed(m, QStringLiteral("Format Not Removed"), Trapped(m, "1212:3", trap::silent(), [&]() -> int16_t {
         RecordFile f;

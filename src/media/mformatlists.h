@@ -54,9 +54,12 @@ struct FormatSaveOutcome {
 };
 // entry is the list's current text ("New" adds), format the edit box's text, both trimmed by
 // the caller. 0 when the call ran to its end (an "Already Existed" included), 1 when the file is
-// missing, the name was refused or a failure occurred.
+// missing, the name was refused or a failure occurred. A list whose header is damaged is asked
+// about: after a Yes it is written anew from the formats that can be read (as the load shows
+// them) with the change made, the damaged file kept as its DamagedListCopy; after a No nothing
+// is written (1).
 int16_t SaveFormatEntry(const QString& path, const QString& entry, const QString& format, FormatSaveOutcome& out);
 
 // 0 when an entry was dropped (later ones move down one record), 1 otherwise; the first entry
-// is never dropped.
+// is never dropped. A damaged list is asked about and mended as a save's is.
 int16_t RemoveFormatEntry(const QString& path, const QString& entry);
