@@ -1,11 +1,14 @@
 // Letter files whose record 1 count does not fit the file: every reader stops at the file's own
 // length, says which file is damaged, and nothing is written into it.
 #include "dictionary/mdatapages.h"
+#include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
 #include "dictsupport.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 
+#include <QFile>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
@@ -96,4 +99,144 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         EXPECT_EQ(v.txtmsg, kNoWords);
         EXPECT_EQ(fileBytes(letterFile(u'd')), before);
     }
+}
+
+// The user's own Save into a letter file whose header is damaged asks, naming the damage and the
+// copy it keeps. No writes nothing and leaves the word as it was on show; Yes keeps the damaged
+// bytes as <file>.damaged and writes the file anew from the words that hold their own number, in
+// order, numbered afresh with record 1 counting them, and then saves the word: a new one appended,
+// one on show from before the damage into its record's new place.
+TEST_F(DamagedLetterFile, TheUsersSaveAsksAndAYesWritesTheReadableWordsAnewWithTheWord) {
+    const QString file = letterFile(u'd');
+    const QString copy = file + QStringLiteral(".damaged");
+    constexpr qint64 len = DictWordRecord::kLength;
+    struct Case {
+        const char* name;
+        int32_t count;
+        qint64 cutAt;
+        bool zeroFirst;
+        QStringList kept;
+    };
+    const Case cases[] = {
+        {"two million", 2000000, -1, false, {"dog", "door", "duck"}},
+        {"a count of 0", 0, -1, false, {"dog", "door", "duck"}},
+        {"record 1 zeroed", 3, -1, true, {"door", "duck"}},
+        {"cut at a whole record", 3, 2 * len, false, {"dog", "door"}},
+        {"cut inside the third record", 3, 2 * len + 100, false, {"dog", "door"}},
+    };
+    for (const Case& c : cases) {
+        for (const bool onShow : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (onShow ? ", door on show" : ", a new word dove"));
+            QFile::remove(host(copy));
+            DictWordIndex words;
+            DictWordModel form;
+            if (onShow) {  // shown while the file was sound
+                damaged(3);
+                form.cmbword = QStringLiteral("door");
+                ASSERT_EQ(LookUpWord(form, 2, &words), 0);
+                ASSERT_EQ(form.recordNo, 2);
+                form.rows[4].txt3 = QStringLiteral("a way out");
+            } else {
+                form.cmbword = form.rows[1].txt3 = QStringLiteral("dove");
+                form.unwritten = true;
+            }
+            form.rows[3].txt3 = QStringLiteral("noun");
+            form.txtyes = QStringLiteral("N");
+            const QByteArray before = damaged(c.count, c.cutAt, c.zeroFirst);
+            const QString damage = checkHeaderBytes(file, before, kLetterFileHeader).damage();
+            ASSERT_FALSE(damage.isEmpty());
+            const QString word = onShow ? QStringLiteral("door") : QStringLiteral("dove");
+            const QString question = damage + QStringLiteral(".\r\nWrite the letter file anew from the words that can be read, and save ") +
+                                     word + QStringLiteral(" into it? The damaged file is kept as ") + copy + u'.';
+
+            // No: nothing written, the word on show as it was.
+            dialogs->asked.clear();
+            dialogs->answer(vbNo);
+            WordSave s = SaveShownWordAsked(form, &words);
+            EXPECT_EQ(s.outcome, WordSave::Outcome::Failed);
+            EXPECT_EQ(s.message, damage + QStringLiteral(": nothing was written"));
+            EXPECT_EQ(dialogs->messages(), QStringList{question});
+            EXPECT_EQ(fileBytes(file), before);
+            EXPECT_FALSE(QFile::exists(host(copy)));
+            EXPECT_EQ(form.recordNo, onShow ? 2 : 0);
+            EXPECT_EQ(form.rows[4].txt3, onShow ? QStringLiteral("a way out") : QString());
+
+            // Yes: the damaged bytes kept byte for byte, the readable words written anew, the word saved.
+            dialogs->asked.clear();
+            dialogs->answer(vbYes);
+            s = SaveShownWordAsked(form, &words);
+            EXPECT_TRUE(s.saved()) << s.message.toStdString();
+            EXPECT_EQ(fileBytes(copy), before);
+            ASSERT_EQ(dialogs->messages().size(), 2);
+            EXPECT_EQ(dialogs->messages().at(0), question);
+            EXPECT_EQ(dialogs->messages().at(1),
+                      QStringLiteral("%1 was written anew from the %2 words that could be read; the damaged file is kept as %3.")
+                          .arg(file)
+                          .arg(c.kept.size())
+                          .arg(copy));
+            QStringList expected = c.kept;
+            if (!onShow) expected << QStringLiteral("dove");
+            const QByteArray after = fileBytes(file);
+            ASSERT_TRUE(checkHeaderBytes(file, after, kLetterFileHeader).ok())
+                << checkHeaderBytes(file, after, kLetterFileHeader).damage().toStdString();
+            ASSERT_EQ(after.size(), expected.size() * len);
+            for (qsizetype k = 0; k < expected.size(); ++k) {
+                const DictWordRecord r = DictWordRecord::decode(after.mid(k * len, len));
+                EXPECT_EQ(r.RecordNo, int(k + 1));
+                EXPECT_EQ(r.row(1).trimmed(), expected.at(k));
+                if (k == 0) {
+                    EXPECT_EQ(r.WordCount, int(expected.size()));
+                }
+                // The other bytes of a word kept are as they were.
+                if (c.kept.contains(expected.at(k)) && expected.at(k) != word) {
+                    const qint64 at = (QStringList{"dog", "door", "duck"}.indexOf(expected.at(k))) * len;
+                    QByteArray old = before.mid(at, len), now = after.mid(k * len, len);
+                    for (QByteArray* b : {&old, &now}) b->replace(0, 4, "....").replace(DictWordRecord::oWordCount, 4, "....");
+                    EXPECT_EQ(now, old) << expected.at(k).toStdString();
+                }
+            }
+            const qsizetype at = expected.indexOf(word);
+            EXPECT_EQ(form.recordNo, int(at + 1));
+            if (onShow) {
+                EXPECT_EQ(DictWordRecord::decode(after.mid(at * len, len)).row(4).trimmed(), "a way out");
+            }
+            // Every word is found where it now is, by the scan and by the index the save kept.
+            dialogs->asked.clear();
+            for (const bool indexed : {false, true}) {
+                for (qsizetype k = 0; k < expected.size(); ++k) {
+                    DictWordModel found;
+                    found.cmbword = expected.at(k);
+                    EXPECT_EQ(LookUpWord(found, 2, indexed ? &words : nullptr), 0) << expected.at(k).toStdString();
+                    EXPECT_EQ(found.recordNo, int(k + 1)) << expected.at(k).toStdString();
+                    EXPECT_EQ(found.wordCount.value_or(-1), int(expected.size()));
+                }
+            }
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        }
+    }
+}
+
+// Another copy changed the damaged file while the question was up: the Yes writes nothing over
+// it, keeps no copy, and says so; the word stays on show unsaved.
+TEST_F(DamagedLetterFile, AYesAfterAnotherCopyChangedTheFileWritesNothing) {
+    const QString file = letterFile(u'd');
+    damaged(2000000);
+    QByteArray theirs = letterFileBytes({storedWord("dog"), storedWord("door"), storedWord("duck"), storedWord("dusk")});
+    putI32(theirs, DictWordRecord::oWordCount, 9);  // damaged too, another way
+    dialogs->whileUp = [&] {
+        writeFile(file, theirs);
+        return std::shared_ptr<void>();
+    };
+    DictWordModel form;
+    form.cmbword = form.rows[1].txt3 = QStringLiteral("dove");
+    form.rows[3].txt3 = QStringLiteral("noun");
+    form.txtyes = QStringLiteral("N");
+    form.unwritten = true;
+    dialogs->answer(vbYes);
+    const WordSave s = SaveShownWordAsked(form);
+    EXPECT_EQ(s.outcome, WordSave::Outcome::Failed);
+    EXPECT_EQ(s.message, file + QStringLiteral(" was changed by another copy of the suite meanwhile: nothing was written; try again"));
+    EXPECT_EQ(fileBytes(file), theirs);
+    EXPECT_FALSE(QFile::exists(host(file + QStringLiteral(".damaged"))));
+    EXPECT_TRUE(form.unwritten);
 }

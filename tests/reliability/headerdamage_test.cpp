@@ -134,15 +134,16 @@ protected:
                            }
                            return QString();
                        },
-                       [] {
+                       [this] {
+                           // The user's Save of a new word, its mend declined.
                            DictWordModel shown;
                            shown.cmbword = QStringLiteral("dove");
                            shown.rows[1].txt3 = QStringLiteral("dove");
+                           shown.rows[3].txt3 = QStringLiteral("noun");
                            shown.txtyes = QStringLiteral("N");
-                           DictWordRecord r;
-                           r.row(1) = QStringLiteral("dove");
-                           r.SaveFlag = QStringLiteral("Y");
-                           const WordSave s = SaveDictWord(shown, r, nullptr);
+                           shown.unwritten = true;
+                           dialogs->answer(vbNo);
+                           const WordSave s = SaveShownWordAsked(shown);
                            return s.saved() ? QStringLiteral("saved") : s.message;
                        }});
         const QString formats = QLatin1String(kFormatsFolder) + QStringLiteral("\\pformat1.dat");
@@ -165,8 +166,9 @@ protected:
                                if (n != u"New" && !n.startsWith(u'.')) return QStringLiteral("listed as a name: ") + n;
                            return QString();
                        },
-                       [=] {
+                       [=, this] {
                            FormatSaveOutcome o;
+                           dialogs->answer(vbNo);  // its mend declined
                            SaveFormatEntry(formats, QStringLiteral("New"), QStringLiteral(".bmp"), o);
                            return o.added || o.renamedList ? QStringLiteral("saved") : QString();
                        }});
@@ -297,6 +299,7 @@ TEST_F(HeaderDamageTable, EveryKindDamagedEveryWayIsSaidInABoxAndKept) {
                 if (opening) EXPECT_TRUE(result.isEmpty()) << result.toStdString();
                 else EXPECT_NE(result, QStringLiteral("saved"));
                 EXPECT_EQ(folderOf(row->file), before);
+                EXPECT_EQ(dialogs->pendingAnswers(), 0) << "a save asked nothing";
             }
         }
     }
