@@ -297,8 +297,10 @@ TEST_F(FormatsHelpTest, TheFirstFormatIsRenamedLikeTheOthersAndSaveStaysOnWhenNo
 }
 
 // A damaged list (a count far past its records, a zeroed record 1) opens at once, shows only
-// the formats its records hold and says what is wrong in a box; its Save writes nothing and says so.
-TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndTakesNoSave) {
+// the formats its records hold and says what is wrong in a box. Its Save asks first: No writes
+// nothing and keeps the name typed; Yes keeps the damaged bytes beside it as .damaged (.damaged2
+// for the next mend, and on) and writes the list anew from the formats shown with the new one.
+TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndIsWrittenAnewOnlyAfterAYes) {
     const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\pformat1.dat");
     makeDirs(QStringLiteral("c:\\quenbar\\dba\\fat\\formats"));
     const auto entry = [](int32_t n, const char* name, int32_t count) {
@@ -320,9 +322,13 @@ TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndTakesNoSave) {
          {"New"}},
         {"a count past its records", entry(1, ".jpg", 5) + entry(2, ".png", 2),
          file + " holds 2 records, its header says 5", {".jpg", ".png", "New"}},
+        // A removal's last record left behind, still numbered: shown and written once.
+        {"a stray count over a record left by a removal", entry(1, ".jpg", 0) + entry(2, ".gif", 2) + entry(3, ".gif", 3),
+         file + " holds 3 records, its header says 0", {".gif", ".jpg", "New"}},
     };
     w->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+    int mends = 0;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         writeFile(file, c.bytes);
@@ -330,22 +336,145 @@ TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndTakesNoSave) {
         menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
         ASSERT_EQ(w->txthdr->text(), QStringLiteral("PICTURE FORMATS"));
         EXPECT_EQ(itemsOf(w->cmbact), c.shown);
-        ASSERT_EQ(dialogs->messages().size(), 1);
-        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + c.damage))
-            << dialogs->messages().first().toStdString();
+        const QString copy = file + (mends == 0 ? QStringLiteral(".damaged") : QStringLiteral(".damaged%1").arg(mends + 1));
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList{QStringLiteral("Damaged: ") + c.damage +
+                              QStringLiteral(".\r\nThe names that can be read are shown. Save writes the whole list anew and "
+                                             "keeps the damaged file as ") +
+                              copy + u'.'});
         choose(w->cmbact, "New");
         w->cmbact->setFocus();
         key(Qt::Key_Tab);
         key(Qt::Key_A, Qt::ControlModifier);
         keys(QStringLiteral(".bmp"));
+        const QString question = QStringLiteral("Damaged: ") + c.damage +
+                                 QStringLiteral(".\r\nWrite the whole list anew from the formats that can be read, with .bmp "
+                                                "added? The damaged file is kept as ") +
+                                 copy + u'.';
+        // No: nothing written, the name stays typed and Save on.
         dialogs->asked.clear();
+        dialogs->answer(vbNo);
         menuKeys(w, {Qt::Key_F, Qt::Key_S});
         EXPECT_EQ(dialogs->messages(),
-                  QStringList{QStringLiteral("Format Not Saved: Damaged: ") + c.damage + QStringLiteral(": nothing was written")});
-        EXPECT_TRUE(w->mnuallsave->isEnabled());  // the name stays typed, unsaved
+                  QStringList({question, QStringLiteral("Format Not Saved: Damaged: ") + c.damage + QStringLiteral(": nothing was written")}));
+        EXPECT_TRUE(w->mnuallsave->isEnabled());
+        EXPECT_EQ(w->txtfmt->text(), QStringLiteral(".bmp"));
         EXPECT_EQ(fileBytes(file), c.bytes);
-        w->txtfmt->setModified(false);
+        EXPECT_FALSE(QFileInfo::exists(host(copy)));
+        // Yes: the damaged bytes kept byte for byte, the list written anew and sound.
+        dialogs->asked.clear();
+        dialogs->answer(vbYes);
+        menuKeys(w, {Qt::Key_F, Qt::Key_S});
+        EXPECT_EQ(dialogs->messages(),
+                  QStringList({question, file + QStringLiteral(" was written anew; the damaged file is kept as ") + copy + u'.'}));
+        ++mends;
+        EXPECT_EQ(fileBytes(copy), c.bytes);
+        QStringList listed = c.shown;
+        listed.removeLast();  // "New"
+        listed.sort(Qt::CaseInsensitive);
+        QStringList written;
+        for (const char* f : {".jpg", ".png", ".gif"})
+            if (listed.contains(QLatin1String(f))) written << QLatin1String(f);
+        written << QStringLiteral(".bmp");
+        const QByteArray mended = fileBytes(file);
+        ASSERT_TRUE(checkHeaderBytes(file, mended, kFormatListHeader).ok());
+        ASSERT_EQ(mended.size(), written.size() * FormatListRecord::kLength);
+        for (qsizetype k = 0; k < written.size(); ++k) {
+            const FormatListRecord r = FormatListRecord::decode(mended.mid(k * FormatListRecord::kLength, FormatListRecord::kLength));
+            EXPECT_EQ(r.RecNo, int(k + 1));
+            EXPECT_EQ(r.Name.trimmed(), written.at(k));
+            EXPECT_EQ(r.Count, k == 0 ? int(written.size()) : int(k + 1));
+        }
+        EXPECT_EQ(w->cmbact->currentText(), QStringLiteral(".bmp"));
+        EXPECT_FALSE(w->mnuallsave->isEnabled());
+        // Opened again: sound, nothing said, the formats as written.
+        dialogs->asked.clear();
+        menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+        QStringList reopened = written;
+        reopened.sort(Qt::CaseInsensitive);
+        EXPECT_EQ(itemsOf(w->cmbact), reopened + QStringList{"New"});
     }
+}
+
+// Rename and Remove in a damaged list are asked as its Save is, and write the list anew with the
+// change; a Yes after another copy changed the file meanwhile writes nothing over it and says so.
+TEST_F(FormatsHelpTest, RenameAndRemoveInADamagedListAreAskedAndAnotherCopysChangeIsKept) {
+    const QString file = QStringLiteral("c:\\quenbar\\dba\\fat\\formats\\pformat1.dat");
+    makeDirs(QStringLiteral("c:\\quenbar\\dba\\fat\\formats"));
+    const auto entry = [](int32_t n, const char* name, int32_t count) {
+        FormatListRecord r;
+        r.RecNo = n;
+        r.Name = QLatin1String(name);
+        r.Count = count;
+        return r.encode();
+    };
+    const auto names = [&] {
+        QStringList out;
+        const QByteArray b = fileBytes(file);
+        EXPECT_TRUE(checkHeaderBytes(file, b, kFormatListHeader).ok());
+        for (qsizetype at = 0; at < b.size(); at += FormatListRecord::kLength)
+            out << FormatListRecord::decode(b.mid(at, FormatListRecord::kLength)).Name.trimmed();
+        return out;
+    };
+    const QByteArray damaged = entry(1, ".jpg", 300000) + entry(2, ".png", 2) + entry(3, ".gif", 3);
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+
+    // Rename .png, typed over its name and saved, Yes.
+    writeFile(file, damaged);
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+    choose(w->cmbact, ".png");
+    w->cmbact->setFocus();
+    key(Qt::Key_Tab);
+    key(Qt::Key_A, Qt::ControlModifier);
+    keys(QStringLiteral(".webp"));
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    menuKeys(w, {Qt::Key_F, Qt::Key_S});
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages().at(0).contains(QStringLiteral("with .png renamed .webp?")));
+    EXPECT_EQ(names(), QStringList({".jpg", ".webp", ".gif"}));
+    EXPECT_EQ(fileBytes(file + QStringLiteral(".damaged")), damaged);
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".gif", ".jpg", ".webp"}));  // rebuilt as a sound rename rebuilds it
+
+    // Remove .gif by a click on Remove, Yes.
+    writeFile(file, damaged);
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+    choose(w->cmbact, ".gif");
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    QTest::mouseClick(w->lblremove, Qt::LeftButton);
+    ASSERT_EQ(dialogs->messages().size(), 2);
+    EXPECT_TRUE(dialogs->messages().at(0).contains(QStringLiteral("without .gif?")));
+    EXPECT_EQ(names(), QStringList({".jpg", ".png"}));
+    EXPECT_EQ(fileBytes(file + QStringLiteral(".damaged2")), damaged);
+    EXPECT_EQ(itemsOf(w->cmbact), QStringList({".jpg", ".png", "New"}));
+
+    // Another copy writes the file while the question is up: the Yes writes nothing over theirs.
+    writeFile(file, damaged);
+    menuKeys(w, {Qt::Key_F, Qt::Key_O, Qt::Key_P});
+    choose(w->cmbact, "New");
+    w->cmbact->setFocus();
+    key(Qt::Key_Tab);
+    key(Qt::Key_A, Qt::ControlModifier);
+    keys(QStringLiteral(".bmp"));
+    const QByteArray theirs = entry(1, ".jpg", 7) + entry(2, ".tif", 2);
+    dialogs->whileUp = [&] {
+        writeFile(file, theirs);
+        return std::shared_ptr<void>();
+    };
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    menuKeys(w, {Qt::Key_F, Qt::Key_S});
+    dialogs->whileUp = nullptr;
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("Format Not Saved: ") + file +
+                                              QStringLiteral(" was changed by another copy of the suite meanwhile: nothing "
+                                                             "was written; try again"));
+    EXPECT_EQ(fileBytes(file), theirs);
+    EXPECT_FALSE(QFileInfo::exists(host(file + QStringLiteral(".damaged3"))));
+    EXPECT_TRUE(w->mnuallsave->isEnabled());
+    EXPECT_EQ(w->txtfmt->text(), QStringLiteral(".bmp"));
 }
 
 // Remove of a format another copy removed meanwhile says so, and the list stays as it is.
