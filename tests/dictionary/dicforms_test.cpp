@@ -721,3 +721,95 @@ TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
         }
     }
 }
+
+// A word on show whose letter file gets a damaged header: Auto Save asks nothing, writes nothing
+// and says under its tick that it waits for the user's Save; Menu > Save by its keys asks, No
+// writes nothing and keeps the edit on screen, Yes keeps the damaged file as .damaged, writes the
+// words that can be read anew and saves the edit into the word's new record.
+TEST_F(DictForms, ASaveIntoADamagedLetterFileAsksAndAYesMendsItAndSavesTheWord) {
+    const QString file = letterFile(u'd');
+    DictWordRecord door = withMeanings("door", {{1, "a way in"}});
+    door.YesNo = "N";
+    writeWords(u'd', {withMeanings("dog", {{1, "an animal"}}), door, withMeanings("duck", {{1, "a bird"}})});
+    f0601dic* f = open();
+    typeWord(f, "door");
+    search(f);
+    ASSERT_EQ(f->txt3[4]->text(), "a way in");
+    ASSERT_EQ(f->model().recordNo, 2);
+    QByteArray damaged = fileBytes(file);
+    damaged.replace(0, DictWordRecord::kLength, QByteArray(DictWordRecord::kLength, '\0'));
+    writeFile(file, damaged);
+    const QString damage = file + QStringLiteral(" does not hold its own number in record 1");
+
+    clickAtCentre(f->txt3[4]);
+    ASSERT_EQ(QApplication::focusWidget(), f->txt3[4]);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+    typeKeys(" or out");
+    clickAtCentre(f->chkasave);
+    ASSERT_TRUE(f->chkasave->isChecked());
+    dialogs->asked.clear();
+    clock->t = clock->t.addSecs(20);
+    fireTimer(f->Timer1);
+    EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_TRUE(f->lblasave->isVisible());
+    EXPECT_EQ(f->lblasave->text(),
+              QStringLiteral("Auto Save waits: Damaged: ") + damage + QStringLiteral("; choose Save to write the file anew."));
+    EXPECT_EQ(fileBytes(file), damaged);
+    clickAtCentre(f->chkasave);  // off again: the timer is out of the rest
+    ASSERT_FALSE(f->chkasave->isChecked());
+
+    const auto saveByKeys = [&] {
+        QTest::keyClick(f, Qt::Key_M, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_S);
+        // The headless screen hands the activation back to the window late; a window manager
+        // gives it back at once.
+        for (int round = 0; round < 3; ++round) {
+            processEvents();
+            if (QApplication::activeWindow() == f) break;
+            f->activateWindow();
+            ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+        }
+    };
+    const QString copy = file + QStringLiteral(".damaged");
+    const QString question = QStringLiteral("Damaged: ") + damage +
+                             QStringLiteral(".\r\nWrite the letter file anew from the words that can be read, and save door "
+                                            "into it? The damaged file is kept as ") +
+                             copy + u'.';
+    dialogs->asked.clear();
+    dialogs->answer(vbNo);
+    saveByKeys();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({question, QStringLiteral("Damaged: ") + damage + QStringLiteral(": nothing was written")}));
+    EXPECT_EQ(fileBytes(file), damaged);
+    EXPECT_FALSE(QFile::exists(host(copy)));
+    EXPECT_EQ(f->txt3[4]->text(), "a way in or out");
+
+    dialogs->asked.clear();
+    popup->shown.clear();
+    dialogs->answer(vbYes);
+    saveByKeys();
+    EXPECT_EQ(dialogs->messages(),
+              QStringList({question, file + QStringLiteral(" was written anew from the 2 words that could be read; the "
+                                                           "damaged file is kept as ") +
+                                         copy + u'.'}));
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+    EXPECT_EQ(fileBytes(copy), damaged);
+    const QByteArray mended = fileBytes(file);
+    ASSERT_EQ(mended.size(), 2 * DictWordRecord::kLength);
+    const DictWordRecord first = DictWordRecord::decode(mended.left(DictWordRecord::kLength));
+    EXPECT_EQ(first.RecordNo, 1);
+    EXPECT_EQ(first.WordCount, 2);
+    EXPECT_EQ(first.row(1).trimmed(), "door");
+    EXPECT_EQ(first.row(4).trimmed(), "a way in or out");
+    EXPECT_EQ(wordRecord(u'd', 2).mid(4, 200), padded("duck", 200));
+    EXPECT_EQ(f->model().recordNo, 1);
+    EXPECT_FALSE(f->model().hasUnsavedEdits());
+
+    // Found again where it now is.
+    typeWord(f, "duck");
+    search(f);
+    EXPECT_EQ(f->txt3[4]->text(), "a bird");
+    EXPECT_EQ(f->model().recordNo, 2);
+}
