@@ -9,6 +9,7 @@
 #include "lists/listedit.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/ui/forms.h"
 
 #include <QSignalSpy>
@@ -59,6 +60,12 @@ protected:
     }
     // What the form says under the Auto Save tick, while it shows.
     QString autoSaveNote() const { return b->lblasave->isVisible() ? b->lblasave->text() : QString(); }
+    // Blanks with questions "one" and "two"; question 2's text file.
+    QString twoQuestions() {
+        choose(b->cmbmenu, blanks());
+        for (const char* q : {"one", "two"}) addQuestion(q, "a");
+        return questionText(2);
+    }
     QString questionText(int n) const { return lessonSet() + QStringLiteral("\\01mnu06\\01mnu06_%1.dat").arg(n, 3, 10, QChar('0')); }
     f1205bks* b = nullptr;
 };
@@ -567,9 +574,7 @@ const TextDamage kTextDamages[] = {
 // byte for byte, before the typed question goes in, and the box names where; the question then
 // loads. A second damage is kept as ".damaged2", the first copy as it was.
 TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesideIt) {
-    choose(b->cmbmenu, blanks());
-    for (const char* q : {"one", "two"}) addQuestion(q, "a");
-    const QString text = questionText(2);
+    const QString text = twoQuestions();
     for (const TextDamage& c : kTextDamages) {
         SCOPED_TRACE(c.name);
         QStringList copies;
@@ -612,9 +617,7 @@ TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesi
 // leaves a note on the form that stays over later ticks; the user's own Save decides, keeping
 // the damaged file, and the note goes.
 TEST_F(QuestionEditorTest, AutoSaveLeavesADamagedQuestionTextToTheUsersSave) {
-    choose(b->cmbmenu, blanks());
-    for (const char* q : {"one", "two"}) addQuestion(q, "a");
-    const QString text = questionText(2);
+    const QString text = twoQuestions();
     const QString note = "Auto Save waits: the text file of Question 2 is damaged; choose Save to decide.";
     for (const TextDamage& c : kTextDamages) {
         SCOPED_TRACE(c.name);
@@ -656,9 +659,7 @@ TEST_F(QuestionEditorTest, ADamagedQuestionTextThatCantBeKeptIsNotWrittenOver) {
     struct Restore {
         ~Restore() { setFreeDiskBytes(-1); }
     } restore;
-    choose(b->cmbmenu, blanks());
-    for (const char* q : {"one", "two"}) addQuestion(q, "a");
-    const QString text = questionText(2);
+    const QString text = twoQuestions();
     const QByteArray damaged = kTextDamages[0].make(fileBytes(text));
     writeFile(text, damaged);
     pick(b->cmbpno, "1");
@@ -694,4 +695,28 @@ TEST_F(QuestionEditorTest, ADamagedQuestionTextThatCantBeKeptIsNotWrittenOver) {
     ASSERT_NO_FATAL_FAILURE(saveByKeys());
     EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
     EXPECT_FALSE(exists(text + ".damaged2"));
+}
+
+// A text file damaged while its question is on show (by a disk fault, another program): the
+// user's Save asks as for another copy's save, and No (write mine) keeps the damaged file beside
+// the question written.
+TEST_F(QuestionEditorTest, ATextDamagedWhileOnShowIsKeptWhenTheUserWritesOverIt) {
+    const QString text = twoQuestions();
+    for (const TextDamage& c : kTextDamages) {
+        SCOPED_TRACE(c.name);
+        pick(b->cmbpno, "1");
+        pick(b->cmbpno, "2");
+        typeInto(b->txt3[1], QStringLiteral("two, %1").arg(c.name), true);
+        const QByteArray damaged = c.make(fileBytes(text));
+        writeFile(text, damaged);
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);
+        ASSERT_NO_FATAL_FAILURE(saveByKeys());
+        EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
+        ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(dialogs->messages().first(), changedQuestion("Question 2"));
+        EXPECT_TRUE(dialogs->messages().last().endsWith("Question 2 is saved; the damaged file is kept as " + text + ".damaged."))
+            << dialogs->messages().last().toStdString();
+        QFile::remove(host(text + ".damaged"));
+    }
 }
