@@ -151,7 +151,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             if (!f.read(n, b)) fail(f.error());
             r = QuestionIndexRecord::decode(b);
         }
-        const int32_t heldLength = r.TotalLen;  // what the text file holds by the index, before the form's
+        const int32_t heldLength = r.TotalLen;  // the text file's length by the index, before the form fills r
         // The question as shown: its record is compared under this lock by writeIfAsShown, its
         // text file (no record file) here, so another copy's save is never written over unasked.
         const bool asShown = shown && isNew != 1 && shown->index.isShown() && shown->index.recordNo == n;
