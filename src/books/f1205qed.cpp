@@ -254,8 +254,11 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     int16_t number = *n;
     FileInfo fi;
     QString why;
+    // A damaged text file is the user's to decide: their own Save keeps it beside the new text.
+    DamagedTextFile damaged;
+    damaged.keep = asked;
     const auto writeMine = [&](bool overAnother) {
-        return SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, overAnother, &why);
+        return SaveQuestionRecord(sel, fi, number, isNew, *this, &m_shownQuestion, overAnother, &why, &damaged);
     };
     const QString what = QStringLiteral("Question %1").arg(number);
     // The timer never asks: Auto Save waits for the user's own Save.
@@ -269,6 +272,13 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     if (saved == ShownSave::TheirsShown) {
         m_autoSave->clearNote();  // theirs is on show: nothing waits
         return titleWritten;
+    }
+    if (saved == ShownSave::Failed && !damaged.keep && !damaged.damage.isEmpty()) {
+        say(QStringLiteral("%1: Auto Save leaves it; choose Save to write %2 and keep the damaged file beside it.")
+                .arg(damaged.damage, what));
+        waits(AutoSaveTry::Result::Failed,
+              QStringLiteral("Auto Save waits: the text file of %1 is damaged; choose Save to decide.").arg(what));
+        return false;
     }
     // A failed save keeps the edits on show, marked as unsaved, and says why (Auto Save's quietly).
     if (saved != ShownSave::Saved) {
@@ -284,6 +294,8 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     if (tried && !tried->waiting()) *tried = AutoSaveTry::saved();
     if (asked && titleWritten) m_autoSave->clearNote();
     if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));
+    if (!damaged.keptAs.isEmpty())
+        say(QStringLiteral("%1.\r\n%2 is saved; the damaged file is kept as %3.").arg(damaged.damage, what, damaged.keptAs));
     if (isNew == 1) {
         listQuestionNos(sel, number);
         cmbpno_Click();

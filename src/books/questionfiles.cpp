@@ -2,6 +2,7 @@
 
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
+#include "lists/listdamage.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
@@ -12,6 +13,7 @@
 #include "suite/mtrap.h"
 
 #include <QFile>
+#include <QScopeGuard>
 
 using namespace plat;
 
@@ -96,7 +98,8 @@ int16_t QuestionListFile(const SelectionRecord& s, FileInfo& fi) {
 }
 
 ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
-                             QuestionEditorView& editor, ShownQuestion* shown, bool overAnother, QString* why) {
+                             QuestionEditorView& editor, ShownQuestion* shown, bool overAnother, QString* why,
+                             DamagedTextFile* damagedText) {
     ShownSave out = ShownSave::Failed;
     MessageRecord m;
     Trapped(m, "1204:41", trap::silent(), [&]() -> int16_t {
@@ -148,6 +151,7 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             if (!f.read(n, b)) fail(f.error());
             r = QuestionIndexRecord::decode(b);
         }
+        const int32_t heldLength = r.TotalLen;  // the text file's length by the index, before the form fills r
         // The question as shown: its record is compared under this lock by writeIfAsShown, its
         // text file (no record file) here, so another copy's save is never written over unasked.
         const bool asShown = shown && isNew != 1 && shown->index.isShown() && shown->index.recordNo == n;
@@ -163,6 +167,26 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         QString error;
         PendingFile text;
         const QString textPath = QuestionTextPath(fi, n);
+        // A damaged text file is kept whole before it is written over, or left as it is. Named
+        // under the index's lock, so no other copy's save keeps its copy under the same name.
+        QString kept;
+        if (isNew != 1 && !FileMissing(textPath)) {
+            QFile held;
+            if (!openRegularFile(held, hostPath(textPath), QIODevice::ReadOnly, &error)) fail(error);
+            const QByteArray bytes = held.readAll();
+            held.close();
+            if (const QString bad = QuestionTextRecord::damage(textPath, bytes, n, heldLength); !bad.isEmpty()) {
+                if (damagedText) damagedText->damage = bad;
+                if (!damagedText || !damagedText->keep) fail(bad);
+                kept = DamagedListCopy(textPath);
+                if (!writeWholeFile(Unshown::NewFile, kept, bytes, &error))
+                    fail(QStringLiteral("The damaged text file could not be kept as %1: %2: nothing was written").arg(kept, error));
+            }
+        }
+        // Until the new text is in, the damaged file is still there: its copy goes with a failure.
+        auto keptUnneeded = qScopeGuard([&] {
+            if (!kept.isEmpty()) QFile::remove(hostPath(kept));
+        });
         if (!text.write(Unshown::Compared, textPath, x.encode(), &error)) fail(error);
         const int64_t length = f.size();
         QByteArray old;
@@ -177,6 +201,8 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             f.restore(Unshown::Undo, length, n, old);  // the old record goes with the old text
             fail(error);
         }
+        keptUnneeded.dismiss();
+        if (damagedText) damagedText->keptAs = kept;
         if (isNew == 1 && n > 1) {
             first.Count = n;
             if (!f.write(Unshown::Append, 1, first.encode())) {
@@ -238,6 +264,8 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
         }
         const QByteArray text = textFileBytes(textPath);
         if (const QString bad = QuestionTextRecord::damage(textPath, text, wanted, r.TotalLen); !bad.isEmpty()) {
+            // Its bytes as found are what a save of the question anew may write over (kept aside).
+            if (shown) *shown = shownQuestion(wanted, raw, text);
             say(bad);
             return 1;
         }

@@ -44,17 +44,26 @@ struct ShownQuestion {
     plat::ShownRecord index;
     QByteArray text;
 };
+// A question's text file that is there but damaged (cut, zeroed, another question's) when its
+// question is saved: its bytes are no text to write over unkept.
+struct DamagedTextFile {
+    bool keep = false;  // kept beside it as DamagedListCopy(file), then written over; else nothing is written
+    QString damage;     // out: what is wrong with it, as loading says it
+    QString keptAs;     // out: where it was kept, once the question is saved
+};
 // Writes the question on show in the editor. isNew 1: the number is the next after the
 // index's count and is given back; the count is raised only once the question's text file and
 // record are written, so a failed save never leaves a number behind. With `shown`, a question
 // no longer as shown is written over only `overAnother` (else ChangedByAnother, nothing
 // written); shown becomes what was written. Failed: `why` gets the cause not said here (the
 // index in use by another copy, a write refused), naming the file; empty when it was said.
+// A question's damaged text file is written over only as `damagedText` says (none: never).
 plat::ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
                                    QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false,
-                                   QString* why = nullptr);
+                                   QString* why = nullptr, DamagedTextFile* damagedText = nullptr);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
-// (deleted ones too) and shows it, keeping its bytes in `shown`; isNew becomes 0.
+// (deleted ones too) and shows it, keeping its bytes in `shown`; isNew becomes 0. A damaged text
+// file is said and nothing shown (1), its bytes kept in `shown` all the same.
 int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const SelectionRecord& s, QuestionIndexRecord& r,
                            uint8_t& isNew, QuestionEditorView& editor, ShownQuestion* shown = nullptr);
 // The texts of question n of the index fi (as QuestionListFile filled it); a missing index

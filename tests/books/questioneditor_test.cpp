@@ -9,11 +9,15 @@
 #include "lists/listedit.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/ui/forms.h"
 
 #include <QSignalSpy>
 
 using namespace plat;
+
+// A text in a failed check reads as the text.
+inline void PrintTo(const QString& text, std::ostream* os) { *os << '"' << text.toStdString() << '"'; }
 
 class QuestionEditorTest : public ListOpsTest {
 protected:
@@ -44,6 +48,25 @@ protected:
         b->txt3[2]->setPlainText(answer);
         b->mnusave->trigger();
     }
+    // Books > Save by its keys, as a keyboard user saves.
+    void saveByKeys() {
+        b->activateWindow();
+        processEvents();
+        QTest::keyClick(b, Qt::Key_B, Qt::AltModifier);
+        QWidget* menu = QApplication::activePopupWidget();
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(menu, Qt::Key_S);
+        processEvents();
+    }
+    // What the form says under the Auto Save tick, while it shows.
+    QString autoSaveNote() const { return b->lblasave->isVisible() ? b->lblasave->text() : QString(); }
+    // Blanks with questions "one" and "two"; question 2's text file.
+    QString twoQuestions() {
+        choose(b->cmbmenu, blanks());
+        for (const char* q : {"one", "two"}) addQuestion(q, "a");
+        return questionText(2);
+    }
+    QString questionText(int n) const { return lessonSet() + QStringLiteral("\\01mnu06\\01mnu06_%1.dat").arg(n, 3, 10, QChar('0')); }
     f1205bks* b = nullptr;
 };
 
@@ -525,5 +548,175 @@ TEST_F(QuestionEditorTest, ADamagedQuestionTextFileIsSaidWhenTheQuestionIsChosen
         EXPECT_EQ(dialogs->messages(), QStringList{"Damaged: " + c.damage});
         EXPECT_NE(b->txt3[1]->toPlainText(), "two");
         EXPECT_EQ(fileBytes(text), c.bytes);
+    }
+}
+
+// Question 2's text file zeroed, cut or of garbage, as a table of the damaged bytes made from the
+// sound file.
+namespace {
+struct TextDamage {
+    const char* name;
+    QByteArray (*make)(const QByteArray& sound);
+};
+const TextDamage kTextDamages[] = {
+    {"zeroed", [](const QByteArray& sound) { return QByteArray(sound.size(), '\0'); }},
+    {"cut", [](const QByteArray& sound) { return sound.left(sound.size() - 12); }},
+    {"garbage",
+     [](const QByteArray& sound) {
+         QByteArray g = sound;
+         for (int i = 0; i < g.size(); ++i) g[i] = char((i * 53 + 7) & 0xFF);
+         return g;
+     }},
+};
+} // namespace
+
+// The user's Save of a question whose text file is damaged keeps the damaged file beside it,
+// byte for byte, before the typed question goes in, and the box names where; the question then
+// loads. A second damage is kept as ".damaged2", the first copy as it was.
+TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesideIt) {
+    const QString text = twoQuestions();
+    for (const TextDamage& c : kTextDamages) {
+        SCOPED_TRACE(c.name);
+        QStringList copies;
+        QList<QByteArray> kept;
+        for (const QString& typed : {QStringLiteral("two, typed anew"), QStringLiteral("two, typed again")}) {
+            const QByteArray damaged = c.make(fileBytes(text));
+            writeFile(text, damaged);
+            pick(b->cmbpno, "1");
+            dialogs->asked.clear();
+            pick(b->cmbpno, "2");
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            const QString damage = dialogs->messages().first();
+            ASSERT_TRUE(damage.startsWith("Damaged: " + text)) << damage.toStdString();
+            typeInto(b->txt3[1], typed, true);
+            typeInto(b->txt3[2], "b", true);
+            dialogs->asked.clear();
+            popup->shown.clear();
+            ASSERT_NO_FATAL_FAILURE(saveByKeys());
+            const QString copy = text + (copies.isEmpty() ? ".damaged" : ".damaged2");
+            copies << copy;
+            kept << damaged;
+            EXPECT_EQ(fileBytes(copy), damaged);
+            EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+            EXPECT_EQ(dialogs->messages(),
+                      QStringList{damage + ".\r\nQuestion 2 is saved; the damaged file is kept as " + copy + "."});
+            // The typed question loads, said by nothing.
+            pick(b->cmbpno, "1");
+            dialogs->asked.clear();
+            pick(b->cmbpno, "2");
+            EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+            EXPECT_EQ(b->txt3[1]->toPlainText(), typed);
+        }
+        for (int i = 0; i < copies.size(); ++i) EXPECT_EQ(fileBytes(copies[i]), kept[i]) << copies[i].toStdString();
+        EXPECT_FALSE(exists(text + ".damaged3"));
+        for (const QString& copy : copies) QFile::remove(host(copy));
+    }
+}
+
+// Auto Save's tick over a damaged question text writes nothing, keeps no copy, says it once and
+// leaves a note on the form that stays over later ticks; the user's own Save decides, keeping
+// the damaged file, and the note goes.
+TEST_F(QuestionEditorTest, AutoSaveLeavesADamagedQuestionTextToTheUsersSave) {
+    const QString text = twoQuestions();
+    const QString note = "Auto Save waits: the text file of Question 2 is damaged; choose Save to decide.";
+    for (const TextDamage& c : kTextDamages) {
+        SCOPED_TRACE(c.name);
+        const QByteArray damaged = c.make(fileBytes(text));
+        writeFile(text, damaged);
+        pick(b->cmbpno, "1");
+        dialogs->asked.clear();
+        pick(b->cmbpno, "2");
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        const QString damage = dialogs->messages().first();
+        if (!b->chkasave->isChecked()) QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, clickedAt(b->chkasave));
+        ASSERT_TRUE(b->chkasave->isChecked());
+        typeInto(b->txt3[1], "two, typed anew", true);
+        const QByteArray index = fileBytes(indexPath());
+        dialogs->asked.clear();
+        popup->shown.clear();
+        for (int tick = 0; tick < 2; ++tick) {
+            clock->t = clock->t.addSecs(20);
+            fireTimer(b->Timer2);
+            EXPECT_EQ(fileBytes(text), damaged);
+            EXPECT_FALSE(exists(text + ".damaged"));
+            EXPECT_EQ(fileBytes(indexPath()), index);
+            EXPECT_EQ(autoSaveNote(), note);
+        }
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(popup->shown,
+                  QStringList{damage + ": Auto Save leaves it; choose Save to write Question 2 and keep the damaged file beside it."});
+        ASSERT_NO_FATAL_FAILURE(saveByKeys());
+        EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
+        EXPECT_EQ(autoSaveNote(), QString());
+        QFile::remove(host(text + ".damaged"));
+    }
+}
+
+// A damaged text file whose copy can't be written (the disk full) is not written over: the Save
+// writes nothing and says why. A disk that fills after the copy, before the question is in,
+// leaves no copy behind either. With room again, the Save keeps it.
+TEST_F(QuestionEditorTest, ADamagedQuestionTextThatCantBeKeptIsNotWrittenOver) {
+    struct Restore {
+        ~Restore() { setFreeDiskBytes(-1); }
+    } restore;
+    const QString text = twoQuestions();
+    const QByteArray damaged = kTextDamages[0].make(fileBytes(text));
+    writeFile(text, damaged);
+    pick(b->cmbpno, "1");
+    pick(b->cmbpno, "2");
+    typeInto(b->txt3[1], "two, typed anew", true);
+    const QByteArray index = fileBytes(indexPath());
+    const QString full = systemErrorText(ENOSPC);
+    const struct {
+        const char* name;
+        int64_t free;
+        QString said;
+    } cases[] = {
+        {"no room for the copy", 10,
+         "Question Not Saved: The damaged text file could not be kept as " + text + ".damaged: " + full + ": nothing was written"},
+        {"no room for the question after it", damaged.size() + 5, "Question Not Saved: " + full},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        setFreeDiskBytes(c.free);
+        dialogs->asked.clear();
+        popup->shown.clear();
+        ASSERT_NO_FATAL_FAILURE(saveByKeys());
+        setFreeDiskBytes(-1);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(c.said)) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(fileBytes(text), damaged);
+        EXPECT_EQ(fileBytes(indexPath()), index);
+        EXPECT_FALSE(exists(text + ".damaged"));
+        EXPECT_EQ(b->txt3[1]->toPlainText(), "two, typed anew");
+    }
+    dialogs->asked.clear();
+    ASSERT_NO_FATAL_FAILURE(saveByKeys());
+    EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
+    EXPECT_FALSE(exists(text + ".damaged2"));
+}
+
+// A text file damaged while its question is on show (by a disk fault, another program): the
+// user's Save asks as for another copy's save, and No (write mine) keeps the damaged file beside
+// the question written.
+TEST_F(QuestionEditorTest, ATextDamagedWhileOnShowIsKeptWhenTheUserWritesOverIt) {
+    const QString text = twoQuestions();
+    for (const TextDamage& c : kTextDamages) {
+        SCOPED_TRACE(c.name);
+        pick(b->cmbpno, "1");
+        pick(b->cmbpno, "2");
+        typeInto(b->txt3[1], QStringLiteral("two, %1").arg(c.name), true);
+        const QByteArray damaged = c.make(fileBytes(text));
+        writeFile(text, damaged);
+        dialogs->asked.clear();
+        dialogs->answer(vbNo);
+        ASSERT_NO_FATAL_FAILURE(saveByKeys());
+        EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
+        ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(dialogs->messages().first(), changedQuestion("Question 2"));
+        EXPECT_TRUE(dialogs->messages().last().endsWith("Question 2 is saved; the damaged file is kept as " + text + ".damaged."))
+            << dialogs->messages().last().toStdString();
+        QFile::remove(host(text + ".damaged"));
     }
 }
