@@ -91,6 +91,13 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             kind = int16_t(Val(rightStr(cmbmenu->currentText(), 2)));
         } else if (isNew == 1) {
             return 1;  // no number a new question could take (a damaged index, said): none shown
+        } else if (m_shownQuestion.index.isShown()) {
+            // Its text file is damaged (said): the index's fields and empty texts, never the
+            // previous question's texts left on show for a Save to write as this one.
+            QuestionTextRecord none;
+            none.QNo = number;
+            QuestionRecordToForm(r, none);
+            m_model.txtpno = QString::number(number);
         }
         QString name = trimField(r.MediaFile);
         uint8_t isMedia = 0;

@@ -588,6 +588,10 @@ TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesi
             ASSERT_EQ(dialogs->messages().size(), 1);
             const QString damage = dialogs->messages().first();
             ASSERT_TRUE(damage.startsWith("Damaged: " + text)) << damage.toStdString();
+            // Question 1's texts are not left on show as question 2's, for a Save to write.
+            EXPECT_EQ(b->txt1[1]->text(), "Q.2");
+            EXPECT_EQ(b->txt3[1]->toPlainText(), "");
+            EXPECT_EQ(b->txt3[2]->toPlainText(), "");
             typeInto(b->txt3[1], typed, true);
             typeInto(b->txt3[2], "b", true);
             dialogs->asked.clear();
