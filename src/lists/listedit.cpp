@@ -235,7 +235,7 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 // at a whole record its lost rows.
                 why = ListFileDamage(t.list->FullPath, R::kLength, {kDefaultRows, true});
                 if (!why.isEmpty()) return 1;
-                // Read again under this lock: the size the new entry follows.
+                // The size the new entry follows, from the checked header.
                 const HeaderRead head = readHeader(f.file(), kCountedListHeader);
                 if (!head.ok()) {
                     why = head.damage();
