@@ -21,6 +21,12 @@ static constexpr const plat::HeaderLayout& kLayout = kHeadingsHeader;
 #elif KV_FUZZ_HEADER == 5
 #include "suite/mediaindex.h"
 static constexpr const plat::HeaderLayout& kLayout = kMediaIndexHeader;
+#elif KV_FUZZ_HEADER == 6
+#include "books/bookpages.h"
+static constexpr const plat::HeaderLayout& kLayout = kBookHeader;
+#elif KV_FUZZ_HEADER == 7
+#include "lists/listdamage.h"
+static constexpr const plat::HeaderLayout& kLayout = kCountedListHeader;
 #endif
 
 namespace {

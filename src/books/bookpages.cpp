@@ -219,7 +219,8 @@ int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r) {
 
 int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r) {
     MessageRecord m;
-    return Trapped(m, "1205:42", trap::message(), [&]() -> int16_t {
+    QString damage;
+    const int16_t result = Trapped(m, "1205:42", trap::message(), [&]() -> int16_t {
         FileInfo fi;
         if (!resolveBook(tables, r, fi)) {
             m.MessageText = QStringLiteral("Unable to Open subject");
@@ -227,22 +228,30 @@ int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r) {
         }
         RecordFile f;
         openBook(f, fi);
-        r = readRecord(f, 1);
-        const int32_t pages = r.TotalPages;
-        int64_t sum = r.PageClips;
-        // Pages past the end of the file hold no clips: a count larger than the file (a damaged
-        // record 1) is not walked record by record.
-        const int64_t held = qMin<int64_t>(pages, f.recordCount());
-        for (int64_t p = 2; p <= held; ++p) {
-            r = readRecord(f, p);
-            sum += r.PageClips;
+        // A zeroed or cut record 1, or a count the file can't hold, is no empty book nor one of
+        // blank pages.
+        const HeaderRead head = readHeader(f, kBookHeader);
+        if (!head.ok()) {
+            damage = head.damage();
+            return kBookDamaged;
         }
-        if (pages > held && pages > 1) r = readRecord(f, pages);
+        const int64_t pages = head.header()->count();
+        R page = R::decode(head.header()->first());
+        int64_t sum = page.PageClips;
+        for (int64_t p = 2; p <= pages; ++p) {
+            page = readRecord(f, p);
+            sum += page.PageClips;
+        }
         const std::optional<int32_t> total = toInt32(double(sum));
         if (!total) fail();
+        r = page;
         r.TotalClips = *total;
+        // The count checked, whatever the last page kept of the moment it was written.
+        r.TotalPages = int32_t(pages);
         return 0;
     });
+    if (!damage.isEmpty()) say(damage);
+    return result;
 }
 
 int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno) {
@@ -262,15 +271,14 @@ int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox
     return Trapped("1205:44", trap::message(), [&]() -> int16_t {
         cmbpno.addItem(QStringLiteral("NewPage"));
         cmbpno.addItem(QStringLiteral("AllPages"));
-        // A count the book cannot hold (a damaged record 1) lists the pages it holds, once said.
+        // A damaged header lists the pages the book holds, once said.
         int64_t pages = r.TotalPages;
         FileInfo fi;
         RecordFile f;
-        QString damaged;
-        if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate) &&
-            !checkedCount(f, pages, &damaged)) {
-            say(damaged);
-            pages = f.wholeRecords();
+        if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate)) {
+            const HeaderRead head = readHeader(f, kBookHeader);
+            pages = head.ok() ? head.header()->count() : f.wholeRecords();
+            if (!head.ok()) say(head.damage());
         }
         for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
@@ -311,9 +319,8 @@ int16_t AddBookPage(BookPageRecord& r) {
 namespace {
 // Records past the count of a book's header are what a write cut off midway left: no page of
 // the book, and in the way of the pages added next. The locked file is cut to its count.
-bool dropUncounted(RecordFile& f, const R& header, QString* why) {
-    if (header.PageNo <= 0 || header.TotalPages <= 0) return true;
-    const int64_t counted = int64_t(header.TotalPages) * R::kLength;
+bool dropUncounted(RecordFile& f, const CheckedHeader& header, QString* why) {
+    const int64_t counted = header.count() * R::kLength;
     if (f.size() <= counted || f.restore(Unshown::Undo, counted)) return true;
     if (why) *why = f.error();
     return false;
@@ -426,10 +433,11 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         openBook(f, fi);
         // Held from reading the page count to writing it: another copy adding pages waits.
         if (!f.lock()) fail(f.error());
-        header = readRecord(f, 1);
-        // A count the file cannot hold (a damaged record 1) would send the pages far past the end.
-        if (QString why; header.PageNo > 0 && !checkedCount(f, header.TotalPages, &why)) fail(why);
-        if (QString why; !dropUncounted(f, header, &why)) fail(why);
+        // A damaged header would send the pages far past the end, or the first over page 1.
+        const HeaderRead head = readHeader(f, kBookHeader);
+        if (!head.ok()) fail(head.damage());
+        header = R::decode(head.header()->first());
+        if (QString why; !dropUncounted(f, *head.header(), &why)) fail(why);
         length = f.size();
         done = BookCounts::of(header);
         run.reserve(kRun * R::kLength);
@@ -520,7 +528,13 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         openBook(f, fi);
         // The total is read and written back under one lock: another copy's change is not undone.
         if (!f.lock()) fail(f.error());
-        R head = readRecord(f, 1);
+        // A damaged header is not written into: its counts stay as found.
+        const HeaderRead checked = readHeader(f, kBookHeader);
+        if (!checked.ok()) fail(checked.damage());
+        // A book of no pages has no record 1 to keep a total in: one written alone would be a
+        // page 1 of zeros, a damaged book.
+        if (checked.header()->count() == 0) return 0;
+        R head = R::decode(checked.header()->first());
         const std::optional<int32_t> total =
             toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);
         if (!total) fail();

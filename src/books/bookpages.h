@@ -3,6 +3,7 @@
 // 1 is page 1 and also carries the book's totals. The page record, and the routines that name,
 // read, list, count and extend a book. Qt Core only: the form hands in its boxes' texts.
 #include "bookbox.h"
+#include "platform/recordheader.h"
 #include "suite/mdatafile.h"
 #include "suite/subjectfolder.h"
 
@@ -83,6 +84,14 @@ struct BookPageRecord {
     QByteArray encode() const;
 };
 
+// Record 1 of a book is page 1, holding its own number and the book's page count. A book not
+// yet written is an empty file (or none): no pages.
+inline constexpr plat::HeaderLayout kBookHeader{plat::HeaderKind::Book, BookPageRecord::kLength,
+                                                BookPageRecord::oTotalPages, 4, BookPageRecord::oPageNo, 4};
+// OpenSubjectFile's answer for a book whose header is damaged: said in a box already, so its
+// caller says nothing of a book not found.
+inline constexpr int16_t kBookDamaged = 2;
+
 // The book subject of a subject item: the place of its name among record 96's names
 // ("01. English" is subject 1 for "1. English ... 01"), 0 when none matches.
 int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem);
@@ -95,11 +104,14 @@ int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r);
 // The fields of record 1 that adding a page to the book rewrites (BookCounts) as (offset, length)
 // ranges: another copy's added page is no edit of a shown first page.
 QList<std::pair<int, int>> BookCountRanges();
-// Record 1, then every later page into the same record, with TotalClips summed over the pages.
+// Record 1, then every later page into the same record, with TotalClips summed over the pages
+// and TotalPages the count record 1 holds, checked against the pages the file holds. A damaged
+// header is said in a box: kBookDamaged, and r as it was.
 int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r);
 // "NewLesson", then the lesson numbers when Mode is 1 ("Book has No Lessons..." for none).
 int16_t ListBookLessons(const BookPageRecord& r, BookBox& cmbuno);
-// "NewPage", "AllPages", then the page numbers.
+// "NewPage", "AllPages", then the page numbers: as many as the book's header counts (r's count
+// when there is no book file). A damaged header is said, and the pages the file holds listed.
 int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox& cmbpno);
 int16_t InitBookHeader(BookPageRecord& r);
 int16_t AddBookPage(BookPageRecord& r);
@@ -124,7 +136,8 @@ struct BookCounts {
 // again page by page, so the failure falls on the page that could not be written. Record 1 is
 // written once, after them, so it never counts a page that is not on disk: after a refusal or a
 // failure at page i it counts the pages before i and nothing of i. An empty book's first page is
-// record 1 itself and goes on as the header.
+// record 1 itself and goes on as the header. A book whose header is damaged gets no page
+// (Failed, the damage as the error): its pages stay as they are.
 // The whole batch runs under the book's lock, taken here once: other writers must not count
 // pages between the read of record 1 and its write.
 struct BookAppend {
@@ -155,6 +168,7 @@ struct ClipCounts {
     std::optional<int32_t> BookTotal; // txttclips
 };
 // Moves record 1's TotalClips by Current - Previous; afterwards Previous holds the count stored.
+// A book of no pages is left as it is; one whose header is damaged too (said, 1).
 int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, const QString& subjectItem, ClipCounts& counts);
 
 // The root folder of a clip by characters 3 and 4 of its code; empty for a free slot.

@@ -801,9 +801,12 @@ void f1205bks::mnuopenb_Click() {
         BookPageRecord r;
         m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
-        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable) && OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) != 0) {
-            PopUpMessage(QStringLiteral("Book not Found."));
-            return 0;
+        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable)) {
+            // A damaged book has said so.
+            if (const int16_t opened = OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r); opened != 0) {
+                if (opened != kBookDamaged) PopUpMessage(QStringLiteral("Book not Found."));
+                return 0;
+            }
         }
         if (messages) {
             cmbuno->setEnabled(false);
@@ -884,8 +887,8 @@ void f1205bks::mnuopenp_Click() {
             return 0;
         }
         if (choice == u"AllPages") {
-            if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) != 0) {
-                PopUpMessage(QStringLiteral("Book not Found"));
+            if (const int16_t opened = OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r); opened != 0) {
+                if (opened != kBookDamaged) PopUpMessage(QStringLiteral("Book not Found"));
                 return 0;
             }
             numberBox().clear();

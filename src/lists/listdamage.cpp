@@ -20,6 +20,10 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
     if (FileMissing(file)) return {};
     RecordFile f;
     if (!f.open(file, recordLength, RecordFile::NoCreate)) return f.error();
+    // A list that counts its records has its header read first, by the reader every counted
+    // file's header goes through: its damage is named as theirs is.
+    if (shape.sizeCounted)
+        if (const HeaderRead head = readHeader(f, kCountedListHeader); !head.ok()) return head.damage();
     if (f.size() == 0) return QStringLiteral("Damaged: %1 is empty (0 bytes)").arg(file);
     if (QString cut = f.cutDamage(); !cut.isEmpty()) return cut;
     // Cut at a whole record: the rows past the cut would show empty and be saved blank.
@@ -32,10 +36,6 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
         if (!f.read(i, b)) return f.error();
         if (ListHead::decode(b).Row != i)
             return QStringLiteral("Damaged: %1 does not hold its own row number in record %2").arg(file).arg(i);
-    }
-    if (shape.sizeCounted && whole >= 1 && f.read(1, b)) {
-        QString why;
-        if (!checkedCount(file, ListHead::decode(b).ListSize, whole, &why)) return why;
     }
     return {};
 }
@@ -141,7 +141,7 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         // The size record 1 counts must be one the list now holds, or it opens damaged again.
         if (sizeCounted && !records.isEmpty()) {
             ListHead head = ListHead::decode(records.first());
-            if (head.ListSize < 0 || head.ListSize > records.size()) {
+            if (head.ListSize <= 0 || head.ListSize > records.size()) {
                 head.ListSize = int16_t(records.size());
                 records.first() = head.encodeOver(records.first());
             }

@@ -3,8 +3,10 @@
 // of the size its record 1 holds, or with records that don't hold their own row numbers. Its loading shows the
 // names its whole records hold and says what is wrong; its save, after a Yes, writes the whole
 // list anew with the damaged file kept beside it.
+#include "lists/listrecords.h"
 #include "lists/listviews.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/savequestion.h"
 
 #include <QByteArray>
@@ -15,12 +17,16 @@
 // it), naming the file; empty when it can. Such a list is refused as such, never taken as missing.
 QString ListPathRefusal(const QString& path);
 // What a list file must hold to be whole: records 1..rows, each holding its own row number, and,
-// where record 1's list size counts the file's records (the lists sets are added to), at least
-// that many records.
+// where record 1's list size counts the file's records (the lists sets are added to), a header
+// that kCountedListHeader's reader finds sound: a size of 1 to the records held.
 struct ListShape {
     int rows = 0;
     bool sizeCounted = false;
 };
+// Record 1 of a list sets are added to holds its own row number (1) and the list's size: the
+// records the file holds, the sets after row 52 among them.
+inline constexpr plat::HeaderLayout kCountedListHeader{plat::HeaderKind::CountedList, ListRecord::kLength,
+                                                       ListHead::oListSize, 2, ListHead::oRow, 2};
 // The damage of the list file at `path`, naming the file and its cause; empty when it is whole
 // or missing. Empty or cut inside a record is damage to every list; the rest as `shape` says.
 QString ListFileDamage(const QString& path, int recordLength, ListShape shape = {});
@@ -46,7 +52,7 @@ plat::ShownSave MendDamagedList(const QString& path, int recordLength, const QBy
 // The save of a damaged list: asks (the file not held), and after a Yes keeps the damaged file
 // as DamagedListCopy(path) and writes the list anew, its records 1..rows made by `record` from
 // the readable bytes of each (zeros where none) and those after them kept as held. A counted
-// list's size in record 1 is set to the records written where it counted more. 0 written,
+// list's size in record 1 is set to the records written where it counted more or none. 0 written,
 // 1 nothing written (said why). `damage`: as ListFileDamage(path, recordLength, {rows, sizeCounted}) said it.
 int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const QString& damage,
                         const std::function<QByteArray(int row, const QByteArray& readable)>& record,

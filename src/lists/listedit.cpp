@@ -235,9 +235,13 @@ int16_t writeEntry(const Target& t, int16_t r, int16_t mode, WrittenRecord& out)
                 // at a whole record its lost rows.
                 why = ListFileDamage(t.list->FullPath, R::kLength, {kDefaultRows, true});
                 if (!why.isEmpty()) return 1;
-                if (!checkedCount(t.list->FullPath, first.ListSize, std::max<int64_t>(f.records(), kDefaultRows), &why))
+                // The size the new entry follows, from the checked header.
+                const HeaderRead head = readHeader(f.file(), kCountedListHeader);
+                if (!head.ok()) {
+                    why = head.damage();
                     return 1;
-                const int64_t end = std::max<int64_t>({first.ListSize, f.records(), kDefaultRows});
+                }
+                const int64_t end = std::max<int64_t>({head.header()->count(), f.records(), kDefaultRows});
                 if (end >= 32767) fail(QStringLiteral("List full"));
                 // The next number after the highest set the row ever had, so no two sets share one.
                 int highest = f.read(r).NumSets;

@@ -553,22 +553,6 @@ bool RecordFile::clear(Unshown) {
     return true;
 }
 
-std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why) {
-    if (stated >= 0 && stated <= held) return stated;
-    // The count word agrees with its number: "holds 1 record".
-    if (why)
-        *why = QStringLiteral("Damaged: %1 holds %2 %3, its header says %4")
-                   .arg(file)
-                   .arg(held)
-                   .arg(held == 1 ? QStringLiteral("record") : QStringLiteral("records"))
-                   .arg(stated);
-    return std::nullopt;
-}
-
-std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why, int64_t before) {
-    return checkedCount(f.name(), stated, qMax<int64_t>(0, f.wholeRecords() - before), why);
-}
-
 namespace {
 // A temporary file beside a target is named after it, so that what a killed write left of it is
 // known as the target's own, and its writer holds a lock on it for as long as it lives.

@@ -216,14 +216,6 @@ private:
     QString m_host;
 };
 
-// A count, serial, total or record number read from a file, checked against what the file
-// holds before anything uses it: it must lie in 0..held. Otherwise nothing, and `why` (when
-// given) says "Damaged: FILE holds N records, its header says M".
-std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why = nullptr);
-// The same against the whole records an open file holds (a record it holds only in part is
-// damage, not a record), less `before` records that are not counted.
-std::optional<int64_t> checkedCount(const RecordFile& f, int64_t stated, QString* why = nullptr, int64_t before = 0);
-
 // Test seam: told of every write made to a record file while neither it nor another handle of
 // this thread holds the file's lock (the write then takes the lock alone), with the path the
 // file was opened with; none: not told.

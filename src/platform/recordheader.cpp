@@ -1,5 +1,7 @@
 #include "recordheader.h"
 
+#include <optional>
+
 namespace plat {
 
 QString headerKindName(HeaderKind kind) {
@@ -9,6 +11,8 @@ QString headerKindName(HeaderKind kind) {
     case HeaderKind::QuestionIndex: return QStringLiteral("question index");
     case HeaderKind::Headings: return QStringLiteral("headings list");
     case HeaderKind::MediaIndex: return QStringLiteral("clips or symbols list");
+    case HeaderKind::Book: return QStringLiteral("book");
+    case HeaderKind::CountedList: return QStringLiteral("counted list");
     case HeaderKind::Count_: break;
     }
     return {};
@@ -17,6 +21,19 @@ QString headerKindName(HeaderKind kind) {
 namespace {
 int64_t field(const QByteArray& rec, int offset, int width) {
     return width == 2 ? int64_t(getI16(rec, offset)) : int64_t(getI32(rec, offset));
+}
+
+// Kept here, behind the header reader: a count checked alone would skip record 1's own number
+// and the file's cut.
+std::optional<int64_t> checkedCount(const QString& file, int64_t stated, int64_t held, QString* why) {
+    if (stated >= 0 && stated <= held) return stated;
+    // The count word agrees with its number: "holds 1 record".
+    *why = QStringLiteral("Damaged: %1 holds %2 %3, its header says %4")
+               .arg(file)
+               .arg(held)
+               .arg(held == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+               .arg(stated);
+    return std::nullopt;
 }
 } // namespace
 

@@ -20,6 +20,8 @@ enum class HeaderKind {
     QuestionIndex,  // a menu set's question index
     Headings,       // a class's list of question headings, "enghdgs1.dat" ...
     MediaIndex,     // the upload's common clips list and symbols list
+    Book,           // a class's book of pages, record 1 page 1 holding the page count
+    CountedList,    // a list sets are added to: classes, a class's subjects, lessons, menus
     Count_
 };
 inline constexpr int kHeaderKinds = int(HeaderKind::Count_);

@@ -733,7 +733,8 @@ int16_t InsertPageTemplate(UploadForm& f) {
     return Trapped(m, "01:37", trap::message(), [&]() -> int16_t {
         R book;
         GetUploadSubject(f, book);
-        if (OpenSubjectFile(f.dataTables(), book) != 0) {
+        if (const int16_t opened = OpenSubjectFile(f.dataTables(), book); opened != 0) {
+            if (opened == kBookDamaged) return 1;  // said so
             m.MessageText = QStringLiteral("Book not Found.");
             fail();
         }

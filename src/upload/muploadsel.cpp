@@ -264,7 +264,8 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
         }
         if (choice == u"AllPages") {
             r.Mode = 4;
-            if (OpenSubjectFile(f.dataTables(), r) != 0) {
+            if (const int16_t opened = OpenSubjectFile(f.dataTables(), r); opened != 0) {
+                if (opened == kBookDamaged) return 1;  // said so
                 m.MessageText = QStringLiteral("Book not Found");
                 fail();
             }

@@ -428,9 +428,11 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
             return QString();
         };
         // Records past the header's count are what a write cut off left: not pages of the book.
+        // A damaged header counts nothing: every record stays.
         how.keep = [&](const QByteArray& all) -> int64_t {
-            const R header = R::decode(fitted(all.left(R::kLength), R::kLength));
-            return where.SubjectNo != kMessagesBook && header.PageNo > 0 && header.TotalPages > 0 ? header.TotalPages : -1;
+            if (where.SubjectNo == kMessagesBook) return -1;
+            const HeaderRead head = checkHeaderBytes(file.name(), all, kBookHeader);
+            return head.ok() && head.header()->count() > 0 ? head.header()->count() : -1;
         };
         const GuardedRuns written = writeRunsIfAsShown(file, runs, Overwrite::OnlyAsShown, how);
         // Said with the book let go.

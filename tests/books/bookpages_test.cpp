@@ -307,6 +307,32 @@ TEST_F(BookPagesTest, AClipCountChangeMovesTheBooksTotalOnce) {
     EXPECT_EQ(fileBytes(kBook), before);
 }
 
+// The clip total goes into record 1 only of a book whose header is sound: a damaged one is said
+// and left as found; a book of no pages gets no record 1 of zeros (it would read as damaged).
+TEST_F(BookPagesTest, AClipTotalIsNotWrittenIntoADamagedOrEmptyBook) {
+    const QString cls = item(1, "1st Class", 6), eng = item(1, "English", 1);
+    const DataTables tables{context->fileAidTable(), context->ebooksTable()};
+    writeFile(kBook, QByteArray());
+    ClipCounts none{0, 2, 0};
+    EXPECT_EQ(UpdateClipTotal(tables, cls, eng, none), 0);
+    EXPECT_EQ(fileBytes(kBook), QByteArray());
+    addPage(true, 0, 2);
+    addPage(false, 1, 3);
+    const QByteArray sound = fileBytes(kBook);
+    for (const int32_t total : {0, 3, -1}) {
+        SCOPED_TRACE(total);
+        QByteArray damaged = sound;
+        putI32(damaged, BookPageRecord::oTotalPages, total);
+        writeFile(kBook, damaged);
+        popup->shown.clear();
+        ClipCounts counts{3, 5, 5};
+        EXPECT_EQ(UpdateClipTotal(tables, cls, eng, counts), 1);
+        EXPECT_EQ(popup->shown, QStringList{QStringLiteral("Damaged: %1 holds 2 records, its header says %2").arg(kBook).arg(total)});
+        EXPECT_EQ(fileBytes(kBook), damaged);
+        EXPECT_EQ(counts.Previous, 3);
+    }
+}
+
 TEST_F(BookPagesTest, ClipPathsByKind) {
     const struct {
         const char* code;

@@ -316,6 +316,36 @@ TEST_F(BookPagesFormTest, OpenPageChoices) {
     EXPECT_FALSE(b->bookMode());
 }
 
+// A book whose record 1 lost its number or its count is damaged, not a book of no pages: said
+// naming the book, never "Book not Found." nor "Book Opened", and nothing listed to add to.
+TEST_F(BookPagesFormTest, ABookWhoseHeaderIsDamagedIsSaidAndNotOpened) {
+    f1205bks* b = openWithEnglish();
+    writeBook(threePages());
+    const QByteArray sound = fileBytes(kBook);
+    const struct {
+        const char* name;
+        std::function<void(QByteArray&)> damage;
+        QString said;
+    } cases[] = {
+        {"record 1 zeroed", [](QByteArray& all) { all.replace(0, BookPageRecord::kLength, QByteArray(BookPageRecord::kLength, '\0')); },
+         QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(kBook)},
+        {"count 0", [](QByteArray& all) { plat::putI32(all, BookPageRecord::oTotalPages, 0); },
+         QStringLiteral("Damaged: %1 holds 3 records, its header says 0").arg(kBook)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QByteArray bytes = sound;
+        c.damage(bytes);
+        writeFile(kBook, bytes);
+        const qsizetype boxes = dialogs->messages().size();
+        popup->shown.clear();
+        b->mnuopenb->trigger();
+        EXPECT_EQ(dialogs->messages().mid(boxes), QStringList{c.said});
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(fileBytes(kBook), bytes);
+    }
+}
+
 TEST_F(BookPagesFormTest, ResetCodesRebuildsTheCodesAndColoursWithoutTouchingTheBook) {
     f1205bks* b = openWithEnglish();
     writeBook(threePages());

@@ -207,7 +207,7 @@ TEST_F(ClassEditTest, AListCutAtAWholeRecordTakesNoAdd) {
         dialogs->answer(vbYes);
         addClass(row);
         EXPECT_TRUE(dialogs->messages().join('|').contains(
-            QStringLiteral("Damaged: %1 ends after record 30 of its 52 rows").arg(kClassList)))
+            QStringLiteral("Damaged: %1 holds 30 records, its header says ").arg(kClassList)))
             << dialogs->messages().join('|').toStdString();
         EXPECT_EQ(fileBytes(kClassList), cut);
     }

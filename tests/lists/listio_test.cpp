@@ -368,12 +368,13 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
         const char* name;
         QString path;
         std::function<int16_t(FakeRows&)> load, save;
+        bool counted = true;  // record 1's size counts the records: its header is read first
     } lists[] = {
         {"classes", kClassList, [](FakeRows& r) { return LoadClassList(r); }, [](FakeRows& r) { return SaveClassList(r); }},
         {"menus", fi.FullPath, [&](FakeRows& r) { return LoadMenuList(fi, r); }, [&](FakeRows& r) { return SaveMenuList(fi, r); }},
         {"lessons", fi.FullPath, [&](FakeRows& r) { return LoadLessonList(fi, r); }, [&](FakeRows& r) { return SaveLessonList(fi, r); }},
         {"weekly tests", fi.FullPath, [&](FakeRows& r) { return LoadWeeklyTestList(fi, r); },
-         [&](FakeRows& r) { return SaveWeeklyTestList(fi, r); }},
+         [&](FakeRows& r) { return SaveWeeklyTestList(fi, r); }, false},
     };
     // Stray bytes over the whole length: names of control characters, no record its own row.
     QByteArray stray(5200, '\0');
@@ -383,12 +384,16 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
         QByteArray bytes;
         QString cause;
         int readable;  // whole records of the list read as its rows; -1: none of them are
+        QString countedCause = {};  // a counted list's, where its header says it otherwise
     } cuts[] = {{"cut", whole.left(5150), "ends inside record 52", 51},
                 {"empty", {}, "is empty (0 bytes)", 0},
                 // Cut at a whole record: the rows past the cut would be saved blank unasked.
-                {"cut at a whole record", whole.left(3000), "ends after record 30 of its 52 rows", 30},
-                {"cut at another", whole.left(4000), "ends after record 40 of its 52 rows", 40},
-                {"stray bytes", stray, "does not hold its own row number in record 1", -1}};
+                {"cut at a whole record", whole.left(3000), "ends after record 30 of its 52 rows", 30,
+                 "holds 30 records, its header says 52"},
+                {"cut at another", whole.left(4000), "ends after record 40 of its 52 rows", 40,
+                 "holds 40 records, its header says 52"},
+                {"stray bytes", stray, "does not hold its own row number in record 1", -1,
+                 "does not hold its own number in record 1"}};
     for (const List& l : lists) {
         for (const Cut& c : cuts) {
             SCOPED_TRACE(std::string(l.name) + " " + c.name);
@@ -400,7 +405,8 @@ TEST_F(ListIoTest, ADamagedListShowsWhatCanBeReadAndItsSaveWritesItAnewAfterAYes
             EXPECT_EQ(l.load(rows), 0);
             ASSERT_EQ(dialogs->messages().size(), 1);
             const QString said = dialogs->messages().at(0);
-            EXPECT_TRUE(said.startsWith("Damaged: " + l.path + " " + c.cause)) << said.toStdString();
+            const QString cause = l.counted && !c.countedCause.isEmpty() ? c.countedCause : c.cause;
+            EXPECT_TRUE(said.startsWith("Damaged: " + l.path + " " + cause)) << said.toStdString();
             EXPECT_TRUE(said.contains(copy)) << said.toStdString();
             if (c.readable >= 0) {
                 EXPECT_EQ(rows.captions[6], c.readable > 6 ? "1st Class" : "");

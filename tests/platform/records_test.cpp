@@ -4,6 +4,7 @@
 #include "waitsoon.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/ui/printer.h"
 
 #include <QCoreApplication>
@@ -400,41 +401,51 @@ TEST_F(RecordFileTest, APathWhoseLinksLeadOutOfItsDriveIsRefused) {
     EXPECT_TRUE(QFileInfo::exists(QDir(disk.path()).filePath("on-e.dat")));
 }
 
+// A header of 10-byte records: its own number at 0, its count at 4.
+constexpr HeaderLayout kTenByteHeader{HeaderKind::MediaIndex, 10, 4, 4, 0, 4};
+
 TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
     const struct { int64_t stated, held; bool ok; } rows[] = {
-        {0, 0, true}, {3, 3, true}, {2, 3, true}, {4, 3, false}, {-5, 3, false},
+        {0, 0, true}, {3, 3, true}, {2, 3, true}, {4, 3, false}, {-5, 3, false}, {0, 3, false},
         {2147483647, 10, false}, {-2147483648LL, 10, false}, {2000000, 1999999, false}, {9, 1, false},
     };
     for (const auto& r : rows) {
-        QString why;
-        const std::optional<int64_t> got = checkedCount(QStringLiteral("C:\\f.dat"), r.stated, r.held, &why);
-        EXPECT_EQ(got.has_value(), r.ok) << r.stated;
+        QByteArray first = blankRecord(10);
+        putI32(first, 0, r.held > 0 ? 1 : 0);
+        putI32(first, 4, int32_t(r.stated));
+        const HeaderRead got = checkHeader(QStringLiteral("C:\\f.dat"), r.held * 10, first, kTenByteHeader);
+        EXPECT_EQ(got.ok(), r.ok) << r.stated;
         if (r.ok) {
-            EXPECT_EQ(*got, r.stated);
-            EXPECT_TRUE(why.isEmpty());
+            EXPECT_EQ(got.header()->count(), r.stated);
+            EXPECT_TRUE(got.damage().isEmpty());
         } else {
             const QString records = r.held == 1 ? QStringLiteral("record") : QStringLiteral("records");
-            EXPECT_EQ(why, QStringLiteral("Damaged: C:\\f.dat holds %1 %2, its header says %3").arg(r.held).arg(records).arg(r.stated));
+            EXPECT_EQ(got.damage(), QStringLiteral("Damaged: C:\\f.dat holds %1 %2, its header says %3").arg(r.held).arg(records).arg(r.stated));
         }
     }
 }
 
-// A file cut inside a record holds only its whole records: a count that names the cut one is
-// damage, as one past the end is.
+// A file cut inside a record holds only its whole records: its header is damage, whatever it
+// counts.
 TEST_F(RecordFileTest, ACountNamingARecordTheFileHoldsOnlyInPartIsDamage) {
     makeDirs("C:\\data");
-    writeFile("C:\\data\\cut.dat", patternedBytes(25));  // records 1 and 2 whole, 5 bytes of record 3
+    QByteArray bytes = patternedBytes(25);  // records 1 and 2 whole, 5 bytes of record 3
+    putI32(bytes, 0, 1);
+    for (const int32_t count : {2, 3}) {
+        putI32(bytes, 4, count);
+        writeFile("C:\\data\\cut.dat", bytes);
+        RecordFile f;
+        ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
+        EXPECT_EQ(f.wholeRecords(), 2);
+        EXPECT_EQ(f.cutDamage(), "Damaged: C:\\data\\cut.dat ends inside record 3");
+        EXPECT_EQ(readHeader(f, kTenByteHeader).damage(), f.cutDamage()) << count;
+    }
+    writeFile("C:\\data\\whole.dat", bytes + patternedBytes(5));
     RecordFile f;
-    ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
-    EXPECT_EQ(f.wholeRecords(), 2);
-    EXPECT_EQ(f.cutDamage(), "Damaged: C:\\data\\cut.dat ends inside record 3");
-    QString why;
-    EXPECT_EQ(checkedCount(f, 2, &why), 2);
-    EXPECT_FALSE(checkedCount(f, 3, &why));
-    EXPECT_EQ(why, "Damaged: C:\\data\\cut.dat holds 2 records, its header says 3");
-    writeFile("C:\\data\\whole.dat", patternedBytes(30));
     ASSERT_TRUE(f.open("C:\\data\\whole.dat", 10));
-    EXPECT_EQ(checkedCount(f, 3, &why), 3);
+    const HeaderRead head = readHeader(f, kTenByteHeader);
+    ASSERT_TRUE(head.ok()) << head.damage().toStdString();
+    EXPECT_EQ(head.header()->count(), 3);
     EXPECT_EQ(f.cutDamage(), "");
 }
 

@@ -276,11 +276,12 @@ protected:
                  return result;
              },
              true, [](const QByteArray& held) { return trimField(ListRecord::decode(held).Name).toLatin1(); }},
-            // Record 1 counts more pages than the file holds: the clips of the pages it holds.
+            // A book of two pages: the clips of both; page 2 cut short is a damaged book, said.
             {"OpenSubjectFile", kBook, BookPageRecord::kLength, 2,
              [] {
                  QByteArray all = patternedRecords(BookPageRecord::kLength, 2);
-                 putI32(all, BookPageRecord::oTotalPages, INT32_MAX);
+                 putI32(all, BookPageRecord::oPageNo, 1);
+                 putI32(all, BookPageRecord::oTotalPages, 2);
                  putI32(all, BookPageRecord::oPageClips, 3);
                  return all;
              },
@@ -824,7 +825,8 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         QString said = {};  // the damage told, when not a count against the records held
     } rows[] = {
         {"book, largest count", kBook, bookOf(INT32_MAX), appendPage, 3, INT32_MAX},
-        {"book, cut inside its last page", kBook, bookOf(3).left(2 * BookPageRecord::kLength + 100), appendPage, 2, 3},
+        {"book, cut inside its last page", kBook, bookOf(3).left(2 * BookPageRecord::kLength + 100), appendPage, 2, 3,
+         QStringLiteral("Damaged: %1 ends inside record 3").arg(kBook)},
         {"symbols, 2,000,000 entries", kSymbols, symbolsFile(2000000), [] { return addSymbol(); }, 3, 2000000},
         {"symbols, largest count", kSymbols, symbolsFile(INT32_MAX), [] { return addSymbol(); }, 3, INT32_MAX},
         {"symbols, cut inside its last entry", kSymbols, symbolsFile(3).left(250), [] { return addSymbol(); }, 2, 3,
@@ -951,6 +953,7 @@ TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
     for (const int32_t total : {INT32_MAX, 2000000, 4}) {
         SCOPED_TRACE(total);
         QByteArray all = patternedRecords(BookPageRecord::kLength, 3);
+        putI32(all, BookPageRecord::oPageNo, 1);
         putI32(all, BookPageRecord::oTotalPages, total);
         writeFile(kBook, all);
         forget();

@@ -9,13 +9,16 @@
 #include "papersupport.h"
 #include "typedquestion.h"
 
+#include "books/bookpages.h"
 #include "books/questionfiles.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
 #include "listformsupport.h"
+#include "lists/listdamage.h"
 #include "lists/listedit.h"
+#include "lists/listio.h"
 #include "media/mformatlists.h"
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
@@ -26,6 +29,7 @@
 #include "upload/mediafiles.h"
 #include "upload/specialdata.h"
 #include "upload/uploadform.h"
+#include "uploadedpage.h"
 
 #include <QDir>
 #include <QElapsedTimer>
@@ -252,6 +256,53 @@ protected:
                            const int16_t written = WriteMediaBlock(form, context->fileAidTable(), 8, block);
                            return written == 0 ? QStringLiteral("saved") : QString();
                        }});
+        const QString book = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat");
+        const DataTables tables{context->fileAidTable(), context->ebooksTable()};
+        // A page added to lesson 1 as UPLOAD DATA adds one.
+        const auto addPage = [tables] {
+            BookPageRecord r;
+            r.SubjectNo = 1;
+            r.ClassFolder = QStringLiteral("c01");
+            r.LessonNo = 1;
+            r.NewLessonFlag = QStringLiteral("N");
+            return AddBookPageAsUploaded(tables, r);
+        };
+        out.push_back({HeaderKind::Book, kBookHeader, book,
+                       [=, this] {
+                           for (int k = 1; k <= 3; ++k) EXPECT_EQ(addPage(), 0);
+                           return fileBytes(book);
+                       },
+                       [=] {
+                           // Opening the book (E-BOOKS, UPLOAD DATA), then its page list (E-BOOKS' AllPages).
+                           BookPageRecord r;
+                           r.SubjectNo = 1;
+                           r.ClassFolder = QStringLiteral("c01");
+                           if (OpenSubjectFile(tables, r) == 0) return QStringLiteral("opened, %1 pages").arg(r.TotalPages);
+                           FakeBox numbers(false);
+                           ListBookPages(tables, r, numbers);
+                           return QString();
+                       },
+                       [=] { return addPage() == 0 ? QStringLiteral("saved") : QString(); }});
+        const QString classes = QString::fromLatin1(FileCatalog(0).path);
+        const QByteArray classList = fileBytes(classes);  // as the fixture made it
+        out.push_back({HeaderKind::CountedList, kCountedListHeader, classes,
+                       [=, this] {
+                           writeFile(classes, classList);
+                           return classList;
+                       },
+                       [] {
+                           FakeRows form;
+                           LoadClassList(form);
+                           return QString();
+                       },
+                       [this] {
+                           // The list form's save of the names shown: the mend it asks about, declined.
+                           FakeRows form;
+                           LoadClassList(form);
+                           form.texts[6] = QStringLiteral("First Class");
+                           dialogs->answer(vbNo);
+                           return SaveClassList(form) == 0 ? QStringLiteral("saved") : QString();
+                       }});
         return out;
     }
 
@@ -308,27 +359,30 @@ TEST_F(HeaderDamageTable, EveryKindDamagedEveryWayIsSaidInABoxAndKept) {
 // The catalog's files: each slot is a counted kind of the table or has its own check, named here.
 TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
     const QMap<int, QString> checkedElsewhere = {
-        {0, "the list of classes: ListFileDamage"},
-        {1, "the settings file: record 78 holds its own number"},
-        {2, "the list of drives: ListFileDamage"},
+        {1, "the settings file: no count; record 78 holds its own number"},
+        {2, "the drives file: no routine reads it"},
         {5, "the password reset file: no count"},
         {7, "the dictionary's pages folder: no count"},
         {8, "the web pages file: no count"},
-        {9, "the list of subjects: ListFileDamage"},
-        {10, "the list of lessons: ListFileDamage"},
-        {11, "the list of menus: ListFileDamage"},
-        {12, "the error report: its serial checked against the file"},
-        {13, "the class folders' lists: ListFileDamage"},
+        {9, "the default subjects: copied row by row into a class's list (a counted list), their own size never read"},
+        {10, "the default lessons: copied row by row into a subject's list (a counted list), their own size never read"},
+        {11, "the default menus: copied row by row into a lesson's list (a counted list), their own size never read"},
+        {12, "the error report: no count in a header; its serial checked against the file"},
         {14, "the time table's day files: no count"},
         {15, "the activity codes: no count"},
     };
-    const QMap<int, HeaderKind> counted = {{6, HeaderKind::LetterFile}};
+    const QMap<int, HeaderKind> counted = {
+        {0, HeaderKind::CountedList},   // the list of classes
+        {6, HeaderKind::LetterFile},
+        {13, HeaderKind::CountedList},  // the class folders' lists of subjects, lessons and menus
+    };
     for (int i = 0; i <= 20; ++i) {
         const CatalogEntry e = FileCatalog(i);
         if (e.recordLength == 0) continue;
         EXPECT_TRUE(counted.contains(i) || checkedElsewhere.contains(i)) << "catalog slot " << i << " " << e.path;
     }
     EXPECT_EQ(FileCatalog(6).recordLength, kLetterFileHeader.recordLength);
+    for (const int i : {0, 13}) EXPECT_EQ(FileCatalog(i).recordLength, kCountedListHeader.recordLength) << i;
 }
 
 } // namespace headerdamage
