@@ -1,6 +1,7 @@
 // A counted record file's header through the one checked reader, one target a kind: any bytes
-// give either a sound header (whole records only, record 1 holding its own number, a count of
-// 1 to the records held, or 0 for a file of none) or damage that names the file, never both.
+// give either a sound header (record 1 whole and holding its own number, a count of 1 to the
+// whole records held, or 0 for a file of none, no counted record cut) or damage that names the
+// file, never both.
 #include "fuzzcheck.h"
 
 #include "platform/recordfile.h"
@@ -55,7 +56,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     const plat::CheckedHeader& h = *read.header();
     const int64_t held = bytes.size() / kLayout.recordLength;
-    if (bytes.size() % kLayout.recordLength != 0) fuzz::fail("a cut file passed");
+    // A part of a record may follow the counted ones (an add under way), never be one of them.
+    if (bytes.size() % kLayout.recordLength != 0 && (held == 0 || h.count() > held)) fuzz::fail("a cut record passed");
     if (h.held() != held) fuzz::fail("records held miscounted");
     if (h.count() < 0 || h.count() > held || (h.count() == 0) != (held == 0)) fuzz::fail("a count the file can't hold");
     if (held > 0 && field(bytes, kLayout.countOffset, kLayout.countWidth) != h.count()) fuzz::fail("count not record 1's");

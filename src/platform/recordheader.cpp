@@ -47,9 +47,10 @@ HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& firs
         out.m_damage = QStringLiteral("Damaged: %1 has no record length").arg(name);
         return out;
     }
-    if (size % len != 0) {
-        // Cut inside a record: the partial record is no entry, and the count can't be trusted.
-        out.m_damage = QStringLiteral("Damaged: %1 ends inside record %2").arg(name).arg(held + 1);
+    const bool partEnd = size % len != 0;
+    const QString cut = QStringLiteral("Damaged: %1 ends inside record %2").arg(name).arg(held + 1);
+    if (partEnd && held == 0) {
+        out.m_damage = cut;  // record 1 itself is cut: there is no header to read
         return out;
     }
     if (held == 0) return out;  // a file that holds no records: nothing counted
@@ -59,6 +60,13 @@ HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& firs
         return out;
     }
     const int64_t stated = field(rec, layout.countOffset, layout.countWidth);
+    // A part of a record past the counted ones is another copy's add under way (its record goes
+    // in before the count) or what an interrupted add left: no entry, and no damage. A count that
+    // reaches into it is.
+    if (partEnd && stated > held) {
+        out.m_damage = cut;
+        return out;
+    }
     // A count of 0 over records held is a header lost, not an empty file.
     if (stated == 0)
         out.m_damage = QStringLiteral("Damaged: %1 holds %2 %3, its header says 0")

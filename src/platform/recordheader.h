@@ -39,8 +39,9 @@ struct HeaderLayout {
 
 class HeaderRead;
 
-// A header that passed every check: the file holds whole records only, record 1 holds its own
-// number, and the count lies in 0..held, 0 only for a file that holds no records.
+// A header that passed every check: record 1 is whole and holds its own number, and the count
+// lies in 0..held (whole records), 0 only for a file that holds none; a part of a record may
+// follow the counted ones (an add under way), never inside them.
 class CheckedHeader {
 public:
     int64_t count() const { return m_count; }

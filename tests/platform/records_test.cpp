@@ -425,9 +425,10 @@ TEST(CheckedCount, ACountOutsideWhatTheFileHoldsIsDamageNamingTheFile) {
     }
 }
 
-// A file cut inside a record holds only its whole records: its header is damage, whatever it
-// counts.
-TEST_F(RecordFileTest, ACountNamingARecordTheFileHoldsOnlyInPartIsDamage) {
+// A file cut inside a record holds only its whole records: a count that reaches into the cut one
+// is damage; a part of a record past the counted ones is another copy's add under way (its record
+// goes in before its count), no damage, and the count stands.
+TEST_F(RecordFileTest, ACountReachingIntoARecordHeldOnlyInPartIsDamageAPartPastTheCountIsNot) {
     makeDirs("C:\\data");
     QByteArray bytes = patternedBytes(25);  // records 1 and 2 whole, 5 bytes of record 3
     putI32(bytes, 0, 1);
@@ -438,8 +439,20 @@ TEST_F(RecordFileTest, ACountNamingARecordTheFileHoldsOnlyInPartIsDamage) {
         ASSERT_TRUE(f.open("C:\\data\\cut.dat", 10));
         EXPECT_EQ(f.wholeRecords(), 2);
         EXPECT_EQ(f.cutDamage(), "Damaged: C:\\data\\cut.dat ends inside record 3");
-        EXPECT_EQ(readHeader(f, kTenByteHeader).damage(), f.cutDamage()) << count;
+        const HeaderRead head = readHeader(f, kTenByteHeader);
+        if (count == 3) {
+            EXPECT_EQ(head.damage(), f.cutDamage());
+        } else {
+            ASSERT_TRUE(head.ok()) << head.damage().toStdString();
+            EXPECT_EQ(head.header()->count(), 2);
+            EXPECT_EQ(head.header()->held(), 2);
+        }
     }
+    // Record 1 itself cut: no header to read.
+    writeFile("C:\\data\\cut.dat", bytes.left(7));
+    RecordFile cut1;
+    ASSERT_TRUE(cut1.open("C:\\data\\cut.dat", 10));
+    EXPECT_EQ(readHeader(cut1, kTenByteHeader).damage(), "Damaged: C:\\data\\cut.dat ends inside record 1");
     writeFile("C:\\data\\whole.dat", bytes + patternedBytes(5));
     RecordFile f;
     ASSERT_TRUE(f.open("C:\\data\\whole.dat", 10));
