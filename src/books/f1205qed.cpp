@@ -339,9 +339,7 @@ void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
     // a number saved or taken back since then goes after them all, and is chosen.
     if (chosen == 0) {
         numberBox().clear();
-        int16_t first = 0;
-        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-        numberBox().addItem(QStringLiteral("New"));
+        listLevel(5, m_ctx.fileList());
         cmbpno->setCurrentIndex(0);
         return;
     }
