@@ -504,7 +504,7 @@ void f1205bks::cmbmenu_Click() {
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
         cmbpno->setEnabled(true);
         // Choosing the first entry shows it, once.
-        listQuestionNos(sel, 0);
+        listQuestionNos(0);
         cmbpno_Click();
         return 0;
     });

@@ -248,7 +248,7 @@ private:
     void rememberChoices();
     // With `chosen` 0 the menu's question numbers listed with "New" after them, the first
     // chosen; else `chosen` (saved or taken back since) appended when not listed, and chosen.
-    void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
+    void listQuestionNos(int16_t chosen);
     // Adds the entries of a level's box (1 class .. 5 question number) from its list, for the
     // choices the boxes above show, and keeps the list file's stamp; the box is empty before.
     void listLevel(int level, FileList& opened);
