@@ -450,9 +450,11 @@ void f1205bks::listAgainWhatChanged() {
     FileList opened;  // listed again, not opened by the user: the running list stays as it was
     // In a book the lesson and number boxes hold the book's lessons and pages, not lists.
     const int levels = m_model.bookMode ? 2 : 5;
+    bool listed = false;
     for (int level = 1; level <= levels; ++level) {
         const std::optional<FileStamp>& stamp = m_listedFrom[size_t(level - 1)];
         if (!stamp || !m_views[size_t(level - 1)]->box()->isEnabled() || !changedSince(*stamp)) continue;
+        listed = true;
         if (listAgain(level, opened)) continue;
         // The entry chosen is gone: the lists below belonged to it.
         for (int below = level + 1; below <= 5; ++below) {
@@ -465,7 +467,7 @@ void f1205bks::listAgainWhatChanged() {
         forgetListed(level + 1);
         break;
     }
-    rememberChoices();
+    if (listed) rememberChoices();
 }
 
 void f1205bks::cmbuno_Click() {
