@@ -35,11 +35,13 @@ void fillFrom(const QString& path, bool classList, int blanks, const std::functi
 }
 
 int16_t fillBox(FileList& opened, const FileAidTable& aid, const char* loc, const trap::How& how, BookBox& box, bool classList,
-                const std::function<std::optional<FileInfo>()>& build) {
+                FileStamp* listedFrom, const std::function<std::optional<FileInfo>()>& build) {
     MessageRecord m;
     const int16_t result = Trapped(m, loc, how, [&]() -> int16_t {
         const std::optional<FileInfo> list = build();
         if (!list) return 0;
+        // Taken before the read: a change made while it reads shows as a change.
+        if (listedFrom) *listedFrom = FileStamp::of(trimBlanks(list->FullPath));
         if (const QString refused = ListPathRefusal(list->FullPath); !refused.isEmpty())
             fail(QStringLiteral("List not readable: ") + refused);
         if (FileMissing(list->FullPath)) return 0;
@@ -109,9 +111,9 @@ QString storedTitle(const TitleFiles& tf) {
 }
 } // namespace
 
-int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass) {
+int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass, FileStamp* listedFrom) {
     opened.clear();
-    return fillBox(opened, aid, "bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, [] {
+    return fillBox(opened, aid, "bkl:01", trap::box(QStringLiteral("ClassListNotFound")), cmbclass, true, listedFrom, [] {
         FileInfo fi;
         fi.CatalogIndex = 0;
         PopFileData(fi);
@@ -119,20 +121,21 @@ int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbcl
     });
 }
 
-int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub) {
-    return fillBox(opened, aid, "bkl:02", trap::silent(), cmbsub, false,
+int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub,
+                         FileStamp* listedFrom) {
+    return fillBox(opened, aid, "bkl:02", trap::silent(), cmbsub, false, listedFrom,
                    [&] { return BuildLevelList(kSubjects, BookPath::from(classItem)); });
 }
 
 int16_t FillLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
-                        BookBox& cmbuno) {
-    return fillBox(opened, aid, "bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false,
+                        BookBox& cmbuno, FileStamp* listedFrom) {
+    return fillBox(opened, aid, "bkl:03", trap::box(QStringLiteral("LessonsListNotFound")), cmbuno, false, listedFrom,
                    [&] { return BuildLevelList(kLessons, BookPath::from(classItem, subjectItem)); });
 }
 
 int16_t FillMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
-                      const QString& lessonItem, BookBox& cmbmenu) {
-    return fillBox(opened, aid, "bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false,
+                      const QString& lessonItem, BookBox& cmbmenu, FileStamp* listedFrom) {
+    return fillBox(opened, aid, "bkl:04", trap::box(QStringLiteral("MenuListNotResponding")), cmbmenu, false, listedFrom,
                    [&] { return BuildLevelList(kMenus, BookPath::from(classItem, subjectItem, lessonItem)); });
 }
 

@@ -4,6 +4,7 @@
 //   <lesson set folder>\<les>recl.dat   record length 12: 1, title length, four zeros
 //   <lesson set folder>\<les>hdg.dat    record length title length + 10: 0, count, title
 #include "bookbox.h"
+#include "platform/filestamp.h"
 #include "platform/savequestion.h"
 #include "suite/selectionmodel.h"
 #include "suite/types.h"
@@ -23,12 +24,16 @@ inline constexpr const char* kNewLessonTitle = "Enter Lesson Name";
 
 // The fillers only add; the caller empties the box first. A missing list adds nothing.
 // Each list read is noted in `opened`; filling the class box starts that list anew.
-int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass);
-int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub);
+// `listedFrom`, when given, gets the list file as it was when read (missing too), so that the
+// box can be listed again once another copy of the suite has changed it; left alone when the
+// items lead to no list.
+int16_t FillClassCombo(FileList& opened, const FileAidTable& aid, BookBox& cmbclass, plat::FileStamp* listedFrom = nullptr);
+int16_t FillSubjectCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, BookBox& cmbsub,
+                         plat::FileStamp* listedFrom = nullptr);
 int16_t FillLessonCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
-                        BookBox& cmbuno);
+                        BookBox& cmbuno, plat::FileStamp* listedFrom = nullptr);
 int16_t FillMenuCombo(FileList& opened, const FileAidTable& aid, const QString& classItem, const QString& subjectItem,
-                      const QString& lessonItem, BookBox& cmbmenu);
+                      const QString& lessonItem, BookBox& cmbmenu, plat::FileStamp* listedFrom = nullptr);
 
 // The exam preparation's two lesson boxes ("from" and "to" lesson).
 class LessonRangeBoxes {

@@ -15,6 +15,7 @@
 #include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/seams.h"
+#include "platform/ui/comingback.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
@@ -243,6 +244,9 @@ f1205bks::f1205bks(AppContext& ctx) : m_ctx(ctx), m_selection(m_ctx.selection())
     m_ctx.setEBooks(&m_model);
     connect(&m_model, &EBooksModel::changed, this, &f1205bks::showTotals);
 
+    // Another copy of the suite may have changed the lists while the user was away.
+    lookAgainWhenBack(this, [this] { listAgainWhatChanged(); });
+
     setWindowState(Qt::WindowMaximized);
     Form_Load();
 }
@@ -273,11 +277,7 @@ void f1205bks::Form_Load() {
         layOut();
         Timer1_Timer();
         txttpno->setText(QStringLiteral("Page No..."));
-        FileInfo fi;
-        fi.CatalogIndex = 0;
-        PopFileData(fi);
-        if (!FileMissing(fi.FullPath)) FillClassCombo(m_ctx.fileList(), m_ctx.fileAidTable(), classBox());
-        classBox().addItem(QString::fromLatin1(kAddRemove));
+        listLevel(1, m_ctx.fileList());
         cmbclass->setEnabled(true);
         txttpno->setEnabled(true);
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
@@ -360,13 +360,13 @@ void f1205bks::cmbclass_Click() {
         b->clear();
         b->setEnabled(false);
     }
+    forgetListed(2);
     if (isAddRemove(cmbclass->currentText())) {
         Forms::show<f1211cls>(m_ctx);
         return;
     }
     cmbsub->setEnabled(true);
-    subjectBox().addItem(QString::fromLatin1(kAddRemove));
-    FillSubjectCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox());
+    listLevel(2, m_ctx.fileList());
 }
 
 void f1205bks::cmbsub_Click() {
@@ -375,13 +375,99 @@ void f1205bks::cmbsub_Click() {
         b->clear();
         b->setEnabled(false);
     }
+    forgetListed(3);
     if (isAddRemove(cmbsub->currentText())) {
         Forms::show<f1214sub>(m_ctx);
         return;
     }
     cmbuno->setEnabled(true);
-    lessonBox().addItem(QString::fromLatin1(kAddRemove));
-    FillLessonCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox());
+    listLevel(3, m_ctx.fileList());
+}
+
+void f1205bks::listLevel(int level, FileList& opened) {
+    const QString addRemove = QString::fromLatin1(kAddRemove);
+    std::optional<FileStamp>& stamp = m_listedFrom[size_t(level - 1)];
+    FileStamp listed;
+    switch (level) {
+    case 1: {
+        FileInfo fi;
+        fi.CatalogIndex = 0;
+        PopFileData(fi);
+        listed = FileStamp::of(trimBlanks(fi.FullPath));
+        if (!FileMissing(fi.FullPath)) FillClassCombo(opened, m_ctx.fileAidTable(), classBox(), &listed);
+        classBox().addItem(addRemove);
+        break;
+    }
+    case 2:
+        subjectBox().addItem(addRemove);
+        FillSubjectCombo(opened, m_ctx.fileAidTable(), cmbclass->currentText(), subjectBox(), &listed);
+        break;
+    case 3:
+        lessonBox().addItem(addRemove);
+        FillLessonCombo(opened, m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), lessonBox(), &listed);
+        break;
+    case 4:
+        menuBox().addItem(addRemove);
+        FillMenuCombo(opened, m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), cmbuno->currentText(),
+                      menuBox(), &listed);
+        break;
+    case 5: {
+        const SelectionRecord sel = m_selection.chosen();
+        if (const std::optional<FileInfo> index = QuestionIndexPath(sel)) listed = FileStamp::of(trimBlanks(index->FullPath));
+        int16_t first = 0;
+        ListQuestionNos(opened, sel, numberBox(), first);
+        numberBox().addItem(QStringLiteral("New"));
+        break;
+    }
+    default: return;
+    }
+    // A choice that leads to no list has nothing to look at again.
+    if (listed.hostPath.isEmpty()) stamp.reset();
+    else stamp = listed;
+}
+
+void f1205bks::forgetListed(int level) {
+    for (int i = std::max(level, 1); i <= 5; ++i) m_listedFrom[size_t(i - 1)].reset();
+}
+
+bool f1205bks::listAgain(int level, FileList& opened) {
+    QComboBox* box = m_views[size_t(level - 1)]->box();
+    const QString chosen = box->currentText();
+    {
+        // Listed again as it stands: no entry is chosen on the way, none leaves the selection.
+        const QSignalBlocker quiet(box);
+        m_views[size_t(level - 1)]->clear();
+        listLevel(level, opened);
+        box->setCurrentIndex(box->findText(chosen));
+    }
+    m_selection.setItem(level, box->currentText());
+    return chosen.isEmpty() || box->currentIndex() >= 0;
+}
+
+void f1205bks::listAgainWhatChanged() {
+    // Unsaved edits hold the boxes as they are; the next return looks again.
+    if (unsavedEdits()) return;
+    FileList opened;  // listed again, not opened by the user: the running list stays as it was
+    // In a book the lesson and number boxes hold the book's lessons and pages, not lists.
+    const int levels = m_model.bookMode ? 2 : 5;
+    bool listed = false;
+    for (int level = 1; level <= levels; ++level) {
+        const std::optional<FileStamp>& stamp = m_listedFrom[size_t(level - 1)];
+        if (!stamp || !m_views[size_t(level - 1)]->box()->isEnabled() || !changedSince(*stamp)) continue;
+        listed = true;
+        if (listAgain(level, opened)) continue;
+        // The entry chosen is gone: the lists below belonged to it.
+        for (int below = level + 1; below <= 5; ++below) {
+            BookBox& b = *m_views[size_t(below - 1)];
+            const QSignalBlocker quiet(m_views[size_t(below - 1)]->box());
+            b.clear();
+            b.setEnabled(false);
+            m_selection.setItem(below, {});
+        }
+        forgetListed(level + 1);
+        break;
+    }
+    if (listed) rememberChoices();
 }
 
 void f1205bks::cmbuno_Click() {
@@ -389,6 +475,7 @@ void f1205bks::cmbuno_Click() {
         b->clear();
         b->setEnabled(false);
     }
+    forgetListed(4);
     if (isAddRemove(cmbuno->currentText())) {
         // The lessons are being listed, not one of them chosen: no title is read or made.
         Forms::show<f1215les>(m_ctx);
@@ -401,9 +488,7 @@ void f1205bks::cmbuno_Click() {
         txtsol[0]->setText(title);
     }
     cmbmenu->setEnabled(true);
-    menuBox().addItem(QString::fromLatin1(kAddRemove));
-    FillMenuCombo(m_ctx.fileList(), m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(),
-                  cmbuno->currentText(), menuBox());
+    listLevel(4, m_ctx.fileList());
     markShown();
 }
 
@@ -411,6 +496,7 @@ void f1205bks::cmbmenu_Click() {
     leaveBookMode();
     numberBox().clear();
     numberBox().setEnabled(false);
+    forgetListed(5);
     SelectionRecord sel;
     GetBookSelection(sel, m_selection);
     if (isAddRemove(sel.Menu)) {
@@ -420,7 +506,7 @@ void f1205bks::cmbmenu_Click() {
     Trapped("1205:04", trap::box(QStringLiteral("Error:")), [&]() -> int16_t {
         cmbpno->setEnabled(true);
         // Choosing the first entry shows it, once.
-        listQuestionNos(sel, 0);
+        listQuestionNos(0);
         cmbpno_Click();
         return 0;
     });
@@ -794,6 +880,9 @@ void f1205bks::mnuopenb_Click() {
         mnuopenu->setEnabled(true);
         if (!m_model.bookMode) keepDefaultLooks();
         m_model.bookMode = true;
+        // The lesson and number boxes take the book's lessons and pages.
+        m_listedFrom[2].reset();
+        m_listedFrom[4].reset();
         placeMenuBoxInTabOrder();
         // A page's row 2 is its own text box: a media question's name box leaves with the question.
         showMediaBox(false);

@@ -10,6 +10,7 @@
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
 #include "platform/autosave.h"
+#include "platform/filestamp.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
 #include "suite/types.h"
@@ -247,7 +248,18 @@ private:
     void rememberChoices();
     // With `chosen` 0 the menu's question numbers listed with "New" after them, the first
     // chosen; else `chosen` (saved or taken back since) appended when not listed, and chosen.
-    void listQuestionNos(const SelectionRecord& sel, int16_t chosen);
+    void listQuestionNos(int16_t chosen);
+    // Adds the entries of a level's box (1 class .. 5 question number) from its list, for the
+    // choices the boxes above show, and keeps the list file's stamp; the box is empty before.
+    void listLevel(int level, FileList& opened);
+    // The boxes from `level` down no longer show their lists (emptied, or holding a book's).
+    void forgetListed(int level);
+    // When the user comes back: each box whose list another copy of the suite changed is listed
+    // again, its entry kept where it still is; the boxes below an entry gone are emptied. Nothing
+    // while the question on show has unsaved edits. Asks nothing.
+    void listAgainWhatChanged();
+    // The box listed again; false when the entry it showed is gone.
+    bool listAgain(int level, FileList& opened);
     // Saves the question on show (and a changed lesson title); true when all of it was written.
     // Asked (not the timer's): a question another copy saved meanwhile is asked about.
     // The timer's try says in `tried` why it saved nothing.
@@ -275,6 +287,8 @@ private:
     std::optional<QString> m_storedTitle;  // the lesson title as its files hold it, once read or written
     std::array<QString, 5> m_choices;
     std::array<std::unique_ptr<ComboBoxView>, 5> m_views;
+    // The list file each box was listed from, as it was then.
+    std::array<std::optional<plat::FileStamp>, 5> m_listedFrom;
     // The lesson box as the book chain fills it: lesson numbers in their order, not by text.
     std::unique_ptr<ComboBoxView> m_bookLessons;
     std::array<QLineEdit*, 45> m_clipNo{};

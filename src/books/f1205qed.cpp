@@ -65,7 +65,7 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             int16_t back = 0;
             if (m_offerDeleted && ReuseDeletedQuestion(m_ctx.fileList(), sel, back) == 2) {
                 m_model.txtpno = QString::number(back);
-                listQuestionNos(sel, back);
+                listQuestionNos(back);
                 chkasave->setChecked(false);
                 isNew = 0;
                 number = back;
@@ -304,7 +304,7 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     if (!damaged.keptAs.isEmpty())
         say(QStringLiteral("%1.\r\n%2 is saved; the damaged file is kept as %3.").arg(damaged.damage, what, damaged.keptAs));
     if (isNew == 1) {
-        listQuestionNos(sel, number);
+        listQuestionNos(number);
         cmbpno_Click();
         // The page code is shown once the saved question is on show; the record keeps its own.
         QString code;
@@ -353,14 +353,12 @@ std::vector<f1205bks::TextRefusal> f1205bks::unsavableTexts() const {
     return out;
 }
 
-void f1205bks::listQuestionNos(const SelectionRecord& sel, int16_t chosen) {
+void f1205bks::listQuestionNos(int16_t chosen) {
     // A menu chosen lists its numbers in use in order, then "New", and its first entry shows;
     // a number saved or taken back since then goes after them all, and is chosen.
     if (chosen == 0) {
         numberBox().clear();
-        int16_t first = 0;
-        ListQuestionNos(m_ctx.fileList(), sel, numberBox(), first);
-        numberBox().addItem(QStringLiteral("New"));
+        listLevel(5, m_ctx.fileList());
         cmbpno->setCurrentIndex(0);
         return;
     }

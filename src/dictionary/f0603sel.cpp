@@ -4,6 +4,7 @@
 #include "dictionary/f1310dsp.h"
 #include "dictionary/mdatapages.h"
 #include "platform/seams.h"
+#include "platform/ui/comingback.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -85,6 +86,8 @@ f0603sel::f0603sel() {
     plat::escGoesBack(this, mnuback);
     connect(mnulow1, &QAction::triggered, this, &f0603sel::mnulow1_Click);
     connect(mnuclear, &QAction::triggered, this, &f0603sel::mnuclear_Click);
+    // Another copy of the suite may have added or removed words while the user was away.
+    lookAgainWhenBack(this, [this] { countAgainWhatChanged(); });
     Form_Load();
 }
 
@@ -122,6 +125,9 @@ void f0603sel::Form_Load() {
 }
 
 void f0603sel::count(int16_t letter) {
+    // Stamped before the count: a change made while it counts shows as a change.
+    for (int i = letter == 0 ? 1 : letter; i <= (letter == 0 ? kOtherLetters : letter); ++i)
+        m_countedFrom[size_t(i)] = CountedFiles(int16_t(i));
     std::array<QString, 28> counts;
     for (int i = 0; i <= kOtherLetters; ++i) counts[size_t(i)] = txtwcnt[size_t(i)]->text();
     CountWordsByLetter(counts, letter);
@@ -134,18 +140,34 @@ void f0603sel::chk1_Click(int n) {
         if (m_guard != ClickGuard::Open) return 0;
         txtwcnt[size_t(n)]->clear();
         if (chk1[size_t(n)]->isChecked()) count(int16_t(n));
-        int32_t sum = 0;
-        bool ticked = false;
-        for (int i = 1; i <= kOtherLetters; ++i) {
-            if (!chk1[size_t(i)]->isChecked()) continue;
-            ticked = true;
-            sum = roundToInt32(double(sum) + Val(txtwcnt[size_t(i)]->text()));
-        }
-        txtwcnt[0]->clear();
-        if (ticked) txtwcnt[0]->setText(QString::number(sum));
+        showTickedTotal();
         m_guard = ClickGuard::Open;
         return 0;
     });
+}
+
+void f0603sel::showTickedTotal() {
+    int32_t sum = 0;
+    bool ticked = false;
+    for (int i = 1; i <= kOtherLetters; ++i) {
+        if (!chk1[size_t(i)]->isChecked()) continue;
+        ticked = true;
+        sum = roundToInt32(double(sum) + Val(txtwcnt[size_t(i)]->text()));
+    }
+    txtwcnt[0]->clear();
+    if (ticked) txtwcnt[0]->setText(QString::number(sum));
+}
+
+void f0603sel::countAgainWhatChanged() {
+    for (const QLineEdit* t : txtwcnt)
+        if (t->isModified()) return;
+    bool counted = false;
+    for (int i = 1; i <= kOtherLetters; ++i) {
+        if (!chk1[size_t(i)]->isChecked() || !anyChangedSince(m_countedFrom[size_t(i)])) continue;
+        count(int16_t(i));
+        counted = true;
+    }
+    if (counted) showTickedTotal();
 }
 
 void f0603sel::chkall_Click() {

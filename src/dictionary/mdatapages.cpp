@@ -196,6 +196,22 @@ QString OtherLetterFileLetters() {
     return letters;
 }
 
+QList<FileStamp> CountedFiles(int16_t letter) {
+    QList<FileStamp> out;
+    if (letter < 1 || letter > kOtherLetters) return out;
+    if (letter < kOtherLetters) {
+        if (const auto file = DictLetterFile(QString(QChar(u'a' + letter - 1)))) out << FileStamp::of(*file);
+        return out;
+    }
+    FileInfo fi;
+    fi.CatalogIndex = 6;
+    PopFileData(fi);
+    out << FileStamp::of(trimBlanks(fi.FullPath));
+    for (const QChar c : OtherLetterFileLetters())
+        if (const auto file = DictLetterFile(QString(c))) out << FileStamp::of(*file);
+    return out;
+}
+
 void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
     Trapped("1310:13", trap::message(), [&]() -> int16_t {
         txtwcnt[0].clear();

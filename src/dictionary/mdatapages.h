@@ -3,6 +3,9 @@
 // from the letter files a page at a time, kept in page files so that a page made once is shown
 // again without reading the letter files; and the word totals of the TOTAL WORDS screen.
 #include "dataviewermodel.h"
+#include "platform/filestamp.h"
+
+#include <QList>
 
 #include <QString>
 #include <array>
@@ -24,6 +27,9 @@ QString OtherLetterFileLetters();
 // The counts of letter n (1 to 26, kOtherLetters: the other letters together; 0: all of these,
 // and their sum in txtwcnt[0]) into txtwcnt[1..27].
 void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter);
+// The files line n (1 to kOtherLetters) of TOTAL WORDS counts from, as they are now: its letter
+// file; for the other letters each of their files and the folder, where a new one appears.
+QList<plat::FileStamp> CountedFiles(int16_t letter);
 
 // "c:\quenbar\dba\dic\zzz\tmpabbr<tag>-<n>.txt": page n of the viewer whose model has the tag,
 // so that two copies of the suite on one drive never show or delete each other's pages.

@@ -3,6 +3,7 @@
 #include "mformatlists.h"
 #include "platform/savequestion.h"
 #include "platform/seams.h"
+#include "platform/ui/comingback.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
@@ -131,6 +132,8 @@ f1212hlp::f1212hlp() {
     txtmat->setTabChangesFocus(true);
     connect(cmbscrlan, &QComboBox::activated, this, [this] { setFontName(txtmat, cmbscrlan->currentText()); });
     for (QWidget* w : std::initializer_list<QWidget*>{cmbcom, cmbccode, cmbscrlan, txtmat}) w->hide();
+    // Another copy of the suite may have changed the open list while the user was away.
+    lookAgainWhenBack(this, [this] { listAgainIfChanged(); });
     Form_Load();
     // The keys start on the list of formats; the open list's heading is read after its controls.
     setTabOrder(cmbact, txtfmt);
@@ -189,9 +192,37 @@ void f1212hlp::nmuformat_Click(int16_t index) {
     txthdr->setText(QLatin1String(kFormatKinds[size_t(index)].header));
     txtfmt->setReadOnly(false);
     txtfmt->setPlaceholderText({});
-    QStringList names;
-    if (LoadFormatList(index, QLatin1String(kFormatKinds[size_t(index)].file), txtpath, names) == 0) addAllSorted(names);
+    listFormats(index);
     mnuallsave->setEnabled(true);
+}
+
+int16_t f1212hlp::listFormats(int16_t kind) {
+    QStringList names;
+    const QString file = QLatin1String(kFormatKinds[size_t(kind)].file);
+    // Taken before the read; a missing list is made with its first entry, and stamped so made.
+    const QString listPath = QLatin1String(kFormatsFolder) + QLatin1Char('\\') + file;
+    FileStamp listed = FileStamp::of(listPath);
+    const int16_t read = LoadFormatList(kind, file, txtpath, names);
+    if (!listed.exists) listed = FileStamp::of(listPath);
+    m_openKind = kind;
+    m_listedFrom = listed;
+    if (read == 0) addAllSorted(names);
+    return read;
+}
+
+void f1212hlp::listAgainIfChanged() {
+    if (m_openKind == 0 || typedUnsaved() || !changedSince(m_listedFrom)) return;
+    const QString chosen = cmbact->currentText();
+    cmbact->clear();
+    listFormats(m_openKind);
+    cmbact->setCurrentIndex(cmbact->findText(chosen));
+    if (cmbact->currentIndex() >= 0) {
+        txtpcnt = cmbact->currentIndex();
+        return;
+    }
+    // The entry chosen is gone: the box beside it showed its name.
+    txtpcnt.reset();
+    if (!chosen.isEmpty()) txtfmt->clear();
 }
 
 void f1212hlp::cmbact_Click() {

@@ -2,6 +2,7 @@
 // Formats help (caption "l"): opens one of the five media format lists, adds to it, renames
 // and removes its entries. Also keeps the hidden help text and language boxes others write.
 #include "doclayouts.h"
+#include "platform/filestamp.h"
 #include "platform/ui/clicklabel.h"
 
 #include <QComboBox>
@@ -56,4 +57,11 @@ private:
     bool saveTyped();
     // A typed name is saved or dropped as the user answers; false: Cancel, stay.
     bool leaveTypedFormat();
+    // The open list's entries into the box, sorted; 0 when the list was read.
+    int16_t listFormats(int16_t kind);
+    // When the user comes back: the open list listed again if another copy of the suite changed
+    // it, the entry chosen kept where it still is. Nothing while a typed name is unsaved.
+    void listAgainIfChanged();
+    int16_t m_openKind = 0;  // the list open (1 to 5), 0 for none
+    plat::FileStamp m_listedFrom;
 };

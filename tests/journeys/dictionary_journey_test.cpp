@@ -780,6 +780,49 @@ TEST_F(LeavingAWordJourney, TotalWordsCountsTheLettersOutsideAToZ) {
     EXPECT_TRUE(dialogs->messages().isEmpty());
 }
 
+// Another copy adds words while TOTAL WORDS shows the counts: coming back to it (from the
+// E-DICTIONARY) counts the ticked lines again, a new letter file among the others too, and
+// leaves an unticked line empty; nothing is asked.
+TEST_F(LeavingAWordJourney, TotalWordsCountsAgainWhatAnotherCopyAddedOnComingBack) {
+    ASSERT_NE(dictionary(), nullptr);
+    menu(QStringLiteral("&Alphabet|&Count Words"));
+    QWidget* totals = waitForWindow(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
+    ASSERT_NE(totals, nullptr);
+    click(QStringLiteral("All Totals"));
+    ASSERT_EQ(readText(totals, QStringLiteral("Words in Aa")), QStringLiteral("1"));
+    ASSERT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("2"));
+    const auto theirs = [this](const QString& word) {
+        OtherCopy other(*context);
+        willAnswer(QStringLiteral("Yes"));
+        other.show(word);
+        dialogs->asked.clear();
+    };
+    const auto comeBack = [this] {
+        bringToFront(QStringLiteral("E-DICTIONARY"));
+        return bringToFront(QStringLiteral("TOTAL WORDS IN THE DICTIONARY"));
+    };
+    theirs(QStringLiteral("apricot"));
+    theirs(QStringLiteral("\u00e9lan"));
+    ASSERT_EQ(getI32(fileBytes(letterFile(u'a')), DictWordRecord::oWordCount), 2);
+    totals = comeBack();
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Aa")), QStringLiteral("2"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Bb")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in other letters")), QStringLiteral("1"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("4"));
+
+    menu(QStringLiteral("&Clear"));
+    click(QStringLiteral("Aa"));
+    theirs(QStringLiteral("avocado"));
+    theirs(QStringLiteral("blueberry"));
+    totals = comeBack();
+    ASSERT_NE(totals, nullptr);
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Aa")), QStringLiteral("3"));
+    EXPECT_EQ(readText(totals, QStringLiteral("Words in Bb")), QString());
+    EXPECT_EQ(readText(totals, QStringLiteral("Grand Total")), QStringLiteral("3"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+}
+
 // Two copies show "kite"; each save goes only over the word as its copy showed it. The later
 // save asks: Cancel writes nothing and keeps the edit, No writes it over, Yes shows theirs. A
 // new word the other copy adds in the meantime (the count in the first record) asks nothing.

@@ -1,5 +1,12 @@
 // A class, a subject, a lesson and a question menu taken into use from the e-books form, a
-// question with its answer stored, deleted and taken back.
+// question with its answer stored, deleted and taken back; the boxes and the formats help listing
+// again what another copy of the suite changed when the user comes back to them.
+#include "books/questionfiles.h"
+#include "lists/bookpath.h"
+#include "lists/listedit.h"
+#include "lists/itemtext.h"
+#include "listsupport.h"
+#include "media/mformatlists.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
@@ -8,6 +15,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <map>
 
 using namespace plat;
 
@@ -417,4 +425,230 @@ TEST_F(EBooksJourney, DeletingAQuestionAnotherCopyDeletedSaysSo) {
     EXPECT_EQ(fileBytes(index()), theirs);
     EXPECT_FALSE(entries(QStringLiteral("Question No.")).contains(QStringLiteral("2")));
     EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is more, 7 or 9?"));
+}
+
+// Two copies of the suite on one drives root: the other copy adds and removes entries of the
+// lists, questions and formats while this copy's windows show them. Coming back to a window
+// (another window active meanwhile, then this one) lists again what changed, keeps what was
+// chosen, asks nothing, and never while typed text is unsaved there.
+namespace {
+// Another copy's routines on the same drives root, with that copy's own context: what they put
+// in use or take out is told to it, never to this copy's windows.
+class OtherCopy {
+public:
+    explicit OtherCopy(AppContext& ours) {
+        setInstalledContext(&ours);
+        QObject::connect(&m_ctx.selection(), &SelectionModel::entryAdded, &m_ctx,
+                         [this](int level, const SelectionRecord&, const QString& item) { added[level] = item; });
+    }
+    AppContext& ctx() { return m_ctx; }
+    std::map<int, QString> added;  // level: the item last put in use
+
+private:
+    AppContext m_ctx;
+};
+
+bool listed(const QStringList& entries, const QString& item) {
+    for (const QString& e : entries)
+        if (trimBlanks(e) == trimBlanks(item)) return true;
+    return false;
+}
+
+class ListsAgainJourney : public EBooksJourney {
+protected:
+    // E-BOOKS with Blanks chosen and two questions saved in it; question 1 on show.
+    QWidget* openBlanksWithTwoQuestions() {
+        QWidget* books = openBlanksMenu();
+        if (!books) return nullptr;
+        retype(QStringLiteral("Question text"), QStringLiteral("Which is more, 7 or 9?"));
+        menu(QStringLiteral("&Books|&Save"));
+        choose(QStringLiteral("Question No."), QStringLiteral("New"));
+        retype(QStringLiteral("Question text"), QStringLiteral("Name a fruit"));
+        menu(QStringLiteral("&Books|&Save"));
+        choose(QStringLiteral("Menu"), QStringLiteral("1. Blanks"));
+        return books;
+    }
+    // The user goes to another window and comes back to this one.
+    QWidget* comeBackTo(const QString& title, const QString& via = QStringLiteral("HOME")) {
+        bringToFront(via);
+        return bringToFront(title);
+    }
+    // What the five boxes show.
+    QStringList chosen(QWidget* books) const {
+        QStringList out;
+        for (const char* box : {"Class", "Subject", "Lesson", "Menu", "Question No."})
+            out << readText(books, QString::fromLatin1(box));
+        return out;
+    }
+    SelectionRecord selectionOf(QWidget* books) const {
+        SelectionRecord s;
+        s.Class = readText(books, QStringLiteral("Class"));
+        s.Subject = readText(books, QStringLiteral("Subject"));
+        s.Lesson = readText(books, QStringLiteral("Lesson"));
+        s.Menu = readText(books, QStringLiteral("Menu"));
+        return s;
+    }
+};
+} // namespace
+
+// The other copy puts row 2 of each list in use and deletes question 2; back in E-BOOKS each box
+// lists them, the choices stay, and nothing is asked. Then it takes them out of use again and
+// brings question 2 back: the next return shows that too.
+TEST_F(ListsAgainJourney, EBooksBoxesShowAnotherCopysListsOnComingBack) {
+    QWidget* books = openBlanksWithTwoQuestions();
+    ASSERT_NE(books, nullptr);
+    ASSERT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "2", "New"}));
+    const QStringList before = chosen(books);
+    const SelectionRecord sel = selectionOf(books);
+    ASSERT_EQ(before.last(), QStringLiteral("1"));
+
+    OtherCopy other(*context);
+    FakeRows rows;
+    {
+        const AsAnotherCopy as;
+        ASSERT_EQ(AddClass(other.ctx(), 2, QStringLiteral("2nd Class"), 0), 0);
+        ASSERT_EQ(AddSubject(other.ctx(), 2, 0, BookPath::from(sel.Class), rows), 0);
+        ASSERT_EQ(AddLesson(other.ctx(), 2, 0, BookPath::from(sel.Class, sel.Subject), rows), 0);
+        ASSERT_EQ(AddMenu(other.ctx(), 2, 0, BookPath::from(sel.Class, sel.Subject, sel.Lesson), rows), 0);
+        ASSERT_EQ(DeleteMenuQuestion(other.ctx().fileList(), sel, 2), 2);
+    }
+    ASSERT_EQ(other.added.size(), 4u);
+    dialogs->asked.clear();
+
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    const char* boxes[] = {"Class", "Subject", "Lesson", "Menu"};
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(boxes[level - 1]);
+        const QStringList shown = entries(QString::fromLatin1(boxes[level - 1]));
+        EXPECT_TRUE(listed(shown, other.added[level])) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(listed(shown, before[level - 1])) << shown.join(u'|').toStdString();
+    }
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "New"}));
+    EXPECT_EQ(chosen(books), before);
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is more, 7 or 9?"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+
+    {
+        const AsAnotherCopy as;
+        for (int i = 0; i < 5; ++i) willAnswer(QStringLiteral("Yes"));
+        RemoveClass(other.ctx(), 2, QStringLiteral("2nd Class"));
+        RemoveSubject(other.ctx(), 2, BookPath::from(sel.Class));
+        RemoveLesson(other.ctx(), 2, BookPath::from(sel.Class, sel.Subject));
+        RemoveMenu(other.ctx(), 2, BookPath::from(sel.Class, sel.Subject, sel.Lesson));
+        int16_t back = 0;
+        ASSERT_EQ(ReuseDeletedQuestion(other.ctx().fileList(), sel, back), 2);
+        ASSERT_EQ(back, 2);
+    }
+    ASSERT_EQ(dialogs->messages().size(), 5) << dialogs->messages().join(u'|').toStdString();
+    dialogs->asked.clear();
+
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    for (int level = 1; level <= 4; ++level) {
+        SCOPED_TRACE(boxes[level - 1]);
+        const QStringList shown = entries(QString::fromLatin1(boxes[level - 1]));
+        EXPECT_FALSE(listed(shown, other.added[level])) << shown.join(u'|').toStdString();
+        EXPECT_TRUE(listed(shown, before[level - 1])) << shown.join(u'|').toStdString();
+    }
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "2", "New"}));
+    EXPECT_EQ(chosen(books), before);
+    EXPECT_EQ(dialogs->messages(), QStringList());
+}
+
+// The class on show taken out of use by the other copy: coming back, the class box shows none
+// and the boxes below it are emptied, without a box ("Enter Class") or a question.
+TEST_F(ListsAgainJourney, AClassTheOtherCopyTookOutOfUseLeavesTheBoxesBelowEmpty) {
+    QWidget* books = openBlanksWithTwoQuestions();
+    ASSERT_NE(books, nullptr);
+    OtherCopy other(*context);
+    {
+        const AsAnotherCopy as;
+        willAnswer(QStringLiteral("Yes"));
+        RemoveClass(other.ctx(), ItemRow(readText(books, QStringLiteral("Class"))), QStringLiteral("1st Class"));
+    }
+    dialogs->asked.clear();
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(chosen(books), (QStringList{"", "", "", "", ""}));
+    EXPECT_EQ(entries(QStringLiteral("Class")), QStringList{QStringLiteral("Add/Remove")});
+    EXPECT_EQ(dialogs->messages(), QStringList());
+}
+
+// A question typed and not saved holds the boxes as they are, and the typing stays; once it is
+// saved, the next return lists what the other copy changed.
+TEST_F(ListsAgainJourney, UnsavedTypingHoldsTheBoxesUntilSaved) {
+    QWidget* books = openBlanksWithTwoQuestions();
+    ASSERT_NE(books, nullptr);
+    const QStringList classes = entries(QStringLiteral("Class"));
+    retype(QStringLiteral("Question text"), QStringLiteral("Which is less, 7 or 9?"));
+
+    OtherCopy other(*context);
+    {
+        const AsAnotherCopy as;
+        ASSERT_EQ(AddClass(other.ctx(), 2, QStringLiteral("2nd Class"), 0), 0);
+        ASSERT_EQ(DeleteMenuQuestion(other.ctx().fileList(), selectionOf(books), 2), 2);
+    }
+    dialogs->asked.clear();
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    EXPECT_EQ(entries(QStringLiteral("Class")), classes);
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "2", "New"}));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+
+    menu(QStringLiteral("&Books|&Save"));
+    books = comeBackTo(QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    EXPECT_TRUE(listed(entries(QStringLiteral("Class")), other.added[1]));
+    EXPECT_EQ(entries(QStringLiteral("Question No.")), (QStringList{"1", "New"}));
+    EXPECT_EQ(readText(books, QStringLiteral("Question No.")), QStringLiteral("1"));
+    EXPECT_EQ(readText(books, QStringLiteral("Question text")), QStringLiteral("Which is less, 7 or 9?"));
+}
+
+// The formats help lists the other copy's new format on coming back, the chosen one kept; a
+// name typed and not saved holds the list and stays typed.
+TEST_F(ListsAgainJourney, FormatsHelpListsAnotherCopysNewFormat) {
+    ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+    menu(QStringLiteral("&Help"));
+    QWidget* help = waitForWindow(QStringLiteral("l"));
+    ASSERT_NE(help, nullptr);
+    menu(QStringLiteral("&File|&Open|&PictureFormats"));
+    choose(QStringLiteral("Formats"), QStringLiteral(".jpg"));
+    ASSERT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".jpg"));
+
+    const auto theirs = [](const QString& format) {
+        const AsAnotherCopy as;
+        QString path;
+        QStringList names;
+        ASSERT_EQ(LoadFormatList(3, QStringLiteral("pformat1.dat"), path, names), 0);
+        FormatSaveOutcome out;
+        ASSERT_EQ(SaveFormatEntry(path, QStringLiteral("New"), format, out), 0);
+        ASSERT_EQ(out.added, format);
+    };
+    theirs(QStringLiteral(".png"));
+    dialogs->asked.clear();
+    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral(".jpg"));
+    EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".jpg"));
+    choose(QStringLiteral("Formats"), QStringLiteral(".png"));
+    EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".png"));
+
+    // A name typed and not saved: their next format waits, the typing stays.
+    choose(QStringLiteral("Formats"), QStringLiteral("New"));
+    retype(QStringLiteral("New format"), QStringLiteral(".gif"));
+    theirs(QStringLiteral(".bmp"));
+    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral("New"));
+    EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".gif"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
+    menu(QStringLiteral("&File|&Save"));
+    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(help, nullptr);
+    EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral(".gif"));
+    choose(QStringLiteral("Formats"), QStringLiteral(".bmp"));
+    EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".bmp"));
+    EXPECT_EQ(dialogs->messages(), QStringList());
 }
