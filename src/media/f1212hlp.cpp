@@ -242,7 +242,10 @@ bool f1212hlp::saveTyped() {
     const QString format = trimBlanks(txtfmt->text());
     if (entry.isEmpty()) return false;
     FormatSaveOutcome out;
+    const bool listCurrent = !changedSince(m_listedFrom);
     if (SaveFormatEntry(txtpath, entry, format, out) != 0) return false;
+    // This window's own change is shown by the save; coming back lists only another copy's.
+    if (listCurrent) m_listedFrom = FileStamp::ofHost(m_listedFrom.hostPath);
     if (out.renamedList) {
         cmbact->clear();
         addAllSorted(*out.renamedList);
@@ -288,7 +291,9 @@ void f1212hlp::closeEvent(QCloseEvent* e) {
 void f1212hlp::lblremove_Click() {
     const QString entry = trimBlanks(cmbact->currentText());
     if (entry.isEmpty() || entry == QLatin1String(kNewEntry)) return;
+    const bool listCurrent = !changedSince(m_listedFrom);
     if (RemoveFormatEntry(txtpath, entry) == 0) {
+        if (listCurrent) m_listedFrom = FileStamp::ofHost(m_listedFrom.hostPath);
         cmbact->removeItem(cmbact->currentIndex());
         txtfmt->clear();
     }
