@@ -518,3 +518,27 @@ void OpenedOver::expectEachOverItsOpener(const QStringList& ownWindows, const st
             << ") is a plain window, whose window manager is never told the window it stands over";
     }
 }
+
+void expectListsCloseByEscAlone(QWidget* window, const std::string& title) {
+    const QPointer<QWidget> top = window->window();  // a window gone back may be gone for good
+    QSet<QString> kinds;
+    for (QComboBox* list : window->findChildren<QComboBox*>()) {
+        if (!showing(list) || !list->isEnabled() || list->count() == 0) continue;
+        const QString kind = kindOf(list, true);
+        if (kinds.contains(kind)) continue;
+        kinds.insert(kind);
+        // The arrow: an editable list opens there, any other anywhere.
+        QTest::mouseClick(list, Qt::LeftButton, Qt::NoModifier, QPoint(list->width() - 6, list->height() / 2));
+        QApplication::processEvents();
+        QWidget* popup = QApplication::activePopupWidget();
+        if (!popup) continue;  // a list whose click asks or opens something else first
+        // While a list is open its keys go to it, as Qt sends them.
+        QWidget* keys = popup->focusWidget();
+        QTest::keyClick(keys ? keys : popup, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << title << ": " << nameOf(list) << " stays open after Esc";
+        const bool stays = top && showing(top);
+        EXPECT_TRUE(stays) << title << ": Esc in an open list left the window";
+        if (!stays) return;
+    }
+}

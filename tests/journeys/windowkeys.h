@@ -31,6 +31,10 @@ void expectClicksHaveKeys(QWidget* window, const std::string& title, const Shown
 // where a menu shares it, then Enter). The keys go back where they were.
 void expectMenusOpenByTheirLetters(QWidget* window, const std::string& title);
 
+// Each drop-down list of the window in sight (one of an array), opened by a click: Esc closes the
+// list alone, and the window stays, as every window's Esc that goes back must let it.
+void expectListsCloseByEscAlone(QWidget* window, const std::string& title);
+
 // Which window each window of its own was opened over: the one the user was last in when it first
 // showed (a question box asked just before is no such window: the window it was asked over is).
 class OpenedOver {

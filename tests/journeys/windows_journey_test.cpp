@@ -655,6 +655,7 @@ TEST_P(WindowTable, WorksByKeysAlone) {
         w = bringToFront(QString::fromLatin1(GetParam().title));
         ASSERT_NE(w, nullptr);
         expectMenusOpenByTheirLetters(w, GetParam().title);
+        expectListsCloseByEscAlone(w, GetParam().title);
     }
     // A window the steps opened another one after (the answer paper, then the question paper)
     // is brought to the front first, as the user does.

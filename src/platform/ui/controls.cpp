@@ -9,6 +9,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QShortcutEvent>
+#include <QTimer>
 
 namespace plat {
 namespace {
@@ -37,7 +38,10 @@ private:
 
 class ListTakesEsc : public QObject {
 public:
-    explicit ListTakesEsc(QComboBox* list) : QObject(list), m_list(list) { list->view()->installEventFilter(this); }
+    explicit ListTakesEsc(QComboBox* list) : QObject(list), m_list(list) {
+        setObjectName(QStringLiteral("kvListTakesEsc"));
+        list->view()->installEventFilter(this);
+    }
     bool eventFilter(QObject* watched, QEvent* e) override {
         if (e->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape && m_list->view()->isVisible()) {
             e->accept();
@@ -107,7 +111,8 @@ QRadioButton* roundButton(QWidget* parent, const QString& name) {
 }
 
 void listsTakeTheirEsc(QWidget* parent) {
-    for (QComboBox* c : parent->findChildren<QComboBox*>()) new ListTakesEsc(c);
+    for (QComboBox* c : parent->findChildren<QComboBox*>())
+        if (!c->findChild<QObject*>(QStringLiteral("kvListTakesEsc"), Qt::FindDirectChildrenOnly)) new ListTakesEsc(c);
 }
 
 void escGoesBack(QWidget* window, QAction* back) {
@@ -118,6 +123,9 @@ void escGoesBack(QWidget* window, QAction* back) {
     // is on no bar, and the keys of its entries would reach nothing.
     if (!window->actions().contains(back)) window->addAction(back);
     listsTakeTheirEsc(window);
+    // A window is called here before the rest of its controls are made: the lists made after it
+    // take their Esc too, or Esc closing an open list would leave the window.
+    QTimer::singleShot(0, window, [window] { listsTakeTheirEsc(window); });
 }
 
 namespace {
