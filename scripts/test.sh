@@ -19,7 +19,22 @@ export QT_QPA_PLATFORM=offscreen
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test
-phase "tests" ctest --output-on-failure -j "$(nproc)"
+# LeakSanitizer's own tracer may crash at a test program's exit after every test passed ("LeakSanitizer
+# has encountered a fatal error"): only then are the failed ones run once more, named; a test that
+# fails again, or any other failure, fails the suite.
+run_tests() {
+  local log rc=0
+  log=$(mktemp)
+  ctest --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || rc=$?
+  if [ "$rc" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
+    echo "== LeakSanitizer's tracer crashed: the failed tests once more"
+    rc=0
+    ctest --rerun-failed --output-on-failure || rc=$?
+  fi
+  rm -f "$log"
+  return "$rc"
+}
+phase "tests" run_tests
 cd ..
 # Each screenshot program once, headless: it ends well and leaves its picture.
 phase "screenshot programs" bash scripts/shots.sh build-test
