@@ -20,18 +20,18 @@ export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cd build-test
 # LeakSanitizer's own tracer may crash at a test program's exit after every test passed ("LeakSanitizer
-# has encountered a fatal error"): only then are the failed ones run once more, named; a test that
-# fails again, or any other failure, fails the suite.
+# has encountered a fatal error"). Only a program whose own output shows that, after its tests all
+# passed, runs once more (scripts/lsan-rerun.py decides); if any other entry failed, the suite fails
+# with no second run, so a race that failed once is never turned green.
 run_tests() {
-  local log rc=0
-  log=$(mktemp)
-  ctest --output-on-failure -j "$(nproc)" 2>&1 | tee "$log" || rc=$?
-  if [ "$rc" -ne 0 ] && grep -q "LeakSanitizer has encountered a fatal error" "$log"; then
-    echo "== LeakSanitizer's tracer crashed: the failed tests once more"
+  local rc=0 again
+  # The whole output of a failed program is logged, so that its last lines are there to read.
+  ctest --output-on-failure --test-output-size-failed 8000000 -j "$(nproc)" || rc=$?
+  if [ "$rc" -ne 0 ] && again=$(python3 ../scripts/lsan-rerun.py Testing/Temporary); then
+    echo "== LeakSanitizer's tracer crashed after these programs' tests passed: they run once more"
     rc=0
-    ctest --rerun-failed --output-on-failure || rc=$?
+    ctest --output-on-failure -I "0,0,0,$again" || rc=$?
   fi
-  rm -f "$log"
   return "$rc"
 }
 phase "tests" run_tests
