@@ -668,25 +668,25 @@ void f0904mnu::lbl_Click(int n) {
 
 void f0904mnu::txthdr_Click(int) {
     Trapped("904:03", trap::silent(), [&]() -> int16_t {
-        const std::optional<QString> answer = dialogs().inputBox(
-            QStringLiteral("Enter Title"), QStringLiteral("DAzirad"), rtrimBlanks(m_grid.text(PaperGrid::examName())));
+        const QString before = m_grid.text(PaperGrid::examName());
+        const std::optional<QString> answer =
+            dialogs().inputBox(QStringLiteral("Enter Title"), QStringLiteral("DAzirad"), rtrimBlanks(before));
         if (!answer || answer->isEmpty()) return 0;
         m_grid.setText(PaperGrid::examName(), rtrimBlanks(*answer));
-        if (askYesNo(QStringLiteral("Do You Want to Change Font/Color?"))) {
-            OpenTitleFormatDialog(m_ctx, *this, TitleBoxes::kExamMenu);
-            return 0;
-        }
+        const bool changeLook = askYesNo(QStringLiteral("Do You Want to Change Font/Color?"));
+        // The text is stored before FORMAT opens: closing FORMAT with nothing picked keeps it too.
         FormatRecord r;
         r.RecNo = TitleRecordOf(TitleBoxes::kExamMenu);
         r.Text = fixedWidth(rtrimBlanks(m_grid.text(PaperGrid::examName())), FormatRecord::kTextWidth);
         TitleBox* box = m_ctx.forms().title(TitleBoxes::kExamMenu);
         // Cancel leaves the typed heading on show, unsaved; a failed save has said why, and the
-        // menu shows the title as stored.
+        // menu shows again what it showed before, which is also the paper's exam name.
         const plat::ShownSave saved = plat::saveOverAnother(
             QStringLiteral("The heading"),
             [&](bool overAnother) { return SaveMenuTitle(m_ctx.fileAidTable(), r, box ? &box->shown : nullptr, overAnother); },
             [&] { ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu); });
-        if (saved == plat::ShownSave::Failed) ShowStoredTitle(m_ctx.forms(), m_ctx.fileAidTable(), TitleBoxes::kExamMenu);
+        if (saved == plat::ShownSave::Failed) m_grid.setText(PaperGrid::examName(), before);
+        if (changeLook && saved == plat::ShownSave::Saved) OpenTitleFormatDialog(m_ctx, *this, TitleBoxes::kExamMenu);
         return 0;
     });
 }

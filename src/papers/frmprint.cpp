@@ -199,7 +199,12 @@ void frmprint::cmd_Click() {
             qpa ? PrintedPaperName(PaperScreensView(m_ctx), qpa->examPath(), job.Paper != PrintedPaper::Question) : QString();
         std::unique_ptr<QPrinter> device = printer().open(cmb[0]->currentIndex(), paper->windowTitle(), pdfName);
         if (!device) fail();
-        PaginatePaper(job);
+        PaperPrintSource source = paper->printSource();
+        source.instructions = qpa ? qpa->txthdr1[2]->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
+        PrinterSheet sheet(*device);
+        // The lines are fitted to the sheet in its font and orientation, as the job will set them.
+        SetupPrinter(sheet);
+        PaginatePaper(job, SheetLineFits(sheet, margins, source));
         if (optpage[0]->isChecked()) {
             job.AllPages = 1;
         } else {
@@ -207,9 +212,6 @@ void frmprint::cmd_Click() {
             list.PageCount = job.PageCount;
             ParsePageList(pageList, list);
         }
-        PaperPrintSource source = paper->printSource();
-        source.instructions = qpa ? qpa->txthdr1[2]->toPlainText().replace(u'\n', QStringLiteral("\r\n")) : QString();
-        PrinterSheet sheet(*device);
         PrintPaper(list, job, margins, source, sheet);
         cmdclose_Click();
         return 0;

@@ -355,18 +355,6 @@ QString WriteHeadingsFile(Unshown why, const QString& headingsPath, int32_t reco
     return {};
 }
 
-int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why) {
-    PaperRecord work = r;
-    QString failed;
-    const QByteArray bytes = PaperHeadingsFor(work, grid, &failed);
-    if (!bytes.isEmpty()) failed = WriteHeadingsFile(Unshown::NewFile, headingsPath, work.HeadingRecordLength, bytes);
-    if (why) *why = failed;
-    if (bytes.isEmpty() || !failed.isEmpty()) return 1;
-    r.HeadingLength = work.HeadingLength;
-    r.HeadingRecordLength = work.HeadingRecordLength;
-    return 0;
-}
-
 int16_t LoadPaperHeadings(int32_t recordLength, const QString& headingsPath, PaperHeadingsRecord& h, PaperGrid& grid,
                           PaperAsShown* shown) {
     return Trapped("908:28", trap::silent(), [&]() -> int16_t {

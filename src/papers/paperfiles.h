@@ -85,13 +85,9 @@ int16_t UnloadPaperForms(PaperFormsView& forms);
 // The run-long record of Copy and Paste and of the upload's listing, held in the context's slot.
 PaperRecord& PaperBuffer(AppContext& ctx);
 
-// The headings file of the paper: headings 1 to 16 from the tool tips of txtord(1..16), 17 to
-// 19 "DummyHeading17" to "DummyHeading19". The record's HeadingLength and HeadingRecordLength
-// change only after the file was written.
-int16_t WritePaperHeadings(PaperRecord& r, const QString& headingsPath, const PaperGrid& grid, QString* why = nullptr);
-// What WritePaperHeadings writes, nothing written: the headings file's record, with r's
-// HeadingLength and HeadingRecordLength to match. Empty, and `why`, when the headings can't be
-// stored.
+// The headings file's record of the paper, nothing written: headings 1 to 16 from the tool tips
+// of txtord(1..16), 17 to 19 "DummyHeading17" to "DummyHeading19", with r's HeadingLength and
+// HeadingRecordLength to match. Empty, and `why`, when the headings can't be stored.
 QByteArray PaperHeadingsFor(PaperRecord& r, const PaperGrid& grid, QString* why);
 // The headings file written anew as that record; why not, empty when written.
 QString WriteHeadingsFile(plat::Unshown why, const QString& headingsPath, int32_t recordLength, const QByteArray& bytes);

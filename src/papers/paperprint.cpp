@@ -37,38 +37,86 @@ template <class Each> void eachLine(const QString& text, Each&& each) {
 }
 } // namespace
 
-QString WrapPaperLines(const QString& text) {
-    const auto blanksAtStart = [](const QString& line) {
-        qsizetype n = 0;
-        while (n < line.size() && line[n] == u' ') ++n;
-        return n;
-    };
+namespace {
+qsizetype blanksAtStart(const QString& line) {
+    qsizetype n = 0;
+    while (n < line.size() && line[n] == u' ') ++n;
+    return n;
+}
+
+// One line of text as the pieces that fit, each handed to `put` in turn (fits is asked again
+// for each piece, so a piece may land where the room is another); continued pieces keep the
+// line's indent where it leaves room for the words.
+void wrapLine(QString line, const std::function<bool(const QString&)>& fits, const std::function<void(const QString&)>& put) {
+    if (fits(line)) {
+        put(line);
+        return;
+    }
+    // Blanks past the words are no reason to go on to another line.
+    line = rtrimBlanks(line);
+    const qsizetype indent = blanksAtStart(line);
+    const QString lead(indent < kLineLimit / 2 ? indent : 0, u' ');
+    while (!fits(line)) {
+        const qsizetype words = blanksAtStart(line);
+        // The last blank before which the words fit; none: the word is cut after its last
+        // letter that fits, one letter at least so the line goes on.
+        qsizetype cut = 0;
+        for (qsizetype at = line.indexOf(u' ', words); at > 0; at = line.indexOf(u' ', at + 1)) {
+            if (!fits(line.left(at))) break;
+            cut = at;
+            while (at + 1 < line.size() && line[at + 1] == u' ') ++at;
+        }
+        if (cut == 0) {
+            cut = words + 1;
+            while (cut < line.size() && fits(line.left(cut + 1))) ++cut;
+        }
+        put(rtrimBlanks(line.left(cut)));
+        qsizetype from = cut;
+        while (from < line.size() && line[from] == u' ') ++from;
+        line = lead + line.mid(from);
+    }
+    put(line);
+}
+} // namespace
+
+QString WrapPaperLines(const QString& text, const PaperLineFits& fits, int firstPageLines) {
     QString out;
+    int lineNo = 0;  // of the piece being fitted, from 0
+    // A line prints at most its first 100 characters: no more are kept on one.
+    const auto fitsHere = [&](const QString& piece) { return piece.size() <= kLineLimit && fits(lineNo < firstPageLines, piece); };
     qsizetype start = 0;
     while (start < text.size()) {
         const qsizetype end = text.indexOf(u'\n', start);
         const qsizetype next = end < 0 ? text.size() : end + 1;
         qsizetype stop = end < 0 ? text.size() : end;
         if (stop > start && text[stop - 1] == u'\r') --stop;
-        QString line = text.mid(start, stop - start);
-        // Blanks past the words are no reason to go on to another line.
-        if (line.size() > kLineLimit) line = rtrimBlanks(line);
-        // Continued lines keep the line's own indent where it leaves room for the words.
-        const qsizetype indent = blanksAtStart(line);
-        const QString lead(indent < kLineLimit / 2 ? indent : 0, u' ');
-        while (line.size() > kLineLimit) {
-            qsizetype cut = line.lastIndexOf(u' ', kLineLimit);
-            if (cut <= blanksAtStart(line)) cut = kLineLimit;  // a word longer than a line is cut where the line ends
-            out += rtrimBlanks(line.left(cut)) + QStringLiteral("\r\n");
-            qsizetype from = cut;
-            while (from < line.size() && line[from] == u' ') ++from;
-            line = lead + line.mid(from);
-        }
-        out += line;
+        QString last;
+        bool first = true;
+        wrapLine(text.mid(start, stop - start), fitsHere, [&](const QString& piece) {
+            if (!first) out += last + QStringLiteral("\r\n");
+            first = false;
+            last = piece;
+            ++lineNo;
+        });
+        out += last;
         out += QStringView(text).mid(stop, next - stop);
         start = next;
     }
     return out;
+}
+
+int32_t PaperBodyX(bool firstPage, const MarginsRecord& margins, const PaperPrintSource& source) {
+    const int32_t left = margins.LeftMargin;
+    if (!firstPage) return left;
+    return source.chkprint[1] ? left + 2 : source.chkprint[0] ? left + 20 : left;
+}
+
+PaperLineFits SheetLineFits(PaperSheet& sheet, const MarginsRecord& margins, const PaperPrintSource& source) {
+    const int32_t x1 = PaperBodyX(true, margins, source), x = PaperBodyX(false, margins, source);
+    const QString lead = pad(margins.LeftMargin);
+    return [&sheet, x1, x, lead](bool firstPage, const QString& line) {
+        return (firstPage ? x1 : x) + sheet.columnsOf(lead + line) <= kGrid + 1e-9;
+    };
 }
 
 void PrintRun::print(int x, int y, const QString& text) {
@@ -107,14 +155,14 @@ int16_t SetupPrinter(PaperSheet& sheet) {
     return 0;
 }
 
-int16_t PaginatePaper(PrintJobRecord& job) {
+int16_t PaginatePaper(PrintJobRecord& job, const PaperLineFits& fits) {
     return Trapped("905:25", trap::message(), [&]() -> int16_t {
         job.PageNumbers.fill(0);
         if (job.PaperText.isEmpty()) return 0;
-        // A line too long for the sheet goes on over the next lines, which the pages count.
-        job.PaperText = WrapPaperLines(job.PaperText);
-        job.PageCount = 0;
         const int32_t lines = job.UsableLines;
+        // A line too wide for the sheet goes on over the next lines, which the pages count.
+        job.PaperText = WrapPaperLines(job.PaperText, fits, qMax(1, lines - 16));
+        job.PageCount = 0;
         int32_t c = 8, limit = lines - 8, start = 1, firstLine = 1, chars = 0, lineFeeds = 0;
         auto enter = [&] {
             const int n = job.PageCount + 1;
@@ -209,7 +257,9 @@ int16_t PrintPaperHeader(PrintedPaper paper, int32_t& x, int32_t& y, const Margi
             for (const QString& line : QString(source.title).remove(u'\r').split(u'\n'))
                 if (!trimBlanks(line).isEmpty()) lines << line;
             if (lines.isEmpty()) lines << QString();
-            for (const QString& line : lines) run.print(x, ++y, PaperHeaderTitleLine(line));
+            const auto fits = [&](const QString& piece) { return x + run.sheet.columnsOf(pad(18) + piece) <= kGrid + 1e-9; };
+            for (const QString& line : lines)
+                wrapLine(trimBlanks(line), fits, [&](const QString& piece) { run.print(x, ++y, PaperHeaderTitleLine(piece)); });
         }
         const bool table = source.chkprint[1];
         if (table) {
@@ -226,7 +276,12 @@ int16_t PrintPaperHeader(PrintedPaper paper, int32_t& x, int32_t& y, const Margi
         }
         if (source.chkprint[2])
             eachLine(rtrimBlanks(source.instructions).isEmpty() ? QStringLiteral("\r\n") : rtrimBlanks(source.instructions),
-                     [&](const QString& line) { run.print(x, ++y, pad(left) + line); });
+                     [&](const QString& line) {
+                         const auto fits = [&](const QString& piece) {
+                             return x + run.sheet.columnsOf(pad(left) + piece) <= kGrid + 1e-9;
+                         };
+                         wrapLine(line, fits, [&](const QString& piece) { run.print(x, ++y, pad(left) + piece); });
+                     });
         run.print(x, ++y, PaperSeparatorLine(left, table));
         return 0;
     });

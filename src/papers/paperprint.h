@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <cstdint>
+#include <functional>
 
 // The paper a print job prints, under its window's form number.
 enum class PrintedPaper : int16_t { Question = 15, Answer = 16 };
@@ -59,6 +60,8 @@ public:
     virtual void setScale(int across, int down) = 0;
     virtual void setFont(const QString& name, double points, bool italic) = 0;
     virtual void printLine(int x, int y, const QString& text) = 0;
+    // How wide the text prints in the sheet's font, in the scale's units across.
+    virtual double columnsOf(const QString& text) = 0;
     virtual void newSheet() = 0;
     // Sends the job; abort drops it with nothing printed.
     virtual void endJob() = 0;
@@ -79,12 +82,22 @@ private:
 };
 
 int16_t SetupPrinter(PaperSheet& sheet);
-// The paper's lines of more than 100 characters broken at their last blank within the limit
-// (a longer word where the limit falls), each continued line with its line's indent; shorter
-// lines and the line ends stay as they are.
-QString WrapPaperLines(const QString& text);
-// Wraps the paper's text (WrapPaperLines) and counts its pages.
-int16_t PaginatePaper(PrintJobRecord& job);
+// Whether a line of the paper, as printed after its margin's blanks, ends inside the sheet: on
+// page 1 (whose body may start further right, after the header) or on a later page.
+using PaperLineFits = std::function<bool(bool firstPage, const QString& line)>;
+// The fit of the paper's lines on a sheet set up for the job (SetupPrinter): from the body's x on
+// its page, the line's width in the sheet's font within the 80 columns.
+PaperLineFits SheetLineFits(PaperSheet& sheet, const MarginsRecord& margins, const PaperPrintSource& source);
+// Where the body's lines start across: on page 1 after the header the choices print, else at
+// the left margin.
+int32_t PaperBodyX(bool firstPage, const MarginsRecord& margins, const PaperPrintSource& source);
+// The paper's lines that do not fit (or hold more than the 100 characters a line prints)
+// broken at their last blank that lets them fit (a word wider than a line where the width
+// ends), each continued line with its line's indent; the first firstPageLines lines are fitted
+// to page 1. Lines that fit and the line ends stay as they are.
+QString WrapPaperLines(const QString& text, const PaperLineFits& fits, int firstPageLines);
+// Wraps the paper's text to fit (WrapPaperLines) and counts its pages.
+int16_t PaginatePaper(PrintJobRecord& job, const PaperLineFits& fits);
 int16_t ParsePageList(const QString& pageList, PrintJobRecord& list);
 // Prints the copies, ends the job, then says "No.of Copies Printed:" with the copies; when no
 // sheet was printed it says so instead and the job never reaches the printer.

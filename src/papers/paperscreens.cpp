@@ -15,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QStyle>
+#include <QFontMetricsF>
 #include <QPainter>
 
 using namespace plat;
@@ -173,6 +174,14 @@ void PrinterSheet::printLine(int x, int y, const QString& text) {
     // A position is the top of its line, as the grid's rows count from the top edge.
     const QPointF at(area.width() * x / m->across, area.height() * y / m->down);
     m->painter.drawText(at + QPointF(0, m->painter.fontMetrics().ascent()), text);
+}
+
+double PrinterSheet::columnsOf(const QString& text) {
+    const QRectF page = m->printer.pageLayout().paintRectPixels(m->printer.resolution());
+    if (page.width() <= 0) fail(QStringLiteral("No printable area"));
+    // Measured on the printer as the painter draws on it, in the font it draws in.
+    const QFontMetricsF metrics(m->font, &m->printer);
+    return metrics.horizontalAdvance(text) * m->across / page.width();
 }
 
 void PrinterSheet::newSheet() {

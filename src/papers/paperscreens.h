@@ -54,6 +54,7 @@ public:
     void setScale(int across, int down) override;
     void setFont(const QString& name, double points, bool italic) override;
     void printLine(int x, int y, const QString& text) override;
+    double columnsOf(const QString& text) override;
     void newSheet() override;
     void endJob() override;
     void abortJob() override;

@@ -24,6 +24,7 @@
 #include <QClipboard>
 #include <QDirIterator>
 #include <QPdfDocument>
+#include <QPdfSelection>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QTest>
@@ -404,6 +405,38 @@ TEST_F(PaperMenuJourney, AColumnIsMovedAndThePaperTitledByKeys) {
     EXPECT_EQ(focusedName(), QStringLiteral("Change the exam title"));
     willAnswer(QStringLiteral("No"));  // "Do You Want To Save?"
     menu(QStringLiteral("&File|&Back"));
+}
+
+// A title edit that is refused (a full disk, a letter the settings file cannot keep) says so and
+// puts back what the menu showed, the exam's own name, which the next Save keeps in the paper.
+TEST_F(PaperMenuJourney, ARefusedTitleEditLeavesTheExamsNameShownAndSaved) {
+    QWidget* papers = savedUnitTest1();
+    ASSERT_NE(papers, nullptr);
+    ASSERT_EQ(readText(papers, QStringLiteral("txthdr(0)")), QStringLiteral("Unit Test 1"));
+    const QString file = paperFile(QStringLiteral("wte01.dat"));
+    ASSERT_FALSE(file.isEmpty());
+    struct Restore {
+        ~Restore() { plat::setFreeDiskBytes(-1); }
+    } restore;
+    const struct {
+        const char* name;
+        QString typed;
+        qint64 freeBytes;
+    } cases[] = {{"a full disk", QStringLiteral("Final Examination"), 0},
+                 {"a letter the file cannot keep", QStringLiteral("Final \u03a9 Examination"), -1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        plat::setFreeDiskBytes(c.freeBytes);
+        dialogs->asked.clear();
+        willType(c.typed);              // "Enter Title"
+        willAnswer(QStringLiteral("No"));  // "Do You Want to Change Font/Color?"
+        click(QStringLiteral("Change the exam title"));
+        plat::setFreeDiskBytes(-1);
+        EXPECT_GE(dialogs->messages().size(), 2) << dialogs->messages().join(u'|').toStdString();  // the question and why not
+        EXPECT_EQ(readText(papers, QStringLiteral("txthdr(0)")), QStringLiteral("Unit Test 1"));
+        menu(QStringLiteral("&File|&Save"));
+        EXPECT_EQ(bytesOf(file).mid(PaperRecord::oExamName, PaperRecord::wExamName), QByteArray("Unit Test 1         "));
+    }
 }
 
 namespace {
@@ -814,6 +847,28 @@ TEST_F(PaperKeysJourney, AMenuTitleNotWrittenSaysWhyAndTheMenuShowsTheStoredTitl
     ASSERT_EQ(said.size(), 1) << dialogs->messages().join(u'|').toStdString();
     EXPECT_TRUE(said[0].contains(QStringLiteral("No space left on device"))) << said[0].toStdString();
     EXPECT_EQ(title->text(), stored);
+}
+
+// The exam menu's title typed and Yes to "Do You Want to Change Font/Color?": the title is stored
+// before FORMAT opens, so FORMAT left with nothing picked and the menu's Back keep it, and the
+// menu opened again shows it.
+TEST_F(PaperKeysJourney, ATitleTypedBeforeFormatIsKeptWhenNothingIsPicked) {
+    ASSERT_NE(examMenu(), nullptr);
+    willType(QStringLiteral("Half Yearly Examination"));  // "Enter Title"
+    willAnswer(QStringLiteral("Yes"));                    // "Do You Want to Change Font/Color?"
+    click(QStringLiteral("Change the exam title"));
+    ASSERT_NE(waitForWindow(QStringLiteral("FORMAT ")), nullptr);
+    bringToFront(QStringLiteral("FORMAT "));
+    menu(QStringLiteral("&Back"));
+    bringToFront(QStringLiteral("EXAM PAPER MENU"));
+    dialogs->asked.clear();
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    ASSERT_NE(waitForWindow(QStringLiteral("HOME")), nullptr);
+    click(QStringLiteral("EXAM PAPERS"));
+    QWidget* again = waitForWindow(QStringLiteral("EXAM PAPER MENU"));
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(readText(again, QStringLiteral("txthdr(0)")), QStringLiteral("Half Yearly Examination"));
 }
 
 TEST_F(PaperKeysJourney, EscLeavesTheHeadingsAsBackDoes) {
@@ -1283,4 +1338,41 @@ TEST_F(PaperMenuJourney, APrintedPaperKeepsALongQuestionWholeAndTheTitleAsSaved)
     const QRegularExpression title(QStringLiteral("Answer Paper: Half-yearly Test *\\r?\\n *Grammar and Nouns"));
     EXPECT_TRUE(answers[0].contains(title)) << answers[0].toStdString();
     EXPECT_FALSE(answers[0].contains(QStringLiteral("TestGrammar"))) << answers[0].toStdString();
+}
+
+// A question of capitals and a word of 100 X, printed into a PDF in the paper's font at its size:
+// every word lies inside the sheet, the long word going on over the next line.
+TEST_F(PaperMenuJourney, APrintedPaperKeepsEveryWordOfWideLettersOnTheSheet) {
+    PrinterScope printers(std::make_shared<plat::DialogPrinter>());
+    CountSampleMenus(les.below);
+    const QString capitals = QStringLiteral("FILL IN THE BLANKS AND WRITE THE ANSWERS IN COMPLETE SENTENCES, USING THE WORDS OF THE BOX.");
+    const QString xs(100, u'X');
+    StoreSampleQuestions(sample.questionIndex, {{QStringLiteral("Nouns"), capitals + u' ' + xs, QStringLiteral("Cup.")}});
+    StoreSampleWeeklyTests(sub.below);
+    ASSERT_NE(openExam(QStringLiteral("Unit Test 1")), nullptr);
+    menu(QStringLiteral("&NewData"));
+    placeQuestion(QStringLiteral("1"));
+    menu(QStringLiteral("&File|&Save"));
+    menu(QStringLiteral("&GeneratdAzirad"));
+    ASSERT_NE(waitForWindow(QStringLiteral("QUESTION PAPER")), nullptr);
+    bringToFront(QStringLiteral("QUESTION PAPER"));
+    menu(QStringLiteral("&Print|&PrintPaper"));
+    ASSERT_NE(waitForWindow(QStringLiteral("DAzirad")), nullptr);
+    choose(QStringLiteral("Select Printer"), QString::fromLatin1(plat::kPdfPrinterName));
+    willType(QStringLiteral("Wide"));
+    click(QStringLiteral("&Print"));
+
+    const QString file = host(QStringLiteral("C:\\quenbar\\11Papers\\%1\\%2\\WeeklyTests\\Wide.pdf").arg(shown(sample.cls), shown(sample.sub)));
+    QPdfDocument doc;
+    ASSERT_EQ(doc.load(file), QPdfDocument::Error::None) << file.toStdString();
+    QString all;
+    for (int p = 0; p < doc.pageCount(); ++p) {
+        const QPdfSelection text = doc.getAllText(p);
+        all += text.text() + u'\n';
+        qreal right = 0;
+        for (const QPolygonF& letters : text.bounds()) right = qMax(right, letters.boundingRect().right());
+        EXPECT_LE(right, doc.pagePointSize(p).width()) << "page " << p + 1 << ": " << text.text().toStdString();
+    }
+    for (const QString& word : capitals.split(u' ')) EXPECT_TRUE(all.contains(word)) << word.toStdString();
+    EXPECT_TRUE(all.simplified().remove(u' ').contains(xs)) << all.toStdString();
 }

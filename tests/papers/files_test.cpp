@@ -31,6 +31,13 @@ protected:
         EXPECT_EQ(GetPaperSelection(s, r, chain), 0);
         return s;
     }
+    // The paper and its headings file saved as the menu's Save saves them; paper then holds
+    // what was written.
+    plat::ShownSave save(SelectionRecord& s, PaperRecord& paper) {
+        paper = PaperRecord();
+        GetPaperSelection(s, paper, chain);
+        return UpdatePaperHeadings(context->fileList(), s, paper, grid);
+    }
 };
 
 TEST_F(PaperFilesTest, ChoosingAPaperMakesItsFileOnceWithTheNewPapersBytes) {
@@ -288,7 +295,7 @@ TEST_F(PaperFilesTest, DamagedPaperFilesAreRefusedByNameAndLeftAsTheyAre) {
     const QString paperFile = weekly() + QStringLiteral("\\01wte03.dat");
     const QString title = weekly() + QStringLiteral("\\01wte03qhdg.dat");
     const QString headings = weekly() + QStringLiteral("\\01wte03hdg.dat");
-    ASSERT_EQ(WritePaperHeadings(paper, headings, grid), 0);
+    ASSERT_EQ(save(s, paper), plat::ShownSave::Saved);
     const struct {
         QString file;
         int length;
@@ -443,7 +450,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     PaperRecord paper;
     ASSERT_EQ(OpenPaperSettings(context->fileList(), s, paper, grid), 0);
     for (int k = 1; k <= 16; ++k) grid.setHeading(k, QString());
-    ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
+    ASSERT_EQ(save(s, paper), plat::ShownSave::Saved);
     EXPECT_EQ(paper.HeadingRecordLength, 116);
     EXPECT_EQ(paper.HeadingLength[1], 0);
     EXPECT_EQ(paper.HeadingLength[17], 14);
@@ -453,7 +460,7 @@ TEST_F(PaperFilesTest, HeadingsAreWrittenFromTheColumnTipsAndReadBack) {
     EXPECT_EQ(file.mid(94), QByteArray(22, '\0'));
 
     grid.setHeading(2, QStringLiteral("  Write The Meanings Of The Following.  "));
-    ASSERT_EQ(WritePaperHeadings(paper, s.HeadingsPath, grid), 0);
+    ASSERT_EQ(save(s, paper), plat::ShownSave::Saved);
     EXPECT_EQ(paper.HeadingLength[2], 36);
     EXPECT_EQ(paper.HeadingRecordLength, 116 + 36);
 

@@ -21,6 +21,11 @@ public:
         setup << QStringLiteral("%1 %2%3").arg(name).arg(points).arg(italic ? " italic" : "");
     }
     void printLine(int x, int y, const QString& text) override { lines.push_back({sheet, x, y, text}); }
+    double columnsOf(const QString& text) override {
+        double w = 0;
+        for (QChar c : text) w += letter(c);
+        return w;
+    }
     void newSheet() override { ++sheet; }
     void endJob() override { ended = "end"; }
     void abortJob() override { ended = "abort"; }
@@ -29,7 +34,13 @@ public:
     std::vector<Line> lines;
     int sheet = 1;
     QString ended;
+    // Each letter 5/7 of a column: from the left margin's 5 columns and 5 blanks, 100 letters
+    // fill the sheet's 80 columns.
+    std::function<double(QChar)> letter = [](QChar) { return 5.0 / 7; };
 };
+
+// Pages counted with every line fitting.
+const PaperLineFits fitsAll = [](bool, const QString&) { return true; };
 
 // n lines "L1" .. "Ln", each ended by CR LF.
 QString paperOf(int n) {
@@ -62,7 +73,7 @@ protected:
     }
     int16_t print(const QString& text) {
         job.PaperText = text;
-        PaginatePaper(job);
+        PaginatePaper(job, SheetLineFits(sheet, margins, source));
         list.PageCount = job.PageCount;
         return PrintPaper(list, job, margins, source, sheet);
     }
@@ -89,7 +100,7 @@ TEST_F(PrintingTest, PagesHoldSixteenLinesLessOnPageOne) {
         PrintJobRecord r;
         r.UsableLines = int16_t(c.usable);
         r.PaperText = paperOf(c.lines);
-        EXPECT_EQ(PaginatePaper(r), 0);
+        EXPECT_EQ(PaginatePaper(r, fitsAll), 0);
         ASSERT_EQ(r.PageCount, int(c.starts.size())) << c.usable << " " << c.lines;
         for (size_t p = 1; p <= c.starts.size(); ++p) {
             EXPECT_EQ(r.PageNumbers[p], int(p));
@@ -100,7 +111,7 @@ TEST_F(PrintingTest, PagesHoldSixteenLinesLessOnPageOne) {
 
 TEST_F(PrintingTest, PageStartsAndLengthsCountCharactersAndAFullPaperPrintsWhole) {
     job.PaperText = paperOf(10) + QStringLiteral("tail");
-    PaginatePaper(job);
+    PaginatePaper(job, fitsAll);
     ASSERT_EQ(job.PageCount, 2);
     EXPECT_EQ(job.PageStarts[1], 1);
     EXPECT_EQ(job.PageLengths[1], 9 * 4);                 // "L1\r\n" .. "L9\r\n"
@@ -112,7 +123,7 @@ TEST_F(PrintingTest, PageStartsAndLengthsCountCharactersAndAFullPaperPrintsWhole
     big.UsableLines = 17;
     big.PaperText = QString(1248, u'x') + QStringLiteral("\r\n");
     big.PaperText = big.PaperText.repeated(40).left(50000);
-    EXPECT_EQ(PaginatePaper(big), 0);
+    EXPECT_EQ(PaginatePaper(big, fitsAll), 0);
     EXPECT_GT(big.PageStarts[big.PageCount], 32767);
     EXPECT_EQ(big.PageStarts[big.PageCount] + big.PageLengths[big.PageCount] - 1, int(big.PaperText.size()));
 }
@@ -231,7 +242,7 @@ TEST_F(PrintingTest, NothingToPrintIsSaidAndTheJobNeverReachesThePrinter) {
         job.AllPages = 0;
         job.Copies = int16_t(c.copies);
         job.PaperText = paperOf(20);
-        PaginatePaper(job);
+        PaginatePaper(job, fitsAll);
         list.PageCount = job.PageCount;
         ParsePageList(QString::fromLatin1(c.list), list);
         EXPECT_EQ(PrintPaper(list, job, margins, source, sheet), 0);
@@ -242,9 +253,9 @@ TEST_F(PrintingTest, NothingToPrintIsSaidAndTheJobNeverReachesThePrinter) {
     }
 }
 
-// A line longer than the sheet's 100 characters goes on over the next lines, broken at a blank
-// (a word longer than a line where the line ends), with its indent; every word is printed, and
-// the pages count the lines as printed.
+// A line wider than the sheet (here 100 letters from the left margin) goes on over the next
+// lines, broken at a blank (a word longer than a line where the line ends), with its indent;
+// every word is printed, and the pages count the lines as printed.
 TEST_F(PrintingTest, LongLinesWrapAtWordsAndThePagesFollow) {
     source.chkprint = {false, false, false, true};
     const QString sentence = QStringLiteral("(1) Read the passage about the river that runs through the old town and then answer "
@@ -286,6 +297,47 @@ TEST_F(PrintingTest, LongLinesWrapAtWordsAndThePagesFollow) {
     EXPECT_EQ(second[0].text, QString(5, u' ') + sentence.mid(sentence.lastIndexOf(u' ', 100) + 1));
 }
 
+// Lines are fitted to the sheet's width in its letters, not counted in letters: wide letters
+// wrap sooner, page 1's body after the title alone has less room than later pages', and the
+// instructions wrap as the body does; a line still holds at most the 100 letters it prints.
+TEST_F(PrintingTest, LinesWrapWhereTheSheetEndsInItsLetters) {
+    // From x 5 after five blanks of half a column, 72.5 columns are left: 72 capitals.
+    const auto capitalsWide = [](QChar c) { return c.isUpper() ? 1.0 : 0.5; };
+    const auto pitch = [](QChar) { return 5.0 / 7; };
+    const QString words = QStringLiteral("ABCDEFGHI ").repeated(10).trimmed();
+    const QString x = QStringLiteral("X");
+    const struct Case {
+        const char* name;
+        std::function<double(QChar)> letter;
+        std::array<bool, 4> choices;
+        QString instructions, paper;
+        QStringList printed;  // "sheet:text", trimmed
+    } cases[] = {
+        {"a word of 100 capitals", capitalsWide, {false, false, false, true}, "", x.repeated(100),
+         {"1:", "1:" + x.repeated(72), "1:" + x.repeated(28)}},
+        {"words of capitals: 7 of 10 fit", capitalsWide, {false, false, false, true}, "", words,
+         {"1:", "1:" + words.left(7 * 10 - 1), "1:" + words.mid(7 * 10)}},
+        {"small letters: 100 a line at most", capitalsWide, {false, false, false, true}, "", QString(140, u'a'),
+         {"1:", "1:" + QString(100, u'a'), "1:" + QString(40, u'a')}},
+        {"page 1 after the title alone starts at column 25", pitch, {true, false, false, true}, "",
+         QStringLiteral("L\r\n").repeated(8) + QString(150, u'a'),
+         QStringList{"1:Science Test", "1:"} + QStringList(8, "1:L") + QStringList{"1:" + QString(72, u'a'), "2:" + QString(78, u'a')}},
+        {"instructions", capitalsWide, {false, false, true, true}, x.repeated(100), "end",
+         {"1:" + x.repeated(72), "1:" + x.repeated(28), "1:", "1:end"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        sheet = RecordingSheet();
+        sheet.letter = c.letter;
+        source.chkprint = c.choices;
+        source.instructions = c.instructions;
+        print(c.paper);
+        QStringList printed;
+        for (const Line& l : sheet.lines) printed << QString::number(l.sheet) + u':' + l.text.trimmed();
+        EXPECT_EQ(printed, c.printed);
+    }
+}
+
 // A title of two lines prints each on a line of its own, not run together.
 TEST_F(PrintingTest, ATitleOfTwoLinesPrintsTwoLines) {
     source.chkprint = {true, false, false, false};
@@ -317,7 +369,7 @@ TEST_F(PrintingTest, APrinterThatFailsIsReportedAsAPrintingError) {
         void printLine(int, int, const QString&) override { throw std::runtime_error("refused"); }
     } refusing;
     job.PaperText = paperOf(3);
-    PaginatePaper(job);
+    PaginatePaper(job, fitsAll);
     // A failing page stops itself only; the job goes on and prints nothing, which it says.
     EXPECT_EQ(PrintPaper(list, job, margins, source, refusing), 0);
     EXPECT_TRUE(dialogs->messages().last().startsWith("Nothing was printed"));

@@ -133,6 +133,15 @@ protected:
         m_boxes = dialogs->messages().size();
     }
     qsizetype m_boxes = 0;
+    // The paper's headings file written anew from the grid's headings, as the paper's save
+    // writes it once the paper file was compared.
+    int16_t writeHeadings() {
+        PaperRecord p;
+        QString why;
+        const QByteArray bytes = PaperHeadingsFor(p, grid, &why);
+        if (bytes.isEmpty()) return 1;
+        return WriteHeadingsFile(Unshown::Compared, kPaperHeadings, p.HeadingRecordLength, bytes).isEmpty() ? 0 : 1;
+    }
 
     SelectionRecord menu;  // the Blanks menu of Lesson 1, whose questions these are
     QuestionEditor editor;
@@ -580,19 +589,15 @@ TEST_F(FileFaultsTest, AWholeFileWriteOnAFullDiskLeavesTheOldFile) {
     } rows[] = {
         {"CreateTimeTableFile", kDays, [] { return std::nullopt; }, [] { return CreateTimeTableFile(days()); }},
         {"MakeDefaultHeadings", kHeadings, [] { return std::nullopt; }, [] { return MakeDefaultHeadings(1, kHeadings); }},
-        {"WritePaperHeadings", kPaperHeadings,
+        {"WriteHeadingsFile", kPaperHeadings,
          [this] {
              // Headings longer than the next ones: the old record is the longer.
              grid.setHeading(2, QStringLiteral("Write The Meanings Of The Following."));
-             PaperRecord p;
-             EXPECT_EQ(WritePaperHeadings(p, kPaperHeadings, grid), 0);
+             EXPECT_EQ(writeHeadings(), 0);
              grid.setHeading(2, QString());
              return std::optional(fileBytes(kPaperHeadings));
          },
-         [this] {
-             PaperRecord p;
-             return WritePaperHeadings(p, kPaperHeadings, grid);
-         }},
+         [this] { return writeHeadings(); }},
         {"MakeDefaultExams", QString::fromLatin1(deflist::kExams), [] { return std::nullopt; },
          [this] {
              dialogs->answer(6);  // Yes: make the default file
