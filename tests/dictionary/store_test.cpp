@@ -575,7 +575,7 @@ TEST_F(WordStore, ASaveThatCannotGoOnSaysWhyAndChangesNothing) {
         {"no learned mark", [](DictWordModel& f) { f.txtyes = QStringLiteral("x"); }, Outcome::NoLearnedMark,
          QStringLiteral("Learned Y/N"), QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: apricot is not saved")},
         {"a full disk", [](DictWordModel&) { setFreeDiskBytes(100); }, Outcome::Failed, {},
-         QStringLiteral("Can Not Copy: No space left on device")},
+         QStringLiteral("Word Not Saved: ") + letterFile(u'a') + QStringLiteral(" could not be written: No space left on device")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
