@@ -69,6 +69,7 @@ void f0601dic::carryTyped(const DictWordModel::Typed& typed, bool made) {
         return;
     }
     // A stored word: nothing is written before the user has seen what changes, Auto Save or not.
+    if (changed.isEmpty()) return;
     const QString question = QStringLiteral("%1 is in the dictionary already. What you typed is shown in its boxes, changing %2.\r\n"
                                             "Do You Want To Save %1 with these changes?")
                                  .arg(word, changed.join(QStringLiteral(", ")));
