@@ -86,6 +86,7 @@ public:
     // colours of the Y/N box and the Regional tick are a look and a choice, not the word's text.
     void markKept() {
         m_kept = image();
+        m_keptBoxes = boxes();
         m_autoSaveEdits = false;
         m_toldRefusal.clear();
     }
@@ -103,16 +104,26 @@ public:
         if (!hasUnsavedEdits()) return Leaving::Free;
         return chkasave || m_autoSaveEdits ? Leaving::SaveFirst : Leaving::Ask;
     }
-    // The boxes as they stand, and the boxes typed into while no word was on show laid over the
-    // word searched next: a box typed into takes what was typed, every other box keeps the
-    // word's own (the headword is the word searched).
+    // The boxes as they stand. What the user typed or picked while no word was on show goes with
+    // the word searched next: `typed()` holds the boxes as typed beside the boxes as they were
+    // last kept (shown, saved or let go), so that a box the user never touched is never taken.
     struct Boxes {
         std::array<DictRowBoxes, kRows + 1> rows;
         std::array<QString, kPictures + 1> txtpicno, p;
         QString txtyes;
     };
     Boxes boxes() const { return {rows, txtpicno, p, txtyes}; }
-    void layOver(const Boxes& typed, const Boxes& blank);
+    struct Typed {
+        Boxes now, kept;
+    };
+    Typed typed() const { return {boxes(), m_keptBoxes}; }
+    // Lays the boxes the user changed over the word on show: a text typed replaces the word's own
+    // only where it holds something (a placeholder such as "?..." or "Write..." only over another
+    // one), a row picked in ABBREVIATIONS comes whole, a pronunciation symbol by its slot. The
+    // names of the boxes whose text changed, in the form's order, as the screen names them.
+    QStringList layOver(const Typed& typed);
+    // The word as it was before a lay-over, back on show.
+    void restore(const Boxes& b);
 
     // The timer's save was refused because of this box's text: true the first time, so that
     // the user is told once, and again only after the text could be stored or another box is
@@ -147,6 +158,7 @@ private:
     }
 
     QString m_kept = image();
+    Boxes m_keptBoxes = boxes();
     bool m_autoSaveEdits = false;
     QString m_toldRefusal;
 };

@@ -125,7 +125,10 @@ private:
     // Before the word on show gives way (Search, a pick, Back, Exit, close): its unsaved edits
     // are saved (Auto Save) or asked about; false when the user keeps it on show. With no word
     // on show, a save chosen before a search (`carried` given) goes with the word searched.
-    bool wordMayGo(std::optional<DictWordModel::Boxes>* carried = nullptr);
+    bool wordMayGo(std::optional<DictWordModel::Typed>* carried = nullptr);
+    // What was typed before the search laid over the word it found or made: a new word is saved
+    // with it as Save saves it; a stored word shows it and asks before anything is written.
+    void carryTyped(const DictWordModel::Typed& typed, bool made);
     void showModel();
     void showWordList();
     void showPictures();

@@ -34,8 +34,9 @@ void f0601dic::cmbword_KeyUp(int keyCode) {
 void f0601dic::cmbword_Click() { lblsearch_Click(); }
 
 void f0601dic::lblsearch_Click() {
-    std::optional<DictWordModel::Boxes> carried;
+    std::optional<DictWordModel::Typed> carried;
     if (!wordMayGo(&carried)) return;
+    bool made = false;
     Trapped("601:03", trap::silent(), [&]() -> int16_t {
         m_model.cmbword = cmbword->currentText();
         m_model.lookingUp = true;
@@ -45,20 +46,52 @@ void f0601dic::lblsearch_Click() {
             b.txt2Visible = b.txt3Visible = b.opt1Visible = b.chklineVisible = false;
         }
         ResetDictEntry(m_model);
-        const DictWordModel::Boxes blank = m_model.boxes();
         m_autoSave->clearNote();
-        LookUpWord(m_model, 2, &m_words);
+        LookUpWord(m_model, 2, &m_words, &made);
         m_model.lookingUp = false;
-        if (carried) m_model.layOver(*carried, blank);
         showModel();
         return 0;
     });
-    // What was typed before the word came is saved with it, as the user chose; with no word
-    // taken it stays on show.
-    if (carried && !trimBlanks(m_model.rows[1].txt3).isEmpty() && m_model.hasUnsavedEdits()) saveWord(true);
+    if (carried) carryTyped(*carried, made);
 }
 
-void f0601dic::mnusave_Click() { saveWord(true); }
+void f0601dic::carryTyped(const DictWordModel::Typed& typed, bool made) {
+    const DictWordModel::Boxes stored = m_model.boxes();
+    const QStringList changed = m_model.layOver(typed);
+    showModel();
+    const QString word = trimBlanks(m_model.rows[1].txt3);
+    // No word taken: what was typed stays on show, for the next word searched.
+    if (word.isEmpty() || !m_model.hasUnsavedEdits()) return;
+    // A new word: what a Save of it typed afterwards would write, refusals included. A first
+    // write that failed has said why; the text waits on show for the user's Save.
+    if (made) {
+        if (!m_model.unwritten) saveWord(true);
+        return;
+    }
+    // A stored word: nothing is written before the user has seen what changes, Auto Save or not.
+    if (changed.isEmpty()) return;
+    const QString question = QStringLiteral("%1 is in the dictionary already. What you typed is shown in its boxes, changing %2.\r\n"
+                                            "Do You Want To Save %1 with these changes?")
+                                 .arg(word, changed.join(QStringLiteral(", ")));
+    switch (askSave(question)) {
+    case SaveChoice::Save: saveWord(true); break;
+    case SaveChoice::Discard: m_model.restore(stored); break;  // the word as stored
+    case SaveChoice::Cancel: break;                              // kept on show, unsaved
+    }
+}
+
+void f0601dic::mnusave_Click() {
+    // Save writes the word on show into its own record; another word typed in the word box and
+    // not searched is not that word, so the user says which word is meant.
+    const QString shown = trimBlanks(m_model.rows[1].txt3), typed = trimBlanks(cmbword->currentText());
+    if (!shown.isEmpty() && !typed.isEmpty() && typed.toLower() != shown.toLower()) {
+        if (!askYesNo(QStringLiteral("The word on show is %1, not %2.\r\nDo You Want To Save %1?").arg(shown, typed))) return;
+        const QSignalBlocker b(cmbword);
+        cmbword->setEditText(shown);
+        m_model.cmbword = shown;
+    }
+    saveWord(true);
+}
 
 bool f0601dic::saveWord(bool asked, bool* cancelled, AutoSaveTry* tried) {
     using Outcome = WordSave::Outcome;
@@ -166,7 +199,7 @@ QString f0601dic::shownWord() const {
     return shown.isEmpty() ? trimBlanks(cmbword->currentText()) : shown;
 }
 
-bool f0601dic::wordMayGo(std::optional<DictWordModel::Boxes>* carried) {
+bool f0601dic::wordMayGo(std::optional<DictWordModel::Typed>* carried) {
     using Leaving = DictWordModel::Leaving;
     const Leaving step = m_model.beforeLeaving();
     if (step == Leaving::Free) return true;
@@ -175,11 +208,11 @@ bool f0601dic::wordMayGo(std::optional<DictWordModel::Boxes>* carried) {
     // No word on show: a save can only follow the search, so the typed text waits for its word.
     if (carried && trimBlanks(m_model.rows[1].txt3).isEmpty()) {
         if (step == Leaving::SaveFirst) {
-            *carried = m_model.boxes();
+            *carried = m_model.typed();
             return true;
         }
         switch (askSave(question)) {
-        case SaveChoice::Save: *carried = m_model.boxes(); return true;
+        case SaveChoice::Save: *carried = m_model.typed(); return true;
         case SaveChoice::Discard: m_model.markKept(); return true;
         case SaveChoice::Cancel: return false;
         }

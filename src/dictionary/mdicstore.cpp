@@ -22,6 +22,7 @@
 using namespace plat;
 
 namespace {
+const QString kWordNotSaved = QStringLiteral("Word Not Saved");
 const QString kBlankCodes = QStringLiteral("p58").repeated(30);
 const QString kMinutesGap = QStringLiteral("      :      ");
 
@@ -385,6 +386,9 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             RecordFile& f;
             ~DropIfEmpty() { f.dropIfMadeEmpty(); }
         } drop{f};
+        // A file that can't be opened, locked or written says so, with the system's reason.
+        const QString unwritable = kWordNotSaved + QStringLiteral(": %1 could not be written").arg(*path);
+        m.MessageText = unwritable;
         // Held from reading the count to raising it: another copy saving a word waits.
         if (!f.open(*path, DictWordRecord::kLength)) {
             m.MessageText += QStringLiteral(": ") + f.error();
@@ -399,6 +403,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
             m.MessageText += QStringLiteral(": ") + f.error();
             fail();
         }
+        m.MessageText = QStringLiteral("Can Not Copy");
         DictWordRecord first;
         int32_t count = 0;
         if (f.size() > 0) {
@@ -469,6 +474,7 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
         // A word rewritten goes only over the record as it was shown, unless the user chose so.
         const bool rewrite = count > 0 && !append;
         const ShownRecord over = rewrite && form.shown.recordNo == target ? form.shown : ShownRecord::neverShown(target);
+        m.MessageText = unwritable;
         const GuardedWrite w = writeIfAsShown(f, over, r.encode(), overwriteIf(overAnother));
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
             out = {WordSave::Outcome::ChangedByAnother, {},
@@ -629,7 +635,8 @@ bool RefuseHeadword(const QString& headword) {
     return true;
 }
 
-int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
+int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words, bool* made) {
+    if (made) *made = false;
     return Trapped("0601:lookup", trap::silent(), [&]() -> int16_t {
         const QString typed = trimBlanks(form.cmbword);
         const int length = int(typed.size());
@@ -669,14 +676,19 @@ int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words) {
         // Another copy made the word meanwhile: asked as every save over another copy's is, with
         // the file let go. Cancel leaves the new word on show, unsaved.
         switch (saveOverAnother(QStringLiteral("The word ") + key, writeMine, [&] { ShowTheirWord(form, saved); })) {
-        case ShownSave::TheirsShown:
-        case ShownSave::Cancelled: return 0;
+        case ShownSave::TheirsShown: return 0;  // theirs is a stored word
+        case ShownSave::Cancelled:
+            if (made) *made = true;
+            return 0;
         default: break;
         }
+        if (made) *made = true;
         if (!saved.saved()) {
             // A failed write is noted in the error report too.
-            if (saved.outcome == WordSave::Outcome::Failed) trap::sayLogged(QStringLiteral("Error:Word Not Saved"), saved.message);
-            else say(trap::withCause(QStringLiteral("Error:Word Not Saved"), saved.message));
+            // A write that failed has named itself not saved: said once.
+            const QString cause = saved.message.startsWith(kWordNotSaved + u':') ? saved.message.mid(kWordNotSaved.size() + 1) : saved.message;
+            if (saved.outcome == WordSave::Outcome::Failed) trap::sayLogged(QStringLiteral("Error:Word Not Saved"), cause);
+            else say(trap::withCause(QStringLiteral("Error:Word Not Saved"), cause));
             return 1;
         }
         if (auto& popup = services().popup) popup->show(QStringLiteral("     Saved "));

@@ -13,7 +13,9 @@ class DictWordIndex;
 // mode 1: list the words that begin with the search text; 2: show the word equal to it. A
 // damaged letter file is reported (the search) and never offered a new word. words, when given,
 // is the owner's index of the letter files, used and kept right instead of reading a whole file.
-int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words = nullptr);
+// `made`, when given, tells whether the word on show afterwards is a new one this search made
+// (written or not), rather than a word found in its letter file.
+int16_t LookUpWord(DictWordModel& form, int16_t mode, DictWordIndex* words = nullptr, bool* made = nullptr);
 // 0 found, 1 not found, 2 the letter file is damaged (a search has said so).
 int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words = nullptr);
 // What became of a save: saved, or why not, for the caller to tell its own way.

@@ -575,7 +575,7 @@ TEST_F(WordStore, ASaveThatCannotGoOnSaysWhyAndChangesNothing) {
         {"no learned mark", [](DictWordModel& f) { f.txtyes = QStringLiteral("x"); }, Outcome::NoLearnedMark,
          QStringLiteral("Learned Y/N"), QStringLiteral("Did You Learn(YES/NO)? Enter Y or N: apricot is not saved")},
         {"a full disk", [](DictWordModel&) { setFreeDiskBytes(100); }, Outcome::Failed, {},
-         QStringLiteral("Can Not Copy: No space left on device")},
+         QStringLiteral("Word Not Saved: ") + letterFile(u'a') + QStringLiteral(" could not be written: No space left on device")},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -601,5 +601,77 @@ TEST_F(WordStore, ASaveThatCannotGoOnSaysWhyAndChangesNothing) {
         EXPECT_EQ(form.txtyes, mark);
         EXPECT_EQ(form.txtyesBackColor, colour);
         EXPECT_TRUE(form.hasUnsavedEdits());
+    }
+}
+
+// What the user typed or picked while no word was on show, laid over the stored word searched
+// next: only the boxes changed go over it, a placeholder never covers the word's own text, a row
+// picked comes whole, and the names of the boxes that change are given in the form's order.
+TEST_F(WordStore, ALayOverTakesOnlyTheBoxesTheUserChanged) {
+    DictWordRecord apple = storedWord(QStringLiteral("apple"), {QStringLiteral("apple.wav")}, QStringLiteral("a fruit"));
+    apple.row(2) = QStringLiteral("p01p02") + QStringLiteral("p58").repeated(28);
+    apple.row(3) = apple.caption(4) = QStringLiteral("noun");
+    apple.RowFlag[3] = 1;
+    apple.AbbrCode[3] = 1;
+    apple.YesNo = QStringLiteral("N");
+    writeWords(u'a', {apple});
+    struct Case {
+        const char* what;
+        std::function<void(DictWordModel&)> type;
+        QStringList changed;
+        std::function<void(const DictWordModel&)> check;
+    };
+    const Case cases[] = {
+        {"a meaning typed", [](DictWordModel& t) { t.rows[4].txt3 = QStringLiteral("a round fruit"); }, {QStringLiteral("Meaning row 1")},
+         [](const DictWordModel& f) { EXPECT_EQ(f.rows[4].txt3, QStringLiteral("a round fruit")); }},
+        {"a symbol put in slot 3", [](DictWordModel& t) { t.txtpicno[3] = QStringLiteral("p12"); }, {QStringLiteral("Pronunciation")},
+         [](const DictWordModel& f) {
+             EXPECT_EQ(f.txtpicno[1], QStringLiteral("p01"));
+             EXPECT_EQ(f.txtpicno[3], QStringLiteral("p12"));
+         }},
+        {"the part of speech removed, leaving placeholders", [](DictWordModel& t) { t.unsetPartOfSpeech(); }, {}, {}},
+        {"a part of speech picked",
+         [](DictWordModel& t) {
+             DictRowBoxes& four = t.rows[4];
+             four.rowFlag = 1, four.txt0 = QStringLiteral("3"), four.txt1 = four.txt2Tip = QStringLiteral("v");
+             four.txt2 = t.rows[3].txt3 = QStringLiteral("verb");
+             t.rows[3].txt3Tip = QStringLiteral("v");
+             four.txt3 = QStringLiteral("Write...");
+         },
+         {QStringLiteral("Part of speech"), QStringLiteral("Meaning row 1")},
+         [](const DictWordModel& f) {
+             EXPECT_EQ(f.rows[3].txt3, QStringLiteral("verb"));
+             EXPECT_EQ(f.rows[4].txt2, QStringLiteral("verb"));
+             EXPECT_EQ(f.rows[4].txt0, QStringLiteral("3"));
+             EXPECT_EQ(f.rows[4].txt3, QStringLiteral("a fruit"));  // the word's own meaning stays
+         }},
+        {"the learned mark", [](DictWordModel& t) { t.txtyes = QStringLiteral("Y"); }, {QStringLiteral("Learned Y/N")},
+         [](const DictWordModel& f) { EXPECT_EQ(f.txtyes, QStringLiteral("Y")); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The fresh form before any word: its pictures blank as "0", its codes "0".
+        DictWordModel typing;
+        for (int k = 1; k <= DictWordModel::kPictures; ++k) typing.txtpicno[k] = QStringLiteral("0");
+        for (int i = 1; i <= DictWordModel::kRows; ++i) typing.rows[i].txt0 = QStringLiteral("0");
+        typing.rows[4].txt0 = QStringLiteral("1");
+        typing.markKept();
+        c.type(typing);
+        ASSERT_EQ(search(QStringLiteral("apple")), 0);
+        const DictWordModel::Boxes stored = form.boxes();
+        EXPECT_EQ(form.layOver(typing.typed()), c.changed);
+        if (c.check) c.check(form);
+        // Every box not named is the word's own.
+        EXPECT_EQ(form.rows[2].txt3, stored.rows[2].txt3);
+        if (!c.changed.contains(QStringLiteral("Pronunciation"))) EXPECT_EQ(form.txtpicno, stored.txtpicno);
+        if (!c.changed.contains(QStringLiteral("Part of speech"))) EXPECT_EQ(form.rows[3].txt3, QStringLiteral("noun"));
+        if (!c.changed.contains(QStringLiteral("Meaning row 1"))) {
+            EXPECT_EQ(form.rows[4].txt3, QStringLiteral("a fruit"));
+            EXPECT_EQ(form.rows[4].txt2, QStringLiteral("noun"));
+        }
+        for (int i = 5; i <= DictWordModel::kRows; ++i) EXPECT_EQ(form.rows[i].txt3, stored.rows[i].txt3) << "row " << i;
+        EXPECT_EQ(form.hasUnsavedEdits(), !c.changed.isEmpty());
+        form.restore(stored);
+        EXPECT_FALSE(form.hasUnsavedEdits());
     }
 }

@@ -25,6 +25,7 @@
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QDirIterator>
+#include <QFile>
 #include <QImage>
 #include <QTest>
 #include <QMenu>
@@ -350,13 +351,15 @@ TEST_F(LeavingAWordJourney, ACancelledQuestionKeepsTheWordOnShowAndSaveWritesIts
     EXPECT_EQ(rowBytes(banana(), 1), padded("banana", 200));
     EXPECT_EQ(rowBytes(banana(), 4), padded("a long yellow fruit", 200));
 
-    // Another word typed over it and not searched: Save still saves the word on show.
+    // Another word typed over it and not searched: Save asks about the word on show, and writes
+    // it into its own record.
     retype(QStringLiteral("Meaning row 1"), QStringLiteral("a yellow fruit"));
     retype(QStringLiteral("Headword"), QStringLiteral("apple"));
+    willAnswer(QStringLiteral("Yes"));
     menu(QStringLiteral("&Menu|&Save"));
     EXPECT_EQ(apple(), appleBefore);
     EXPECT_EQ(rowBytes(banana(), 4), padded("a yellow fruit", 200));
-    EXPECT_EQ(dialogs->messages().size(), 2);  // the two questions, nothing else
+    EXPECT_EQ(dialogs->messages().size(), 3);  // the three questions, nothing else
 }
 
 // A save that the disk cannot take says so in a box, with the system's own reason and the
@@ -374,7 +377,7 @@ TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
     EXPECT_EQ(apple(), before);
     QStringList told = dialogs->messages();
     ASSERT_FALSE(told.isEmpty());
-    EXPECT_EQ(told[0], QStringLiteral("Can Not Copy: No space left on device"));
+    EXPECT_EQ(told[0], QStringLiteral("Word Not Saved: C:\\quenbar\\dba\\dic\\tdic\\awords.dat could not be written: No space left on device"));
     for (const QString& m : told) {
         EXPECT_FALSE(m.contains(drivesRoot())) << m.toStdString();
         EXPECT_FALSE(m.contains(QStringLiteral("NotResponding"))) << m.toStdString();
@@ -394,7 +397,8 @@ TEST_F(LeavingAWordJourney, ASaveTheDiskCannotTakeSaysWhyInABox) {
     ASSERT_GE(told.size(), 3);
     EXPECT_EQ(told[0], QStringLiteral("Do You Want To Save apple?"));
     EXPECT_EQ(told[1], QStringLiteral("Word not found.Do you want to Save?"));
-    EXPECT_TRUE(told.contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+    EXPECT_TRUE(told.contains(
+        QStringLiteral("Error:Word Not Saved: C:\\quenbar\\dba\\dic\\tdic\\cwords.dat could not be written: No space left on device")))
         << told.join(u'|').toStdString();
     EXPECT_EQ(fileBytes(letterFile(u'c')), cherries);
 }
@@ -432,7 +436,8 @@ TEST_F(LeavingAWordJourney, ANewWordWhoseFirstSaveFailedIsSavedOnceTheDiskHasRoo
         setFreeDiskBytes(100);
         click(QStringLiteral("Search"));
         setFreeDiskBytes(-1);
-        EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Error:Word Not Saved: Can Not Copy: No space left on device")))
+        EXPECT_TRUE(dialogs->messages().contains(QStringLiteral("Error:Word Not Saved: ") + letterFile(c.letter) +
+                                                 QStringLiteral(" could not be written: No space left on device")))
             << dialogs->messages().join(u'|').toStdString();
         EXPECT_EQ(fileBytes(letterFile(c.letter)), before);
         EXPECT_EQ(emptyFiles(), emptyBefore);
@@ -1157,6 +1162,150 @@ TEST_F(LeavingAWordJourney, WithAutoSaveTextTypedBeforeAWordIsSavedWithItUnasked
     const QByteArray casa = recordOf(fileBytes(letterFile(u'c')), 1);
     EXPECT_EQ(rowBytes(casa, 3), padded("noun", 200));
     EXPECT_EQ(casa.mid(DictWordRecord::oYesNo, 1), "Y");
+}
+
+// A meaning typed while no word is on show, then a stored word searched: the word shows as
+// stored with only the typed meaning over it (its pronunciation, part of speech and media stay),
+// and a question naming what changes comes before anything is written: Yes saves it, No shows
+// the word as stored, Cancel keeps it on show unsaved. With Auto Save ticked there is no question
+// before the search, and still one before the write; the timer writes nothing meanwhile.
+TEST_F(LeavingAWordJourney, TextTypedBeforeAStoredWordIsSearchedIsShownOverItAndAskedAbout) {
+    DictWordRecord stored = nounWord(QStringLiteral("apple"), QStringLiteral("a fruit"));
+    stored.row(2) = QStringLiteral("p01p02") + QStringLiteral("p58").repeated(28);
+    const QByteArray before = recordOf(letterFileBytes({stored}), 1);
+    const QString question = QStringLiteral("apple is in the dictionary already. What you typed is shown in its boxes, changing Meaning row 1.\r\n"
+                                            "Do You Want To Save apple with these changes?");
+    const struct {
+        const char* name;
+        bool autoSave;
+        QString answer;  // to the question naming the change
+    } cases[] = {{"Yes", false, QStringLiteral("Yes")},
+                 {"No", false, QStringLiteral("No")},
+                 {"Cancel", false, QStringLiteral("Cancel")},
+                 {"Auto Save, Cancel", true, QStringLiteral("Cancel")},
+                 {"Auto Save, Yes", true, QStringLiteral("Yes")}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(letterFile(u'a'), letterFileBytes({stored}));
+        QWidget* dic = dictionary();
+        ASSERT_NE(dic, nullptr);
+        if (c.autoSave) click(QStringLiteral("Auto Save"));
+        retype(QStringLiteral("Meaning row 1"), QStringLiteral("a round fruit"));
+        dialogs->asked.clear();
+        if (!c.autoSave) willAnswer(QStringLiteral("Yes"));  // Do You Want To Save apple?
+        willAnswer(c.answer);
+        search(QStringLiteral("apple"));
+        QStringList asked{question};
+        if (!c.autoSave) asked.prepend(QStringLiteral("Do You Want To Save apple?"));
+        EXPECT_EQ(dialogs->messages(), asked);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        EXPECT_EQ(readText(dic, QStringLiteral("Part of speech")), QStringLiteral("noun"));
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), c.answer == u"No" ? QStringLiteral("a fruit") : QStringLiteral("a round fruit"));
+        letTimePass(20);  // Auto Save's tick, had it stayed ticked
+        const QByteArray now = apple();
+        if (c.answer == u"Yes") {
+            EXPECT_EQ(rowBytes(now, 4), padded("a round fruit", 200));
+            for (int row : {1, 2, 3, 5, 21}) EXPECT_EQ(rowBytes(now, row), rowBytes(before, row)) << "row " << row;
+            EXPECT_EQ(captionBytes(now, 4), captionBytes(before, 4));
+            EXPECT_EQ(now.mid(DictWordRecord::oRowFlag, 2 * 20), before.mid(DictWordRecord::oRowFlag, 2 * 20));
+        } else {
+            EXPECT_EQ(now, before);
+        }
+        // Leaving asks only while the typed meaning is on show unsaved.
+        dialogs->asked.clear();
+        if (c.answer == u"Cancel") willAnswer(QStringLiteral("No"));
+        menu(QStringLiteral("&Menu|&Back"));
+        EXPECT_EQ(dialogs->messages(), c.answer == u"Cancel" ? QStringList{QStringLiteral("Do You Want To Save apple?")} : QStringList());
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+    }
+}
+
+// A new word reached with text typed before its search is stored byte for byte as the usual
+// route stores it (the word searched and made first, then typed and saved), and its save asks
+// for the part of speech just as that route's does.
+TEST_F(LeavingAWordJourney, ANewWordTypedBeforeItsSearchIsStoredAsTheUsualRouteStoresIt) {
+    const QString refusal = QStringLiteral("Select Part of speech: casa is not saved");
+    for (const bool pick : {true, false}) {
+        SCOPED_TRACE(pick ? "part of speech picked" : "a meaning only");
+        const auto typeTheWord = [&] {
+            retype(QStringLiteral("Meaning row 1"), QStringLiteral("a house"));
+            if (pick) {
+                click(QStringLiteral("Show Parts Of Speech"));
+                ASSERT_NE(waitForWindow(QStringLiteral("ABBREVIATIONS")), nullptr);
+                click(QStringLiteral("noun"));
+                ASSERT_NE(bringToFront(QStringLiteral("E-DICTIONARY")), nullptr);
+            }
+            retype(QStringLiteral("Learned Y/N"), QStringLiteral("Y"));
+        };
+        // The usual route: searched and made, then typed and saved.
+        QFile::remove(host(letterFile(u'c')));
+        QWidget* dic = dictionary();
+        ASSERT_NE(dic, nullptr);
+        willAnswer(QStringLiteral("Yes"));  // Word not found.Do you want to Save?
+        search(QStringLiteral("casa"));
+        typeTheWord();
+        dialogs->asked.clear();
+        menu(QStringLiteral("&Menu|&Save"));
+        EXPECT_EQ(dialogs->messages(), pick ? QStringList() : QStringList{refusal});
+        const QByteArray usual = fileBytes(letterFile(u'c'));
+        ASSERT_EQ(usual.size(), DictWordRecord::kLength);
+        if (!pick) willAnswer(QStringLiteral("No"));  // Do You Want To Save casa?
+        menu(QStringLiteral("&Menu|&Back"));
+        ASSERT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+
+        // Typed first (the part of speech asks for the word in the word box), then searched.
+        QFile::remove(host(letterFile(u'c')));
+        dic = dictionary();
+        ASSERT_NE(dic, nullptr);
+        retype(QStringLiteral("Headword"), QStringLiteral("casa"));
+        typeTheWord();
+        dialogs->asked.clear();
+        if (!pick) willAnswer(QStringLiteral("Yes"));  // Do You Want To Save casa? (the pick ticked Auto Save)
+        willAnswer(QStringLiteral("Yes"));             // Word not found.Do you want to Save?
+        click(QStringLiteral("Search"));
+        QStringList asked{QStringLiteral("Word not found.Do you want to Save?")};
+        if (!pick) asked = QStringList{QStringLiteral("Do You Want To Save casa?"), asked[0], refusal};
+        EXPECT_EQ(dialogs->messages(), asked);
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a house"));
+        EXPECT_EQ(fileBytes(letterFile(u'c')), usual);
+        if (!pick) willAnswer(QStringLiteral("No"));
+        menu(QStringLiteral("&Menu|&Back"));
+    }
+}
+
+// Save with another word typed in the word box than the word on show names both and asks: Yes
+// saves the word on show into its own record and shows its headword again; No writes nothing and
+// leaves the box and the edit as they are.
+TEST_F(LeavingAWordJourney, SaveWithAnotherWordTypedAsksAboutTheWordOnShow) {
+    const auto banana = [this] { return recordOf(fileBytes(letterFile(u'b')), 1); };
+    for (const QString& answer : {QStringLiteral("Yes"), QStringLiteral("No")}) {
+        SCOPED_TRACE(answer.toStdString());
+        QWidget* dic = dictionary();
+        ASSERT_NE(dic, nullptr);
+        search(QStringLiteral("banana"));
+        const QByteArray appleBefore = apple(), bananaBefore = banana();
+        retype(QStringLiteral("Meaning row 1"), QStringLiteral("a yellow fruit"));
+        retype(QStringLiteral("Headword"), QStringLiteral("apple"));
+        dialogs->asked.clear();
+        popup->shown.clear();
+        willAnswer(answer);
+        menu(QStringLiteral("&Menu|&Save"));
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The word on show is banana, not apple.\r\nDo You Want To Save banana?")});
+        EXPECT_EQ(apple(), appleBefore);
+        EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), QStringLiteral("a yellow fruit"));
+        if (answer == u"Yes") {
+            EXPECT_EQ(rowBytes(banana(), 4), padded("a yellow fruit", 200));
+            EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("banana"));
+            EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
+        } else {
+            EXPECT_EQ(banana(), bananaBefore);
+            EXPECT_EQ(readText(dic, QStringLiteral("Headword")), QStringLiteral("apple"));
+            EXPECT_TRUE(popup->shown.isEmpty());
+            willAnswer(QStringLiteral("No"));  // Do You Want To Save banana?
+        }
+        menu(QStringLiteral("&Menu|&Back"));
+        EXPECT_FALSE(windowShowing(QStringLiteral("E-DICTIONARY")));
+    }
 }
 
 // A viewer minimised takes its opener along, as a window manager does; HOME's DICTIONARY button
