@@ -697,6 +697,9 @@ void f1205bks::buildPage() {
     Timer2 = new QTimer(this);
     Timer2->setObjectName(QStringLiteral("Timer2"));
     Timer2->setInterval(20000);
+    // Not coarse: a coarse 20-second timer comes due on whole seconds of the system's clock, the
+    // same instants as another copy's Auto Save started in the same second, and the two meet.
+    Timer2->setTimerType(Qt::PreciseTimer);
     tmr_save = new QTimer(this);
     tmr_save->setObjectName(QStringLiteral("tmr_save"));
     tmr_save->setInterval(5000);
