@@ -163,7 +163,7 @@ public:
     void mnuback_Click();
     void mnuexit_Click();
 
-    // The book chain's procedures.
+    // The book chain's procedures (f1205bok.cpp).
     int16_t ClearBookPage();
     void EnableBookCombos();
     void PromptNewLesson();
@@ -195,7 +195,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // Auto Save's tick (Timer2) goes through the one automatic save.
+    // Auto Save's tick (Timer2) goes through the one automatic save (f1205sav.cpp).
     std::unique_ptr<plat::AutoSave> m_autoSave;
     plat::AutoSaveTry autoSaveTry();
     bool m_autoSaveForTexts = false;  // the last tick was refused for a box's text
