@@ -163,7 +163,7 @@ public:
     void mnuback_Click();
     void mnuexit_Click();
 
-    // The book chain's procedures.
+    // The book chain's procedures (f1205bok.cpp).
     int16_t ClearBookPage();
     void EnableBookCombos();
     void PromptNewLesson();
@@ -195,7 +195,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
-    // Auto Save's tick (Timer2) goes through the one automatic save.
+    // Auto Save's tick (Timer2) goes through the one automatic save (f1205sav.cpp).
     std::unique_ptr<plat::AutoSave> m_autoSave;
     plat::AutoSaveTry autoSaveTry();
     bool m_autoSaveForTexts = false;  // the last tick was refused for a box's text
@@ -234,7 +234,16 @@ private:
     // the question as shown or saved, which saveNeeded (txtsave) compares the edits with.
     void showMediaBox(bool media);
     void placeMediaBox();
+    // The question's boxes and marks as one text; editState adds the lesson title.
+    QString questionState() const;
     QString editState() const;
+    // The question on show differs from what was shown or last saved of it.
+    bool questionEdited() const;
+    // For the timer, with the question on show unchanged: another copy's save of it is shown
+    // in its place, quietly; its text file found damaged is noted in `tried`.
+    void takeTheirsIfSaved(plat::AutoSaveTry* tried);
+    // The menu's title, as a question's heading starts.
+    QString menuTitle() const;
     void markShown();
     void followEdits();
     bool unsavedEdits();
@@ -283,6 +292,7 @@ private:
     // Off while a delete starts a new question: the question just deleted is not offered back.
     bool m_offerDeleted = true;
     QString m_shownState;
+    QString m_shownQuestionState;
     ShownQuestion m_shownQuestion;  // the question's bytes as shown or last saved
     std::optional<QString> m_storedTitle;  // the lesson title as its files hold it, once read or written
     std::array<QString, 5> m_choices;

@@ -93,9 +93,11 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
             return 1;  // no number a new question could take (a damaged index, said): none shown
         } else if (m_shownQuestion.index.isShown()) {
             // Its text file is damaged (said): the index's fields and empty texts, never the
-            // previous question's texts left on show for a Save to write as this one.
+            // previous question's texts left on show for a Save to write as this one. The
+            // heading is the menu's title, as a new question's: it is the menu's, not the file's.
             QuestionTextRecord none;
             none.QNo = number;
+            none.Heading = menuTitle();
             QuestionRecordToForm(r, none);
             m_model.txtpno = QString::number(number);
         }
@@ -113,12 +115,10 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
         showMediaBox(isMedia == 1);
         if (step == 0 && isNew == 1) {
             const QString n = QString::number(r.QNo);
-            QString menuTitle = cmbmenu->currentText();
-            DropLastTwo(menuTitle);
             txt1[0]->setText(QStringLiteral("NotStudied"));
             txt2[0]->setText(QStringLiteral("Q.") + n + QStringLiteral(" NotStudied"));
             txt2[0]->setCursorPosition(0);
-            txt3[0]->setPlainText(trimBlanks(menuTitle));
+            txt3[0]->setPlainText(menuTitle());
             txt1[1]->setText(QStringLiteral("Q.") + n);
             txt3[1]->setPlainText(QStringLiteral("Question..."));
             txt1[2]->setText(QStringLiteral("A.") + n);
@@ -128,6 +128,12 @@ int16_t f1205bks::ShowQuestion(const QString& t) {
     });
     markShown();
     return result;
+}
+
+QString f1205bks::menuTitle() const {
+    QString title = cmbmenu->currentText();
+    DropLastTwo(title);
+    return trimBlanks(title);
 }
 
 int16_t f1205bks::QuestionFormToRecord(QuestionIndexRecord& r, QuestionTextRecord& x) {
@@ -247,6 +253,13 @@ bool f1205bks::saveOnShow(bool asked, AutoSaveTry* tried) {
     // is what the files hold.
     if (t.isEmpty()) {
         if (titleWritten) markShown();
+        return titleWritten;
+    }
+    // The timer writes only what changed since the question was shown or saved: an unchanged
+    // question is never rewritten (nor a new one never typed into made), and one another copy
+    // saved meanwhile is taken quietly.
+    if (!asked && !questionEdited()) {
+        if (t != u"New") takeTheirsIfSaved(tried);
         return titleWritten;
     }
     m_model.txtpno = t;
@@ -430,17 +443,46 @@ void f1205bks::placeMediaBox() {
     if (m_mediaBox) txt3[3]->setGeometry(txt3[2]->geometry());
 }
 
-QString f1205bks::editState() const {
+QString f1205bks::questionState() const {
     QStringList s;
     for (size_t i = 0; i <= 3; ++i) s << txt3[i]->toPlainText();
-    s << txt1[0]->text() << txttpno->text() << txtsol[0]->text();
+    s << txt1[0]->text() << txttpno->text();
     for (size_t i : {0, 1, 5}) s << (chk1[i]->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     for (TestSlots w : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam}) s << SlotBoxItems(testSlots(w)).join(QString());
     return s.join(QChar(0x1f));
 }
 
+QString f1205bks::editState() const { return questionState() + QChar(0x1f) + txtsol[0]->text(); }
+
+bool f1205bks::questionEdited() const { return !m_model.bookMode && questionState() != m_shownQuestionState; }
+
+void f1205bks::takeTheirsIfSaved(AutoSaveTry* tried) {
+    SelectionRecord sel;
+    if (GetBookSelection(sel, m_selection) != 0) return;
+    // A lesson title still to be written holds the question on show until it is.
+    if (m_model.titleSaveNeeded) return;
+    const QuestionOnFile found = CompareShownQuestion(sel, m_shownQuestion);
+    switch (found.now) {
+    case QuestionOnFile::Now::SavedByAnother:
+        // Nothing typed here is lost: the question on show is as it was shown.
+        ShowQuestion(trimBlanks(cmbpno->currentText()));
+        break;
+    case QuestionOnFile::Now::Damaged:
+        say(found.damage + QStringLiteral(": Auto Save leaves it; choose Save to write %1 and keep the damaged file beside it.")
+                               .arg(QStringLiteral("Question %1").arg(m_shownQuestion.index.recordNo)));
+        if (tried && !tried->waiting())
+            *tried = AutoSaveTry::waits(AutoSaveTry::Result::Failed,
+                                        QStringLiteral("Auto Save waits: the text file of Question %1 is damaged; choose Save to decide.")
+                                            .arg(m_shownQuestion.index.recordNo));
+        break;
+    case QuestionOnFile::Now::AsShown:
+    case QuestionOnFile::Now::Unknown: break;
+    }
+}
+
 void f1205bks::markShown() {
     m_shownState = editState();
+    m_shownQuestionState = questionState();
     m_autoSaveRefused.clear();
     m_model.saveNeeded = false;
     rememberChoices();

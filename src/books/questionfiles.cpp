@@ -152,10 +152,23 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             r = QuestionIndexRecord::decode(b);
         }
         const int32_t heldLength = r.TotalLen;  // the text file's length by the index, before the form fills r
+        // The text file as it stands, read once under this lock. Damaged, it is damage, never
+        // another copy's save (which writes whole texts): told as such, and the typing stays.
+        QString error;
+        const QString textPath = QuestionTextPath(fi, n);
+        QByteArray bytes;
+        QString bad;
+        if (isNew != 1 && !FileMissing(textPath)) {
+            QFile held;
+            if (!openRegularFile(held, hostPath(textPath), QIODevice::ReadOnly, &error)) fail(error);
+            bytes = held.readAll();
+            held.close();
+            bad = QuestionTextRecord::damage(textPath, bytes, n, heldLength);
+        }
         // The question as shown: its record is compared under this lock by writeIfAsShown, its
         // text file (no record file) here, so another copy's save is never written over unasked.
         const bool asShown = shown && isNew != 1 && shown->index.isShown() && shown->index.recordNo == n;
-        if (asShown && !overAnother && textFileBytes(QuestionTextPath(fi, n)) != shown->text) {
+        if (asShown && !overAnother && bad.isEmpty() && bytes != shown->text) {
             out = ShownSave::ChangedByAnother;
             return 1;
         }
@@ -164,24 +177,16 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         if (editor.QuestionFormToRecord(r, x) != 0) fail();
         // The text file is written beside its place, then the record, then the text swapped in,
         // and last the count: a record that cannot be written leaves the old text in place.
-        QString error;
         PendingFile text;
-        const QString textPath = QuestionTextPath(fi, n);
         // A damaged text file is kept whole before it is written over, or left as it is. Named
         // under the index's lock, so no other copy's save keeps its copy under the same name.
         QString kept;
-        if (isNew != 1 && !FileMissing(textPath)) {
-            QFile held;
-            if (!openRegularFile(held, hostPath(textPath), QIODevice::ReadOnly, &error)) fail(error);
-            const QByteArray bytes = held.readAll();
-            held.close();
-            if (const QString bad = QuestionTextRecord::damage(textPath, bytes, n, heldLength); !bad.isEmpty()) {
-                if (damagedText) damagedText->damage = bad;
-                if (!damagedText || !damagedText->keep) fail(bad);
-                kept = DamagedListCopy(textPath);
-                if (!writeWholeFile(Unshown::NewFile, kept, bytes, &error))
-                    fail(QStringLiteral("The damaged text file could not be kept as %1: %2: nothing was written").arg(kept, error));
-            }
+        if (!bad.isEmpty()) {
+            if (damagedText) damagedText->damage = bad;
+            if (!damagedText || !damagedText->keep) fail(bad);
+            kept = DamagedListCopy(textPath);
+            if (!writeWholeFile(Unshown::NewFile, kept, bytes, &error))
+                fail(QStringLiteral("The damaged text file could not be kept as %1: %2: nothing was written").arg(kept, error));
         }
         // Until the new text is in, the damaged file is still there: its copy goes with a failure.
         auto keptUnneeded = qScopeGuard([&] {
@@ -221,6 +226,44 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
         return 0;
     });
     if (why) *why = out == ShownSave::Failed ? trimBlanks(m.MessageText) : QString();
+    return out;
+}
+
+QuestionOnFile CompareShownQuestion(const SelectionRecord& s, const ShownQuestion& shown) {
+    using Now = QuestionOnFile::Now;
+    QuestionOnFile out;
+    const int64_t n = shown.index.recordNo;
+    if (!shown.index.isShown() || n < 1 || n > kMaxQuestions) return out;
+    const std::optional<FileInfo> index = QuestionIndexPath(s);
+    if (!index) return out;
+    const QString path = trimBlanks(index->FullPath), textPath = QuestionTextPath(*index, int16_t(n));
+    Trapped("1204:47", trap::silent(), [&]() -> int16_t {
+        RecordFile f;
+        if (!f.open(path, kIndexLength, RecordFile::NoCreate)) return 1;
+        QByteArray record;
+        const auto read = [&] {
+            const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+            return head.ok() && n <= head.header()->count() && f.read(n, record);
+        };
+        if (!read()) return 1;
+        if (stillAsShown(shown.index, record, kIndexLength) && textFileBytes(textPath) == shown.text) {
+            out.now = Now::AsShown;
+            return 0;
+        }
+        // Changed: read again under the lock, where a save of another copy is whole (its text is
+        // swapped in after its record). A lock in use is left for the next look.
+        if (!f.lock() || !read()) return 1;
+        const QByteArray text = textFileBytes(textPath);
+        if (stillAsShown(shown.index, record, kIndexLength) && text == shown.text) {
+            out.now = Now::AsShown;
+            return 0;
+        }
+        const QuestionIndexRecord r = QuestionIndexRecord::decode(record);
+        if (r.QNo != n || r.InUse != 1 || FileMissing(textPath)) return 1;
+        out.damage = QuestionTextRecord::damage(textPath, text, int16_t(n), r.TotalLen);
+        out.now = out.damage.isEmpty() ? Now::SavedByAnother : Now::Damaged;
+        return 0;
+    });
     return out;
 }
 

@@ -61,6 +61,16 @@ struct DamagedTextFile {
 plat::ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& number, uint8_t isNew,
                                    QuestionEditorView& editor, ShownQuestion* shown = nullptr, bool overAnother = false,
                                    QString* why = nullptr, DamagedTextFile* damagedText = nullptr);
+// Question shown.index.recordNo of the menu as its files hold it now, beside what was shown of
+// it, compared by content (record 1's count aside): still as shown, saved by another copy (sound,
+// and in use), damaged (`damage` says how), or not known (gone, deleted, in use, unreadable). An
+// unchanged question is read without its lock, so that it never meets another copy's save.
+struct QuestionOnFile {
+    enum class Now { AsShown, SavedByAnother, Damaged, Unknown };
+    Now now = Now::Unknown;
+    QString damage;
+};
+QuestionOnFile CompareShownQuestion(const SelectionRecord& s, const ShownQuestion& shown);
 // isNew 1: only the number a new question would get, into r.QNo. Else finds question r.QNo
 // (deleted ones too) and shows it, keeping its bytes in `shown`; isNew becomes 0. A damaged text
 // file is said and nothing shown (1), its bytes kept in `shown` all the same.

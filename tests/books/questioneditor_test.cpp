@@ -7,6 +7,7 @@
 #include "books/f1205bks.h"
 #include "listforms/f1217wte.h"
 #include "lists/listedit.h"
+#include "othercopy.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
@@ -588,8 +589,10 @@ TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesi
             ASSERT_EQ(dialogs->messages().size(), 1);
             const QString damage = dialogs->messages().first();
             ASSERT_TRUE(damage.startsWith("Damaged: " + text)) << damage.toStdString();
-            // Question 1's texts are not left on show as question 2's, for a Save to write.
+            // Question 1's texts are not left on show as question 2's, for a Save to write; the
+            // heading is the menu's title, never the damaged file's nothing.
             EXPECT_EQ(b->txt1[1]->text(), "Q.2");
+            EXPECT_EQ(b->txt3[0]->toPlainText(), "1. Blanks");
             EXPECT_EQ(b->txt3[1]->toPlainText(), "");
             EXPECT_EQ(b->txt3[2]->toPlainText(), "");
             typeInto(b->txt3[1], typed, true);
@@ -610,6 +613,7 @@ TEST_F(QuestionEditorTest, SavingOverADamagedQuestionTextKeepsTheDamagedFileBesi
             pick(b->cmbpno, "2");
             EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
             EXPECT_EQ(b->txt3[1]->toPlainText(), typed);
+            EXPECT_EQ(b->txt3[0]->toPlainText(), "1. Blanks");
         }
         for (int i = 0; i < copies.size(); ++i) EXPECT_EQ(fileBytes(copies[i]), kept[i]) << copies[i].toStdString();
         EXPECT_FALSE(exists(text + ".damaged3"));
@@ -701,26 +705,110 @@ TEST_F(QuestionEditorTest, ADamagedQuestionTextThatCantBeKeptIsNotWrittenOver) {
     EXPECT_FALSE(exists(text + ".damaged2"));
 }
 
-// A text file damaged while its question is on show (by a disk fault, another program): the
-// user's Save asks as for another copy's save, and No (write mine) keeps the damaged file beside
-// the question written.
-TEST_F(QuestionEditorTest, ATextDamagedWhileOnShowIsKeptWhenTheUserWritesOverIt) {
+// A text file damaged while its question is on show (a disk fault, another program; cut to 40
+// bytes among the damages) is named as damage, never as another copy's save: Auto Save's tick
+// writes nothing and leaves its note, the user's Save asks nothing, names the damage and keeps the
+// damaged file beside the question written, and what was typed stays on show throughout.
+TEST_F(QuestionEditorTest, ATextDamagedWhileOnShowIsNamedAsDamageAndTheTypingStays) {
     const QString text = twoQuestions();
-    for (const TextDamage& c : kTextDamages) {
+    pick(b->cmbpno, "1");
+    pick(b->cmbpno, "2");
+    typeInto(b->txt3[1], "Which two numbers make ten?", true);
+    ASSERT_NO_FATAL_FAILURE(saveByKeys());
+    ASSERT_GT(fileBytes(text).size(), 40);
+    std::vector<TextDamage> damages(std::begin(kTextDamages), std::end(kTextDamages));
+    damages.push_back({"cut to 40 bytes", [](const QByteArray& sound) { return sound.left(40); }});
+    for (const TextDamage& c : damages) {
         SCOPED_TRACE(c.name);
         pick(b->cmbpno, "1");
         pick(b->cmbpno, "2");
-        typeInto(b->txt3[1], QStringLiteral("two, %1").arg(c.name), true);
+        if (!b->chkasave->isChecked()) QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, clickedAt(b->chkasave));
+        ASSERT_TRUE(b->chkasave->isChecked());
+        const QString typed = QStringLiteral("five and five, %1").arg(c.name);
+        typeInto(b->txt3[2], typed, true);
         const QByteArray damaged = c.make(fileBytes(text));
         writeFile(text, damaged);
+        const QByteArray index = fileBytes(indexPath());
         dialogs->asked.clear();
-        dialogs->answer(vbNo);
+        popup->shown.clear();
+        clock->t = clock->t.addSecs(20);
+        fireTimer(b->Timer2);
+        EXPECT_EQ(autoSaveNote(), "Auto Save waits: the text file of Question 2 is damaged; choose Save to decide.");
+        ASSERT_EQ(popup->shown.size(), 1) << popup->shown.join('|').toStdString();
+        const QString damage = popup->shown.first().section(": Auto Save leaves it", 0, 0);
+        EXPECT_TRUE(damage.startsWith("Damaged: " + text)) << damage.toStdString();
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+        EXPECT_EQ(fileBytes(text), damaged);
+        EXPECT_EQ(fileBytes(indexPath()), index);
+        EXPECT_EQ(b->txt3[2]->toPlainText(), typed);
+
         ASSERT_NO_FATAL_FAILURE(saveByKeys());
+        EXPECT_EQ(dialogs->messages(), QStringList{damage + ".\r\nQuestion 2 is saved; the damaged file is kept as " + text + ".damaged."});
         EXPECT_EQ(fileBytes(text + ".damaged"), damaged);
-        ASSERT_EQ(dialogs->messages().size(), 2) << dialogs->messages().join('|').toStdString();
-        EXPECT_EQ(dialogs->messages().first(), changedQuestion("Question 2"));
-        EXPECT_TRUE(dialogs->messages().last().endsWith("Question 2 is saved; the damaged file is kept as " + text + ".damaged."))
-            << dialogs->messages().last().toStdString();
+        EXPECT_TRUE(fileBytes(text).contains(typed.toLatin1()));
+        EXPECT_EQ(b->txt3[1]->toPlainText(), "Which two numbers make ten?");
+        EXPECT_EQ(b->txt3[2]->toPlainText(), typed);
+        EXPECT_EQ(autoSaveNote(), QString());
         QFile::remove(host(text + ".damaged"));
     }
+}
+
+// Two copies showing the same question with Auto Save ticked: a tick writes only what this copy
+// changed since the question was shown or saved. With nothing changed it writes nothing, even
+// while the other copy holds the files (the two never meet), and the other copy's save of the
+// question comes on show quietly; what is typed after it goes over it at the next tick, unrefused.
+// A new question never typed into is not made by a tick.
+TEST_F(QuestionEditorTest, AutoSaveWritesOnlyWhatChangedAndTakesAnotherCopysSaveQuietly) {
+    const QString text = twoQuestions();
+    pick(b->cmbpno, "1");
+    pick(b->cmbpno, "2");
+    QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, clickedAt(b->chkasave));
+    ASSERT_TRUE(b->chkasave->isChecked());
+    // A coarse 20-second timer would come due on the same whole seconds as another copy's.
+    EXPECT_EQ(b->Timer2->timerType(), Qt::PreciseTimer);
+    const auto tick = [this] {
+        clock->t = clock->t.addSecs(20);
+        fireTimer(b->Timer2);
+    };
+    const QByteArray index = fileBytes(indexPath()), sound = fileBytes(text);
+    dialogs->asked.clear();
+    popup->shown.clear();
+    {
+        OtherCopyLock held;
+        ASSERT_TRUE(held.lock(host(indexPath())));
+        tick();
+        EXPECT_EQ(autoSaveNote(), QString());
+    }
+    tick();
+    EXPECT_EQ(fileBytes(indexPath()), index);
+    EXPECT_EQ(fileBytes(text), sound);
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+
+    // The other copy saves question 2.
+    QByteArray theirs = sound;
+    ASSERT_EQ(theirs.count("two"), 1);
+    theirs.replace("two", "TWO");
+    writeFile(text, theirs);
+    tick();
+    EXPECT_EQ(b->txt3[1]->toPlainText(), "TWO");
+    EXPECT_EQ(autoSaveNote(), QString());
+    EXPECT_TRUE(b->chkasave->isChecked());
+    EXPECT_EQ(fileBytes(text), theirs);
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join('|').toStdString();
+
+    typeInto(b->txt3[2], "b and c", true);
+    tick();
+    EXPECT_EQ(popup->shown, QStringList{"     Saved "});
+    EXPECT_EQ(autoSaveNote(), QString());
+    EXPECT_TRUE(fileBytes(text).contains("TWO"));
+    EXPECT_TRUE(fileBytes(text).contains("b and c"));
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
+
+    pick(b->cmbpno, "New");
+    QTest::mouseClick(b->chkasave, Qt::LeftButton, {}, clickedAt(b->chkasave));
+    ASSERT_TRUE(b->chkasave->isChecked());
+    const QByteArray two = fileBytes(indexPath());
+    for (int i = 0; i < 2; ++i) tick();
+    EXPECT_EQ(fileBytes(indexPath()), two);
+    EXPECT_FALSE(exists(questionText(3)));
 }

@@ -4,12 +4,14 @@
 #include "books/questionfiles.h"
 #include "books/questiontexts.h"
 #include "lists/listedit.h"
+#include "othercopy.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 
 #include <QDir>
+#include <functional>
 
 using namespace plat;
 
@@ -298,6 +300,64 @@ TEST_F(QuestionFilesTest, MissingQuestionsAndIndexes) {
     EXPECT_EQ(context->fileList().items(), (QStringList{indexPath(), "Question No:5Not Found()", "Question No:5Not Found()",
                                                         "Question No:1Not Found(" + textPath(1) + ")"}));
     EXPECT_EQ(editor.loads, 0);
+}
+
+// What a question shown for editing has become on file, as Auto Save's tick looks with nothing
+// typed: compared by content, record 1's count aside; an unchanged question is read with no lock
+// (another copy's lock doesn't stop the look), a changed one under the lock, tried once.
+TEST_F(QuestionFilesTest, AShownQuestionIsComparedWithItsFilesByContent) {
+    using Now = QuestionOnFile::Now;
+    saveNew();
+    saveNew();
+    QuestionIndexRecord r;
+    r.QNo = 2;
+    uint8_t isNew = 0;
+    ShownQuestion shown;
+    ASSERT_EQ(LoadQuestionRecord(context->fileList(), context->fileAidTable(), sel, r, isNew, editor, &shown), 0);
+    const QByteArray index = fileBytes(indexPath()), text1 = fileBytes(textPath(1)), text2 = fileBytes(textPath(2));
+    const auto theirSave = [this](int16_t n) {
+        const AsAnotherCopy as;
+        EditorDouble theirs;
+        theirs.answer = "sat down";
+        FileInfo fi;
+        int16_t number = n;
+        ASSERT_EQ(SaveQuestionRecord(sel, fi, number, 0, theirs), ShownSave::Saved);
+    };
+    const struct {
+        const char* name;
+        std::function<void()> change;
+        bool held;  // another copy holds the index meanwhile
+        Now now;
+    } cases[] = {
+        {"untouched", [] {}, false, Now::AsShown},
+        {"untouched, the index held", [] {}, true, Now::AsShown},
+        {"another question saved, a question added", [&] { theirSave(1); saveNew(); }, false, Now::AsShown},
+        {"saved by another copy", [&] { theirSave(2); }, false, Now::SavedByAnother},
+        {"saved by another copy, the index held", [&] { theirSave(2); }, true, Now::Unknown},
+        {"its text cut", [&] { writeFile(textPath(2), text2.left(20)); }, false, Now::Damaged},
+        {"deleted by another copy", [&] { ASSERT_EQ(DeleteMenuQuestion(context->fileList(), sel, 2), 2); }, false, Now::Unknown},
+        {"its text gone", [&] { QFile::remove(host(textPath(2))); }, false, Now::Unknown},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(indexPath(), index);
+        writeFile(textPath(1), text1);
+        writeFile(textPath(2), text2);
+        QFile::remove(host(textPath(3)));
+        c.change();
+        OtherCopyLock held;
+        if (c.held) {
+            ASSERT_TRUE(held.lock(host(indexPath())));
+        }
+        const LocksTriedOnce once;
+        const QuestionOnFile found = CompareShownQuestion(sel, shown);
+        EXPECT_EQ(found.now, c.now);
+        EXPECT_EQ(found.damage.isEmpty(), c.now != Now::Damaged) << found.damage.toStdString();
+        if (c.now == Now::Damaged) {
+            EXPECT_TRUE(found.damage.startsWith("Damaged: " + textPath(2))) << found.damage.toStdString();
+        }
+    }
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join('|').toStdString();
 }
 
 TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
