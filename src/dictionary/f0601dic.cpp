@@ -310,6 +310,9 @@ void f0601dic::build() {
     Timer1 = new QTimer(this);
     Timer1->setObjectName(QStringLiteral("Timer1"));
     Timer1->setInterval(20000);
+    // Not coarse: a coarse 20-second timer comes due on whole seconds of the system's clock, the
+    // same instants as another copy's Auto Save started in the same second, and the two meet.
+    Timer1->setTimerType(Qt::PreciseTimer);
 
     // The box's line edit has the box as its focus proxy: a user's keys reach the box, which hands
     // them to its line edit directly, so only a filter on the box itself sees them.
