@@ -405,6 +405,25 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         "mine",
         QStringLiteral("Day 1 of 1st Class")};
     uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
+    uploadDays.named = QStringLiteral("^Day 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    // Days 1 and 2 shown in both: they upload day 1, we day 2; nothing asked, both kept.
+    Row uploadOtherDay = uploadDays;
+    uploadOtherDay.showBoth = [&, showDay1 = uploadDays.showBoth] {
+        showDay1();
+        for (UploadForm* up : {upOurs.get(), upTheirs.get()}) {
+            up->cmbtopage.choose(1);
+            up->cmbpno.choose(0);
+        }
+        ASSERT_TRUE(UploadLines(upOurs->txtmsg).value(54).contains(QStringLiteral("(2)>"))) << upOurs->txtmsg.toStdString();
+    };
+    uploadOtherDay.ourSave = [&]() -> std::optional<ShownSave> {
+        editDays(*upOurs, 54, QStringLiteral("<N><2-Jan(2)><mine>#"));
+        handsOurs->mnuorv_Click(2);
+        return std::nullopt;
+    };
+    uploadOtherDay.asks = false;
+    uploadOtherDay.named.clear();
+    uploadOtherDay.alsoKept = "theirs";
 
     // PAPER TITLE: the title of weekly exam 3 shown in both copies.
     SelectionRecord exam;
@@ -734,7 +753,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
                                     QStringLiteral("The drive file's table"));
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
