@@ -2,7 +2,7 @@
 """Keeps the two-copies table whole, from the code itself.
 
 Every write of a record file outside the platform layer either goes through the two-copies
-mechanism (plat::writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother) or says at
+mechanism (plat::writeIfAsShown and its forms, writeRunsIfAsShown, saveOverAnother, saveEntriesOverAnother) or says at
 its call site why it needs none, as the plat::Unshown argument the raw writers of
 src/platform/recordfile.h require (the compiler finds a write that says nothing). This script
 finds every function of src (free, member, defined in its class, inline in a header, or a lambda
@@ -26,7 +26,7 @@ import sys
 root = pathlib.Path(__file__).resolve().parent.parent
 table = root / "tests" / "reliability" / "twocopies_test.cpp"
 
-mechanism = re.compile(r"\b(writeIfAsShown\w*|writeRunsIfAsShown|saveOverAnother)\s*\(")
+mechanism = re.compile(r"\b(writeIfAsShown\w*|writeRunsIfAsShown|saveOverAnother|saveEntriesOverAnother)\s*\(")
 compared = re.compile(r"\bUnshown::Compared\b")
 tag = re.compile(r"\bUnshown::(\w+)\b")
 

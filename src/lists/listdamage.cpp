@@ -22,10 +22,15 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
     if (!f.open(file, recordLength, RecordFile::NoCreate)) return f.error();
     // A list that counts its records has its header read first, by the reader every counted
     // file's header goes through: its damage is named as theirs is.
-    if (shape.sizeCounted)
+    // Its header sound, a part of a record past the counted ones is another copy's add under way,
+    // as every reader of a counted file takes it, never damage.
+    bool counted = false;
+    if (shape.sizeCounted) {
         if (const HeaderRead head = readHeader(f, kCountedListHeader); !head.ok()) return head.damage();
+        counted = true;
+    }
     if (f.size() == 0) return QStringLiteral("Damaged: %1 is empty (0 bytes)").arg(file);
-    if (QString cut = f.cutDamage(); !cut.isEmpty()) return cut;
+    if (QString cut = f.cutDamage(); !cut.isEmpty() && !counted) return cut;
     // Cut at a whole record: the rows past the cut would show empty and be saved blank.
     const int64_t whole = f.wholeRecords();
     if (whole < shape.rows)

@@ -30,6 +30,8 @@ struct Member {
     // Record 1's list size counts the records (a list sets are added to); the test templates
     // hold a size of their own.
     bool sizeCounted = true;
+    // Its names become folders (the media folders of a class, subject or lesson).
+    bool namesFolders = false;
     ListShape shape(const ListRowsView& form) const { return {std::min(rows, form.rowCount()), sizeCounted}; }
 };
 
@@ -116,37 +118,35 @@ int16_t load(const Member& m, const QString& path, int recordLength, ListRowsVie
     });
 }
 
-// The rows named in the two-copies question: "Row 6 (1st Class) of the list of classes", or
-// "Each of rows 2 (English), 6 (Hindi) of the list of subjects".
-QString rowsAsked(const QString& what, const QList<int>& rows, const ListRowsView& form) {
-    QStringList named;
-    for (const int i : rows) {
-        const QString caption = i <= form.rowCount() ? trimBlanks(form.caption(i)) : QString();
-        named << (caption.isEmpty() ? QString::number(i) : QStringLiteral("%1 (%2)").arg(i).arg(caption));
-    }
-    const QString list = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
-    return (rows.size() == 1 ? QStringLiteral("Row %1 of %2") : QStringLiteral("Each of rows %1 of %2"))
-        .arg(named.join(QStringLiteral(", ")), list);
-}
-
 // Every list save: `build` makes the records from `firstRow` on as the save writes them, from
-// the file as it is now under its lock. Row by row, as HEADINGS saves a heading: a row only this
-// copy changed since it was shown is written, a row only another copy changed keeps (and shows)
-// theirs, and only rows both changed, each its own way, are asked about, by their numbers and
-// names; Yes keeps theirs in those rows and No writes ours, and either writes every other row as
-// above. Failures go through the caller's trap.
+// the file as it is now under its lock. Row by row (plat::mergeEntries), as every shown block is
+// saved: a row only this copy changed since it was shown is written, a row only another copy
+// changed keeps (and shows) theirs, and only rows both changed, each its own way, are asked
+// about, by their numbers and names ("Row 6 (1st Class) of the list of classes"); Yes keeps
+// theirs in those rows and No writes ours, and either writes every other row as above. Failures
+// go through the caller's trap.
 ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRowsView& form, const QString& what,
                    const QList<std::pair<int, int>>& passing, const std::function<QByteArray(RecordFile&)>& build,
                    const std::function<void(const QByteArray&)>& showTheirs) {
     const QString file = trimBlanks(path);
     const ShownRecord shown = form.shownList.records;
     const bool compared = sameFile(form.shownList.path, path) && shown.recordNo == firstRow && shown.isShown();
-    enum class Both { Ask, Mine, Theirs };  // rows both copies changed
-    QList<int> asked;                        // those rows, by form row
-    bool theirsKept = false;                 // a row only the other copy changed is on show as theirs
+    Entries rows;
+    const QString list = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
+    rows.block = [list](int) { return list; };
+    rows.of = [&](int, const QByteArray& bytes) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0; at + recordLength <= bytes.size(); at += recordLength) {
+            const int i = firstRow + int(at / recordLength);
+            const QString caption = i <= form.rowCount() ? trimBlanks(form.caption(i)) : QString();
+            out << BlockEntry{{{at, recordLength}}, QStringLiteral("row"),
+                              caption.isEmpty() ? QString::number(i) : QStringLiteral("%1 (%2)").arg(i).arg(caption)};
+        }
+        return out;
+    };
+    bool theirsKept = false;  // a row only the other copy changed is on show as theirs
     QByteArray written;
-    const auto writeRows = [&](Both both) {
-        asked.clear();
+    const auto writeRows = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
         theirsKept = false;
         RecordFile f;
         if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
@@ -157,68 +157,56 @@ ShownSave saveRows(const QString& path, int recordLength, int firstRow, ListRows
             return ShownSave::Failed;
         }
         QByteArray records = build(f);
-        const int rows = int(records.size() / recordLength);
+        const int count = int(records.size() / recordLength);
         QByteArray now;
-        for (int k = 0; k < rows; ++k) {
+        for (int k = 0; k < count; ++k) {
             QByteArray b;
             if (!f.read(firstRow + k, b)) fail(f.error());
             now += b;
         }
-        for (int k = 0; compared && k < rows; ++k) {
-            const qsizetype at = qsizetype(k) * recordLength;
-            if (at >= shown.bytes.size()) break;  // rows never shown are written as they stand
-            const ShownRecord was = ShownRecord::asRead(firstRow + k, shown.bytes.mid(at, recordLength), passing);
-            const QByteArray theirs = now.mid(at, recordLength), mine = records.mid(at, recordLength);
-            const bool mineChanged = !stillAsShown(was, mine, recordLength);
-            const bool theirsChanged = !stillAsShown(was, theirs, recordLength);
-            if (!theirsChanged || stillAsShown(ShownRecord::asRead(firstRow + k, theirs, passing), mine, recordLength)) continue;
-            if (!mineChanged || both == Both::Theirs) {
-                records.replace(at, recordLength, theirs);
-                theirsKept = true;
-            } else if (both == Both::Ask) {
-                asked << firstRow + k;
+        if (compared) {
+            // Rows never shown are written as they stand.
+            const ShownRecord was = ShownRecord::asRead(firstRow, shown.bytes.left(now.size()), passing);
+            Entries e = rows;
+            e.chosen = chosen;
+            const MergedEntries merged = mergeEntries(0, was, now, records, recordLength, e);
+            theirsKept = merged.theirsTaken;
+            if (!merged.both.isEmpty()) {
+                found = merged.both;
+                return ShownSave::ChangedByAnother;
             }
         }
-        if (!asked.isEmpty()) return ShownSave::ChangedByAnother;
         // Compared above under this lock: the rows go over the file as read just now.
-        const GuardedWrite w = writeIfAsShown(f, ShownRecord::asRead(firstRow, now), records, Overwrite::OnlyAsShown);
+        const GuardedWrite w = compared ? writeIfAsShown(f, ShownRecord::asRead(firstRow, now), records, Overwrite::OnlyAsShown)
+                                        : writeIfAsShown(f, ShownRecord::neverShown(firstRow), records, Overwrite::OnlyAsShown);
         if (!w.written()) fail(w.message);
         written = records;
         form.shownList = {file, ShownRecord::asRead(firstRow, records)};
         return ShownSave::Saved;
     };
-    // A form never shown from this file is written as it stands.
-    if (!compared) {
-        const auto writeAsItStands = [&]() -> ShownSave {
-            RecordFile f;
-            if (!f.open(file, recordLength, RecordFile::NoCreate)) fail(f.error());
-            if (!f.lock()) {
-                say(windowsNames(f.error()));
-                return ShownSave::Failed;
-            }
-            const QByteArray records = build(f);
-            const GuardedWrite w = writeIfAsShown(f, ShownRecord::neverShown(firstRow), records, Overwrite::OnlyAsShown);
-            if (!w.written()) fail(w.message);
-            form.shownList = {file, ShownRecord::asRead(firstRow, records)};
-            return ShownSave::Saved;
-        };
-        return writeAsItStands();
-    }
-    const ShownSave saved = saveOverAnother(
-        [&] { return rowsAsked(what, asked, form); }, [&](bool over) { return writeRows(over ? Both::Mine : Both::Ask); },
-        [&] {
-            // Yes: theirs in the rows asked about, every other row as it would have been written.
-            if (writeRows(Both::Theirs) == ShownSave::Saved) showTheirs(written);
-        });
+    const ShownSave saved = saveEntriesOverAnother(writeRows, [&] { showTheirs(written); });
     if (saved == ShownSave::Saved && theirsKept) showTheirs(written);
     return saved;
+}
+
+// A name the list can't keep, or a name typed that its folders can't be named ("Lección 1: Años",
+// whose media folders would never be made), is refused with its row before anything is written.
+// A name as the list holds it (a heading row's "Class/ExamName") is the list's own.
+bool refuseRowName(const Member& m, int row, const QString& name, const QString& shown) {
+    if (RefuseUnstorableText(QStringLiteral("Row %1").arg(row), name)) return true;
+    if (!m.namesFolders || name.isEmpty() || name == shown || (isSafeName(name) && !hasWildcards(name))) return false;
+    say(QStringLiteral("Row %1, \"%2\": the name becomes the name of its folders, which can't hold \\ / : * or ?. "
+                       "Nothing was saved.")
+            .arg(row)
+            .arg(name));
+    return true;
 }
 
 // A damaged list is written anew from the names on the form, after a Yes.
 int16_t saveDamaged(const Member& m, const QString& path, ListRowsView& form, bool storeTicks, const QString& damage) {
     const int rows = qMin(m.rows, form.rowCount());
     for (int i = 1; i <= rows; ++i)
-        if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+        if (refuseRowName(m, i, trimBlanks(form.editText(i)), trimBlanks(form.caption(i)))) return 1;
     QByteArray written;
     const int16_t saved = SaveDamagedList(path, kListRecord, rows, damage, [&](int i, const QByteArray& readable) {
         ListHead head = ListHead::decode(readable);
@@ -247,7 +235,7 @@ int16_t save(const Member& m, const QString& path, ListRowsView& form, bool stor
     return Trapped(m.loc, m.onFailure, [&]() -> int16_t {
         // Every name is checked before the file is touched, so a refused one leaves it whole.
         for (int i = 1; i <= m.rows && i <= form.rowCount(); ++i)
-            if (RefuseUnstorableText(QStringLiteral("Row %1").arg(i), trimBlanks(form.editText(i)))) return 1;
+            if (refuseRowName(m, i, trimBlanks(form.editText(i)), trimBlanks(form.caption(i)))) return 1;
         if (!listThere(m, trimBlanks(path))) return 0;
         const int rows = std::min(m.rows, form.rowCount());
         const auto build = [&](RecordFile& f) {
@@ -332,19 +320,19 @@ int16_t LoadMonthlyTestList(FileInfo& fi, ListRowsView& form) {
 
 int16_t SaveClassList(ListRowsView& form) {
     return save({"lfm:11", 52, QStringLiteral("Classes File Not Found.Please Make Default File?"), trap::box(kInvalid),
-          QStringLiteral("The list of classes")},
+          QStringLiteral("The list of classes"), true, true},
          QString::fromLatin1(kClassListPath), form, false);
 }
 
 int16_t SaveSubjectList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:12", 52, QStringLiteral("Subjects File Not Found.Please Make Default File?"), trap::box(kNotSaved),
-                   QStringLiteral("The list of subjects")},
+                   QStringLiteral("The list of subjects"), true, true},
                   form);
 }
 
 int16_t SaveLessonList(FileInfo& fi, ListRowsView& form) {
     return saveTo(fi, {"lfm:13", 52, QStringLiteral("Lessons File Not Found.Please Make Default File?"), trap::box(kNotSaved),
-                   QStringLiteral("The list of lessons")},
+                   QStringLiteral("The list of lessons"), true, true},
                   form);
 }
 

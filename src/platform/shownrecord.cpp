@@ -1,6 +1,7 @@
 #include "shownrecord.h"
 
 #include <algorithm>
+#include <vector>
 
 namespace plat {
 
@@ -14,6 +15,117 @@ bool stillAsShown(const ShownRecord& shown, const QByteArray& now, int recordLen
         }
     }
     return a == b;
+}
+
+MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& nowRead, QByteArray& mine, int recordLength,
+                           const Entries& entries) {
+    MergedEntries out;
+    const qsizetype size = shown.bytes.size();
+    if (size == 0 || recordLength <= 0 || !entries.of) return out;
+    const QByteArray now = fitted(nowRead, int(size));
+    const QList<BlockEntry> list = entries.of(run, shown.bytes);
+    // Each byte's entry: -1 passing (never compared), list.size() the rest.
+    std::vector<int> owner(size_t(size), int(list.size()));
+    for (qsizetype start = 0; start < size; start += recordLength)
+        for (const auto& [offset, length] : shown.passing)
+            for (qsizetype b = start + offset; b < std::min(start + offset + length, std::min(start + recordLength, size)); ++b)
+                owner[size_t(b)] = -1;
+    for (qsizetype k = 0; k < list.size(); ++k)
+        for (const auto& [at, length] : list.at(k).ranges)
+            for (qsizetype b = std::max<qsizetype>(0, at); b < std::min(at + length, size); ++b)
+                if (owner[size_t(b)] >= 0) owner[size_t(b)] = int(k);
+    std::vector<std::vector<qsizetype>> bytesOf(size_t(list.size() + 1));
+    for (qsizetype b = 0; b < size; ++b)
+        if (owner[size_t(b)] >= 0) bytesOf[size_t(owner[size_t(b)])].push_back(b);
+    for (int k = 0; k <= int(list.size()); ++k) {
+        const std::vector<qsizetype>& at = bytesOf[size_t(k)];
+        if (at.empty()) continue;
+        QByteArray was, theirs, ours;
+        for (const qsizetype b : at) {
+            was += shown.bytes.at(b);
+            theirs += now.at(b);
+            // Past what we write: ours as shown, never written.
+            ours += b < mine.size() ? mine.at(b) : shown.bytes.at(b);
+        }
+        if (theirs == was || theirs == ours) continue;
+        bool takeTheirs = ours == was;
+        if (!takeTheirs) {
+            BothKept kept = BothKept::Ask;
+            for (const BothChanged& c : entries.chosen)
+                if (c.run == run && c.entry == k && c.theirs == theirs) kept = c.kept;
+            if (kept == BothKept::Ours) continue;
+            if (kept == BothKept::Ask) {
+                BothChanged both;
+                both.run = run;
+                both.entry = k;
+                if (k < list.size()) {
+                    both.noun = list.at(k).noun;
+                    both.label = list.at(k).label;
+                } else {
+                    both.label = entries.rest.isEmpty() ? QStringLiteral("the rest") : entries.rest;
+                }
+                both.block = entries.block ? entries.block(run) : QString();
+                both.theirs = theirs;
+                out.both << both;
+                continue;
+            }
+            takeTheirs = true;
+        }
+        for (const qsizetype b : at)
+            if (b < mine.size()) mine[b] = now.at(b);
+        out.theirsTaken = true;
+    }
+    return out;
+}
+
+QString bothChangedName(const QList<BothChanged>& both) {
+    QStringList parts;
+    for (qsizetype i = 0; i < both.size();) {
+        const BothChanged& first = both.at(i);
+        qsizetype j = i + 1;
+        if (!first.noun.isEmpty())
+            while (j < both.size() && both.at(j).noun == first.noun && both.at(j).block == first.block) ++j;
+        QStringList labels;
+        for (qsizetype k = i; k < j; ++k) labels << both.at(k).label;
+        QString noun = first.noun;
+        if (j - i > 1) noun = noun.endsWith(u'y') ? noun.chopped(1) + QStringLiteral("ies") : noun + u's';
+        QString part = noun.isEmpty() ? first.label : noun + u' ' + labels.join(QStringLiteral(", "));
+        if (!first.block.isEmpty() && (j == both.size() || both.at(j).block != first.block)) part += QStringLiteral(" of ") + first.block;
+        parts << part;
+        i = j;
+    }
+    QString name = parts.join(QStringLiteral(", "));
+    if (both.size() > 1) return QStringLiteral("Each of ") + name;
+    if (!name.isEmpty()) name[0] = name.at(0).toUpper();
+    return name;
+}
+
+ShownSave saveEntriesOverAnother(const std::function<ShownSave(const QList<BothChanged>&, QList<BothChanged>&)>& writeMine,
+                                 const std::function<void()>& showTheirs) {
+    QList<BothChanged> chosen;
+    bool theirsKept = false;
+    for (;;) {
+        QList<BothChanged> found;
+        const ShownSave saved = writeMine(chosen, found);
+        if (saved != ShownSave::ChangedByAnother || found.isEmpty()) {
+            if (saved == ShownSave::Saved && theirsKept) {
+                showTheirs();
+                return ShownSave::TheirsShown;
+            }
+            return saved;
+        }
+        BothKept kept = BothKept::Ask;
+        switch (askChanged(bothChangedName(found))) {
+        case ChangedChoice::KeepTheirs: kept = BothKept::Theirs; break;
+        case ChangedChoice::WriteMine: kept = BothKept::Ours; break;
+        case ChangedChoice::Cancel: return ShownSave::Cancelled;
+        }
+        theirsKept = theirsKept || kept == BothKept::Theirs;
+        for (BothChanged& c : found) {
+            c.kept = kept;
+            chosen << c;
+        }
+    }
 }
 
 namespace {
@@ -95,7 +207,19 @@ GuardedRuns writeRunsIfAsShown(RecordFile& f, const QList<RunToWrite>& runs, Ove
         for (const RunToWrite& run : runs) out.records << run.records;
     }
     out.records.resize(runs.size());
-    if (!overwrite) {
+    if (!overwrite && how.entries.of) {
+        for (qsizetype i = 0; i < runs.size(); ++i) {
+            if (!runs.at(i).shown.isShown()) continue;
+            const MergedEntries merged = mergeEntries(int(i), runs.at(i).shown, out.now.at(i), out.records[i], len, how.entries);
+            out.theirsTaken = out.theirsTaken || merged.theirsTaken;
+            if (!merged.both.isEmpty()) out.changed << int(i);
+            out.both += merged.both;
+        }
+        if (!out.both.isEmpty() || (anyShown && how.beside.asShown && !how.beside.asShown())) {
+            out.result = GuardedWrite::Result::ChangedByAnother;
+            return out;
+        }
+    } else if (!overwrite) {
         for (qsizetype i = 0; i < runs.size(); ++i)
             if (runs.at(i).shown.isShown() && !stillAsShown(runs.at(i).shown, out.now.at(i), len)) out.changed << int(i);
         if (!out.changed.isEmpty() || (anyShown && how.beside.asShown && !how.beside.asShown())) {

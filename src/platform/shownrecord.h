@@ -3,6 +3,7 @@
 // file's lock, writes only over those bytes: another copy of the suite on the same files may
 // have saved the same record meanwhile, and its edit is never overwritten unasked.
 #include "recordfile.h"
+#include "savequestion.h"
 
 #include <QByteArray>
 #include <QList>
@@ -101,6 +102,57 @@ GuardedWrite writeIfAsShown(RecordFile& f, const ShownRecord& shown, const QByte
 // Several runs of one file's records shown and saved as one (a range of pages, papers at records
 // far apart): under one lock every shown run is read again and compared, and nothing is written
 // unless each still holds what was shown (or Overwrite::Theirs).
+// A block's records compared entry by entry (a name of a list, a row of a page, a slot of names):
+// an entry only another copy changed since it was shown is taken into what is written, one only
+// ours changed is written, and only entries both changed, each its own way, stop the write
+// (ChangedByAnother, naming them) until the user chose for them.
+struct BlockEntry {
+    QList<std::pair<qsizetype, int>> ranges;  // (offset in the run, length): its bytes
+    QString noun;   // "row", "class"; empty: `label` is the whole name ("the rest of the page")
+    QString label;  // "6 (1st Class)"
+};
+// An entry both copies changed, as found: its run and place among the run's entries (the run's
+// own entries, then what no entry covers), its name, and the other copy's bytes of it.
+// What the user chose for it: theirs kept, or ours written over them.
+enum class BothKept { Ask, Theirs, Ours };
+struct BothChanged {
+    int run = 0;
+    int entry = 0;
+    QString noun, label, block;  // "row", "4", "page 5"
+    QByteArray theirs;
+    BothKept kept = BothKept::Ask;
+};
+struct Entries {
+    // The entries of run `run` as it was shown (its bytes); what none covers (passing fields
+    // aside) is one more entry, named by `rest`.
+    std::function<QList<BlockEntry>(int run, const QByteArray& shown)> of;
+    std::function<QString(int run)> block;  // "page 5", "the common clips list"
+    QString rest;                           // "the rest", said "the rest of page 5"
+    // Entries asked about, each with the user's choice. One that changed again since it was
+    // asked about, or one never asked about, stops the write once more.
+    QList<BothChanged> chosen;
+};
+// What an entry-by-entry comparison found.
+struct MergedEntries {
+    QList<BothChanged> both;   // changed by both, each its own way, and not chosen for
+    bool theirsTaken = false;  // an entry only the other copy changed is in `mine` now
+};
+// Compares `mine` (what we would write) and `now` (the file) with `shown`, entry by entry, and
+// puts the other copy's entries into `mine` where only it changed them (or the user kept theirs).
+MergedEntries mergeEntries(int run, const ShownRecord& shown, const QByteArray& now, QByteArray& mine, int recordLength,
+                           const Entries& entries);
+// The question's subject for entries both changed: "Row 4 of page 5", "Each of rows 2 (English),
+// 6 (Hindi) of the list of subjects".
+QString bothChangedName(const QList<BothChanged>& both);
+
+// The one question around a save compared entry by entry: `writeMine(chosen, found)` saves under
+// the file's lock with the choices made so far (Entries::chosen) and lets the lock go; when it
+// finds entries both copies changed (ChangedByAnother, `found`), they are asked about by name with
+// no lock held. Yes keeps theirs in them, No writes ours, and either saves again with every other
+// entry as before; Cancel writes nothing. After Yes a save calls `showTheirs` (TheirsShown).
+ShownSave saveEntriesOverAnother(const std::function<ShownSave(const QList<BothChanged>& chosen, QList<BothChanged>& found)>& writeMine,
+                                 const std::function<void()>& showTheirs);
+
 struct RunToWrite {
     ShownRecord shown;   // where the run starts and what was shown of it (neverShown: a run never shown)
     QByteArray records;  // what to write, unless made from what the file holds (RunsHow::make)
@@ -120,10 +172,14 @@ struct RunsHow {
     // left past a count goes); never fewer than the runs reach; negative keeps them all.
     std::function<int64_t(const QByteArray& file)> keep = {};
     WrittenBeside beside = {};
+    // Compared entry by entry (Entries::of set) instead of whole runs.
+    Entries entries = {};
 };
 struct [[nodiscard]] GuardedRuns {
     GuardedWrite::Result result = GuardedWrite::Result::Failed;
     QList<int> changed;         // ChangedByAnother: the runs (by index) another copy changed since shown
+    QList<BothChanged> both;    // ChangedByAnother by entries: those both copies changed
+    bool theirsTaken = false;   // by entries: what only the other copy changed is kept in `records`
     QList<QByteArray> now;      // each run as read under the lock (empty: not read)
     QList<QByteArray> records;  // each run's records, as written or to be written
     // Failed in place: the runs whose write failed, with why (the other runs were written).

@@ -1,5 +1,7 @@
 #include "mediafiles.h"
 
+#include <QRegularExpression>
+
 #include "muploadd.h"
 #include "specialdata.h"
 #include "lists/listdamage.h"
@@ -25,6 +27,13 @@ M readEntry(RecordFile& file, int32_t n) {
 
 void openFile(RecordFile& file, const QString& path, RecordFile::Create create = RecordFile::Shared) {
     if (!file.open(path, M::kLength, create)) fail(file.error());
+}
+
+// The line the clips listing ends with, for a new entry to be typed over ("04XX newclip(s).XXX"):
+// passed over when it comes back as it was. Any other entry, "XX" in its code or not, is taken.
+bool isPlaceholder(const QString& entry) {
+    static const QRegularExpression line(QStringLiteral("^[0-9]{2}XX newclip\\(s\\)\\.XXX$"));
+    return line.match(trimBlanks(entry)).hasMatch();
 }
 
 void append(UploadForm& f, const QString& line) { f.setEditor(rtrimBlanks(f.txtmsg) + line + kCrLf); }
@@ -157,7 +166,7 @@ bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
     // there would be lost, the rest read as code and name.
     for (int k = 1; k <= entries.size(); ++k) {
         const QString e = trimBlanks(entries.at(k - 1));
-        if (k > kept && midStr(e, 3, 2) == u"XX") continue;
+        if (k > kept && isPlaceholder(e)) continue;
         const auto digit = [&](int i) { return e.size() > i && e.at(i) >= u'0' && e.at(i) <= u'9'; };
         if (digit(0) && digit(1)) continue;
         say(QStringLiteral("Line %1, \"%2\": an entry starts with its two-digit number, here %3: nothing was written")
@@ -168,7 +177,7 @@ bool refuseEntries(const SpecialBlock& block, int from, qsizetype kept) {
     int added = 0;
     for (int k = from; k <= entries.size(); ++k) {
         const QString& e = entries.at(k - 1);
-        if (midStr(e, 3, 2) == u"XX") continue;
+        if (isPlaceholder(e)) continue;
         if (trimBlanks(e).size() < 2) {
             say(QStringLiteral("Line %1: entry %2 is too short to be added: nothing was written")
                     .arg(block.lines.value(k - 1))
@@ -258,7 +267,7 @@ int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, co
         if (RecordFile held; held.open(path, M::kLength, RecordFile::NoCreate)) asked = HeldListBytes(held);
         QStringList names;
         for (int k = 1; k <= entries.size(); ++k)
-            if (k <= old || midStr(entries.at(k - 1), 3, 2) != u"XX") names << trimBlanks(entries.at(k - 1));
+            if (k <= old || !isPlaceholder(entries.at(k - 1))) names << trimBlanks(entries.at(k - 1));
         const QString copy = DamagedListCopy(path);
         const QString count = names.size() == 1 ? QStringLiteral("1 entry") : QStringLiteral("%1 entries").arg(names.size());
         if (!askYesNo(QStringLiteral("%1.\r\nReplace the whole file with the %2 in the editor? The damaged file is kept as %3.")
@@ -283,7 +292,7 @@ int16_t WriteMediaBlock(UploadForm& f, const FileAidTable& aid, int16_t kind, co
     for (int k = kept + 1; k <= entries.size(); ++k) {
         MediaIndexRecord r;
         r.EntryName = trimBlanks(entries.at(k - 1));
-        if (midStr(r.EntryName, 3, 2) != u"XX") {
+        if (!isPlaceholder(r.EntryName)) {
             // An add that failed may have counted its entry already.
             if ((clips ? AddMediaEntry(r) : AddSymbol(r)) != 0) return kSpecialPartly;
         }

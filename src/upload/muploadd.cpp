@@ -493,6 +493,18 @@ QString beyondFiltered(const UploadForm& f, int32_t page, const PageCheck& check
     const auto shownSlots = f.filteredPages.constFind(UploadForm::shownPageKey(f.txtcfolder, f.subjectNo, page));
     if (shownSlots == f.filteredPages.cend()) return {};
     const auto refuse = [&](const QList<int>& lines, qsizetype shown, const QString& what) -> QString {
+        // A line taken out would have the lines after it go into its slot, each under the code
+        // of the one before: which one went can't be told.
+        if (lines.size() < shown)
+            return QStringLiteral("Line %1: page %2 was shown with the %3 filter, %4 %5 line%6 of it, and %7 came back; a line "
+                                  "taken out would put the lines after it into the slots before them. Blank the text of a %5 "
+                                  "instead of taking its line out, or show the page with no filter. Nothing was written.")
+                .arg(check.codeLineNo > 0 ? check.codeLineNo : (lines.isEmpty() ? check.lineNo : lines.last()))
+                .arg(page)
+                .arg(shownSlots->filter)
+                .arg(shown)
+                .arg(what, shown == 1 ? QString() : QStringLiteral("s"))
+                .arg(lines.size());
         if (lines.size() <= shown) return {};
         return QStringLiteral("Line %1: page %2 was shown with the %3 filter, %4 %5 line%6 of it; a line more has no place "
                               "among them. Add it with no filter (QuestionBank > Pagewise), shown afresh. Nothing was written.")

@@ -372,19 +372,47 @@ QString pagesName(const QList<int32_t>& pages) {
     return QStringLiteral("Pages %1 to %2").arg(pages.first()).arg(pages.last());
 }
 
-// The question's subject: the pages another copy changed since they were shown here.
-QString changedName(const QList<int32_t>& changed) {
-    if (changed.size() == 1) return QStringLiteral("Page %1").arg(changed.first());
-    QStringList numbers;
-    for (const int32_t n : changed) numbers << QString::number(n);
-    return QStringLiteral("Each of pages %1").arg(numbers.join(QStringLiteral(", ")));
+// A page's entries: its title row and its 24 rows, each with its code, label, text and format;
+// the rest (clips, settings, counts) one more.
+Entries pageEntries(const QList<int32_t>& pages) {
+    using R = BookPageRecord;
+    Entries e;
+    e.block = [pages](int run) { return QStringLiteral("page %1").arg(pages.value(run)); };
+    e.rest = QStringLiteral("the clips and settings");
+    e.of = [](int, const QByteArray& shown) {
+        QList<BlockEntry> out;
+        for (int row = 0; row < R::kRows; ++row) {
+            BlockEntry entry;
+            if (row == 0) {
+                entry.ranges = {{R::oTitle, R::wTitle}, {R::oTitleLabel, R::wTitleLabel}, {R::oTitleCode, R::wTitleCode}};
+                entry.label = QStringLiteral("the title");
+            } else {
+                entry.ranges = {{R::oPageLineCode + (row - 1) * R::wPageLineCode, R::wPageLineCode},
+                                {R::oLineLabel + (row - 1) * R::wLineLabel, R::wLineLabel},
+                                {R::oLineText + (row - 1) * R::wLineText, R::wLineText}};
+                entry.noun = QStringLiteral("row");
+                const QString text = trimBlanks(fromAnsi(shown.mid(R::oLineText + (row - 1) * R::wLineText, R::wLineText)).remove(QChar(0)));
+                entry.label = text.isEmpty() ? QString::number(row) : QStringLiteral("%1 (%2)").arg(row).arg(text.left(30));
+            }
+            entry.ranges << std::pair<qsizetype, int>{R::oFontName + row * R::wFontName, R::wFontName}
+                         << std::pair<qsizetype, int>{R::oFontSize + row * 4, 4} << std::pair<qsizetype, int>{R::oFontBold + row * 2, 2}
+                         << std::pair<qsizetype, int>{R::oFontItalic + row * 2, 2}
+                         << std::pair<qsizetype, int>{R::oFontUnderline + row * 2, 2}
+                         << std::pair<qsizetype, int>{R::oFontStrikethrough + row * 2, 2}
+                         << std::pair<qsizetype, int>{R::oForeColor + row * 4, 4} << std::pair<qsizetype, int>{R::oBackColor + row * 4, 4};
+            out << entry;
+        }
+        return out;
+    };
+    return e;
 }
 
 // The pages of a range rewritten from their checked texts as one: the book is read and written
 // whole under its lock, so a write cut off midway leaves every page old or every page new, and
-// the records a book written in part left past its count go. While another copy has saved a page
-// of the range since it was shown here, nothing is written and the user is asked, with the
-// book let go; after No the pages are compared again (with what was then shown) and written.
+// the records a book written in part left past its count go. Each page is compared row by row
+// with what was shown here (pageEntries): rows only another copy changed keep theirs; while rows
+// both changed are unanswered nothing is written and the user is asked about them, with the book
+// let go.
 int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>& texts, int16_t kind) {
     R where;
     where.SubjectNo = f.subjectNo;
@@ -397,13 +425,8 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
                 .arg(pagesName(pages) + (pages.size() == 1 ? QStringLiteral(" was") : QStringLiteral(" were")), why));
         return ShownSave::Failed;
     };
-    QList<int32_t> changed;
     QMap<int32_t, QByteArray> now, mine;
-    const auto writeMine = [&](bool overAnother) {
-        // After No: written over what the user was shown in the question, and over nothing newer unasked.
-        if (overAnother)
-            for (const int32_t n : changed) against.insert(n, shownPage(n, now.value(n)));
-        changed.clear();
+    const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
         now.clear();
         mine.clear();
         RecordFile file;
@@ -413,6 +436,8 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         for (const int32_t n : pages) runs << RunToWrite{against.value(n), {}};
         RunsHow how;
         how.landing = Landing::Whole;
+        how.entries = pageEntries(pages);
+        how.entries.chosen = chosen;
         // Each page made from the page as the book holds it now, its checked text put in.
         how.make = [&](const QList<QByteArray>& stored, QList<QByteArray>& records) {
             for (qsizetype i = 0; i < pages.size(); ++i) {
@@ -441,8 +466,10 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
             now.insert(pages.at(i), written.now.value(i));
             mine.insert(pages.at(i), written.records.value(i));
         }
-        for (const int i : written.changed) changed << pages.at(i);
-        if (written.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
+        if (written.result == GuardedWrite::Result::ChangedByAnother) {
+            found = written.both;
+            return ShownSave::ChangedByAnother;
+        }
         if (!written.written()) return notSaved(written.message);
         for (const int32_t n : pages) {
             f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
@@ -453,19 +480,17 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         f.txtuno = QString::number(R::decode(mine.value(pages.last())).LessonNo);
         return ShownSave::Saved;
     };
-    // The range as the book now holds it, in place of the edit.
+    // The range as the book now holds it (the other copy's rows kept), in place of the edit.
     const auto showTheirs = [&] {
         f.setEditor(QString());
         for (const int32_t n : pages) {
-            ShowPageText(f, R::decode(now.value(n)));
-            f.shownPages.insert(shownKey(where, n), shownPage(n, now.value(n)));
+            ShowPageText(f, R::decode(mine.value(n)));
+            f.shownPages.insert(shownKey(where, n), shownPage(n, mine.value(n)));
         }
     };
-    for (;;) {
-        const ShownSave saved = saveOverAnother([&] { return changedName(changed); }, writeMine, showTheirs);
-        // Another copy saved again while the question was open: asked again about what it holds now.
-        if (saved != ShownSave::ChangedByAnother) return int16_t(saved == ShownSave::Saved ? 0 : 1);
-    }
+    // Row by row: what another copy changed in rows we left as shown is kept, and only rows both
+    // changed are asked about, by page and row.
+    return int16_t(saveEntriesOverAnother(writeMine, showTheirs) == ShownSave::Saved ? 0 : 1);
 }
 } // namespace
 

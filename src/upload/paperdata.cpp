@@ -394,22 +394,33 @@ struct DuePaper {
     ShownRecord shown;
 };
 
-// "Exam page 3 (3. Weekly Test-3)", or "Each of exam pages 3, 4", for the question.
-QString changedPapers(const QList<DuePaper>& due, const QList<int>& changed) {
-    if (changed.size() == 1) {
+// A paper's entries, as its page's edit lines put them: line 1 the date, line 2 the type codes,
+// lines 3 to 28 the grid's rows 0 to 25; the rest one more ("exam page 3 (3. Weekly Test-3)").
+Entries paperEntries(const QList<DuePaper>& due) {
+    Entries e;
+    e.block = [due](int run) {
         QString name;
-        GetTestName(due.at(changed.first()).page, name);
-        return QStringLiteral("Exam page %1 (%2)").arg(due.at(changed.first()).page).arg(name);
-    }
-    QStringList pages;
-    for (const int i : changed) pages << QString::number(due.at(i).page);
-    return QStringLiteral("Each of exam pages %1").arg(pages.join(QStringLiteral(", ")));
+        GetTestName(due.at(run).page, name);
+        return QStringLiteral("exam page %1 (%2)").arg(due.at(run).page).arg(name);
+    };
+    e.of = [](int, const QByteArray&) {
+        QList<BlockEntry> out;
+        out << BlockEntry{{{PaperRecord::oExamDate, PaperRecord::wExamDate}}, QStringLiteral("line"), QStringLiteral("1 (the date)")};
+        out << BlockEntry{{{PaperRecord::oTypeCode, PaperRecord::kTypeCodes * PaperRecord::wTypeCode}}, QStringLiteral("line"),
+                          QStringLiteral("2 (the type codes)")};
+        for (int r = 0; r < PaperRecord::kRows; ++r) {
+            BlockEntry row{{}, QStringLiteral("line"), QString::number(r + 3)};
+            for (int c = 1; c <= PaperRecord::kColumns; ++c) row.ranges << std::pair<qsizetype, int>{PaperRecord::cellOffset(r, c), PaperRecord::wCell};
+            out << row;
+        }
+        return out;
+    };
+    return e;
 }
 
 // The pages' papers written under the class file's lock, each made from its record as the file
-// holds it now; while another copy saved one since it was shown, nothing is written and the
-// user is asked, with the file let go. After No the pages are compared again (with what the
-// question showed) and written.
+// holds it now, compared line by line with what was shown (paperEntries): while lines both
+// copies changed are unanswered nothing is written and the user is asked, with the file let go.
 int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
     const std::optional<QString> file = QuestionPapersFile(f.dataTables(), classNo(f));
     QStringList pages;
@@ -420,14 +431,11 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         failure = QStringLiteral("Exam page(s) %1 were not written: %2; the text stays in the editor").arg(pages.join(QStringLiteral(", ")), why);
         return ShownSave::Failed;
     };
-    QList<int> changed;
-    QList<QByteArray> now;
+    QList<QByteArray> now, mine;
     QStringList said;  // each write's own failure, told through the message routine
-    const auto writeMine = [&](bool overAnother) {
-        if (overAnother)
-            for (const int i : changed) due[i].shown = ShownRecord::asRead(due.at(i).address.PaperNo, now.at(i));
-        changed.clear();
+    const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
         now.clear();
+        mine.clear();
         failure.clear();
         said.clear();
         if (!file) return notSaved(QStringLiteral("no question-paper file for class %1").arg(classNo(f)));
@@ -438,6 +446,8 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         QList<RunToWrite> runs;
         for (const DuePaper& d : due) runs << RunToWrite{shownOf(d.shown, d.address.PaperNo), {}};
         RunsHow how;
+        how.entries = paperEntries(due);
+        how.entries.chosen = chosen;
         // Each paper made from its record as the file holds it now, the page's update lines put in.
         how.make = [&](const QList<QByteArray>& stored, QList<QByteArray>& records) {
             for (int i = 0; i < due.size(); ++i) {
@@ -459,8 +469,11 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         const GuardedRuns written = writeRunsIfAsShown(rf, runs, Overwrite::OnlyAsShown, how);
         rf.close();
         now = written.now;
-        changed = written.changed;
-        if (written.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;  // the file is let go before the question
+        mine = written.records;
+        if (written.result == GuardedWrite::Result::ChangedByAnother) {
+            found = written.both;
+            return ShownSave::ChangedByAnother;  // the file is let go before the question
+        }
         if (!written.written() && written.unwritten.isEmpty()) return notSaved(written.message);
         QStringList unwritten;
         QList<int> failed;
@@ -483,21 +496,21 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         }
         return ShownSave::Saved;
     };
-    // The pages as the file holds them now, in place of the text.
+    // The pages as the file holds them now (the other copy's lines kept), in place of the text.
     const auto showTheirs = [&] {
         QString text = kPaperStart + kCrLf;
         for (int i = 0; i < due.size(); ++i) {
             text += kPageStart + kCrLf;
-            PaperToMarkup(text, PaperRecord::decode(now.at(i)));
+            PaperToMarkup(text, PaperRecord::decode(mine.at(i)));
             const DuePaper& d = due.at(i);
             f.shownPapers.insert(UploadForm::shownPaperKey(d.address.ClassNo, d.address.PaperNo),
-                                 ShownRecord::asRead(d.address.PaperNo, now.at(i)));
+                                 ShownRecord::asRead(d.address.PaperNo, mine.at(i)));
         }
         f.setEditor(text + kPaperEnd + kCrLf);
     };
     // writeMine's file is closed when it returns, so what it found is said with no lock held.
-    const auto writeAndTell = [&](bool overAnother) {
-        const ShownSave done = writeMine(overAnother);
+    const auto writeAndTell = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+        const ShownSave done = writeMine(chosen, found);
         for (const QString& text : said) {
             MessageRecord m;
             m.MessageText = text;
@@ -506,11 +519,8 @@ int16_t writeDuePapers(UploadForm& f, QList<DuePaper>& due) {
         if (!failure.isEmpty()) say(failure);
         return done;
     };
-    for (;;) {
-        const ShownSave saved = saveOverAnother([&] { return changedPapers(due, changed); }, writeAndTell, showTheirs);
-        // Another copy saved again while the question was open: asked again about what it holds now.
-        if (saved != ShownSave::ChangedByAnother) return int16_t(saved == ShownSave::Saved ? 0 : 1);
-    }
+    // Line by line: lines only another copy changed keep theirs; only lines both changed are asked about.
+    return int16_t(saveEntriesOverAnother(writeAndTell, showTheirs) == ShownSave::Saved ? 0 : 1);
 }
 } // namespace
 

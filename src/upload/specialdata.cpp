@@ -11,6 +11,8 @@
 #include "suite/mtrap.h"
 #include "suite/popupmessage.h"
 #include "activitycodes.h"
+#include "papers/activitycodefile.h"
+#include "suite/mediaindex.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
 #include "platform/shownrecord.h"
@@ -128,6 +130,53 @@ QString blockName(int16_t kind) {
     case skSymbols: return QStringLiteral("The symbols list");
     default: return QStringLiteral("The activity codes list");
     }
+}
+
+// The entries of a kind's block as the file holds them: a name's slot of the settings records,
+// or a list's entry (its code and text; record 1's count aside).
+Entries blockEntries(int16_t kind, int recordLength) {
+    Entries e;
+    if (kind == skClasses || kind == skSubjects) {
+        e.rest = QStringLiteral("the format of the names");
+        e.of = [kind, recordLength](int, const QByteArray& shown) {
+            QList<BlockEntry> out;
+            const int count = kind == skClasses ? kClasses : kSubjects;
+            for (int n = 1; n <= count; ++n) {
+                const int inRecord = kind == skClasses && n > kClassesInFirst ? 1 : 0;
+                const int slot = inRecord ? n - kClassesInFirst - 1 : n - 1;
+                const qsizetype at = qsizetype(inRecord) * recordLength + FormatRecord::oText + qsizetype(slot) * kNameWidth;
+                const QString name = trimBlanks(fromAnsi(shown.mid(at, kNameWidth)).remove(QChar(0)));
+                out << BlockEntry{{{at, kNameWidth}},
+                             kind == skClasses ? QStringLiteral("class") : QStringLiteral("subject"),
+                             name.isEmpty() ? QString::number(n) : QStringLiteral("%1 (%2)").arg(n).arg(name)};
+            }
+            return out;
+        };
+        return e;
+    }
+    const bool codes = kind == skActivityCodes;
+    e.rest = QStringLiteral("the count");
+    e.of = [codes, recordLength](int, const QByteArray& shown) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0, n = 1; at + recordLength <= shown.size(); at += recordLength, ++n) {
+            BlockEntry entry;
+            QString name;
+            if (codes) {
+                entry.ranges = {{at + ActivityCodeRecord::oCode, ActivityCodeRecord::wCode + ActivityCodeRecord::wCodeText}};
+                name = fromAnsi(shown.mid(at + ActivityCodeRecord::oCodeText, ActivityCodeRecord::wCodeText));
+            } else {
+                entry.ranges = {{at + MediaIndexRecord::oActCode, MediaIndexRecord::wActCode},
+                                {at + MediaIndexRecord::oEntryCode, MediaIndexRecord::wEntryCode + MediaIndexRecord::wEntryName}};
+                name = fromAnsi(shown.mid(at + MediaIndexRecord::oEntryName, MediaIndexRecord::wEntryName));
+            }
+            name = trimBlanks(name.remove(QChar(0)));
+            entry.noun = codes ? QStringLiteral("code") : QStringLiteral("entry");
+            entry.label = name.isEmpty() ? QString::number(n) : QStringLiteral("%1 (%2)").arg(n).arg(name);
+            out << entry;
+        }
+        return out;
+    };
+    return e;
 }
 
 // The settings names of a block as records from `first` on, under the settings file's lock.
@@ -353,11 +402,14 @@ int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind) {
 int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& what, const QString& path, int recordLength,
                        int64_t first, const MakeBlockRecords& make) {
     const int16_t kind = f.kind();
-    ShownRecord against = f.shownBlockFile == path && f.shownBlock.recordNo == first ? f.shownBlock : ShownRecord::neverShown(first);
-    QByteArray theirs;
-    const auto writeMine = [&](bool overAnother) {
-        // After No: written over what the question showed, and over nothing newer unasked.
-        if (overAnother) against.bytes = theirs;
+    const ShownRecord against =
+        f.shownBlockFile == path && f.shownBlock.recordNo == first ? f.shownBlock : ShownRecord::neverShown(first);
+    // Entry by entry: another copy's change of an entry we left as shown is kept, and only an
+    // entry both changed is asked about, by its number and name.
+    Entries entries = blockEntries(kind, recordLength);
+    const QString list = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
+    entries.block = [list](int) { return list; };
+    const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
         ShownSave done = ShownSave::Failed;
         QString why;
         {
@@ -367,11 +419,14 @@ int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& wh
             } else {
                 const QByteArray mine = make(file, why);
                 if (why.isEmpty()) {
-                    const GuardedWrite w = writeIfAsShown(file, against, mine, overwriteIf(false));
+                    RunsHow how;
+                    how.entries = entries;
+                    how.entries.chosen = chosen;
+                    const GuardedRuns w = writeRunsIfAsShown(file, {{against, mine}}, Overwrite::OnlyAsShown, how);
                     if (w.written()) {
                         done = ShownSave::Saved;
                     } else if (w.result == GuardedWrite::Result::ChangedByAnother) {
-                        theirs = w.theirs;
+                        found = w.both;
                         done = ShownSave::ChangedByAnother;
                     } else {
                         why = w.message;
@@ -383,10 +438,6 @@ int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& wh
         if (done == ShownSave::Failed) say(QStringLiteral("%1 was not saved: %2.\r\nYour text stays in the editor.").arg(what, why));
         return done;
     };
-    const auto showTheirs = [&] { ShowSpecialBlock(f, aid, kind); };
-    ShownSave saved;
-    // Another copy saved again while the question was open: asked again about what it holds now.
-    do saved = saveOverAnother(what, writeMine, showTheirs);
-    while (saved == ShownSave::ChangedByAnother);
+    const ShownSave saved = saveEntriesOverAnother(writeMine, [&] { ShowSpecialBlock(f, aid, kind); });
     return saved == ShownSave::Saved ? kSpecialWritten : kSpecialRefused;
 }

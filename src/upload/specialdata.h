@@ -56,9 +56,10 @@ int16_t ShowSpecialBlock(UploadForm& f, const FileAidTable& aid, int16_t kind);
 // The records a block's upload writes from record `first` of the file at `path` on, built by
 // `make` from the file as it is now, under its lock (a refusal in `why` writes nothing).
 using MakeBlockRecords = std::function<QByteArray(plat::RecordFile& held, QString& why)>;
-// Writes them only while the file still holds what the block showed (shownBlock); otherwise
-// `what` is asked about with the file let go (plat::saveOverAnother): Yes shows the file's block
-// in the editor, No writes the text over it, Cancel writes nothing. A failure is said, naming
-// why, and the text stays. A SpecialUpload: written, or refused (nothing written).
+// Compared entry by entry with what the block showed (shownBlock): an entry (a name's slot, a
+// clip, a code) only another copy changed since keeps theirs, and only entries both changed are
+// asked about, by number and name, with the file let go (plat::saveEntriesOverAnother): Yes keeps
+// theirs in them and shows the file's block in the editor, No writes ours, Cancel writes nothing.
+// A failure is said, naming why, and the text stays. A SpecialUpload: written, or refused.
 int16_t SaveShownBlock(UploadForm& f, const FileAidTable& aid, const QString& what, const QString& path, int recordLength,
                        int64_t first, const MakeBlockRecords& make);

@@ -82,15 +82,6 @@ struct TextDay {
     int lineNo = 0;
 };
 
-// "The time table of 1st Class, 1-Jan(1)" or "..., days 10-Ja(10) to 12-Ja(12)", for the question
-// about days another copy saved.
-QString tableDaysName(const UploadForm& f, int first, int last) {
-    QString cls = f.cmbclass.text();
-    return QStringLiteral("The time table of ") + trimBlanks(cls) +
-           (first == last ? QStringLiteral(", ") + dayLabel(first)
-                          : QStringLiteral(", days ") + dayLabel(first) + QStringLiteral(" to ") + dayLabel(last));
-}
-
 // The days from..to of the file into the editor as text, their bytes kept as shown.
 bool showTableDays(const FileInfo& fi, UploadForm& f, int from, int to) {
     RecordFile file;
@@ -222,7 +213,8 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
 }
 
 ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::function<void(DayRecord&, int)>& make,
-                       const ShownRecord& shownDays, bool overAnother, QByteArray& now, QString& why) {
+                       const ShownRecord& shownDays, const QString& table, const QList<BothChanged>& chosen,
+                       QList<BothChanged>& found, QByteArray& now, QString& why) {
     now.clear();
     why.clear();
     const int len = DayRecord::kLength;
@@ -254,17 +246,28 @@ ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::func
     ShownRecord against = ShownRecord::neverShown(first);
     if (shownDays.isShown() && shownDays.recordNo <= first)
         against.bytes = shownDays.bytes.mid(qsizetype(first - shownDays.recordNo) * len, qsizetype(count) * len);
-    // The days go as one run: a write cut off midway leaves every day as it was.
-    const GuardedWrite w = writeIfAsShownWhole(file, against, mine, overwriteIf(overAnother));
+    // The days go as one run: a write cut off midway leaves every day as it was. Day by day: a day
+    // only another copy changed keeps theirs; only days both changed stop the write.
+    RunsHow how;
+    how.landing = Landing::Whole;
+    how.entries.block = [table](int) { return table; };
+    how.entries.of = [first, len](int, const QByteArray& shown) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0; at + len <= shown.size(); at += len)
+            out << BlockEntry{{{at, len}}, QStringLiteral("day"), dayLabel(first + int(at / len))};
+        return out;
+    };
+    how.entries.chosen = chosen;
+    const GuardedRuns w = writeRunsIfAsShown(file, {{against, mine}}, Overwrite::OnlyAsShown, how);
+    now = w.records.value(0);
     if (w.result == GuardedWrite::Result::ChangedByAnother) {
-        now = w.theirs;
+        found = w.both;
         return ShownSave::ChangedByAnother;
     }
     if (!w.written()) {
         why = w.message;
         return ShownSave::Failed;
     }
-    now = mine;
     return ShownSave::Saved;
 }
 
@@ -423,14 +426,14 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
             ShownRecord against = f.shownDaysFile == fi.FullPath ? f.shownDays : ShownRecord::neverShown(first);
             QByteArray now;
             QString why;
-            const auto writeMine = [&](bool overAnother) {
-                // After No: written over what the question was about, and over nothing newer unasked.
-                if (overAnother) against = ShownRecord::asRead(first, now);
+            QString table = trimBlanks(f.cmbclass.text());
+            table = QStringLiteral("the time table of ") + table;
+            const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
                 const auto make = [&](DayRecord& d, int i) {
                     int unused = 0;
                     applyDay(d, i, nullptr, &unused);
                 };
-                const ShownSave saved = PutDayRecord(fi, first, count, make, against, false, now, why);
+                const ShownSave saved = PutDayRecord(fi, first, count, make, against, table, chosen, found, now, why);
                 if (saved == ShownSave::Failed)
                     say(QStringLiteral("The time table was not saved: %1.\r\nYour text stays in the editor.").arg(why));
                 return saved;
@@ -438,10 +441,7 @@ ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t& limit
             const auto showTheirs = [&] {
                 if (!showTableDays(fi, f, first, last)) fail();
             };
-            do {
-                // Another copy saved again while the question was open: asked again about what it holds now.
-                outcome = saveOverAnother(tableDaysName(f, first, first + count - 1), writeMine, showTheirs);
-            } while (outcome == ShownSave::ChangedByAnother);
+            outcome = saveEntriesOverAnother(writeMine, showTheirs);
             if (outcome != ShownSave::Saved) return 0;
             f.shownDays = ShownRecord::asRead(first, now);
             f.shownDaysFile = fi.FullPath;

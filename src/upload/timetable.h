@@ -3,6 +3,7 @@
 // and its 50 slot lines, written back into the class's time-table file (set 01 of the class
 // chosen in the upload form). Qt Core only.
 #include "platform/savequestion.h"
+#include "platform/shownrecord.h"
 #include "teaching/dayrecord.h"
 #include "uploadform.h"
 
@@ -28,7 +29,10 @@ plat::ShownSave UploadTimeTable(const FileAidTable& aid, UploadForm& f, int16_t&
 int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QString* why = nullptr);
 // Days first, first + 1, ... of the file, each made by `make` (its index in the run) from the
 // day as stored, written as one under the file's lock: a write cut off midway leaves every day
-// old or every day new. While the file no longer holds what `shown` holds of them, nothing is
-// written (ChangedByAnother, `now` the days as stored) unless overAnother. Failed: `why` says why.
+// old or every day new. Compared day by day with what `shown` holds of them: a day only another
+// copy changed keeps theirs; while days both changed have no choice in `chosen`, nothing is
+// written (ChangedByAnother, `found` naming them as days of `table`). `now`: the days as written
+// or to be written. Failed: `why` says why.
 plat::ShownSave PutDayRecord(const FileInfo& fi, int first, int count, const std::function<void(DayRecord&, int)>& make,
-                             const plat::ShownRecord& shown, bool overAnother, QByteArray& now, QString& why);
+                             const plat::ShownRecord& shown, const QString& table, const QList<plat::BothChanged>& chosen,
+                             QList<plat::BothChanged>& found, QByteArray& now, QString& why);

@@ -755,7 +755,8 @@ TEST_F(PaperUploadJourney, TwoCopiesUploadingOneExamPaperNeverOverwriteEachOther
     const QByteArray theirs = fileBytes(file());
     retypeLine(kPaperRow1Line, QStringLiteral("/U/<   01   ><ab>#"));
     const QStringList typed = editorLines(upload);
-    const QString question = changedQuestion(QStringLiteral("Exam page 1 (1. Weekly Test-1)"));
+    // The question names the line both copies changed: row 1 of the grid, the page's line 4.
+    const QString question = changedQuestion(QStringLiteral("Line 4 of exam page 1 (1. Weekly Test-1)"));
 
     uploadText({QStringLiteral("Cancel")});
     EXPECT_EQ(dialogs->messages(), QStringList({QStringLiteral("from no:1,to no:1"), question}));
@@ -990,7 +991,8 @@ protected:
         void (UploadHandlers::*handler)(int);
         int mine, theirs;  // the editor lines each copy changes
         const char* lead;  // what an entry keeps before its name
-        const char* question;
+        const char* entry;  // the question's start, naming the entry both changed
+        const char* list;
     };
     // Another copy of the suite opens the block, changes one entry's line and uploads it.
     void otherCopyUploads(const Block& b, const QString& line) {
@@ -1017,22 +1019,22 @@ protected:
 
 } // namespace
 
-// Two copies open the same special-data block; the other uploads its change to one entry
-// first, ours then changes another. Ours never writes over theirs unasked: Cancel writes
-// nothing and keeps the text, Yes shows the block as stored (theirs in it) to change again,
-// No writes ours over theirs.
+// Two copies open the same special-data block; the other uploads its change to one entry first.
+// Ours changing another entry asks nothing and keeps both. Ours changing that same entry asks
+// once, naming it: Cancel writes nothing and keeps the text, Yes shows the block as stored
+// (theirs in it), No writes ours over theirs.
 TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEachOtherUnasked) {
     const Block blocks[] = {
         {"Classes", "&Classes", "&Open Classes", "&Upload Classes", &UploadHandlers::mnusft1_Click, 7, 6, "",
-         "The class names list"},
+         "Class 4 (", "the class names list"},
         {"Subjects", "&Subjects", "&Open Subjects", "&Upload Subjects", &UploadHandlers::mnusft2_Click, 7, 6, "05. ",
-         "The subject names list"},
+         "Subject 4 (", "the subject names list"},
         {"QVX File", "&QVX File", "&Open QVX File", "&Upload QVX File", &UploadHandlers::mnusft3_Click, 3, 4, "01XX ",
-         "The common clips list"},
+         "Entry 2 (", "the common clips list"},
         {"Symbols", "&Symbols", "&Open Sybols", "&Upload Symbols", &UploadHandlers::mnusft4_Click, 3, 4, "01.-",
-         "The symbols list"},
+         "Entry 2 (", "the symbols list"},
         {"ActivityCodes", "&ActivityCodes", "&Open ActivityCodes", "&Upload ActivityCodes", &UploadHandlers::mnusft5_Click,
-         5, 4, "BD:", "The activity codes list"},
+         5, 4, "BD:", "Code 2 (", "the activity codes list"},
     };
     QWidget* upload = openUpload();
     ASSERT_NE(upload, nullptr);
@@ -1044,7 +1046,12 @@ TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEa
                                   : b.theirs == 6 && !lead.isEmpty()     ? QStringLiteral("04. ")
                                   : lead == u"BD:"                        ? QStringLiteral("BC:")
                                                                           : lead;
-        const QString question = changedQuestion(QLatin1String(b.question));
+        // The one question, naming the entry both changed.
+        const auto asksAboutTheirEntry = [&] {
+            const QStringList asked = dialogs->messages();
+            return asked.size() == 1 && asked.first().startsWith(QLatin1String(b.entry)) &&
+                   asked.first().contains(QStringLiteral(") of %1 was changed").arg(QLatin1String(b.list)));
+        };
         const auto upload_ = [&](const QString& answer) {
             dialogs->asked.clear();
             popup->shown.clear();
@@ -1052,24 +1059,9 @@ TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEa
             menu(special + QLatin1String(b.upload));
         };
 
+        // Another entry: nothing asked, both kept.
         menu(special + QLatin1String(b.open));
         otherCopyUploads(b, theirLead + QStringLiteral("Cuarto B \u00fc#"));
-        retypeLine(b.mine, lead + QStringLiteral("Quinto A#"));
-        const QStringList typed = editorLines(upload);
-
-        // Cancel: nothing written, the text as typed, the block still open.
-        upload_(QStringLiteral("Cancel"));
-        ASSERT_EQ(dialogs->messages(), QStringList{question});
-        EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
-        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
-        EXPECT_EQ(editorLines(upload), typed);
-        EXPECT_EQ(stored(b).value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));
-
-        // Yes: the block as stored, their entry in it; changed again, it goes up unasked.
-        upload_(QStringLiteral("Yes"));
-        EXPECT_EQ(dialogs->messages(), QStringList{question});
-        EXPECT_EQ(entryOf(editorLines(upload).value(b.theirs - 1)), theirLead + QStringLiteral("Cuarto B \u00fc"));
-        EXPECT_NE(entryOf(editorLines(upload).value(b.mine - 1)), lead + QStringLiteral("Quinto A"));
         retypeLine(b.mine, lead + QStringLiteral("Quinto A#"));
         upload_(QString());
         EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
@@ -1078,16 +1070,35 @@ TEST_F(BlockCopiesJourney, TwoCopiesUploadingOneSpecialDataBlockNeverOverwriteEa
         EXPECT_EQ(now.value(b.mine - 1), lead + QStringLiteral("Quinto A"));
         EXPECT_EQ(now.value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));  // nothing lost
 
-        // No: ours over theirs.
+        // The same entry. Cancel: nothing written, the text as typed, the block still open.
         menu(special + QLatin1String(b.open));
         otherCopyUploads(b, theirLead + QStringLiteral("Tercero C#"));
-        retypeLine(b.mine, lead + QStringLiteral("Sexto D#"));
+        retypeLine(b.theirs, theirLead + QStringLiteral("Sexto D#"));
+        const QStringList typed = editorLines(upload);
+        upload_(QStringLiteral("Cancel"));
+        EXPECT_TRUE(asksAboutTheirEntry()) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(dialogs->asked.back().buttons, Buttons::YesNoCancel);
+        EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+        EXPECT_EQ(editorLines(upload), typed);
+        EXPECT_EQ(stored(b).value(b.theirs - 1), theirLead + QStringLiteral("Tercero C"));
+
+        // Yes: the block as stored, their entry in it.
+        upload_(QStringLiteral("Yes"));
+        EXPECT_TRUE(asksAboutTheirEntry()) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(entryOf(editorLines(upload).value(b.theirs - 1)), theirLead + QStringLiteral("Tercero C"));
+        EXPECT_EQ(stored(b).value(b.theirs - 1), theirLead + QStringLiteral("Tercero C"));
+        EXPECT_EQ(stored(b).value(b.mine - 1), lead + QStringLiteral("Quinto A"));
+
+        // No: ours over theirs.
+        menu(special + QLatin1String(b.open));
+        otherCopyUploads(b, theirLead + QStringLiteral("Septimo E#"));
+        retypeLine(b.theirs, theirLead + QStringLiteral("Octavo F#"));
         upload_(QStringLiteral("No"));
-        EXPECT_EQ(dialogs->messages(), QStringList{question});
+        EXPECT_TRUE(asksAboutTheirEntry()) << dialogs->messages().join(u'|').toStdString();
         EXPECT_EQ(popup->shown, QStringList{QStringLiteral("     Saved ")});
         now = stored(b);
-        EXPECT_EQ(now.value(b.mine - 1), lead + QStringLiteral("Sexto D"));
-        EXPECT_EQ(now.value(b.theirs - 1), theirLead + QStringLiteral("Cuarto B \u00fc"));
+        EXPECT_EQ(now.value(b.theirs - 1), theirLead + QStringLiteral("Octavo F"));
+        EXPECT_EQ(now.value(b.mine - 1), lead + QStringLiteral("Quinto A"));
     }
 }
 

@@ -77,6 +77,29 @@ TEST_F(ListFormsTest, ClassesMenuMakesTheClassListAndShowsIt) {
     EXPECT_TRUE(f->isWindow());
 }
 
+// Another copy adding a set has written part of its record past the ones record 1 counts: the
+// list opens as every reader of a counted file takes it, the part being the add under way, and
+// no damage is said; a rename saves and leaves the add's bytes to it.
+TEST_F(ListFormsTest, AListOpenedWhileAnotherCopysAddIsHalfWrittenIsNoDamage) {
+    Forms::show<f1211cls>(*context);
+    Forms::unloadAll();
+    processEvents();
+    const QByteArray half(40, 'h');
+    writeFile(kClassList, fileBytes(kClassList) + half);
+    dialogs->asked.clear();
+    f1211cls* f = Forms::show<f1211cls>(*context);
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(row(f, 6)->text(), "1st Class");
+    action(f, "mnulist")->trigger();
+    QLineEdit* b = box(f, 6);
+    b->selectAll();
+    QTest::keyClicks(b, "Class One");
+    action(f, "mnusavelist")->trigger();
+    EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(trimField(getText(record(kClassList, 100, 6), 2, 30)), "Class One");
+    EXPECT_TRUE(fileBytes(kClassList).endsWith(half));
+}
+
 TEST_F(ListFormsTest, ListFormsStandWhereTheLayoutPutsThem) {
     f1211cls* f = Forms::show<f1211cls>(*context);
     // A caption runs on under its edit box (to 2662 + 1579), which stands above it while shown.
@@ -373,6 +396,63 @@ TEST_F(ListFormsTest, ARefusedAddKeepsTheListFormToTryAgain) {
         processEvents();
         EXPECT_EQ(getI16(record(list, 100, 3), 48), 1);
         EXPECT_FALSE(form.formLoaded());
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// A class's, subject's or lesson's name becomes the name of its media folders: one with ":"
+// would leave them never made, and every picture or clip of it failing. The save refuses it by
+// its row and writes nothing; the box stays open for mending.
+TEST_F(ListFormsTest, ANameThatCannotNameAFolderIsRefusedByItsRow) {
+    const QString typed = QStringLiteral("Lección 1: Años y Niñez");
+    const struct {
+        const char* name;
+        std::function<ListForm*()> open;
+        std::function<QString()> list;
+    } forms[] = {
+        {"CLASSES MENU", [&]() -> ListForm* { return Forms::show<f1211cls>(*context); },
+         [] { return QString::fromLatin1(kClassList); }},
+        {"SUBJECTS MENU",
+         [&]() -> ListForm* {
+             choose(books->cls, class6());
+             choose(books->sub, kAddRemove);
+             return Forms::show<f1214sub>(*context);
+         },
+         [&] { return subjectList(); }},
+        {"LESSONS MENU",
+         [&]() -> ListForm* {
+             choose(books->cls, class6());
+             choose(books->sub, english());
+             return Forms::show<f1215les>(*context);
+         },
+         [&] { return lessonList(); }},
+    };
+    subjectInUse();
+    for (const auto& form : forms) {
+        SCOPED_TRACE(form.name);
+        ListForm* f = form.open();
+        ASSERT_NE(f, nullptr);
+        const QByteArray before = fileBytes(form.list());
+        action(f, "mnulist")->trigger();
+        QLineEdit* b = box(f, 3);
+        b->selectAll();
+        typeText(b, typed);
+        dialogs->asked.clear();
+        action(f, "mnusavelist")->trigger();
+        ASSERT_FALSE(dialogs->messages().isEmpty());
+        EXPECT_EQ(dialogs->messages().constLast(),
+                  QStringLiteral("Row 3, \"%1\": the name becomes the name of its folders, which can't hold \\ / : * or ?. "
+                                 "Nothing was saved.")
+                      .arg(typed));
+        EXPECT_EQ(fileBytes(form.list()), before);
+        EXPECT_TRUE(shown(b));
+        EXPECT_EQ(b->text(), typed);
+        // Mended, it saves.
+        b->selectAll();
+        typeText(b, QStringLiteral("Lección 1 Años y Niñez"));
+        action(f, "mnusavelist")->trigger();
+        EXPECT_EQ(trimField(getText(record(form.list(), 100, 3), 2, 30)), QStringLiteral("Lección 1 Años y Niñez"));
         Forms::unloadAll();
         processEvents();
     }

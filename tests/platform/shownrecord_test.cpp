@@ -290,3 +290,110 @@ TEST_F(ShownRecordTest, TheTwoCopiesQuestionSavesShowsOrCancelsByTheAnswer) {
         EXPECT_EQ(dialogs->messages(), c.answer ? QStringList{changedQuestion(QStringLiteral("The word kite"))} : QStringList{});
     }
 }
+
+// A block compared entry by entry: what only one copy changed is written (theirs taken into ours),
+// and only an entry both changed, each its own way, stops the write, named; a choice made for it
+// holds only while it holds what was asked about. Entries of two bytes in records of six: record
+// 1 "aabbcc", record 2 "ddeeff"; bytes 4..5 of each record pass (never compared), the rest of a
+// record (bytes 2..3) is one more entry.
+TEST_F(ShownRecordTest, EntriesAreComparedEachOnItsOwn) {
+    Entries e;
+    e.of = [](int, const QByteArray& shown) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0; at < shown.size(); at += kLen)
+            out << BlockEntry{{{at, 2}}, QStringLiteral("entry"), QString::number(at / kLen + 1)};
+        return out;
+    };
+    e.block = [](int) { return QStringLiteral("the list"); };
+    e.rest = QStringLiteral("the counts");
+    const ShownRecord shown = ShownRecord::asRead(1, "aabbcc" "ddeeff", {{4, 2}});
+    const struct {
+        const char* name;
+        QByteArray now, mine;
+        QList<BothChanged> chosen;
+        QByteArray merged;
+        QStringList both;  // entries stopping the write, by label
+        bool theirsTaken;
+    } cases[] = {
+        {"nobody changed", "aabbcc" "ddeeff", "aabbcc" "ddeeff", {}, "aabbcc" "ddeeff", {}, false},
+        {"they entry 1, we entry 2", "AAbbcc" "ddeeff", "aabbcc" "DDeeff", {}, "AAbbcc" "DDeeff", {}, true},
+        {"both entry 1 alike", "AAbbcc" "ddeeff", "AAbbcc" "ddeeff", {}, "AAbbcc" "ddeeff", {}, false},
+        {"both entry 1, each its way", "AAbbcc" "ddeeff", "XXbbcc" "ddeeff", {}, "XXbbcc" "ddeeff", {"1"}, false},
+        {"passing bytes never compared", "aabbCC" "ddeeFF", "aabbcc" "DDeeff", {}, "aabbcc" "DDeeff", {}, false},
+        {"the rest both changed", "aaBBcc" "ddeeff", "aaZZcc" "ddeeff", {}, "aaZZcc" "ddeeff", {"the counts"}, false},
+        {"both entries both changed", "AAbbcc" "DDeeff", "XXbbcc" "YYeeff", {}, "XXbbcc" "YYeeff", {"1", "2"}, false},
+        {"theirs chosen", "AAbbcc" "ddeeff", "XXbbcc" "ddeeff", {{0, 0, "entry", "1", "the list", "AA", BothKept::Theirs}},
+         "AAbbcc" "ddeeff", {}, true},
+        {"ours chosen", "AAbbcc" "ddeeff", "XXbbcc" "ddeeff", {{0, 0, "entry", "1", "the list", "AA", BothKept::Ours}},
+         "XXbbcc" "ddeeff", {}, false},
+        {"changed again since asked", "QQbbcc" "ddeeff", "XXbbcc" "ddeeff", {{0, 0, "entry", "1", "the list", "AA", BothKept::Ours}},
+         "XXbbcc" "ddeeff", {"1"}, false},
+        {"written past what was shown", "AAbbcc" "ddeeff", "aabbcc" "ddeeff" "gghhii", {}, "AAbbcc" "ddeeff" "gghhii", {}, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Entries with = e;
+        with.chosen = c.chosen;
+        QByteArray mine = c.mine;
+        const MergedEntries m = mergeEntries(0, shown, c.now, mine, kLen, with);
+        EXPECT_EQ(mine, c.merged);
+        QStringList labels;
+        for (const BothChanged& b : m.both) labels << b.label;
+        EXPECT_EQ(labels, c.both);
+        EXPECT_EQ(m.theirsTaken, c.theirsTaken);
+    }
+}
+
+TEST_F(ShownRecordTest, EntriesBothChangedAreNamedInTheQuestion) {
+    const auto both = [](const char* noun, const char* label, const char* block) {
+        return BothChanged{0, 0, QString::fromLatin1(noun), QString::fromLatin1(label), QString::fromLatin1(block), {}, BothKept::Ask};
+    };
+    const struct {
+        QList<BothChanged> both;
+        const char* name;
+    } cases[] = {
+        {{both("row", "6 (1st Class)", "the list of classes")}, "Row 6 (1st Class) of the list of classes"},
+        {{both("row", "2 (English)", "the list"), both("row", "6 (Hindi)", "the list")}, "Each of rows 2 (English), 6 (Hindi) of the list"},
+        {{both("entry", "2", "the clips"), both("entry", "3", "the clips")}, "Each of entries 2, 3 of the clips"},
+        {{both("row", "1", "page 5"), both("", "the clips and settings", "page 5"), both("row", "4", "page 6")},
+         "Each of row 1, the clips and settings of page 5, row 4 of page 6"},
+        {{both("", "the title", "page 5")}, "The title of page 5"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(bothChangedName(c.both), QString::fromLatin1(c.name));
+}
+
+// The one question around a save by entries: asked once, naming the entries; Yes saves with theirs
+// kept in them and shows it, No saves ours, Cancel saves nothing; found again after an answer
+// (another copy saved once more), asked again about those only.
+TEST_F(ShownRecordTest, TheEntriesQuestionSavesByTheAnswer) {
+    const struct {
+        int16_t answer;
+        ShownSave result;
+        BothKept kept;
+        int writes;
+    } cases[] = {{vbYes, ShownSave::TheirsShown, BothKept::Theirs, 2}, {vbNo, ShownSave::Saved, BothKept::Ours, 2},
+                 {vbCancel, ShownSave::Cancelled, BothKept::Ask, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        dialogs->asked.clear();
+        dialogs->answer(c.answer);
+        int writes = 0, shows = 0;
+        BothKept kept = BothKept::Ask;
+        const ShownSave saved = saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                ++writes;
+                if (chosen.isEmpty()) {
+                    found = {BothChanged{0, 1, QStringLiteral("entry"), QStringLiteral("2"), QStringLiteral("the list"), "x", BothKept::Ask}};
+                    return ShownSave::ChangedByAnother;
+                }
+                kept = chosen.first().kept;
+                return ShownSave::Saved;
+            },
+            [&] { ++shows; });
+        EXPECT_EQ(saved, c.result);
+        EXPECT_EQ(writes, c.writes);
+        EXPECT_EQ(kept, c.kept);
+        EXPECT_EQ(shows, c.answer == vbYes ? 1 : 0);
+        EXPECT_EQ(dialogs->messages(), QStringList{changedQuestion(QStringLiteral("Entry 2 of the list"))});
+    }
+}

@@ -48,6 +48,7 @@
 #include "upload/timetable.h"
 
 #include <QDir>
+#include <QRegularExpression>
 #include <functional>
 #include <memory>
 #include <utility>
@@ -70,6 +71,10 @@ struct Row {
     std::function<bool()> theirsShown = {};  // after Yes: the other copy's save on show
     std::optional<int16_t> askedFirst = {};  // the answer to a question the path asks before
     std::function<QByteArray()> theirsSaved = {};  // the other copy saved while our question was up: what it left
+    // A block saved entry by entry: asks false, the other copy's bytes kept beside ours; asks
+    // true, the question's start (a pattern) naming the one entry both changed.
+    QByteArray alsoKept = {};
+    QString named = {};
 };
 
 // The questions about another copy's save among the boxes asked, whatever they name.
@@ -92,15 +97,24 @@ void checkRow(ScriptedDialogs& dialogs, const Row& row) {
         QByteArray theirs = row.stored();
         dialogs.asked.clear();
         if (row.askedFirst) dialogs.answer(*row.askedFirst);
-        dialogs.answer(a.answer);
+        if (row.asks || row.alsoKept.isEmpty()) dialogs.answer(a.answer);
         const std::optional<ShownSave> result = row.ourSave();
         const QByteArray after = row.stored();
         if (!row.asks) {
-            EXPECT_EQ(changedAsked(dialogs.messages()), 0);
+            EXPECT_EQ(changedAsked(dialogs.messages()), 0) << dialogs.messages().join(u'|').toStdString();
             EXPECT_TRUE(after.contains(row.mine));
+            if (!row.alsoKept.isEmpty()) {
+                EXPECT_TRUE(after.contains(row.alsoKept)) << "the other copy's change was lost";
+            }
             continue;
         }
         EXPECT_EQ(changedAsked(dialogs.messages()), 1) << dialogs.messages().join(u'|').toStdString();
+        if (!row.named.isEmpty()) {
+            const QStringList boxes = dialogs.messages();
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(),
+                                    [&](const QString& b) { return QRegularExpression(row.named).match(b).hasMatch(); }))
+                << "the question names no entry: " << boxes.join(u'|').toStdString();
+        }
         if (result) {
             EXPECT_EQ(*result, a.result);
         }
@@ -391,6 +405,25 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         "mine",
         QStringLiteral("Day 1 of 1st Class")};
     uploadDays.theirsShown = [&] { return upOurs->txtmsg.contains(QStringLiteral("<theirs>")); };
+    uploadDays.named = QStringLiteral("^Day 1-Jan\\(1\\) of the time table of Class 6 was changed");
+    // Days 1 and 2 shown in both: they upload day 1, we day 2; nothing asked, both kept.
+    Row uploadOtherDay = uploadDays;
+    uploadOtherDay.showBoth = [&, showDay1 = uploadDays.showBoth] {
+        showDay1();
+        for (UploadForm* up : {upOurs.get(), upTheirs.get()}) {
+            up->cmbtopage.choose(1);
+            up->cmbpno.choose(0);
+        }
+        ASSERT_TRUE(UploadLines(upOurs->txtmsg).value(54).contains(QStringLiteral("(2)>"))) << upOurs->txtmsg.toStdString();
+    };
+    uploadOtherDay.ourSave = [&]() -> std::optional<ShownSave> {
+        editDays(*upOurs, 54, QStringLiteral("<N><2-Jan(2)><mine>#"));
+        handsOurs->mnuorv_Click(2);
+        return std::nullopt;
+    };
+    uploadOtherDay.asks = false;
+    uploadOtherDay.named.clear();
+    uploadOtherDay.alsoKept = "theirs";
 
     // PAPER TITLE: the title of weekly exam 3 shown in both copies.
     SelectionRecord exam;
@@ -720,7 +753,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
                                     QStringLiteral("The drive file's table"));
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
@@ -749,7 +782,7 @@ TEST_F(TwoCopiesTable, AListIsComparedAndSavedRowByRow) {
     };
     const auto theySave = [&](std::initializer_list<std::pair<int, const char*>> renames) {
         for (const auto& [row, name] : renames) theirs.texts[size_t(row)] = QString::fromLatin1(name);
-        asThem([&] { ASSERT_EQ(SaveClassList(theirs), 0); });
+        asThem([&] { ASSERT_EQ(SaveClassList(theirs), 0) << dialogs->messages().join(u'|').toStdString(); });
     };
 
     // They rename row 3, we rename row 6: nothing asked, both kept, theirs on our form.
@@ -848,10 +881,11 @@ protected:
         f.txtmsg = lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
     }
     // A row of one special-data block: menu(1) opens it, menu(2) uploads it; the other copy
-    // changes entry line `theirLine`, ours `ourLine`.
+    // changes entry line `theirLine`, ours `ourLine`. Another line: nothing asked, both kept; the
+    // same line: the one question, its start `named`.
     Row block(const char* name, const char* upload, std::function<void(UploadHandlers&, int)> menu, int theirLine,
               const QString& theirText, int ourLine, const QString& ourText, std::function<QByteArray()> stored,
-              std::function<void()> prepare = {}) {
+              std::function<void()> prepare = {}, const QString& named = {}) {
         Row row{{QString::fromLatin1(name), QString::fromLatin1(upload), QStringLiteral("SaveShownBlock")},
                 [=, this] {
                     if (prepare) prepare();
@@ -874,6 +908,9 @@ protected:
                 toAnsi(ourText.left(ourText.indexOf(u'#'))),
                 QString::fromLatin1(name)};
         row.theirsShown = [=, this] { return form->txtmsg.contains(theirText) && !form->txtmsg.contains(ourText); };
+        row.asks = theirLine == ourLine;
+        row.named = named;
+        if (!row.asks) row.alsoKept = toAnsi(theirText.left(theirText.indexOf(u'#')).trimmed());
         return row;
     }
     QByteArray settingsRecords(std::initializer_list<int> recs) const {
@@ -902,40 +939,52 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                 r.EntryNo = k;
                 r.EntryTotal = k == 1 ? 3 : k;
                 r.EntryName = QStringLiteral("%1.-entry %1").arg(k, 2, 10, QChar(u'0'));
-                r.EntryCode = r.EntryName.left(4) + QStringLiteral("01");
+                // As the upload writes them: a clip's code ends in "01", a symbol's does not.
+                r.EntryCode = r.EntryName.left(4) + (QLatin1String(file) == QLatin1String(kClipsFile) ? QStringLiteral("01") : QString());
                 all += r.encode();
             }
             writeFile(QString::fromLatin1(file), all);
         };
     };
     std::vector<Row> rows;
-    // SpecialData > Classes: they upload class 4, we set class 5 in the list we opened before.
-    rows.push_back(block("mnusft1_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft1_Click), 5,
-                         QStringLiteral("Cuarto B ü     #"), 6, QStringLiteral("Quinto A       #"),
-                         [this] { return settingsRecords({97, 98}); }, settingsAsFound));
-    rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
-                         QStringLiteral("03. Fisica     #"), 5, QStringLiteral("04. Quimica    #"),
-                         [this] { return settingsRecords({96}); }, settingsAsFound));
-    // The clips list: they fix entry 2, we change only entry 1 of our older list.
-    rows.push_back(block("mnusft3_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft3_Click), 3,
-                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
-                         [this] { return fileBytes(QString::fromLatin1(kClipsFile)); }, mediaList(kClipsFile)));
-    rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
-                         QStringLiteral("02.-their fix#"), 2, QStringLiteral("01.-mine#"),
-                         [this] { return fileBytes(QString::fromLatin1(kSymbolsFile)); }, mediaList(kSymbolsFile)));
-    // SpecialData > ActivityCodes: they change code 2, we change code 1.
-    rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
-                         QStringLiteral("TH theirs#"), 2, QStringLiteral("MI mine#"), [this] { return fileBytes(ActivityCodesPath()); },
-                         [this] {
-                             QFile::remove(host(ActivityCodesPath()));
-                             for (int16_t k = 1; k <= 3; ++k) {
-                                 ActivityCodeRecord r;
-                                 r.RecNo = k;
-                                 r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
-                                 r.Code = r.CodeText.left(2);
-                                 ASSERT_TRUE(putActivityCode(r));
-                             }
-                         }));
+    // Each block: they change one entry and we another (nothing asked, both kept), then both
+    // change the same entry (the one question, naming it).
+    for (const bool same : {false, true}) {
+        const auto named = [same](const char* start) { return same ? QString::fromLatin1(start) : QString(); };
+        // SpecialData > Classes: they upload class 4, we set class 5 (or 4) in the list we opened before.
+        rows.push_back(block("mnusft1_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft1_Click), 5,
+                             QStringLiteral("Cuarto B ü     #"), same ? 5 : 6, QStringLiteral("Quinto A       #"),
+                             [this] { return settingsRecords({97, 98}); }, settingsAsFound,
+                             named("^Class 4 \\(.*\\) of the class names list was changed")));
+        rows.push_back(block("mnusft2_Click", "WriteFormatRecord", sft(&UploadHandlers::mnusft2_Click), 4,
+                             QStringLiteral("03. Fisica     #"), same ? 4 : 5, QStringLiteral("04. Quimica    #"),
+                             [this] { return settingsRecords({96}); }, settingsAsFound,
+                             named("^Subject 3 \\(.*\\) of the subject names list was changed")));
+        // The clips list: they fix entry 2, we change entry 1 (or 2) of our older list.
+        rows.push_back(block("mnusft3_Click", "UploadSpecialData", sft(&UploadHandlers::mnusft3_Click), 3,
+                             QStringLiteral("02.-their fix#"), same ? 3 : 2, QStringLiteral("01.-mine#"),
+                             [this] { return fileBytes(QString::fromLatin1(kClipsFile)); }, mediaList(kClipsFile),
+                             named("^Entry 2 \\(02.-entry 02\\) of the common clips list was changed")));
+        rows.push_back(block("mnusft4_Click", "WriteMediaBlock", sft(&UploadHandlers::mnusft4_Click), 3,
+                             QStringLiteral("02.-their fix#"), same ? 3 : 2, QStringLiteral("01.-mine#"),
+                             [this] { return fileBytes(QString::fromLatin1(kSymbolsFile)); }, mediaList(kSymbolsFile),
+                             named("^Entry 2 \\(02.-entry 02\\) of the symbols list was changed")));
+        // SpecialData > ActivityCodes: they change code 2, we change code 1 (or 2).
+        rows.push_back(block("mnusft5_Click", "UploadActivityCodes", sft(&UploadHandlers::mnusft5_Click), 3,
+                             QStringLiteral("TH theirs#"), same ? 3 : 2, QStringLiteral("MI mine#"),
+                             [this] { return fileBytes(ActivityCodesPath()); },
+                             [this] {
+                                 QFile::remove(host(ActivityCodesPath()));
+                                 for (int16_t k = 1; k <= 3; ++k) {
+                                     ActivityCodeRecord r;
+                                     r.RecNo = k;
+                                     r.CodeText = QStringLiteral("R%1 Reading %1").arg(k);
+                                     r.Code = r.CodeText.left(2);
+                                     ASSERT_TRUE(putActivityCode(r));
+                                 }
+                             },
+                             named("^Code 2 \\(R2 Reading 2\\) of the activity codes list was changed")));
+    }
     // A page of a book: both copies show page 2; they change its first row, we change it too.
     const auto showPage = [this](UploadForm& f) {
         f.cmbclass.choose(kClassRow);
@@ -943,33 +992,41 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
         f.cmbuno.choose(itemOf(f.cmbuno, "1"));
         f.cmbpno.choose(itemOf(f.cmbpno, "2"));
     };
-    const auto editRow = [](UploadForm& f, const QString& row) {
-        const qsizetype at = f.txtmsg.indexOf("1.  ");
-        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, "1.  " + row + "\r");
+    // Row n of the page in the editor, "n.  " at its start.
+    const auto editRow = [](UploadForm& f, int n, const QString& row) {
+        const QString label = QStringLiteral("\n%1.  ").arg(n);
+        const qsizetype at = f.txtmsg.indexOf(label) + 1;
+        f.txtmsg.replace(at, f.txtmsg.indexOf(u'\n', at) - at, label.mid(1) + row + "\r");
     };
-    Row page{{"mnunotes_Click", "rewritePages"},
-             [&] {
-                 writeBook({fullPage(1, 1), fullPage(2, 1), fullPage(3, 1)});
-                 fresh();
-                 showPage(*form);
-                 showPage(*other);
-             },
-             [&] {
-                 editRow(*other, "Theirs row");
-                 otherHands->mnunotes_Click(2);
-                 ASSERT_EQ(trimBlanks(stored(2).LineText[0]), "Theirs row");
-             },
-             [&]() -> std::optional<ShownSave> {
-                 editRow(*form, "Mine row");
-                 handlers->mnunotes_Click(2);
-                 return std::nullopt;
-             },
-             [this] { return fileBytes(QString::fromLatin1(kBook)); },
-             [&] { return form->txtmsg.contains("Mine row"); },
-             "Mine row",
-             QStringLiteral("Page 2")};
-    page.theirsShown = [&] { return form->txtmsg.contains("Theirs row"); };
-    rows.push_back(page);
+    // They change row 1; we change row 4 (nothing asked, both kept), then row 1 too (asked, by row).
+    for (const int ourRow : {4, 1}) {
+        Row page{{"mnunotes_Click", "rewritePages"},
+                 [&] {
+                     writeBook({fullPage(1, 1), fullPage(2, 1), fullPage(3, 1)});
+                     fresh();
+                     showPage(*form);
+                     showPage(*other);
+                 },
+                 [&] {
+                     editRow(*other, 1, "Theirs row");
+                     otherHands->mnunotes_Click(2);
+                     ASSERT_EQ(trimBlanks(stored(2).LineText[0]), "Theirs row");
+                 },
+                 [&, ourRow]() -> std::optional<ShownSave> {
+                     editRow(*form, ourRow, "Mine row");
+                     handlers->mnunotes_Click(2);
+                     return std::nullopt;
+                 },
+                 [this] { return fileBytes(QString::fromLatin1(kBook)); },
+                 [&] { return form->txtmsg.contains("Mine row"); },
+                 "Mine row",
+                 QStringLiteral("Page 2")};
+        page.theirsShown = [&] { return form->txtmsg.contains("Theirs row"); };
+        page.asks = ourRow == 1;
+        if (page.asks) page.named = QStringLiteral("^Row 1 \\(Row 1 of page 2 .*\\) of page 2 was changed");
+        else page.alsoKept = "Theirs row";
+        rows.push_back(page);
+    }
     // QPAData: both copies show exam pages 50 and 51 of 03. Hindi (records 150 and 303 of class
     // 6's papers); they change page 51's date, we set the dates of both pages.
     FakeRows classRows;
@@ -988,6 +1045,8 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
     const auto setDates = [](UploadForm& f, std::initializer_list<int> pages, const QString& date) {
         for (const int k : pages) editLine(f, 5 + 34 * k, "/U/<" + date + ">#");
     };
+    // They change page 51's date; we page 50's (nothing asked, both kept), then page 51's too (asked, by line).
+    for (const int ourPage : {0, 1}) {
     Row papers{{"mnuqpa_Click", "UploadPaperPages", "writeDuePapers"},
                [&, paperFile] {
                    settingsAsFound();
@@ -1011,8 +1070,8 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                    otherHands->mnuqpa_Click(2);
                    ASSERT_TRUE(other->txtmsg.isEmpty()) << dialogs->messages().join(u'|').toStdString();
                },
-               [&]() -> std::optional<ShownSave> {
-                   setDates(*form, {0, 1}, QStringLiteral("09-09-2029"));
+               [&, ourPage]() -> std::optional<ShownSave> {
+                   setDates(*form, {ourPage}, QStringLiteral("09-09-2029"));
                    handlers->mnuqpa_Click(2);
                    return std::nullopt;
                },
@@ -1022,7 +1081,11 @@ TEST_F(TwoCopiesUpload, EveryBlockUploadedOverAnotherCopysUploadAsksOnceAndLoses
                QStringLiteral("Exam page 51 (51. Check List)")};
     papers.theirsShown = [&] { return form->txtmsg.contains("07-07-2027") && !form->txtmsg.contains("09-09-2029"); };
     papers.askedFirst = vbOK;  // the upload says the range it takes first
+    papers.asks = ourPage == 1;
+    if (papers.asks) papers.named = QStringLiteral("^Line 1 \\(the date\\) of exam page 51 \\(51. Check List\\) was changed");
+    else papers.alsoKept = "07-07-2027";
     rows.push_back(papers);
+    }
     // A damaged symbols list (record 1 counts 9 of its 3 entries), opened in both copies: while
     // our question to replace it is up, the other copy mends it (its damage kept as .damaged);
     // ours then asks, and Yes and Cancel leave their list and their kept copy as they are.

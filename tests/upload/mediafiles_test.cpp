@@ -51,7 +51,7 @@ TEST_F(MediaFilesTest, ADamagedClipsFileIsReplacedWholeOnlyAfterAYes) {
     head.EntryTotal = 9;
     writeFile(kClipsFile, head.encode());
     const QByteArray damaged = fileBytes(kClipsFile);
-    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX skipped#\r\n00PI Map#");
+    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX newclip(s).XXX#\r\n00PI Map#");
     const QString copy = QString::fromLatin1(kClipsFile) + ".damaged";
     const QString asked = QStringLiteral("Damaged: %1 holds 1 record, its header says 9.\r\nReplace the whole file with the 3 "
                                          "entries in the editor? The damaged file is kept as %2.")
@@ -107,7 +107,7 @@ TEST_F(MediaFilesTest, ADamagedClipsFileIsReplacedWholeOnlyAfterAYes) {
 
 TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {
     handlers->mnusft3_Click(1);
-    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX skipped#\r\n00PI Map#");
+    form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX newclip(s).XXX#\r\n00PI Map#");
     handlers->mnusft3_Click(2);
     const MediaIndexRecord head = entry(kClipsFile, 1), second = entry(kClipsFile, 2), third = entry(kClipsFile, 3);
     EXPECT_EQ(head.EntryTotal, 3);
@@ -119,6 +119,30 @@ TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {
     form->txtmsg = "#Start#\r\n/---Common Clips (Max.74 Characters)---/\r\n01XX Other#\r\n#End#\r\n";
     handlers->mnusft3_Click(2);
     EXPECT_EQ(trimField(entry(kClipsFile, 1).EntryName), "01XX New File");
+}
+
+// Only the line the listing ends with, as it was put there, is passed over: a clip whose code
+// holds "XX" is an entry like any other, stored as the next one, never dropped under "Saved".
+TEST_F(MediaFilesTest, OnlyThePlaceholderLineAsListedIsPassedOver) {
+    const struct {
+        const char* typed;  // in place of the placeholder line
+        QStringList stored;  // the names after the first, in order
+    } cases[] = {
+        {"04XX Aula cuatro.avi#", {"02XX Aula cuatro.avi"}},
+        {"02AU Song#\r\n03XX newclip(s).XXX#", {"02AU Song"}},
+        {"02XX newclip(s).XXX#\r\n05XX newclip(s).avi#", {"02XX newclip(s).avi"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QFile::remove(host(QString::fromLatin1(kClipsFile)));
+        popup->shown.clear();
+        handlers->mnusft3_Click(1);
+        form->txtmsg.replace("02XX newclip(s).XXX#", QString::fromUtf8(c.typed));
+        handlers->mnusft3_Click(2);
+        EXPECT_EQ(popup->shown, QStringList{"     Saved "}) << dialogs->messages().join(u'|').toStdString();
+        EXPECT_EQ(entry(kClipsFile, 1).EntryTotal, 1 + c.stored.size());
+        for (int n = 0; n < c.stored.size(); ++n) EXPECT_EQ(trimField(entry(kClipsFile, n + 2).EntryName), c.stored.at(n));
+    }
 }
 
 TEST_F(MediaFilesTest, ALongNameIsRefusedAndNothingIsWritten) {

@@ -455,7 +455,8 @@ TEST_F(PageWriteTest, TwoCopiesNeverWriteOverEachOthersPageUnasked) {
     dialogs->answer(vbCancel);
     otherHandlers.mnunotes_Click(2);
     ASSERT_EQ(dialogs->messages().size(), 1);
-    EXPECT_EQ(dialogs->messages().front(), changedQuestion("Page 2"));
+    // The question names the row both changed, by its number and its text as shown.
+    EXPECT_EQ(dialogs->messages().front(), changedQuestion("Row 1 (Row 1 of page 2 rrrrrrrrrrrrrr) of page 2"));
     EXPECT_EQ(fileBytes(kBook), ours);
     EXPECT_TRUE(otherForm.txtmsg.contains("1.  Theirs")) << otherForm.txtmsg.toStdString();
 
@@ -610,7 +611,8 @@ TEST_F(PageWriteTest, TheTwoCopiesQuestionIsAskedWithTheBookLetGoAndComparedAgai
     handlers->mnunotes_Click(2);
     dialogs->whileUp = nullptr;
     EXPECT_TRUE(bookFree);
-    EXPECT_EQ(dialogs->messages(), (QStringList{changedQuestion("Page 2"), changedQuestion("Page 2")}));
+    const QString row1 = changedQuestion("Row 1 (Row 1 of page 2 rrrrrrrrrrrrrr) of page 2");
+    EXPECT_EQ(dialogs->messages(), (QStringList{row1, row1}));
     EXPECT_EQ(trimBlanks(stored(2).LineText[0]), "Ours");
 }
 

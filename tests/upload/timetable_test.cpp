@@ -202,7 +202,7 @@ TEST_F(TimeTableUploadTest, AnUploadOverDaysAnotherCopySavedSinceTheyWereShownAs
         dialogs->answer(c.answer);
         handlers->mnuorv_Click(2);
         ASSERT_EQ(dialogs->asked.size(), 1u);
-        EXPECT_TRUE(dialogs->asked.front().text.startsWith("The time table of Class 6, 1-Jan(1) was changed"))
+        EXPECT_TRUE(dialogs->asked.front().text.startsWith("Day 1-Jan(1) of the time table of Class 6 was changed"))
             << dialogs->asked.front().text.toStdString();
         EXPECT_EQ(plat::trimField(day(1).DayInfo), c.info);
         if (c.answer == plat::vbNo) {

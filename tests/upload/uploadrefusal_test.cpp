@@ -415,6 +415,46 @@ TEST_F(UploadRefusalTest, ARowAddedToAFilteredPageIsRefusedByItsLine) {
     EXPECT_EQ(fileBytes(kBook), before);
 }
 
+// A row line taken out of a filtered page would move the rows shown after it into its slot,
+// each under the code of the one before: refused by the page's line, nothing written. Its text
+// blanked instead, only that row is blanked.
+TEST_F(UploadRefusalTest, ARowTakenOutOfAFilteredPageIsRefusedByItsLine) {
+    QList<BookPageRecord> pages = smallBook();
+    pages[1].PageLineCode[2] = "03MC0100";
+    pages[1].PageLineCode[4] = "05MC0100";
+    writeBook(pages);
+    const QByteArray before = fileBytes(kBook);
+    trigger(w, "mnuqb(7)");
+    showPage("1", "2");
+    trigger(w, "mnunotes(1)");
+    const QStringList lines = linesOf(editor(w));
+    ASSERT_EQ(lines.size(), 6) << editor(w).toStdString();
+    ASSERT_TRUE(lines.at(3).startsWith("3.")) << lines.at(3).toStdString();
+    selectLine(4);
+    key(QApplication::focusWidget(), Qt::Key_Delete);
+    key(QApplication::focusWidget(), Qt::Key_Delete);
+    ASSERT_EQ(linesOf(editor(w)).size(), 5);
+    dialogs->asked.clear();
+    trigger(w, "mnunotes(2)");
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith(
+        "Line 2: page 2 was shown with the MC filter, 2 row lines of it, and 1 came back;"))
+        << dialogs->messages().first().toStdString();
+    EXPECT_EQ(fileBytes(kBook), before);
+    EXPECT_TRUE(popup->shown.filter("Saved").isEmpty());
+
+    // Row 3's text blanked, its line kept: row 3 only is blanked, row 5 stays in its slot.
+    selectAll();
+    paste(lines.join("\n") + "\n");
+    selectLine(4);
+    paste("3.  ");
+    trigger(w, "mnunotes(2)");
+    EXPECT_EQ(popup->shown.filter("Saved").size(), 1) << dialogs->messages().join("|").toStdString();
+    EXPECT_EQ(plat::trimBlanks(stored(2).LineText[2]), "");
+    EXPECT_EQ(stored(2).LineText[4], pages[1].LineText[4]);
+    EXPECT_EQ(plat::trimBlanks(stored(2).PageLineCode[4]), "05MC0100");
+}
+
 // A range longer than the editor holds is shown up to the last page that fits; To page (or the
 // lesson's upload) then follows what was shown, and the upload of the shown pages is saved.
 TEST_F(UploadRefusalTest, ARangeCutByTheEditorsSizeUploadsThePagesShown) {
