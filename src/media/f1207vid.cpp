@@ -7,6 +7,7 @@
 #include "platform/ui/controls.h"
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
@@ -153,8 +154,11 @@ void f1207vid::watchPlayer() {
         m_failedSource.clear();
     }
     QString notice;
-    if (!m_failedSource.isEmpty())
+    if (!m_failedSource.isEmpty()) {
         notice = QStringLiteral("Can Not Play ") + clip + QStringLiteral(": ") + m_failedWhy;
+        // A period's clip: the period was not presented after all, and TAVRIN is told so.
+        plat::classWindowFailed(this, notice);
+    }
     else if (s == MediaPlayer::State::Busy && !player->canSound())
         notice = QStringLiteral("No Sound Output Device: ") + clip + QStringLiteral(" Plays Without Sound");
     if (s != MediaPlayer::State::Busy) m_watch.stop();

@@ -4,6 +4,7 @@
 #include "fexeltbl.h"
 #include "fwordpad.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/vbtext.h"
 
 namespace {
@@ -23,7 +24,7 @@ void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path
         if (!w->isVisible()) plat::Forms::unload(w);
         return;
     }
-    plat::Forms::showOverAsker<fwordpad>(opener);
+    plat::presentOver(opener, w, nullptr);
     startPeriod(w->cd, minutes, keepCountdown);
 }
 } // namespace
@@ -44,7 +45,9 @@ void InstallDocumentViewers(AppContext& ctx) {
             break;
         }
         case AppContext::Viewer::Tables: {
-            fexeltbl* w = plat::Forms::showOverAsker<fexeltbl>(opener);
+            fexeltbl* w = plat::Forms::get<fexeltbl>();
+            if (ctx.requestedByTimer()) plat::presentOver(opener, w, nullptr);
+            else plat::Forms::showOverAsker(opener, w);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbexel->addItem(plat::trimBlanks(path));
             break;

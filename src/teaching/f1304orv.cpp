@@ -7,6 +7,7 @@
 #include "platform/seams.h"
 #include "platform/ui/controls.h"
 #include "platform/ui/forms.h"
+#include "platform/ui/keepkeys.h"
 #include "platform/ui/look.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
@@ -21,6 +22,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
+#include <QPointer>
 #include <QtMath>
 
 using namespace plat;
@@ -192,6 +194,8 @@ f1304orv::f1304orv(AppContext& ctx) : m_ctx(ctx) {
     setBackColor(txtnotice, kWhite);
     txtnotice->setAccessibleName(QStringLiteral("Period notice"));
     txtnotice->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    txtnotice->setToolTip(QStringLiteral("Click to clear once read"));
+    txtnotice->installEventFilter(this);
     txtnotice->hide();
 
     imgpic = new QLabel(body);
@@ -493,6 +497,12 @@ void f1304orv::txt_Click(int index) {
 }
 
 bool f1304orv::eventFilter(QObject* watched, QEvent* e) {
+    // The teacher has read the day's notices: a click clears them.
+    if (watched == txtnotice && e->type() == QEvent::MouseButtonRelease) {
+        m_notes.clear();
+        showNotice();
+        return false;
+    }
     if (e->type() == QEvent::MouseButtonRelease) {
         for (int i = 0; i < 7; ++i) {
             if (watched == txt[size_t(i)]) {
@@ -546,8 +556,8 @@ void f1304orv::Timer1_Timer() {
         if (t.clearDemand) clearDemand();
         const DayRecord& d = m_run.day();
         const QString cls = cmbclass->currentText();
-        // A new period: the last one's notice has had its time.
-        if (t.step == Step::Present) m_notes.clear();
+        // What the day could not do stays listed for the teacher, who is at work in another
+        // window, until the teacher clears it: the next period does not take its place.
         for (int k : t.passedOver) m_notes << QStringLiteral("Passed over: ") + PeriodNote(k, d, cls) + QStringLiteral(" (its time was over before its turn)");
         showNotice();
         if (t.step == Step::DayOver) {
@@ -563,16 +573,30 @@ void f1304orv::Timer1_Timer() {
         q.QNo = int16_t(s.QuestionNo);
         const qsizetype saidBefore = quiet.said().size();
         const QString note = PeriodNote(t.period, d, cls);
+        // A clip that fails only once playing was not presented either.
+        const plat::ForTheClass forTheClass([screen = QPointer<f1304orv>(this), note](const QString& why) {
+            if (screen) screen->notPresented(note, why);
+        });
         if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }) != 0) {
             // The class sees nothing: the screen says why until the next period.
-            const QString why = quiet.said().value(saidBefore, QStringLiteral("QuestionNotResponding"));
-            m_notes << QStringLiteral("Not presented: ") + (why.contains(note) ? why : note + QStringLiteral(": ") + why);
-            showNotice();
+            notPresented(note, quiet.said().value(saidBefore, QStringLiteral("nothing could be shown")));
         }
         return 0;
     });
     m_tickTold.tell(quiet.said());
     if (wasOn) Timer1->start();
+}
+
+// The class saw nothing of a period: listed on the screen, and the error report says what
+// failed and why, once a period.
+void f1304orv::notPresented(const QString& note, const QString& why) {
+    const QString line = QStringLiteral("Not presented: ") + (why.contains(note) ? why : note + QStringLiteral(": ") + why);
+    m_notes << line;
+    showNotice();
+    MessageRecord m;
+    m.LocationCode = QStringLiteral("123123");
+    m.MessageText = line;
+    LogMessage(m);
 }
 
 void f1304orv::Timercolor_Timer() {
@@ -589,7 +613,15 @@ void f1304orv::Timercolor_Timer() {
 
 void f1304orv::mnuopen_Click() { Forms::show<f1311orj>(m_ctx); }
 
+// Closing the screen ends the class's day: periods still to come would never run, so the
+// teacher is asked first while the run is on and the day is not over.
+bool f1304orv::dayMayStop() {
+    if (!Timer1->isActive() || txt[6]->text() == QLatin1String(kHaveAGoodDay)) return true;
+    return askYesNo(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
+}
+
 void f1304orv::mnuopenbook_Click() {
+    if (!dayMayStop()) return;
     Timer1->stop();
     // The e-books form's Back asks for its opener, which brings this screen back.
     m_ctx.setOpener(kBooksFormNo, kFormNo);
@@ -598,6 +630,7 @@ void f1304orv::mnuopenbook_Click() {
 }
 
 void f1304orv::mnuback_Click() {
+    if (!dayMayStop()) return;
     Timer1->stop();
     Forms::unload(this);
 }

@@ -101,6 +101,8 @@ private:
     void loadPicture();
     void placePicture(int16_t height, int16_t width);
     void startRun();
+    bool dayMayStop();
+    void notPresented(const QString& note, const QString& why);
     void showCurrentTime();
     void clearDemand();
     void listPeriods(const DayRecord& d);

@@ -235,7 +235,6 @@ int16_t ShowSlotItem(AppContext& ctx, QObject& opener, SelectionRecord s, const 
     MessageRecord m;
     m.LocationCode = QStringLiteral("123123");
     m.MessageText = QStringLiteral("QuestionNotPopulating");
-    LogMessage(m);
     return Trapped(m, "123123", trap::silent(1), [&]() -> int16_t {
         if (isMediaKind(kind)) {
             const QString name = trimField(q.MediaFile);

@@ -202,7 +202,8 @@ int16_t ParseTimeTableLine(DayRecord& d, const QString& line, int16_t index, QSt
     if (!row) return 1;
     const auto question = number(v.at(4), -2147483648.0, 2147483647.0, "Question number");
     if (!question) return 1;
-    const auto minutes = number(v.at(6), -32768, 32767, "Minutes");
+    // A period lasts no less than no time: a negative length would run out before it starts.
+    const auto minutes = number(v.at(6), 0, 32767, "Minutes");
     if (!minutes) return 1;
     if (start != shown(slot.StartTime)) slot.StartTime = start;
     slot.SubjectRow = int16_t(*row);

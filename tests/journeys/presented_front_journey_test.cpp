@@ -432,13 +432,14 @@ TEST_F(PeriodWhileTypingJourney, APicturePeriodsPicturesStandsInFrontOfTheTimeTa
     periodStartsWhileTyping(QStringLiteral("PICTURES"), pictureMenu().menu);
 }
 
-// A period's viewer stands over TAVRIN for good: the teacher typing in TAVRIN's Demand box when
-// the period starts finds the keys in the viewer, whose Alt letters open its own menus, not
-// TAVRIN's menu dropped over it.
-TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinTakesTheKeysTypedInTavrin) {
+// A period's viewer stands over TAVRIN but leaves the teacher the keys: typing on in TAVRIN's
+// Demand box when the period starts, the teacher finds the keys there, and Alt letters open
+// TAVRIN's menus, not the viewer's.
+TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinLeavesTheKeysTypedInTavrin) {
     planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), pictureMenu().menu);
     at(8, 59);
-    ASSERT_NE(startDay(), nullptr);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
     letTimePass(20);
     menu(QStringLiteral("&Demand|&Set Period Time"));
     click(QStringLiteral("Demand Period"));
@@ -446,13 +447,138 @@ TEST_F(PresentedInFrontJourney, APeriodsViewerOverTavrinTakesTheKeysTypedInTavri
     while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
     QWidget* pictures = waitForWindow(QStringLiteral("PICTURES"));
     ASSERT_NE(pictures, nullptr);
-    QDeadlineTimer settled(1000);
-    while (!settled.hasExpired() && activeWindow() != pictures->window()) QTest::qWait(30);
-    QTest::qWait(300);  // the keys stay there
-    EXPECT_EQ(activeWindow(), pictures->window());
+    QString seen;
+    EXPECT_TRUE(staysInFront(pictures, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_EQ(focusedName(), QStringLiteral("Demand Period"));
     press(Qt::Key_F, Qt::AltModifier);
     auto* opened = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     ASSERT_NE(opened, nullptr);
-    EXPECT_EQ(opened->parentWidget()->window(), pictures->window());
+    EXPECT_EQ(opened->parentWidget()->window(), tavrin);
     press(Qt::Key_Escape);
+}
+
+// The teacher's typing in TAVRIN while a period's READER stands in front stays in TAVRIN: the
+// READER's heading, which the class reads, is left as it is.
+TEST_F(PresentedInFrontJourney, KeysTypedInTavrinNeverReachThePeriodsReader) {
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    QString seen;
+    ASSERT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    const QString heading = readText(reader, QStringLiteral("Title"));
+    EXPECT_EQ(activeWindow(), tavrin);
+    type(QStringLiteral("t9t10"));
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("x"));
+    EXPECT_EQ(readText(reader, QStringLiteral("Title")), heading);
+    EXPECT_EQ(activeWindow(), tavrin);
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+// A notice the teacher shows during a period goes again: the period's READER, not TAVRIN, is
+// what the class sees then.
+TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItCloses) {
+    const SampleMedia picture = pictureMenu();
+    makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(picture.file));
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    willType(QStringLiteral("board.jpg"));
+    menu(QStringLiteral("&NoticeBoard|&Picture"));
+    ASSERT_NE(waitForWindow(QStringLiteral("PICTURES")), nullptr);
+    closeWindow(QStringLiteral("PICTURES"));
+    QString seen;
+    EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+namespace {
+// A box as the program asks one: over the window it is asked from (the window manager keeps it
+// above that window), modal, with the keys while it is up; the keys go back when it goes.
+class BoxOverItsWindow {
+public:
+    explicit BoxOverItsWindow(QWidget* from) : m_box(from, Qt::Dialog) {
+        m_box.setWindowTitle(QStringLiteral("box"));
+        m_box.setWindowModality(Qt::ApplicationModal);
+        m_box.resize(200, 80);
+        m_box.show();
+        m_box.activateWindow();
+        (void)QTest::qWaitForWindowActive(&m_box, 1000);
+    }
+    ~BoxOverItsWindow() {
+        m_box.hide();
+        QCoreApplication::processEvents();
+    }
+    QWidget* box() { return &m_box; }
+
+private:
+    plat::FocusComesBack m_back;  // declared first: it acts once the box has gone
+    QWidget m_box;
+};
+} // namespace
+
+// A period that starts while the teacher answers a box stands in front of the box and of the
+// window it was asked from, at once and after the answer; the keys stay with the box, then
+// with its window.
+class PeriodUnderABoxJourney : public PresentedInFrontJourney {
+protected:
+    void periodStartsUnderABox(const QString& window, const QString& question, const std::function<void()>& ask) {
+        planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"));
+        at(8, 59);
+        ASSERT_NE(startDay(), nullptr);
+        letTimePass(20);
+        ASSERT_FALSE(windowShowing(QStringLiteral("READER")));
+        QWidget* reader = nullptr;
+        bool readerOverBox = false;
+        QString boxKeys, seen;
+        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+            if (!dialogs->asked.back().text.startsWith(question)) return nullptr;
+            auto up = std::make_shared<BoxOverItsWindow>(QApplication::activeWindow());
+            while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);  // the period's tick comes
+            reader = waitForWindow(QStringLiteral("READER"));
+            if (reader) readerOverBox = staysInFront(reader, up->box(), seen);
+            const QWidget* keys = QApplication::activeWindow();
+            boxKeys = keys ? keys->windowTitle() : QStringLiteral("none");
+            return up;
+        };
+        ask();
+        dialogs->whileUp = nullptr;
+        ASSERT_NE(reader, nullptr) << "asked: " << dialogs->messages().join(u'|').toStdString();
+        EXPECT_TRUE(readerOverBox) << "stacked, bottom first: " << seen.toStdString();
+        EXPECT_EQ(boxKeys, QStringLiteral("box"));
+        QWidget* asked = waitForWindow(window);
+        ASSERT_NE(asked, nullptr);
+        EXPECT_TRUE(staysInFront(reader, asked, seen)) << "stacked, bottom first: " << seen.toStdString();
+        EXPECT_EQ(activeWindow(), asked->window());
+    }
+};
+
+TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfTheTimeTablesSaveQuestion) {
+    periodStartsUnderABox(QStringLiteral("TAVRIN TIME TABLE"), QStringLiteral("Do You Want To Save 3-June?"), [this] {
+        menu(QStringLiteral("&File|&Open Tavrin File"));
+        bringToFront(QStringLiteral("TAVRIN TIME TABLE"));
+        choose(QStringLiteral("Table class"), sample.cls);
+        retime(1, QStringLiteral("09:30AM"));
+        willAnswer(QStringLiteral("Cancel"));
+        menu(QStringLiteral("&File|&Back"));
+    });
+}
+
+TEST_F(PeriodUnderABoxJourney, ThePeriodStandsInFrontOfHomesNameBox) {
+    periodStartsUnderABox(QStringLiteral("HOME"), QStringLiteral("Enter Your name"), [this] {
+        bringToFront(QStringLiteral("HOME"));
+        willType(std::nullopt);
+        click(QStringLiteral("STUDENTS"));
+    });
 }

@@ -367,7 +367,7 @@ TEST_F(TeachingJourney, APeriodsViewerStandsOverTavrinWhereverTheTeacherTypes) {
 }
 
 // A period whose question can't be found, and one passed over while the one before ran: the
-// screen keeps saying so until the next period; after the day's last period the clock goes on.
+// screen keeps saying so; after the day's last period the clock goes on.
 TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoesOn) {
     QWidget* table = tableWithQuestion();
     ASSERT_NE(table, nullptr);
@@ -401,7 +401,9 @@ TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoes
     EXPECT_FALSE(windowShowing(QStringLiteral("READER")));
     EXPECT_EQ(readText(tavrin, QStringLiteral("txt(5)")), QStringLiteral("09:40AM"));
     const QString missing = readText(tavrin, QStringLiteral("Period notice"));
-    EXPECT_TRUE(missing.startsWith(QStringLiteral("Not presented: period 3 at 09:40AM"))) << missing.toStdString();
+    // What was passed over is still listed.
+    EXPECT_TRUE(missing.startsWith(passed)) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Not presented: period 3 at 09:40AM"))) << missing.toStdString();
     EXPECT_TRUE(missing.contains(QStringLiteral("Not Found"))) << missing.toStdString();
     while (clock->t.time() < QTime(10, 10)) letTimePass(20);
     EXPECT_EQ(readText(tavrin, QStringLiteral("Period notice")), missing);
@@ -412,6 +414,107 @@ TEST_F(TeachingJourney, WhatTheDayCouldNotPresentStaysOnTheScreenAndTheClockGoes
         while (clock->t.time() < t) letTimePass(20);
         EXPECT_EQ(readText(tavrin, QStringLiteral("Current time")).trimmed(), CurrentTimeLine(clock->t).trimmed());
     }
+}
+
+// Periods not presented stay listed, each with its reason, through the periods presented after
+// them and past the day's end, until the teacher has read them and clears them by a click; the
+// error report names each failed period and its reason, and says nothing of those presented.
+TEST_F(TeachingJourney, PeriodsNotPresentedStayListedUntilClearedAndAreReportedWithTheirReasons) {
+    ASSERT_NE(tableWithQuestion(), nullptr);
+    place(QStringLiteral("2"));
+    place(QStringLiteral("1"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    retime(3, QStringLiteral("10:00AM"));
+    saveAndLeave();
+    // The second question's text file is lost from the disk.
+    ASSERT_TRUE(QFile::remove(resolve(QuestionTextPath(sample.questionIndex, 2)).path));
+    const QString report = QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat");
+
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+    while (clock->t.time() < QTime(9, 30, 20)) letTimePass(20);
+    const QString missing = readText(tavrin, QStringLiteral("Period notice"));
+    EXPECT_TRUE(missing.startsWith(QStringLiteral("Not presented: period 2 at 09:30AM"))) << missing.toStdString();
+    EXPECT_TRUE(missing.contains(QStringLiteral("Not Found"))) << missing.toStdString();
+
+    // The third period is presented: the second's notice stays, and stays past the day's end.
+    while (clock->t.time() < QTime(10, 0, 20)) letTimePass(20);
+    QWidget* reader = waitForWindow(QStringLiteral("READER"));
+    ASSERT_NE(reader, nullptr);
+    EXPECT_EQ(readText(reader, QStringLiteral("txtmat")).trimmed(), QStringLiteral("Q.1 : What is a verb?"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("Period notice")), missing);
+    while (clock->t.time() < QTime(10, 30, 20)) letTimePass(20);
+    EXPECT_EQ(readText(tavrin, QStringLiteral("txt(6)")), QStringLiteral("Have A Good Day"));
+    EXPECT_EQ(readText(tavrin, QStringLiteral("Period notice")), missing);
+
+    const QByteArray lines = fileBytes(report);
+    EXPECT_EQ(lines.count("Not presented: period 2 at 09:30AM"), 1) << lines.constData();
+    EXPECT_EQ(lines.count("Not presented"), 1) << lines.constData();
+    EXPECT_FALSE(lines.contains("QuestionNotPopulating")) << lines.constData();
+
+    // Read: the teacher clears the list.
+    bringToFront(QStringLiteral("TAVRIN"));
+    click(QStringLiteral("Period notice"));
+    EXPECT_FALSE(tavrin->findChild<QWidget*>(QStringLiteral("txtnotice"))->isVisible());
+}
+
+// A period's clip the player finds it cannot play once the period has begun: the class sees
+// "Can Not Play" in the viewer, and TAVRIN lists the period as not presented, with that reason,
+// once.
+TEST_F(TeachingJourney, APeriodsClipThatCannotBePlayedIsListedAsNotPresented) {
+    const SampleMedia video = UseSampleMediaMenu(sample, 52, QStringLiteral("lesson.wmv"), QByteArray::fromHex("3026b2758e66cf11a6d900aa0062ce6c"));
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), video.menu);
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    QWidget* viewer = waitForWindow(QStringLiteral("VIDEO CLIPS"));
+    ASSERT_NE(viewer, nullptr);
+    ASSERT_FALSE(media->made.empty());
+    media->made.back()->fail(QStringLiteral("Could not demultiplex stream."));
+    letTimePass(1);
+    const QString cannot = readText(viewer, QStringLiteral("lblnotice"));
+    EXPECT_TRUE(cannot.startsWith(QStringLiteral("Can Not Play"))) << cannot.toStdString();
+    letTimePass(20);
+    const QString notice = readText(tavrin, QStringLiteral("Period notice"));
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Not presented: period 1 at 09:00AM"))) << notice.toStdString();
+    EXPECT_TRUE(notice.endsWith(cannot)) << notice.toStdString();
+    EXPECT_EQ(notice.count(QStringLiteral("Not presented")), 1) << notice.toStdString();
+}
+
+// Leaving TAVRIN while the day still has periods to come asks first, by either way out: No keeps
+// the screen and the day, whose next period is presented at its time; Yes closes it.
+TEST_F(TeachingJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
+    ASSERT_NE(tableWithQuestion(), nullptr);
+    place(QStringLiteral("2"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    saveAndLeave();
+    at(8, 58);
+    ASSERT_NE(startDay(), nullptr);
+    letTimePass(20);
+    const QStringList asked{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")};
+    for (const char* way : {"&File|&Back", "&File|O&penBook"}) {
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("No"));
+        menu(QString::fromLatin1(way));
+        EXPECT_EQ(dialogs->messages(), asked) << way;
+        EXPECT_TRUE(windowShowing(QStringLiteral("TAVRIN"))) << way;
+    }
+    while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
+    ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr);
+
+    closeWindow(QStringLiteral("READER"));
+    bringToFront(QStringLiteral("TAVRIN"));
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Yes"));
+    menu(QStringLiteral("&File|&Back"));
+    EXPECT_EQ(dialogs->messages(), asked);
+    EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
 }
 
 // A status other than Y or N typed into a period's Sta cell, or none for a period with a start time,

@@ -562,7 +562,10 @@ TEST_F(TeachScreenTest, TheApplicationsOpenItAndTheBookReturnsToIt) {
     choose(f->cmbclass, cls7);
     f->mnutavrin[1]->trigger();
     EXPECT_TRUE(f->Timer1->isActive());
+    // The day's 11:00 period is still to come: the teacher agrees to stop it.
+    dialogs->answer(vbYes);
     f->mnuopenbook->trigger();
+    EXPECT_EQ(dialogs->messages().last(), QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
     EXPECT_FALSE(f->Timer1->isActive());
     processEvents();
     EXPECT_FALSE(Forms::isLoaded<f1304orv>());

@@ -218,13 +218,12 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
     EXPECT_TRUE(viewers.isEmpty());
 }
 
-TEST_F(SlotItemTest, EveryPresentationLeavesItsTraceLine) {
+// The error report is for what failed: a question presented leaves it as it was.
+TEST_F(SlotItemTest, APresentedQuestionLeavesTheErrorReportAsItWas) {
     const QByteArray before = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
     QuestionIndexRecord q = wanted(1);
-    ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 1, 5);
-    const QByteArray after = fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat"));
-    EXPECT_TRUE(after.contains("QuestionNotPopulating"));
-    EXPECT_FALSE(before.contains("QuestionNotPopulating"));
+    EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 1, 5), 0);
+    EXPECT_EQ(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat")), before);
 }
 
 TEST_F(SlotItemTest, TheNoticeBoardOffersItsFilesAndShowsAMessageWithoutCountDown) {

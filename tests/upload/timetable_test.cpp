@@ -110,13 +110,22 @@ TEST_F(TimeTableUploadTest, DaysPastTheRangeAndNumbersThatDoNotFitAreRefused) {
     EXPECT_TRUE(dialogs->messages().last().startsWith("Line 55 starts a day past day 1"));
     EXPECT_EQ(fileBytes(file), before);
 
-    handlers->mnuorv_Click(1);
-    lines = UploadLines(form->txtmsg);
-    lines[5] = "<09:00AM><><><99999><1><Y><5>#";
-    form->txtmsg = lines.join("\r\n") + "\r\n";
-    handlers->mnuorv_Click(2);
-    EXPECT_EQ(dialogs->messages().last(), "Line 6: Subject row 99999 does not fit: nothing was written");
-    EXPECT_EQ(fileBytes(file), before);
+    const struct {
+        const char* line;
+        const char* said;
+    } refused[] = {
+        {"<09:00AM><><><99999><1><Y><5>#", "Line 6: Subject row 99999 does not fit: nothing was written"},
+        {"<09:00AM><><><1><1><Y><-5>#", "Line 6: Minutes -5 does not fit: nothing was written"},
+    };
+    for (const auto& c : refused) {
+        handlers->mnuorv_Click(1);
+        lines = UploadLines(form->txtmsg);
+        lines[5] = QString::fromLatin1(c.line);
+        form->txtmsg = lines.join("\r\n") + "\r\n";
+        handlers->mnuorv_Click(2);
+        EXPECT_EQ(dialogs->messages().last(), QString::fromLatin1(c.said)) << c.line;
+        EXPECT_EQ(fileBytes(file), before) << c.line;
+    }
 }
 
 TEST_F(TimeTableUploadTest, NoClassNoDays) {

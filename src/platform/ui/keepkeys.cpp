@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <QWindow>
+#include <utility>
 
 namespace plat {
 namespace {
@@ -112,7 +113,129 @@ QPointer<QWidget>& shownUnderBox() {
 } // namespace
 
 namespace {
+int& forTheClassDepth() {
+    static int depth = 0;
+    return depth;
+}
+
+// Who the class's window now put up tells when it fails later.
+std::function<void(const QString&)>& failedLaterTold() {
+    static std::function<void(const QString&)> told;
+    return told;
+}
+
+// A window of its own the user sees as one (not a menu, a list's drop-down or a tip).
+bool isOwnWindow(const QObject* o) {
+    if (!o->isWidgetType()) return false;
+    const auto* w = static_cast<const QWidget*>(o);
+    const Qt::WindowType t = w->windowType();
+    return w->isWindow() && t != Qt::Popup && t != Qt::ToolTip && t != Qt::SplashScreen && t != Qt::Desktop;
+}
+
+// The class's window (see ForTheClass): raised over every other window of the suite as it shows,
+// and its activation handed back to the window the teacher works in.
+class ClassFront : public QObject {
+public:
+    explicit ClassFront(QWidget* shown) : QObject(qApp), m_shown(shown), m_failedLater(failedLaterTold()) {
+        if (ClassFront* was = current(); was && was != this) delete was;
+        current() = this;
+        if (QWindow* f = QGuiApplication::focusWindow(); f && f != shown->windowHandle()) m_keys = f;
+        // Not even a window manager's click gives it the keys: the teacher types elsewhere.
+        shown->setAttribute(Qt::WA_ShowWithoutActivating);
+        // A hidden window takes the hint as it is shown; one on the screen is told at once.
+        if (!shown->isVisible()) shown->setWindowFlag(Qt::WindowDoesNotAcceptFocus, true);
+        keepFromKeys();
+        qApp->installEventFilter(this);
+        connect(qApp, &QGuiApplication::focusWindowChanged, this, &ClassFront::focusMoved);
+        raiseSoon();
+    }
+    ~ClassFront() override {
+        qApp->removeEventFilter(this);
+        if (current() == this) current() = nullptr;
+        if (!m_shown) return;
+        m_shown->setAttribute(Qt::WA_ShowWithoutActivating, false);
+        if (!m_shown->isVisible()) m_shown->setWindowFlag(Qt::WindowDoesNotAcceptFocus, false);
+        else if (QWindow* h = m_shown->windowHandle()) h->setFlag(Qt::WindowDoesNotAcceptFocus, false);
+    }
+    // The window system told that the window takes no keys (again after its flags were set anew).
+    void keepFromKeys() {
+        if (QWindow* h = m_shown ? m_shown->windowHandle() : nullptr; h && m_shown->isVisible())
+            h->setFlag(Qt::WindowDoesNotAcceptFocus, true);
+    }
+    static QPointer<ClassFront>& current() {
+        static QPointer<ClassFront> c;
+        return c;
+    }
+    QWidget* shown() const { return m_shown && m_shown->isVisible() ? m_shown.data() : nullptr; }
+    void failed(const QString& why) {
+        // Told once: the window may say it again as it is played again.
+        if (const auto tell = std::exchange(m_failedLater, {})) tell(why);
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (!m_shown) {
+            deleteLater();
+            return false;
+        }
+        if (o == m_shown) {
+            // Its period is over (a minimised window still counts as shown).
+            if (e->type() == QEvent::Hide && !m_shown->isVisible()) deleteLater();
+            return false;
+        }
+        // The teacher's own menu bar opened: its window comes to the front with the menu, so
+        // that the menu drops over it and not over the class's window.
+        if (e->type() == QEvent::Show && qobject_cast<QMenu*>(o)) {
+            QWidget* from = static_cast<QWidget*>(o)->parentWidget();
+            while (qobject_cast<QMenu*>(from)) from = from->parentWidget();
+            if (qobject_cast<QMenuBar*>(from) && from->window() != m_shown) from->window()->raise();
+            return false;
+        }
+        if (!isOwnWindow(o)) return false;
+        if (e->type() == QEvent::Show || e->type() == QEvent::Hide) {
+            // A box or window shown, or one gone: the window manager stacks the window it maps or
+            // activates then on top; the class's window goes over it, and again at that activation.
+            m_raiseAtActivation = true;
+            raiseSoon();
+        }
+        return false;
+    }
+
+private:
+    void focusMoved(QWindow* now) {
+        if (!now || !m_shown) return;
+        if (now != m_shown->windowHandle()) {
+            if (now->type() == Qt::Popup || now->type() == Qt::ToolTip) return;
+            m_keys = now;
+            if (m_raiseAtActivation) raiseSoon();
+            m_raiseAtActivation = false;
+            return;
+        }
+        // Where the window system activates it all the same, the keys go back.
+        if (m_keys && m_keys->isVisible()) m_keys->requestActivate();
+        raiseSoon();
+    }
+    void raiseSoon() {
+        QTimer::singleShot(0, this, [this] {
+            if (QWidget* w = shown(); w && !w->isMinimized()) w->raise();
+        });
+    }
+
+    QPointer<QWidget> m_shown;
+    QPointer<QWindow> m_keys;  // the window the teacher works in
+    bool m_raiseAtActivation = false;
+    std::function<void(const QString&)> m_failedLater;
+};
+
 void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
+    if (forTheClassDepth() > 0) {
+        // The class's window: kept in front, the keys where they are (ClassFront).
+        auto* front = new ClassFront(w->window());
+        if (over) Forms::showOverAsker(asker, w);
+        else Forms::showForm(w);
+        front->keepFromKeys();
+        return;
+    }
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
@@ -126,6 +249,24 @@ void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
 
 void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, false, w, typing); }
 void presentOver(QObject* asker, QWidget* w, QWidget* typing) { present(asker, true, w, typing); }
+
+ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater) {
+    ++forTheClassDepth();
+    failedLaterTold() = std::move(failedLater);
+}
+ForTheClass::~ForTheClass() {
+    if (--forTheClassDepth() == 0) failedLaterTold() = nullptr;
+}
+
+void classWindowFailed(const QWidget* w, const QString& why) {
+    ClassFront* c = ClassFront::current();
+    if (c && w && c->shown() == w->window()) c->failed(why);
+}
+
+QWidget* classWindow() {
+    ClassFront* c = ClassFront::current();
+    return c ? c->shown() : nullptr;
+}
 
 QWidget* takeShownUnderBox() {
     QWidget* w = shownUnderBox();

@@ -3,6 +3,9 @@
 // the window the user is typing in. Where the window system activates it all the same (one that
 // ignores "show without activating", the offscreen one), the keyboard goes back to `typing`:
 // only for an activation soon after this call, and not after the user clicked the new window.
+#include <QString>
+#include <functional>
+
 class QObject;
 class QWidget;
 
@@ -16,6 +19,24 @@ QWidget* typingWindow();
 void presentInFront(QWidget* w, QWidget* typing);
 // As presentInFront, for a window that stands over the window that asked for it (Forms::showOverAsker).
 void presentOver(QObject* asker, QWidget* w, QWidget* typing);
+// While one lives (a period being presented), a window presentInFront or presentOver puts up is
+// the class's: it stands in front of every window of the suite, boxes included, and comes to the
+// front again when a box shows or a window over it closes; it never takes the keys, which stay in
+// the window the teacher works in. This lasts until the window is hidden (its period is over).
+class ForTheClass {
+public:
+    // failedLater: told why, when the window put up finds later that it cannot show its file
+    // after all (a clip that fails once playing; see classWindowFailed).
+    explicit ForTheClass(std::function<void(const QString&)> failedLater = {});
+    ~ForTheClass();
+    ForTheClass(const ForTheClass&) = delete;
+    ForTheClass& operator=(const ForTheClass&) = delete;
+};
+// The window put up for the class and still showing, else none.
+QWidget* classWindow();
+// Said by a window that cannot show what it was put up for after all: when it is the class's
+// window, the one who put it up is told why.
+void classWindowFailed(const QWidget* w, const QString& why);
 // The window presentInFront put up while a box was up, taken (none when there was none): the
 // box's end brings it to the front, over the window the box was asked from.
 QWidget* takeShownUnderBox();
