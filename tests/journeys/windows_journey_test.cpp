@@ -985,7 +985,7 @@ const WindowCase kWindows[] = {
      [](WindowTable& u) {
          books(u);
          u.menu(S("&Help"));
-         u.waitForWindow(S("l"));
+         u.waitForWindow(S("HELP"));
          u.menu(S("&File|&Open|&PictureFormats"));
      }},
     {"Books", "E-BOOKS", books},
