@@ -138,7 +138,7 @@ TEST_F(PasswordTest, WithNoPasswordStoredTheWindowAsksForANewOneBeforeProtection
         EXPECT_EQ(dialogs->messages(), QStringList{asked});
         EXPECT_TRUE(changedOffsets().isEmpty());
         EXPECT_EQ(home(), nullptr);
-        EXPECT_EQ(log(), w);
+        ASSERT_EQ(log(), w) << "the window closed on an empty password";
         EXPECT_FALSE(w->txtnpwd->isHidden());
         EXPECT_EQ(QApplication::focusWidget(), w->txtnpwd);
 
@@ -200,8 +200,9 @@ TEST_F(PasswordTest, AZeroedPasswordFieldIsDamageNeverAnOpenDoor) {
                 EXPECT_NE(home(), nullptr);
                 break;
             }
-            EXPECT_EQ(home(), nullptr) << typed;
             EXPECT_EQ(dialogs->messages(), QStringList{c.right ? QStringLiteral("Invalid Password, try again.") : damage}) << typed;
+            ASSERT_EQ(home(), nullptr) << typed;
+            ASSERT_EQ(log(), w) << typed;
         }
         if (c.right && QLatin1String(c.right) != u"secret") {
             type(w->txtpassw, QLatin1String(c.right));
