@@ -25,10 +25,7 @@ QString path(const char* p) { return QString::fromLatin1(p); }
 // crash part-way leaves the file as it was; rows the file holds after them stay.
 void writeRows(const QString& file, int recordLength, const QList<QByteArray>& records) {
     QString why;
-    if (writeLeadingRecords(Unshown::NewFile, file, recordLength, records, &why)) return;
-    // The failure names the list it could not write.
-    const QString name = file.section(u'\\', -1);
-    fail(why.contains(name, Qt::CaseInsensitive) ? why : QStringLiteral("%1: %2").arg(file, why));
+    if (!writeLeadingRecords(Unshown::NewFile, file, recordLength, records, &why)) fail(why);
 }
 
 // A default row: what neither the blanking nor the lookup sets stays zero bytes.
