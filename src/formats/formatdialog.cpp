@@ -167,13 +167,27 @@ void FormatDialog::showStoredLook(int16_t recNo) {
                 cmb[0]->setCurrentIndex(i);
                 break;
             }
+        // A stored font this computer lacks is still the stored one: shown by its name, first in
+        // the list, where choosing it stores it as it is.
+        if (!font.isEmpty() && cmb[0]->currentIndex() < 0) {
+            cmb[0]->insertItem(0, font);
+            cmb[0]->setCurrentIndex(0);
+        }
         // f0908fmt sets one of its styles; the others toggle one, shown here when it is on.
         if (m_kind == FormatDialogKind::f0908fmt)
             cmb[1]->setCurrentIndex(r.Bold && r.Italic ? 3 : r.Bold ? 2 : r.Italic ? 1 : r.Underline ? 4 : 0);
         else
             cmb[1]->setCurrentIndex(r.Italic ? 0 : r.Bold ? 1 : r.Underline ? 2 : -1);
-        if (const float size = ShownFontSize(r.FontSize); size > 0 && size == std::floor(size))
-            cmb[2]->setCurrentIndex(cmb[2]->findText(QString::number(int(size))));
+        if (const float size = ShownFontSize(r.FontSize); size > 0) {
+            const QString shown = QString::number(double(size), 'g', 4);
+            // A size between the listed ones (9.75) is shown as it is stored, in its place.
+            if (cmb[2]->findText(shown) < 0) {
+                int at = 0;
+                while (at < cmb[2]->count() && cmb[2]->itemText(at).toDouble() < double(size)) ++at;
+                cmb[2]->insertItem(at, shown);
+            }
+            cmb[2]->setCurrentIndex(cmb[2]->findText(shown));
+        }
         const QList<NamedColour>& colours = fmtlists::colours(m_kind);
         for (qsizetype i = 0; i < colours.size(); ++i)
             if (colours[i].value == r.ForeColor) {

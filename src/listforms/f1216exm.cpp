@@ -7,8 +7,8 @@
 namespace {
 const TestListForm::Kind kExams{
     "f1216exm", ListLayoutKind::Exam, 2, TestSlots::Exam, "EXAMINATIONS", QColor(192, 192, 0), 11,
-    deflist::kExams, MakeDefaultExams, ExamListOf, "List Of Examinations Not Found.",
-    ": No List Of Examinations Of Its Own.Do You Want To Copy The Default List?", CopyDefaultExams, " List Of Exams Ready",
+    deflist::kExams, ExamListOf, "List Of Examinations Not Found.",
+    ": No List Of Examinations Of Its Own.Do You Want To Copy The Default List?", CopyDefaultExams,
     LoadExamList, " Examinations", SaveExamList, true, true, "Error"};
 } // namespace
 

@@ -13,9 +13,8 @@ std::optional<FileInfo> weeklyPath(const BookItem& subject, const FileInfo& subj
 
 const TestListForm::Kind kWeekly{
     "f1217wte", ListLayoutKind::WeeklyTest, 0, TestSlots::Weekly, " WEEKLY TESTS ", QColor(128, 128, 255), 0,
-    deflist::kWeeklyTests, MakeDefaultWeeklyTests, weeklyPath, "List Of Weekly Tests Not Found",
+    deflist::kWeeklyTests, weeklyPath, "List Of Weekly Tests Not Found",
     ": No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?", [](const FileAidTable&, FileInfo& fi) { return CopyDefaultWeeklyTests(fi); },
-    " Weekly Tests Ready",
     LoadWeeklyTestList, " Weekly Tests", SaveWeeklyTestList, false, false, ""};
 
 QLineEdit* displayBox(QWidget* parent, const char* name) {

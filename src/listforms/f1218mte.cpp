@@ -7,9 +7,9 @@
 namespace {
 const TestListForm::Kind kMonthly{
     "f1218mte", ListLayoutKind::MonthlyTest, 1, TestSlots::Monthly, "MONTHLY TESTS", QColor(0, 192, 192), 0,
-    deflist::kMonthlyTests, MakeDefaultMonthlyTests, MonthlyTestListOf, "List Of Monthly Tests Not Found.",
+    deflist::kMonthlyTests, MonthlyTestListOf, "List Of Monthly Tests Not Found.",
     ": No List Of Monthly Tests Of Its Own.Do You Want To Copy The Default List?", CopyDefaultMonthlyTests,
-    " Monthly Tests Ready", LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
+    LoadMonthlyTestList, " Monthly Tests", SaveMonthlyTestList, true, true, ""};
 } // namespace
 
 f1218mte::f1218mte(AppContext& ctx) : TestListForm(ctx, kMonthly) { Form_Load(); }

@@ -33,7 +33,6 @@ void TestListForm::Form_Load() {
         layOut();
         setTitle(QLatin1String(m_test.heading));
         prepareRows(m_test.colour, m_test.fontSize);
-        if (FileMissing(QLatin1String(m_test.defaultList))) m_test.makeDefault();
         takeSelection();
         const BookPath path = bookPath();
         // A test list lives in a subject set of the class's subject list; without that list
@@ -49,15 +48,20 @@ void TestListForm::Form_Load() {
         DropLastTwo(subject);
         subject = trimBlanks(subject);
         if (FileMissing(list->FullPath)) {
+            // One question, and only here where a list is missing: the default list is the
+            // program's own, made unasked when the copy needs it, and the copied list on the form
+            // says it is ready.
+            const QString defaults = QLatin1String(m_test.defaultList);
             // A damaged default list is said as what it is, before a copy of it is offered.
             const int rows = m_test.type == 1 ? deflist::kMonthlyRows : deflist::kRows;
-            if (const QString damage = ListFileDamage(QLatin1String(m_test.defaultList), deflist::kRecordLength, {rows});
+            if (const QString damage = FileMissing(defaults) ? QString() : ListFileDamage(defaults, deflist::kRecordLength, {rows});
                 !damage.isEmpty()) {
                 say(damage + QStringLiteral(": nothing was copied"));
                 return 0;
             }
             if (!askYesNo(subject + QLatin1String(m_test.notFound))) return 0;
-            if (m_test.copy(m_aid, *list) == 0) say(subject + QLatin1String(m_test.ready));
+            if (FileMissing(defaults) && MakeDefaultTestList(m_test.defaultList) != 0) return 0;
+            m_test.copy(m_aid, *list);
         }
         m_test.load(*list, *this);
         setTitle(subject + QLatin1String(m_test.suffix));

@@ -26,12 +26,10 @@ public:
         QColor colour;
         int fontSize;              // set at load, 0 for none
         const char* defaultList;
-        int16_t (*makeDefault)();
         std::optional<FileInfo> (*loadPath)(const BookItem& subject, const FileInfo& subjects);
         const char* subjectsMissing;   // what the builder says when the class's subject list is missing
         const char* notFound;
         int16_t (*copy)(const FileAidTable&, FileInfo&);  // the table for the template's record length
-        const char* ready;
         int16_t (*load)(FileInfo&, ListRowsView&);
         const char* suffix;
         int16_t (*save)(FileInfo&, ListRowsView&);

@@ -71,13 +71,15 @@ void writeSubjectDefaults(const QString& file, int recordLength, Lookup lookup, 
 }
 
 // The test templates: made only when missing and the user agrees.
+// Unasked (no question) they are made quietly, and a failure is said.
 int16_t makeTestTemplate(const char* loc, const char* file, int rows, Lookup lookup, int16_t listSize,
                          const QString& question, const QString& ready) {
-    return Trapped(loc, trap::silent(), [&]() -> int16_t {
+    const bool asked = !question.isEmpty();
+    return Trapped(loc, asked ? trap::silent() : trap::box(QStringLiteral("Default List Not Made")), [&]() -> int16_t {
         if (!FileMissing(path(file))) return 0;
-        if (!askYesNo(question)) return 0;
+        if (asked && !askYesNo(question)) return 0;
         writeListDefaults(path(file), rows, lookup, listSize);
-        say(ready);
+        if (asked) say(ready);
         return 0;
     });
 }
@@ -177,6 +179,18 @@ int16_t MakeDefaultMonthlyTests() {
                             deflist::kMonthlyRows,
                             QStringLiteral("Monthly Tests Data Not Found.Do You Want To Make Default File?"),
                             QStringLiteral("Monthly Tests Data Is Ready"));
+}
+
+int16_t MakeDefaultTestList(const char* file) {
+    const QLatin1String f(file);
+    if (f == QLatin1String(deflist::kExams))
+        return makeTestTemplate("lst:21", deflist::kExams, deflist::kRows, GetExamSetCode, 104, {}, {});
+    if (f == QLatin1String(deflist::kWeeklyTests))
+        return makeTestTemplate("lst:22", deflist::kWeeklyTests, deflist::kRows, GetWeeklyTestCode, 104, {}, {});
+    if (f == QLatin1String(deflist::kMonthlyTests))
+        return makeTestTemplate("lst:23", deflist::kMonthlyTests, deflist::kMonthlyRows, GetMonthlyTestCode,
+                                deflist::kMonthlyRows, {}, {});
+    return 1;
 }
 
 int16_t MakeDefaultAbbreviations() {

@@ -34,6 +34,9 @@ int16_t MakeDefaultClasses(ListRowsView& classesForm);
 int16_t MakeDefaultExams();
 int16_t MakeDefaultWeeklyTests();
 int16_t MakeDefaultMonthlyTests();
+// The same for the template at `file` (deflist::kExams, kWeeklyTests or kMonthlyTests), made
+// unasked and unannounced; a failure is said, with its cause.
+int16_t MakeDefaultTestList(const char* file);
 // Write their rows whether or not the file exists.
 int16_t MakeDefaultAbbreviations();
 int16_t MakeDefaultSubjects();

@@ -3,10 +3,16 @@
 #include "classtree.h"
 #include "itemtext.h"
 #include "platform/drivepaths.h"
+#include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcodes.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <cerrno>
+#include <sys/stat.h>
 
 using namespace plat;
 
@@ -64,19 +70,28 @@ QString MediaFolderName(int16_t n) {
     return QString::fromLatin1(names[n - 1]);
 }
 
-int16_t MakeClassFolders(const ListRecord& r) {
-    return Trapped(kLoc, trap::silent(), [&]() -> int16_t {
+int16_t MakeClassFolders(const ListRecord& r, QString* why, bool* madeAny) {
+    if (madeAny) *madeAny = false;
+    MessageRecord m;
+    const int16_t result = Trapped(m, kLoc, trap::silent(), [&]() -> int16_t {
         const QString code = oneName(r.Code);
         const QString root = dataRoot(trimField(r.Drive));
         const QString classFolder = root + QStringLiteral("\\dba\\cls\\") + code;
-        MakeFolder(root);
-        MakeFolder(root + QStringLiteral("\\dba"));
-        MakeFolder(root + QStringLiteral("\\dba\\cls"));
-        MakeFolder(classFolder);
-        MakeFolder(classFolder + QStringLiteral("\\qahdgs"));
-        MakeFolder(classFolder + u'\\' + TwoDigits(r.SetNo) + code);
+        // Each folder that is not there yet, so a class left without some of them (a full disk,
+        // the program ended mid-way) is made whole by the next add.
+        for (const QString& folder : {root, root + QStringLiteral("\\dba"), root + QStringLiteral("\\dba\\cls"), classFolder,
+                                      classFolder + QStringLiteral("\\qahdgs"), classFolder + u'\\' + TwoDigits(r.SetNo) + code}) {
+            const HostPath hp = resolve(folder);
+            if (!hp.ok) fail(QStringLiteral("%1: %2").arg(folder, hp.error));
+            if (QFileInfo(hp.path).isDir()) continue;
+            if (::mkdir(QFile::encodeName(hp.path).constData(), 0777) != 0)
+                fail(QStringLiteral("%1: %2").arg(folder, systemErrorText(errno)));
+            if (madeAny) *madeAny = true;
+        }
         return 0;
     });
+    if (result != 0 && why) *why = m.MessageText;
+    return result;
 }
 
 int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& r, const QString& classText) {

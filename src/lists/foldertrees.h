@@ -20,7 +20,10 @@ class FileList;
 // 1..12: "\1Audios" ... "\12SGuest"; any other number the empty text.
 QString MediaFolderName(int16_t n);
 
-int16_t MakeClassFolders(const ListRecord& classRecord);
+// The class's folders of the data tree (the class, "qahdgs" and the set folder) that are not
+// there yet. 0 when all are there; 1 with the folder that could not be made and why in `why`.
+// madeAny: whether one was missing and made.
+int16_t MakeClassFolders(const ListRecord& classRecord, QString* why = nullptr, bool* madeAny = nullptr);
 int16_t MakeClassMediaFolders(FileList& opened, const ListRecord& classRecord, const QString& classText);
 int16_t MakeSubjectFolder(FileList& opened, const SubjectListRecord& subjectRecord, const QString& classItem);
 // subjects: the class's subject list, whose Folder is the class set folder.

@@ -161,6 +161,47 @@ constexpr EditLevel kEditLevels[] = {
 };
 const EditLevel& levelOf(int level) { return kEditLevels[level - 1]; }
 
+// A class in use has all its folders, or it is not in use: a set whose folders can't be made
+// is taken out of use again (Add Old offers it), and the failure is said with the folder and why.
+bool classMadeWhole(ListFile<ListRecord>& f, int64_t n, const ListRecord& rec, const QString& item) {
+    QString why;
+    if (MakeClassFolders(rec, &why) == 0) return true;
+    updateAfresh(f, n, [&rec](ListRecord& fresh) {
+        if (fresh.ParentRow != rec.ParentRow || fresh.SetNo != rec.SetNo) return false;
+        fresh.Selected = 0;
+        return true;
+    });
+    say(trap::withCause(QStringLiteral("Class Folders Not Made"), why) +
+        QStringLiteral(". %1 is not added; add it again once the folder can be made.").arg(item));
+    return false;
+}
+
+// The folders missing from row r's classes in use (a full disk or an end mid-way left them out),
+// made. 0 when all are there; 1 after saying what could not be made; `made` whether any was.
+int16_t mendClassFolders(FileList& opened, const FileInfo& list, int16_t r, bool& made) {
+    made = false;
+    ListFile<ListRecord> f(list.FullPath);
+    const int16_t count = f.read(1).ListSize;
+    const int16_t sets = f.read(r).NumSets;
+    if (count == 0 || sets == 0) return 0;
+    int16_t result = 0;
+    forEachSetRecord(f, r, count, sets, [&](int64_t, ListRecord& rec) {
+        if (result != 0 || rec.ParentRow != r || rec.Selected != 1) return;
+        QString item = nameOf(rec);
+        NumberedItem(item, rec.SetNo);
+        QString why;
+        bool madeNow = false;
+        if (MakeClassFolders(rec, &why, &madeNow) != 0) {
+            say(trap::withCause(QStringLiteral("Class Folders Not Made"), why) + QStringLiteral(". %1 lacks them.").arg(item));
+            result = 1;
+            return;
+        }
+        if (madeNow) MakeClassMediaFolders(opened, rec, item);
+        made = made || madeNow;
+    });
+    return result;
+}
+
 int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const BookPath& path) {
     refused = 0;
     return Trapped(levelOf(level).locReAdd, trap::silent(), [&]() -> int16_t {
@@ -187,6 +228,10 @@ int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const Boo
                         return true;
                     });
                     if (!now) return;
+                    if constexpr (std::is_same_v<R, ListRecord>) {
+                        if (!classMadeWhole(f, n, *now, item)) return;
+                        MakeClassMediaFolders(ctx.fileList(), *now, item);
+                    }
                     ctx.selection().tellEntryAdded(level, path.texts(),
                                                    trimBlanks(IndexedItem(now->SetNo, nameOf(*now), r, ItemBlanks(ctx.fileAidTable()))));
                     result = 0;
@@ -307,12 +352,10 @@ void makeFolders(FileList& opened, const Target& t, const WrittenRecord& rec, co
     QString item = name;
     NumberedItem(item, setOf(rec));
     switch (t.level) {
-    case kClasses: {
-        const ListRecord& lr = std::get<ListRecord>(rec);
-        MakeClassFolders(lr);
-        MakeClassMediaFolders(opened, lr, item);
+    case kClasses:
+        // The data-tree folders are made before the class shows as added.
+        MakeClassMediaFolders(opened, std::get<ListRecord>(rec), item);
         break;
-    }
     case kSubjects:
         MakeSubjectFolder(opened, std::get<SubjectListRecord>(rec), fi);
         MakeSubjectMediaFolders(opened, t.cls, trimBlanks(t.path.Class.Text), item);
@@ -346,6 +389,15 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
             }
         }
         int16_t mode = 0;
+        if (match && level == kClasses) {
+            // A class in use without all its folders is made whole, and that is the add.
+            bool made = false;
+            if (mendClassFolders(ctx.fileList(), *t.list, r, made) != 0) return 1;
+            if (made) {
+                say(QStringLiteral("%1: Its Missing Folders Are Made").arg(name));
+                return 0;
+            }
+        }
         if (match) {
             const QString more = level == kClasses ? QStringLiteral(" Already Exist.Do You Want One More Set?")
                                                    : QStringLiteral(" Already Exist.Do You Want One More?");
@@ -359,6 +411,13 @@ int16_t add(AppContext& ctx, int level, int16_t r, const QString& rowName, int16
         // MENU may show the default list's names): the box and the folders follow the list.
         const QString stored = std::visit([](const ListHead& h) { return nameOf(h); }, written);
         const QString added = stored.isEmpty() ? name : stored;
+        if (level == kClasses) {
+            const ListRecord& lr = std::get<ListRecord>(written);
+            QString item = added;
+            NumberedItem(item, lr.SetNo);
+            ListFile<ListRecord> f(t.list->FullPath);
+            if (!classMadeWhole(f, mode == 1 ? lr.Row : r, lr, item)) return 1;
+        }
         // The box gains the entry only once its record is written.
         ctx.selection().tellEntryAdded(level, path.texts(), trimBlanks(IndexedItem(setOf(written), added, r, blanks)));
         FileInfo listFi = *t.list;

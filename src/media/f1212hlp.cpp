@@ -46,7 +46,8 @@ const char* const kLanguages[] = {"",           "01. English", "02. Subjec1", "0
 
 f1212hlp::f1212hlp() {
     setObjectName(QStringLiteral("f1212hlp"));
-    setWindowTitle(QStringLiteral("l"));
+    // Named by what it is: the title box says "HELP".
+    setWindowTitle(QStringLiteral("HELP"));
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);

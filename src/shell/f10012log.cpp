@@ -189,6 +189,15 @@ void f10012log::handOver(const QString& message) {
     Forms::showForm(splash);
 }
 
+void f10012log::askForNewPassword(bool switchOn) {
+    m_switchOnAfterChange = switchOn;
+    m_mode = PasswordMode::ProtectionOn;
+    lblLabels[0]->show();
+    txtnpwd->show();
+    txtnpwd->clear();
+    cmdok->hide();
+}
+
 void f10012log::cmdok_Click() {
     MessageRecord m;
     Trapped(m, "602:02", trap::silent(), [&]() -> int16_t {
@@ -197,6 +206,13 @@ void f10012log::cmdok_Click() {
         MasterRecord mr;
         if (!passwordChecked(m, kLogInWords, fi, mr)) return 0;
         const PasswordMode md = mode();
+        // No password is stored: protection on would guard nothing, so a new one is asked first.
+        if (md != PasswordMode::ProtectionOff && trimBlanks(mr.AccessPassword()).isEmpty()) {
+            askForNewPassword(md == PasswordMode::ProtectionOn);
+            say(QStringLiteral("No password is set, and protection needs one: type a new password and press Change."));
+            txtnpwd->setFocus();
+            return 0;
+        }
         if (md == PasswordMode::ProtectionOn || md == PasswordMode::ProtectionOff) {
             QString message;
             if (writeProtection(md == PasswordMode::ProtectionOn, message)) handOver(message);
@@ -214,12 +230,7 @@ void f10012log::cmdupwd_Click() {
         const PasswordMode md = mode();
         // A window opened to switch protection on asks for the new password first, as at log-in.
         if (md == PasswordMode::LogIn || (md == PasswordMode::ProtectionOn && !changing())) {
-            m_switchOnAfterChange = md == PasswordMode::ProtectionOn;
-            m_mode = PasswordMode::ProtectionOn;
-            lblLabels[0]->show();
-            txtnpwd->show();
-            txtnpwd->clear();
-            cmdok->hide();
+            askForNewPassword(md == PasswordMode::ProtectionOn);
             txtpassw->setFocus();
             return 0;
         }

@@ -58,6 +58,9 @@ private:
     bool passwordChecked(MessageRecord& m, const StepWords& words, FileInfo& fi, MasterRecord& mr);
     bool writeProtection(bool on, QString& message);
     void handOver(const QString& message);
+    // Shows the new-password box and hides OK: the next Change stores the new password, then
+    // switches protection on when `switchOn`.
+    void askForNewPassword(bool switchOn);
 
     AppContext& m_ctx;
     PasswordMode m_mode = PasswordMode::LogIn;

@@ -117,21 +117,35 @@ void f10013hom::lblsol_Click(int index) {
         QString stored;
         const ShownRecord shown = ReadUserName(stored);
         if (!stored.isEmpty()) lblsol[1]->setText(stored);
-        const std::optional<QString> answer =
-            dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), lblsol[1]->text());
-        if (!answer || answer->isEmpty()) return 0;
-        FormatRecord r;
-        r.RecNo = kUserNameRecord;
-        r.Text = rtrimBlanks(*answer);
-        QString why, theirs;
-        const ShownSave saved = saveOverAnother(
-            QStringLiteral("Your name"), [&](bool over) { return SaveUserName(r, shown, over, &why, &theirs); },
-            [&] { lblsol[1]->setText(theirs); });
-        if (saved == ShownSave::TheirsShown || saved == ShownSave::Cancelled) return 0;
-        if (saved != ShownSave::Saved) {
-            // The label keeps showing what is stored, and the box says why the new name is not.
-            trap::sayLogged(QStringLiteral("Your name Can't be updated"), why);
-            return 0;
+        // The name box comes back with what was typed whenever the name is not saved for a
+        // reason the user can mend (too long, or Cancel on the two-copies question).
+        QString proposed = lblsol[1]->text();
+        std::optional<QString> answer;
+        for (;;) {
+            answer = dialogs().inputBox(QStringLiteral("Enter Your name"), QStringLiteral("QUENBAR"), proposed);
+            if (!answer || answer->isEmpty()) return 0;
+            proposed = *answer;
+            FormatRecord r;
+            r.RecNo = kUserNameRecord;
+            r.Text = rtrimBlanks(*answer);
+            if (r.Text.size() > FormatRecord::kTextWidth) {
+                say(QStringLiteral("Your name can't be longer than %1 characters; this one has %2.")
+                        .arg(FormatRecord::kTextWidth)
+                        .arg(r.Text.size()));
+                continue;
+            }
+            QString why, theirs;
+            const ShownSave saved = saveOverAnother(
+                QStringLiteral("Your name"), [&](bool over) { return SaveUserName(r, shown, over, &why, &theirs); },
+                [&] { lblsol[1]->setText(theirs); });
+            if (saved == ShownSave::Cancelled) continue;
+            if (saved == ShownSave::TheirsShown) return 0;
+            if (saved != ShownSave::Saved) {
+                // The label keeps showing what is stored, and the box says why the new name is not.
+                trap::sayLogged(QStringLiteral("Your name Can't be updated"), why);
+                return 0;
+            }
+            break;
         }
         lblsol[1]->setText(trimBlanks(*answer));
         if (!askYesNo(QStringLiteral("Do You Want To Edit?"))) return 0;

@@ -45,6 +45,9 @@ ShownSave SaveUserName(const FormatRecord& r, const ShownRecord& shown, bool ove
         // The field keeps one byte a character: a name it cannot keep would come back as
         // question marks, so it is not stored at all.
         if (!fitsAnsi(r.Text)) fail(QStringLiteral("The name has a letter the settings file can't keep"));
+        // Cut to the field, it would be stored as another name.
+        if (rtrimBlanks(r.Text).size() > FormatRecord::kTextWidth)
+            fail(QStringLiteral("The name is longer than the %1 characters the settings file keeps").arg(FormatRecord::kTextWidth));
         FileInfo fi;
         fi.CatalogIndex = 1;
         PopFileData(fi);

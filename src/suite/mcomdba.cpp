@@ -56,6 +56,11 @@ bool MasterRecord::flagSound() const {
     return c == '1' || c == '0' || c == ' ';
 }
 bool MasterRecord::numbered() const { return held >= 2 && getI16(bytes, 0) == kRecordNumber; }
+bool MasterRecord::passwordZeroed() const {
+    for (int i = kPasswordOffset; i < kPasswordOffset + kPasswordWidth && i < bytes.size(); ++i)
+        if (bytes.at(i) != ' ') return bytes.at(i) == '\0';
+    return false;
+}
 
 namespace {
 // Record 78 as the file holds it, zeros past the file's end, and how many of its bytes it held.
@@ -76,7 +81,7 @@ int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr) {
     RecordFile f;
     fi.FileNumber = 1;
     // A file that ends past the password keeps being read: the log-in can check a password.
-    return readMaster(f, fi, mr) && mr.passwordHeld() && mr.numbered() ? 0 : 1;
+    return readMaster(f, fi, mr) && mr.passwordHeld() && mr.numbered() && !mr.passwordZeroed() ? 0 : 1;
 }
 
 namespace {
@@ -106,6 +111,11 @@ QString MasterDamageMessage(const QString& path, const MasterRecord& mr, bool wh
                               "number, so the suite stays protected.")
                    .arg(path)
                    .arg(MasterRecord::kRecordNumber) + mendAdvice(from);
+    if (mr.passwordZeroed())
+        return QStringLiteral("The settings file %1 is damaged: the password of its password record (record %2) is "
+                              "zero bytes, so the suite stays protected.")
+                   .arg(path)
+                   .arg(MasterRecord::kRecordNumber) + mendAdvice(from);
     if (wholeWanted && mr.held < int(mr.bytes.size()))
         return QStringLiteral("The settings file %1 is damaged: it ends inside its password record, after the protection "
                               "setting.")
@@ -124,6 +134,7 @@ QString SettingsWriteRefusal(const QString& path, int64_t size, int recordLength
     cut.held = int(std::clamp<int64_t>(size - start, 0, recordLength));
     // Only how much is held counts here, not what the held bytes say.
     putI16(cut.bytes, 0, MasterRecord::kRecordNumber);
+    cut.setAccessPassword(QString());
     return MasterDamageMessage(path, cut, true) + QStringLiteral(" Nothing was written to it.");
 }
 

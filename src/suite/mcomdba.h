@@ -34,6 +34,10 @@ struct MasterRecord {
     // A sound record 78 starts with its own number, as every record of the file does; one that
     // does not (zeros, stray bytes) is damage whose flag and password mean nothing.
     bool numbered() const;
+    // A password field whose first byte that is not a blank is a zero byte was overwritten (a
+    // faulty write, another tool): no password can be read from it. Zero bytes after a password
+    // are padding, read as blanks.
+    bool passwordZeroed() const;
 
     QString AccessPassword() const;
     void setAccessPassword(const QString& pw);   // blank-padded, cut at 24
@@ -50,8 +54,8 @@ struct MasterRecord {
 enum class MendFrom { Suite, Tornquil };
 
 // 0 with the record (and how much of it the file held) in mr; 1 when the file can't be opened or
-// read, ends before the password's end or holds a record 78 without its number: no password can
-// be checked against it.
+// read, ends before the password's end or holds a record 78 without its number or with a zeroed
+// password field: no password can be checked against it.
 int16_t ReadMasterRecord(FileInfo& fi, MasterRecord& mr);
 // selector 1: the protection flag; any other: the password. Under the file's lock. A record the
 // file held only in part, or without its number, is written whole with its number, its flag as

@@ -17,8 +17,8 @@ struct ProtectionState {
 ProtectionState ReadProtectionState();
 
 // Exact, case-sensitive comparison of the stored and the typed password, each without
-// leading and trailing blanks. Zero bytes in the stored field (one another tool wrote) count
-// as blanks, so such a field holds no password: an empty box matches it, and the password can be set.
+// leading and trailing blanks. Zero bytes padding a stored password count as blanks (a field
+// zeroed from its start is damage, which ReadMasterRecord refuses before any comparison).
 bool PasswordMatches(const QString& stored, const QString& typed);
 // Why a new password cannot be stored as typed (blank, longer than the field, or holding a
 // character the field cannot keep); an empty text when it can.

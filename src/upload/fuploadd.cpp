@@ -200,6 +200,7 @@ fuploadd::fuploadd(AppContext& ctx) : m_ctx(ctx), m_form(std::make_unique<Upload
         txtmsg->setTextCursor(end);
         m_typed = true;
     };
+    m_form->working = [this](bool on) { showWork(on); };
     Form_Load();
 }
 
@@ -238,6 +239,16 @@ void fuploadd::showLockWait(bool waiting) {
     }
     if (waiting) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
     else QGuiApplication::restoreOverrideCursor();
+}
+
+void fuploadd::showWork(bool on) {
+    if (on) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    for (QLineEdit* w : txtwait) {
+        w->setVisible(on || m_form->waitShown);
+        // The work holds the event loop: painted now, or not at all.
+        w->repaint();
+    }
+    if (!on) QGuiApplication::restoreOverrideCursor();
 }
 
 void fuploadd::pullEditor() {

@@ -54,6 +54,7 @@ private:
     void showEditor();
     // While a save waits for another copy's lock: the WAIT boxes and the wait cursor.
     void showLockWait(bool waiting);
+    void showWork(bool on);
     AppContext& m_ctx;
     std::unique_ptr<UploadForm> m_form;
     std::unique_ptr<UploadHandlers> m_handlers;

@@ -94,6 +94,9 @@ public:
     QString txtchrno = QStringLiteral("0");
     // txtwait(0) and txtwait(1) show and hide together.
     bool waitShown = false;
+    // The window shows (true) and takes back (false) its sign of a long piece of work at once,
+    // while the work holds the event loop.
+    std::function<void(bool)> working;
     bool tmr_save = false;
 
     UploadList cmbclass, cmbsub, cmbuno, cmbpno, cmbtopage, cmberrpno;

@@ -190,7 +190,17 @@ void UploadHandlers::pageCommand(const char* menu, int index, int16_t kind, Acti
             if (GetUploadSubject(f, rec) != 0) break;
             f.txtpno = f.cmbpno.text();
             f.txtuno = f.cmbuno.text();
-            if (UploadPages(f, rec, k) == 0) {
+            // Hundreds of pages take seconds: the window says it is at work meanwhile.
+            struct Working {
+                UploadForm& f;
+                explicit Working(UploadForm& form) : f(form) { if (f.working) f.working(true); }
+                ~Working() { if (f.working) f.working(false); }
+            };
+            const int16_t uploaded = [&] {
+                const Working working(f);
+                return UploadPages(f, rec, k);
+            }();
+            if (uploaded == 0) {
                 f.settled();
                 popup(savedText);
             }

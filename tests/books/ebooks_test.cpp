@@ -210,8 +210,6 @@ TEST_F(EBooksTest, WeeklySelectorOpensTheTestsOfTheQuestionOnShow) {
 
     b->model().txtpno = "3";
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     b->optwtest->click();
     f1217wte* w = Forms::find<f1217wte>();
     ASSERT_NE(w, nullptr);

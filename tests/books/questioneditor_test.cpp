@@ -197,8 +197,6 @@ TEST_F(QuestionEditorTest, WeeklyTestsHandedBackAreSavedByTheAutoSave) {
     choose(b->cmbmenu, blanks());
     addQuestion("one", "a");
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     b->optwtest->click();
     f1217wte* w = Forms::find<f1217wte>();
     ASSERT_NE(w, nullptr);

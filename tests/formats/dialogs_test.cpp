@@ -344,6 +344,16 @@ TEST_F(FormatDialogsTest, EachDialogOpensShowingTheStoredLook) {
         for (int k = 0; k < 4; ++k) EXPECT_EQ(f->cmb[size_t(k)]->currentIndex(), -1) << k;
         Forms::unloadAll();
         processEvents();
+        // A font this computer lacks and a size between the listed ones: shown as stored.
+        r.FontName = QStringLiteral("MS Serif");
+        r.FontSize = 9.75f;
+        putRecord(c.recNo, r);
+        f = c.open();
+        EXPECT_EQ(f->cmb[0]->currentText(), "MS Serif");
+        EXPECT_EQ(f->cmb[2]->currentText(), "9.75");
+        EXPECT_EQ(f->cmb[2]->itemText(f->cmb[2]->currentIndex() + 1), "10");
+        Forms::unloadAll();
+        processEvents();
     }
 }
 

@@ -611,7 +611,7 @@ TEST_F(ListsAgainJourney, UnsavedTypingHoldsTheBoxesUntilSaved) {
 TEST_F(ListsAgainJourney, FormatsHelpListsAnotherCopysNewFormat) {
     ASSERT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
     menu(QStringLiteral("&Help"));
-    QWidget* help = waitForWindow(QStringLiteral("l"));
+    QWidget* help = waitForWindow(QStringLiteral("HELP"));
     ASSERT_NE(help, nullptr);
     menu(QStringLiteral("&File|&Open|&PictureFormats"));
     choose(QStringLiteral("Formats"), QStringLiteral(".jpg"));
@@ -628,7 +628,7 @@ TEST_F(ListsAgainJourney, FormatsHelpListsAnotherCopysNewFormat) {
     };
     theirs(QStringLiteral(".png"));
     dialogs->asked.clear();
-    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    help = comeBackTo(QStringLiteral("HELP"), QStringLiteral("E-BOOKS"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral(".jpg"));
     EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".jpg"));
@@ -639,13 +639,13 @@ TEST_F(ListsAgainJourney, FormatsHelpListsAnotherCopysNewFormat) {
     choose(QStringLiteral("Formats"), QStringLiteral("New"));
     retype(QStringLiteral("New format"), QStringLiteral(".gif"));
     theirs(QStringLiteral(".bmp"));
-    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    help = comeBackTo(QStringLiteral("HELP"), QStringLiteral("E-BOOKS"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral("New"));
     EXPECT_EQ(readText(help, QStringLiteral("New format")), QStringLiteral(".gif"));
     EXPECT_EQ(dialogs->messages(), QStringList());
     menu(QStringLiteral("&File|&Save"));
-    help = comeBackTo(QStringLiteral("l"), QStringLiteral("E-BOOKS"));
+    help = comeBackTo(QStringLiteral("HELP"), QStringLiteral("E-BOOKS"));
     ASSERT_NE(help, nullptr);
     EXPECT_EQ(readText(help, QStringLiteral("Formats")), QStringLiteral(".gif"));
     choose(QStringLiteral("Formats"), QStringLiteral(".bmp"));

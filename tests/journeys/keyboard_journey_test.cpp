@@ -231,7 +231,7 @@ TEST_F(KeyboardJourney, EscLeavesTheSmallWindowsAsTheirBackDoes) {
     } cases[] = {
         {"ABBREVIATIONS", "E-DICTIONARY", [&] { openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")); menu(QStringLiteral("&Alphabet|&Abbrs")); }},
         {"TOTAL WORDS IN THE DICTIONARY", "E-DICTIONARY", [&] { openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")); menu(QStringLiteral("&Alphabet|&Count Words")); }},
-        {"l", "E-BOOKS", [&] { openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); menu(QStringLiteral("&Help")); }},
+        {"HELP", "E-BOOKS", [&] { openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); menu(QStringLiteral("&Help")); }},
         {"CLASSES MENU", "E-BOOKS", [&] { openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")); choose(QStringLiteral("Class"), QStringLiteral("Add/Remove")); }},
         {"SUBJECTS MENU", "E-BOOKS", [&] { books(false); choose(QStringLiteral("Subject"), QStringLiteral("Add/Remove")); }},
         {"LESSONS MENU", "E-BOOKS", [&] { books(false); choose(QStringLiteral("Lesson"), QStringLiteral("Add/Remove")); }},

@@ -80,9 +80,9 @@ TEST_F(ScreenReaderJourney, TheFormatsHelpGivesTheKeysBackToEBooks) {
     const QString opener = focusedName();
     ASSERT_FALSE(opener.isEmpty());
     menu(QStringLiteral("&Help"));
-    ASSERT_NE(waitForWindow(QStringLiteral("l")), nullptr);
+    ASSERT_NE(waitForWindow(QStringLiteral("HELP")), nullptr);
     menu(QStringLiteral("&File|&Back"));
-    ASSERT_FALSE(windowShowing(QStringLiteral("l")));
+    ASSERT_FALSE(windowShowing(QStringLiteral("HELP")));
     ASSERT_NO_FATAL_FAILURE(expectKeysWith(books, opener));
 }
 

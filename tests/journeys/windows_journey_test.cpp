@@ -971,7 +971,7 @@ const WindowCase kWindows[] = {
      }, "", "",
      {[](WindowTable& u) { withoutBooksMedia(u, 51, "marks.csv", "&Clips|&Tables"); }}},
     {"Explorer", "EXPLORER", [](WindowTable& u) { dictionary(u); u.menu(S("&Explorer")); }},
-    {"FormatsHelp", "l", [](WindowTable& u) { books(u); u.menu(S("&Help")); }},
+    {"FormatsHelp", "HELP", [](WindowTable& u) { books(u); u.menu(S("&Help")); }},
     {"GrammarWords", "READER", [](WindowTable& u) { dictionary(u); u.menu(S("&GWords")); }},
     {"PartsOfSpeech", "ABBREVIATIONS", [](WindowTable& u) { newWord(u); u.click(S("Show Parts Of Speech")); }},
     {"AbbreviationExamples", "ABBREVIATIONS",
@@ -981,11 +981,11 @@ const WindowCase kWindows[] = {
          u.waitForWindow(S("ABBREVIATIONS"));
          u.menu(S("&Examples"));
      }},
-    {"FormatList", "l",
+    {"FormatList", "HELP",
      [](WindowTable& u) {
          books(u);
          u.menu(S("&Help"));
-         u.waitForWindow(S("l"));
+         u.waitForWindow(S("HELP"));
          u.menu(S("&File|&Open|&PictureFormats"));
      }},
     {"Books", "E-BOOKS", books},

@@ -315,6 +315,67 @@ TEST_F(ListFormsTest, AddFromThePopUpPutsTheClassInUse) {
     EXPECT_FALSE(Forms::isLoaded<f1213add>());
 }
 
+// A class is in use with all its folders or not at all: a folder that can't be made is said,
+// naming it, and the class stays out of the Class box; the next ADD offers it as an old set and
+// makes what was missing.
+TEST_F(ListFormsTest, AClassWhoseFoldersCantBeMadeIsNotAddedAndTheNextAddMakesItWhole) {
+    makeClassList();
+    books->cls.addItem(kAddRemove);
+    const QString classFolder = QStringLiteral("C:\\quenbar\\dba\\cls\\c01");
+    writeFile(classFolder, "in the way");
+    f1211cls* f = Forms::show<f1211cls>(*context);
+    click(row(f, 6));
+    f1213add* pop = Forms::find<f1213add>();
+    ASSERT_NE(pop, nullptr);
+    dialogs->asked.clear();
+    click(pop->lbl1[0]);
+    processEvents();
+    ASSERT_EQ(dialogs->messages().size(), 1) << dialogs->messages().join('|').toStdString();
+    EXPECT_EQ(dialogs->messages()[0], "Class Folders Not Made: " + classFolder +
+                                          ": File exists. 1. 1st Class is not added; add it again once the folder can be made.");
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 0);
+    EXPECT_EQ(books->cls.list, QStringList{kAddRemove});
+    ASSERT_EQ(Forms::find<f1213add>(), pop) << "the pop-up closed with the failure";
+
+    QFile::remove(host(classFolder));
+    dialogs->asked.clear();
+    dialogs->answer(vbYes);
+    click(pop->lbl1[0]);
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"Do You Want To Add Old : 1. 1st Class?"});
+    EXPECT_EQ(getI16(record(kClassList, 100, 6), 48), 1);
+    EXPECT_TRUE(isDir(classSet(1)));
+    EXPECT_TRUE(isDir(classFolder + QStringLiteral("\\qahdgs")));
+    EXPECT_TRUE(isDir(QStringLiteral("C:\\quenbar\\1Audios\\1. 1st Class")));
+    EXPECT_EQ(books->cls.list, (QStringList{class6(), kAddRemove}));
+}
+
+// A class in use without its folders (the program ended between the list and the folders):
+// ADD makes the missing folders, says so, and asks for no further set.
+TEST_F(ListFormsTest, AddOnAClassInUseWithoutItsFoldersMakesThemWhole) {
+    makeClassList();
+    patch(kClassList, 6, 48, 1);
+    patch(kClassList, 6, 34, 1);
+    patch(kClassList, 6, 74, 1);
+    ASSERT_FALSE(isDir(classSet(1)));
+    f1211cls* f = Forms::show<f1211cls>(*context);
+    click(row(f, 6));
+    dialogs->asked.clear();
+    click(Forms::find<f1213add>()->lbl1[0]);
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"1st Class: Its Missing Folders Are Made"});
+    EXPECT_TRUE(isDir(classSet(1)));
+    EXPECT_FALSE(isDir(classSet(2)));
+    EXPECT_EQ(classRecord(6).NumSets, 1);
+    // Whole now: the next ADD asks for one more set, as for any class in use.
+    f = Forms::show<f1211cls>(*context);
+    click(row(f, 6));
+    dialogs->asked.clear();
+    click(Forms::find<f1213add>()->lbl1[0]);
+    processEvents();
+    EXPECT_EQ(dialogs->messages(), QStringList{"1st Class Already Exist.Do You Want One More Set?"});
+}
+
 TEST_F(ListFormsTest, SubjectsFormCopiesTheDefaultsAndKeepsItsClass) {
     makeClassList();
     AddClass(*context, 6, "1st Class", 0);
@@ -623,16 +684,17 @@ protected:
     QString weeklyList() const { return subjectSet() + "\\01engawte.dat"; }
 };
 
+// The first opening on a fresh set-up asks one question, about the subject's own list; the
+// default list behind it is the program's own and made unasked; the list on the form is the
+// sign that it is ready.
 TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
-    dialogs->answer(vbYes);  // make the default weekly tests
-    dialogs->answer(vbOK);
+    ASSERT_FALSE(exists(QString::fromLatin1(deflist::kWeeklyTests)));
     dialogs->answer(vbYes);  // copy them for English
     f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(dialogs->messages(),
-              (QStringList{"List Of Weekly Tests Not Found.Do You Want To Make Default List?",
-                           "List Of Weekly Tests Is Ready",
-                           "1. English: No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?",
-                           "1. English Weekly Tests Ready"}));
+              QStringList{"1. English: No List Of Weekly Tests Of Its Own.Do You Want To Copy The Default List?"});
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(records(QString::fromLatin1(deflist::kWeeklyTests)), 52);
     EXPECT_EQ(records(weeklyList()), 52);
     EXPECT_EQ(title(f), "1. English Weekly Tests");
     EXPECT_FALSE(action(f, "mnusavelist")->isEnabled());
@@ -640,19 +702,16 @@ TEST_F(TestFormsTest, WeeklyFormCopiesTheSubjectsListOnYes) {
 }
 
 TEST_F(TestFormsTest, DecliningLeavesTheDesignedRows) {
-    dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
     dialogs->answer(vbNo);
     f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(row(f, 1)->text(), "A");
     EXPECT_EQ(row(f, 27)->text(), "a");
     EXPECT_TRUE(action(f, "mnusavelist")->isEnabled());
     EXPECT_FALSE(exists(weeklyList()));
+    EXPECT_FALSE(exists(QString::fromLatin1(deflist::kWeeklyTests))) << "made for a copy declined";
 }
 
 TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
-    dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
     dialogs->answer(vbYes);
     f1217wte* f = Forms::show<f1217wte>(*context);
     books->slotLists[int(TestSlots::Weekly)] = QList<bool>(60, true);
@@ -674,8 +733,6 @@ TEST_F(TestFormsTest, BackHandsTheTicksToTheSlotListAndTicksAutoSave) {
 // Closed by its title bar, the window hands its ticks on as Back does.
 TEST_F(TestFormsTest, TheTitleBarHandsTheTicksOnAsBackDoes) {
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     f1217wte* f = Forms::show<f1217wte>(*context);
     row(f, 4)->setChecked(true);
     f->close();
@@ -688,8 +745,6 @@ TEST_F(TestFormsTest, TheTitleBarHandsTheTicksOnAsBackDoes) {
 }
 
 TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
-    dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
     dialogs->answer(vbYes);
     f1216exm* f = Forms::show<f1216exm>(*context);
     EXPECT_EQ(title(f), "1. English Examinations");
@@ -706,8 +761,6 @@ TEST_F(TestFormsTest, ExaminationSaveRefillsItsSlots) {
 
 TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     f1218mte* f = Forms::show<f1218mte>(*context);
     EXPECT_EQ(title(f), "1. English Monthly Tests");
     action(f, "mnuclose")->trigger();
@@ -716,8 +769,6 @@ TEST_F(TestFormsTest, MonthlyBackGivesFortyEightSlots) {
 
 TEST_F(TestFormsTest, WithoutTheSubjectListNothingIsCopied) {
     QFile::remove(host(subjectList()));
-    dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
     f1217wte* f = Forms::show<f1217wte>(*context);
     EXPECT_EQ(dialogs->messages().last(), "List Of Weekly Tests Not Found");
     EXPECT_FALSE(exists(subjectList()));
@@ -748,8 +799,6 @@ TEST_F(TestFormsTest, WithoutASubjectTheExaminationsReportAnError) {
 // the same names without saying it again, and Save asks the mend's question.
 TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     Forms::show<f1217wte>(*context);
     Forms::unload<f1217wte>();
     processEvents();
@@ -779,8 +828,6 @@ TEST_F(TestFormsTest, ADamagedListIsSaidOnceAndThenItsSaveAsks) {
 // with no offer to copy it and no "Ready" for nothing made.
 TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
     dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
-    dialogs->answer(vbYes);
     Forms::show<f1217wte>(*context);
     Forms::unload<f1217wte>();
     processEvents();
@@ -799,8 +846,6 @@ TEST_F(TestFormsTest, ADamagedDefaultListIsSaidBeforeACopyIsOffered) {
 // A list whose every record is damaged shows no bytes as names: its rows are blank, and the
 // damage is said naming the file.
 TEST_F(TestFormsTest, AListOfDamagedRecordsShowsNoBytesAsNames) {
-    dialogs->answer(vbYes);
-    dialogs->answer(vbOK);
     dialogs->answer(vbYes);
     Forms::show<f1217wte>(*context);
     Forms::unload<f1217wte>();

@@ -35,7 +35,7 @@ protected:
 } // namespace
 
 TEST_F(FormatsHelpTest, WindowAsItLoads) {
-    EXPECT_EQ(w->windowTitle(), QStringLiteral("l"));
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("HELP"));
     EXPECT_EQ(w->txthelp->text(), QStringLiteral("HELP"));
     EXPECT_FALSE(w->txtmat->isVisible());
     EXPECT_GT(w->txtmat->toPlainText().size(), 1000);

@@ -221,6 +221,51 @@ TEST_F(HomeScreenTest, AnotherCopysRenameWhileTheNameBoxIsUpIsAskedAboutNeverLos
     EXPECT_EQ(storedName(), QByteArray("Mr Iyer Jr"));
 }
 
+// Cancel on the two-copies question goes back to the name as typed: the name box comes back
+// with it, and OK asks again.
+TEST_F(HomeScreenTest, CancelOnTheTwoCopiesQuestionBringsBackTheTypedName) {
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    bool renamed = false;
+    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
+        if (std::exchange(renamed, true)) return nullptr;
+        QByteArray all = fileBytes(kSettings);
+        all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
+        writeFile(kSettings, all);
+        return nullptr;
+    };
+    dialogs->type(QStringLiteral("Ms Kapoor"));
+    dialogs->answer(vbCancel);
+    dialogs->type(QStringLiteral("Ms Kapoor"));
+    dialogs->answer(vbNo);
+    QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+    dialogs->whileUp = nullptr;
+    ASSERT_GE(dialogs->asked.size(), 4u);
+    EXPECT_EQ(dialogs->asked[2].kind, AskedBox::Input);
+    EXPECT_EQ(dialogs->asked[2].proposed, "Ms Kapoor");
+    EXPECT_TRUE(dialogs->asked[3].text.startsWith("Your name was changed and saved on another computer"));
+    EXPECT_EQ(fileBytes(kSettings).mid(kRec79 + 22, 200).trimmed(), QByteArray("Ms Kapoor"));
+    EXPECT_EQ(h->lblsol[1]->text(), "Ms Kapoor");
+}
+
+// A name longer than the field keeps is never stored cut: the box says so and comes back with
+// the name as typed to shorten; a name that fits is stored whole.
+TEST_F(HomeScreenTest, ANameLongerThanTheFieldIsRefusedAndComesBackToShorten) {
+    writeHomeSettings();
+    f10013hom* h = openHome();
+    const QString longName = QString(250, u'a');
+    const QString fits = QString(200, u'b');
+    dialogs->type(longName);
+    dialogs->type(fits);
+    QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
+    ASSERT_GE(dialogs->asked.size(), 3u);
+    EXPECT_EQ(dialogs->asked[1].text, "Your name can't be longer than 200 characters; this one has 250.");
+    EXPECT_EQ(dialogs->asked[2].kind, AskedBox::Input);
+    EXPECT_EQ(dialogs->asked[2].proposed, longName);
+    EXPECT_EQ(fileBytes(kSettings).mid(kRec79 + 22, 200), fits.toLatin1());
+    EXPECT_EQ(h->lblsol[1]->text(), fits);
+}
+
 TEST_F(HomeScreenTest, YesToEditOpensTheFormatDialogWhenThereIsOne) {
     writeSettings("secret", '0');
     f10013hom* h = openHome();

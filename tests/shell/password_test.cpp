@@ -120,17 +120,97 @@ TEST_F(PasswordTest, EnterIsOkAndEscIsCancel) {
     EXPECT_TRUE(changedOffsets().isEmpty());
 }
 
-TEST_F(PasswordTest, AnEmptyStoredPasswordLetsAnEmptyBoxInAndWritesNothing) {
-    // Zero bytes are what a shorter file or another tool leaves in the field: no password either.
-    for (const QByteArray& field : {QByteArray(24, ' '), QByteArray(24, '\0'), QByteArray("\0\0  \0 ", 6).leftJustified(24, '\0')}) {
-        SCOPED_TRACE(field.toHex().toStdString());
-        writeSettings(field, '1');
-        f10012log* w = openLog(start(), PasswordMode::LogIn);
+// No stored password: protection is never switched on, nor let in through, with an empty box;
+// the window asks for a new password first, refuses a blank one, and only then goes on.
+TEST_F(PasswordTest, WithNoPasswordStoredTheWindowAsksForANewOneBeforeProtectionGuardsAnything) {
+    const QString asked = QStringLiteral("No password is set, and protection needs one: type a new password and press Change.");
+    const struct { PasswordMode mode; char flag; bool switchedOn; } cases[] = {
+        {PasswordMode::ProtectionOn, '0', true}, {PasswordMode::LogIn, '1', false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.mode));
+        writeSettings(QByteArray(24, ' '), c.flag);
+        dialogs->asked.clear();
+        f10011sta* s = start();
+        f10012log* w = openLog(s, c.mode);
         ASSERT_NE(w, nullptr);
-        w->cmdok->click();
+        QTest::keyClick(w->txtpassw, Qt::Key_Return);
         processEvents();
-        EXPECT_NE(home(), nullptr);
+        EXPECT_EQ(dialogs->messages(), QStringList{asked});
         EXPECT_TRUE(changedOffsets().isEmpty());
+        EXPECT_EQ(home(), nullptr);
+        ASSERT_EQ(log(), w) << "the window closed on an empty password";
+        EXPECT_FALSE(w->txtnpwd->isHidden());
+        EXPECT_EQ(QApplication::focusWidget(), w->txtnpwd);
+
+        dialogs->asked.clear();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{"The New Password can't be blank."});
+        EXPECT_TRUE(changedOffsets().isEmpty());
+
+        dialogs->asked.clear();
+        QTest::keyClicks(QApplication::focusWidget(), "lion");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        processEvents();
+        EXPECT_EQ(dialogs->messages(), QStringList{"Password Changed successfuly"});
+        EXPECT_EQ(storedPassword(), QByteArray("lion").leftJustified(24, ' '));
+        EXPECT_EQ(fileBytes(kSettings)[kRec78 + 274], '1');
+        EXPECT_EQ(log(), nullptr);
+        EXPECT_EQ(home(), nullptr);
+        if (c.switchedOn) {
+            ASSERT_NE(splash(), nullptr);
+            EXPECT_EQ(splash()->lbl1->text(), "Password Protection On...");
+            EXPECT_TRUE(s->mnupp[1]->isChecked());
+        }
+        Forms::unloadAll();
+        processEvents();
+    }
+}
+
+// A password field zeroed from its start (record number and flag sound) is damage: said at
+// Start and at OK, and nobody is let in; zero bytes after a password are padding.
+TEST_F(PasswordTest, AZeroedPasswordFieldIsDamageNeverAnOpenDoor) {
+    const QString damage = QStringLiteral("The settings file %1 is damaged: the password of its password record (record 78) "
+                                          "is zero bytes, so the suite stays protected. To mend it, run tornquil and set a "
+                                          "new password with ResetPassword; the settings the file still holds are kept.")
+                               .arg(kSettings);
+    const struct { QByteArray field; const char* right; } cases[] = {
+        {QByteArray(24, '\0'), nullptr},
+        {QByteArray("\0\0  \0 ", 6).leftJustified(24, '\0'), nullptr},
+        {QByteArray("  \0secret", 9).leftJustified(24, ' '), nullptr},
+        {QByteArray("secret").leftJustified(24, '\0'), "secret"},
+        {QByteArray("se cret\0\0 ", 10).leftJustified(24, '\0'), "se cret"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field.toHex().toStdString());
+        writeSettings(c.field, '1');
+        const QByteArray before = fileBytes(kSettings);
+        dialogs->asked.clear();
+        f10011sta* s = start();
+        startAndHandOver(s);
+        if (!c.right) EXPECT_EQ(dialogs->messages(), QStringList{damage + QStringLiteral(" The password is asked for.")});
+        else EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
+        f10012log* w = log();
+        ASSERT_NE(w, nullptr);
+        for (const char* typed : {"", "secret"}) {
+            dialogs->asked.clear();
+            type(w->txtpassw, QLatin1String(typed));
+            QTest::keyClick(w->txtpassw, Qt::Key_Return);
+            processEvents();
+            if (c.right && QLatin1String(typed) == QLatin1String(c.right)) {
+                EXPECT_NE(home(), nullptr);
+                break;
+            }
+            EXPECT_EQ(dialogs->messages(), QStringList{c.right ? QStringLiteral("Invalid Password, try again.") : damage}) << typed;
+            ASSERT_EQ(home(), nullptr) << typed;
+            ASSERT_EQ(log(), w) << typed;
+        }
+        if (c.right && QLatin1String(c.right) != u"secret") {
+            type(w->txtpassw, QLatin1String(c.right));
+            QTest::keyClick(w->txtpassw, Qt::Key_Return);
+            processEvents();
+            EXPECT_NE(home(), nullptr);
+        }
+        EXPECT_EQ(fileBytes(kSettings), before);
         Forms::unloadAll();
         processEvents();
     }

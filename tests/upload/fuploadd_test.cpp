@@ -9,6 +9,7 @@
 #include "widgettools.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QTest>
 
 using plat::TwipsRect;
@@ -131,4 +132,40 @@ TEST_F(UploadWindowTest, LayoutOnATestScreen) {
     EXPECT_EQ(l.txtchrno, TwipsRect(13090, 230, 1540, 345));
     EXPECT_EQ(l.txtwait[0], TwipsRect(40, 805, 615, 495));
     EXPECT_EQ(l.txtwait[1], TwipsRect(14690, 805, 615, 495));
+}
+
+// A page upload holds the window for seconds with hundreds of pages: while it works, the WAIT
+// boxes show over a wait cursor; both go when it is done.
+TEST_F(UploadWindowTest, APageUploadShowsThatItIsAtWork) {
+    QList<BookPageRecord> pages;
+    for (int p = 1; p <= 3; ++p) pages << fullPage(p, 1);
+    for (BookPageRecord& p : pages) p.ClassIndex = 5;
+    writeBook(pages);
+    InstallUpload(*context);
+    fuploadd* w = open();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w));
+    choose(w->cmbclass, "Class 6        ");
+    choose(w->cmbsub, "01. English    ");
+    choose(w->cmbuno, "1");
+    choose(w->cmbpno, "2");
+    ASSERT_FALSE(editor(w).isEmpty());
+    struct Seen : QObject {
+        bool waitShownOverWaitCursor = false;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if ((e->type() == QEvent::Show || e->type() == QEvent::Paint) && static_cast<QWidget*>(o)->isVisible() &&
+                QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::WaitCursor)
+                waitShownOverWaitCursor = true;
+            return false;
+        }
+    } seen;
+    w->txtwait[0]->installEventFilter(&seen);
+    trigger(w, "mnunotes(2)");
+    processEvents();
+    EXPECT_FALSE(popup->shown.filter("Saved").isEmpty()) << popup->shown.join("|").toStdString() << dialogs->messages().join("|").toStdString();
+    EXPECT_TRUE(seen.waitShownOverWaitCursor);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    EXPECT_TRUE(w->txtwait[0]->isHidden());
+    EXPECT_TRUE(w->txtwait[1]->isHidden());
 }
