@@ -144,7 +144,6 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
         LetterScan s;
         if (path) {
             s = ScanLetterFile(*path, 1, [&](int32_t n, const char* rec) {
-                if (n == 1) words = wordCountOf(rec);
                 if (n < firstRecord) return true;
                 page += line(DictWordRecord::decode(QByteArray(rec, DictWordRecord::kLength)), 4);
                 if (++count < pageSize) return true;
@@ -154,7 +153,7 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
                     v.nextLetter = letter;
                 }
                 return false;
-            });
+            }, &words);
             if (!s.damage.isEmpty()) {
                 tell(s.damage);
                 page.clear();
@@ -229,10 +228,11 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
                 DictWordRecord r;
                 r.KeyRow = 1;
                 r.row(1) = QString(c);
-                const int16_t result = DictWordCount(r);
+                int32_t words = 0;
+                const int16_t result = DictWordCount(r, &words);
                 // A damaged file has no count to give: its line says so, and the total leaves it out.
                 if (result == 2) damaged = true;
-                if (result == 0 && r.WordCount > 0) sum += r.WordCount;
+                if (result == 0 && words > 0) sum += words;
             }
             if (damaged) {
                 txtwcnt[size_t(L)] = kDamagedCount;

@@ -289,12 +289,17 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
         if (words && keyRow == 1 && (mode == 1 || mode == 2)) return searchIndexed(form, r, key, *words);
         const QByteArray keyBytes = toAnsi(key);
         int16_t found = 1;
-        bool counted = false;
+        // A Search names an add that was cut off and offers to set the count right before the
+        // words are read, so the word shown is the file's as it then stands; the type-ahead lists
+        // the words held and asks nothing.
+        if (mode == 2 && FileMissing(*path) == 0) {
+            RecordFile f;
+            if (f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate))
+                offerUnfinishedAddMend(f, readHeader(f, kLetterFileHeader), kLetterFileHeader);
+        }
+        int32_t counted = 0;
         const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t n, const char* rec) {
-            if (!counted) {
-                form.wordCount = wordCountOf(rec);
-                counted = true;
-            }
+            if (n == 1) form.wordCount = counted;
             const QByteArrayView row = rowBytes(rec, keyRow);
             if (mode == 1) {
                 if (row.startsWith(keyBytes)) form.cmbwordList << trimField(fromAnsi(row.toByteArray()));
@@ -309,11 +314,12 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
                 }
             }
             return true;
-        });
+        }, &counted);
         if (!s.damage.isEmpty() && mode == 2) {
             tellDamage(s.damage);
             return kDamaged;
         }
+
         if (!s.ok) fail(s.damage);
         if (!s.last.isEmpty()) {
             r = DictWordRecord::decode(s.last);
@@ -326,7 +332,7 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
     return result;
 }
 
-int16_t DictWordCount(DictWordRecord& r) {
+int16_t DictWordCount(DictWordRecord& r, int32_t* count) {
     MessageRecord m;
     return Trapped(m, "0601:count", trap::message(), [&]() -> int16_t {
         if (r.KeyRow < 1 || r.KeyRow > 24) fail();
@@ -343,7 +349,8 @@ int16_t DictWordCount(DictWordRecord& r) {
             return kDamaged;
         }
         r = DictWordRecord::decode(head.header()->first());
-        return r.WordCount == 0 ? 1 : 0;
+        if (count) *count = int32_t(head.header()->count());
+        return head.header()->count() == 0 ? 1 : 0;
     });
 }
 

@@ -67,7 +67,8 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);
 // 0 counted (record 1 in r), 1 no letter file or no word, 2 the letter file is damaged (said).
-int16_t DictWordCount(DictWordRecord& r);
+// `count`, when given, gets the file's word count from its checked header.
+int16_t DictWordCount(DictWordRecord& r, int32_t* count = nullptr);
 int16_t ResetDictEntry(DictWordModel& form);
 
 int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r);

@@ -63,6 +63,12 @@ QByteArray ReadableListRecords(RecordFile& f, int rows) {
     return out;
 }
 
+void TellListDamageWhereListed(const QString& damage, const QString& path) {
+    say(QStringLiteral("%1.\r\nThe names its records hold are listed. Saving the list in CLASSES MENU writes it anew "
+                       "and keeps the damaged file as %2.")
+            .arg(damage, DamagedListCopy(path)));
+}
+
 void TellListDamage(const QString& damage, const QString& path) {
     say(QStringLiteral("%1.\r\nThe names that can be read are shown. Save writes the whole list anew and keeps the "
                        "damaged file as %2.")
@@ -140,8 +146,10 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
         // The size record 1 counts must be one the list now holds, or it opens damaged again.
         if (sizeCounted && !records.isEmpty()) {
-            ListHead head = ListHead::decode(records.first());
-            if (head.ListSize <= 0 || head.ListSize > records.size()) {
+            QByteArray all;
+            for (const QByteArray& r : records) all += r;
+            if (!checkHeaderBytes(file, all, kCountedListHeader).ok()) {
+                ListHead head = ListHead::decode(records.first());
                 head.ListSize = int16_t(records.size());
                 records.first() = head.encodeOver(records.first());
             }

@@ -1,4 +1,5 @@
 // The question index and text files of a menu set, written and read through an editor double.
+#include "writtencount.h"
 #include "listformsupport.h"
 
 #include "books/questionfiles.h"
@@ -135,11 +136,11 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     editor.question = "Second";
     EXPECT_EQ(saveNew(), 2);
     const QuestionIndexRecord first = indexRecord(1), second = indexRecord(2);
-    EXPECT_EQ(first.Count, 2);
+    EXPECT_EQ(writtenCount(first, QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(first.QNo, 1);
     EXPECT_EQ(first.QuestionLen, 32);
     EXPECT_EQ(second.QNo, 2);
-    EXPECT_EQ(second.Count, 2);
+    EXPECT_EQ(writtenCount(second, QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(trimField(second.CodeText), "CODE-1");
     EXPECT_EQ(second.QuestionLen, 6);
 
@@ -148,7 +149,7 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     int16_t n = 1;
     editor.question = "Shorter";
     ASSERT_EQ(SaveQuestionRecord(sel, fi, n, 0, editor), plat::ShownSave::Saved);
-    EXPECT_EQ(indexRecord(1).Count, 2);
+    EXPECT_EQ(writtenCount(indexRecord(1), QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(fileBytes(textPath(1)).size(), indexRecord(1).TotalLen);
     EXPECT_EQ(fileBytes(textPath(1)).size(), 9 + 7 + 3 + 19);
 }

@@ -1,5 +1,6 @@
 // Letter files whose record 1 count does not fit the file: every reader stops at the file's own
 // length, says which file is damaged, and nothing is written into it.
+#include "writtencount.h"
 #include "dictionary/mdatapages.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
@@ -185,7 +186,7 @@ TEST_F(DamagedLetterFile, TheUsersSaveAsksAndAYesWritesTheReadableWordsAnewWithT
                 EXPECT_EQ(r.RecordNo, int(k + 1));
                 EXPECT_EQ(r.row(1).trimmed(), expected.at(k));
                 if (k == 0) {
-                    EXPECT_EQ(r.WordCount, int(expected.size()));
+                    EXPECT_EQ(writtenCount(r, DictWordRecord::oWordCount, 4), int(expected.size()));
                 }
                 // The other bytes of a word kept are as they were.
                 if (c.kept.contains(expected.at(k)) && expected.at(k) != word) {

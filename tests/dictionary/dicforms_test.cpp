@@ -1,5 +1,6 @@
 // The E-DICTIONARY form and the DATA viewer used as a user uses them: typing, Search, Save,
 // auto-save, the arrows, the rows' buttons, the menus, printing, export and recording.
+#include "writtencount.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/f1310dsp.h"
 #include "dictionary/mdatapages.h"
@@ -800,7 +801,7 @@ TEST_F(DictForms, ASaveIntoADamagedLetterFileAsksAndAYesMendsItAndSavesTheWord) 
     ASSERT_EQ(mended.size(), 2 * DictWordRecord::kLength);
     const DictWordRecord first = DictWordRecord::decode(mended.left(DictWordRecord::kLength));
     EXPECT_EQ(first.RecordNo, 1);
-    EXPECT_EQ(first.WordCount, 2);
+    EXPECT_EQ(writtenCount(first, DictWordRecord::oWordCount, 4), 2);
     EXPECT_EQ(first.row(1).trimmed(), "door");
     EXPECT_EQ(first.row(4).trimmed(), "a way in or out");
     EXPECT_EQ(wordRecord(u'd', 2).mid(4, 200), padded("duck", 200));

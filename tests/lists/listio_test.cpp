@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "listformsupport.h"
 
 #include "lists/defaultlists.h"
@@ -526,7 +527,7 @@ TEST_F(ListIoTest, AListShorterThanTheSizeItsRecordOneCountsIsDamage) {
     EXPECT_EQ(fileBytes(QString::fromLatin1(kClassList) + ".damaged"), cut);
     const QByteArray mended = fileBytes(kClassList);
     ASSERT_EQ(mended.size(), 5500);
-    EXPECT_EQ(ListRecord::decode(mended.left(100)).ListSize, 55);
+    EXPECT_EQ(writtenCount(ListRecord::decode(mended.left(100)), ListHead::oListSize, 2), 55);
     EXPECT_EQ(mended.mid(5200), cut.mid(5200));
     dialogs->asked.clear();
     EXPECT_EQ(LoadClassList(rows), 0);

@@ -66,8 +66,10 @@ TEST_F(EngineTest, MenusWithoutQuestionsInUseSayWhatIsMissing) {
 }
 
 TEST_F(EngineTest, RecordsAfterTheCountAreNotLookedAt) {
+    // One record past the count: an add that wrote its record and not yet its count.
     const FileInfo index = questionIndex(lesson1(), menu1);
-    QByteArray bytes = fileBytes(index.FullPath);
+    QByteArray bytes = fileBytes(index.FullPath).left(3 * 300);
+    ASSERT_EQ(bytes.size(), 3 * 300);
     QuestionIndexRecord head = QuestionIndexRecord::decode(bytes.left(300));
     head.Count = 2;
     bytes.replace(0, 300, head.encode());
