@@ -88,7 +88,7 @@ struct BookPageRecord {
 // yet written is an empty file (or none): no pages.
 inline constexpr plat::HeaderLayout kBookHeader{plat::HeaderKind::Book, BookPageRecord::kLength,
                                                 BookPageRecord::oTotalPages, 4, BookPageRecord::oPageNo, 4,
-                                                /*countOnlyGrows*/ true, /*countBeforeRecord*/ true};
+                                                /*countOnlyGrows*/ false, /*countBeforeRecord*/ true};
 // OpenSubjectFile's answer for a book whose header is damaged: said in a box already, so its
 // caller says nothing of a book not found.
 inline constexpr int16_t kBookDamaged = 2;

@@ -41,6 +41,9 @@ void tell(const QString& what) {
     ShowMessage(m);
 }
 
+// A damaged letter file is said in a box that lasts, naming it, with the way on.
+void tellLetterDamage(const QString& damage) { say(LetterDamageWayOn(damage)); }
+
 // A page file holds one double-quoted text; a quote inside the page is written twice, so that
 // a page that holds one is read back whole.
 QByteArray quoted(const QString& page) {
@@ -104,7 +107,7 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
                     }
                     return true;
                 });
-                if (!s.damage.isEmpty()) tell(s.damage);  // its words are passed over
+                if (!s.damage.isEmpty()) tellLetterDamage(s.damage);  // its words are passed over
                 else if (!s.ok) fail();
                 held = held && s.count > 0;
             }
@@ -155,7 +158,7 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
                 return false;
             }, &words);
             if (!s.damage.isEmpty()) {
-                tell(s.damage);
+                tellLetterDamage(s.damage);
                 page.clear();
             } else if (!s.ok) {
                 fail();

@@ -42,7 +42,13 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
 
 QString DamagedListCopy(const QString& path) {
     // A list damaged again after a mend keeps the copy of each damage: the first free name.
-    const QString first = trimBlanks(path) + QStringLiteral(".damaged");
+    // Named as the file stands on disk, in its case: "CLASSV1.DAT.DAMAGED" beside "CLASSV1.DAT".
+    QString file = trimBlanks(path);
+    const HostPath own = resolve(file);
+    const QString onDisk = own.ok && QFileInfo::exists(own.path) ? QFileInfo(own.path).fileName() : QString();
+    if (!onDisk.isEmpty()) file = file.left(file.lastIndexOf(u'\\') + 1) + onDisk;
+    const bool upper = onDisk == onDisk.toUpper() && onDisk != onDisk.toLower();
+    const QString first = file + (upper ? QStringLiteral(".DAMAGED") : QStringLiteral(".damaged"));
     const auto taken = [](const QString& name) {
         const HostPath hp = resolve(name);
         return hp.ok && (QFileInfo::exists(hp.path) || QFileInfo(hp.path).isSymLink());

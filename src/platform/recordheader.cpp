@@ -15,6 +15,7 @@ QString headerKindName(HeaderKind kind) {
     case HeaderKind::MediaIndex: return QStringLiteral("clips or symbols list");
     case HeaderKind::Book: return QStringLiteral("book");
     case HeaderKind::CountedList: return QStringLiteral("counted list");
+    case HeaderKind::ActivityCodes: return QStringLiteral("activity codes");
     case HeaderKind::Count_: break;
     }
     return {};

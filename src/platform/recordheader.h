@@ -22,6 +22,7 @@ enum class HeaderKind {
     MediaIndex,     // the upload's common clips list and symbols list
     Book,           // a class's book of pages, record 1 page 1 holding the page count
     CountedList,    // a list sets are added to: classes, a class's subjects, lessons, menus
+    ActivityCodes,  // the activity codes, "actc0001.dat"
     Count_
 };
 inline constexpr int kHeaderKinds = int(HeaderKind::Count_);

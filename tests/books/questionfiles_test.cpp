@@ -316,6 +316,24 @@ TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
     EXPECT_EQ(QuestionsReaderText(context->fileList(), {"New"}, 0, 0, fi), sep + "\r\n");
 }
 
+// READER > Questions Only: a question whose text file is damaged is named where it would stand
+// and in a box, as E-BOOKS names it, never left out without a word.
+TEST_F(QuestionFilesTest, TheReaderNamesADamagedQuestionWhereItWouldStand) {
+    saveNew();
+    editor.question = "Second question  ";
+    saveNew();
+    FileInfo fi;
+    ASSERT_EQ(QuestionListFile(sel, fi), 0);
+    const QByteArray sound = fileBytes(textPath(2));
+    writeFile(textPath(2), QByteArray(sound.size(), '\0'));
+    dialogs->asked.clear();
+    const QString text = QuestionsReaderText(context->fileList(), {"1", "2"}, 0, 1, fi);
+    const QString damage = QStringLiteral("Damaged: %1 does not hold question 2").arg(textPath(2));
+    EXPECT_TRUE(text.contains("      Q.2\r\n\r\n" + damage)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Fill in: The cat ___ on the mat.")) << text.toStdString();
+    EXPECT_EQ(dialogs->messages(), QStringList{damage});
+}
+
 TEST(ReaderTextTest, TheQuestionOnShowWithItsAnswer) {
     const QString sep = "*" + QString(43, '-') + "*";
     EXPECT_EQ(PageReaderText({" Q.7 ", "A.7"}, {"Why?\nBecause.  ", ""}),

@@ -27,6 +27,7 @@
 #include "suite/mediaindex.h"
 #include "suite/minstall.h"
 #include "upload/mediafiles.h"
+#include "upload/activitycodes.h"
 #include "upload/specialdata.h"
 #include "upload/uploadform.h"
 #include "uploadedpage.h"
@@ -313,6 +314,34 @@ protected:
                            dialogs->answer(vbNo);
                            return SaveClassList(form) == 0 ? QStringLiteral("saved") : QString();
                        }});
+        const QString codes = ActivityCodesPath();
+        out.push_back({HeaderKind::ActivityCodes, kActivityCodesHeader, codes,
+                       [=] {
+                           QByteArray all;
+                           for (int32_t k = 1; k <= 3; ++k) {
+                               ActivityCodeRecord r;
+                               r.RecNo = k;
+                               r.Count = k == 1 ? 3 : 0;
+                               r.CodeText = QStringLiteral("A%1:Code %1").arg(k);
+                               all += r.encode();
+                           }
+                           writeFile(codes, all);
+                           return all;
+                       },
+                       [] {
+                           // The headings form's list of codes.
+                           QStringList items;
+                           LoadActivityCodes(items);
+                           for (const QString& i : items)
+                               if (!i.contains(QStringLiteral(":Code "))) return QStringLiteral("listed: ") + i;
+                           return QString();
+                       },
+                       [] {
+                           // The upload's block of codes, shown for an upload that writes them anew.
+                           UploadForm form;
+                           ListActivityCodes(form);
+                           return QString();
+                       }});
         return out;
     }
 
@@ -380,12 +409,12 @@ TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
         {11, "the default menus: copied row by row into a lesson's list (a counted list), their own size never read"},
         {12, "the error report: no count in a header; its serial checked against the file"},
         {14, "the time table's day files: no count"},
-        {15, "the activity codes: no count"},
     };
     const QMap<int, HeaderKind> counted = {
         {0, HeaderKind::CountedList},   // the list of classes
         {6, HeaderKind::LetterFile},
         {13, HeaderKind::CountedList},  // the class folders' lists of subjects, lessons and menus
+        {15, HeaderKind::ActivityCodes},
     };
     for (int i = 0; i <= 20; ++i) {
         const CatalogEntry e = FileCatalog(i);
@@ -394,6 +423,7 @@ TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
     }
     EXPECT_EQ(FileCatalog(6).recordLength, kLetterFileHeader.recordLength);
     for (const int i : {0, 13}) EXPECT_EQ(FileCatalog(i).recordLength, kCountedListHeader.recordLength) << i;
+    EXPECT_EQ(FileCatalog(15).recordLength, kActivityCodesHeader.recordLength);
 }
 
 } // namespace headerdamage
@@ -412,8 +442,8 @@ TEST(HeaderKinds, EachKindSaysWhetherItsCountFallsAndWhetherItGoesBeforeTheRecor
     };
     const Rule rules[] = {
         {kLetterFileHeader, true, true},   {kFormatListHeader, false, false}, {kQuestionIndexHeader, true, true},
-        {kHeadingsHeader, true, false},    {kMediaIndexHeader, true, false},  {kBookHeader, true, true},
-        {kCountedListHeader, true, false},
+        {kHeadingsHeader, true, false},    {kMediaIndexHeader, true, false},  {kBookHeader, false, true},
+        {kCountedListHeader, true, false}, {kActivityCodesHeader, false, false},
     };
     ASSERT_EQ(std::size(rules), size_t(kHeaderKinds));
     for (const Rule& r : rules) {

@@ -173,7 +173,7 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     ActivityCodeRecord first;
     first.RecNo = 1;
     ASSERT_EQ(ReadActivityCode(first), 0);
-    EXPECT_EQ(first.Count, 48);
+    EXPECT_EQ(writtenCount(first, ActivityCodeRecord::oCount, 4), 48);
     EXPECT_EQ(trimField(first.CodeText), "AD:Add");
     const QByteArray made = fileBytes(kActivity);
 
@@ -192,7 +192,7 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     form->txtmsg = fewer.join("\r\n") + "\r\n";
     handlers->mnusft5_Click(2);
     ASSERT_EQ(ReadActivityCode(first), 0);
-    EXPECT_EQ(first.Count, 25);
+    EXPECT_EQ(writtenCount(first, ActivityCodeRecord::oCount, 4), 25);
     QStringList items;
     ASSERT_EQ(LoadActivityCodes(items), 0);
     EXPECT_EQ(items.size(), 25);
