@@ -703,8 +703,9 @@ TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
         QString damage;
     } cases[] = {
         {"record 1 zeroed", zeroed, file + " does not hold its own number in record 1"},
-        {"cut at a whole record", sound.left(2 * DictWordRecord::kLength), file + " holds 2 records, its header says 3"},
-        {"cut inside a record", sound.left(2 * DictWordRecord::kLength + 99), file + " ends inside record 3"},
+        // One record short is a new word cut off after its count (no damage); two short is.
+        {"cut two records short", sound.left(DictWordRecord::kLength), file + " holds 1 record, its header says 3"},
+        {"cut inside a record", sound.left(DictWordRecord::kLength + 99), file + " ends inside record 2"},
     };
     f0601dic* f = open();
     for (const auto& c : cases) {
@@ -716,7 +717,11 @@ TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
             popup->shown.clear();
             typeWord(f, word);
             search(f);
-            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Damaged: ") + c.damage});
+            // Named, with its mend offered (declined: no answer given).
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + c.damage +
+                                                               QStringLiteral(".\r\nWrite the letter file anew")))
+                << dialogs->messages().first().toStdString();
             EXPECT_NE(f->txt3[4]->text(), "a way in");
             EXPECT_EQ(fileBytes(file), c.bytes);
         }
