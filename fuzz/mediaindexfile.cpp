@@ -54,13 +54,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     // Accepted only for a count the file holds, read whole: the list gave as many entries.
-    const int32_t count = M::decode(before.left(M::kLength)).EntryTotal;
+    const int32_t count = plat::getI32(plat::fitted(before, M::kLength), M::oEntryTotal);
     if (!listed || !damage.isEmpty() || count < 0 || count > whole || int64_t(entries.size()) != count)
         fuzz::fail("an add to a count the file can't hold");
     const int32_t c = count + 1;
-    if (added.EntryNo != c || added.EntryTotal != c) fuzz::fail("the entry's number");
+    if (added.EntryNo != c || plat::getI32(added.encode(), M::oEntryTotal) != c) fuzz::fail("the entry's number");
     if (after.mid((c - 1) * M::kLength, M::kLength) != added.encode()) fuzz::fail("the entry not in its record");
-    if (M::decode(after.left(M::kLength)).EntryTotal != c) fuzz::fail("the count not raised");
+    if (plat::getI32(plat::fitted(after, M::kLength), M::oEntryTotal) != c) fuzz::fail("the count not raised");
     if (after.size() != qMax<qsizetype>(before.size(), qsizetype(c) * M::kLength)) fuzz::fail("the file's length");
     // Every byte outside the new record and record 1's count is as it was.
     for (qsizetype i = 0; i < before.size(); ++i) {

@@ -3,6 +3,7 @@
 #include "lists/classtree.h"
 #include "lists/foldertrees.h"
 #include "lists/itemtext.h"
+#include "lists/listdamage.h"
 #include "lists/listrecords.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
@@ -27,7 +28,11 @@ std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, b
         fail(f.error());
     QByteArray rec;
     if (!f.read(1, rec)) fail(f.error());
-    if (countFirst && SubjectListRecord::decode(rec).ListSize == 0) return std::nullopt;
+    if (countFirst) {
+        const HeaderRead head = readHeader(f, kCountedListHeader);
+        if (!head.ok()) fail(head.damage());
+        if (head.header()->count() == 0) return std::nullopt;
+    }
     for (int n = 1; n <= kDefaultRows; ++n) {
         if (!f.read(n, rec)) fail(f.error());
         const SubjectListRecord r = SubjectListRecord::decode(rec);

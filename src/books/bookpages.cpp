@@ -235,6 +235,12 @@ int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r) {
             damage = head.damage();
             return kBookDamaged;
         }
+        // An add cut off after raising the count: its pages held are the book; said, and its
+        // count set right after a Yes (or by the next page added).
+        if (offerUnfinishedAddMend(f, head, kBookHeader)) {
+            const HeaderRead mended = readHeader(f, kBookHeader);
+            if (!mended.ok()) fail(mended.damage());
+        }
         const int64_t pages = head.header()->count();
         R page = R::decode(head.header()->first());
         int64_t sum = page.PageClips;
@@ -437,6 +443,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         const HeaderRead head = readHeader(f, kBookHeader);
         if (!head.ok()) fail(head.damage());
         header = R::decode(head.header()->first());
+        header.TotalPages = int32_t(head.header()->count());  // checked: one past after an add cut off
         if (QString why; !dropUncounted(f, *head.header(), &why)) fail(why);
         length = f.size();
         done = BookCounts::of(header);
@@ -535,6 +542,7 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         // page 1 of zeros, a damaged book.
         if (checked.header()->count() == 0) return 0;
         R head = R::decode(checked.header()->first());
+        head.TotalPages = int32_t(checked.header()->count());
         const std::optional<int32_t> total =
             toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);
         if (!total) fail();

@@ -87,7 +87,8 @@ struct BookPageRecord {
 // Record 1 of a book is page 1, holding its own number and the book's page count. A book not
 // yet written is an empty file (or none): no pages.
 inline constexpr plat::HeaderLayout kBookHeader{plat::HeaderKind::Book, BookPageRecord::kLength,
-                                                BookPageRecord::oTotalPages, 4, BookPageRecord::oPageNo, 4};
+                                                BookPageRecord::oTotalPages, 4, BookPageRecord::oPageNo, 4,
+                                                /*countOnlyGrows*/ false, /*countBeforeRecord*/ true};
 // OpenSubjectFile's answer for a book whose header is damaged: said in a box already, so its
 // caller says nothing of a book not found.
 inline constexpr int16_t kBookDamaged = 2;

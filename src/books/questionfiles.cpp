@@ -130,24 +130,25 @@ ShownSave SaveQuestionRecord(const SelectionRecord& s, FileInfo& fi, int16_t& nu
             return 1;
         }
         QuestionIndexRecord first = QuestionIndexRecord::decode(head.header()->first());
+        const int count = int(head.header()->count());
         QuestionIndexRecord r;
         int16_t n = number;
         // A full index says so first, whatever else it holds.
         QString digits;
-        if (isNew == 1 && first.Count + 1 > kMaxQuestions) {
+        if (isNew == 1 && count + 1 > kMaxQuestions) {
             f.close();
-            QuestionNoText(int16_t(qBound(1, first.Count + 1, int(INT16_MAX))), digits);
+            QuestionNoText(int16_t(qBound(1, count + 1, int(INT16_MAX))), digits);
             return 1;
         }
         if (isNew == 1) {
-            const int next = first.Count + 1;
+            const int next = count + 1;
             n = int16_t(next);
             // A new record starts as a copy of record 1, with the count it is created at.
             r = first;
             r.Count = n;
         } else {
             // Only a question the index holds is rewritten; nothing is added past its count.
-            if (n < 1 || n > first.Count) fail(QStringLiteral("No such question"));
+            if (n < 1 || n > count) fail(QStringLiteral("No such question"));
             if (!f.read(n, b)) fail(f.error());
             r = QuestionIndexRecord::decode(b);
         }
@@ -317,7 +318,7 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& /*aid*/, const 
     });
 }
 
-int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi) {
+int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi, QString* damageOut) {
     return Trapped("1204:43", trap::silent(), [&]() -> int16_t {
         const QString path = trimBlanks(fi.FullPath);
         if (path.isEmpty() || FileMissing(path)) return 0;
@@ -326,6 +327,7 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
         if (!findQuestion(path, number, r, damage)) {
             if (!damage.isEmpty()) AddToFileList(opened, damage);
             else questionNotFound(opened, number, {});
+            if (damageOut) *damageOut = damage;
             return 1;
         }
         const QString textPath = QuestionTextPath(fi, number);
@@ -336,6 +338,7 @@ int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord
         const QByteArray text = textFileBytes(textPath);
         if (const QString bad = QuestionTextRecord::damage(textPath, text, number, r.TotalLen); !bad.isEmpty()) {
             AddToFileList(opened, bad);
+            if (damageOut) *damageOut = bad;
             return 1;
         }
         x = QuestionTextRecord::decode(text.left(r.TotalLen));
@@ -364,6 +367,9 @@ bool openMenuIndex(FileList& opened, const SelectionRecord& s, RecordFile& f, in
         if (tell) say(head.damage());
         return false;
     }
+    // An add cut off after raising the count: the questions held are listed; said, and the
+    // count set right after a Yes (or by the next question added).
+    if (tell && !locked) offerUnfinishedAddMend(f, head, kQuestionIndexHeader);
     count = int16_t(head.header()->count());
     return true;
 }

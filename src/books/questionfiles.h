@@ -78,7 +78,9 @@ int16_t LoadQuestionRecord(FileList& opened, const FileAidTable& aid, const Sele
                            uint8_t& isNew, QuestionEditorView& editor, ShownQuestion* shown = nullptr);
 // The texts of question n of the index fi (as QuestionListFile filled it); a missing index
 // gives 0 and leaves x as it was.
-int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi);
+// `damage`, when given, gets the damage of the index or of the text that kept the question out.
+int16_t FetchQuestionRecord(FileList& opened, int16_t number, QuestionTextRecord& x, const FileInfo& fi,
+                            QString* damage = nullptr);
 // Adds the numbers of the questions in use, ascending; first: the first of them, 0 for none.
 int16_t ListQuestionNos(FileList& opened, const SelectionRecord& s, BookBox& cmbpno, int16_t& first);
 // 2 when marked deleted, 3 when it was deleted already, 0 when nothing changed, 1 on failure.

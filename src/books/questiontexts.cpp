@@ -39,15 +39,27 @@ QString QuestionsReaderText(FileList& opened, const QStringList& entries, int fi
     QString out = ReaderSeparator() + kCrLf;
     // One record serves every entry: a missing index leaves it as it started.
     QuestionTextRecord x;
+    QStringList damaged;
     for (int p = qMax(first, 0); p <= last && p < entries.size(); ++p) {
         const QString entry = trimBlanks(entries[p]);
         if (!isNumeric(entry)) continue;
         const std::optional<int16_t> n = toInt16(Val(entry));
-        if (!n || FetchQuestionRecord(opened, *n, x, index) != 0) continue;
+        if (!n) continue;
+        QString damage;
+        if (FetchQuestionRecord(opened, *n, x, index, &damage) != 0) {
+            // A damaged question is named where it would stand, and in a box, as E-BOOKS says it.
+            if (!damage.isEmpty()) {
+                if (!damaged.contains(damage)) damaged << damage;
+                out = rtrimBlanks(out) + QStringLiteral("      Q.%1").arg(*n) + kCrLf + kCrLf + damage + kCrLf;
+                out = rtrimBlanks(out) + ReaderSeparator() + kCrLf;
+            }
+            continue;
+        }
         out = rtrimBlanks(out) + QStringLiteral("      Q.%1").arg(x.QNo) + kCrLf + kCrLf;
         out = rtrimBlanks(out) + rtrimBlanks(ReaderModel::withCrLf(x.Question)) + kCrLf;
         out = rtrimBlanks(out) + ReaderSeparator() + kCrLf;
     }
+    if (!damaged.isEmpty()) say(damaged.join(QStringLiteral("\r\n")));
     return rtrimBlanks(out);
 }
 

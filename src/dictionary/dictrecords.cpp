@@ -48,7 +48,7 @@ DictWordRecord DictWordRecord::decode(const QByteArray& bytes) {
     r.ReservedText = getText(b, oReservedText, wReservedText);
     r.FirstLetter = getText(b, oFirstLetter, wFirstLetter);
     r.SaveFlag = getText(b, oSaveFlag, 1);
-    r.WordCount = getI32(b, oWordCount);
+    r.WordCount.m_value = getI32(b, oWordCount);
     r.SearchFlag = getText(b, oSearchFlag, 1);
     r.KeyLength = getI16(b, oKeyLength);
     r.KeyRow = getI16(b, oKeyRow);
@@ -90,7 +90,7 @@ QByteArray DictWordRecord::encode() const {
     putText(b, oReservedText, wReservedText, ReservedText);
     putText(b, oFirstLetter, wFirstLetter, FirstLetter);
     putText(b, oSaveFlag, 1, SaveFlag);
-    putI32(b, oWordCount, WordCount);
+    putI32(b, oWordCount, WordCount.m_value);
     putText(b, oSearchFlag, 1, SearchFlag);
     putI16(b, oKeyLength, KeyLength);
     putI16(b, oKeyRow, KeyRow);
@@ -106,8 +106,3 @@ QByteArray DictWordRecord::encode() const {
     return b;
 }
 
-int32_t wordCountOf(const char* record) {
-    uint8_t b[4];
-    std::memcpy(b, record + DictWordRecord::oWordCount, 4);
-    return int32_t(uint32_t(b[0]) | uint32_t(b[1]) << 8 | uint32_t(b[2]) << 16 | uint32_t(b[3]) << 24);
-}

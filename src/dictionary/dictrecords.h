@@ -1,6 +1,8 @@
 #pragma once
 // One dictionary word, 7200 bytes, as the letter files hold it. Offsets and widths live here only.
 // Fields no routine writes (the reserved bytes, slot 21) keep the bytes they were read with.
+#include "platform/writtencount.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -35,7 +37,9 @@ struct DictWordRecord {
     QString ReservedText = QString(wReservedText, QChar(0));
     QString FirstLetter = QString(wFirstLetter, QChar(0));
     QString SaveFlag = QString(1, QChar(0));
-    int32_t WordCount = 0;
+    // Record 1's count of words (in a later word, a copy of its own number): set and written
+    // here, read back only through the checked header (kLetterFileHeader).
+    plat::WrittenCount<int32_t, DictWordRecord> WordCount;
     QString SearchFlag = QString(1, QChar(0));
     int16_t KeyLength = 0;
     int16_t KeyRow = 0;
@@ -59,7 +63,6 @@ struct DictWordRecord {
     const QString& caption(int i) const { return Captions[i - 1]; }
 };
 
-// The bytes of row 1 and the count of record 1, read off a record without decoding the rest:
-// the scans of a letter file look at nothing else.
+// The bytes of row 1, read off a record without decoding the rest: the scans of a letter file
+// look at nothing else (its count comes from the checked header, kLetterFileHeader).
 inline const char* headwordBytes(const char* record) { return record + DictWordRecord::oRows; }
-int32_t wordCountOf(const char* record);

@@ -41,6 +41,9 @@ void tell(const QString& what) {
     ShowMessage(m);
 }
 
+// A damaged letter file is said in a box that lasts, naming it, with the way on.
+void tellLetterDamage(const QString& damage) { say(LetterDamageWayOn(damage)); }
+
 // A page file holds one double-quoted text; a quote inside the page is written twice, so that
 // a page that holds one is read back whole.
 QByteArray quoted(const QString& page) {
@@ -104,7 +107,7 @@ int16_t ShowExamplesPage(DataViewerModel& v, int16_t letter, int16_t code, int32
                     }
                     return true;
                 });
-                if (!s.damage.isEmpty()) tell(s.damage);  // its words are passed over
+                if (!s.damage.isEmpty()) tellLetterDamage(s.damage);  // its words are passed over
                 else if (!s.ok) fail();
                 held = held && s.count > 0;
             }
@@ -144,7 +147,6 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
         LetterScan s;
         if (path) {
             s = ScanLetterFile(*path, 1, [&](int32_t n, const char* rec) {
-                if (n == 1) words = wordCountOf(rec);
                 if (n < firstRecord) return true;
                 page += line(DictWordRecord::decode(QByteArray(rec, DictWordRecord::kLength)), 4);
                 if (++count < pageSize) return true;
@@ -154,9 +156,9 @@ int16_t ShowWordsPage(DataViewerModel& v, int16_t letter, int32_t firstRecord) {
                     v.nextLetter = letter;
                 }
                 return false;
-            });
+            }, &words);
             if (!s.damage.isEmpty()) {
-                tell(s.damage);
+                tellLetterDamage(s.damage);
                 page.clear();
             } else if (!s.ok) {
                 fail();
@@ -229,10 +231,11 @@ void CountWordsByLetter(std::array<QString, 28>& txtwcnt, int16_t letter) {
                 DictWordRecord r;
                 r.KeyRow = 1;
                 r.row(1) = QString(c);
-                const int16_t result = DictWordCount(r);
+                int32_t words = 0;
+                const int16_t result = DictWordCount(r, &words);
                 // A damaged file has no count to give: its line says so, and the total leaves it out.
                 if (result == 2) damaged = true;
-                if (result == 0 && r.WordCount > 0) sum += r.WordCount;
+                if (result == 0 && words > 0) sum += words;
             }
             if (damaged) {
                 txtwcnt[size_t(L)] = kDamagedCount;

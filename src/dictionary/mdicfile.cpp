@@ -46,7 +46,7 @@ bool sameHeadword(QByteArrayView row, QByteArrayView key) {
     return trimmedBlanks(row) == trimmedBlanks(key);
 }
 
-LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit) {
+LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit, int32_t* counted) {
     LetterScan s;
     if (keyRow < 1 || keyRow > DictWordRecord::kRows) {
         s.ok = false;
@@ -89,6 +89,8 @@ LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVi
                 return s;
             }
             s.count = int32_t(head.header()->count());
+            s.unfinished = head.unfinished();
+            if (counted) *counted = s.count;
             if (s.count == 0) {
                 s.last = QByteArray(rec, len);
                 return s;

@@ -23,17 +23,20 @@ struct LetterScan {
     bool exists = false;
     bool ok = true;          // false when the file could not be read or is damaged
     QString damage;          // the damage found, as LetterFileDamage words it
-    int32_t count = 0;       // record 1's word count
+    int32_t count = 0;       // record 1's word count, as its checked header gives it
+    QString unfinished;      // the header's word on an add cut off (HeaderRead::unfinished), or empty
     int32_t stoppedAt = 0;   // the record visit stopped at, 0 when it ran through
     QByteArray last;         // the last record visited (or record 1)
 };
 using RecordVisitor = std::function<bool(int32_t recordNo, const char* record)>;
-LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit);
+// `counted`, when given, gets the checked word count before the first record is visited.
+LetterScan ScanLetterFile(const QString& windowsPath, int keyRow, const RecordVisitor& visit, int32_t* counted = nullptr);
 
 // A letter file's header (record 1's own number and its word count) checked against the file's
 // length through the one header reader: the damage names the file and what is wrong.
 inline constexpr plat::HeaderLayout kLetterFileHeader{plat::HeaderKind::LetterFile, DictWordRecord::kLength,
-                                                      DictWordRecord::oWordCount, 4, DictWordRecord::oRecordNo, 4};
+                                                      DictWordRecord::oWordCount, 4, DictWordRecord::oRecordNo, 4,
+                                                      /*countOnlyGrows*/ true, /*countBeforeRecord*/ true};
 
 // The key row's 200 bytes of a record.
 inline QByteArrayView rowBytes(const char* record, int row) {

@@ -1,6 +1,8 @@
 #include "mdiclookup.h"
 
 #include "mdicfile.h"
+#include "mdicstore.h"
+#include "platform/seams.h"
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/textcodec.h"
@@ -92,6 +94,16 @@ struct MediaKind {
 };
 
 // Row `row` of the word's record: FindDictWord's, or the index's when a run of look-ups keeps one.
+// The damage of the letter file a headword would be in, empty when it is sound or missing: a
+// word of a damaged file is no word not found. Said in a box once for each damage.
+QString letterDamageOf(const QString& key) {
+    const auto path = DictLetterFile(key);
+    if (!path || FileMissing(*path) != 0) return {};
+    const QString damage = ScanLetterFile(*path, 1, [](int32_t, const char*) { return false; }).damage;
+    if (!damage.isEmpty() && firstOfFailure(QStringLiteral("letter file"), damage)) say(LetterDamageWayOn(damage));
+    return damage;
+}
+
 uint8_t findHeadwordRow(const QString& key, int row, QString& value, DictWordIndex* index) {
     if (index) return index->findRow(key, row, value);
     DictWordRecord r = headwordRequest(key);
@@ -109,7 +121,8 @@ int16_t getWordMedia(const MediaKind& kind, const QString& word, QString& text, 
         if (key.isEmpty()) return 0;
         QString row;
         if (findHeadwordRow(key, kind.row, row, index) != 0) {
-            text = kind.wordMissing + trimBlanks(word) + QStringLiteral(" : Word Not Found");
+            const QString damage = letterDamageOf(key);
+            text = damage.isEmpty() ? kind.wordMissing + trimBlanks(word) + QStringLiteral(" : Word Not Found") : damage;
             return 1;
         }
         const QString name = trimField(row);
@@ -136,7 +149,8 @@ int16_t getWordSound(const QString& word, QString& text, DictWordIndex* index) {
         if (key.isEmpty()) return 0;
         QString row;
         if (findHeadwordRow(key, 21, row, index) != 0) {
-            text = trimBlanks(word) + QStringLiteral(":Word NotFound");
+            const QString damage = letterDamageOf(key);
+            text = damage.isEmpty() ? trimBlanks(word) + QStringLiteral(":Word NotFound") : damage;
             return 1;
         }
         const QString name = trimField(row);

@@ -248,8 +248,18 @@ void tellDamage(const QString& damage) {
     say(damage);
 }
 
+bool offerLetterFileMend(const QString& path, const QString& damage, DictWordIndex* words, const QString& key);
+// Where a Search opens a damaged letter file: its damage named, and the mend offered (the file
+// kept beside it, written anew from its readable words); true once it was written anew.
+bool searchFindsDamage(const QString& path, const QString& damage, DictWordIndex* words, bool* mended, const QString& key) {
+    if (mended && offerLetterFileMend(path, damage, words, key)) *mended = true;
+    else if (!mended) tellDamage(damage);
+    return true;
+}
+
 // The search through the index: the same answers as the scan below, from the index's records.
-int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key, DictWordIndex& words) {
+int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key, DictWordIndex& words, const QString& path,
+                      bool* mended) {
     if (r.SearchMode == 1) {
         const DictWordIndex::Listing listing = words.startingWith(key);
         if (!listing.ok) fail(listing.damage);
@@ -265,7 +275,7 @@ int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key
     DictWordIndex::Hit hit;
     const uint8_t result = words.find(q, &hit);
     if (!hit.damage.isEmpty()) {
-        tellDamage(hit.damage);
+        searchFindsDamage(path, hit.damage, &words, mended, key);
         return kDamaged;
     }
     if (hit.count > 0) form.wordCount = hit.count;
@@ -279,6 +289,8 @@ int16_t searchIndexed(DictWordModel& form, DictWordRecord& r, const QString& key
 
 int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, DictWordIndex* words) {
     const int16_t requestMode = r.SearchMode;
+    const DictWordRecord asked = r;
+    bool mended = false;
     const int16_t result = Trapped("0601:search", trap::silent(), [&]() -> int16_t {
         const int keyRow = r.KeyRow;
         const int16_t mode = r.SearchMode;
@@ -287,15 +299,20 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
         if (!path) return 1;
         fi.FullPath = *path;
         fi.RecordLength = DictWordRecord::kLength;
-        if (words && keyRow == 1 && (mode == 1 || mode == 2)) return searchIndexed(form, r, key, *words);
+        if (words && keyRow == 1 && (mode == 1 || mode == 2)) return searchIndexed(form, r, key, *words, *path, &mended);
         const QByteArray keyBytes = toAnsi(key);
         int16_t found = 1;
-        bool counted = false;
+        // A Search names an add that was cut off and offers to set the count right before the
+        // words are read, so the word shown is the file's as it then stands; the type-ahead lists
+        // the words held and asks nothing.
+        if (mode == 2 && FileMissing(*path) == 0) {
+            RecordFile f;
+            if (f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate))
+                offerUnfinishedAddMend(f, readHeader(f, kLetterFileHeader), kLetterFileHeader);
+        }
+        int32_t counted = 0;
         const LetterScan s = ScanLetterFile(*path, keyRow, [&](int32_t n, const char* rec) {
-            if (!counted) {
-                form.wordCount = wordCountOf(rec);
-                counted = true;
-            }
+            if (n == 1) form.wordCount = counted;
             const QByteArrayView row = rowBytes(rec, keyRow);
             if (mode == 1) {
                 if (row.startsWith(keyBytes)) form.cmbwordList << trimField(fromAnsi(row.toByteArray()));
@@ -310,11 +327,12 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
                 }
             }
             return true;
-        });
+        }, &counted);
         if (!s.damage.isEmpty() && mode == 2) {
-            tellDamage(s.damage);
+            searchFindsDamage(*path, s.damage, words, &mended, key);
             return kDamaged;
         }
+
         if (!s.ok) fail(s.damage);
         if (!s.last.isEmpty()) {
             r = DictWordRecord::decode(s.last);
@@ -322,12 +340,22 @@ int16_t SearchDictWords(DictWordModel& form, DictWordRecord& r, FileInfo& fi, Di
         }
         return found;
     });
+    // Written anew after the user's Yes: the search is made again in the mended file.
+    if (mended) {
+        r = asked;
+        return SearchDictWords(form, r, fi, words);
+    }
     if (requestMode == 1) form.tellWordListChanged();
     form.tellChanged();
     return result;
 }
 
-int16_t DictWordCount(DictWordRecord& r) {
+QString LetterDamageWayOn(const QString& damage) {
+    return damage + QStringLiteral(".\r\nIts words are left out here. E-DICTIONARY's Search of one of its words offers to "
+                                   "write it anew from the words that can be read, keeping the damaged file.");
+}
+
+int16_t DictWordCount(DictWordRecord& r, int32_t* count) {
     MessageRecord m;
     return Trapped(m, "0601:count", trap::message(), [&]() -> int16_t {
         if (r.KeyRow < 1 || r.KeyRow > 24) fail();
@@ -337,14 +365,13 @@ int16_t DictWordCount(DictWordRecord& r) {
         if (!f.open(*path, DictWordRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kLetterFileHeader);
         if (!head.ok()) {
-            // The count's line says so where it lasts; the pop-up names the file.
-            MessageRecord said;
-            said.MessageText = head.damage();
-            ShowMessage(said);
+            // The count's line says so; the box names the file and the way on.
+            say(LetterDamageWayOn(head.damage()));
             return kDamaged;
         }
         r = DictWordRecord::decode(head.header()->first());
-        return r.WordCount == 0 ? 1 : 0;
+        if (count) *count = int32_t(head.header()->count());
+        return head.header()->count() == 0 ? 1 : 0;
     });
 }
 
@@ -567,6 +594,39 @@ QList<QByteArray> readableWords(RecordFile& held, QString& why, std::map<int64_t
     }
     if (!words.isEmpty()) putI32(words.first(), DictWordRecord::oWordCount, int32_t(words.size()));
     return words;
+}
+} // namespace
+
+namespace {
+// The mend offered where a Search opens a damaged letter file; nothing is written after a No.
+bool offerLetterFileMend(const QString& path, const QString& damage, DictWordIndex* words, const QString& key) {
+    QByteArray asked;
+    if (RecordFile f; f.open(path, DictWordRecord::kLength, RecordFile::NoCreate)) asked = HeldListBytes(f);
+    if (checkHeaderBytes(path, asked, kLetterFileHeader).damage() != damage) {
+        tellDamage(damage);
+        return false;
+    }
+    if (!askYesNo(QStringLiteral("%1.\r\nWrite the letter file anew from the words that can be read? The damaged file is "
+                                 "kept as %2. Until then its words can't be searched or saved.")
+                      .arg(damage, DamagedListCopy(path))))
+        return false;
+    QString why, kept;
+    std::map<int64_t, int32_t> moved;
+    const ShownSave mended = MendDamagedList(
+        path, DictWordRecord::kLength, asked, false,
+        [&](RecordFile& held, QString& error) { return readableWords(held, error, moved); }, why, &kept);
+    if (mended == ShownSave::ChangedByAnother) {
+        say(QStringLiteral("%1 was changed by another copy of the suite meanwhile: nothing was written; try again").arg(path));
+        return false;
+    }
+    if (mended != ShownSave::Saved) {
+        say(why);
+        return false;
+    }
+    if (words) words->rewritten(key);
+    say(QStringLiteral("%1 was written anew from the %2 that could be read; the damaged file is kept as %3.")
+            .arg(path, moved.size() == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(moved.size()), kept));
+    return true;
 }
 } // namespace
 

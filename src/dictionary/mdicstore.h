@@ -69,7 +69,10 @@ WordSave SaveDictWord(DictWordModel& form, DictWordRecord& r, DictWordIndex* wor
 // character that names no letter file) is told in a message box, and true returned.
 bool RefuseHeadword(const QString& headword);
 // 0 counted (record 1 in r), 1 no letter file or no word, 2 the letter file is damaged (said).
-int16_t DictWordCount(DictWordRecord& r);
+// `count`, when given, gets the file's word count from its checked header.
+int16_t DictWordCount(DictWordRecord& r, int32_t* count = nullptr);
+// A damaged letter file's damage with the way on, for the windows that only read it.
+QString LetterDamageWayOn(const QString& damage);
 int16_t ResetDictEntry(DictWordModel& form);
 
 int16_t DictFormToRecord(const DictWordModel& form, DictWordRecord& r);

@@ -47,7 +47,13 @@ QString ListFileDamage(const QString& path, int recordLength, ListShape shape) {
 
 QString DamagedListCopy(const QString& path) {
     // A list damaged again after a mend keeps the copy of each damage: the first free name.
-    const QString first = trimBlanks(path) + QStringLiteral(".damaged");
+    // Named as the file stands on disk, in its case: "CLASSV1.DAT.DAMAGED" beside "CLASSV1.DAT".
+    QString file = trimBlanks(path);
+    const HostPath own = resolve(file);
+    const QString onDisk = own.ok && QFileInfo::exists(own.path) ? QFileInfo(own.path).fileName() : QString();
+    if (!onDisk.isEmpty()) file = file.left(file.lastIndexOf(u'\\') + 1) + onDisk;
+    const bool upper = onDisk == onDisk.toUpper() && onDisk != onDisk.toLower();
+    const QString first = file + (upper ? QStringLiteral(".DAMAGED") : QStringLiteral(".damaged"));
     const auto taken = [](const QString& name) {
         const HostPath hp = resolve(name);
         return hp.ok && (QFileInfo::exists(hp.path) || QFileInfo(hp.path).isSymLink());
@@ -66,6 +72,12 @@ QByteArray ReadableListRecords(RecordFile& f, int rows) {
         out += b;
     }
     return out;
+}
+
+void TellListDamageWhereListed(const QString& damage, const QString& path) {
+    say(QStringLiteral("%1.\r\nThe names its records hold are listed. Saving the list in CLASSES MENU writes it anew "
+                       "and keeps the damaged file as %2.")
+            .arg(damage, DamagedListCopy(path)));
 }
 
 void TellListDamage(const QString& damage, const QString& path) {
@@ -145,8 +157,10 @@ int16_t SaveDamagedList(const QString& path, int recordLength, int rows, const Q
         for (int64_t n = rows + 1; n <= f.wholeRecords(); ++n) records << f.read(n);
         // The size record 1 counts must be one the list now holds, or it opens damaged again.
         if (sizeCounted && !records.isEmpty()) {
-            ListHead head = ListHead::decode(records.first());
-            if (head.ListSize <= 0 || head.ListSize > records.size()) {
+            QByteArray all;
+            for (const QByteArray& r : records) all += r;
+            if (!checkHeaderBytes(file, all, kCountedListHeader).ok()) {
+                ListHead head = ListHead::decode(records.first());
                 head.ListSize = int16_t(records.size());
                 records.first() = head.encodeOver(records.first());
             }

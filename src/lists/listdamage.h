@@ -26,7 +26,8 @@ struct ListShape {
 // Record 1 of a list sets are added to holds its own row number (1) and the list's size: the
 // records the file holds, the sets after row 52 among them.
 inline constexpr plat::HeaderLayout kCountedListHeader{plat::HeaderKind::CountedList, ListRecord::kLength,
-                                                       ListHead::oListSize, 2, ListHead::oRow, 2};
+                                                       ListHead::oListSize, 2, ListHead::oRow, 2,
+                                                       /*countOnlyGrows*/ true};
 // The damage of the list file at `path`, naming the file and its cause; empty when it is whole
 // or missing. Empty or cut inside a record is damage to every list; the rest as `shape` says.
 QString ListFileDamage(const QString& path, int recordLength, ListShape shape = {});
@@ -38,6 +39,9 @@ QString DamagedListCopy(const QString& path);
 QByteArray ReadableListRecords(plat::RecordFile& f, int rows);
 // The loading's word on a damaged list: the damage, what is shown, and the way on.
 void TellListDamage(const QString& damage, const QString& path);
+// The same where a list is only chosen from (a class, subject, lesson or menu box): what is
+// listed, and that the list's own window writes it anew.
+void TellListDamageWhereListed(const QString& damage, const QString& path);
 // The bytes a list file holds, a record cut short as far as it goes: what a mend's question is
 // about, and what the kept copy holds.
 QByteArray HeldListBytes(plat::RecordFile& f);

@@ -132,7 +132,10 @@ QString shownText(const QString& item) {
 // The entries in use of a level's list, as its selection box lists them.
 QStringList itemsInUse(const FileAidTable& aid, int level, const FileInfo& fi) {
     QStringList items;
-    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(aid), items);
+    // Damage is said by the editor's own load and save, not again as its names are listed.
+    InUseRule rule;
+    rule.tellDamage = false;
+    ItemsInUse(fi.FullPath, level == kClasses ? ListLayout::List : ListLayout::Subject, ItemBlanks(aid), items, rule);
     return items;
 }
 
@@ -161,6 +164,17 @@ constexpr EditLevel kEditLevels[] = {
 };
 const EditLevel& levelOf(int level) { return kEditLevels[level - 1]; }
 
+// A list's size from its checked header; a damaged one is said, naming the file, and nothing
+// is added or removed.
+std::optional<int16_t> checkedListSize(RecordFile& f) {
+    const HeaderRead head = readHeader(f, kCountedListHeader);
+    if (!head.ok()) {
+        say(head.damage() + QStringLiteral(": nothing was changed. Saving the list writes it anew."));
+        return std::nullopt;
+    }
+    return int16_t(qMin<int64_t>(head.header()->count(), 32767));
+}
+
 // A class in use has all its folders, or it is not in use: a set whose folders can't be made
 // is taken out of use again (Add Old offers it), and the failure is said with the folder and why.
 bool classMadeWhole(ListFile<ListRecord>& f, int64_t n, const ListRecord& rec, const QString& item) {
@@ -181,7 +195,9 @@ bool classMadeWhole(ListFile<ListRecord>& f, int64_t n, const ListRecord& rec, c
 int16_t mendClassFolders(FileList& opened, const FileInfo& list, int16_t r, bool& made) {
     made = false;
     ListFile<ListRecord> f(list.FullPath);
-    const int16_t count = f.read(1).ListSize;
+    const std::optional<int16_t> checked = checkedListSize(f.file());
+    if (!checked) return 1;
+    const int16_t count = *checked;
     const int16_t sets = f.read(r).NumSets;
     if (count == 0 || sets == 0) return 0;
     int16_t result = 0;
@@ -211,12 +227,12 @@ int16_t reAdd(AppContext& ctx, int level, int16_t r, int16_t& refused, const Boo
         return withLayout(level, [&](auto layout) -> int16_t {
             using R = typename decltype(layout)::type;
             ListFile<R> f(t.list->FullPath);
-            const int16_t count = f.read(1).ListSize;
-            if (count == 0) return 1;
+            const std::optional<int16_t> count = checkedListSize(f.file());
+            if (!count || *count == 0) return 1;
             const int16_t sets = f.read(r).NumSets;
             if (sets == 0) return 1;
             int16_t result = 1;
-            forEachSetRecord(f, r, count, sets, [&](int64_t n, R& rec) {
+            forEachSetRecord(f, r, *count, sets, [&](int64_t n, R& rec) {
                 if (rec.ParentRow != r || rec.Selected != 0) return;
                 QString item = nameOf(rec);
                 NumberedItem(item, rec.SetNo);
@@ -458,10 +474,11 @@ void removeSets(AppContext& ctx, int level, int16_t r, const BookPath& path) {
         return withLayout(level, [&](auto layout) -> int16_t {
             using R = typename decltype(layout)::type;
             ListFile<R> f(t.list->FullPath);
-            const int16_t count = f.read(1).ListSize;
+            const std::optional<int16_t> count = checkedListSize(f.file());
+            if (!count) return 1;
             const int16_t sets = f.read(r).NumSets;
-            if (count == 0 || sets == 0) return 0;
-            forEachSetRecord(f, r, count, sets, [&](int64_t n, R& rec) {
+            if (*count == 0 || sets == 0) return 0;
+            forEachSetRecord(f, r, *count, sets, [&](int64_t n, R& rec) {
                 if (rec.ParentRow != r || rec.Selected != 1) return;
                 QString item = nameOf(rec);
                 NumberedItem(item, rec.SetNo);

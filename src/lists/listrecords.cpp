@@ -15,7 +15,7 @@ ListHead ListHead::decode(const QByteArray& bytes) {
     for (int i = 0; i < kFlagCount; ++i) r.Flags[i] = getI16(b, oFlags + 2 * i);
     r.Selected = getI16(b, oSelected);
     r.Drive = getText(b, oDrive, wDrive);
-    r.ListSize = getI16(b, oListSize);
+    r.ListSize.m_value = getI16(b, oListSize);
     return r;
 }
 
@@ -28,7 +28,7 @@ QByteArray ListHead::encode() const {
     for (int i = 0; i < kFlagCount; ++i) putI16(b, oFlags + 2 * i, Flags[i]);
     putI16(b, oSelected, Selected);
     putText(b, oDrive, wDrive, Drive);
-    putI16(b, oListSize, ListSize);
+    putI16(b, oListSize, ListSize.m_value);
     return b;
 }
 
@@ -85,7 +85,7 @@ QByteArray SubjectListRecord::encode() const {
 HeadingRecord HeadingRecord::decode(const QByteArray& bytes) {
     const QByteArray b = fitted(bytes, kLength);
     HeadingRecord r;
-    r.Count = getI32(b, oCount);
+    r.Count.m_value = getI32(b, oCount);
     r.HeadingNo = getI32(b, oHeadingNo);
     r.HeadingCode = getText(b, oHeadingCode, wHeadingCode);
     r.HeadingText = getText(b, oHeadingText, wHeadingText);
@@ -98,7 +98,7 @@ HeadingRecord HeadingRecord::decode(const QByteArray& bytes) {
 
 QByteArray HeadingRecord::encode() const {
     QByteArray b(kLength, '\0');
-    putI32(b, oCount, Count);
+    putI32(b, oCount, Count.m_value);
     putI32(b, oHeadingNo, HeadingNo);
     putText(b, oHeadingCode, wHeadingCode, HeadingCode);
     putText(b, oHeadingText, wHeadingText, HeadingText);

@@ -5,6 +5,8 @@
 //
 // Text fields keep their stored bytes whole (blank- or zero-padded, untrimmed), so a record
 // read and written back is byte-for-byte the same; readers trim with plat::trimField.
+#include "platform/writtencount.h"
+
 #include <QByteArray>
 #include <QString>
 #include <array>
@@ -25,7 +27,10 @@ struct ListHead {
     std::array<int16_t, kFlagCount> Flags{};
     int16_t Selected = 0;      // 1: in use and shown in the selection lists
     QString Drive = QString(wDrive, QChar(0));
-    int16_t ListSize = 0;      // record 1: the live count of records in the file
+    // Record 1: the count of records in the file. Set and written here; read back only through
+    // the checked header (kCountedListHeader, readHeader), so no reader loops over a count that
+    // the file cannot hold or shows a damaged list as empty.
+    plat::WrittenCount<int16_t, ListHead> ListSize;
 
     static ListHead decode(const QByteArray& bytes);
     QByteArray encode() const;
@@ -74,7 +79,7 @@ struct HeadingRecord {
                          oFontSize = 520, oFontName = 522, oReserved = 552;
     static constexpr int wHeadingCode = 10, wHeadingText = 500, wFontName = 30, wReserved = 48;
 
-    int32_t Count = 0;
+    plat::WrittenCount<int32_t, HeadingRecord> Count;  // record 1: read only through readHeader
     int32_t HeadingNo = 0;
     QString HeadingCode = QString(wHeadingCode, QChar(0));
     QString HeadingText = QString(wHeadingText, QChar(0));

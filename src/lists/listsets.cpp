@@ -1,7 +1,9 @@
 #include "listsets.h"
 
 #include "itemtext.h"
+#include "listdamage.h"
 #include "listrecords.h"
+#include "platform/recordheader.h"
 #include "platform/recordfile.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -36,8 +38,14 @@ int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStri
     RecordFile f;
     if (!f.open(path, rule.recordLength)) return 1;
     QByteArray b;
-    if (!f.read(1, b)) return 1;
-    const int listSize = qMax(0, int(ListHead::decode(b).ListSize));
+    if (!f.read(1, b) && f.size() >= rule.recordLength) return 1;
+    // The size from the checked header only: a damaged one is said, naming the file, and the
+    // records the file holds are listed, as the list's own window shows them.
+    HeaderLayout header = kCountedListHeader;
+    header.recordLength = rule.recordLength;
+    const HeaderRead head = readHeader(f, header);
+    if (!head.ok() && rule.tellDamage) TellListDamageWhereListed(head.damage(), path);
+    const int listSize = int(qMin<int64_t>(head.ok() ? head.header()->count() : f.wholeRecords(), 32767));
     if (listSize == 0 && !rule.defaultsUnderNoCount) return 0;
     // Records beyond the end of the file are not in use; only those that exist are read.
     const int inFile = static_cast<int>(qMin<int64_t>(f.recordCount(), 32767));

@@ -17,8 +17,11 @@ int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStri
 
 // The time-table selectors read their lists with the record length the configuration gives,
 // and the class and subject lists list their default rows in use even under a count of 0.
+// A damaged header is said in a box naming the file, except where the caller says it its own
+// way (the list's own window).
 struct InUseRule {
     int recordLength = 100;
     bool defaultsUnderNoCount = false;
+    bool tellDamage = true;
 };
 int16_t ItemsInUse(const QString& listPath, ListLayout layout, int blanks, QStringList& items, const InUseRule& rule);

@@ -26,7 +26,7 @@ FormatListRecord FormatListRecord::decode(const QByteArray& bytes) {
     FormatListRecord r;
     r.RecNo = getI32(bytes, oRecNo);
     r.Name = getText(bytes, oName, kNameWidth);
-    r.Count = getI32(bytes, oCount);
+    r.Count.m_value = getI32(bytes, oCount);
     r.Reserved = bytes.mid(oReserved, kReservedWidth).leftJustified(kReservedWidth, '\0');
     return r;
 }
@@ -35,7 +35,7 @@ QByteArray FormatListRecord::encode() const {
     QByteArray b = blankRecord(kLength);
     putI32(b, oRecNo, RecNo);
     putText(b, oName, kNameWidth, Name);
-    putI32(b, oCount, Count);
+    putI32(b, oCount, Count.m_value);
     b.replace(oReserved, kReservedWidth, Reserved.leftJustified(kReservedWidth, '\0', true));
     return b;
 }
@@ -335,7 +335,7 @@ int16_t RemoveFormatEntry(const QString& path, const QString& entry) {
             FormatListRecord r = readEntry(f, n);
             if (trimBlanks(r.Name) == trimBlanks(entry)) {
                 FormatListRecord first = readEntry(f, 1);
-                first.Count -= 1;
+                first.Count = count - 1 - dropped;
                 writeEntry(Unshown::Afresh, f, 1, first);
                 ++dropped;
                 continue;

@@ -2,6 +2,7 @@
 // The five lists of accepted media formats (audio, documents, pictures, tables, video): one
 // 30-byte record file each under c:\quenbar\dba\fat\formats, read and changed only by the
 // formats help window.
+#include "platform/writtencount.h"
 #include "platform/recordheader.h"
 
 #include <QByteArray>
@@ -19,7 +20,7 @@ struct FormatListRecord {
     int32_t RecNo = 0;
     QString Name = QString(kNameWidth, u' ');
     // Record 1: the number of entries; any other record: its own number.
-    int32_t Count = 0;
+    plat::WrittenCount<int32_t, FormatListRecord> Count;  // record 1: read only through readHeader
     QByteArray Reserved = QByteArray(kReservedWidth, '\0');
 
     static FormatListRecord decode(const QByteArray& bytes);

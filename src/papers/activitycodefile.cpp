@@ -32,7 +32,7 @@ ActivityCodeRecord ActivityCodeRecord::decode(const QByteArray& bytes) {
     const QByteArray b = bytes.leftJustified(kLength, '\0', true);
     A r;
     r.RecNo = getI32(b, oRecNo);
-    r.Count = getI32(b, oCount);
+    r.Count.m_value = getI32(b, oCount);
     r.Code = getText(b, oCode, wCode);
     r.CodeText = getText(b, oCodeText, wCodeText);
     r.Spare = b.mid(oSpare, wSpare);
@@ -42,7 +42,7 @@ ActivityCodeRecord ActivityCodeRecord::decode(const QByteArray& bytes) {
 QByteArray ActivityCodeRecord::encode() const {
     QByteArray b(kLength, '\0');
     putI32(b, oRecNo, RecNo);
-    putI32(b, oCount, Count);
+    putI32(b, oCount, Count.m_value);
     putText(b, oCode, wCode, Code);
     putText(b, oCodeText, wCodeText, CodeText);
     b.replace(oSpare, wSpare, Spare.leftJustified(wSpare, '\0', true));
@@ -75,6 +75,15 @@ int16_t CheckActivityFile() {
     return 0;
 }
 
+int32_t CheckedActivityCodeCount(RecordFile& file, bool& damaged) {
+    const HeaderRead head = readHeader(file, kActivityCodesHeader);
+    damaged = !head.ok();
+    if (head.ok()) return int32_t(head.header()->count());
+    say(head.damage() + QStringLiteral(".\r\nThe codes its records hold are listed; an upload of the activity codes "
+                                       "writes the file anew."));
+    return int32_t(qMin<int64_t>(file.wholeRecords(), INT32_MAX));
+}
+
 int16_t LoadActivityCodes(QStringList& items) {
     MessageRecord m;
     return Trapped(m, "1204:02", trap::silent(), [&]() -> int16_t {
@@ -85,9 +94,12 @@ int16_t LoadActivityCodes(QStringList& items) {
         }
         RecordFile file;
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        // A damaged count reads no further than the file's records.
-        const int32_t count = int32_t(std::min<int64_t>(ReadActivityCodeAt(file, 1).Count, file.recordCount()));
-        for (int32_t n = 1; n <= count; ++n) items << trimBlanks(trimField(ReadActivityCodeAt(file, n).CodeText));
+        bool damaged = false;
+        const int32_t count = CheckedActivityCodeCount(file, damaged);
+        for (int32_t n = 1; n <= count; ++n) {
+            const A code = ReadActivityCodeAt(file, n);
+            if (!damaged || code.RecNo == n) items << trimBlanks(trimField(code.CodeText));
+        }
         return 0;
     });
 }

@@ -172,12 +172,12 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         // What the heading was shown as, compared under the lock; a new heading shows nothing.
         ShownRecord against = ShownRecord::neverShown(k);
         if (k == 0) {
-            k = r.Count + 1;
+            k = int32_t(checked.header()->count() + 1);
             r.Count = head.Count = k;
             against.recordNo = k;
         } else {
             // Only a heading the file holds is rewritten: headings are never made by number.
-            if (k < 1 || k > r.Count || k > f.recordCount() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
+            if (k < 1 || k > checked.header()->count() || !f.read(k, b)) fail(QStringLiteral("No heading %1").arg(k));
             if (shown) against = shownOf(*shown, k);
             r = HeadingRecord::decode(b);
         }

@@ -14,7 +14,8 @@
 inline constexpr int kDefaultHeadings = 52;
 // Record 1 holds the count and its own heading number (1).
 inline constexpr plat::HeaderLayout kHeadingsHeader{plat::HeaderKind::Headings, HeadingRecord::kLength,
-                                                    HeadingRecord::oCount, 4, HeadingRecord::oHeadingNo, 4};
+                                                    HeadingRecord::oCount, 4, HeadingRecord::oHeadingNo, 4,
+                                                    /*countOnlyGrows*/ true};
 inline constexpr const char* kNewHeadingItem = "#New";
 
 // enghdgs1.dat ... exmhdgs1.dat for lists 1 to 10; empty for any other.

@@ -7,6 +7,7 @@
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcomdba.h"
@@ -95,9 +96,14 @@ int16_t ListQuestionNumbers(FileList& opened, SelectionRecord& s, PaperChainView
         if (FileMissing(index->FullPath)) return 0;
         RecordFile f;
         QByteArray b;
-        if (!f.open(index->FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        // Records the index does not hold are no questions.
-        const int64_t n = qMin<int64_t>(QuestionIndexRecord::decode(b).Count, f.recordCount());
+        if (!f.open(index->FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        // The count from the checked header: a damaged index is said, naming the file, as E-BOOKS says it.
+        const HeaderRead head = readHeader(f, kQuestionIndexHeader);
+        if (!head.ok()) {
+            say(head.damage());
+            return 1;
+        }
+        const int64_t n = head.header()->count();
         for (int64_t i = 1; i <= n; ++i) {
             if (!f.read(i, b)) fail(f.error());
             const QuestionIndexRecord q = QuestionIndexRecord::decode(b);

@@ -1,5 +1,7 @@
 #include "recordheader.h"
 
+#include "platform/seams.h"
+
 #include <optional>
 
 namespace plat {
@@ -13,6 +15,7 @@ QString headerKindName(HeaderKind kind) {
     case HeaderKind::MediaIndex: return QStringLiteral("clips or symbols list");
     case HeaderKind::Book: return QStringLiteral("book");
     case HeaderKind::CountedList: return QStringLiteral("counted list");
+    case HeaderKind::ActivityCodes: return QStringLiteral("activity codes");
     case HeaderKind::Count_: break;
     }
     return {};
@@ -60,6 +63,14 @@ HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& firs
         return out;
     }
     const int64_t stated = field(rec, layout.countOffset, layout.countWidth);
+    out.m_name = name;
+    if (layout.countBeforeRecord && stated == held + 1) {
+        // Cut off between raising the count and writing the record (a part of it may be there):
+        // the records held are the file.
+        out.m_header.m_unfinished = true;
+        out.m_header.m_count = held;
+        return out;
+    }
     // A part of a record past the counted ones is another copy's add under way (its record goes
     // in before the count) or what an interrupted add left: no entry, and no damage. A count that
     // reaches into it is.
@@ -73,6 +84,11 @@ HeaderRead checkHeader(const QString& name, int64_t size, const QByteArray& firs
                            .arg(name)
                            .arg(held)
                            .arg(held == 1 ? QStringLiteral("record") : QStringLiteral("records"));
+    else if (layout.countOnlyGrows && stated > 0 && stated < held - 1)
+        out.m_damage = QStringLiteral("Damaged: %1 holds %2 records, its header says %3, and nothing is ever taken out of it")
+                           .arg(name)
+                           .arg(held)
+                           .arg(stated);
     else
         checkedCount(name, stated, held, &out.m_damage);
     if (!out.m_damage.isEmpty()) return out;
@@ -88,6 +104,48 @@ HeaderRead readHeader(RecordFile& f, const HeaderLayout& layout) {
         return out;
     }
     return checkHeader(f.name(), f.size(), first, layout);
+}
+
+QString HeaderRead::unfinished() const {
+    if (!ok() || !m_header.unfinishedAdd()) return {};
+    const int64_t held = m_header.held();
+    return QStringLiteral("%1: one add did not finish: the file holds %2 %3, its header says %4. The %2 %3 held %5 used; "
+                          "the next add sets the count right")
+        .arg(m_name)
+        .arg(held)
+        .arg(held == 1 ? QStringLiteral("record") : QStringLiteral("records"))
+        .arg(held + 1)
+        .arg(held == 1 ? QStringLiteral("is") : QStringLiteral("are"));
+}
+
+void putHeaderCount(QByteArray& record, const HeaderLayout& layout, int64_t count) {
+    if (layout.countWidth == 2) putI16(record, layout.countOffset, int16_t(count));
+    else putI32(record, layout.countOffset, int32_t(count));
+}
+
+bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout) {
+    const QString what = read.unfinished();
+    if (what.isEmpty()) return false;
+    const int64_t held = read.header()->held();
+    if (!askYesNo(QStringLiteral("%1.\r\nSet its count to %2 now?").arg(what).arg(held))) return false;
+    const bool wasLocked = f.isLocked();
+    if (!wasLocked && !f.lock()) {
+        say(QStringLiteral("%1 was not changed: %2").arg(f.name(), f.error()));
+        return false;
+    }
+    // Asked with the file free: written only while it still reads as it did.
+    const HeaderRead now = readHeader(f, layout);
+    bool written = false;
+    if (now.ok() && now.header()->unfinishedAdd() && now.header()->held() == held) {
+        QByteArray first = now.header()->first();
+        putHeaderCount(first, layout, held);
+        written = f.write(Unshown::Afresh, 1, first);
+        if (!written) say(QStringLiteral("%1 was not changed: %2").arg(f.name(), f.error()));
+    } else {
+        say(QStringLiteral("%1 was changed by another copy of the suite meanwhile: its count was not set").arg(f.name()));
+    }
+    if (!wasLocked) f.unlock();
+    return written;
 }
 
 HeaderRead checkHeaderBytes(const QString& name, const QByteArray& bytes, const HeaderLayout& layout) {

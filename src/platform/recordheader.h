@@ -22,6 +22,7 @@ enum class HeaderKind {
     MediaIndex,     // the upload's common clips list and symbols list
     Book,           // a class's book of pages, record 1 page 1 holding the page count
     CountedList,    // a list sets are added to: classes, a class's subjects, lessons, menus
+    ActivityCodes,  // the activity codes, "actc0001.dat"
     Count_
 };
 inline constexpr int kHeaderKinds = int(HeaderKind::Count_);
@@ -35,6 +36,15 @@ struct HeaderLayout {
     int countWidth;            // 2 or 4 bytes, little-endian, signed
     int ownNumberOffset = -1;  // record 1's own number (1), -1 where the format has none
     int ownNumberWidth = 4;
+    // Nothing takes a record out of the file, so a count below the records held is a header
+    // gone wrong, not a shorter list: believed, the next add would write over a held record.
+    // One record past the count is still sound: an add that writes its record before raising
+    // the count, under way in another copy or cut off.
+    bool countOnlyGrows = false;
+    // The kind's add raises the count in record 1 before it writes the new record, so a count
+    // one past the records held is that add cut off between the two writes: the records held
+    // are used, the header says one add did not finish, and the next add (or a Yes) mends it.
+    bool countBeforeRecord = false;
 };
 
 class HeaderRead;
@@ -46,6 +56,9 @@ class CheckedHeader {
 public:
     int64_t count() const { return m_count; }
     int64_t held() const { return m_held; }  // whole records in the file
+    // The header counts one record more than the file holds: an add cut off after raising the
+    // count (countBeforeRecord kinds only). count() is then the records held.
+    bool unfinishedAdd() const { return m_unfinished; }
     // Record 1 as read (zeros for a file that holds none).
     const QByteArray& first() const { return m_first; }
 
@@ -55,6 +68,7 @@ private:
                                   const HeaderLayout& layout);
     CheckedHeader() = default;
     int64_t m_count = 0, m_held = 0;
+    bool m_unfinished = false;
     QByteArray m_first;
 };
 
@@ -66,6 +80,8 @@ public:
     const QString& damage() const { return m_damage; }
     // Only a sound header gives its count: a caller must look at ok() first.
     const CheckedHeader* header() const { return ok() ? &m_header : nullptr; }
+    // "FILE: one add did not finish ..." for a header whose last add was cut off; empty otherwise.
+    QString unfinished() const;
 
 private:
     friend HeaderRead checkHeader(const QString& name, int64_t fileSize, const QByteArray& first,
@@ -73,7 +89,7 @@ private:
     friend HeaderRead readHeader(RecordFile& f, const HeaderLayout& layout);
     HeaderRead() = default;  // made only by the reader
     CheckedHeader m_header;
-    QString m_damage;
+    QString m_damage, m_name;
 };
 
 // Reads record 1 of an open file and checks it. A file that cannot be read at all is damage too,
@@ -84,5 +100,12 @@ HeaderRead readHeader(RecordFile& f, const HeaderLayout& layout);
 HeaderRead checkHeader(const QString& name, int64_t fileSize, const QByteArray& first, const HeaderLayout& layout);
 // The same over a file's bytes held in memory (the fuzz targets, a file read whole).
 HeaderRead checkHeaderBytes(const QString& name, const QByteArray& bytes, const HeaderLayout& layout);
+
+// Where a file with an unfinished add is opened: says so and asks whether to set its count to
+// the records held; after a Yes, under the file's lock and while the header still reads so,
+// writes only the count in record 1. True when it was written; a failure is said.
+bool offerUnfinishedAddMend(RecordFile& f, const HeaderRead& read, const HeaderLayout& layout);
+// The count as a kind's layout stores it, written into a record (the writers' side).
+void putHeaderCount(QByteArray& record, const HeaderLayout& layout, int64_t count);
 
 } // namespace plat

@@ -483,8 +483,8 @@ int16_t f1203qab::ShowQuestionNo(int16_t number) {
     FileInfo index;
     if (OpenQuestionIndex(s, index) != 0) return 0;
     QuestionTextRecord text;
-    if (FindQuestion(index, number, text) != 0) {
-        say(QStringLiteral("Question Not Found"));
+    if (const int16_t found = FindQuestion(index, number, text); found != 0) {
+        if (found == 1) say(QStringLiteral("Question Not Found"));  // damage was said by name
         return 0;
     }
     std::array<QString, 4> boxes;

@@ -7,6 +7,7 @@
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "lists/treerecords.h"
+#include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
 #include "platform/seams.h"
@@ -14,6 +15,7 @@
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
 
+#include <QFile>
 #include <algorithm>
 #include <functional>
 #include <optional>
@@ -25,7 +27,12 @@ void ForEachQuestionRecord(const FileInfo& index, const std::function<bool(const
     QByteArray b;
     if (!f.open(trimBlanks(index.FullPath), QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
     const HeaderRead head = readHeader(f, kQuestionIndexHeader);
-    if (!head.ok()) fail(head.damage());
+    if (!head.ok()) {
+        // Said, naming the index, as E-BOOKS says it: never counted as a menu of no questions.
+        // The counts read it once for each total; the box comes once.
+        if (firstOfFailure(QStringLiteral("question index"), head.damage())) say(head.damage());
+        fail(head.damage());
+    }
     for (int64_t i = 1; i <= head.header()->count(); ++i) {
         if (!f.read(i, b)) fail(f.error());
         if (!visit(QuestionIndexRecord::decode(b))) return;
@@ -109,12 +116,17 @@ int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& 
         if (length < 0) return 1;
         const QString path = QuestionTextPath(index, number);
         if (FileMissing(path)) return 1;
-        if (length < QuestionTextRecord::kOverhead || length > RecordFile::kMaxRecordLength)
-            fail(QStringLiteral("Bad text length"));
-        RecordFile f;
-        QByteArray b;
-        if (!f.open(path, length, RecordFile::NoCreate) || !f.read(1, b)) fail(f.error());
-        text = QuestionTextRecord::decode(b);
+        // A text file cut, zeroed or another question's is said as E-BOOKS says it, never shown
+        // as "Q.0" or as a question not found.
+        QFile t;
+        QString why;
+        if (!openRegularFile(t, hostPath(path), QIODevice::ReadOnly, &why)) fail(why);
+        const QByteArray b = t.read(int64_t(qBound(0, int(length), int(RecordFile::kMaxRecordLength))) + 1);
+        if (const QString bad = QuestionTextRecord::damage(path, b, number, length); !bad.isEmpty()) {
+            say(bad);
+            return 2;
+        }
+        text = QuestionTextRecord::decode(b.left(length));
         return 0;
     });
 }

@@ -35,7 +35,7 @@ int16_t LoadQuestionNos(const FileInfo& index, QStringList& numbers, int16_t& fi
 int16_t LoadImpQuestionNos(const FileInfo& index, QStringList& numbers, int16_t& first, int16_t imp);
 
 // The text record of the first index record carrying `number` (in use or not); 1 when no record
-// carries it or its text file is missing.
+// carries it or its text file is missing; 2 when its text file is damaged (said in a box).
 int16_t FindQuestion(const FileInfo& index, int16_t number, QuestionTextRecord& text);
 
 // The four question boxes for a text record: heading, "Q.n:" question, and "A.n:" answer in

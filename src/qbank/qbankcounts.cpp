@@ -1,6 +1,7 @@
 #include "qbankcounts.h"
 
 #include "m1203qab.h"
+#include "lists/listdamage.h"
 #include "lists/listrecords.h"
 #include "lists/listsets.h"
 #include "platform/recordfile.h"
@@ -48,8 +49,12 @@ int16_t LoadMenuCaptions(const FileInfo& menus, QuestionBankGrid& grid) {
         QByteArray b;
         if (!f.open(trimBlanks(menus.FullPath), SubjectListRecord::kLength, RecordFile::NoCreate) || !f.read(1, b))
             fail(f.error());
-        if (ListHead::decode(b).ListSize == 0) return 0;
-        for (int r = 1; r <= kBankRows; ++r) {
+        // The size from the checked header: a damaged list is said, and its records held captioned.
+        const HeaderRead head = readHeader(f, kCountedListHeader);
+        if (head.ok() && head.header()->count() == 0) return 0;
+        if (!head.ok()) TellListDamageWhereListed(head.damage(), trimBlanks(menus.FullPath));
+        const int64_t rows = head.ok() ? kBankRows : qMin<int64_t>(kBankRows, f.wholeRecords());
+        for (int r = 1; r <= rows; ++r) {
             if (!f.read(r, b)) fail(f.error());
             grid.setRowCaption(r, trimBlanks(QString::number(r) + QStringLiteral(". ") +
                                              trimBlanks(trimField(ListHead::decode(b).Name))));

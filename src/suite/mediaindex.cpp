@@ -15,7 +15,7 @@ MediaIndexRecord MediaIndexRecord::decode(const QByteArray& bytes) {
     MediaIndexRecord r;
     r.EntryNo = getI32(b, oEntryNo);
     r.ActCode = getText(b, oActCode, wActCode);
-    r.EntryTotal = getI32(b, oEntryTotal);
+    r.EntryTotal.m_value = getI32(b, oEntryTotal);
     r.EntryCode = getText(b, oEntryCode, wEntryCode);
     r.EntryName = getText(b, oEntryName, wEntryName);
     r.Reserved = getText(b, oReserved, wReserved);
@@ -26,7 +26,7 @@ QByteArray MediaIndexRecord::encode() const {
     QByteArray b(kLength, '\0');
     putI32(b, oEntryNo, EntryNo);
     putText(b, oActCode, wActCode, ActCode);
-    putI32(b, oEntryTotal, EntryTotal);
+    putI32(b, oEntryTotal, EntryTotal.m_value);
     putText(b, oEntryCode, wEntryCode, EntryCode);
     putText(b, oEntryName, wEntryName, EntryName);
     putText(b, oReserved, wReserved, Reserved);

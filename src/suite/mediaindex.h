@@ -1,6 +1,7 @@
 #pragma once
 // The numbered lists of the common clips and the symbols (qvxmedia.dat, symbolsv1.dat and their
 // backups): one 100-byte record per entry, record 1 also holding the count.
+#include "platform/writtencount.h"
 #include "platform/recordheader.h"
 
 #include <QByteArray>
@@ -17,7 +18,8 @@ struct MediaIndexRecord {
 
     int32_t EntryNo = 0;
     QString ActCode = QString(wActCode, QChar(0));
-    int32_t EntryTotal = 0;   // record 1: the count; the others: a copy of EntryNo
+    // Record 1: the count, read only through readHeader; the others: a copy of EntryNo.
+    plat::WrittenCount<int32_t, MediaIndexRecord> EntryTotal;
     QString EntryCode = QString(wEntryCode, QChar(0));
     QString EntryName = QString(wEntryName, QChar(0));
     QString Reserved = QString(wReserved, QChar(0));
@@ -28,7 +30,8 @@ struct MediaIndexRecord {
 
 // Record 1 of a clips or symbols list holds its own number (1) and the count of entries.
 inline constexpr plat::HeaderLayout kMediaIndexHeader{plat::HeaderKind::MediaIndex, MediaIndexRecord::kLength,
-                                                      MediaIndexRecord::oEntryTotal, 4, MediaIndexRecord::oEntryNo, 4};
+                                                      MediaIndexRecord::oEntryTotal, 4, MediaIndexRecord::oEntryNo, 4,
+                                                      /*countOnlyGrows*/ true};
 
 inline constexpr const char* kSymbolsFile = "C:\\quenbar\\e-dba\\fat\\symbolsv1.dat";
 

@@ -53,7 +53,7 @@ QuestionIndexRecord QuestionIndexRecord::decode(const QByteArray& bytes) {
     r.HeadingLen = getI32(b, oHeadingLen);
     r.QuestionLen = getI32(b, oQuestionLen);
     r.AnswerLen = getI32(b, oAnswerLen);
-    r.Count = getI16(b, oCount);
+    r.Count.m_value = getI16(b, oCount);
     r.TimedTeachingMark = getU8(b, oTimedTeachingMark);
     r.PaperMark = getU8(b, oPaperMark);
     r.ExamSlots = b.mid(oExamSlots, wExamSlots);
@@ -80,7 +80,7 @@ QByteArray QuestionIndexRecord::encode() const {
     putI32(b, oHeadingLen, HeadingLen);
     putI32(b, oQuestionLen, QuestionLen);
     putI32(b, oAnswerLen, AnswerLen);
-    putI16(b, oCount, Count);
+    putI16(b, oCount, Count.m_value);
     putU8(b, oTimedTeachingMark, TimedTeachingMark);
     putU8(b, oPaperMark, PaperMark);
     b.replace(oExamSlots, wExamSlots, fitted(ExamSlots, wExamSlots));

@@ -1,6 +1,7 @@
 #pragma once
 // Records of the suite's own files that its services read and write. Offsets and widths live
 // here only; a record read and written back is byte-for-byte the same.
+#include "platform/writtencount.h"
 #include "platform/recordheader.h"
 #include "types.h"
 
@@ -58,7 +59,8 @@ struct QuestionIndexRecord {
     int32_t HeadingLen = 0;
     int32_t QuestionLen = 0;
     int32_t AnswerLen = 0;
-    int16_t Count = 0;        // record 1: the number of records in the index
+    // Record 1: the number of records in the index; read only through readHeader.
+    plat::WrittenCount<int16_t, QuestionIndexRecord> Count;
     uint8_t TimedTeachingMark = 0;
     uint8_t PaperMark = 0;
     QByteArray ExamSlots = QByteArray(wExamSlots, '\0');        // byte i-1: set for row i
@@ -81,7 +83,8 @@ struct QuestionIndexRecord {
 // bytes; the file is exactly the index record's TotalLen = H + Q + A + 19 bytes long.
 // Record 1 of an index holds its own question number (1) and the count of records.
 inline constexpr plat::HeaderLayout kQuestionIndexHeader{plat::HeaderKind::QuestionIndex, QuestionIndexRecord::kLength,
-                                                         QuestionIndexRecord::oCount, 2, QuestionIndexRecord::oQNo, 2};
+                                                         QuestionIndexRecord::oCount, 2, QuestionIndexRecord::oQNo, 2,
+                                                         /*countOnlyGrows*/ true, /*countBeforeRecord*/ true};
 
 struct QuestionTextRecord {
     static constexpr int kOverhead = 19;  // marker, number, three lengths, end mark, filler

@@ -5,6 +5,7 @@
 #include "lists/bookpath.h"
 #include "lists/classtree.h"
 #include "lists/itemtext.h"
+#include "lists/listdamage.h"
 #include "lists/listrecords.h"
 #include "mcom1304.h"
 #include "platform/drivepaths.h"
@@ -201,7 +202,10 @@ int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord
         QByteArray b;
         if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kQuestionIndexHeader);
-        if (!head.ok()) fail(head.damage());  // no question is looked for in a damaged index
+        if (!head.ok()) {  // no question is looked for in a damaged index; said by name, as E-BOOKS says it
+            say(head.damage());
+            return 1;
+        }
         const int64_t count = head.header()->count();
         bool found = false;
         for (int64_t r = 1; r <= count && !found; ++r) {
@@ -225,8 +229,14 @@ int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord
         }
         if (q.TotalLen <= 0) fail();
         RecordFile t;
-        if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate) || !t.read(1, b)) fail(t.error());
-        return ShowSlotItem(ctx, opener, s, q, QuestionTextRecord::decode(b), kind, minutes);
+        if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate)) fail(t.error());
+        // A text cut, zeroed or another question's is said by name, never shown as "Q.0".
+        const QByteArray text = HeldListBytes(t);
+        if (const QString bad = QuestionTextRecord::damage(textPath, text, int16_t(wanted), q.TotalLen); !bad.isEmpty()) {
+            say(bad);
+            return 1;
+        }
+        return ShowSlotItem(ctx, opener, s, q, QuestionTextRecord::decode(text.left(q.TotalLen)), kind, minutes);
     });
 }
 

@@ -23,11 +23,13 @@ int16_t ListActivityCodes(UploadForm& f) {
         if (FileMissing(path) != 0) fail();
         RecordFile file;
         if (!file.open(path, A::kLength, RecordFile::NoCreate)) fail();
-        // A damaged count reads no further than the file's records.
-        const int32_t count = int32_t(std::min<int64_t>(ReadActivityCodeAt(file, 1).Count, file.recordCount()));
+        bool damaged = false;
+        const int32_t count = CheckedActivityCodeCount(file, damaged);
         f.toPage = count;
-        for (int32_t n = 1; n <= count; ++n)
-            f.setEditor(f.txtmsg + rtrimBlanks(trimField(ReadActivityCodeAt(file, n).CodeText)) + u'#' + kCrLf);
+        for (int32_t n = 1; n <= count; ++n) {
+            const A code = ReadActivityCodeAt(file, n);
+            if (!damaged || code.RecNo == n) f.setEditor(f.txtmsg + rtrimBlanks(trimField(code.CodeText)) + u'#' + kCrLf);
+        }
         return 0;
     });
 }

@@ -319,7 +319,8 @@ TEST_F(BookPagesTest, AClipTotalIsNotWrittenIntoADamagedOrEmptyBook) {
     addPage(true, 0, 2);
     addPage(false, 1, 3);
     const QByteArray sound = fileBytes(kBook);
-    for (const int32_t total : {0, 3, -1}) {
+    // (3 over 2 pages is a page add cut off after its count: no damage.)
+    for (const int32_t total : {0, 4, -1}) {
         SCOPED_TRACE(total);
         QByteArray damaged = sound;
         putI32(damaged, BookPageRecord::oTotalPages, total);

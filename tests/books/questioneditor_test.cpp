@@ -497,7 +497,8 @@ TEST_F(QuestionEditorTest, ADamagedQuestionIndexIsSaidWhenTheMenuIsChosenAndNoth
         {"count -5", counted(-5), index + " holds 3 records, its header says -5"},
         {"count 32767", counted(32767), index + " holds 3 records, its header says 32767"},
         {"garbage", garbage, index + " does not hold its own number in record 1"},
-        {"cut inside a record", sound.left(2 * 300 + 40), index + " ends inside record 3"},
+        // (Cut inside its last record alone is a question add cut off after its count.)
+        {"cut inside a record before its last", sound.left(300 + 40), index + " ends inside record 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,4 +1,5 @@
 // The question index and text files of a menu set, written and read through an editor double.
+#include "writtencount.h"
 #include "listformsupport.h"
 
 #include "books/questionfiles.h"
@@ -137,11 +138,11 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     editor.question = "Second";
     EXPECT_EQ(saveNew(), 2);
     const QuestionIndexRecord first = indexRecord(1), second = indexRecord(2);
-    EXPECT_EQ(first.Count, 2);
+    EXPECT_EQ(writtenCount(first, QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(first.QNo, 1);
     EXPECT_EQ(first.QuestionLen, 32);
     EXPECT_EQ(second.QNo, 2);
-    EXPECT_EQ(second.Count, 2);
+    EXPECT_EQ(writtenCount(second, QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(trimField(second.CodeText), "CODE-1");
     EXPECT_EQ(second.QuestionLen, 6);
 
@@ -150,7 +151,7 @@ TEST_F(QuestionFilesTest, LaterQuestionsStartAsACopyOfRecordOne) {
     int16_t n = 1;
     editor.question = "Shorter";
     ASSERT_EQ(SaveQuestionRecord(sel, fi, n, 0, editor), plat::ShownSave::Saved);
-    EXPECT_EQ(indexRecord(1).Count, 2);
+    EXPECT_EQ(writtenCount(indexRecord(1), QuestionIndexRecord::oCount, 2), 2);
     EXPECT_EQ(fileBytes(textPath(1)).size(), indexRecord(1).TotalLen);
     EXPECT_EQ(fileBytes(textPath(1)).size(), 9 + 7 + 3 + 19);
 }
@@ -373,6 +374,24 @@ TEST_F(QuestionFilesTest, TheReaderGetsEveryListedQuestion) {
     EXPECT_EQ(dialogs->messages(), QStringList{"Question No.:7 Not Found"});
     // Without numbers there is only the separator.
     EXPECT_EQ(QuestionsReaderText(context->fileList(), {"New"}, 0, 0, fi), sep + "\r\n");
+}
+
+// READER > Questions Only: a question whose text file is damaged is named where it would stand
+// and in a box, as E-BOOKS names it, never left out without a word.
+TEST_F(QuestionFilesTest, TheReaderNamesADamagedQuestionWhereItWouldStand) {
+    saveNew();
+    editor.question = "Second question  ";
+    saveNew();
+    FileInfo fi;
+    ASSERT_EQ(QuestionListFile(sel, fi), 0);
+    const QByteArray sound = fileBytes(textPath(2));
+    writeFile(textPath(2), QByteArray(sound.size(), '\0'));
+    dialogs->asked.clear();
+    const QString text = QuestionsReaderText(context->fileList(), {"1", "2"}, 0, 1, fi);
+    const QString damage = QStringLiteral("Damaged: %1 does not hold question 2").arg(textPath(2));
+    EXPECT_TRUE(text.contains("      Q.2\r\n\r\n" + damage)) << text.toStdString();
+    EXPECT_TRUE(text.contains("Fill in: The cat ___ on the mat.")) << text.toStdString();
+    EXPECT_EQ(dialogs->messages(), QStringList{damage});
 }
 
 TEST(ReaderTextTest, TheQuestionOnShowWithItsAnswer) {

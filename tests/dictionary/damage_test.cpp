@@ -1,5 +1,6 @@
 // Letter files whose record 1 count does not fit the file: every reader stops at the file's own
 // length, says which file is damaged, and nothing is written into it.
+#include "writtencount.h"
 #include "dictionary/mdatapages.h"
 #include "dictionary/mdicfile.h"
 #include "dictionary/mdiclookup.h"
@@ -38,8 +39,12 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         {"a negative count", -5, -1, false, file + " holds 3 records, its header says -5"},
         {"a count of 0 over the records held", 0, -1, false, file + " holds 3 records, its header says 0"},
         {"record 1 zeroed", 3, -1, true, file + " does not hold its own number in record 1"},
-        {"cut at a whole record", 3, 2 * DictWordRecord::kLength, false, file + " holds 2 records, its header says 3"},
-        {"cut inside the third record", 3, 2 * DictWordRecord::kLength + 100, false, file + " ends inside record 3"},
+        // One record short (whole or in part) is a new word cut off after its count: no damage.
+        {"cut two records short", 3, DictWordRecord::kLength, false, file + " holds 1 record, its header says 3"},
+        {"cut inside the second record", 3, DictWordRecord::kLength + 100, false, file + " ends inside record 2"},
+        // Nothing is taken out of a letter file: believed, the next word would go over "duck".
+        {"a count below the records held", 1, -1, false,
+         file + " holds 3 records, its header says 1, and nothing is ever taken out of it"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -48,7 +53,7 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
         for (const bool indexed : {false, true}) {
             DictWordIndex words;
             DictWordIndex* index = indexed ? &words : nullptr;
-            // Search: the damage is told and no new word is offered.
+            // Search: the damage is told, its mend offered (declined here), and no new word is offered.
             // A word the file holds in record 2 is no "not found": the damage is said in a box.
             for (const char* word : {"dove", "door"}) {
                 DictWordModel form;
@@ -57,7 +62,9 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
                 dialogs->asked.clear();
                 EXPECT_EQ(LookUpWord(form, 2, index), 1);
                 EXPECT_TRUE(popup->shown.isEmpty());
-                EXPECT_EQ(dialogs->messages(), QStringList{message});
+                ASSERT_EQ(dialogs->messages().size(), 1);
+                EXPECT_TRUE(dialogs->messages().first().startsWith(message + QStringLiteral(".\r\nWrite the letter file anew")))
+                    << dialogs->messages().first().toStdString();
             }
             DictWordModel form;
             // Type-ahead: nothing listed.
@@ -81,15 +88,17 @@ TEST_F(DamagedLetterFile, EveryReaderStopsAtTheFileAndNamesItAndNothingIsWritten
             }
             EXPECT_EQ(fileBytes(letterFile(u'd')), before);
         }
-        // TOTAL WORDS counts the sound letters only, and says which file it passed over, in its
-        // message and in the letter's own line.
+        // TOTAL WORDS counts the sound letters only, and says which file it passed over, in a box
+        // that lasts (with the way on) and in the letter's own line.
         std::array<QString, 28> counts;
         popup->shown.clear();
+        dialogs->asked.clear();
         CountWordsByLetter(counts, 0);
         EXPECT_EQ(counts[4], "Damaged");
         EXPECT_EQ(counts[3], "2");
         EXPECT_EQ(counts[0], "2");
-        EXPECT_EQ(popup->shown, QStringList{message});
+        EXPECT_TRUE(popup->shown.isEmpty());
+        EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(message)});
         CountWordsByLetter(counts, 4);
         EXPECT_EQ(counts[4], "Damaged");
         // The DATA viewer's words of d: no line at all.
@@ -121,8 +130,9 @@ TEST_F(DamagedLetterFile, TheUsersSaveAsksAndAYesWritesTheReadableWordsAnewWithT
         {"two million", 2000000, -1, false, {"dog", "door", "duck"}},
         {"a count of 0", 0, -1, false, {"dog", "door", "duck"}},
         {"record 1 zeroed", 3, -1, true, {"door", "duck"}},
-        {"cut at a whole record", 3, 2 * len, false, {"dog", "door"}},
-        {"cut inside the third record", 3, 2 * len + 100, false, {"dog", "door"}},
+        {"cut two records short", 3, len, false, {"dog"}},
+        {"cut inside the second record", 3, len + 100, false, {"dog"}},
+        {"a count below the records held", 1, -1, false, {"dog", "door", "duck"}},
     };
     for (const Case& c : cases) {
         for (const bool onShow : {false, true}) {
@@ -170,12 +180,13 @@ TEST_F(DamagedLetterFile, TheUsersSaveAsksAndAYesWritesTheReadableWordsAnewWithT
             ASSERT_EQ(dialogs->messages().size(), 2);
             EXPECT_EQ(dialogs->messages().at(0), question);
             EXPECT_EQ(dialogs->messages().at(1),
-                      QStringLiteral("%1 was written anew from the %2 words that could be read; the damaged file is kept as %3.")
+                      QStringLiteral("%1 was written anew from the %2 that could be read; the damaged file is kept as %3.")
                           .arg(file)
-                          .arg(c.kept.size())
+                          .arg(c.kept.size() == 1 ? QStringLiteral("1 word") : QStringLiteral("%1 words").arg(c.kept.size()))
                           .arg(copy));
             QStringList expected = c.kept;
             if (!onShow) expected << QStringLiteral("dove");
+            else if (!expected.contains(QStringLiteral("door"))) expected << QStringLiteral("door");  // its record lost: saved anew
             const QByteArray after = fileBytes(file);
             ASSERT_TRUE(checkHeaderBytes(file, after, kLetterFileHeader).ok())
                 << checkHeaderBytes(file, after, kLetterFileHeader).damage().toStdString();
@@ -185,7 +196,7 @@ TEST_F(DamagedLetterFile, TheUsersSaveAsksAndAYesWritesTheReadableWordsAnewWithT
                 EXPECT_EQ(r.RecordNo, int(k + 1));
                 EXPECT_EQ(r.row(1).trimmed(), expected.at(k));
                 if (k == 0) {
-                    EXPECT_EQ(r.WordCount, int(expected.size()));
+                    EXPECT_EQ(writtenCount(r, DictWordRecord::oWordCount, 4), int(expected.size()));
                 }
                 // The other bytes of a word kept are as they were.
                 if (c.kept.contains(expected.at(k)) && expected.at(k) != word) {
@@ -239,4 +250,41 @@ TEST_F(DamagedLetterFile, AYesAfterAnotherCopyChangedTheFileWritesNothing) {
     EXPECT_EQ(fileBytes(file), theirs);
     EXPECT_FALSE(QFile::exists(host(file + QStringLiteral(".damaged"))));
     EXPECT_TRUE(form.unwritten);
+}
+
+// A letter file damaged before any of its words is on show: the Search names the damage and
+// offers its mend; a Yes keeps the damaged bytes beside it, writes the readable words anew and
+// finds the word there. The READER's Speak of one of its words says the damage, not "not found".
+TEST_F(DamagedLetterFile, ASearchOffersTheMendAndTheReaderSaysTheDamage) {
+    const QString file = letterFile(u'd');
+    for (const bool indexed : {false, true}) {
+        SCOPED_TRACE(indexed ? "indexed" : "scanned");
+        QFile::remove(host(file + QStringLiteral(".damaged")));
+        const QByteArray before = damaged(0);
+        const QString damage = checkHeaderBytes(file, before, kLetterFileHeader).damage();
+        ASSERT_FALSE(damage.isEmpty());
+        DictWordIndex words;
+        // The READER: the damage in the text and in a box, nothing written.
+        QString text;
+        dialogs->asked.clear();
+        EXPECT_EQ(indexed ? GetWordSound(QStringLiteral("door"), text, words) : GetWordSound(QStringLiteral("door"), text), 1);
+        EXPECT_EQ(text, damage);
+        if (!indexed) EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(damage)});
+        EXPECT_EQ(fileBytes(file), before);
+        // E-DICTIONARY's Search, its mend taken.
+        DictWordModel form;
+        form.cmbword = QStringLiteral("door");
+        dialogs->asked.clear();
+        dialogs->answer(vbYes);
+        EXPECT_EQ(LookUpWord(form, 2, indexed ? &words : nullptr), 0);
+        EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        ASSERT_GE(dialogs->messages().size(), 2);
+        EXPECT_TRUE(dialogs->messages().at(0).startsWith(damage)) << dialogs->messages().at(0).toStdString();
+        EXPECT_TRUE(dialogs->messages().at(1).startsWith(file + QStringLiteral(" was written anew from the 3 words")));
+        EXPECT_EQ(form.recordNo, 2);
+        EXPECT_EQ(fileBytes(file + QStringLiteral(".damaged")), before);
+        const HeaderRead now = checkHeaderBytes(file, fileBytes(file), kLetterFileHeader);
+        ASSERT_TRUE(now.ok()) << now.damage().toStdString();
+        EXPECT_EQ(now.header()->count(), 3);
+    }
 }

@@ -1,5 +1,6 @@
 // The E-DICTIONARY form and the DATA viewer used as a user uses them: typing, Search, Save,
 // auto-save, the arrows, the rows' buttons, the menus, printing, export and recording.
+#include "writtencount.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/f1310dsp.h"
 #include "dictionary/mdatapages.h"
@@ -702,8 +703,9 @@ TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
         QString damage;
     } cases[] = {
         {"record 1 zeroed", zeroed, file + " does not hold its own number in record 1"},
-        {"cut at a whole record", sound.left(2 * DictWordRecord::kLength), file + " holds 2 records, its header says 3"},
-        {"cut inside a record", sound.left(2 * DictWordRecord::kLength + 99), file + " ends inside record 3"},
+        // One record short is a new word cut off after its count (no damage); two short is.
+        {"cut two records short", sound.left(DictWordRecord::kLength), file + " holds 1 record, its header says 3"},
+        {"cut inside a record", sound.left(DictWordRecord::kLength + 99), file + " ends inside record 2"},
     };
     f0601dic* f = open();
     for (const auto& c : cases) {
@@ -715,7 +717,11 @@ TEST_F(DictForms, ADamagedLetterFileIsSaidInABoxAndNothingIsWrittenIntoIt) {
             popup->shown.clear();
             typeWord(f, word);
             search(f);
-            EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Damaged: ") + c.damage});
+            // Named, with its mend offered (declined: no answer given).
+            ASSERT_EQ(dialogs->messages().size(), 1);
+            EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + c.damage +
+                                                               QStringLiteral(".\r\nWrite the letter file anew")))
+                << dialogs->messages().first().toStdString();
             EXPECT_NE(f->txt3[4]->text(), "a way in");
             EXPECT_EQ(fileBytes(file), c.bytes);
         }
@@ -800,7 +806,7 @@ TEST_F(DictForms, ASaveIntoADamagedLetterFileAsksAndAYesMendsItAndSavesTheWord) 
     ASSERT_EQ(mended.size(), 2 * DictWordRecord::kLength);
     const DictWordRecord first = DictWordRecord::decode(mended.left(DictWordRecord::kLength));
     EXPECT_EQ(first.RecordNo, 1);
-    EXPECT_EQ(first.WordCount, 2);
+    EXPECT_EQ(writtenCount(first, DictWordRecord::oWordCount, 4), 2);
     EXPECT_EQ(first.row(1).trimmed(), "door");
     EXPECT_EQ(first.row(4).trimmed(), "a way in or out");
     EXPECT_EQ(wordRecord(u'd', 2).mid(4, 200), padded("duck", 200));

@@ -1,6 +1,7 @@
 // The dictionary's side windows as a user meets them from the E-DICTIONARY and the READER:
 // ABBREVIATIONS, TOTAL WORDS, the grammar text, the LANGUAGES MENU with its pop-up and the
 // PRONUNCIATION keyboard.
+#include "dictionary/mdicstore.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/f0601dic.h"
 #include "dictionary/f0603sel.h"
@@ -285,7 +286,9 @@ TEST_F(DictExtras, ADamagedLetterFileShowsAsDamagedInItsOwnLine) {
     EXPECT_EQ(f->txtwcnt[4]->text(), "Damaged");
     EXPECT_EQ(f->txtwcnt[5]->text(), "0");
     EXPECT_EQ(f->txtwcnt[0]->text(), "2");
-    EXPECT_EQ(popup->shown, QStringList{damage});
+    // Said in a box that lasts, naming the file, with the way on.
+    EXPECT_TRUE(popup->shown.isEmpty()) << popup->shown.join(u'|').toStdString();
+    EXPECT_EQ(dialogs->messages(), QStringList{LetterDamageWayOn(damage)});
 
     clickOn(f->chkall);
     clickOn(f->chk1[4]);

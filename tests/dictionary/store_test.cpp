@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/mdiclookup.h"
 #include "dictionary/mdicstore.h"
@@ -375,7 +376,7 @@ TEST_F(WordStore, WordCountOfALetter) {
         r.row(1) = c.letter;
         r.WordCount = -5;
         EXPECT_EQ(DictWordCount(r), c.result) << c.letter.toStdString();
-        EXPECT_EQ(r.WordCount, c.count);
+        EXPECT_EQ(writtenCount(r, DictWordRecord::oWordCount, 4), c.count);
     }
 }
 

@@ -1,5 +1,6 @@
 // A book's page shown as text in UPLOAD DATA, a row changed and uploaded; a new page and the
 // next one typed into the page template, uploaded; the e-books form then opens the new pages.
+#include "writtencount.h"
 #include "activitycodes.h"
 #include "storedpaper.h"
 #include "books/bookpages.h"
@@ -688,7 +689,7 @@ TEST_F(UploadJourney, ASymbolsUploadIntoADamagedFileReplacesItWholeOnlyAfterAYes
         SCOPED_TRACE(n);
         const MediaIndexRecord r = MediaIndexRecord::decode(after.mid((n - 1) * MediaIndexRecord::kLength, MediaIndexRecord::kLength));
         EXPECT_EQ(r.EntryNo, n);
-        EXPECT_EQ(r.EntryTotal, n == 1 ? 4 : n);
+        EXPECT_EQ(writtenCount(r, MediaIndexRecord::oEntryTotal, 4), n == 1 ? 4 : n);
         EXPECT_EQ(trimField(r.EntryName), QLatin1String(written[n - 1]));
         EXPECT_EQ(r.EntryCode.left(4), QString(QLatin1String(written[n - 1])).left(4));
     }

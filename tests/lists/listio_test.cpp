@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "listformsupport.h"
 
 #include "lists/defaultlists.h"
@@ -492,6 +493,29 @@ TEST_F(ListIoTest, EachMendOfADamagedListKeepsItsOwnCopy) {
     EXPECT_EQ(fileBytes(second), QByteArray());
 }
 
+// A school's list named in capitals keeps its damaged copy in capitals beside it.
+TEST_F(ListIoTest, TheKeptCopyOfAListNamedInCapitalsIsNamedInCapitals) {
+    makeClassList();
+    const QByteArray whole = fileBytes(kClassList);
+    const QString lower = host(kClassList);
+    const QString upper = QFileInfo(lower).absolutePath() + QStringLiteral("/CLASSV1.DAT");
+    ASSERT_TRUE(QFile::rename(lower, upper));
+    QFile cut(upper);
+    ASSERT_TRUE(cut.resize(5150));
+    const QString copy = QStringLiteral("C:\\quenbar\\dba\\fat\\CLASSV1.DAT.DAMAGED");
+    FakeRows rows;
+    dialogs->asked.clear();
+    EXPECT_EQ(LoadClassList(rows), 0);
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages()[0].endsWith("keeps the damaged file as " + copy + ".")) << dialogs->messages()[0].toStdString();
+    dialogs->answer(vbYes);
+    EXPECT_EQ(SaveClassList(rows), 0);
+    EXPECT_EQ(fileBytes(copy), whole.left(5150));
+    EXPECT_TRUE(QFileInfo::exists(QFileInfo(lower).absolutePath() + QStringLiteral("/CLASSV1.DAT.DAMAGED")));
+    EXPECT_EQ(QFileInfo(upper).size(), 5200);  // written anew in its own name
+    EXPECT_FALSE(QFileInfo::exists(lower));
+}
+
 // A list sets are added to counts its records in record 1: one that holds fewer (the sets past
 // the cut lost) is damage too, and its mend counts what it holds. The test lists' templates
 // count a size of their own and are not held to it.
@@ -526,7 +550,7 @@ TEST_F(ListIoTest, AListShorterThanTheSizeItsRecordOneCountsIsDamage) {
     EXPECT_EQ(fileBytes(QString::fromLatin1(kClassList) + ".damaged"), cut);
     const QByteArray mended = fileBytes(kClassList);
     ASSERT_EQ(mended.size(), 5500);
-    EXPECT_EQ(ListRecord::decode(mended.left(100)).ListSize, 55);
+    EXPECT_EQ(writtenCount(ListRecord::decode(mended.left(100)), ListHead::oListSize, 2), 55);
     EXPECT_EQ(mended.mid(5200), cut.mid(5200));
     dialogs->asked.clear();
     EXPECT_EQ(LoadClassList(rows), 0);

@@ -57,11 +57,15 @@ TEST_F(ListSetsTest, EachRowIsFollowedByItsFurtherSetsInUse) {
 }
 
 TEST_F(ListSetsTest, TheLiveCountBoundsTheFurtherSets) {
-    // Record 1 says 104 while the file holds 52 records: nothing beyond the end is in use.
+    // Record 1 says 104 while the file holds 52 records: damage, said naming the file; nothing
+    // beyond the end is in use.
     writeFile(kList, listFile<ListRecord>(52, 104, {{7, 7, 1, 1, 2, nullptr}}));
     QStringList items;
     EXPECT_EQ(ItemsInUse(kList, ListLayout::List, 70, items), 0);
     EXPECT_EQ(items, QStringList{IndexedItem(1, QStringLiteral("Row 7"), 7, 70)});
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: ") + kList));
+    dialogs->asked.clear();
 
     // A count of 53 hides record 54.
     writeFile(kList, listFile<ListRecord>(54, 53, {{7, 7, 1, 1, 3, nullptr}, {53, 7, 2, 1, 3, "Row 7"}, {54, 7, 3, 1, 3, "Row 7"}}));
@@ -69,11 +73,17 @@ TEST_F(ListSetsTest, TheLiveCountBoundsTheFurtherSets) {
     ItemsInUse(kList, ListLayout::List, 1, items);
     EXPECT_EQ(items, (QStringList{QStringLiteral("1. Row 7 7"), QStringLiteral("2. Row 7 7")}));
 
-    // A count of 0 shows nothing.
+    EXPECT_TRUE(dialogs->messages().isEmpty());
+
+    // A count of 0 over records held is a header lost, not an empty list: said, naming the file,
+    // and the names the records hold are listed (an empty list would hide every class).
     writeFile(kList, listFile<ListRecord>(52, 0, {{7, 7, 1, 1, 1, nullptr}}));
     items.clear();
     ItemsInUse(kList, ListLayout::List, 1, items);
-    EXPECT_TRUE(items.isEmpty());
+    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 7 7")});
+    ASSERT_EQ(dialogs->messages().size(), 1);
+    EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: %1 holds 52 records, its header says 0").arg(kList)))
+        << dialogs->messages().first().toStdString();
 }
 
 TEST_F(ListSetsTest, AMissingListShowsNothingAndIsNotMade) {
@@ -92,14 +102,22 @@ TEST_F(ListSetsTest, ANewClassListHasNothingInUse) {
 }
 
 TEST_F(ListSetsTest, UnderTheTimeTableRuleACountOfNoRowsStillListsTheDefaultRowsInUse) {
-    // Row 7 in use with a further set (record 53); record 1 says the list is empty.
-    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{7, 7, 1, 1, 2, nullptr}, {53, 7, 2, 1, 2, "Row 7"}}));
+    // A file of no records: nothing counted, and the time table's rule still lists no rows.
+    writeFile(kList, QByteArray());
     QStringList items;
     EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, true}), 0);
-    EXPECT_EQ(items, QStringList{QStringLiteral("1. Row 7 7")});
-    items.clear();
-    EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, false}), 0);
     EXPECT_TRUE(items.isEmpty());
+    // Row 7 in use with a further set (record 53); record 1 says the list is empty: a header
+    // lost, said either way, and the records held listed.
+    writeFile(kList, listFile<SubjectListRecord>(53, 0, {{7, 7, 1, 1, 2, nullptr}, {53, 7, 2, 1, 2, "Row 7"}}));
+    for (const bool defaults : {true, false}) {
+        items.clear();
+        dialogs->asked.clear();
+        EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{100, defaults}), 0);
+        EXPECT_EQ(items, (QStringList{QStringLiteral("1. Row 7 7"), QStringLiteral("2. Row 7 7")}));
+        EXPECT_EQ(dialogs->messages().size(), 1);
+    }
+    items.clear();
     // The rule's record length is the one the file is read with: 0 cannot be read.
     EXPECT_EQ(ItemsInUse(kList, ListLayout::Subject, 1, items, InUseRule{0, true}), 1);
 }

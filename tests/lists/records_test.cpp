@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "lists/bookpath.h"
 #include "lists/listrecords.h"
 #include "lists/treerecords.h"
@@ -87,7 +88,7 @@ TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
     const ListRecord l = ListRecord::decode(bytes);
     EXPECT_EQ(l.Row, getI16(bytes, 0));
     EXPECT_EQ(l.ParentRow, getI16(bytes, 32));
-    EXPECT_EQ(l.ListSize, getI16(bytes, 52));
+    EXPECT_EQ(writtenCount(l, ListHead::oListSize, 2), getI16(bytes, 52));
     EXPECT_EQ(l.NumSets, getI16(bytes, 74));
     EXPECT_EQ(l.encode(), bytes);
 
@@ -100,7 +101,7 @@ TEST(ListRecordLayout, DecodeReadsTheOffsetsAndEveryByteSurvivesARoundTrip) {
 
     const QByteArray h = patternedBytes(600);
     const HeadingRecord hr = HeadingRecord::decode(h);
-    EXPECT_EQ(hr.Count, getI32(h, 0));
+    EXPECT_EQ(writtenCount(hr, HeadingRecord::oCount, 4), getI32(h, 0));
     EXPECT_EQ(hr.FontSize, getI16(h, 520));
     EXPECT_EQ(hr.encode(), h);
 }

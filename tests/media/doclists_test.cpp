@@ -1,4 +1,5 @@
 // The media format lists, the table text readers, subject folders and the viewers' layouts.
+#include "writtencount.h"
 #include "settingsfile.h"
 #include "immutablefile.h"
 
@@ -54,7 +55,7 @@ TEST(FormatListRecordTest, BytesRoundTripWithReservedCarried) {
     const FormatListRecord r = FormatListRecord::decode(bytes);
     EXPECT_EQ(r.RecNo, 3);
     EXPECT_EQ(r.Name, QStringLiteral(".mp3      "));
-    EXPECT_EQ(r.Count, 3);
+    EXPECT_EQ(writtenCount(r, FormatListRecord::oCount, 4), 3);
     EXPECT_EQ(r.encode(), bytes);
 }
 

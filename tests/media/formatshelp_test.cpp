@@ -1,4 +1,5 @@
 // The formats help window driven as a user does: open a list, add, rename, remove.
+#include "writtencount.h"
 #include "fixture.h"
 #include "widgettools.h"
 
@@ -279,7 +280,7 @@ TEST_F(FormatsHelpTest, TheFirstFormatIsRenamedLikeTheOthersAndSaveStaysOnWhenNo
     EXPECT_FALSE(w->mnuallsave->isEnabled());
     const FormatListRecord first = FormatListRecord::decode(record(file, FormatListRecord::kLength, 1));
     EXPECT_EQ(first.Name.trimmed(), QStringLiteral(".jpeg"));
-    EXPECT_EQ(first.Count, 2);
+    EXPECT_EQ(writtenCount(first, FormatListRecord::oCount, 4), 2);
     EXPECT_EQ(first.RecNo, 1);
 
     // A name the list has already: said, nothing written, and Save stays on to try another.
@@ -383,7 +384,7 @@ TEST_F(FormatsHelpTest, ADamagedListOpensAtOnceSaysSoAndIsWrittenAnewOnlyAfterAY
             const FormatListRecord r = FormatListRecord::decode(mended.mid(k * FormatListRecord::kLength, FormatListRecord::kLength));
             EXPECT_EQ(r.RecNo, int(k + 1));
             EXPECT_EQ(r.Name.trimmed(), written.at(k));
-            EXPECT_EQ(r.Count, k == 0 ? int(written.size()) : int(k + 1));
+            EXPECT_EQ(writtenCount(r, FormatListRecord::oCount, 4), k == 0 ? int(written.size()) : int(k + 1));
         }
         EXPECT_EQ(w->cmbact->currentText(), QStringLiteral(".bmp"));
         EXPECT_FALSE(w->mnuallsave->isEnabled());

@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "papers/headingfiles.h"
 #include "papersupport.h"
 #include "platform/drivepaths.h"
@@ -61,7 +62,7 @@ TEST_F(HeadingsTest, ANewClassListsTheSameFiftyTwoHeadingsInSevenLists) {
         else EXPECT_EQ(same, first) << list;
     }
     const HeadingRecord h2 = HeadingRecord::decode(record(folder() + QStringLiteral("enghdgs1.dat"), 600, 2));
-    EXPECT_EQ(h2.Count, 52);
+    EXPECT_EQ(writtenCount(h2, HeadingRecord::oCount, 4), 52);
     EXPECT_EQ(h2.HeadingNo, 2);
     EXPECT_EQ(h2.HeadingCode, QStringLiteral("Comprehens"));
     EXPECT_EQ(plat::trimBlanks(h2.HeadingText), QStringLiteral("Answer The Following Questions."));
@@ -87,11 +88,11 @@ TEST_F(HeadingsTest, ANewHeadingBecomesRecord53AndTheCountFollows) {
     ASSERT_EQ(SaveHeading(form, 1, number, work), plat::ShownSave::Saved);
     EXPECT_EQ(number, 53);
     const HeadingRecord one = HeadingRecord::decode(record(path, 600, 1));
-    EXPECT_EQ(one.Count, 53);
+    EXPECT_EQ(writtenCount(one, HeadingRecord::oCount, 4), 53);
     EXPECT_EQ(one.HeadingNo, 1);
     EXPECT_EQ(one.HeadingCode, QStringLiteral("Glossary  "));
     const HeadingRecord added = HeadingRecord::decode(record(path, 600, 53));
-    EXPECT_EQ(added.Count, 53);
+    EXPECT_EQ(writtenCount(added, HeadingRecord::oCount, 4), 53);
     EXPECT_EQ(added.HeadingNo, 53);
     EXPECT_EQ(added.HeadingCode, QStringLiteral("  Spelling"));  // leading blanks kept, cut at 10
     EXPECT_EQ(added.HeadingText, QStringLiteral("Spell The Following.").leftJustified(500, u' '));
@@ -176,7 +177,7 @@ TEST_F(HeadingsTest, SavingAHeadingKeepsItsCountAndReservedBytes) {
     EXPECT_EQ(after.left(4 * 600), before.left(4 * 600));
     EXPECT_EQ(after.mid(5 * 600), before.mid(5 * 600));
     const HeadingRecord h = HeadingRecord::decode(after.mid(4 * 600, 600));
-    EXPECT_EQ(h.Count, 77);
+    EXPECT_EQ(writtenCount(h, HeadingRecord::oCount, 4), 77);
     EXPECT_EQ(h.Reserved, QByteArray(48, '\x5a'));
     EXPECT_EQ(h.HeadingText, QString(500, u'w'));
     // A number the file does not hold is not made.
@@ -256,7 +257,7 @@ TEST_F(HeadingsTest, TwoCopiesNeverSaveOverEachOthersHeadingUnasked) {
     int32_t number = 1;
     ASSERT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::Saved);
     EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(record(path, 600, 1)).HeadingText), QStringLiteral("Mine."));
-    EXPECT_EQ(HeadingRecord::decode(record(path, 600, 1)).Count, 53);
+    EXPECT_EQ(writtenCount(HeadingRecord::decode(record(path, 600, 1)), HeadingRecord::oCount, 4), 53);
     EXPECT_EQ(ours.bytes, record(path, 600, 1));
 
     // The other copy's rewrite of heading 1 over what it showed: refused, the file as ours left it.

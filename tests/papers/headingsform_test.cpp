@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "menusupport.h"
 #include "papers/f0901hdr.h"
 #include "papers/headingfiles.h"
@@ -80,7 +81,7 @@ TEST_F(HeadingsFormTest, ANewHeadingIsSavedListedAndReadBack) {
     EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("53"));
     EXPECT_EQ(h->headingNumber(), 53);
     EXPECT_EQ(h->txthdg->toPlainText(), QStringLiteral("Solve these."));
-    EXPECT_EQ(HeadingRecord::decode(record(englishFile(), HeadingRecord::kLength, 1)).Count, 53);
+    EXPECT_EQ(writtenCount(HeadingRecord::decode(record(englishFile(), HeadingRecord::kLength, 1)), HeadingRecord::oCount, 4), 53);
 
     h->mnusort_Click(2);
     EXPECT_TRUE(h->mnusort[2]->isChecked());

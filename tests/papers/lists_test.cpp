@@ -3,6 +3,7 @@
 #include "papers/paperlists.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
+#include "platform/recordheader.h"
 #include "suite/suiterecords.h"
 
 #include <gtest/gtest.h>
@@ -40,25 +41,24 @@ TEST_F(PaperListsTest, AnAddedSetFollowsItsSlotEvenWhenTheSlotIsNotInUse) {
     EXPECT_TRUE(context->fileList().items().contains(subjectList()));
 }
 
-TEST_F(PaperListsTest, AListCountingNoRecordsListsSlotsOnlyForClassesAndSubjects) {
+// A list whose record 1 counts no records over the records it holds lost its header: each list
+// says so in a box naming its file, and lists the names its records hold (an empty list would
+// hide every class, subject and lesson with nothing said).
+TEST_F(PaperListsTest, AListCountingNoRecordsIsSaidAndListsWhatItsRecordsHold) {
     lessonInUse();
     const QString classList = QString::fromLatin1(kClassList);
-    setListSize(classList, 0);
-    setListSize(subjectList(), 0);
-    setListSize(lessonList(), 0);
-    setListSize(menuList(), 0);
+    for (const QString& list : {classList, subjectList(), lessonList(), menuList()}) setListSize(list, 0);
     EXPECT_EQ(ListClasses(context->fileList(), context->fileAidTable(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbclass1), QStringList{class6()});
     EXPECT_EQ(ListExamSubjects(context->fileList(), context->fileAidTable(), class6(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbsub1), QStringList{english()});
     EXPECT_EQ(ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain), 0);
-    EXPECT_EQ(ListMenus(context->fileList(), context->fileAidTable(), class6(), english(), lesson1(), chain), 0);
-    EXPECT_TRUE(listed(PaperChainView::cmbuno).isEmpty());
-    EXPECT_TRUE(listed(PaperChainView::cmbmenu).isEmpty());
-
-    setListSize(lessonList(), 52);
-    EXPECT_EQ(ListLessons(context->fileList(), context->fileAidTable(), class6(), english(), chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbuno), QStringList{lesson1()});
+    const QStringList boxes = dialogs->messages();
+    for (const QString& list : {classList, subjectList(), lessonList()})
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) {
+            return b.startsWith(QStringLiteral("Damaged: ") + list + QStringLiteral(" holds")) && b.contains(QStringLiteral("its header says 0"));
+        })) << list.toStdString() << ": " << boxes.join(u'|').toStdString();
 }
 
 TEST_F(PaperListsTest, MissingListsListNothingWithTheirOwnMessagesOnly) {
@@ -101,15 +101,22 @@ TEST_F(PaperListsTest, QuestionNumbersInUseAreListedInRecordOrder) {
         q.Count = int16_t(i == 0 ? 6 : i + 1);  // record 1 claims more than the index holds
         file += q.encode();
     }
+    // A count the index cannot hold, or 0 over its records, is said naming it; nothing listed.
+    for (const int16_t count : {6, 0}) {
+        SCOPED_TRACE(count);
+        plat::putI16(file, 82, count);
+        writeFile(index->FullPath, file);
+        chain.items.clear();
+        dialogs->asked.clear();
+        ListQuestionNumbers(context->fileList(), s, chain);
+        EXPECT_TRUE(listed(PaperChainView::cmbpno).isEmpty());
+        EXPECT_EQ(dialogs->messages(), QStringList{plat::checkHeaderBytes(index->FullPath.trimmed(), file, kQuestionIndexHeader).damage()});
+    }
+    plat::putI16(file, 82, 4);
     writeFile(index->FullPath, file);
+    chain.items.clear();
     EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 0);
     EXPECT_EQ(listed(PaperChainView::cmbpno), (QStringList{"1", "3", "12"}));
-
-    chain.items.clear();
-    file.replace(82, 2, QByteArray(2, '\0'));
-    writeFile(index->FullPath, file);
-    EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 0);
-    EXPECT_TRUE(listed(PaperChainView::cmbpno).isEmpty());
 
     chain.texts[PaperChainView::cmbclass1] = QStringLiteral("  ");
     EXPECT_EQ(ListQuestionNumbers(context->fileList(), s, chain), 1);

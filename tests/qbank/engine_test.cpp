@@ -5,6 +5,7 @@
 #include "lists/listrecords.h"
 #include "platform/vbtext.h"
 #include "qbank/m1203qab.h"
+#include "qbank/qbankcounts.h"
 
 using namespace plat;
 
@@ -66,8 +67,10 @@ TEST_F(EngineTest, MenusWithoutQuestionsInUseSayWhatIsMissing) {
 }
 
 TEST_F(EngineTest, RecordsAfterTheCountAreNotLookedAt) {
+    // One record past the count: an add that wrote its record and not yet its count.
     const FileInfo index = questionIndex(lesson1(), menu1);
-    QByteArray bytes = fileBytes(index.FullPath);
+    QByteArray bytes = fileBytes(index.FullPath).left(3 * 300);
+    ASSERT_EQ(bytes.size(), 3 * 300);
     QuestionIndexRecord head = QuestionIndexRecord::decode(bytes.left(300));
     head.Count = 2;
     bytes.replace(0, 300, head.encode());
@@ -92,6 +95,45 @@ TEST_F(EngineTest, FindQuestionReadsTheTextFileBesideTheIndex) {
     EXPECT_EQ(FindQuestion(index, 42, t), 1);
     QFile::remove(host(QuestionTextPath(index, 7)));
     EXPECT_EQ(FindQuestion(index, 7, t), 1);
+}
+
+// A question's text file cut, zeroed or another question's is said by name, as E-BOOKS says it,
+// never shown as "Q.0" nor as a question not found; a damaged index is said where the bank
+// counts its questions, never counted as a menu of none.
+TEST_F(EngineTest, ADamagedTextOrIndexIsSaidByNameNeverTakenForNoQuestion) {
+    const FileInfo index = questionIndex(lesson1(), menu1);
+    const QString text = QuestionTextPath(index, 7);
+    const QByteArray sound = fileBytes(text);
+    const struct {
+        const char* name;
+        QByteArray bytes;
+    } cases[] = {
+        {"cut", sound.left(sound.size() - 3)},
+        {"zeroed", QByteArray(sound.size(), '\0')},
+        {"another question's", fileBytes(QuestionTextPath(index, 6))},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        writeFile(text, c.bytes);
+        dialogs->asked.clear();
+        QuestionTextRecord t;
+        EXPECT_EQ(FindQuestion(index, 7, t), 2);
+        ASSERT_EQ(dialogs->messages().size(), 1);
+        EXPECT_TRUE(dialogs->messages().first().startsWith(QStringLiteral("Damaged: "))) << dialogs->messages().first().toStdString();
+        EXPECT_TRUE(dialogs->messages().first().contains(text)) << dialogs->messages().first().toStdString();
+        EXPECT_EQ(fileBytes(text), c.bytes);
+    }
+    writeFile(text, sound);
+    QByteArray held = fileBytes(index.FullPath);
+    held.replace(0, QuestionIndexRecord::kLength, QByteArray(QuestionIndexRecord::kLength, '\0'));
+    writeFile(index.FullPath, held);
+    dialogs->asked.clear();
+    int16_t count = -1;
+    CountQuestions(index, count);
+    CountImpQuestions(index, count, 1);
+    EXPECT_EQ(dialogs->messages(),
+              QStringList{QStringLiteral("Damaged: %1 does not hold its own number in record 1").arg(index.FullPath.trimmed())});
+    EXPECT_EQ(fileBytes(index.FullPath), held);
 }
 
 TEST_F(EngineTest, AQuestionFillsTheAnswerBoxOrTheKeyBoxAndIsLoggedEveryTime) {

@@ -1,5 +1,6 @@
 // The routines that open the suite's record files, against files cut short, folders in the
 // way and a disk that fills up. One table per fault; each row is one routine.
+#include "writtencount.h"
 #include "papersupport.h"
 #include "typedquestion.h"
 
@@ -285,7 +286,8 @@ protected:
                  return result;
              },
              true, [](const QByteArray& held) { return trimField(ListRecord::decode(held).Name).toLatin1(); }},
-            // A book of two pages: the clips of both; page 2 cut short is a damaged book, said.
+            // A book of two pages, page 2 cut short: the page add cut off after raising the count,
+            // so the book is its page 1 and its clips page 1's (the cut said, offered its mend).
             {"OpenSubjectFile", kBook, BookPageRecord::kLength, 2,
              [] {
                  QByteArray all = patternedRecords(BookPageRecord::kLength, 2);
@@ -300,7 +302,7 @@ protected:
                  given = QByteArray::number(r.TotalClips);
                  return result;
              },
-             false, [](const QByteArray& held) { return QByteArray::number(3 + getI32(held, BookPageRecord::oPageClips)); }},
+             false, [](const QByteArray&) { return QByteArray::number(3); }},
             {"ReadHeading", kHeadings, HeadingRecord::kLength, 2, [] { return patternedRecords(HeadingRecord::kLength, 2); },
              [](QByteArray& given) {
                  HeadingRecord r;
@@ -731,12 +733,12 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
         ASSERT_EQ(all.size(), qsizetype(2) * r.each * r.length);
         QSet<QString> seen;
         if (QByteArray(r.job) == "words") {
-            EXPECT_EQ(DictWordRecord::decode(all.left(r.length)).WordCount, 2 * r.each);
+            EXPECT_EQ(writtenCount(DictWordRecord::decode(all.left(r.length)), DictWordRecord::oWordCount, 4), 2 * r.each);
             for (int n = 0; n < 2 * r.each; ++n) seen << trimField(DictWordRecord::decode(all.mid(n * r.length, r.length)).row(1));
             for (const QChar copy : {u'a', u'b'})
                 for (int n = 0; n < r.each; ++n) EXPECT_TRUE(seen.contains(copyWord(copy, n))) << copyWord(copy, n).toStdString();
         } else if (QByteArray(r.job) == "symbols") {
-            EXPECT_EQ(MediaIndexRecord::decode(all.left(r.length)).EntryTotal, 2 * r.each);
+            EXPECT_EQ(writtenCount(MediaIndexRecord::decode(all.left(r.length)), MediaIndexRecord::oEntryTotal, 4), 2 * r.each);
             for (int n = 1; n <= 2 * r.each; ++n) {
                 const MediaIndexRecord e = MediaIndexRecord::decode(all.mid((n - 1) * r.length, r.length));
                 EXPECT_EQ(e.EntryNo, n);
@@ -830,8 +832,10 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
         QString said = {};  // the damage told, when not a count against the records held
     } rows[] = {
         {"book, largest count", kBook, bookOf(INT32_MAX), appendPage, 3, INT32_MAX},
-        {"book, cut inside its last page", kBook, bookOf(3).left(2 * BookPageRecord::kLength + 100), appendPage, 2, 3,
-         QStringLiteral("Damaged: %1 ends inside record 3").arg(kBook)},
+        // Cut inside its last page alone is a page add cut off after its count (shown and taken);
+        // two pages short is damage.
+        {"book, cut inside a page before its last", kBook, bookOf(3).left(BookPageRecord::kLength + 100), appendPage, 1, 3,
+         QStringLiteral("Damaged: %1 ends inside record 2").arg(kBook)},
         {"symbols, 2,000,000 entries", kSymbols, symbolsFile(2000000), [] { return addSymbol(); }, 3, 2000000},
         {"symbols, largest count", kSymbols, symbolsFile(INT32_MAX), [] { return addSymbol(); }, 3, INT32_MAX},
         {"symbols, cut inside its last entry", kSymbols, symbolsFile(3).left(250), [] { return addSymbol(); }, 2, 3,
@@ -851,8 +855,8 @@ TEST_F(FileFaultsTest, AnAddToAFileWhoseCountItCannotHoldIsRefused) {
          },
          0, 0,
          QStringLiteral("Damaged: %1 ends inside record %2").arg(classList).arg(classRecords)},
-        {"question index, cut inside its last record", questionIndex(), questions(3).left(2 * QuestionIndexRecord::kLength + 7),
-         newQuestion, 2, 3, QStringLiteral("Damaged: %1 ends inside record 3").arg(questionIndex())},
+        {"question index, cut inside a record before its last", questionIndex(), questions(3).left(QuestionIndexRecord::kLength + 7),
+         newQuestion, 1, 3, QStringLiteral("Damaged: %1 ends inside record 2").arg(questionIndex())},
         {"book, 2,000,000 pages", kBook, bookOf(2000000), appendPage, 3, 2000000},
         {"book, negative count", kBook, bookOf(-5), appendPage, 3, -5},
         {"class list, largest size", classList, classListOf(INT16_MAX), addClassSet, std::max<int64_t>(classRecords, 52), INT16_MAX},
@@ -955,7 +959,8 @@ TEST_F(FileFaultsTest, AnAddWhoseCountCantFollowItsRecordLeavesTheFileAsItWas) {
 // A book whose record 1 counts far more pages than it holds: the page list shows the pages it
 // holds and says it is damaged, instead of listing two thousand million numbers.
 TEST_F(FileFaultsTest, APageListOfABookWhoseCountItCannotHoldListsWhatItHolds) {
-    for (const int32_t total : {INT32_MAX, 2000000, 4}) {
+    // (A count of 4 over 3 pages is a page add cut off after its count: no damage.)
+    for (const int32_t total : {INT32_MAX, 2000000, 5}) {
         SCOPED_TRACE(total);
         QByteArray all = patternedRecords(BookPageRecord::kLength, 3);
         putI32(all, BookPageRecord::oPageNo, 1);

@@ -27,6 +27,7 @@
 #include "suite/mediaindex.h"
 #include "suite/minstall.h"
 #include "upload/mediafiles.h"
+#include "upload/activitycodes.h"
 #include "upload/specialdata.h"
 #include "upload/uploadform.h"
 #include "uploadedpage.h"
@@ -52,10 +53,12 @@ public:
     QStringList listed;
 };
 
-// One way a header is damaged, applied to a sound file of `held` records.
+// One way a header is damaged, applied to a sound file of `held` records; `applies` says for
+// which kinds it is damage (all when empty).
 struct Damage {
     const char* name;
     std::function<void(QByteArray& bytes, const HeaderLayout& l)> apply;
+    std::function<bool(const HeaderLayout& l)> applies = {};
 };
 
 void putCount(QByteArray& bytes, const HeaderLayout& l, int64_t v) {
@@ -69,8 +72,16 @@ const Damage kDamages[] = {
     {"count huge", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, l.countWidth == 2 ? 32767 : 300000); }},
     {"count negative", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, -5); }},
     {"count 0 over records held", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, 0); }},
-    {"cut at a record", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength); }},
-    {"cut inside one", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength + 7); }},
+    // One record short is an add cut off between its count and its record where the count goes
+    // first (UnfinishedAddTable); two short is damage to every kind.
+    {"cut at a record", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength); },
+     [](const HeaderLayout& l) { return !l.countBeforeRecord; }},
+    {"cut inside one", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 1) * l.recordLength + 7); },
+     [](const HeaderLayout& l) { return !l.countBeforeRecord; }},
+    {"cut two records short", [](QByteArray& b, const HeaderLayout& l) { b.truncate((heldOf(b, l) - 2) * l.recordLength); }},
+    // Believed, the next add would write over a record held.
+    {"count below the records held", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, heldOf(b, l) - 2); },
+     [](const HeaderLayout& l) { return l.countOnlyGrows; }},
     {"random bytes",
      [](QByteArray& b, const HeaderLayout&) {
          QRandomGenerator random(78);
@@ -303,6 +314,34 @@ protected:
                            dialogs->answer(vbNo);
                            return SaveClassList(form) == 0 ? QStringLiteral("saved") : QString();
                        }});
+        const QString codes = ActivityCodesPath();
+        out.push_back({HeaderKind::ActivityCodes, kActivityCodesHeader, codes,
+                       [=] {
+                           QByteArray all;
+                           for (int32_t k = 1; k <= 3; ++k) {
+                               ActivityCodeRecord r;
+                               r.RecNo = k;
+                               r.Count = k == 1 ? 3 : 0;
+                               r.CodeText = QStringLiteral("A%1:Code %1").arg(k);
+                               all += r.encode();
+                           }
+                           writeFile(codes, all);
+                           return all;
+                       },
+                       [] {
+                           // The headings form's list of codes.
+                           QStringList items;
+                           LoadActivityCodes(items);
+                           for (const QString& i : items)
+                               if (!i.contains(QStringLiteral(":Code "))) return QStringLiteral("listed: ") + i;
+                           return QString();
+                       },
+                       [] {
+                           // The upload's block of codes, shown for an upload that writes them anew.
+                           UploadForm form;
+                           ListActivityCodes(form);
+                           return QString();
+                       }});
         return out;
     }
 
@@ -326,6 +365,7 @@ TEST_F(HeaderDamageTable, EveryKindDamagedEveryWayIsSaidInABoxAndKept) {
         ASSERT_GE(heldOf(sound, row->layout), 3);
         ASSERT_TRUE(checkHeaderBytes(row->file, sound, row->layout).ok());
         for (const Damage& d : kDamages) {
+            if (d.applies && !d.applies(row->layout)) continue;
             SCOPED_TRACE(d.name);
             QByteArray bytes = sound;
             d.apply(bytes, row->layout);
@@ -369,12 +409,12 @@ TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
         {11, "the default menus: copied row by row into a lesson's list (a counted list), their own size never read"},
         {12, "the error report: no count in a header; its serial checked against the file"},
         {14, "the time table's day files: no count"},
-        {15, "the activity codes: no count"},
     };
     const QMap<int, HeaderKind> counted = {
         {0, HeaderKind::CountedList},   // the list of classes
         {6, HeaderKind::LetterFile},
         {13, HeaderKind::CountedList},  // the class folders' lists of subjects, lessons and menus
+        {15, HeaderKind::ActivityCodes},
     };
     for (int i = 0; i <= 20; ++i) {
         const CatalogEntry e = FileCatalog(i);
@@ -383,6 +423,108 @@ TEST_F(HeaderDamageTable, EveryCatalogFileIsACheckedKind) {
     }
     EXPECT_EQ(FileCatalog(6).recordLength, kLetterFileHeader.recordLength);
     for (const int i : {0, 13}) EXPECT_EQ(FileCatalog(i).recordLength, kCountedListHeader.recordLength) << i;
+    EXPECT_EQ(FileCatalog(15).recordLength, kActivityCodesHeader.recordLength);
+}
+
+} // namespace headerdamage
+
+namespace headerdamage {
+
+// Whether a kind's count can fall, and whether its add raises the count before writing the
+// record, as the kinds' own writers and formats have it: nothing is removed from a letter file,
+// a question index, a headings list, the clips and symbols lists, a book or a list of sets; a
+// format list's Remove takes an entry out. The letter file's new word, the book's page and the
+// question index's new question raise the count first.
+TEST(HeaderKinds, EachKindSaysWhetherItsCountFallsAndWhetherItGoesBeforeTheRecord) {
+    struct Rule {
+        HeaderLayout layout;
+        bool grows, countFirst;
+    };
+    const Rule rules[] = {
+        {kLetterFileHeader, true, true},   {kFormatListHeader, false, false}, {kQuestionIndexHeader, true, true},
+        {kHeadingsHeader, true, false},    {kMediaIndexHeader, true, false},  {kBookHeader, false, true},
+        {kCountedListHeader, true, false}, {kActivityCodesHeader, false, false},
+    };
+    ASSERT_EQ(std::size(rules), size_t(kHeaderKinds));
+    for (const Rule& r : rules) {
+        SCOPED_TRACE(headerKindName(r.layout.kind).toStdString());
+        EXPECT_EQ(r.layout.countOnlyGrows, r.grows);
+        EXPECT_EQ(r.layout.countBeforeRecord, r.countFirst);
+    }
+}
+
+// A file whose last add was cut off between its count and its record: where it is opened the
+// records held are used, the box says one add did not finish, nothing is written unasked; a Yes
+// sets the count to the records held, and so does the next add.
+TEST_F(HeaderDamageTable, AnAddCutOffAfterItsCountIsShownSaidAndMended) {
+    const std::vector<Row> table = rows();
+    // The opening that offers the mend: E-DICTIONARY's Search, E-BOOKS' menu of questions, a book's open.
+    const QMap<HeaderKind, std::function<void()>> opens = {
+        {HeaderKind::LetterFile,
+         [] {
+             DictWordModel form;
+             DictWordRecord r;
+             r.KeyRow = 1;
+             r.SearchMode = 2;
+             r.row(1) = QStringLiteral("door");
+             r.KeyLength = 4;
+             FileInfo fi;
+             EXPECT_EQ(SearchDictWords(form, r, fi), 0);  // the word is found among those held
+         }},
+        {HeaderKind::QuestionIndex,
+         [this] {
+             FakeBox numbers(false);
+             int16_t first = 0;
+             ListQuestionNos(context->fileList(), menu, numbers, first);
+             EXPECT_EQ(numbers.items().size(), 2);
+         }},
+        {HeaderKind::Book,
+         [this] {
+             BookPageRecord r;
+             r.SubjectNo = 1;
+             r.ClassFolder = QStringLiteral("c01");
+             EXPECT_EQ(OpenSubjectFile(DataTables{context->fileAidTable(), context->ebooksTable()}, r), 0);
+             EXPECT_EQ(r.TotalPages, 2);
+         }},
+    };
+    int kinds = 0;
+    for (const Row& row : table) {
+        if (!row.layout.countBeforeRecord) continue;
+        ++kinds;
+        SCOPED_TRACE(headerKindName(row.kind).toStdString());
+        ASSERT_TRUE(opens.contains(row.kind)) << "no opening for the kind";
+        QFile::remove(host(row.file));
+        const QByteArray sound = row.sound();
+        ASSERT_EQ(heldOf(sound, row.layout), 3);
+        const QByteArray cut = sound.left(2 * row.layout.recordLength);
+        const HeaderRead read = checkHeaderBytes(row.file, cut, row.layout);
+        ASSERT_TRUE(read.ok()) << read.damage().toStdString();
+        EXPECT_EQ(read.header()->count(), 2);
+        for (const bool yes : {false, true}) {
+            SCOPED_TRACE(yes ? "Yes" : "No");
+            writeFile(row.file, cut);
+            const qsizetype from = dialogs->messages().size();
+            if (yes) dialogs->answer(vbYes);
+            opens[row.kind]();
+            const QStringList boxes = boxesSince(from);
+            EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) {
+                return b.startsWith(row.file + QStringLiteral(": one add did not finish"));
+            })) << boxes.join(u'|').toStdString();
+            EXPECT_EQ(dialogs->pendingAnswers(), 0);
+            QByteArray mended = cut;
+            if (yes) putCount(mended, row.layout, 2);
+            EXPECT_EQ(fileBytes(row.file), mended);
+        }
+        if (row.kind == HeaderKind::LetterFile) continue;  // its Save asks about the word; its add is tested there
+        // The next add goes to record 3 and counts it.
+        writeFile(row.file, cut);
+        EXPECT_EQ(row.save(), QStringLiteral("saved"));
+        const HeaderRead after = checkHeaderBytes(row.file, fileBytes(row.file), row.layout);
+        ASSERT_TRUE(after.ok()) << after.damage().toStdString();
+        EXPECT_EQ(after.header()->count(), 3);
+        EXPECT_FALSE(after.header()->unfinishedAdd());
+    }
+    EXPECT_EQ(kinds, 3);
 }
 
 } // namespace headerdamage

@@ -7,6 +7,7 @@
 // that saves through writeIfAsShown or saveOverAnother (or writes with Unshown::Compared) is
 // named by a row here; every other write of a record file says at its call site why it needs
 // none (plat::Unshown).
+#include "writtencount.h"
 #include "activitycodes.h"
 #include "storedpaper.h"
 #include "papersupport.h"
@@ -324,7 +325,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
             dialogs->whileUp = nullptr;
             EXPECT_EQ(number, 1);
             const QByteArray index = fileBytes(questionIndex());
-            EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).Count, 4);
+            EXPECT_EQ(writtenCount(QuestionIndexRecord::decode(index.left(300)), QuestionIndexRecord::oCount, 2), 4);
             EXPECT_EQ(QuestionIndexRecord::decode(index.left(300)).InUse, 1);
             EXPECT_EQ(QuestionIndexRecord::decode(index.mid(900, 300)).InUse, 1);
             // The next new question takes number 5: question 4's text is never written over.
@@ -356,7 +357,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         [&] {
             EXPECT_EQ(DeleteMenuQuestion(context->fileList(), menu, 2), 2);
             EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 2)).InUse, 0);
-            EXPECT_EQ(QuestionIndexRecord::decode(record(questionIndex(), 300, 1)).Count, 3);
+            EXPECT_EQ(writtenCount(QuestionIndexRecord::decode(record(questionIndex(), 300, 1)), QuestionIndexRecord::oCount, 2), 3);
             return ShownSave::Saved;
         },
         [&] { return fileBytes(questionText(2)); },

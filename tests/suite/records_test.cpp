@@ -1,3 +1,4 @@
+#include "writtencount.h"
 #include "fixture.h"
 #include "suite/suiterecords.h"
 
@@ -62,7 +63,7 @@ TEST(SuiteRecordLayout, AQuestionIndexRecordKeepsEveryByteAndPlacesItsFields) {
     for (const auto& f : fields) EXPECT_EQ(b.mid(f.offset, f.bytes.size()), f.bytes) << f.offset;
     const QuestionIndexRecord back = QuestionIndexRecord::decode(b);
     EXPECT_EQ(back.QNo, 7);
-    EXPECT_EQ(back.Count, 12);
+    EXPECT_EQ(writtenCount(back, QuestionIndexRecord::oCount, 2), 12);
     EXPECT_EQ(back.InUse, 1);
     EXPECT_EQ(back.ImpMark, QStringLiteral("1"));
 }

@@ -4,6 +4,7 @@
 #include "platform/vbtext.h"
 #include "teachingsupport.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace plat;
@@ -166,7 +167,7 @@ TEST_F(SelectorsTest, LoadersListTheSetsInUseAndNoteTheirFiles) {
     EXPECT_TRUE(dialogs->asked.empty());
 }
 
-TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects) {
+TEST_F(SelectorsTest, ACountOfNoRowsIsSaidAndEachListShowsWhatItsRecordsHold) {
     FileInfo fi;
     SubjectListFile(cls7, fi);
     const QString subjects = fi.FullPath;
@@ -184,8 +185,14 @@ TEST_F(SelectorsTest, ACountOfNoRowsHidesLessonsAndMenusButNotClassesOrSubjects)
     EXPECT_EQ(LoadMenuCombo(context->fileList(), context->fileAidTable(), cls7, sub2, les4, into(mens)), 0);
     EXPECT_EQ(classes, QStringList{cls7});
     EXPECT_EQ(subs, QStringList{sub2});
-    EXPECT_TRUE(less.isEmpty());
-    EXPECT_TRUE(mens.isEmpty());
+    // A count of 0 over records held is a header lost: each list is said in a box naming its
+    // file, and lists what its records hold, never an empty box with nothing said.
+    EXPECT_EQ(less, QStringList{les4});
+    const QStringList boxes = dialogs->messages();
+    for (const QString& list : {QString::fromLatin1(kClassList), subjects, lessons, menus})
+        EXPECT_TRUE(std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) {
+            return b.startsWith(QStringLiteral("Damaged: ") + list.trimmed() + QStringLiteral(" holds"));
+        })) << list.toStdString() << ": " << boxes.join(u'|').toStdString();
 }
 
 TEST_F(SelectorsTest, AMissingListGivesAnEmptyBoxAndNoMessage) {

@@ -1,4 +1,5 @@
 // The common clips, symbols and activity codes files through the SpecialData menus.
+#include "writtencount.h"
 #include "activitycodes.h"
 #include "uploadsupport.h"
 
@@ -31,7 +32,7 @@ TEST_F(MediaFilesTest, ANewClipsFileIsMadeWithItsFirstEntryAndComesBackUnchanged
     ASSERT_EQ(made.size(), 100);
     const MediaIndexRecord first = entry(kClipsFile, 1);
     EXPECT_EQ(first.EntryNo, 1);
-    EXPECT_EQ(first.EntryTotal, 1);
+    EXPECT_EQ(writtenCount(first, MediaIndexRecord::oEntryTotal, 4), 1);
     EXPECT_EQ(first.EntryCode, "01XX01");
     EXPECT_EQ(trimField(first.EntryName), "01XX New File");
     EXPECT_EQ(made.mid(4, 2), QByteArray(2, '\0'));
@@ -83,7 +84,7 @@ TEST_F(MediaFilesTest, ADamagedClipsFileIsReplacedWholeOnlyAfterAYes) {
         SCOPED_TRACE(n);
         const MediaIndexRecord r = entry(kClipsFile, n);
         EXPECT_EQ(r.EntryNo, n);
-        EXPECT_EQ(r.EntryTotal, want[n - 1].total);
+        EXPECT_EQ(writtenCount(r, MediaIndexRecord::oEntryTotal, 4), want[n - 1].total);
         EXPECT_EQ(r.EntryCode, want[n - 1].code);
         EXPECT_EQ(trimField(r.EntryName), want[n - 1].name);
     }
@@ -110,7 +111,7 @@ TEST_F(MediaFilesTest, APlaceholderGivenACodeBecomesTheNextEntry) {
     form->txtmsg.replace("02XX newclip(s).XXX#", "02AU Morning song#\r\n77XX newclip(s).XXX#\r\n00PI Map#");
     handlers->mnusft3_Click(2);
     const MediaIndexRecord head = entry(kClipsFile, 1), second = entry(kClipsFile, 2), third = entry(kClipsFile, 3);
-    EXPECT_EQ(head.EntryTotal, 3);
+    EXPECT_EQ(writtenCount(head, MediaIndexRecord::oEntryTotal, 4), 3);
     EXPECT_EQ(trimField(second.EntryName), "02AU Morning song");
     EXPECT_EQ(second.EntryCode, "02AU01");
     EXPECT_EQ(second.ActCode, "AU");
@@ -196,7 +197,7 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     ActivityCodeRecord first;
     first.RecNo = 1;
     ASSERT_EQ(ReadActivityCode(first), 0);
-    EXPECT_EQ(first.Count, 48);
+    EXPECT_EQ(writtenCount(first, ActivityCodeRecord::oCount, 4), 48);
     EXPECT_EQ(trimField(first.CodeText), "AD:Add");
     const QByteArray made = fileBytes(kActivity);
 
@@ -215,7 +216,7 @@ TEST_F(MediaFilesTest, ActivityCodesRoundTripAndFewerLinesLowerTheCount) {
     form->txtmsg = fewer.join("\r\n") + "\r\n";
     handlers->mnusft5_Click(2);
     ASSERT_EQ(ReadActivityCode(first), 0);
-    EXPECT_EQ(first.Count, 25);
+    EXPECT_EQ(writtenCount(first, ActivityCodeRecord::oCount, 4), 25);
     QStringList items;
     ASSERT_EQ(LoadActivityCodes(items), 0);
     EXPECT_EQ(items.size(), 25);
