@@ -15,7 +15,7 @@ void startPeriod(CountdownPanel* cd, const QString& minutes, bool keepCountdown)
 
 // A period's document reaches the class only once read; otherwise the period is told why and
 // nothing is shown.
-void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+void presentPeriodDocument(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     fwordpad* w = plat::Forms::get<fwordpad>();
     QString cause;
     if (!w->presentDocument(path, &cause).isEmpty()) {
@@ -23,14 +23,14 @@ void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path
         if (!w->isVisible()) plat::Forms::unload(w);
         return;
     }
-    plat::Forms::showOverAsker<fwordpad>(opener);
+    plat::Forms::showOver<fwordpad>(opener);
     startPeriod(w->cd, minutes, keepCountdown);
 }
 } // namespace
 
 void InstallDocumentViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener) {
         switch (v) {
         case AppContext::Viewer::Documents: {
             if (ctx.requestedByTimer()) {
@@ -38,13 +38,13 @@ void InstallDocumentViewers(AppContext& ctx) {
                 break;
             }
             // Listed only: the document opens when the user picks it.
-            fwordpad* w = plat::Forms::showOverAsker<fwordpad>(opener);
+            fwordpad* w = plat::Forms::showOver<fwordpad>(opener);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbdoc->addItem(plat::trimBlanks(path));
             break;
         }
         case AppContext::Viewer::Tables: {
-            fexeltbl* w = plat::Forms::showOverAsker<fexeltbl>(opener);
+            fexeltbl* w = plat::Forms::showOver<fexeltbl>(opener);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbexel->addItem(plat::trimBlanks(path));
             break;

@@ -112,11 +112,11 @@ QPointer<QWidget>& shownUnderBox() {
 } // namespace
 
 namespace {
-void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
+void present(const Opener* opener, QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
-    if (over) Forms::showOverAsker(asker, w);
+    if (opener) Forms::showOver(*opener, w);
     else Forms::showForm(w);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
@@ -124,8 +124,8 @@ void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
 }
 } // namespace
 
-void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, false, w, typing); }
-void presentOver(QObject* asker, QWidget* w, QWidget* typing) { present(asker, true, w, typing); }
+void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, w, typing); }
+void presentOver(Opener opener, QWidget* w, QWidget* typing) { present(&opener, w, typing); }
 
 QWidget* takeShownUnderBox() {
     QWidget* w = shownUnderBox();

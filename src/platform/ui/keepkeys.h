@@ -3,7 +3,8 @@
 // the window the user is typing in. Where the window system activates it all the same (one that
 // ignores "show without activating", the offscreen one), the keyboard goes back to `typing`:
 // only for an activation soon after this call, and not after the user clicked the new window.
-class QObject;
+#include "platform/opener.h"
+
 class QWidget;
 
 namespace plat {
@@ -14,8 +15,8 @@ QWidget* typingWindow();
 // raised and activated, since a window manager stacks a window shown without activation under
 // the active one; the keyboard then goes back to `typing`, if any (see keepKeyboardWith).
 void presentInFront(QWidget* w, QWidget* typing);
-// As presentInFront, for a window that stands over the window that asked for it (Forms::showOverAsker).
-void presentOver(QObject* asker, QWidget* w, QWidget* typing);
+// As presentInFront, for a window that stands over the window that asked for it (Forms::showOver).
+void presentOver(Opener opener, QWidget* w, QWidget* typing);
 // The window presentInFront put up while a box was up, taken (none when there was none): the
 // box's end brings it to the front, over the window the box was asked from.
 QWidget* takeShownUnderBox();
