@@ -42,9 +42,7 @@ void ConnectHomeFormat(AppContext& ctx) {
     };
     ctx.forms().setFormat(kHomeForm, home);
     QObject::connect(&ctx, &AppContext::userNameFormatRequested, &ctx,
-                     [&ctx](QObject* opener) {
-                         if (auto* home = qobject_cast<QWidget*>(opener)) OpenFormatDialog(ctx, *home, kHomeForm, kHomeItem, kUserNameRecord);
-                     });
+                     [&ctx](plat::Opener opener) { OpenFormatDialog(ctx, opener.window(), kHomeForm, kHomeItem, kUserNameRecord); });
     // A window the home screen opened goes back there when it closes.
     QObject::connect(&ctx, &AppContext::returnRequested, &ctx, [&ctx](int32_t formNo) {
         if (formNo == kHomeForm) plat::Forms::show<f10013hom>(ctx);
@@ -59,7 +57,6 @@ void ConnectApplications(AppContext& ctx) {
         if (ctx.requestedByTimer()) plat::keepKeyboardWith(plat::typingWindow());
     });
     InstallEBooks(ctx);
-    InstallWordMediaGrid(ctx);
     InstallPictureViewers(ctx);
     InstallDictionary(ctx);
     InstallDictionaryExtras(ctx);

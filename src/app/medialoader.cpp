@@ -77,7 +77,7 @@ void InstallModuleMedia() {
 // tests link): the same requests, answered by the module's windows.
 void InstallPictureViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener) {
                          if (!IsPictureViewer(v)) return;
                          QString why;
                          if (const MediaModule* m = LoadMediaModule(&why)) m->openViewer(ctx, opener, v, path, minutes, keepCountdown);

@@ -11,7 +11,7 @@
 #include <memory>
 
 struct MediaModule {
-    void (*openViewer)(AppContext& ctx, QObject* opener, AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
+    void (*openViewer)(AppContext& ctx, plat::Opener opener, AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown);
     std::unique_ptr<plat::MediaPlayer> (*makePlayer)();
     std::unique_ptr<plat::SoundRecorder> (*makeRecorder)();
 };

@@ -3,6 +3,7 @@
 // entries that open the list forms, the lesson title, the list of opened data files, the test
 // selectors of the question on show, and the book chain of the Books menu that shows a book
 // page in the rows and clip slots.
+#include "platform/leaving.h"
 #include "books/bookbox.h"
 #include "books/bookformlayout.h"
 #include "books/bookpages.h"
@@ -64,7 +65,7 @@ struct EBooksLayout {
 };
 EBooksLayout LayoutEBooks(const ScreenMetrics& sm, const QSizeF& screenTwips);
 
-class f1205bks : public QMainWindow, public QuestionEditorView {
+class f1205bks : public QMainWindow, public QuestionEditorView, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -192,6 +193,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return leaveQuestion(); }
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:

@@ -2,6 +2,7 @@
 // E-DICTIONARY form: one English word as 24 rows (headword, pronunciation, part of speech,
 // meanings, media files), its search, save and auto-save, the rows' examples, media and
 // regional files, the formats, printing, the word page export and the sound recorder.
+#include "platform/leaving.h"
 #include "dictionary/diclayouts.h"
 #include "dictionary/dictwordmodel.h"
 #include "dictionary/dicarrows.h"
@@ -24,7 +25,7 @@
 #include <array>
 #include <memory>
 
-class f0601dic : public QMainWindow {
+class f0601dic : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -104,6 +105,7 @@ protected:
     bool eventFilter(QObject* o, QEvent* e) override;
     // The title bar's close and Alt+F4: refused when the user keeps an unsaved word (Cancel).
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return wordMayGo(); }
 
 private:
     void Form_Load();

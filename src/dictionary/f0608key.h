@@ -12,6 +12,7 @@ class f0608key : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     explicit f0608key(AppContext& ctx);
 
     QWidget* body;

@@ -36,6 +36,7 @@ FileInfo languagesInfo() {
 f0609lan::f0609lan(AppContext& ctx) : m_ctx(ctx) {
     setObjectName(QStringLiteral("f0609lan"));
     setWindowTitle(QStringLiteral("LANGUAGES MENU"));
+    Forms::keepWithOpener(this, Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setBackColor(body, kBlue);

@@ -17,6 +17,7 @@ class f0609lan : public QMainWindow, public ListRowsView {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     explicit f0609lan(AppContext& ctx);
 
     QWidget* body;

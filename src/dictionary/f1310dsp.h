@@ -18,6 +18,7 @@ class f1310dsp : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     f1310dsp();
     ~f1310dsp() override;
 

@@ -11,18 +11,18 @@ using plat::Forms;
 using DictWindow = AppContext::DictionaryWindow;
 
 namespace {
-void openLanguages(AppContext& ctx, int opener) { Forms::show<f0609lan>(ctx)->setOpener(opener); }
+void openLanguages(AppContext& ctx, plat::Opener over, int opener) { Forms::showOver<f0609lan>(over, ctx)->setOpener(opener); }
 } // namespace
 
 void InstallDictionaryExtras(AppContext& ctx) {
-    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row, QObject* opener) {
+    QObject::connect(&ctx, &AppContext::dictionaryWindowRequested, &ctx, [&ctx](DictWindow w, int row, plat::Opener opener) {
         switch (w) {
         case DictWindow::Abbreviations: Forms::show<f0607gra>(ctx)->fillRow(row); break;
         case DictWindow::TotalWords: Forms::show<f0603sel>(); break;
         case DictWindow::Grammar: ShowGrammarText(ctx); break;
-        case DictWindow::Languages: openLanguages(ctx, 1); break;
-        case DictWindow::ReaderLanguages: openLanguages(ctx, 2); break;
-        case DictWindow::Pronunciation: Forms::showOverAsker<f0608key>(opener, ctx)->openAt(row); break;
+        case DictWindow::Languages: openLanguages(ctx, opener, 1); break;
+        case DictWindow::ReaderLanguages: openLanguages(ctx, opener, 2); break;
+        case DictWindow::Pronunciation: Forms::showOver<f0608key>(opener, ctx)->openAt(row); break;
         }
     });
 }

@@ -33,7 +33,7 @@ bool isPdf(const QString& path) {
     return ext == QLatin1String("pdf") || ext == QLatin1String("PDF");
 }
 
-void ask(AppContext& ctx, QObject& opener, Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
+void ask(AppContext& ctx, plat::Opener opener, Viewer viewer, const QString& path, const QString& minutes, bool keepCountdown) {
     ctx.requestViewer(opener, viewer, path, trimBlanks(minutes), keepCountdown);
 }
 } // namespace
@@ -65,7 +65,7 @@ QString LoadPronunciationPicture(const QString& code) {
     return FileMissing(path) != 0 ? PronunciationPicture(QStringLiteral("p58")) : path;
 }
 
-int16_t PlayDictMedia(AppContext& ctx, QObject& opener, const QString& path, const QString& minutes, bool keepCountdown) {
+int16_t PlayDictMedia(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     const QString message = notFound(path);
     return Trapped("0602:01", trap::box(message), [&]() -> int16_t {
         const QString p = trimBlanks(path);
@@ -78,7 +78,7 @@ int16_t PlayDictMedia(AppContext& ctx, QObject& opener, const QString& path, con
     });
 }
 
-int16_t OpenDictDocument(AppContext& ctx, QObject& opener, QString& path, const QString& minutes) {
+int16_t OpenDictDocument(AppContext& ctx, plat::Opener opener, QString& path, const QString& minutes) {
     return Trapped("0602:02", trap::box(QStringLiteral("Document Not Opened")), [&]() -> int16_t {
         path = trimBlanks(path);
         ask(ctx, opener, isPdf(path) ? Viewer::Pdf : Viewer::Documents, path, minutes, false);
@@ -86,7 +86,7 @@ int16_t OpenDictDocument(AppContext& ctx, QObject& opener, QString& path, const 
     });
 }
 
-int16_t OpenDictPicture(AppContext& ctx, QObject& opener, QString& path, const QString& minutes) {
+int16_t OpenDictPicture(AppContext& ctx, plat::Opener opener, QString& path, const QString& minutes) {
     return Trapped("0602:03", trap::silent(), [&]() -> int16_t {
         path = trimBlanks(path);
         ask(ctx, opener, Viewer::Pictures, path, minutes, false);

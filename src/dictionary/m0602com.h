@@ -35,9 +35,9 @@ QString LoadPronunciationPicture(const QString& code);
 // the video window keeps its count-down running when asked to (the others switch it off).
 // A missing picture, clip or PDF is said to be not found by its viewer, once; a document
 // other than a PDF is only listed there (ViewerTellsNotFound is false).
-int16_t PlayDictMedia(AppContext& ctx, QObject& opener, const QString& path, const QString& minutes = {}, bool keepCountdown = true);
-int16_t OpenDictDocument(AppContext& ctx, QObject& opener, QString& path, const QString& minutes = {});
-int16_t OpenDictPicture(AppContext& ctx, QObject& opener, QString& path, const QString& minutes = {});
+int16_t PlayDictMedia(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes = {}, bool keepCountdown = true);
+int16_t OpenDictDocument(AppContext& ctx, plat::Opener opener, QString& path, const QString& minutes = {});
+int16_t OpenDictPicture(AppContext& ctx, plat::Opener opener, QString& path, const QString& minutes = {});
 bool ViewerTellsNotFound(int row, const QString& path);
 
 // Two input boxes, English then regional minutes; kind 1 skips them (result 1).

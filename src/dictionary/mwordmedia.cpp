@@ -33,7 +33,6 @@ int16_t ClearWordMediaList(WordMediaGrid& grid) {
 }
 
 uint8_t ShowWordMedia(WordMediaGrid& grid, const QStringList& readerWords, int16_t kind, int16_t language) {
-    grid.tellShowRequested();
     ClearWordMediaList(grid);
     Trapped("1209:29", trap::message(), [&]() -> int16_t {
         grid.language = language;

@@ -28,11 +28,9 @@ public:
     // Words of the list left out because every cell was taken.
     int notListed = 0;
 
-    void tellShowRequested() { emit showRequested(); }
     void tellChanged() { emit changed(); }
 
 signals:
-    void showRequested();   // the window is to be shown (not modal)
     void changed();
 };
 

@@ -28,6 +28,7 @@ class f1207vid : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     // Its number in the context's openers: Back returns to whoever recorded itself as the opener.
     static constexpr int32_t kFormNo = 1207;
     explicit f1207vid(AppContext& ctx);

@@ -19,6 +19,7 @@ class f1219pdf : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     f1219pdf();
     ~f1219pdf() override;
 

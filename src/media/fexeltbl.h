@@ -13,6 +13,7 @@ class fexeltbl : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     static constexpr const char* kBlankTable = "C:\\quenbar\\dba\\fat\\blanktbl.xls";
     fexeltbl();
 

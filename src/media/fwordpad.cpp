@@ -139,6 +139,12 @@ bool fwordpad::leaveDocument() {
     return false;
 }
 
+bool fwordpad::mayLeave() {
+    // At the period's end the close saves without a question.
+    if (cd->countdown.ended() && !m_periodSaveFailed) return true;
+    return leaveDocument();
+}
+
 void fwordpad::closeEvent(QCloseEvent* e) {
     // The period's end closes without a question: typed changes are kept as Save keeps them.
     // A save that fails there keeps the window and the text; from then on its ways out ask.

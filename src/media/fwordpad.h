@@ -1,6 +1,7 @@
 #pragma once
 // DOCUMENTS: a list of document paths; picking one shows it in olewpad, where it can be read
 // and edited; "&Save" keeps what is shown in one fixed file. Carries the period count-down.
+#include "platform/leaving.h"
 #include "countdownpanel.h"
 #include "doclayouts.h"
 
@@ -10,10 +11,11 @@
 #include <QTextEdit>
 #include <array>
 
-class fwordpad : public QMainWindow {
+class fwordpad : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     static constexpr const char* kSaveFile = "C:\\e-folder\\Formats\\dummyrtf2.rtf";
     fwordpad();
 
@@ -44,6 +46,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override;
 
 private:
     void Form_Load();

@@ -16,7 +16,7 @@ void startPeriod(CountdownPanel* cd, const QString& minutes, bool keepCountdown)
 
 // A period's document reaches the class only once read; otherwise the period is told why and
 // nothing is shown.
-void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+void presentPeriodDocument(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     fwordpad* w = plat::Forms::get<fwordpad>();
     QString cause;
     if (!w->presentDocument(path, &cause).isEmpty()) {
@@ -31,7 +31,7 @@ void presentPeriodDocument(AppContext& ctx, QObject* opener, const QString& path
 
 void InstallDocumentViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener) {
         switch (v) {
         case AppContext::Viewer::Documents: {
             if (ctx.requestedByTimer()) {
@@ -39,7 +39,7 @@ void InstallDocumentViewers(AppContext& ctx) {
                 break;
             }
             // Listed only: the document opens when the user picks it.
-            fwordpad* w = plat::Forms::showOverAsker<fwordpad>(opener);
+            fwordpad* w = plat::Forms::showOver<fwordpad>(opener);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbdoc->addItem(plat::trimBlanks(path));
             break;
@@ -47,7 +47,7 @@ void InstallDocumentViewers(AppContext& ctx) {
         case AppContext::Viewer::Tables: {
             fexeltbl* w = plat::Forms::get<fexeltbl>();
             if (ctx.requestedByTimer()) plat::presentOver(opener, w, nullptr);
-            else plat::Forms::showOverAsker(opener, w);
+            else plat::Forms::showOver(opener, w);
             startPeriod(w->cd, minutes, keepCountdown);
             w->cmbexel->addItem(plat::trimBlanks(path));
             break;

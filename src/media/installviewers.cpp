@@ -35,7 +35,7 @@ void sayAtViewer(QWidget* w, const QString& why) {
 // otherwise the period is told why and nothing is shown. A user's opener sees the window on its
 // path, the pane saying why there is no picture, and the box over it. The picture window is
 // placed at its own size once shown.
-void openPicture(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+void openPicture(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1206pic* w = Forms::get<f1206pic>(ctx);
     w->setStretch(false);
     const bool byTimer = ctx.requestedByTimer();
@@ -60,7 +60,7 @@ void openPicture(AppContext& ctx, QObject* opener, const QString& path, const QS
 
 // Listed, played and shown, and left open: no self-closing timer. A period's clip that can be
 // known unplayable (empty, text, refused at once by the player) is not shown: the period is told.
-void openVideo(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+void openVideo(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1207vid* w = Forms::get<f1207vid>(ctx);
     if (ctx.requestedByTimer()) {
         if (const QString problem = MediaFileProblem(path); !problem.isEmpty()) {
@@ -88,7 +88,7 @@ void openVideo(AppContext& ctx, QObject* opener, const QString& path, const QStr
 
 // A period's document is shown only once loaded; a user's opener sees the window and the box
 // over it.
-void openPdf(AppContext& ctx, QObject* opener, const QString& path, const QString& minutes, bool keepCountdown) {
+void openPdf(AppContext& ctx, plat::Opener opener, const QString& path, const QString& minutes, bool keepCountdown) {
     f1219pdf* w = Forms::get<f1219pdf>();
     QString cause;
     const QString why = w->listAndLoad(path, &cause);
@@ -103,7 +103,7 @@ void openPdf(AppContext& ctx, QObject* opener, const QString& path, const QStrin
 }
 } // namespace
 
-void OpenPictureViewer(AppContext& ctx, QObject* opener, AppContext::Viewer v, const QString& path, const QString& minutes,
+void OpenPictureViewer(AppContext& ctx, plat::Opener opener, AppContext::Viewer v, const QString& path, const QString& minutes,
                        bool keepCountdown) {
     switch (v) {
     case AppContext::Viewer::Pictures: openPicture(ctx, opener, path, minutes, keepCountdown); break;
@@ -116,7 +116,7 @@ void OpenPictureViewer(AppContext& ctx, QObject* opener, AppContext::Viewer v, c
 
 void InstallPictureViewers(AppContext& ctx) {
     QObject::connect(&ctx, &AppContext::viewerRequested, &ctx,
-                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener) {
+                     [&ctx](AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener) {
                          OpenPictureViewer(ctx, opener, v, path, minutes, keepCountdown);
                      });
 }

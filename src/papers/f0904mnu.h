@@ -2,6 +2,7 @@
 // EXAM PAPER MENU: the paper chain that chooses a paper, the question chain that places
 // question numbers into its grid, the PO columns, copy and paste, the exam name, save and the
 // hand-over to the question and answer papers.
+#include "platform/leaving.h"
 #include "menuplacing.h"
 #include "paperfiles.h"
 #include "papergrid.h"
@@ -26,7 +27,7 @@ namespace fmtui {
 class WidgetTitleBox;
 }
 
-class f0904mnu : public QMainWindow, public PaperGridObserver {
+class f0904mnu : public QMainWindow, public PaperGridObserver, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
@@ -91,6 +92,7 @@ protected:
     void showEvent(QShowEvent* e) override;
     // Unsaved edits are asked about; Cancel keeps the window open.
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return offerSave(); }
 
 private:
     void Form_Load();

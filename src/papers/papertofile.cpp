@@ -127,7 +127,7 @@ int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins) {
     });
 }
 
-int16_t PrintPaperToFile(AppContext& ctx, QObject& opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms) {
+int16_t PrintPaperToFile(AppContext& ctx, plat::Opener opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms) {
     return Trapped("904:06", trap::silent(), [&]() -> int16_t {
         QString path = trimBlanks(examName);
         if (SafePaperFileName(path).isEmpty()) {

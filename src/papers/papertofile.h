@@ -36,4 +36,4 @@ QList<QByteArray> PaperTemplateRecords(const MarginsRecord& margins);
 int16_t WritePaperTemplate(QString& path, const MarginsRecord& margins);
 // The question paper's exam (its selection) and name (its examPath()) to its file, then offers to open it
 // through the context's documents viewer, over `opener`.
-int16_t PrintPaperToFile(AppContext& ctx, QObject& opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms);
+int16_t PrintPaperToFile(AppContext& ctx, plat::Opener opener, MarginsRecord& margins, const QString& examName, const PaperFormsView& forms);

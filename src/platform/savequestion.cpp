@@ -1,5 +1,6 @@
 #include "savequestion.h"
 
+#include "leaving.h"
 #include "seams.h"
 
 #include <utility>
@@ -12,11 +13,19 @@ std::function<QString()>& workFront() {
 }
 // The title of the window whose work is asked about, that window now in front.
 QString workWindowTitle() { return workFront() ? workFront()() : QString(); }
+int& askedAlready() {
+    static int held = 0;
+    return held;
+}
 } // namespace
+
+AskedAlready::AskedAlready() { ++askedAlready(); }
+AskedAlready::~AskedAlready() { --askedAlready(); }
 
 void setWorkWindowFront(std::function<QString()> bringToFront) { workFront() = std::move(bringToFront); }
 
 SaveChoice askSave(const QString& text) {
+    if (askedAlready() > 0) return SaveChoice::Discard;
     switch (dialogs().messageBox(text, Buttons::YesNoCancel, workWindowTitle())) {
     case vbYes: return SaveChoice::Save;
     case vbNo: return SaveChoice::Discard;

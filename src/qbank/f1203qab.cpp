@@ -9,6 +9,7 @@
 #include "platform/ui/focusback.h"
 #include "platform/ui/forms.h"
 #include "platform/ui/look.h"
+#include "platform/ui/qtdialogs.h"
 #include "platform/ui/twips.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
@@ -625,6 +626,11 @@ void f1203qab::menuPicked(int row, const QString& lessonTip, const QString& capt
     if (trimBlanks(cmbuno->currentText()).isEmpty()) {
         choose(cmbuno, 0);
     } else if (at >= cmbuno->count() - 1) {
+        // The bank has gone: the question stands over this window, not over the one the window
+        // system activates next, and the keys come back here.
+        const AskingAbout about(this);
+        raise();
+        activateWindow();
         if (askYesNo(QStringLiteral("Lessons Completed.Do You Want To Start Again?"))) choose(cmbuno, 0);
     } else {
         choose(cmbuno, at + 1);

@@ -1,4 +1,5 @@
 #include "f1208spk.h"
+#include "f1209spk.h"
 
 #include "dictionary/mwordmedia.h"
 #include "dictionary/wordmediagrid.h"
@@ -329,6 +330,7 @@ void f1208spk::wordMedia(QAction* item, int16_t kind) {
         return;
     }
     WordMediaGrid& grid = wordMediaGrid(m_ctx);
+    Forms::showOver<f1209spk>(*this, m_ctx);
     ShowWordMedia(grid, lists.combaudlst, kind, language);
     static const char* const kHeadings[] = {nullptr, nullptr, "Documents", "Meanings", "Pictures", "Videos"};
     if (kind >= 2 && kind <= 5) {

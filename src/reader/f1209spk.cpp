@@ -98,7 +98,7 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 
 // --- opening a cell's media -----------------------------------------------------------------
 
-int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx, QObject& opener) {
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player, AppContext& ctx, plat::Opener opener) {
     return Trapped("1209:30", trap::message(), [&]() -> int16_t {
         if (index < 1 || index > WordMediaGrid::kCells) fail();
         const int kind = grid.mediaKind;
@@ -135,6 +135,7 @@ int16_t OpenWordMedia(const WordMediaGrid& grid, int index, MediaPlayer& player,
 f1209spk::f1209spk(AppContext& ctx) : m_grid(wordMediaGrid(ctx)), m_ctx(ctx) {
     setObjectName(QStringLiteral("f1209spk"));
     setWindowTitle(QStringLiteral("AUDIO FILES OF WORDS"));
+    Forms::keepWithOpener(this, Forms::KeptWith::OwnWindow);
     body = new QWidget(this);
     body->setObjectName(QStringLiteral("body"));
     setCentralWidget(body);
@@ -313,7 +314,3 @@ void f1209spk::txt_Click(int index) {
 void f1209spk::mnuclose_Click() { Forms::unload(this); }
 
 void f1209spk::mnuhelp_Click() { m_ctx.requestViewer(*this, AppContext::Viewer::FormatsHelp); }
-
-void InstallWordMediaGrid(AppContext& ctx) {
-    QObject::connect(&wordMediaGrid(ctx), &WordMediaGrid::showRequested, &ctx, [&ctx] { Forms::show<f1209spk>(ctx); });
-}

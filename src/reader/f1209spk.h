@@ -63,12 +63,13 @@ WordGridScroll WordGridScrollRange(const ScreenMetrics& sm, const WordGridSize& 
 
 // Opens the media of cell index: a failed look-up says "not found" and plays the missing-media
 // sound, an audio file plays, documents, pictures and videos go to their viewers.
-int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx, QObject& opener);
+int16_t OpenWordMedia(const WordMediaGrid& grid, int index, plat::MediaPlayer& player, AppContext& ctx, plat::Opener opener);
 
 class f1209spk : public QMainWindow {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
+    static constexpr bool kOverOpener = true;  // shown by Forms::showOver
     explicit f1209spk(AppContext& ctx);
 
     QWidget* body;
@@ -108,6 +109,3 @@ private:
     WordGridCols m_cols;
     AppContext& m_ctx;
 };
-
-// Shows the window whenever the context's word grid asks for it.
-void InstallWordMediaGrid(AppContext& ctx);

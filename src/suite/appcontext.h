@@ -6,6 +6,7 @@
 #include "formtable.h"
 #include "mcommod1.h"
 #include "mconfig.h"
+#include "platform/opener.h"
 #include "readermodel.h"
 #include "selectionmodel.h"
 
@@ -95,7 +96,7 @@ public:
     }
     bool requestedByTimer() const { return m_byTimer; }
     // The format dialog of the home screen's user name.
-    void requestUserNameFormat(QObject& opener) { emit userNameFormatRequested(&opener); }
+    void requestUserNameFormat(plat::Opener opener) { emit userNameFormatRequested(opener); }
 
     // A media viewer for a file, as the word grid and the dictionary ask for one: Pdf lists the
     // file in the PDF window and opens it; Documents only lists it in the documents window;
@@ -104,20 +105,20 @@ public:
     // timer. Minutes, when given, go into the window's count-down box; the window's count-down
     // is switched off unless keepCountdown. FormatsHelp shows the formats help window and
     // Explorer the explorer (no path). Tables lists the file in the tables window and shows it.
-    // The viewer stands over `opener`, the window that asks (a widget).
+    // The viewer stands over `opener`, the window that asks.
     enum class Viewer { Pdf, Documents, Pictures, Video, FormatsHelp, Explorer, Tables };
     Q_ENUM(Viewer)
-    void requestViewer(QObject& opener, Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
-        emit viewerRequested(v, path, minutes, keepCountdown, &opener);
+    void requestViewer(plat::Opener opener, Viewer v, const QString& path = {}, const QString& minutes = {}, bool keepCountdown = false) {
+        emit viewerRequested(v, path, minutes, keepCountdown, opener);
     }
     // The same from a timer's tick (a period's): requestedByTimer() says so meanwhile. The viewer
     // shows the file only once it has loaded it; the answer is why it could not (nothing shown,
     // nothing said), empty when it shows the file.
-    QString requestViewerByTimer(QObject& opener, Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
+    QString requestViewerByTimer(plat::Opener opener, Viewer v, const QString& path, const QString& minutes, bool keepCountdown) {
         const bool was = m_byTimer;
         m_byTimer = true;
         m_viewerRefusal.clear();
-        emit viewerRequested(v, path, minutes, keepCountdown, &opener);
+        emit viewerRequested(v, path, minutes, keepCountdown, opener);
         m_byTimer = was;
         return std::exchange(m_viewerRefusal, QString());
     }
@@ -128,7 +129,7 @@ public:
     // the window is to fill, or the pronunciation slot (0 for none). ReaderLanguages is the
     // LANGUAGES MENU opened from the READER, whose choice sets the reader's language.
     enum class DictionaryWindow { Abbreviations, TotalWords, Grammar, Languages, Pronunciation, ReaderLanguages };
-    void requestDictionaryWindow(QObject& opener, DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row, &opener); }
+    void requestDictionaryWindow(plat::Opener opener, DictionaryWindow w, int row = 0) { emit dictionaryWindowRequested(w, row, opener); }
 
     // Revision of a class's subject, lesson by lesson (the e-books form's "&Revision"): the
     // preparation window lists the subject's lessons and serves it. Items as the lists hold them.
@@ -159,9 +160,9 @@ signals:
     // The window with this form number is to come back to the front (see requestReturn).
     void returnRequested(int32_t formNo);
     void bookRowsClearRequested();
-    void userNameFormatRequested(QObject* opener);
-    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, QObject* opener);
-    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row, QObject* opener);
+    void userNameFormatRequested(plat::Opener opener);
+    void viewerRequested(AppContext::Viewer v, const QString& path, const QString& minutes, bool keepCountdown, plat::Opener opener);
+    void dictionaryWindowRequested(AppContext::DictionaryWindow w, int row, plat::Opener opener);
     void revisionRequested(const QString& classItem, const QString& subjectItem);
 
 private:

@@ -2,6 +2,7 @@
 // TAVRIN TIME TABLE: one day of a class's time table, its 50 periods in two blocks of 25 lines
 // (in one block of 50 where the screen is too narrow for two with whole page codes),
 // the choice lists that place a question into a free period, and the day's status and info.
+#include "platform/leaving.h"
 #include "mcom1304.h"
 #include "platform/twips.h"
 #include "suite/appcontext.h"
@@ -70,7 +71,7 @@ struct CellCaret {
 // None where the grid ends, or where the key belongs to the text.
 std::optional<TimeTableCell> TimeTableArrowStep(TimeTableCell from, int key, const CellCaret& caret);
 
-class f1311orj : public QMainWindow {
+class f1311orj : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -128,6 +129,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* e) override;
     // Closing (title bar, Back, the main window closing) asks about an unsaved day first.
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return m_closed || offerSave(); }
 
 private:
     void Form_Load();

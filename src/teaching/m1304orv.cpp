@@ -56,7 +56,7 @@ bool isMediaKind(int16_t kind) {
 
 // What can be known before the viewer is asked is checked here; the viewer shows the file only
 // once it has loaded it and otherwise answers why: the class then sees nothing, the teacher the word.
-int16_t presentMedia(AppContext& ctx, QObject& opener, int16_t kind, const QString& path, int16_t minutes) {
+int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const QString& path, int16_t minutes) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
     if (!v) return 1;
     const QString host = hostPath(path);
@@ -183,7 +183,7 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) 
     return sel;
 }
 
-int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
+int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
                          int16_t minutes, const std::function<QString()>& about) {
     MessageRecord m;
     m.MessageText = QStringLiteral("QuestionNotResponding");
@@ -240,7 +240,7 @@ int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord
     });
 }
 
-int16_t ShowSlotItem(AppContext& ctx, QObject& opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
+int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
                      int16_t kind, int16_t minutes) {
     MessageRecord m;
     m.LocationCode = QStringLiteral("123123");
@@ -270,7 +270,7 @@ int16_t ShowSlotItem(AppContext& ctx, QObject& opener, SelectionRecord s, const 
     });
 }
 
-int16_t ShowNoticeItem(AppContext& ctx, QObject& opener, const QString& text, int16_t kind, int16_t minutes) {
+int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text, int16_t kind, int16_t minutes) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
         if (isMediaKind(kind)) return presentMedia(ctx, opener, kind, trimBlanks(text), minutes);
         ReaderModel& r = ctx.reader();
@@ -285,7 +285,7 @@ int16_t ShowNoticeItem(AppContext& ctx, QObject& opener, const QString& text, in
 
 const NoticeItem& NoticeBoardItem(int index) { return kNoticeItems[qBound(1, index, 5) - 1]; }
 
-int16_t NoticeBoardClick(AppContext& ctx, QObject& opener, int index) {
+int16_t NoticeBoardClick(AppContext& ctx, plat::Opener opener, int index) {
     return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
         if (index < 1 || index > 5) return 1;
         const NoticeItem& item = NoticeBoardItem(index);

@@ -41,17 +41,17 @@ QString PeriodNote(int k, const DayRecord& d, const QString& classItem);
 // menu row, 48..52 a media menu). 0 when presented; 1 after its message when the index, the
 // number, its text file or its media file is missing, or on a read error. A missing index is
 // named with the file looked for and `about` (see PeriodNote).
-int16_t FindSlotQuestion(AppContext& ctx, QObject& opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
+int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
                          int16_t minutes, const std::function<QString()>& about = {});
 // The question in the READER with its answer and count-down, or the media file to its viewer;
 // 1 after "Media File Not Found" or "Media File Cannot Be Read" when the file can't be opened or
 // its viewer could not load it (the viewer's cause said), the viewer then showing nothing. A
 // viewer stands over `opener` (TAVRIN), wherever the user is typing.
-int16_t ShowSlotItem(AppContext& ctx, QObject& opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
+int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
                      int16_t kind, int16_t minutes);
 // A notice-board file (kinds 48..52) to its viewer, or a message (any other kind) to the READER
 // under "NOTICE BOARD", without count-down.
-int16_t ShowNoticeItem(AppContext& ctx, QObject& opener, const QString& text, int16_t kind, int16_t minutes);
+int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text, int16_t kind, int16_t minutes);
 
 // The notice board's items 1..5 (Audio, Doc, Message, Picture, Video).
 struct NoticeItem {
@@ -62,7 +62,7 @@ struct NoticeItem {
 };
 const NoticeItem& NoticeBoardItem(int index);
 // Asks for the item's file (or message) and shows it for two minutes.
-int16_t NoticeBoardClick(AppContext& ctx, QObject& opener, int index);
+int16_t NoticeBoardClick(AppContext& ctx, plat::Opener opener, int index);
 
 // Record 111 of the settings file: the screen's picture and its size in twips. The size is in
 // the record's third and fourth spare numbers.

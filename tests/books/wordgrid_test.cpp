@@ -86,7 +86,6 @@ class WordGridTest : public DictTest {
 protected:
     void SetUp() override {
         DictTest::SetUp();
-        InstallWordMediaGrid(*context);
         writeWords(u'a', {storedWord(QStringLiteral("apple"), {QStringLiteral("apple.wav")}, QStringLiteral("a fruit"))});
         writeWords(u'g', {storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")}, QStringLiteral("fine"))});
         writeFile(kEnglishAudio + QStringLiteral("awords\\apple.wav"), "RIFF");
@@ -95,12 +94,13 @@ protected:
     WordMediaGrid& grid() { return wordMediaGrid(*context); }
     // What the reader's Words command does with "Good apple" over "pear".
     f1209spk* fill(int16_t kind = 1) {
+        Forms::showOver<f1209spk>(openerWindow(), *context);
         ShowWordMedia(grid(), {"Good", "apple", "line-1", "pear", "line-2"}, kind, 0);
         return Forms::find<f1209spk>();
     }
     // Puts one cell's text and tool tip as a fill of the kind leaves them.
     f1209spk* cell(int16_t kind, const QString& toolTip) {
-        f1209spk* w = Forms::show<f1209spk>(*context);
+        f1209spk* w = Forms::showOver<f1209spk>(openerWindow(), *context);
         grid().txt[7] = {QStringLiteral("word"), toolTip};
         grid().mediaKind = int16_t(kind);
         grid().filled = true;
@@ -145,7 +145,7 @@ TEST_F(WordGridTest, AFillShowsTheWindowWithEachLinesWordsInItsRow) {
 }
 
 TEST_F(WordGridTest, ClicksPlayAudioAndSayNotFoundOnlyAfterAFill) {
-    f1209spk* w = Forms::show<f1209spk>(*context);
+    f1209spk* w = Forms::showOver<f1209spk>(openerWindow(), *context);
     QTest::keyClicks(w->txt[1], "typed");
     click(w->txt[1]);
     EXPECT_TRUE(player().played.isEmpty());

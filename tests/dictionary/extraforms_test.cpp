@@ -434,14 +434,14 @@ TEST_F(DictExtras, AddFromTheDictionaryFillsAnItemAndItsFoldersAreRead) {
     EXPECT_TRUE(languages());
     EXPECT_FALSE(Forms::find<f0610add>());
 
-    // The dictionary closed meanwhile: Add says why nothing was added.
+    // The dictionary closed meanwhile: the menu and its pop-up go with it, nothing left to add from.
     languages()->chk1[5]->click();
     ASSERT_TRUE(Forms::find<f0610add>());
     Forms::unload(dic);
     processEvents();
-    dialogs->asked.clear();
-    clickOn(Forms::find<f0610add>()->lbl1[0]);
-    EXPECT_EQ(dialogs->messages(), QStringList{"ItemNotAdded: The E-DICTIONARY is closed"});
+    processEvents();
+    EXPECT_FALSE(Forms::find<f0609lan>());
+    EXPECT_FALSE(Forms::find<f0610add>());
 }
 
 TEST_F(DictExtras, FromTheReaderAddTicksUnticksAndLibraryResets) {

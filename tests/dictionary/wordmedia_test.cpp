@@ -1,5 +1,6 @@
 // A word's media files as its rows open them, the reading durations, and the word page export.
 #include "dictionary/m0602com.h"
+#include "openerwatch.h"
 #include "dictsupport.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -10,7 +11,8 @@
 
 namespace {
 // The window that asks for a viewer, which it is to stand over.
-QObject asker;
+QObject askerObject;
+const plat::Opener asker = plat::OpenerStandIn::of(askerObject);
 } // namespace
 
 using namespace plat;

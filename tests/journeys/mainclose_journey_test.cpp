@@ -83,6 +83,30 @@ INSTANTIATE_TEST_SUITE_P(EveryWayToCloseIt, MainCloseJourney,
                              return std::string(kWayNames[i.param.way]) + i.param.answer;
                          });
 
+// A word typed in E-DICTIONARY, the exam menu opened after it: the main window's close asks about
+// the word before any window goes, and Cancel leaves every window as it was (no password again).
+TEST_F(TeachingJourney, CancelOfTheExitQuestionLeavesEveryWindowAsItWas) {
+    QWidget* dic = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dic, nullptr);
+    click(QStringLiteral("Headword"));
+    type(QStringLiteral("mesa"));
+    willAnswer(QStringLiteral("Yes"));
+    click(QStringLiteral("Search"));
+    click(QStringLiteral("Meaning row 1"));
+    type(QStringLiteral("a table"));
+    const QString typed = readText(dic, QStringLiteral("Meaning row 1"));
+    ASSERT_TRUE(typed.endsWith(QStringLiteral("a table"))) << typed.toStdString();
+    ASSERT_NE(openFromHome(QStringLiteral("EXAM PAPERS"), QStringLiteral("EXAM PAPER MENU")), nullptr);
+    dialogs->asked.clear();
+    willAnswer(QStringLiteral("Cancel"));
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save mesa?")});
+    EXPECT_EQ(endedWith, -1000) << "the program ended";
+    for (const char* title : {" WELCOME TO TAVRIN", "HOME", "EXAM PAPER MENU", "E-DICTIONARY"})
+        EXPECT_TRUE(windowShowing(QLatin1String(title))) << title << " is gone";
+    EXPECT_EQ(readText(dic, QStringLiteral("Meaning row 1")), typed);
+}
+
 // With nothing unsaved the main window's close asks nothing and leaves no window behind: E-BOOKS
 // no longer stays alone on screen.
 TEST_F(TeachingJourney, EBooksClosesWithTheMainWindow) {

@@ -119,6 +119,9 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderStandsInFrontOfTavrin) {
     ASSERT_NE(reader, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    // The READER's word grid stands over the READER.
+    expectEachAboveItsOpener({{"the READER's Audios > Words", "READER", "AUDIO FILES OF WORDS",
+                               [this] { menu(QStringLiteral("&Dictionary|&Audios|&Words")); }}});
 }
 
 // A period that starts while a box is up on TAVRIN (the notice board's message asked across the
@@ -150,6 +153,9 @@ TEST_F(PresentedInFrontJourney, APeriodThatStartsWhileABoxIsUpStandsInFrontOnceT
     ASSERT_NE(reader, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    // The READER's word grid stands over the READER.
+    expectEachAboveItsOpener({{"the READER's Audios > Words", "READER", "AUDIO FILES OF WORDS",
+                               [this] { menu(QStringLiteral("&Dictionary|&Audios|&Words")); }}});
 }
 
 TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenStandsInFront) {
@@ -264,6 +270,7 @@ TEST_F(PresentedInFrontJourney, SmallWindowsStayAboveTheWindowTheyWereOpenedFrom
         {"Format > Form", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Form")); }},
         {"Format > Title", "E-DICTIONARY", "FORMAT ", [this] { menu(QStringLiteral("&Format|&Title")); }},
         {"a pronunciation slot clicked", "E-DICTIONARY", "PHONETIC SYMBOLS", [this] { click(QStringLiteral("Pronunciation 1: empty")); }},
+        {"Language > Add/Library", "E-DICTIONARY", "LANGUAGES MENU", [this] { menu(QStringLiteral("&Language|Add/&Library")); }},
         {"E-BOOKS' Format > Form", "E-BOOKS", "FORMAT",
          [this] {
              openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
@@ -320,6 +327,82 @@ TEST_F(PresentedInFrontJourney, WindowsOpenedAfterAQuestionBoxStayAboveTheirOpen
     ASSERT_NE(openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY")), nullptr);
     boxesTakeTheFocus();
     expectEachAboveItsOpener(routes);
+}
+
+// A window that stands over another goes when that window goes, by each route: none stays behind
+// out of sight, and the next opener does not find it there.
+TEST_F(PresentedInFrontJourney, WindowsOverAnotherGoWhenTheirOpenerCloses) {
+    const SampleMedia picture = pictureMenu();
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\Dictionary\\English\\awords\\apple.jpg"), fileBytes(picture.file));
+    const std::vector<Route> routes = {
+        {"the word's picture row", "E-DICTIONARY", "PICTURES",
+         [this] {
+             openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+             newWordWithMedia();
+             click(QStringLiteral("Open picture, row 23"));
+         }},
+        {"Language > Add/Library", "E-DICTIONARY", "LANGUAGES MENU",
+         [this] {
+             openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+             menu(QStringLiteral("&Language|Add/&Library"));
+         }},
+        {"a period's picture", "TAVRIN", "PICTURES",
+         [&] {
+             planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), picture.menu);
+             at(9, 5);
+             startDay();
+             letTimePass(20);
+         }},
+    };
+    for (const Route& r : routes) {
+        r.open();
+        QPointer<QWidget> over = waitForWindow(QLatin1String(r.small));
+        ASSERT_FALSE(over.isNull()) << r.name;
+        ASSERT_NE(waitForWindow(QLatin1String(r.opener)), nullptr) << r.name;
+        closeWindow(QLatin1String(r.opener));
+        QDeadlineTimer gone(5000);
+        while (!gone.hasExpired() && (windowShowing(QLatin1String(r.opener)) || (over && over->isVisible()))) QTest::qWait(30);
+        ASSERT_FALSE(windowShowing(QLatin1String(r.opener))) << r.name;
+        EXPECT_TRUE(over.isNull() || !over->isVisible()) << r.name << ": " << r.small << " stayed behind";
+        EXPECT_FALSE(windowShowing(QLatin1String(r.small))) << r.name;
+    }
+}
+
+// PREPARATION, Menuwise: the last lesson's menu picked in the bank asks whether to start again
+// over PREPARATION, titled by it, and the keys are back in PREPARATION after the answer, not in
+// E-BOOKS behind it.
+TEST_F(PresentedInFrontJourney, StartingAgainIsAskedOverPreparationAndItKeepsTheKeys) {
+    QWidget* books = openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS"));
+    ASSERT_NE(books, nullptr);
+    choose(QStringLiteral("Class"), sample.cls);
+    choose(QStringLiteral("Subject"), sample.sub);
+    menu(QStringLiteral("&Revision"));
+    QWidget* prep = bringToFront(QStringLiteral("PREPARATION FOR EXAMINATION"));
+    ASSERT_NE(prep, nullptr);
+    // The sample subject's one lesson, the last.
+    choose(QStringLiteral("From Lesson"), sample.les.left(sample.les.indexOf(QStringLiteral("  "))).trimmed());
+    dialogs->asked.clear();
+    click(QStringLiteral("Menuwise"));
+    QWidget* bank = waitForWindow(QStringLiteral("QUESTION BANK"));
+    ASSERT_NE(bank, nullptr);
+    // The menu's row, by the name it shows (the list entry's blanks and count pushed out).
+    const QString menuName = sample.menu.left(sample.menu.indexOf(QStringLiteral("  "))).trimmed();
+    QStringList titles;
+    dialogs->whileUp = [&titles]() -> std::shared_ptr<void> {
+        titles << plat::BoxTitle({});
+        return nullptr;
+    };
+    willAnswer(QStringLiteral("Yes"));
+    click(menuName);
+    ASSERT_TRUE(dialogs->messages().contains(QStringLiteral("Lessons Completed.Do You Want To Start Again?")))
+        << dialogs->messages().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(titles.value(0), QStringLiteral("PREPARATION FOR EXAMINATION"));
+    QString seen;
+    EXPECT_TRUE(staysInFront(prep, books, seen)) << "stacked, bottom first: " << seen.toStdString();
+    QDeadlineTimer keys(3000);
+    while (!keys.hasExpired() && QApplication::activeWindow() != prep->window()) QTest::qWait(30);
+    const QWidget* active = QApplication::activeWindow();
+    EXPECT_EQ(active, prep->window()) << "the keys are in " << (active ? active->windowTitle().toStdString() : "none");
 }
 
 // The exam menu title's FORMAT goes with the exam menu: after Back nothing of it stays under HOME.

@@ -15,7 +15,7 @@ using namespace plat;
 class GridCellsTest : public ViewerTest {
 protected:
     void clickCell(int16_t kind, const QString& path) {
-        f1209spk* w = Forms::show<f1209spk>(*context);
+        f1209spk* w = Forms::showOver<f1209spk>(openerWindow(), *context);
         WordMediaGrid& grid = wordMediaGrid(*context);
         grid.txt[7] = {QStringLiteral("word"), path};
         grid.mediaKind = int16_t(kind);

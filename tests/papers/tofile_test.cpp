@@ -1,4 +1,5 @@
 #include "papers/papertofile.h"
+#include "openerwatch.h"
 #include "papersupport.h"
 #include "platform/recordfile.h"
 
@@ -7,7 +8,8 @@
 
 namespace {
 // The window that asks for a viewer, which it is to stand over.
-QObject asker;
+QObject askerObject;
+const plat::Opener asker = plat::OpenerStandIn::of(askerObject);
 } // namespace
 
 namespace {

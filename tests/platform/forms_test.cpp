@@ -1,4 +1,5 @@
 #include "fixture.h"
+#include "platform/leaving.h"
 #include "platform/recordfile.h"
 #include "platform/seams.h"
 #include "platform/ui/desktop.h"
@@ -67,6 +68,14 @@ struct OtherTop : Typing {
 struct OtherInArea : Typing {
     static constexpr bool kMdiChild = true;
     OtherInArea() : Typing(QStringLiteral("HOME")) {}
+};
+// A window that asks about its typed text before any window goes, as its close asks.
+struct TypingWork : Typing, plat::AsksBeforeLeaving {
+    static constexpr bool kMdiChild = false;
+    TypingWork() : Typing(QStringLiteral("E-DICTIONARY")) {}
+    bool mayLeave() override {
+        return box->text().isEmpty() || plat::askSave(QStringLiteral("Do You Want To Save?")) != plat::SaveChoice::Cancel;
+    }
 };
 // A small window of its own, as the pop-ups and FORMAT boxes are.
 struct SmallTool : QWidget {
@@ -155,7 +164,7 @@ TEST_F(FormsTest, AQuestionAboutAWindowsWorkIsAskedInFrontOfItAndTitledByIt) {
     plat::Forms::setMdiArea(nullptr);
 }
 
-// A small window of its own belongs to the window its code names as its opener, whichever window
+// A small window of its own, or a viewer, belongs to the window its code names as its opener, whichever window
 // is active (none, right after a question box): a window manager keeps it above that window (its
 // transient) and takes it along, and it goes when that window goes or is hidden by the suite.
 TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
@@ -166,6 +175,8 @@ TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
         {"a tool window", [](QWidget& over) { return plat::Forms::showOver<SmallTool>(over); }},
         {"a dialog", [](QWidget& over) { return plat::Forms::showOver<SmallDialog>(over); }},
         {"a window kept with its opener", [](QWidget& over) { return plat::Forms::showOver<SmallKept>(over); }},
+        // Left behind, a viewer would stand out of sight under the main window.
+        {"a viewer", [](QWidget& over) { return plat::Forms::showOver<KeptViewer>(over); }},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -199,6 +210,35 @@ TEST_F(FormsTest, ASmallWindowBelongsToTheWindowItIsOpenedFrom) {
         EXPECT_TRUE(again.isNull());
         plat::Forms::unloadAll();
         processEvents();
+    }
+}
+
+// Closing every window (the main window's close) asks about every window's work before any window
+// goes: Cancel leaves every window, also those opened after the one that asked; No closes them all,
+// asked once.
+TEST_F(FormsTest, ClosingEveryWindowAsksFirstAndCancelLeavesEveryWindowAsItWas) {
+    const struct {
+        int answer;
+        bool closes;
+    } cases[] = {{plat::vbCancel, false}, {plat::vbNo, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const QPointer<QWidget> work = plat::Forms::show<TypingWork>();
+        ASSERT_TRUE(bringToFront(work));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("mesa"));
+        const QPointer<QWidget> later = plat::Forms::show<OtherTop>();
+        dialogs->asked.clear();
+        dialogs->answer(c.answer);
+        EXPECT_EQ(plat::Forms::unloadAll(), c.closes);
+        processEvents();
+        EXPECT_EQ(dialogs->asked.size(), 1u);
+        EXPECT_EQ(!later.isNull() && later->isVisible(), !c.closes);
+        EXPECT_EQ(!work.isNull() && work->isVisible(), !c.closes);
+        if (!c.closes) {
+            dialogs->answer(plat::vbNo);
+            EXPECT_TRUE(plat::Forms::unloadAll());
+            processEvents();
+        }
     }
 }
 

@@ -77,7 +77,6 @@ protected:
     void SetUp() override {
         DictTest::SetUp();
         InstallReader(*context);
-        InstallWordMediaGrid(*context);
         writeWords(u'g', {storedWord(QStringLiteral("good"), {QStringLiteral("good.wav")}, QStringLiteral("fine"))});
         writeWords(u'm', {storedWord(QStringLiteral("morning"), {QStringLiteral("morning.wav")})});
         writeWords(u'p', {storedWord(QStringLiteral("pear"), {QStringLiteral("pear.wav")}, QStringLiteral("a fruit"))});

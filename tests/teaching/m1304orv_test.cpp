@@ -1,5 +1,6 @@
 // The period clock's routines and the presenting of a period's item, without the screen.
 #include "teaching/m1304orv.h"
+#include "openerwatch.h"
 #include "teachsupport.h"
 
 #include "books/bookmedia.h"
@@ -12,7 +13,8 @@
 
 namespace {
 // The window that asks for a viewer, which it is to stand over.
-QObject asker;
+QObject askerObject;
+const plat::Opener asker = plat::OpenerStandIn::of(askerObject);
 } // namespace
 
 TEST(PeriodTimes, StartTimesReadOnTheTwelveHourDial) {

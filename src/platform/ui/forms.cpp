@@ -3,6 +3,7 @@
 #include "focusback.h"
 #include "mdiaccessible.h"
 #include "qtdialogs.h"
+#include "platform/leaving.h"
 
 #include <QApplication>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 #include <QMdiSubWindow>
 #include <QTimer>
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 namespace plat {
@@ -66,7 +68,6 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
 
 namespace {
 constexpr const char* kKeptWithOpener = "kvKeptWithOpener";
-constexpr const char* kOutlivesOpener = "kvOutlivesOpener";
 constexpr const char* kOwnerWatch = "kvOwnerWatch";
 
 std::function<void(const QString&)>& openerWatch() {
@@ -74,14 +75,14 @@ std::function<void(const QString&)>& openerWatch() {
     return watch;
 }
 
-// Beside a window shown over another: which window that is, and which was shown over it last. A
-// small window goes when its opener goes or is hidden by the suite (the exam menu's Back), not
-// when the user minimises it (a hide the window system makes).
+// Beside a window shown over another: which window that is, and which was shown over it last. It
+// goes when its opener goes or is hidden by the suite (the exam menu's Back), not when the user
+// minimises it (a hide the window system makes): left behind, it would stand out of sight under
+// the main window, and a later opener would find it there.
 class OwnerWatch : public QObject {
 public:
-    OwnerWatch(QWidget* w, QWidget* opener, bool goesWith) : QObject(w), owner(opener->window()), opener(opener) {
+    OwnerWatch(QWidget* w, QWidget* opener) : QObject(w), owner(opener->window()), opener(opener) {
         setObjectName(QLatin1String(kOwnerWatch));
-        if (!goesWith) return;
         const auto go = [w] { Forms::unload(w); };
         connect(owner, &QObject::destroyed, this, go);
         connect(opener, &QObject::destroyed, this, go);
@@ -138,7 +139,7 @@ void keepAboveOpener(QWidget* w, QWidget& opener) {
     OwnerWatch* watch = watchOf(w);
     if (!watch || watch->opener != &opener) {
         delete watch;
-        watch = new OwnerWatch(w, &opener, !w->property(kOutlivesOpener).toBool());
+        watch = new OwnerWatch(w, &opener);
     }
     watch->shown = nextShown();
 }
@@ -174,7 +175,6 @@ void Forms::setOpenerWatch(std::function<void(const QString&)> watch) { openerWa
 void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     w->setProperty(kKeptWithOpener, true);
     if (kind != KeptWith::OwnWindow) return;
-    w->setProperty(kOutlivesOpener, true);
     // Made a dialog to stand over its opener, it keeps the buttons of a window of its own; hints
     // the window chose itself stay.
     constexpr Qt::WindowFlags kHints = Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
@@ -182,14 +182,9 @@ void Forms::keepWithOpener(QWidget* w, KeptWith kind) {
     if (!(w->windowFlags() & kHints)) w->setWindowFlags(w->windowFlags() | (kHints & ~Qt::CustomizeWindowHint));
 }
 
-void Forms::showOver(QWidget& opener, QWidget* w) {
-    keepAboveOpener(w, opener);
+void Forms::showOver(Opener opener, QWidget* w) {
+    keepAboveOpener(w, opener.window());
     showWindow(w);
-}
-
-void Forms::showOverAsker(QObject* asker, QWidget* w) {
-    if (auto* opener = qobject_cast<QWidget*>(asker)) showOver(*opener, w);
-    else showForm(w);
 }
 
 void Forms::showForm(QWidget* w) {
@@ -254,8 +249,21 @@ bool Forms::unloadAll(const QWidget* keep) {
         for (auto e = entries().rbegin(); e != entries().rend(); ++e)
             if (e->widget && e->widget != keep) open << e->widget;
         if (open.isEmpty()) return true;
-        for (const QPointer<QWidget>& w : open)
-            if (w && !unload(w)) return false;
+        // Every window's work asked about before any window goes: a Cancel leaves them all.
+        QList<QPointer<QWidget>> asked;
+        for (const QPointer<QWidget>& w : open) {
+            auto* work = dynamic_cast<AsksBeforeLeaving*>(w.data());
+            if (!work) continue;
+            const AskingAbout about(w);
+            if (!work->mayLeave()) return false;
+            asked << w;
+        }
+        for (const QPointer<QWidget>& w : open) {
+            if (!w) continue;
+            std::optional<AskedAlready> once;
+            if (asked.contains(w)) once.emplace();
+            if (!unload(w)) return false;
+        }
     }
     prune();
     return std::none_of(entries().begin(), entries().end(), [keep](const Entry& e) { return e.widget != keep; });

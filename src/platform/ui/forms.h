@@ -6,6 +6,8 @@
 // Unloading closes a window through its own close (QWidget::close, so its closeEvent runs): a
 // window with unsaved edits asks there and ignores the event when the user cancels; it then
 // stays open and listed, and unload/unloadAll return false.
+#include "platform/opener.h"
+
 #include <QList>
 #include <QPointer>
 #include <QWidget>
@@ -16,6 +18,13 @@
 class QMdiArea;
 
 namespace plat {
+// A window that stands over the window it is opened from says so (static constexpr bool
+// kOverOpener = true): it is then shown only by Forms::showOver, with its opener named.
+template <class T> constexpr bool standsOverOpener() {
+    if constexpr (requires { T::kOverOpener; }) return T::kOverOpener;
+    else return false;
+}
+
 class Forms {
 public:
     static void setMdiArea(QMdiArea* area);
@@ -35,6 +44,7 @@ public:
     template <class T> static bool isLoaded() { return lookup(typeid(T)) != nullptr; }
     // As get (the arguments reach T's constructor only when it is made), and shown.
     template <class T, class... Args> static T* show(Args&&... args) {
+        static_assert(!standsOverOpener<T>(), "shown over its opener: Forms::showOver");
         T* t = get<T>(std::forward<Args>(args)...);
         showForm(t);
         return t;
@@ -51,27 +61,19 @@ public:
     static void showForm(QWidget* w);
     // Shown as showForm, standing over `opener`'s window, which the code that opens it names: a
     // window manager keeps it above that window, takes it along when that window is minimised,
-    // and a small one goes when that window goes (or is hidden). A plain window of these is made
-    // a dialog, the kind a window manager keeps over its opener.
-    static void showOver(QWidget& opener, QWidget* w);
+    // and it goes when that window goes (or is hidden). A plain window of these is made a
+    // dialog, the kind a window manager keeps over its opener.
+    static void showOver(Opener opener, QWidget* w);
     // As show<T>, over `opener`.
-    template <class T, class... Args> static T* showOver(QWidget& opener, Args&&... args) {
+    template <class T, class... Args> static T* showOver(Opener opener, Args&&... args) {
         T* t = get<T>(std::forward<Args>(args)...);
         showOver(opener, t);
         return t;
     }
-    // A window asked for through the context, which carries the window that asks as an object:
-    // over it; one that is no widget leaves the window with no opener (the opener watch hears it).
-    static void showOverAsker(QObject* asker, QWidget* w);
-    template <class T, class... Args> static T* showOverAsker(QObject* asker, Args&&... args) {
-        T* t = get<T>(std::forward<Args>(args)...);
-        showOverAsker(asker, t);
-        return t;
-    }
     // How a window kept with its opener lives beside it.
     enum class KeptWith {
-        SmallWindow,  // asks something and goes: it goes when the opener goes
-        OwnWindow,    // a viewer: a whole window, with a window's frame buttons, that outlives the opener
+        SmallWindow,  // asks something and goes
+        OwnWindow,    // a viewer: a whole window, with a window's frame buttons
     };
     // Marks a window of its own as kept with the window it is opened from (see showOver).
     static void keepWithOpener(QWidget* w, KeptWith kind = KeptWith::SmallWindow);

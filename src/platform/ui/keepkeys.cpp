@@ -227,11 +227,11 @@ private:
     std::function<void(const QString&)> m_failedLater;
 };
 
-void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
+void present(const Opener* opener, QWidget* w, QWidget* typing) {
     if (forTheClassDepth() > 0) {
         // The class's window: kept in front, the keys where they are (ClassFront).
         auto* front = new ClassFront(w->window());
-        if (over) Forms::showOverAsker(asker, w);
+        if (opener) Forms::showOver(*opener, w);
         else Forms::showForm(w);
         front->keepFromKeys();
         return;
@@ -239,7 +239,7 @@ void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
     if (typing && typing != w->window()) keepKeyboardWith(typing);
     // The keys kept away from it, by this call or by the request that led to it.
     if (KeyboardKeeper* k = KeyboardKeeper::latest()) k->setShown(w);
-    if (over) Forms::showOverAsker(asker, w);
+    if (opener) Forms::showOver(*opener, w);
     else Forms::showForm(w);
     // A box up now keeps the front, and its window takes it back when the box goes: this window
     // is brought to the front again then.
@@ -247,8 +247,8 @@ void present(QObject* asker, bool over, QWidget* w, QWidget* typing) {
 }
 } // namespace
 
-void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, false, w, typing); }
-void presentOver(QObject* asker, QWidget* w, QWidget* typing) { present(asker, true, w, typing); }
+void presentInFront(QWidget* w, QWidget* typing) { present(nullptr, w, typing); }
+void presentOver(Opener opener, QWidget* w, QWidget* typing) { present(&opener, w, typing); }
 
 ForTheClass::ForTheClass(std::function<void(const QString&)> failedLater) {
     ++forTheClassDepth();

@@ -3,10 +3,11 @@
 // the window the user is typing in. Where the window system activates it all the same (one that
 // ignores "show without activating", the offscreen one), the keyboard goes back to `typing`:
 // only for an activation soon after this call, and not after the user clicked the new window.
+#include "platform/opener.h"
+
 #include <QString>
 #include <functional>
 
-class QObject;
 class QWidget;
 
 namespace plat {
@@ -17,8 +18,8 @@ QWidget* typingWindow();
 // raised and activated, since a window manager stacks a window shown without activation under
 // the active one; the keyboard then goes back to `typing`, if any (see keepKeyboardWith).
 void presentInFront(QWidget* w, QWidget* typing);
-// As presentInFront, for a window that stands over the window that asked for it (Forms::showOverAsker).
-void presentOver(QObject* asker, QWidget* w, QWidget* typing);
+// As presentInFront, for a window that stands over the window that asked for it (Forms::showOver).
+void presentOver(Opener opener, QWidget* w, QWidget* typing);
 // While one lives (a period being presented), a window presentInFront or presentOver puts up is
 // the class's: it stands in front of every window of the suite, boxes included, and comes to the
 // front again when a box shows or a window over it closes; it never takes the keys, which stay in
