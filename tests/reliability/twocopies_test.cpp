@@ -502,6 +502,23 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     HeadingRecord headRead;
     ShownRecord headOursShown, headTheirsShown;
     const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
+    // As the window saves: field by field, asking only about a field both copies changed.
+    const auto saveHeadingAsShown = [&] {
+        int32_t n = 1;
+        HeadingRecord work;
+        return saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                HeadingFields fields;
+                fields.chosen = chosen;
+                const ShownSave saved = SaveHeading(headOurs, 1, n, work, &headOursShown, false, &fields);
+                found = fields.found;
+                return saved;
+            },
+            [&] {
+                ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+                headOurs.text = trimBlanks(headRead.HeadingText);
+            });
+    };
     Row heading{
         {"mnuhdr_Click", "SaveHeading"},
         [&] {
@@ -520,20 +537,24 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [&] {
             headOurs.text = QStringLiteral("Mine: read aloud.");
-            int32_t n = 1;
-            HeadingRecord work;
-            return saveOverAnother(
-                QStringLiteral("Heading 1"), [&](bool over) { return SaveHeading(headOurs, 1, n, work, &headOursShown, over); },
-                [&] {
-                    ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
-                    headOurs.text = trimBlanks(headRead.HeadingText);
-                });
+            return saveHeadingAsShown();
         },
         [&] { return fileBytes(headings); },
         [&] { return headOurs.text == QStringLiteral("Mine: read aloud."); },
         "Mine: read aloud.",
         QStringLiteral("Heading 1")};
     heading.theirsShown = [&] { return headOurs.text.startsWith(QStringLiteral("Theirs")); };
+    heading.named = QStringLiteral("^The text of heading 1 was changed");
+    // They give heading 1 another text, we another code: nothing asked, both kept.
+    Row headingFields = heading;
+    headingFields.ourSave = [&] {
+        headOurs.code = QStringLiteral("MyCode");
+        return saveHeadingAsShown();
+    };
+    headingFields.mine = "MyCode";
+    headingFields.asks = false;
+    headingFields.alsoKept = "Theirs: read the text.";
+    headingFields.named = {};
 
     // E-DICTIONARY: the word kite shown in both copies; they give it a meaning, we another.
     const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
@@ -753,7 +774,7 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
                                     QStringLiteral("The drive file's table"));
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
