@@ -761,6 +761,20 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                 "555  ",
                 about};
         row.theirsShown = [ours] { return ours->txtrecl(9).startsWith(QStringLiteral("444")); };
+        row.named = QStringLiteral("^Row 10\\b[^,]* of the %1 was changed").arg(about.mid(4));
+        return row;
+    };
+    // The same table, we change row 12 instead: nothing asked, both rows kept, theirs on show.
+    const auto otherRowOf = [](Row row, auto* ours, auto store) {
+        row.ourSave = [ours, store]() -> std::optional<ShownSave> {
+            ours->setTxtrecl(11, QStringLiteral("555"));
+            EXPECT_EQ(store(*ours), 0);
+            EXPECT_TRUE(ours->txtrecl(9).startsWith(QStringLiteral("444"))) << "their row is not on show";
+            return std::nullopt;
+        };
+        row.asks = false;
+        row.alsoKept = "444  ";
+        row.named = {};
         return row;
     };
     FileAidTable pathOurs, pathTheirs;
@@ -773,8 +787,10 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     [](const FoldersTable& t) { return MakeDefaultDriveFile(t); },
                                     [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
                                     QStringLiteral("The drive file's table"));
+    const Row pathTableOtherRow = otherRowOf(pathTable, &pathOurs, [](FileAidTable& t) { return SavePathFile(t); });
+    const Row driveTableOtherRow = otherRowOf(driveTable, &drivesOurs, [](FoldersTable& t) { return SaveDriveFile(t); });
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }
