@@ -318,8 +318,13 @@ void f0901hdr::mnuhdr_Click(int index) {
         }
         int32_t number = isNew ? 0 : m_headingNumber;
         HeadingRecord work;
-        const auto writeMine = [&](bool overAnother) {
-            return SaveHeading(*m_view, int16_t(list), number, work, isNew ? nullptr : &m_headingShown, overAnother);
+        // Field by field: a field only another copy changed is kept; only one both changed is asked about.
+        HeadingFields fields;
+        const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+            fields.chosen = chosen;
+            const ShownSave saved = SaveHeading(*m_view, int16_t(list), number, work, isNew ? nullptr : &m_headingShown, false, &fields);
+            found = fields.found;
+            return saved;
         };
         // Theirs kept: the list's line shows the heading again as the file holds it now.
         const auto showTheirs = [&] {
@@ -327,7 +332,11 @@ void f0901hdr::mnuhdr_Click(int index) {
             keepShown();
             cmb1_Click(list);
         };
-        if (saveOverAnother(QStringLiteral("Heading %1").arg(number), writeMine, showTheirs) != ShownSave::Saved) return 0;
+        if (saveEntriesOverAnother(writeMine, showTheirs) != ShownSave::Saved) return 0;
+        if (fields.theirsTaken) {
+            showTheirs();
+            return 0;
+        }
         txthdg->document()->setModified(false);
         keepShown();
         if (!isNew) return 0;

@@ -123,6 +123,20 @@ namespace {
 ShownRecord shownHeading(int32_t number, const QByteArray& record) {
     return ShownRecord::asRead(number, fitted(record, HeadingRecord::kLength), {{HeadingRecord::oCount, 4}});
 }
+
+// The fields the window shows and edits, each compared on its own; the rest (list and heading
+// numbers) is one more.
+Entries headingFields(int32_t number) {
+    Entries e;
+    e.of = [](int, const QByteArray&) {
+        using H = HeadingRecord;
+        return QList<BlockEntry>{{{{H::oHeadingCode, H::wHeadingCode}}, {}, QStringLiteral("the code")},
+                                 {{{H::oHeadingText, H::wHeadingText}}, {}, QStringLiteral("the text")},
+                                 {{{H::oFontName, H::wFontName}, {H::oFontSize, 2}}, {}, QStringLiteral("the font")}};
+    };
+    e.block = [number](int) { return QStringLiteral("heading %1").arg(number); };
+    return e;
+}
 } // namespace
 
 int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r, ShownRecord* shown) {
@@ -142,7 +156,11 @@ int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r, Shown
 }
 
 ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work, ShownRecord* shown,
-                      bool overAnother) {
+                      bool overAnother, HeadingFields* fields) {
+    HeadingFields none;
+    if (!fields) fields = &none;
+    fields->found.clear();
+    fields->theirsTaken = false;
     QString path;
     if (HeadingsFilePath(form, list, path) != 0) return ShownSave::Failed;
     ShownSave out = ShownSave::Failed;
@@ -191,13 +209,20 @@ ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, Heading
         const int64_t length = f.size();
         QByteArray old;
         if (!f.readHeld(k, old)) fail(f.error());
-        // Another copy's save of this heading since it was shown is never written over unasked.
-        const GuardedWrite w = writeIfAsShown(f, against, r.encode(), overwriteIf(overAnother));
+        // Another copy's save of this heading since it was shown is never written over unasked;
+        // a field only it changed is kept.
+        RunsHow how;
+        how.entries = headingFields(k);
+        how.entries.chosen = fields->chosen;
+        const GuardedRuns w = writeRunsIfAsShown(f, {{against, r.encode()}}, overwriteIf(overAnother), how);
         if (w.result == GuardedWrite::Result::ChangedByAnother) {
+            fields->found = w.both;
             out = ShownSave::ChangedByAnother;
             return 1;
         }
         if (!w.written()) fail(w.message);
+        fields->theirsTaken = w.theirsTaken;
+        r = HeadingRecord::decode(w.records.value(0));
         if (number == 0 && k != 1 && !f.write(Unshown::Append, 1, head.encode())) {
             const QString why = f.error();
             f.restore(Unshown::Undo, length, k, old);

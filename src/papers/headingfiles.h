@@ -31,12 +31,20 @@ int16_t ListHeadings(HeadingsView& form, int16_t list);
 int16_t ListHeadingsSorted(HeadingsView& form, int16_t list, int16_t order);
 // `shown` (a heading shown for editing) keeps its bytes as read.
 int16_t ReadHeading(const QString& path, int32_t number, HeadingRecord& r, plat::ShownRecord* shown = nullptr);
+// A shown heading is compared field by field: its code, its text, its font (name and size).
+struct HeadingFields {
+    QList<plat::BothChanged> chosen;  // fields asked about, with the user's choice
+    QList<plat::BothChanged> found;   // ChangedByAnother: the fields both copies changed
+    bool theirsTaken = false;         // a field only the other copy changed is in what was written
+};
 // Saves the form's heading as heading `number`, or as a new last heading when it is 0; gives
-// back the number written. With `shown`, a heading another copy saved since it was shown is
-// written over only `overAnother` (else ChangedByAnother, nothing written); shown becomes what
-// was written. Failed: said here, the trap's way.
+// back the number written. With `shown`, a field only another copy changed since it was shown
+// keeps theirs, one only the form changed is written, and one both changed, each its own way,
+// is written over only `overAnother` or as `fields->chosen` says (else ChangedByAnother, nothing
+// written, the fields in `fields->found`); shown becomes what was written. Failed: said here,
+// the trap's way.
 plat::ShownSave SaveHeading(HeadingsView& form, int16_t list, int32_t& number, HeadingRecord& work,
-                            plat::ShownRecord* shown = nullptr, bool overAnother = false);
+                            plat::ShownRecord* shown = nullptr, bool overAnother = false, HeadingFields* fields = nullptr);
 
 // "Glossary    1" and "1. Glossary".
 QString HeadingItemByName(const HeadingRecord& r);

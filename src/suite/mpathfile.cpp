@@ -90,24 +90,59 @@ QByteArray shownBytes(RecordFile& f, int maxRows) {
     return out;
 }
 
-// The rows `make` builds from the file under its lock go over the file only while it still
-// holds the rows the window showed (`shown`); another copy's save since is asked about first.
+// The rows `make` builds from the file under its lock are compared row by row with those the
+// window showed (`shown`): a row only another copy changed since keeps theirs (and the window
+// shows it), one only ours changed is written, and only rows both changed, each its own way,
+// are asked about by number; either answer writes every other row as above.
 int16_t saveShownRows(const QString& what, const QString& path, int len, QByteArray& shown,
                       const std::function<QByteArray(RecordFile&)>& make, const std::function<void()>& showTheirs) {
-    const auto writeMine = [&](bool overAnother) {
+    Entries rows;
+    const QString table = what.startsWith(QStringLiteral("The ")) ? QStringLiteral("the ") + what.mid(4) : what;
+    rows.block = [table](int) { return table; };
+    rows.of = [len](int, const QByteArray& bytes) {
+        QList<BlockEntry> out;
+        for (qsizetype at = 0; at < bytes.size(); at += len) {
+            const int n = int(at / len) + 1;
+            const QString folder = trimField(PathRecord::decode(bytes.mid(at, len)).FolderText);
+            out << BlockEntry{{{at, len}}, QStringLiteral("row"), folder.isEmpty() ? QString::number(n) : QStringLiteral("%1 (%2)").arg(n).arg(folder)};
+        }
+        return out;
+    };
+    bool theirsKept = false;  // a row only the other copy changed is in what was written
+    const auto writeMine = [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+        theirsKept = false;
         RecordFile f;
         if (!f.open(path, len, RecordFile::NoCreate)) fail(f.error());
         // Held while the rows are compared and rewritten: another copy's save waits, or this one says so.
         if (!heldForWriting(f)) return ShownSave::Failed;
-        const QByteArray rows = make(f);
-        const ShownRecord asShown = shown.isEmpty() ? ShownRecord::neverShown(1) : ShownRecord::asRead(1, shown);
-        const GuardedWrite w = writeIfAsShown(f, asShown, rows, overwriteIf(overAnother));
-        if (w.result == GuardedWrite::Result::ChangedByAnother) return ShownSave::ChangedByAnother;
+        QByteArray mine = make(f);
+        ShownRecord asShown = ShownRecord::neverShown(1);
+        if (!shown.isEmpty()) {
+            QByteArray now;
+            for (int64_t n = 1; qsizetype(n - 1) * len < shown.size(); ++n) {
+                QByteArray b;
+                if (!f.read(n, b)) fail(f.error());
+                now += b;
+            }
+            Entries e = rows;
+            e.chosen = chosen;
+            const MergedEntries merged = mergeEntries(0, ShownRecord::asRead(1, shown), now, mine, len, e);
+            theirsKept = merged.theirsTaken;
+            if (!merged.both.isEmpty()) {
+                found = merged.both;
+                return ShownSave::ChangedByAnother;
+            }
+            // Compared above under this lock: the rows go over the file as read just now.
+            asShown = ShownRecord::asRead(1, now);
+        }
+        const GuardedWrite w = writeIfAsShown(f, asShown, mine, Overwrite::OnlyAsShown);
         if (!w.written()) fail(w.message);
-        shown = rows;
+        shown = mine;
         return ShownSave::Saved;
     };
-    return saveOverAnother(what, writeMine, showTheirs) == ShownSave::Saved ? 0 : 1;
+    const ShownSave saved = saveEntriesOverAnother(writeMine, showTheirs);
+    if (saved == ShownSave::Saved && theirsKept) showTheirs();
+    return saved == ShownSave::Saved || saved == ShownSave::TheirsShown ? 0 : 1;
 }
 } // namespace
 

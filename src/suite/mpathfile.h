@@ -46,8 +46,8 @@ int32_t PathFileRecordLength(const FileAidTable& t);
 // Each works on the table its window shows; the default files come from the table's load-time copy.
 int16_t MakeDefaultPathFile(const FileAidTable& t);
 int16_t OpenPathFile(FileAidTable& t);
-// Saves the rows over those the window showed: another copy's save of the table since is asked
-// about (plat::saveOverAnother); Yes shows theirs.
+// Saves the rows over those the window showed, row by row: a row another copy changed since is
+// kept and shown, and only a row both changed is asked about (plat::saveEntriesOverAnother).
 int16_t SavePathFile(FileAidTable& t);
 int16_t ChangePathFileDrive(FileAidTable& t);
 

@@ -270,6 +270,7 @@ TEST_F(HeadingsTest, TwoCopiesNeverSaveOverEachOthersHeadingUnasked) {
     ASSERT_EQ(SaveHeading(other, 1, number, work, &theirs, true), plat::ShownSave::Saved);
     EXPECT_EQ(plat::trimBlanks(HeadingRecord::decode(record(path, 600, 1)).HeadingText), QStringLiteral("Theirs."));
     const QByteArray theirsSaved = fileBytes(path);
+    form.text = QStringLiteral("Mine again.");  // the text both changed
     EXPECT_EQ(SaveHeading(form, 1, number, work, &ours), plat::ShownSave::ChangedByAnother);
     EXPECT_EQ(fileBytes(path), theirsSaved);
 }

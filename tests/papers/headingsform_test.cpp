@@ -3,6 +3,11 @@
 #include "papers/f0901hdr.h"
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
+#include "platform/seams.h"
+#include "platform/vbtext.h"
+
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -119,4 +124,62 @@ TEST_F(HeadingsFormTest, AFailedReadLeavesNothingToSaveAndLongNumbersOpenWhole) 
     chooseLine(h, 1, QStringLiteral("100. Code100"));
     EXPECT_EQ(h->txtcmbno->text(), QStringLiteral("100"));
     EXPECT_EQ(h->txtacode->text(), QStringLiteral("Code100   "));
+}
+
+// Another copy saves heading 1 while this window shows it: a field only they changed is kept
+// and shown without a question; only a field both changed is asked about, by name.
+TEST_F(HeadingsFormTest, AnotherCopysSaveOfTheShownHeadingIsComparedFieldByField) {
+    const struct {
+        const char* name;
+        bool theirCode;  // they change the code (as we do), else the text
+        int16_t answer;  // 0: nothing asked
+        const char* code;  // the code stored after our save
+        bool theirText;    // their text stored after it
+    } cases[] = {{"their text, our code", false, 0, "Mine", true},
+                 {"both the code, Yes", true, plat::vbYes, "Theirs", false},
+                 {"both the code, No", true, plat::vbNo, "Mine", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QFile::remove(host(englishFile()));
+        f0901hdr* h = openFor(1);
+        QComboBox* list = h->cmb1[1];
+        int first = -1;
+        for (int i = 0; i < list->count(); ++i)
+            if (list->itemText(i).endsWith(QStringLiteral(" 1"))) first = i;
+        ASSERT_GE(first, 0);
+        h->choose(list, first);
+        ASSERT_EQ(h->headingNumber(), 1);
+        // The other copy's save of heading 1.
+        {
+            plat::RecordFile f;
+            ASSERT_TRUE(f.open(englishFile(), HeadingRecord::kLength) && f.lock());
+            QByteArray b;
+            ASSERT_TRUE(f.read(1, b));
+            HeadingRecord r = HeadingRecord::decode(b);
+            if (c.theirCode) r.HeadingCode = QStringLiteral("Theirs");
+            else r.HeadingText = QStringLiteral("Their text.");
+            ASSERT_TRUE(f.write(plat::Unshown::Afresh, 1, r.encode()));
+        }
+        h->txtacode->setFocus();
+        h->txtacode->selectAll();
+        QTest::keyClicks(h->txtacode, QStringLiteral("Mine"));
+        dialogs->asked.clear();
+        if (c.answer) dialogs->answer(c.answer);
+        h->mnuhdr[1]->trigger();
+        const QStringList boxes = dialogs->messages();
+        const QString tail = plat::changedQuestion(QString()).mid(4);
+        EXPECT_EQ(std::count_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.endsWith(tail); }), c.answer ? 1 : 0)
+            << boxes.join(u'|').toStdString();
+        if (c.answer) {
+            EXPECT_TRUE(boxes.last().startsWith(QStringLiteral("The code of heading 1 was changed"))) << boxes.last().toStdString();
+        }
+        const HeadingRecord stored = HeadingRecord::decode(record(englishFile(), HeadingRecord::kLength, 1));
+        EXPECT_EQ(plat::trimBlanks(stored.HeadingCode), QString::fromLatin1(c.code));
+        EXPECT_EQ(plat::trimBlanks(stored.HeadingText) == QStringLiteral("Their text."), c.theirText);
+        // The window shows the heading as the file holds it.
+        EXPECT_EQ(plat::trimBlanks(h->txtacode->text()), QString::fromLatin1(c.code));
+        EXPECT_EQ(plat::trimBlanks(h->txthdg->toPlainText()), plat::trimBlanks(stored.HeadingText));
+        plat::Forms::unload(h);
+        plat::Forms::unload(menu);
+    }
 }

@@ -503,6 +503,23 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
     HeadingRecord headRead;
     ShownRecord headOursShown, headTheirsShown;
     const QString headings = QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\qahdgs\\enghdgs1.dat");
+    // As the window saves: field by field, asking only about a field both copies changed.
+    const auto saveHeadingAsShown = [&] {
+        int32_t n = 1;
+        HeadingRecord work;
+        return saveEntriesOverAnother(
+            [&](const QList<BothChanged>& chosen, QList<BothChanged>& found) {
+                HeadingFields fields;
+                fields.chosen = chosen;
+                const ShownSave saved = SaveHeading(headOurs, 1, n, work, &headOursShown, false, &fields);
+                found = fields.found;
+                return saved;
+            },
+            [&] {
+                ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
+                headOurs.text = trimBlanks(headRead.HeadingText);
+            });
+    };
     Row heading{
         {"mnuhdr_Click", "SaveHeading"},
         [&] {
@@ -521,20 +538,24 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
         },
         [&] {
             headOurs.text = QStringLiteral("Mine: read aloud.");
-            int32_t n = 1;
-            HeadingRecord work;
-            return saveOverAnother(
-                QStringLiteral("Heading 1"), [&](bool over) { return SaveHeading(headOurs, 1, n, work, &headOursShown, over); },
-                [&] {
-                    ASSERT_EQ(ReadHeading(headings, 1, headRead, &headOursShown), 0);
-                    headOurs.text = trimBlanks(headRead.HeadingText);
-                });
+            return saveHeadingAsShown();
         },
         [&] { return fileBytes(headings); },
         [&] { return headOurs.text == QStringLiteral("Mine: read aloud."); },
         "Mine: read aloud.",
         QStringLiteral("Heading 1")};
     heading.theirsShown = [&] { return headOurs.text.startsWith(QStringLiteral("Theirs")); };
+    heading.named = QStringLiteral("^The text of heading 1 was changed");
+    // They give heading 1 another text, we another code: nothing asked, both kept.
+    Row headingFields = heading;
+    headingFields.ourSave = [&] {
+        headOurs.code = QStringLiteral("MyCode");
+        return saveHeadingAsShown();
+    };
+    headingFields.mine = "MyCode";
+    headingFields.asks = false;
+    headingFields.alsoKept = "Theirs: read the text.";
+    headingFields.named = {};
 
     // E-DICTIONARY: the word kite shown in both copies; they give it a meaning, we another.
     const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic");
@@ -741,6 +762,20 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                 "555  ",
                 about};
         row.theirsShown = [ours] { return ours->txtrecl(9).startsWith(QStringLiteral("444")); };
+        row.named = QStringLiteral("^Row 10\\b[^,]* of the %1 was changed").arg(about.mid(4));
+        return row;
+    };
+    // The same table, we change row 12 instead: nothing asked, both rows kept, theirs on show.
+    const auto otherRowOf = [](Row row, auto* ours, auto store) {
+        row.ourSave = [ours, store]() -> std::optional<ShownSave> {
+            ours->setTxtrecl(11, QStringLiteral("555"));
+            EXPECT_EQ(store(*ours), 0);
+            EXPECT_TRUE(ours->txtrecl(9).startsWith(QStringLiteral("444"))) << "their row is not on show";
+            return std::nullopt;
+        };
+        row.asks = false;
+        row.alsoKept = "444  ";
+        row.named = {};
         return row;
     };
     FileAidTable pathOurs, pathTheirs;
@@ -753,8 +788,10 @@ TEST_F(TwoCopiesTable, EveryShownRecordSavedOverAnotherCopysSaveAsksOnceAndLoses
                                     [](const FoldersTable& t) { return MakeDefaultDriveFile(t); },
                                     [](FoldersTable& t) { return OpenDriveFile(t); }, [](FoldersTable& t) { return SaveDriveFile(t); },
                                     QStringLiteral("The drive file's table"));
+    const Row pathTableOtherRow = otherRowOf(pathTable, &pathOurs, [](FileAidTable& t) { return SavePathFile(t); });
+    const Row driveTableOtherRow = otherRowOf(driveTable, &drivesOurs, [](FoldersTable& t) { return SaveDriveFile(t); });
 
-    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable})
+    for (const Row* row : std::initializer_list<const Row*>{&question, &lessonTitle, &timeTable, &reuse, &remove, &uploadDays, &uploadOtherDay, &paperTitle, &heading, &headingFields, &word, &newWord, &paper, &removeSet, &lists, &pathTable, &driveTable, &pathTableOtherRow, &driveTableOtherRow})
         checkRow(*dialogs, *row);
     writeFile(kClassList, classList);
 }

@@ -1,5 +1,6 @@
 #include "fixture.h"
 #include "platform/recordfile.h"
+#include "platform/savequestion.h"
 #include "platform/ui/forms.h"
 #include "platform/vbtext.h"
 #include "shell/fcomdba.h"
@@ -611,6 +612,49 @@ TEST_F(FileAidWaysOut, TypedPathsAreAskedAboutAndCancelKeepsThem) {
         unload(Forms::find<fcomdba>());
         EXPECT_FALSE(Forms::isLoaded<fcomdba>());
         EXPECT_EQ(dialogs->messages().size(), c.answer == vbCancel ? 1 : 0);
+        QFile::remove(host(kPathFile));
+    }
+}
+
+// Another copy saves the path file while this window shows it: a row only they changed is kept
+// (and shown) without a question, and only a row both changed is asked about, by its number.
+TEST_F(FileAidWaysOut, AnotherCopysSaveIsComparedRowByRow) {
+    const struct {
+        const char* name;
+        int ourRow;      // the box row we type into; they change row 9 (record 10)
+        int16_t answer;  // 0: nothing asked
+    } cases[] = {{"another row", 11, 0}, {"the same row, Yes", 9, vbYes}, {"the same row, No", 9, vbNo}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fcomdba* w = openFileAid();
+        pickFromFile(w, "&MakeDefaultPathFile");
+        pickFromFile(w, "OpenPathFile");
+        // The other copy's save: record 10's length.
+        FileAidTable theirs;
+        theirs.takeLoadCopy();
+        ASSERT_EQ(OpenPathFile(theirs), 0);
+        theirs.setTxtrecl(9, QStringLiteral("444"));
+        ASSERT_EQ(SavePathFile(theirs), 0);
+        typeInto(edit(w, QStringLiteral("txtrecl(%1)").arg(c.ourRow)), "555");
+        dialogs->asked.clear();
+        if (c.answer) dialogs->answer(c.answer);
+        pickFromFile(w, "SavePathFile");
+        const QStringList boxes = dialogs->messages();
+        const QString asked = changedQuestion(QString()).mid(4);
+        const auto questions = std::count_if(boxes.begin(), boxes.end(), [&](const QString& b) { return b.endsWith(asked); });
+        EXPECT_EQ(questions, c.answer ? 1 : 0) << boxes.join(u'|').toStdString();
+        if (c.answer) {
+            EXPECT_TRUE(boxes.last().startsWith("Row 10 (") && boxes.last().contains("of the path file's table was changed"))
+                << boxes.last().toStdString();
+        }
+        const QString row10 = field(record(kPathFile, 300, 10), 203, 5), row12 = field(record(kPathFile, 300, 12), 203, 5);
+        EXPECT_EQ(row10, c.answer == vbNo ? "555  " : "444  ");
+        if (!c.answer) EXPECT_EQ(row12, "555  ");
+        // What the file holds now stands in the boxes.
+        EXPECT_EQ(edit(w, "txtrecl(9)")->text().trimmed(), row10.trimmed());
+        dialogs->asked.clear();
+        unload(Forms::find<fcomdba>());
+        EXPECT_TRUE(dialogs->messages().isEmpty()) << "the save left something to ask about";
         QFile::remove(host(kPathFile));
     }
 }
