@@ -503,6 +503,32 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItC
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
 }
 
+// A notice the teacher shows from TAVRIN: once its box is answered, the notice's window is in
+// front and has the keys (not TAVRIN hidden under it); and the teacher can still bring TAVRIN
+// to the front over it, as the window manager does on a click into TAVRIN or from its task list.
+TEST_F(PresentedInFrontJourney, ANoticesWindowHasTheKeysAndTavrinCanStillComeToTheFront) {
+    makeDirs(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard"));
+    writeFile(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard\\board.rtf"), QByteArrayLiteral("{\\rtf1 No school on Friday.}"));
+    QWidget* tavrin = openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    bringToFront(QStringLiteral("TAVRIN"));
+    boxesTakeTheFocus();
+    willType(QStringLiteral("board.rtf"));
+    menu(QStringLiteral("&NoticeBoard|&Doc"));
+    QWidget* notice = waitForWindow(QStringLiteral("DOCUMENTS"));
+    ASSERT_NE(notice, nullptr);
+    QString seen;
+    EXPECT_TRUE(staysInFront(notice, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == notice->window(); }, 2000))
+        << "the keys are in " << (activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"));
+
+    tavrin->window()->windowHandle()->raise();
+    tavrin->window()->windowHandle()->requestActivate();
+    EXPECT_TRUE(staysInFront(tavrin, notice, seen)) << "stacked, bottom first: " << seen.toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == tavrin->window(); }, 2000))
+        << "the keys are in " << (activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"));
+}
+
 namespace {
 // A box as the program asks one: over the window it is asked from (the window manager keeps it
 // above that window), modal, with the keys while it is up; the keys go back when it goes.
