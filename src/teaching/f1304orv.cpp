@@ -19,6 +19,7 @@
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
+#include <QMdiArea>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPixmap>
@@ -488,7 +489,13 @@ void f1304orv::mnustime_Click(int) {
     cmbatime->setVisible(show);
 }
 
-void f1304orv::mnunoticeb_Click(int index) { NoticeBoardClick(m_ctx, *this, index); }
+void f1304orv::mnunoticeb_Click(int index) {
+    // A notice is the teacher's to show and to leave: its window stands over the main window, not
+    // over this screen, so that the screen still comes to the front over it while it is up.
+    QMdiArea* area = Forms::mdiArea();
+    QWidget* over = area && area->window()->isVisible() ? area->window() : this;
+    NoticeBoardClick(m_ctx, *over, index);
+}
 
 void f1304orv::txt_Click(int index) {
     if (index != 0) return;
@@ -593,10 +600,17 @@ void f1304orv::notPresented(const QString& note, const QString& why) {
     const QString line = QStringLiteral("Not presented: ") + (why.contains(note) ? why : note + QStringLiteral(": ") + why);
     m_notes << line;
     showNotice();
-    MessageRecord m;
-    m.LocationCode = QStringLiteral("123123");
-    m.MessageText = line;
-    LogMessage(m);
+    // A report line holds 100 characters: a reason that would be cut off (the path it names)
+    // gets a line of its own.
+    constexpr qsizetype kReportLine = 100;
+    QStringList lines{line};
+    if (line.size() > kReportLine && !why.contains(note)) lines = {QStringLiteral("Not presented: ") + note, why};
+    for (const QString& text : lines) {
+        MessageRecord m;
+        m.LocationCode = QStringLiteral("123123");
+        m.MessageText = text;
+        LogMessage(m);
+    }
 }
 
 void f1304orv::Timercolor_Timer() {
@@ -620,9 +634,15 @@ bool f1304orv::dayMayStop() {
     return askYesNo(QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?"));
 }
 
+// The day stops: the period's window on show goes with it, not left to run on its own.
+void f1304orv::stopDay() {
+    Timer1->stop();
+    if (QWidget* period = plat::classWindow()) Forms::unload(period);
+}
+
 void f1304orv::mnuopenbook_Click() {
     if (!dayMayStop()) return;
-    Timer1->stop();
+    stopDay();
     // The e-books form's Back asks for its opener, which brings this screen back.
     m_ctx.setOpener(kBooksFormNo, kFormNo);
     m_ctx.request(AppContext::Application::Books);
@@ -631,7 +651,7 @@ void f1304orv::mnuopenbook_Click() {
 
 void f1304orv::mnuback_Click() {
     if (!dayMayStop()) return;
-    Timer1->stop();
+    stopDay();
     Forms::unload(this);
 }
 

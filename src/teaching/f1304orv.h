@@ -102,6 +102,7 @@ private:
     void placePicture(int16_t height, int16_t width);
     void startRun();
     bool dayMayStop();
+    void stopDay();
     void notPresented(const QString& note, const QString& why);
     void showCurrentTime();
     void clearDemand();

@@ -252,6 +252,13 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
             QString folder;
             if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) return 1;
             const QString path = trimBlanks(folder) + name;
+            // The lesson's folder of the kind gone: the folder is named, where the teacher can look.
+            QString inFolder = trimBlanks(folder);
+            if (inFolder.endsWith(u'\\')) inFolder.chop(1);
+            if (const QString host = hostPath(inFolder); host.isEmpty() || !QFileInfo(host).isDir()) {
+                say(QStringLiteral("Media Folder Not Found( ") + inFolder + QStringLiteral(" )"));
+                return 1;
+            }
             if (!isSafeName(name)) {
                 say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
                 return 1;

@@ -307,7 +307,8 @@ TEST_F(PresentedInFrontJourney, WindowsOpenedAfterAQuestionBoxStayAboveTheirOpen
              type(QStringLiteral("apple.rtf"));
              click(QStringLiteral("Open document, row 22"));
          }},
-        {"the notice board's picture after its input box", "TAVRIN", "PICTURES",
+        // A notice stands over the main window, so that TAVRIN can come in front of it.
+        {"the notice board's picture after its input box", " WELCOME TO TAVRIN", "PICTURES",
          [&] {
              makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
              writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(picture.file));
@@ -584,6 +585,47 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderComesBackInFrontWhenANoticeOverItC
     closeWindow(QStringLiteral("PICTURES"));
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
+}
+
+// A notice the teacher shows from TAVRIN: once its box is answered, the notice's window is in
+// front and has the keys (not TAVRIN hidden under it); and the teacher can still bring TAVRIN
+// to the front over it, as the window manager does on a click into TAVRIN or from its task list.
+TEST_F(PresentedInFrontJourney, ANoticesWindowHasTheKeysAndTavrinCanStillComeToTheFront) {
+    const SampleMedia picture = pictureMenu();
+    makeDirs(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard"));
+    writeFile(QStringLiteral("C:\\quenbar\\2Docs\\NoticeBoard\\board.rtf"), QByteArrayLiteral("{\\rtf1 No school on Friday.}"));
+    makeDirs(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard"));
+    writeFile(QStringLiteral("C:\\quenbar\\3Pictures\\NoticeBoard\\board.jpg"), fileBytes(picture.file));
+    QWidget* tavrin = openFromHome(QStringLiteral("TIMED TEACHING"), QStringLiteral("TAVRIN"));
+    ASSERT_NE(tavrin, nullptr);
+    boxesTakeTheFocus();
+    const struct {
+        const char* item;
+        const char* typed;
+        const char* window;
+    } notices[] = {{"&NoticeBoard|&Doc", "board.rtf", "DOCUMENTS"},
+                   {"&NoticeBoard|&Picture", "board.jpg", "PICTURES"},
+                   {"&NoticeBoard|&Message", "No school on Friday", "READER"}};
+    const auto keysIn = [this] { return activeWindow() ? activeWindow()->windowTitle().toStdString() : std::string("none"); };
+    for (const auto& n : notices) {
+        bringToFront(QStringLiteral("TAVRIN"));
+        willType(QLatin1String(n.typed));
+        menu(QLatin1String(n.item));
+        QWidget* notice = waitForWindow(QLatin1String(n.window));
+        ASSERT_NE(notice, nullptr) << n.item;
+        QString seen;
+        EXPECT_TRUE(staysInFront(notice, tavrin, seen)) << n.item << ", stacked, bottom first: " << seen.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == notice->window(); }, 2000))
+            << n.item << ": the keys are in " << keysIn();
+
+        // The teacher goes back to TAVRIN, as the window manager's task list or a click does it.
+        tavrin->window()->windowHandle()->raise();
+        tavrin->window()->windowHandle()->requestActivate();
+        EXPECT_TRUE(staysInFront(tavrin, notice, seen)) << n.item << ", stacked, bottom first: " << seen.toStdString();
+        EXPECT_TRUE(QTest::qWaitFor([&] { return activeWindow() == tavrin->window(); }, 2000))
+            << n.item << ": the keys are in " << keysIn();
+        closeWindow(QLatin1String(n.window));
+    }
 }
 
 namespace {

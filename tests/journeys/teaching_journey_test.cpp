@@ -8,6 +8,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QMap>
 #include <QMenu>
 #include <QWindow>
@@ -515,6 +516,67 @@ TEST_F(TeachingJourney, LeavingTavrinWithPeriodsStillToComeAsksFirst) {
     menu(QStringLiteral("&File|&Back"));
     EXPECT_EQ(dialogs->messages(), asked);
     EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN")));
+}
+
+// A media period whose lesson folder of its kind is gone: TAVRIN and the error report name the
+// folder looked in, as the suite shows paths, and not only that something failed.
+TEST_F(TeachingJourney, AMediaPeriodWhoseFolderIsMissingIsReportedNamingTheFolder) {
+    const SampleMedia picture = pictureMenu();
+    const QString folder = picture.file.left(picture.file.lastIndexOf(u'\\'));
+    planOnePeriod(QStringLiteral("1"), QStringLiteral("09:00AM"), picture.menu);
+    ASSERT_TRUE(QDir(resolve(folder).path).removeRecursively());
+    const QString report = QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat");
+
+    at(9, 5);
+    QWidget* tavrin = startDay();
+    ASSERT_NE(tavrin, nullptr);
+    letTimePass(20);
+    EXPECT_FALSE(windowShowing(QStringLiteral("PICTURES")));
+    const QString notice = readText(tavrin, QStringLiteral("Period notice"));
+    EXPECT_TRUE(notice.startsWith(QStringLiteral("Not presented: period 1 at 09:00AM"))) << notice.toStdString();
+    EXPECT_TRUE(notice.contains(folder)) << notice.toStdString() << " names no " << folder.toStdString();
+    const QByteArray lines = fileBytes(report);
+    EXPECT_EQ(lines.count("Not presented: period 1 at 09:00AM"), 1) << lines.constData();
+    EXPECT_TRUE(lines.contains(folder.left(60).toLatin1())) << lines.constData();
+}
+
+// Leaving TAVRIN with Yes while a period's READER is still up: the day stops, so TAVRIN goes
+// and the period's window with it, by either way out, and nothing of the day comes back later.
+TEST_F(TeachingJourney, LeavingTavrinWithYesWhileAPeriodIsUpEndsThePeriodToo) {
+    ASSERT_NE(tableWithQuestion(), nullptr);
+    place(QStringLiteral("2"));
+    retime(1, QStringLiteral("09:00AM"));
+    retime(2, QStringLiteral("09:30AM"));
+    saveAndLeave();
+    const struct {
+        const char* way;
+        const char* then;  // the window the way out leads to, if any
+    } ways[] = {{"&File|&Back", nullptr}, {"&File|O&penBook", "E-BOOKS"}};
+    for (const auto& w : ways) {
+        at(8, 59);
+        ASSERT_NE(bringToFront(QStringLiteral("TAVRIN")), nullptr) << w.way;
+        choose(QStringLiteral("Tavrin Class"), sample.cls);
+        menu(QStringLiteral("&Tavrin|&Start"));
+        while (clock->t.time() < QTime(9, 0, 20)) letTimePass(20);
+        ASSERT_NE(waitForWindow(QStringLiteral("READER")), nullptr) << w.way;
+        bringToFront(QStringLiteral("TAVRIN"));
+        dialogs->asked.clear();
+        willAnswer(QStringLiteral("Yes"));
+        menu(QString::fromLatin1(w.way));
+        EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("The Day's Periods Stop When TAVRIN Closes. Close TAVRIN?")}) << w.way;
+        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << w.way;
+        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << w.way;
+        if (w.then) EXPECT_TRUE(windowShowing(QLatin1String(w.then))) << w.way;
+        // Past the next period's time: the stopped day presents nothing.
+        while (clock->t.time() < QTime(9, 31)) letTimePass(20);
+        EXPECT_FALSE(windowShowing(QStringLiteral("TAVRIN"))) << w.way;
+        EXPECT_FALSE(windowShowing(QStringLiteral("READER"))) << w.way;
+        // Back to TAVRIN for the next way out.
+        if (!w.then) {
+            ASSERT_NE(bringToFront(QStringLiteral("HOME")), nullptr);
+            click(QStringLiteral("TIMED TEACHING"));
+        }
+    }
 }
 
 // A status other than Y or N typed into a period's Sta cell, or none for a period with a start time,
