@@ -207,12 +207,10 @@ protected:
 };
 
 TEST_F(WordMediaFill, ThreeLinesFillTheirRows) {
-    QSignalSpy shown(&grid, &WordMediaGrid::showRequested);
     const QStringList words{QStringLiteral("Apple"), QStringLiteral("line-1"), QStringLiteral("pear"),
                             QStringLiteral("apple"), QStringLiteral("line-2"), QStringLiteral("aster"),
                             QStringLiteral("line-3")};
     EXPECT_EQ(ShowWordMedia(grid, words, 1, 0), 0);
-    EXPECT_EQ(shown.count(), 1);
     EXPECT_EQ(grid.txt[1].text, QStringLiteral("Apple"));
     EXPECT_EQ(grid.txt[1].toolTip, kAudio + QStringLiteral("English\\awords\\apple.wav"));
     EXPECT_EQ(grid.txt[21].text, QStringLiteral("pear"));

@@ -141,7 +141,7 @@ TEST_F(MediaFilesTest, OnlyThePlaceholderLineAsListedIsPassedOver) {
         form->txtmsg.replace("02XX newclip(s).XXX#", QString::fromUtf8(c.typed));
         handlers->mnusft3_Click(2);
         EXPECT_EQ(popup->shown, QStringList{"     Saved "}) << dialogs->messages().join(u'|').toStdString();
-        EXPECT_EQ(entry(kClipsFile, 1).EntryTotal, 1 + c.stored.size());
+        EXPECT_EQ(writtenCount(entry(kClipsFile, 1), MediaIndexRecord::oEntryTotal, 4), 1 + c.stored.size());
         for (int n = 0; n < c.stored.size(); ++n) EXPECT_EQ(trimField(entry(kClipsFile, n + 2).EntryName), c.stored.at(n));
     }
 }
