@@ -57,6 +57,9 @@ bool MasterRecord::flagSound() const {
 }
 bool MasterRecord::numbered() const { return held >= 2 && getI16(bytes, 0) == kRecordNumber; }
 bool MasterRecord::passwordZeroed() const {
+    // With protection off no password is asked, so zeros there open nothing: a file that has
+    // never held a password (zero-filled, protection off) stays sound.
+    if (!protectionOn()) return false;
     for (int i = kPasswordOffset; i < kPasswordOffset + kPasswordWidth && i < bytes.size(); ++i)
         if (bytes.at(i) != ' ') return bytes.at(i) == '\0';
     return false;

@@ -47,12 +47,11 @@ TEST_F(ApplicationsTest, TheBookPictureOpensTheEBooksForm) {
     EXPECT_EQ(b->windowTitle(), "E-BOOKS");
 }
 
-TEST_F(ApplicationsTest, FillingTheWordGridShowsAudioFilesOfWords) {
-    ShowWordMedia(wordMediaGrid(*context), {QStringLiteral("Good"), QStringLiteral("line-1")}, 1, 0);
-    f1209spk* grid = Forms::find<f1209spk>();
-    ASSERT_NE(grid, nullptr);
-    EXPECT_TRUE(grid->isVisible());
-    EXPECT_EQ(grid->txt[1]->text(), "Good");
+// The grid is the READER's to show, over itself: filling it puts up no window with no opener.
+TEST_F(ApplicationsTest, FillingTheWordGridShowsNoWindowByItself) {
+    EXPECT_EQ(ShowWordMedia(wordMediaGrid(*context), {QStringLiteral("Good"), QStringLiteral("line-1")}, 1, 0), 0);
+    EXPECT_EQ(wordMediaGrid(*context).txt[1].text, QStringLiteral("Good"));
+    EXPECT_EQ(Forms::find<f1209spk>(), nullptr);
 }
 
 TEST_F(ApplicationsTest, ViewerRequestsShowDocumentsTablesAndFormatsHelp) {

@@ -216,6 +216,18 @@ TEST_F(PasswordTest, AZeroedPasswordFieldIsDamageNeverAnOpenDoor) {
     }
 }
 
+// With protection off nothing is asked, so a password field of zeros (a file that never held a
+// password) opens nothing and is no damage: the suite starts as it did.
+TEST_F(PasswordTest, AZeroedPasswordFieldWithProtectionOffIsNoDamage) {
+    writeSettings(QByteArray(24, '\0'), '0');
+    const QByteArray before = fileBytes(kSettings);
+    f10011sta* s = start();
+    startAndHandOver(s);
+    EXPECT_TRUE(dialogs->asked.empty()) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_NE(home(), nullptr);
+    EXPECT_EQ(fileBytes(kSettings), before);
+}
+
 // A settings file cut short: one that ends before record 78's flag is damage, said with its
 // name and mend, and taken as protected; the password is asked where the file still holds it.
 // One whose missing tail lies past the flag is read as it stands.
