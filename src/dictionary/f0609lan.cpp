@@ -144,13 +144,17 @@ void f0609lan::fitRows() { fitCaptions(QList<QCheckBox*>(chk1.begin() + 1, chk1.
 
 void f0609lan::mnuclose_Click() { Forms::unload(this); }
 
-void f0609lan::closeEvent(QCloseEvent* e) {
+bool f0609lan::mayLeave() {
     const auto typed = [this] {
         for (int i = 1; i <= 52; ++i)
             if (txtwcnt[size_t(i)]->isVisibleTo(this) && txtwcnt[size_t(i)]->typed()) return true;
         return false;
     };
-    if (!LeaveTypedNames(mnusavelist, typed)) {
+    return LeaveTypedNames(mnusavelist, typed);
+}
+
+void f0609lan::closeEvent(QCloseEvent* e) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

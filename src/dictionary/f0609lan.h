@@ -2,6 +2,7 @@
 // LANGUAGES MENU form: the 52 regional languages; a click hands one to the "Language" pop-up,
 // the File menu renames them.
 #include "lists/listviews.h"
+#include "platform/leaving.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -13,7 +14,7 @@
 class AppContext;
 class NameEdit;
 
-class f0609lan : public QMainWindow, public ListRowsView {
+class f0609lan : public QMainWindow, public ListRowsView, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -48,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override;
 
 private:
     void Form_Load();

@@ -200,7 +200,7 @@ bool ListForm::boxesOpen() const {
 bool ListForm::mayReplaceTypedNames() { return LeaveTypedNames(saveOnOffer(), [this] { return hasTypedNames(); }); }
 
 void ListForm::closeEvent(QCloseEvent* e) {
-    if (!mayReplaceTypedNames()) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

@@ -6,6 +6,7 @@
 #include "lists/classtree.h"
 #include "lists/listviews.h"
 #include "m1201act.h"
+#include "platform/leaving.h"
 #include "suite/selectionmodel.h"
 
 #include <QAction>
@@ -47,7 +48,7 @@ bool LeaveTypedNames(QAction* save, const std::function<bool()>& typed);
 
 class AppContext;
 
-class ListForm : public QMainWindow, public ListRowsView {
+class ListForm : public QMainWindow, public ListRowsView, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -88,6 +89,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return mayReplaceTypedNames(); }
     // The save that keeps what the open boxes hold (the names, or what else the form edits in them).
     virtual QAction* saveOnOffer() const { return mnusavelist; }
     // A box open with text the user typed and did not save.

@@ -282,7 +282,7 @@ bool f1212hlp::leaveTypedFormat() {
 }
 
 void f1212hlp::closeEvent(QCloseEvent* e) {
-    if (!leaveTypedFormat()) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

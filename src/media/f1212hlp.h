@@ -3,6 +3,7 @@
 // and removes its entries. Also keeps the hidden help text and language boxes others write.
 #include "doclayouts.h"
 #include "platform/filestamp.h"
+#include "platform/leaving.h"
 #include "platform/ui/clicklabel.h"
 
 #include <QComboBox>
@@ -14,7 +15,7 @@
 #include <array>
 #include <optional>
 
-class f1212hlp : public QMainWindow {
+class f1212hlp : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -46,6 +47,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return leaveTypedFormat(); }
 
 private:
     void Form_Load();

@@ -388,7 +388,7 @@ bool f0901hdr::offerSave() {
 
 void f0901hdr::closeEvent(QCloseEvent* e) {
     // Back, Esc, the title bar and the main window closing all come here.
-    if (!offerSave()) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 // "&Copy", which gives a PO column of the exam paper menu its code and heading.
 #include "paperviews.h"
 #include "platform/shownrecord.h"
+#include "platform/leaving.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -16,7 +17,7 @@
 #include <functional>
 #include <memory>
 
-class f0901hdr : public QMainWindow {
+class f0901hdr : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -60,6 +61,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return offerSave(); }
 
 private:
     // A heading typed and not saved is asked about on every way out; false keeps the window.

@@ -201,7 +201,7 @@ void PaperScreen::mnuback_Click() {
 }
 
 void PaperScreen::closeEvent(QCloseEvent* e) {
-    if (!leaveEdits()) {
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

@@ -3,6 +3,7 @@
 // the pupil-information grid, the paper text and the one scroll bar that moves them all.
 #include "paperlayouts.h"
 #include "paperprint.h"
+#include "platform/leaving.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -17,7 +18,7 @@ class AppContext;
 class FileAidTable;
 class FormTable;
 
-class PaperScreen : public QMainWindow {
+class PaperScreen : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = true;
@@ -47,6 +48,7 @@ public:
     // Typed texts not yet stored: "Do You Want To Save?"; false (Cancel, a failed store) keeps
     // the window open.
     virtual bool leaveEdits() { return true; }
+    bool mayLeave() override { return leaveEdits(); }
     void vsc_Change();
     // "&PrintForm": the window's image on a printer chosen in the print dialog.
     void printForm();

@@ -2,6 +2,7 @@
 // The configuration-table windows' one implementation (FILE AID, EBooks, FOLDERS): the window
 // they are built on, row layout by blocks of twenty, their text boxes and the path-file menus.
 #include "platform/ui/twips.h"
+#include "platform/leaving.h"
 #include "suite/types.h"
 
 class AppContext;
@@ -35,7 +36,7 @@ void showText(QLineEdit* e, const QString& text);
 
 // A configuration table's window: fixed border, its boxes on one client area, File's Close, and
 // its table back at the defaults once the window is unloaded (what was typed or opened is lost).
-class TableWindow : public QMainWindow {
+class TableWindow : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -59,6 +60,7 @@ protected:
     // Asked as the window unloads, before the table goes back to its defaults; false keeps it open.
     virtual bool mayUnload() { return true; }
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override { return m_unloaded || mayUnload(); }
 
 private:
     QWidget* m_client;

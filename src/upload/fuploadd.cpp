@@ -327,11 +327,15 @@ void fuploadd::sync() {
     m_syncing = false;
 }
 
-void fuploadd::closeEvent(QCloseEvent* e) {
-    // Close, the title bar and the main window's closing alike: typed text is asked about.
+bool fuploadd::mayLeave() {
     bool go = true;
     run([&] { go = m_handlers->leave(); });
-    if (!go) {
+    return go;
+}
+
+void fuploadd::closeEvent(QCloseEvent* e) {
+    // Close, the title bar and the main window's closing alike: typed text is asked about.
+    if (!mayLeave()) {
         e->ignore();
         return;
     }

@@ -2,6 +2,7 @@
 // UPLOAD DATA form: stored book pages and special data as marked-up text in one editor, edited
 // by hand and written back. Mirrors its model (UploadForm); the handlers do the work.
 #include "uploadform.h"
+#include "platform/leaving.h"
 #include "uploadhandlers.h"
 #include "uploadlayout.h"
 
@@ -17,7 +18,7 @@
 
 class AppContext;
 
-class fuploadd : public QMainWindow {
+class fuploadd : public QMainWindow, public plat::AsksBeforeLeaving {
     Q_OBJECT
 public:
     static constexpr bool kMdiChild = false;
@@ -43,6 +44,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* e) override;
+    bool mayLeave() override;
 
 private:
     void layOut();

@@ -63,6 +63,16 @@ protected:
         }
         return out;
     }
+    // The titles of the windows on screen, in order.
+    static QStringList windowsShowing() {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible() && !w->windowTitle().isEmpty()) out << w->windowTitle();
+        for (QWidget* w : QApplication::allWidgets())
+            if (auto* sub = qobject_cast<QMdiSubWindow*>(w); sub && sub->isVisible()) out << sub->windowTitle();
+        out.sort();
+        return out;
+    }
     // Files made, changed or gone.
     static QStringList changed(const QMap<QString, QByteArray>& before, const QMap<QString, QByteArray>& after) {
         QStringList out = rewritten(before, after);
@@ -81,7 +91,7 @@ protected:
 
 // --- the exam paper menu -----------------------------------------------------------------
 
-class ExamMenuSaveJourney : public SaveQuestionJourney, public testing::WithParamInterface<Row> {
+class ExamMenuJourney : public SaveQuestionJourney {
 protected:
     void SetUp() override {
         JourneyTest::SetUp();
@@ -124,6 +134,8 @@ protected:
     }
     QString m_cls, m_sub, m_les, m_menu;
 };
+
+class ExamMenuSaveJourney : public ExamMenuJourney, public testing::WithParamInterface<Row> {};
 
 TEST_P(ExamMenuSaveJourney, EveryWayOutAsksAndCancelKeepsTheEdits) {
     const Row row = GetParam();
@@ -802,7 +814,8 @@ TEST_F(EBooksSaveJourney, AQuestionNumberTakenBackOrAddedIsListedAfterNewUntilTh
 // A list opened for renaming with a name typed in it: Esc, File > Back, the title bar and a
 // command that puts other names in the boxes ask; Yes saves the name, No leaves the file as it
 // was, Cancel keeps the window with the name typed.
-enum class List { Classes, ClassDrives, Abbreviations, Languages, DefaultSubjects };
+// FormatsHelp: the formats help's new-format box, a name typed there as in a list's box.
+enum class List { Classes, ClassDrives, Abbreviations, Languages, DefaultSubjects, FormatsHelp };
 
 struct ListRow {
     List list;
@@ -813,13 +826,13 @@ struct ListRow {
 };
 
 std::string listRowName(const testing::TestParamInfo<ListRow>& info) {
-    const char* lists[] = {"Classes", "ClassDrives", "Abbreviations", "Languages", "DefaultSubjects"};
+    const char* lists[] = {"Classes", "ClassDrives", "Abbreviations", "Languages", "DefaultSubjects", "FormatsHelp"};
     const char* ways[] = {"Back", "Esc", "OtherChoice", "CloseWindow"};
     const char* answers[] = {"Yes", "No", "Cancel"};
     return std::string(lists[int(info.param.list)]) + ways[int(info.param.way)] + answers[int(info.param.answer)];
 }
 
-class ListRenameWaysOut : public SaveQuestionJourney, public testing::WithParamInterface<ListRow> {
+class ListRenameJourney : public SaveQuestionJourney {
 protected:
     struct Opened {
         QString title, file, box, back, other;
@@ -865,9 +878,20 @@ protected:
             menu(QStringLiteral("&File|&OpenLanguages"));
             return {QStringLiteral("LANGUAGES MENU"), QStringLiteral("C:\\quenbar\\dba\\fat\\langs001.dat"),
                     QStringLiteral("Language 5"), QStringLiteral("&File|&Back"), QStringLiteral("&File|&OpenLanguages")};
+        case List::FormatsHelp:
+            EXPECT_NE(openFromHome(QStringLiteral("E-BOOKS"), QStringLiteral("E-BOOKS")), nullptr);
+            menu(QStringLiteral("&Help"));
+            EXPECT_NE(waitForWindow(QStringLiteral("HELP")), nullptr);
+            menu(QStringLiteral("&File|&Open|&PictureFormats"));
+            choose(QStringLiteral("Formats"), QStringLiteral("New"));
+            return {QStringLiteral("HELP"), QString(), QStringLiteral("New format"), QString(), QString()};
         }
         return {};
     }
+};
+
+class ListRenameWaysOut : public ListRenameJourney, public testing::WithParamInterface<ListRow> {
+protected:
     void leave(const Opened& o, Way way) {
         switch (way) {
         case Way::Back: menu(o.back); break;
@@ -932,6 +956,116 @@ const ListRow kListTable[] = {
     {List::DefaultSubjects, Way::OtherChoice, Answer::Yes},
 };
 INSTANTIATE_TEST_SUITE_P(ListsWaysOutAndAnswers, ListRenameWaysOut, testing::ValuesIn(kListTable), listRowName);
+
+// --- the main window's close over typed work --------------------------------------------------
+
+// A name typed in a list's rename box, the exam menu opened after it, then the main window's
+// close: the list asks before any window goes, and Cancel leaves every window open as it was, the name still typed.
+class ListOnTheMainWindowsClose : public ListRenameJourney, public testing::WithParamInterface<List> {};
+
+TEST_P(ListOnTheMainWindowsClose, CancelLeavesEveryWindowAndTheTypedName) {
+    const Opened o = open(GetParam());
+    ASSERT_FALSE(HasFailure());
+    click(o.box);
+    press(Qt::Key_A, Qt::ControlModifier);
+    type(QStringLiteral("Tamil Nadu"));
+    // A window opened after it closes before it.
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("EXAM PAPERS"));
+    ASSERT_NE(waitForWindow(QStringLiteral("EXAM PAPER MENU")), nullptr);
+    const QStringList before = windowsShowing();
+    const QMap<QString, QByteArray> all = files();
+    dialogs->asked.clear();
+
+    willAnswer(Answer::Esc);
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(endedWith, -1000) << "the program ended";
+    EXPECT_EQ(windowsShowing(), before);
+    EXPECT_EQ(changed(all, files()), QStringList());
+    QWidget* still = waitForWindow(o.title);
+    ASSERT_NE(still, nullptr);
+    EXPECT_EQ(readText(still, o.box), QStringLiteral("Tamil Nadu"));
+}
+
+std::string listName(const testing::TestParamInfo<List>& info) {
+    return std::vector<std::string>{"Classes", "ClassDrives", "Abbreviations", "Languages", "DefaultSubjects", "FormatsHelp"}[size_t(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryList, ListOnTheMainWindowsClose,
+                         testing::Values(List::Classes, List::ClassDrives, List::Abbreviations, List::Languages,
+                                         List::DefaultSubjects, List::FormatsHelp),
+                         listName);
+
+// Typed work in a window the exam menu opens (a question paper's title, a heading), E-DICTIONARY
+// opened after it, then the main window's close: Cancel leaves every window open as it was, the
+// typing kept.
+enum class ExamWork { QuestionPaperTitle, Heading };
+
+class ExamWorkOnTheMainWindowsClose : public ExamMenuJourney, public testing::WithParamInterface<ExamWork> {
+protected:
+    struct Typed {
+        QString title, box;
+    };
+    Typed typeWork(ExamWork work) {
+        EXPECT_NE(openMenu(), nullptr);
+        chooseExam(QStringLiteral("Unit Test 1"));
+        switch (work) {
+        case ExamWork::QuestionPaperTitle:
+            menu(QStringLiteral("&NewData"));
+            choose(QStringLiteral("Lessons"), m_les);
+            choose(QStringLiteral("Menu"), m_menu);
+            choose(QStringLiteral("Questions"), QStringLiteral("1"));
+            menu(QStringLiteral("&GeneratdAzirad"));
+            EXPECT_NE(bringToFront(QStringLiteral("QUESTION PAPER")), nullptr);
+            click(QStringLiteral("Question Paper Title"));
+            press(Qt::Key_A, Qt::ControlModifier);
+            type(QStringLiteral("Half-yearly Test"));
+            return {QStringLiteral("QUESTION PAPER"), QStringLiteral("Question Paper Title")};
+        case ExamWork::Heading:
+            click(QStringLiteral("PO 1"));
+            EXPECT_NE(waitForWindow(QStringLiteral("HEADINGS OF THE QUESTIONS")), nullptr);
+            click(QStringLiteral("Question Heading"));
+            type(QStringLiteral("Half-yearly Test"));
+            return {QStringLiteral("HEADINGS OF THE QUESTIONS"), QStringLiteral("Question Heading")};
+        }
+        return {};
+    }
+};
+
+TEST_P(ExamWorkOnTheMainWindowsClose, CancelLeavesEveryWindowAndTheTyping) {
+    const Typed t = typeWork(GetParam());
+    ASSERT_FALSE(HasFailure());
+    QWidget* window = waitForWindow(t.title);
+    ASSERT_NE(window, nullptr);
+    const QString typed = readText(window, t.box);
+    ASSERT_TRUE(typed.contains(QStringLiteral("Half-yearly Test"))) << typed.toStdString();
+    // A window opened after it closes before it.
+    bringToFront(QStringLiteral("HOME"));
+    click(QStringLiteral("DICTIONARY"));
+    ASSERT_NE(waitForWindow(QStringLiteral("E-DICTIONARY")), nullptr);
+    const QStringList before = windowsShowing();
+    const QMap<QString, QByteArray> all = files();
+    dialogs->asked.clear();
+
+    willAnswer(Answer::Esc);
+    closeFromTitleBar(QStringLiteral(" WELCOME TO TAVRIN"));
+    EXPECT_EQ(dialogs->messages(), QStringList{QStringLiteral("Do You Want To Save?")});
+    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+    EXPECT_EQ(endedWith, -1000) << "the program ended";
+    EXPECT_EQ(windowsShowing(), before);
+    for (const char* title : {"HOME", "EXAM PAPER MENU", "E-DICTIONARY"})
+        EXPECT_TRUE(before.contains(QLatin1String(title))) << title;
+    EXPECT_EQ(changed(all, files()), QStringList());
+    EXPECT_EQ(readText(window, t.box), typed);
+}
+
+INSTANTIATE_TEST_SUITE_P(ExamMenusWindows, ExamWorkOnTheMainWindowsClose,
+                         testing::Values(ExamWork::QuestionPaperTitle, ExamWork::Heading),
+                         [](const testing::TestParamInfo<ExamWork>& i) {
+                             return std::string(i.param == ExamWork::Heading ? "Heading" : "QuestionPaperTitle");
+                         });
 
 // Opened for renaming with nothing typed, or typed and saved: Esc leaves without a question.
 TEST_F(SaveQuestionJourney, ARenameListWithNothingUnsavedClosesWithoutAQuestion) {
