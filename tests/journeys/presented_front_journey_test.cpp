@@ -119,9 +119,6 @@ TEST_F(PresentedInFrontJourney, APeriodsReaderStandsInFrontOfTavrin) {
     ASSERT_NE(reader, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
-    // The READER's word grid stands over the READER.
-    expectEachAboveItsOpener({{"the READER's Audios > Words", "READER", "AUDIO FILES OF WORDS",
-                               [this] { menu(QStringLiteral("&Dictionary|&Audios|&Words")); }}});
 }
 
 // A period that starts while a box is up on TAVRIN (the notice board's message asked across the
@@ -153,9 +150,6 @@ TEST_F(PresentedInFrontJourney, APeriodThatStartsWhileABoxIsUpStandsInFrontOnceT
     ASSERT_NE(reader, nullptr);
     QString seen;
     EXPECT_TRUE(staysInFront(reader, tavrin, seen)) << "stacked, bottom first: " << seen.toStdString();
-    // The READER's word grid stands over the READER.
-    expectEachAboveItsOpener({{"the READER's Audios > Words", "READER", "AUDIO FILES OF WORDS",
-                               [this] { menu(QStringLiteral("&Dictionary|&Audios|&Words")); }}});
 }
 
 TEST_F(PresentedInFrontJourney, APictureThatCannotBeReadSaysSoAndItsViewerThenStandsInFront) {

@@ -480,6 +480,7 @@ public:
     ~Watch() override { qApp->removeEventFilter(this); }
     QList<std::pair<QPointer<QWidget>, QPointer<QWidget>>> over;  // the window, the one it was opened over
     QPointer<QWidget> userIn;  // the window the user was last in: no box, no menu
+    bool overMainWindow = false;
 
 protected:
     bool eventFilter(QObject* o, QEvent* e) override {
@@ -489,6 +490,11 @@ protected:
         if (e->type() == QEvent::WindowActivate && ownWindow && w->windowModality() == Qt::NonModal) userIn = w;
         if (e->type() != QEvent::Show || !ownWindow) return false;
         QWidget* by = userIn && userIn->isVisible() ? userIn.data() : QApplication::activeWindow();
+        if (overMainWindow && w->windowModality() == Qt::NonModal) {
+            overMainWindow = false;  // the next window only
+            for (QWidget* top : QApplication::topLevelWidgets())
+                if (top->objectName() == QLatin1String("f10010mdi")) by = top;
+        }
         if (!by || by == w || std::any_of(over.begin(), over.end(), [w](const auto& p) { return p.first == w; })) return false;
         over.append({QPointer(w), QPointer(by)});
         return false;
@@ -496,6 +502,7 @@ protected:
 };
 
 OpenedOver::OpenedOver() : m_watch(new Watch) {}
+void OpenedOver::nextOverTheMainWindow() { m_watch->overMainWindow = true; }
 OpenedOver::~OpenedOver() { delete m_watch; }
 
 void OpenedOver::expectEachOverItsOpener(const QStringList& ownWindows, const std::string& route) const {

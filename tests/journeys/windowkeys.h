@@ -47,6 +47,10 @@ public:
     // `ownWindows` (object names) stands over the window it was opened over: it is transient for
     // it, so that a window manager keeps it above that window.
     void expectEachOverItsOpener(const QStringList& ownWindows, const std::string& route) const;
+    // The next window shown stands over the main window, whichever window asked for them
+    // (TAVRIN's notices: kept over TAVRIN, a notice filling the screen would keep TAVRIN out of
+    // reach until it closed).
+    void nextOverTheMainWindow();
 
 private:
     class Watch;

@@ -847,6 +847,7 @@ void fromNoticeBoard(WindowTable& u, const char* entry, const char* folder, cons
     u.writeFile(S("C:\\quenbar\\%1\\NoticeBoard\\%2").arg(S(folder), S(name)), bytes);
     teaching(u);
     u.willType(S(name));
+    u.openedOver->nextOverTheMainWindow();
     u.menu(S("&NoticeBoard|") + S(entry));
 }
 // The READER's word media grid (Dictionary > Pictures, Docs or Videos) for the sample question,
