@@ -8,6 +8,11 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <algorithm>
 
 namespace {
 class AccessibleJourney : public JourneyTest {
@@ -73,6 +78,129 @@ TEST_F(AccessibleJourney, TheHomeScreenAndTwoApplicationsAreShowingUnderTheirTit
     click(QStringLiteral("DICTIONARY"));
     ASSERT_NE(waitForWindow(QStringLiteral("E-DICTIONARY")), nullptr);
     expectEveryWindowShowing("dictionary");
+}
+
+namespace {
+QMdiSubWindow* frameTitled(const QString& title) {
+    for (QWidget* top : QApplication::topLevelWidgets())
+        for (QMdiSubWindow* sub : top->findChildren<QMdiSubWindow*>())
+            if (sub->windowTitle() == title) return sub;
+    return nullptr;
+}
+// Whether the menu bar of this work-area window is on show (and so takes a plain Alt).
+bool barShowing(const QString& title) {
+    QMdiSubWindow* sub = frameTitled(title);
+    if (!sub) return false;
+    const QList<QMenuBar*> bars = sub->findChildren<QMenuBar*>();
+    return std::any_of(bars.begin(), bars.end(), [](const QMenuBar* b) { return b->isVisible(); });
+}
+
+// The window a control stands in: its frame's title in the work area, or its own window's.
+QString windowOf(const QWidget* w) {
+    for (; w; w = w->parentWidget())
+        if (auto* sub = qobject_cast<const QMdiSubWindow*>(w)) return sub->windowTitle();
+        else if (w->isWindow()) return w->windowTitle();
+    return {};
+}
+
+// A window the user reached, and the work-area windows it covers whole.
+struct CoverCase {
+    const char* name;
+    const char* picture;  // on HOME; none: HOME itself
+    const char* title;
+    QStringList covered;
+};
+
+class CoveredWindowsJourney : public AccessibleJourney, public ::testing::WithParamInterface<CoverCase> {
+protected:
+    void reach() {
+        const CoverCase& c = GetParam();
+        ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+        menu(QStringLiteral("&Menu|&Start"));
+        ASSERT_NE(passSplash(), nullptr);
+        if (c.picture) click(QString::fromLatin1(c.picture));
+        ASSERT_NE(waitForWindow(QString::fromLatin1(c.title)), nullptr);
+    }
+};
+} // namespace
+
+// A plain Alt opens the menu bar of the window on show; the windows under it stay out of sight.
+TEST_P(CoveredWindowsJourney, APlainAltOpensTheShownWindowsOwnMenuBar) {
+    const CoverCase& c = GetParam();
+    reach();
+    const QString title = QString::fromLatin1(c.title);
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "Alt and Down opened no menu";
+    EXPECT_EQ(windowOf(open->parentWidget()), title);
+    for (const QString& under : c.covered) EXPECT_FALSE(barShowing(under)) << under.toStdString() << "'s menu bar is on show";
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(windowShowing(title));
+    for (const QString& under : c.covered) EXPECT_FALSE(barShowing(under)) << under.toStdString() << "'s menu bar is on show";
+}
+
+// A screen reader reads no control of a covered window as showing.
+TEST_P(CoveredWindowsJourney, ACoveredWindowsControlsAreNotShowing) {
+    reach();
+    for (const QString& under : GetParam().covered) {
+        QMdiSubWindow* sub = frameTitled(under);
+        ASSERT_NE(sub, nullptr) << under.toStdString() << " is not open";
+        int controls = 0;
+        for (QWidget* w : sub->widget()->findChildren<QWidget*>()) {
+            QAccessibleInterface* a = QAccessible::queryAccessibleInterface(w);
+            if (!a) continue;
+            ++controls;
+            EXPECT_TRUE(a->state().invisible) << under.toStdString() << ": " << w->objectName().toStdString() << " reads as showing";
+        }
+        EXPECT_GT(controls, 0) << under.toStdString();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Windows, CoveredWindowsJourney,
+    ::testing::Values(CoverCase{"Home", nullptr, "HOME", {QStringLiteral("WELCOME")}},
+                      CoverCase{"ExamMenu", "EXAM PAPERS", "EXAM PAPER MENU", {QStringLiteral("WELCOME"), QStringLiteral("HOME")}}),
+    [](const ::testing::TestParamInfo<CoverCase>& i) { return std::string(i.param.name); });
+
+// HOME's Back, after the plain Alt, brings the start screen back with its menu bar taking Alt.
+TEST_F(AccessibleJourney, HomesBackByAPlainAltBringsTheStartScreenBack) {
+    ASSERT_NE(bringToFront(QStringLiteral("WELCOME")), nullptr);
+    menu(QStringLiteral("&Menu|&Start"));
+    ASSERT_NE(passSplash(), nullptr);
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down);
+    // The open menu has the keys, as the window system gives them to it.
+    ASSERT_NE(QApplication::activePopupWidget(), nullptr);
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Return);  // File > Back
+    processEvents();
+    EXPECT_FALSE(windowShowing(QStringLiteral("HOME")));
+    ASSERT_TRUE(windowShowing(QStringLiteral("WELCOME")));
+    EXPECT_TRUE(barShowing(QStringLiteral("WELCOME")));
+    expectEveryWindowShowing("back from home");
+    press(Qt::Key_Alt, Qt::AltModifier);
+    press(Qt::Key_Down);
+    auto* open = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(open, nullptr) << "Alt and Down opened no menu";
+    EXPECT_EQ(windowOf(open->parentWidget()), QStringLiteral("WELCOME"));
+    press(Qt::Key_Escape);
+    press(Qt::Key_Escape);
+}
+
+// Minimised, a window is read by its caption.
+TEST_F(AccessibleJourney, AMinimisedWindowIsReadByItsCaption) {
+    QWidget* dictionary = openFromHome(QStringLiteral("DICTIONARY"), QStringLiteral("E-DICTIONARY"));
+    ASSERT_NE(dictionary, nullptr);
+    QWidget* main = waitForWindow(QStringLiteral("HOME"))->window();
+    for (QWidget* w : {dictionary->window(), main}) {
+        const QString caption = w->windowTitle();
+        w->showMinimized();
+        processEvents();
+        ASSERT_TRUE(w->isMinimized());
+        EXPECT_EQ(QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name), caption);
+    }
 }
 
 // The kit's menu() fails the test when the window has no such entry, in its bar or in a menu,

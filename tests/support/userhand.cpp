@@ -294,10 +294,11 @@ void JourneyTest::menu(const QString& path) {
             for (QMenuBar* b : w->findChildren<QMenuBar*>()) {
                 if (!reallyShowing(b)) continue;
                 for (QAction* a : b->actions()) {
-                    if (!a->isVisible()) continue;
                     const qsizetype mark = a->text().indexOf(u'&');
                     if (mark < 0 || mark + 1 >= a->text().size() || a->text()[mark + 1].toUpper() != letter) continue;
+                    // A shown bar holds the letter of its hidden entries too.
                     ++sharing;
+                    if (!a->isVisible()) continue;
                     if (a->text() == step) {
                         bar = b;
                         meant = a;

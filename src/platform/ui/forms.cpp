@@ -6,6 +6,7 @@
 #include "platform/leaving.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMainWindow>
 #include <QWindow>
 #include <QMdiArea>
@@ -34,6 +35,81 @@ void prune() {
     auto& e = entries();
     std::erase_if(e, [](const Entry& x) { return x.widget.isNull(); });
 }
+
+// A work-area window wholly under another has its controls hidden while it is covered: shown,
+// its menu bar would still take a plain Alt and a screen reader would read them as showing. Its
+// frame stays, so that the window is still there to be brought to the front.
+constexpr const char* kCovered = "kvCoveredInWorkArea";
+
+bool coveredFrame(const QWidget* sub) { return sub->property(kCovered).toBool(); }
+
+class CoverWatch : public QObject {
+public:
+    explicit CoverWatch(QMdiSubWindow* sub) : QObject(sub) {
+        setObjectName(QStringLiteral("kvCoverWatch"));
+        sub->installEventFilter(this);
+    }
+    static void update(QMdiArea* a) {
+        static bool busy = false;
+        if (busy || !a) return;
+        busy = true;
+        const QList<QMdiSubWindow*> order = a->subWindowList(QMdiArea::StackingOrder);
+        for (qsizetype i = 0; i < order.size(); ++i) {
+            QMdiSubWindow* s = order[i];
+            auto* watch = s->findChild<CoverWatch*>(QStringLiteral("kvCoverWatch"), Qt::FindDirectChildrenOnly);
+            if (!watch) continue;
+            bool covered = false;
+            for (qsizetype j = i + 1; j < order.size() && !covered && s->isVisible(); ++j)
+                covered = order[j]->isVisible() && order[j]->geometry().contains(s->geometry());
+            watch->cover(s, covered);
+        }
+        busy = false;
+    }
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::Show:
+        case QEvent::Hide:
+        case QEvent::Move:
+        case QEvent::Resize:
+        case QEvent::ZOrderChange:
+        case QEvent::WindowStateChange:
+            update(static_cast<QMdiSubWindow*>(o)->mdiArea());
+            break;
+        default:
+            break;
+        }
+        return false;
+    }
+
+private:
+    void cover(QMdiSubWindow* sub, bool covered) {
+        if (covered == coveredFrame(sub)) return;
+        sub->setProperty(kCovered, covered);
+        if (covered) {
+            QWidget* form = sub->widget();
+            if (!form) return;
+            for (QWidget* c : form->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (!c->isWindow() && !c->isHidden()) {
+                    m_hidden << c;
+                    c->hide();
+                }
+        } else {
+            for (const QPointer<QWidget>& c : std::as_const(m_hidden))
+                if (c) c->show();
+            m_hidden.clear();
+        }
+    }
+    QList<QPointer<QWidget>> m_hidden;
+};
+
+// Whether the control's window is covered in the work area.
+bool inCoveredFrame(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p)) return coveredFrame(p);
+    return false;
+}
 } // namespace
 
 void Forms::setMdiArea(QMdiArea* a) {
@@ -59,6 +135,7 @@ void Forms::add(std::type_index t, QWidget* w, bool mdiChild) {
         sub->setAttribute(Qt::WA_DeleteOnClose);
         w->setAttribute(Qt::WA_DeleteOnClose);
         sub->hide();
+        new CoverWatch(sub);
         // A window that closes itself takes its frame with it.
         QObject::connect(w, &QObject::destroyed, sub, [sub] { sub->close(); });
     } else {
@@ -100,7 +177,12 @@ protected:
         // Its close may ask: after the hide, once the opener is still hidden.
         if (o == opener && e->type() == QEvent::Hide && !e->spontaneous())
             QMetaObject::invokeMethod(
-                this, [this] { if (opener && !opener->isVisible()) Forms::unload(static_cast<QWidget*>(parent())); },
+                this,
+                [this] {
+                    // Covered in the work area, the opener is still open.
+                    if (opener && !opener->isVisible() && !inCoveredFrame(opener))
+                        Forms::unload(static_cast<QWidget*>(parent()));
+                },
                 Qt::QueuedConnection);
         return false;
     }

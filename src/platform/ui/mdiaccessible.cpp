@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPointer>
 
 namespace plat {
 namespace {
@@ -203,9 +204,38 @@ QAccessibleInterface* controlFactory(const QString& className, QObject* object) 
     }
     return nullptr;
 }
+// Minimised, a window is read by its icon text, which none of ours sets: it takes the caption.
+class MinimisedNamedByCaption : public QObject {
+public:
+    static void install() {
+        static QPointer<MinimisedNamedByCaption> filter;
+        if (filter || !qApp) return;
+        filter = new MinimisedNamedByCaption(qApp);
+        qApp->installEventFilter(filter);
+    }
+
+protected:
+    using QObject::QObject;
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::WindowStateChange && e->type() != QEvent::WindowTitleChange) return false;
+        if (!o->isWidgetType()) return false;
+        auto* w = static_cast<QWidget*>(o);
+        if (!w->isWindow()) return false;
+        const bool ours = w->property(kIconTextFromCaption).toBool();
+        if ((ours || w->windowIconText().isEmpty()) && w->windowIconText() != w->windowTitle()) {
+            w->setProperty(kIconTextFromCaption, true);
+            w->setWindowIconText(w->windowTitle());
+        }
+        return false;
+    }
+
+private:
+    static constexpr const char* kIconTextFromCaption = "kvIconTextFromCaption";
+};
 } // namespace
 
 void installWorkAreaAccessibility() {
+    MinimisedNamedByCaption::install();
     static bool installed = false;
     if (installed) return;
     installed = true;
@@ -213,6 +243,7 @@ void installWorkAreaAccessibility() {
 }
 
 void installControlAccessibility() {
+    MinimisedNamedByCaption::install();
     static bool installed = false;
     if (installed) return;
     installed = true;
