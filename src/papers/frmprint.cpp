@@ -174,7 +174,12 @@ void frmprint::cmd_Click() {
         f0905qpa* qpa = Forms::find<f0905qpa>();
         if (m_toFile) {
             PaperScreensView screens(m_ctx);
-            PrintPaperToFile(m_ctx, *this, margins, qpa ? qpa->examPath() : QString(), screens);
+            // DOCUMENTS stands over the paper: this window closes at once, and a window over
+            // another goes with it.
+            PaperScreen* paper = m_paper == PrintedPaper::Question ? static_cast<PaperScreen*>(qpa)
+                                                                  : static_cast<PaperScreen*>(Forms::find<f0906apa>());
+            const plat::Opener opener = paper ? plat::Opener(*paper) : plat::Opener(*this);
+            PrintPaperToFile(m_ctx, opener, margins, qpa ? qpa->examPath() : QString(), screens);
             cmdclose_Click();
             return 0;
         }
