@@ -178,6 +178,12 @@ protected:
             deleteLater();
             return false;
         }
+        if (e->type() == QEvent::Expose && o == m_shown->windowHandle()) {
+            // Mapped after the raise that followed its show, a window the window manager stacks
+            // under the active one: raised again once it is on the screen.
+            raiseSoon();
+            return false;
+        }
         if (o == m_shown) {
             // Its period is over (a minimised window still counts as shown).
             if (e->type() == QEvent::Hide && !m_shown->isVisible()) deleteLater();
