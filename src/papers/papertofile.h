@@ -4,6 +4,7 @@
 // margin, the begin line, three body lines, the end line and the bottom margin.
 #include "paperprint.h"
 #include "paperviews.h"
+#include "platform/opener.h"
 #include "suite/selection.h"
 
 #include <QByteArray>
