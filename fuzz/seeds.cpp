@@ -167,7 +167,8 @@ int main(int argc, char** argv) {
     QByteArray symbols = m.encode();
     for (int32_t n = 2; n <= 3; ++n) {
         MediaIndexRecord e = m;
-        e.EntryNo = e.EntryTotal = n;
+        e.EntryNo = n;
+        e.EntryTotal = n;
         e.EntryName = QStringLiteral("%1,-comma").arg(n, 2, 10, QChar(u'0')).leftJustified(MediaIndexRecord::wEntryName);
         symbols += e.encode();
     }
