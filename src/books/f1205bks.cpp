@@ -283,12 +283,7 @@ void f1205bks::Form_Load() {
         for (QComboBox* c : {cmbsub, cmbuno, cmbmenu, cmbpno}) c->setEnabled(false);
         tmr_save->stop();
         mnucancel->setEnabled(false);
-        JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this, m_ctx.fileAidTable());
-        LoadMaterialFormat(this, m_ctx.fileAidTable());
-        LoadRowFormats(this, m_ctx.fileAidTable());
-        ApplyBookTabOrder(this);
-        placeMenuBoxInTabOrder();
+        loadFormatsAndTabOrder();
         for (TestSlots which : {TestSlots::Weekly, TestSlots::Monthly, TestSlots::Exam})
             m_selection.setTestSlots(which, QList<bool>(SlotCount(which), false));
         m_model.txtpno = QStringLiteral("0");
@@ -520,6 +515,15 @@ void f1205bks::txtsol_Change(int index) {
 void f1205bks::placeMenuBoxInTabOrder() {
     if (m_model.bookMode) QWidget::setTabOrder(txt3[24], cmbmenu);
     else QWidget::setTabOrder(cmbuno, cmbmenu);
+}
+
+void f1205bks::loadFormatsAndTabOrder() {
+    JoinBookFormats(this, m_ctx);
+    LoadLabelFormats(this, m_ctx.fileAidTable());
+    LoadMaterialFormat(this, m_ctx.fileAidTable());
+    LoadRowFormats(this, m_ctx.fileAidTable());
+    ApplyBookTabOrder(this);
+    placeMenuBoxInTabOrder();
 }
 
 void f1205bks::leaveBookMode() {

@@ -216,6 +216,8 @@ private:
     // Tab's place of the Menu box: after Lesson where a question is shown (the menu is chosen
     // before its questions), after the page's rows in a book.
     void placeMenuBoxInTabOrder();
+    // The stored formats on every box, then Tab's round: on load and after a book's first page.
+    void loadFormatsAndTabOrder();
     void showTotals();
     // In the book chain the page rows only show a page: the upload is the page writer.
     void setPageReadOnly(bool readOnly);

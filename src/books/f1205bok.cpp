@@ -225,12 +225,7 @@ int16_t f1205bks::ConfirmPageSave() {
         m_model.tellChanged();
         EnableBookCombos();
         mnucancel->setEnabled(false);
-        JoinBookFormats(this, m_ctx);
-        LoadLabelFormats(this, m_ctx.fileAidTable());
-        LoadMaterialFormat(this, m_ctx.fileAidTable());
-        LoadRowFormats(this, m_ctx.fileAidTable());
-        ApplyBookTabOrder(this);
-        placeMenuBoxInTabOrder();
+        loadFormatsAndTabOrder();
         return 0;
     });
 }

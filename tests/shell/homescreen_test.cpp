@@ -8,6 +8,7 @@
 
 #include <iostream>
 #include <memory>
+#include <utility>
 
 #include <QImage>
 #include <QMdiSubWindow>
@@ -56,6 +57,20 @@ protected:
     void writeHomeSettings() {
         writeSettings("secret", '0');
         writeUserName("STUDENTS ", "Times New Roman", 18, -1, 0, 0, 0x00008000, 0x00FFFFFF);
+    }
+    // Another copy renames the user in the file, as if saved on another computer.
+    void renamedByAnotherCopy(const QByteArray& name) {
+        QByteArray all = fileBytes(kSettings);
+        all.replace(kRec79 + 22, 200, name.leftJustified(200, ' '));
+        writeFile(kSettings, all);
+    }
+    // The same while the first box is up, once.
+    void renamedByAnotherCopyWhileAsked(const QByteArray& name) {
+        auto once = std::make_shared<bool>(false);
+        dialogs->whileUp = [this, name, once]() -> std::shared_ptr<void> {
+            if (!std::exchange(*once, true)) renamedByAnotherCopy(name);
+            return nullptr;
+        };
     }
     f10013hom* openHome() {
         f10011sta* s = start();
@@ -184,14 +199,7 @@ TEST_F(HomeScreenTest, AnotherCopysRenameWhileTheNameBoxIsUpIsAskedAboutNeverLos
         writeHomeSettings();
         f10013hom* h = openHome();
         ASSERT_EQ(h->lblsol[1]->text(), "STUDENTS");
-        bool renamed = false;
-        dialogs->whileUp = [&]() -> std::shared_ptr<void> {
-            if (std::exchange(renamed, true)) return nullptr;
-            QByteArray all = fileBytes(kSettings);
-            all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
-            writeFile(kSettings, all);
-            return nullptr;
-        };
+        renamedByAnotherCopyWhileAsked("Mr Iyer");
         dialogs->asked.clear();
         dialogs->type(QStringLiteral("Ms Kapoor"));
         dialogs->answer(a.answer);
@@ -209,9 +217,7 @@ TEST_F(HomeScreenTest, AnotherCopysRenameWhileTheNameBoxIsUpIsAskedAboutNeverLos
     // Renamed by the other copy after the label was drawn: the box shows the stored name.
     writeHomeSettings();
     f10013hom* h = openHome();
-    QByteArray all = fileBytes(kSettings);
-    all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
-    writeFile(kSettings, all);
+    renamedByAnotherCopy("Mr Iyer");
     dialogs->asked.clear();
     dialogs->type(QStringLiteral("Mr Iyer Jr"));
     QTest::mouseClick(h->lblsol[1], Qt::LeftButton);
@@ -226,14 +232,7 @@ TEST_F(HomeScreenTest, AnotherCopysRenameWhileTheNameBoxIsUpIsAskedAboutNeverLos
 TEST_F(HomeScreenTest, CancelOnTheTwoCopiesQuestionBringsBackTheTypedName) {
     writeHomeSettings();
     f10013hom* h = openHome();
-    bool renamed = false;
-    dialogs->whileUp = [&]() -> std::shared_ptr<void> {
-        if (std::exchange(renamed, true)) return nullptr;
-        QByteArray all = fileBytes(kSettings);
-        all.replace(kRec79 + 22, 200, QByteArray("Mr Iyer").leftJustified(200, ' '));
-        writeFile(kSettings, all);
-        return nullptr;
-    };
+    renamedByAnotherCopyWhileAsked("Mr Iyer");
     dialogs->type(QStringLiteral("Ms Kapoor"));
     dialogs->answer(vbCancel);
     dialogs->type(QStringLiteral("Ms Kapoor"));

@@ -12,12 +12,15 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <functional>
+#include <initializer_list>
 #include <sys/resource.h>
 #include <csignal>
 
 namespace {
 const char* kSettings = "C:\\quenbar\\dba\\fat\\lumq1620.dat";
 const QString kDashes = QString(60, u'-');
+
+QStringList linesOf(const QString& text);
 
 // The three pages of lesson 1, and a fourth of lesson 2.
 QList<BookPageRecord> smallBook() {
@@ -78,6 +81,18 @@ protected:
         choose(w->cmbsub, "01. English    ");
         choose(w->cmbuno, lesson);
         choose(w->cmbpno, page);
+    }
+    // Page 2 of the small book with the given rows coded MC, shown with the MC filter and taken
+    // into the editor: its lines, and the book's bytes before.
+    QStringList mcRowsInTheEditor(std::initializer_list<int> rows, QByteArray& before) {
+        QList<BookPageRecord> pages = smallBook();
+        for (int row : rows) pages[1].PageLineCode[size_t(row - 1)] = QStringLiteral("%1MC0100").arg(row, 2, 10, QChar(u'0'));
+        writeBook(pages);
+        before = fileBytes(kBook);
+        trigger(w, "mnuqb(7)");
+        showPage("1", "2");
+        trigger(w, "mnunotes(1)");
+        return linesOf(editor(w));
     }
 
     fuploadd* w = nullptr;
@@ -396,14 +411,8 @@ TEST_F(UploadRefusalTest, AFilteredPageWritesEachShownRowToItsOwnSlotAndKeepsThe
 // A filtered page takes back the lines it showed and no more: a row typed in addition has no
 // slot of its own among them and is refused by its line.
 TEST_F(UploadRefusalTest, ARowAddedToAFilteredPageIsRefusedByItsLine) {
-    QList<BookPageRecord> pages = smallBook();
-    pages[1].PageLineCode[2] = "03MC0100";
-    writeBook(pages);
-    const QByteArray before = fileBytes(kBook);
-    trigger(w, "mnuqb(7)");
-    showPage("1", "2");
-    trigger(w, "mnunotes(1)");
-    const QStringList lines = linesOf(editor(w));
+    QByteArray before;
+    const QStringList lines = mcRowsInTheEditor({3}, before);
     ASSERT_EQ(lines.size(), 5) << editor(w).toStdString();
     selectLine(4);
     paste(lines.at(3) + "\n4.  A row typed under it");
@@ -419,15 +428,8 @@ TEST_F(UploadRefusalTest, ARowAddedToAFilteredPageIsRefusedByItsLine) {
 // each under the code of the one before: refused by the page's line, nothing written. Its text
 // blanked instead, only that row is blanked.
 TEST_F(UploadRefusalTest, ARowTakenOutOfAFilteredPageIsRefusedByItsLine) {
-    QList<BookPageRecord> pages = smallBook();
-    pages[1].PageLineCode[2] = "03MC0100";
-    pages[1].PageLineCode[4] = "05MC0100";
-    writeBook(pages);
-    const QByteArray before = fileBytes(kBook);
-    trigger(w, "mnuqb(7)");
-    showPage("1", "2");
-    trigger(w, "mnunotes(1)");
-    const QStringList lines = linesOf(editor(w));
+    QByteArray before;
+    const QStringList lines = mcRowsInTheEditor({3, 5}, before);
     ASSERT_EQ(lines.size(), 6) << editor(w).toStdString();
     ASSERT_TRUE(lines.at(3).startsWith("3.")) << lines.at(3).toStdString();
     selectLine(4);
@@ -451,7 +453,7 @@ TEST_F(UploadRefusalTest, ARowTakenOutOfAFilteredPageIsRefusedByItsLine) {
     trigger(w, "mnunotes(2)");
     EXPECT_EQ(popup->shown.filter("Saved").size(), 1) << dialogs->messages().join("|").toStdString();
     EXPECT_EQ(plat::trimBlanks(stored(2).LineText[2]), "");
-    EXPECT_EQ(stored(2).LineText[4], pages[1].LineText[4]);
+    EXPECT_EQ(stored(2).LineText[4], smallBook()[1].LineText[4]);
     EXPECT_EQ(plat::trimBlanks(stored(2).PageLineCode[4]), "05MC0100");
 }
 
