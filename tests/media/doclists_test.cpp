@@ -134,6 +134,54 @@ TEST_F(FormatListsTest, RemovingMovesLaterEntriesDown) {
     EXPECT_EQ(count(), 1);
 }
 
+// A format list is changed one entry at a time, found by its name under the lock: what another
+// copy changed since the list was shown stays beside our change, and an entry both changed is
+// named in a box, with nothing of theirs lost.
+TEST_F(FormatListsTest, AnotherCopysChangeStaysAndAnEntryBothChangedIsNamed) {
+    const auto rename = [](const char* from, const char* to) {
+        return [=] {
+            FormatSaveOutcome out;
+            return SaveFormatEntry(kDocList, QLatin1String(from), QLatin1String(to), out);
+        };
+    };
+    const auto remove = [](const char* name) { return [=] { return RemoveFormatEntry(kDocList, QLatin1String(name)); }; };
+    const struct Case {
+        const char* what;
+        std::function<int16_t()> theirs, ours;
+        int16_t result;
+        QStringList listed;
+        QString said;
+    } cases[] = {
+        {"they rename one, we another", rename(".doc", ".docx"), rename(".txt", ".text"), 0,
+         {".pdf", ".docx", ".text", "New"}, {}},
+        {"they remove one, we rename a later one", remove(".doc"), rename(".txt", ".text"), 0,
+         {".pdf", ".text", "New"}, {}},
+        {"they rename one, we remove another", rename(".txt", ".text"), remove(".doc"), 0, {".pdf", ".text", "New"}, {}},
+        {"both add", rename("New", ".odt"), rename("New", ".rtf"), 0, {".pdf", ".doc", ".txt", ".odt", ".rtf", "New"}, {}},
+        {"both add the same", rename("New", ".rtf"), rename("New", ".rtf"), 0, {".pdf", ".doc", ".txt", ".rtf", "New"},
+         "Already Existed"},
+        {"they add the name we rename to", rename("New", ".rtf"), rename(".txt", ".rtf"), 0,
+         {".pdf", ".doc", ".txt", ".rtf", "New"}, "Already Existed"},
+        {"both rename one", rename(".doc", ".docx"), rename(".doc", ".dot"), 0, {".pdf", ".docx", ".txt", "New"},
+         "Format Not Saved: .doc is no longer in the list; open the list again"},
+        {"they remove the one we rename", remove(".doc"), rename(".doc", ".dot"), 0, {".pdf", ".txt", "New"},
+         "Format Not Saved: .doc is no longer in the list; open the list again"},
+        {"both remove one", remove(".doc"), remove(".doc"), 1, {".pdf", ".txt", "New"},
+         "Format Not Removed: .doc is no longer in the list; open the list again"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeList({".pdf", ".doc", ".txt"});
+        ASSERT_EQ(load(), QStringList({".pdf", ".doc", ".txt", "New"}));  // shown in our copy
+        ASSERT_EQ(c.theirs(), 0);                                         // saved by the other
+        dialogs->asked.clear();
+        EXPECT_EQ(c.ours(), c.result);
+        EXPECT_EQ(dialogs->messages(), c.said.isEmpty() ? QStringList() : QStringList{c.said});
+        EXPECT_EQ(load(), c.listed);
+        EXPECT_EQ(count(), c.listed.size() - 1);
+    }
+}
+
 // Every save and remove writes the list under its lock; one that cannot (the list held by
 // another copy past the wait) writes nothing and says why in a box.
 TEST_F(FormatListsTest, SavesAndRemovesWriteUnderTheLockOrSayWhyNot) {
