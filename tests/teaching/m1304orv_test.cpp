@@ -205,17 +205,23 @@ TEST_F(SlotItemTest, AMediaFileItsViewerCouldNotLoadIsSaidAndNotPresented) {
     ASSERT_EQ(viewers.size(), 1);  // asked, and it said no
 }
 
+// No name, or one that would reach outside the lesson's folder: nothing is opened, and the
+// message says which (the index that names no file is named).
 TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
-    const struct { const char* name; int messages; } cases[] = {{"", 0}, {"..\\..\\secret.jpg", 1}, {"a/b.jpg", 1}};
+    const struct { const char* name; QString said; } cases[] = {
+        {"", QStringLiteral("Question No.:1 Names No Media File( ") + index1 + QStringLiteral(" )")},
+        {"..\\..\\secret.jpg", QStringLiteral("Media File Not Found( ")},
+        {"a/b.jpg", QStringLiteral("Media File Not Found( ")},
+    };
     for (const auto& c : cases) {
         dialogs->asked.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
-        EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
-        if (c.messages) {
-            EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
-        }
+        QString why;
+        EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 50, 7, &why), 1) << c.name;
+        ASSERT_EQ(dialogs->messages().size(), 1) << c.name;
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(c.said)) << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(why, dialogs->messages()[0]) << c.name;
     }
     EXPECT_TRUE(viewers.isEmpty());
 }
