@@ -2,6 +2,7 @@
 
 #include "f1311orj.h"
 #include "lists/classtree.h"
+#include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -538,13 +539,19 @@ void f1304orv::Timer1_Timer() {
             m_dayFile.reset();
             DayRecord d;
             d.DayNo = int16_t(m_run.dayNo());
-            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d) == 0) {
+            QString why;
+            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d, &why) == 0) {
                 listPeriods(d);
                 mnutime->setEnabled(true);
                 FileInfo fi;
                 if (TimeTableFile(cmbclass->currentText(), fi) == 0) m_dayFile = fi;
             } else {
                 d = DayRecord{};
+                // None of the day's periods can be presented: the screen says why, as for one.
+                QString cls = cmbclass->currentText();
+                DropLastTwo(cls);
+                notPresented(QStringLiteral("the periods of %1, class %2").arg(trimBlanks(cmbdno->currentText()), trimBlanks(cls)),
+                             why.isEmpty() ? QStringLiteral("the class's time table can't be read") : why);
             }
             m_run.load(d);
         } else if (m_dayFile) {

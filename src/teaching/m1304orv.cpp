@@ -173,18 +173,26 @@ std::optional<int> StartMinute(const QString& startTime) {
 
 bool SlotIsActive(const TimeTableSlot& s) { return s.SlotStatus == u"Y" && StartMinute(s.StartTime).has_value(); }
 
-int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d) {
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d, QString* why) {
     FileInfo fi;
     TimeTableFile(classItem, fi);
+    const QString path = trimBlanks(fi.FullPath);
     if (FileMissing(fi.FullPath)) {
-        say(QStringLiteral("Tavrin Table Not Found.( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )"));
+        refuse(why, QStringLiteral("Tavrin Table Not Found.( ") + path + QStringLiteral(" )"));
         MessageRecord m;
         m.LocationCode = QStringLiteral("1304:05");
         m.MessageText = QStringLiteral("Tavrin Table Not Found.");
         ShowMessage(m);
         return 1;
     }
-    return ReadDayPage(opened, fi, d);
+    if (ReadDayPage(opened, fi, d) == 0) return 0;
+    // The read's own trap keeps its cause: asked again, for the teacher, whose day shows nothing.
+    RecordFile f;
+    QByteArray b;
+    const QString cause = !f.open(path, int(fi.RecordLength), RecordFile::NoCreate) || !f.read(d.DayNo, b)
+                              ? f.error()
+                              : QStringLiteral("day %1 can't be read").arg(d.DayNo);
+    return refuse(why, cannotBeRead("Tavrin Table Cannot Be Read", path, cause));
 }
 
 QString PeriodNote(int k, const DayRecord& d, const QString& classItem) {

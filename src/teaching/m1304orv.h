@@ -27,8 +27,9 @@ std::optional<int> StartMinute(const QString& startTime);
 // A period counts when its status is "Y" and it has a start time.
 bool SlotIsActive(const TimeTableSlot& s);
 // Reads day d.DayNo of the class's time table into d; 1 after "Tavrin Table Not Found." when
-// the table is missing, 1 without a word when the day cannot be read.
-int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d);
+// the table is missing, 1 after "Tavrin Table Cannot Be Read( <path> ): <cause>" when the day
+// cannot be read. `why`: what was said, for the screen's list.
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d, QString* why = nullptr);
 
 // The selection a period names: the class item and "set.  dummysub  row" texts for the others.
 SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s);

@@ -517,6 +517,36 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
     EXPECT_FALSE(reportLines().join(u'|').contains(QStringLiteral("NotResponding")));
 }
 
+// A day that can't be read presents none of its periods: the screen lists why, naming the
+// class's time table, and the error report has it, rather than a day that is over at once.
+TEST_F(TeachScreenTest, ADayThatCannotBeReadIsListedWithItsReasonAndItsFile) {
+    const QString table = trimBlanks(timeTableFile().FullPath);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        {"missing", [&] { QFile::remove(host(table)); }, QStringLiteral("Tavrin Table Not Found.( ") + table + QStringLiteral(" )")},
+        {"cut inside the day", [&] { writeFile(table, fileBytes(table).left((kToday - 1) * DayRecord::kLength + 10)); },
+         QStringLiteral("Tavrin Table Cannot Be Read( ") + table + QStringLiteral(" ): Damaged: ") + table +
+             QStringLiteral(" ends inside record %1").arg(kToday)},
+    };
+    for (const auto& c : cases) {
+        storeDay(kToday, {period("09:05AM", 1, 1)});
+        c.make();
+        at(9, 5);
+        f1304orv* f = running();
+        fire(f);
+        const QString line = f->txtnotice->text();
+        EXPECT_EQ(line.toStdString(), (QStringLiteral("Not presented: the periods of 16-March, class 1. ") + className +
+                                       QStringLiteral(": ") + c.reason).toStdString())
+            << c.what;
+        EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat")).contains(table.left(60).toLatin1())) << c.what;
+        EXPECT_EQ(readerShowings(), 0) << c.what;
+        Forms::unload(f);
+    }
+}
+
 TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {
     f1304orv* f = open();
     for (int i = 1; i <= 3; ++i) f->mnutavrin[size_t(i)]->trigger();
