@@ -77,9 +77,12 @@ int16_t sayingTrap(MessageRecord& m, const char* code, QString* why, Body&& body
     return result;
 }
 
-// "<what>( path ): <cause>", as the suite names a file it could not read.
+// "<what>( path ): <cause>", as the suite names a file it could not read; the path is said once,
+// by the cause where it names it ("A folder stands at <path>"), so that the screen's line holds it.
 QString cannotBeRead(const char* what, const QString& path, const QString& cause) {
-    return QLatin1String(what) + QStringLiteral("( ") + path + QStringLiteral(" ): ") + windowsNames(cause);
+    const QString why = windowsNames(cause);
+    if (why.contains(path, Qt::CaseInsensitive)) return QLatin1String(what) + QStringLiteral(": ") + why;
+    return QLatin1String(what) + QStringLiteral("( ") + path + QStringLiteral(" ): ") + why;
 }
 
 // A file looked for is missing only when nothing stands at its place: a folder or pipe there

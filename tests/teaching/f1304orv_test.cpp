@@ -453,8 +453,6 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
     };
     setRight();
     const qint64 wholeText = QFileInfo(host(text1)).size();
-    const QString cannotIndex = QStringLiteral("Question Index Cannot Be Read( ") + index1 + QStringLiteral(" ): ");
-    const QString cannotText = QStringLiteral("Question Text Cannot Be Read( ") + text1 + QStringLiteral(" ): ");
     const struct {
         const char* step;
         int question, menuRow, menuSet;
@@ -462,7 +460,7 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
         QString reason;
     } cases[] = {
         {"index a folder", 1, 1, 1, [&] { QFile::remove(host(index1)); makeDirs(index1); },
-         cannotIndex + QStringLiteral("A folder stands at ") + index1},
+         QStringLiteral("Question Index Cannot Be Read: A folder stands at ") + index1},
         {"index cut", 1, 1, 1, [&] { writeFile(index1, fileBytes(index1).left(150)); },
          QStringLiteral("Damaged: ") + index1 + QStringLiteral(" ends inside record 1")},
         {"text length 0", 1, 1, 1, [&] { indexWith([](QuestionIndexRecord& r) { r.TotalLen = 0; }); },
@@ -473,7 +471,7 @@ TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReason
         {"text missing", 1, 1, 1, [&] { QFile::remove(host(text1)); },
          QStringLiteral("Question No.:1 Not Found( ") + text1 + QStringLiteral(" )")},
         {"text a folder", 1, 1, 1, [&] { QFile::remove(host(text1)); makeDirs(text1); },
-         cannotText + QStringLiteral("A folder stands at ") + text1},
+         QStringLiteral("Question Text Cannot Be Read: A folder stands at ") + text1},
         {"text cut", 1, 1, 1, [&] { writeFile(text1, fileBytes(text1).left(10)); },
          QStringLiteral("Damaged: %1 holds 10 bytes of its %2").arg(text1).arg(wholeText)},
         {"no media file named", 1, 50, 2, [&] { writeQuestions(questionIndex, {{1, 1, "", "", "", ""}}); },
@@ -528,7 +526,7 @@ TEST_F(TeachScreenTest, ADayThatCannotBeReadIsListedWithItsReasonAndItsFile) {
     } cases[] = {
         {"missing", [&] { QFile::remove(host(table)); }, QStringLiteral("Tavrin Table Not Found.( ") + table + QStringLiteral(" )")},
         {"cut inside the day", [&] { writeFile(table, fileBytes(table).left((kToday - 1) * DayRecord::kLength + 10)); },
-         QStringLiteral("Tavrin Table Cannot Be Read( ") + table + QStringLiteral(" ): Damaged: ") + table +
+         QStringLiteral("Tavrin Table Cannot Be Read: Damaged: ") + table +
              QStringLiteral(" ends inside record %1").arg(kToday)},
     };
     for (const auto& c : cases) {

@@ -165,7 +165,8 @@ TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
     QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
     ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
     const QString path = folder + QStringLiteral("map.jpg");
-    const QString cannot = QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ");
+    // The path is said once, where the cause names it.
+    const QString cannot = QStringLiteral("Media File Cannot Be Read: ");
     const struct { const char* what; std::function<void()> make; QString said; } cases[] = {
         {"missing", [] {}, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )")},
         {"a folder", [&] { makeDirs(path); }, cannot + QStringLiteral("A folder stands at ") + path},
