@@ -296,13 +296,15 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
                 return refuse(why, QStringLiteral("Question No.:") + numberText(q.QNo) + QStringLiteral(" Names No Media File( ") +
                                        index + QStringLiteral(" )"));
             }
-            const SelectionRecord asChosen = s;
             QString folder;
             if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) {
-                // A class, subject or lesson name that can't be a folder's: the names are said.
-                const QString where = trimBlanks(asChosen.Class) + QStringLiteral(", ") + trimBlanks(asChosen.Subject) +
-                                      QStringLiteral(", ") + trimBlanks(asChosen.Lesson);
-                return refuse(why, QStringLiteral("Media Folder Not Found( ") + where + QStringLiteral(" )"));
+                // A class, subject or lesson name that can't be a folder's (its texts are now the
+                // folders' names): the folders are named, and the name that can't be one.
+                const QStringList names{trimBlanks(s.Class), trimBlanks(s.Subject), trimBlanks(s.Lesson)};
+                QString cause;
+                for (const QString& n : names)
+                    if (cause.isEmpty() && !isSafeName(n)) cause = QStringLiteral(": ") + unsafeNameMessage(n);
+                return refuse(why, QStringLiteral("Media Folder Not Found( ") + names.join(u'\\') + QStringLiteral(" )") + cause);
             }
             const QString path = trimBlanks(folder) + name;
             m.MessageText = QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" )");

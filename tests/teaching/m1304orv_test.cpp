@@ -4,6 +4,8 @@
 #include "teachsupport.h"
 
 #include "books/bookmedia.h"
+#include "lists/classtree.h"
+#include "lists/listrecords.h"
 #include "platform/vbtext.h"
 
 #include <QDir>
@@ -224,6 +226,28 @@ TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
         EXPECT_TRUE(dialogs->messages()[0].startsWith(c.said)) << dialogs->messages()[0].toStdString();
         EXPECT_EQ(why, dialogs->messages()[0]) << c.name;
     }
+    EXPECT_TRUE(viewers.isEmpty());
+}
+
+// A lesson whose name can't be a folder's has no media folder: the folders are named, and the
+// name that can't be one.
+TEST_F(SlotItemTest, ALessonNameThatCannotBeAFolderIsNamedAsTheMediaFoldersFault) {
+    writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
+    FileInfo fi;
+    SubjectListFile(cls7, fi);
+    LessonListFile(sub2, fi);
+    QByteArray lessons = fileBytes(fi.FullPath);
+    SubjectListRecord lesson = SubjectListRecord::decode(lessons.mid(3 * SubjectListRecord::kLength, SubjectListRecord::kLength));
+    lesson.Name = plat::fixedWidth(QStringLiteral("Maps/Charts"), ListHead::wName);
+    lessons.replace(3 * SubjectListRecord::kLength, SubjectListRecord::kLength, lesson.encode());
+    writeFile(fi.FullPath, lessons);
+    QuestionIndexRecord q = wanted(1);
+    QString why;
+    EXPECT_EQ(FindSlotQuestion(*context, asker, SlotSelection(cls7, period("09:05AM", 1, 1, 50, 2)), q, 50, 7, {}, &why), 1);
+    const QString said = QStringLiteral("Media Folder Not Found( 1. ") + className + QStringLiteral("\\1. ") + subjectName +
+                         QStringLiteral("\\1. Maps/Charts ): The name \"1. Maps/Charts\" cannot be used as a folder or file name.");
+    EXPECT_EQ(dialogs->messages(), QStringList{said}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(why, said);
     EXPECT_TRUE(viewers.isEmpty());
 }
 
