@@ -7,6 +7,7 @@
 #include "lists/classtree.h"
 #include "lists/listrecords.h"
 #include "platform/vbtext.h"
+#include "suite/mtrap.h"
 
 #include <QDir>
 #include <QFile>
@@ -249,6 +250,21 @@ TEST_F(SlotItemTest, ALessonNameThatCannotBeAFolderIsNamedAsTheMediaFoldersFault
     EXPECT_EQ(dialogs->messages(), QStringList{said}) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(why, said);
     EXPECT_TRUE(viewers.isEmpty());
+}
+
+// A failure thrown from below (here by the period's note) is not dropped by the silent trap:
+// it is said with the step it stopped and its cause.
+TEST_F(SlotItemTest, AFailureThrownFromBelowIsSaidWithItsStepAndCause) {
+    QFile::remove(host(index1));
+    QuestionIndexRecord q = wanted(1);
+    QString why;
+    EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 1, 25,
+                               []() -> QString { fail(QStringLiteral("the lesson list is damaged")); }, &why),
+              1);
+    const QString said = QStringLiteral("Question Index Not Found: the lesson list is damaged");
+    EXPECT_EQ(dialogs->messages(), QStringList{said}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(why, said);
+    EXPECT_TRUE(requested.isEmpty());
 }
 
 // The error report is for what failed: a question presented leaves it as it was.
