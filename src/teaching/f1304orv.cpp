@@ -2,6 +2,7 @@
 
 #include "f1311orj.h"
 #include "lists/classtree.h"
+#include "lists/itemtext.h"
 #include "platform/quietboxes.h"
 #include "platform/drivepaths.h"
 #include "platform/seams.h"
@@ -538,13 +539,19 @@ void f1304orv::Timer1_Timer() {
             m_dayFile.reset();
             DayRecord d;
             d.DayNo = int16_t(m_run.dayNo());
-            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d) == 0) {
+            QString why;
+            if (OpenClassTimeTable(m_ctx.fileList(), cmbclass->currentText(), d, &why) == 0) {
                 listPeriods(d);
                 mnutime->setEnabled(true);
                 FileInfo fi;
                 if (TimeTableFile(cmbclass->currentText(), fi) == 0) m_dayFile = fi;
             } else {
                 d = DayRecord{};
+                // None of the day's periods can be presented: the screen says why, as for one.
+                QString cls = cmbclass->currentText();
+                DropLastTwo(cls);
+                notPresented(QStringLiteral("the periods of %1, class %2").arg(trimBlanks(cmbdno->currentText()), trimBlanks(cls)),
+                             why.isEmpty() ? QStringLiteral("the class's time table can't be read") : why);
             }
             m_run.load(d);
         } else if (m_dayFile) {
@@ -584,9 +591,12 @@ void f1304orv::Timer1_Timer() {
         const plat::ForTheClass forTheClass([screen = QPointer<f1304orv>(this), note](const QString& why) {
             if (screen) screen->notPresented(note, why);
         });
-        if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }) != 0) {
-            // The class sees nothing: the screen says why until the next period.
-            notPresented(note, quiet.said().value(saidBefore, QStringLiteral("nothing could be shown")));
+        QString why;
+        if (FindSlotQuestion(m_ctx, *this, SlotSelection(cls, s), q, s.MenuRow, int16_t(t.minutes), [&] { return note; }, &why) != 0) {
+            // The class sees nothing: the screen says why, naming the file, until the teacher has read it.
+            if (why.isEmpty())
+                why = quiet.said().value(saidBefore, QStringLiteral("Question No.:%1 Cannot Be Shown").arg(s.QuestionNo));
+            notPresented(note, why);
         }
         return 0;
     });
@@ -601,10 +611,21 @@ void f1304orv::notPresented(const QString& note, const QString& why) {
     m_notes << line;
     showNotice();
     // A report line holds 100 characters: a reason that would be cut off (the path it names)
-    // gets a line of its own.
+    // gets a line of its own, and one longer than a line goes on over the next, its cause kept.
+    // A line is cut between two letters: the report trims a line's blanks, and would lose one.
     constexpr qsizetype kReportLine = 100;
-    QStringList lines{line};
-    if (line.size() > kReportLine && !why.contains(note)) lines = {QStringLiteral("Not presented: ") + note, why};
+    QStringList parts{line};
+    if (line.size() > kReportLine && !why.contains(note)) parts = {QStringLiteral("Not presented: ") + note, why};
+    QStringList lines;
+    for (QString rest : parts) {
+        while (rest.size() > kReportLine) {
+            qsizetype cut = kReportLine;
+            while (cut > kReportLine / 2 && (rest[cut - 1].isSpace() || rest[cut].isSpace())) --cut;
+            lines << rest.left(cut);
+            rest.remove(0, cut);
+        }
+        lines << rest;
+    }
     for (const QString& text : lines) {
         MessageRecord m;
         m.LocationCode = QStringLiteral("123123");

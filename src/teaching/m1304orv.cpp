@@ -54,33 +54,68 @@ bool isMediaKind(int16_t kind) {
     return isMedia == 1;
 }
 
+// A step of presenting that failed says why (in a box, or in the tick's pop-up) and gives the
+// caller the reason for its notice: `reason` where it says more than the box's fixed text.
+int16_t refuse(QString* why, const QString& said, const QString& reason = {}) {
+    say(said);
+    if (why) *why = reason.isEmpty() ? said : reason;
+    return 1;
+}
+
+// Runs a step of presenting under its silent trap. A failure thrown from below is said too,
+// with what the step was doing (m.MessageText, kept up to date by the body) and its cause:
+// no step fails without a word.
+template <class Body>
+int16_t sayingTrap(MessageRecord& m, const char* code, QString* why, Body&& body) {
+    bool returned = false;
+    const int16_t result = Trapped(m, code, trap::silent(1), [&]() -> int16_t {
+        const int16_t r = body();
+        returned = true;
+        return r;
+    });
+    if (!returned) refuse(why, m.MessageText);
+    return result;
+}
+
+// "<what>( path ): <cause>", as the suite names a file it could not read; the path is said once,
+// by the cause where it names it ("A folder stands at <path>"), so that the screen's line holds it.
+QString cannotBeRead(const char* what, const QString& path, const QString& cause) {
+    const QString why = windowsNames(cause);
+    if (why.contains(path, Qt::CaseInsensitive)) return QLatin1String(what) + QStringLiteral(": ") + why;
+    return QLatin1String(what) + QStringLiteral("( ") + path + QStringLiteral(" ): ") + why;
+}
+
+// A file looked for is missing only when nothing stands at its place: a folder or pipe there
+// is a file that cannot be read, and its open says what stands there.
+bool nothingAt(const QString& path) { return FileMissing(path) && notAFileReason(hostPath(path)).isEmpty(); }
+
 // What can be known before the viewer is asked is checked here; the viewer shows the file only
 // once it has loaded it and otherwise answers why: the class then sees nothing, the teacher the word.
-int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const QString& path, int16_t minutes) {
+int16_t presentMedia(AppContext& ctx, plat::Opener opener, int16_t kind, const QString& path, int16_t minutes,
+                     QString* why = nullptr) {
     const std::optional<AppContext::Viewer> v = viewerFor(kind, path);
-    if (!v) return 1;
+    if (!v) return refuse(why, QStringLiteral("No Viewer For Media Kind %1( %2 )").arg(kind).arg(path));
     const QString host = hostPath(path);
-    if (FileMissing(path) && (host.isEmpty() || !QFileInfo::exists(host))) {
-        say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
-        return 1;
-    }
-    const auto cannotBeRead = [&path](const QString& why) {
-        say(QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ") + why);
-        return int16_t(1);
-    };
+    if (FileMissing(path) && (host.isEmpty() || !QFileInfo::exists(host)))
+        return refuse(why, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
+    const auto cannotBeReadAs = [&path, why](const QString& cause) { return refuse(why, cannotBeRead("Media File Cannot Be Read", path, cause)); };
     QFile file;
-    QString why;
-    if (!openRegularFile(file, host, QIODevice::ReadOnly, &why)) return cannotBeRead(windowsNames(why));
+    QString cause;
+    if (!openRegularFile(file, host, QIODevice::ReadOnly, &cause)) return cannotBeReadAs(cause);
     file.close();
     if (const QString refused = ctx.requestViewerByTimer(opener, *v, path, numberText(minutes), true); !refused.isEmpty())
-        return cannotBeRead(refused);
+        return cannotBeReadAs(refused);
     return 0;
 }
 
-void notFound(FileList& opened, int number, const QString& textPath) {
-    say(QStringLiteral("Question No.:") + numberText(number) + QStringLiteral(" Not Found"));
+// "Question No.:7 Not Found" is said (the box's text); the reason given on names where it was
+// looked for: the text file, or the index when the number is not in it.
+int16_t notFound(FileList& opened, int number, const QString& textPath, const QString& indexPath, QString* why) {
+    const QString said = QStringLiteral("Question No.:") + numberText(number) + QStringLiteral(" Not Found");
+    refuse(why, said, said + QStringLiteral("( ") + (textPath.isEmpty() ? indexPath : textPath) + QStringLiteral(" )"));
     AddToFileList(opened, QStringLiteral("Question No:") + numberText(number) + QStringLiteral("Not Found(") + textPath +
                               QStringLiteral(")"));
+    return 1;
 }
 
 // The question index of a selection, and the file looked for: the index, or where the chain
@@ -141,18 +176,26 @@ std::optional<int> StartMinute(const QString& startTime) {
 
 bool SlotIsActive(const TimeTableSlot& s) { return s.SlotStatus == u"Y" && StartMinute(s.StartTime).has_value(); }
 
-int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d) {
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d, QString* why) {
     FileInfo fi;
     TimeTableFile(classItem, fi);
+    const QString path = trimBlanks(fi.FullPath);
     if (FileMissing(fi.FullPath)) {
-        say(QStringLiteral("Tavrin Table Not Found.( ") + trimBlanks(fi.FullPath) + QStringLiteral(" )"));
+        refuse(why, QStringLiteral("Tavrin Table Not Found.( ") + path + QStringLiteral(" )"));
         MessageRecord m;
         m.LocationCode = QStringLiteral("1304:05");
         m.MessageText = QStringLiteral("Tavrin Table Not Found.");
         ShowMessage(m);
         return 1;
     }
-    return ReadDayPage(opened, fi, d);
+    if (ReadDayPage(opened, fi, d) == 0) return 0;
+    // The read's own trap keeps its cause: asked again, for the teacher, whose day shows nothing.
+    RecordFile f;
+    QByteArray b;
+    const QString cause = !f.open(path, int(fi.RecordLength), RecordFile::NoCreate) || !f.read(d.DayNo, b)
+                              ? f.error()
+                              : QStringLiteral("day %1 can't be read").arg(d.DayNo);
+    return refuse(why, cannotBeRead("Tavrin Table Cannot Be Read", path, cause));
 }
 
 QString PeriodNote(int k, const DayRecord& d, const QString& classItem) {
@@ -184,86 +227,94 @@ SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s) 
 }
 
 int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
-                         int16_t minutes, const std::function<QString()>& about) {
+                         int16_t minutes, const std::function<QString()>& about, QString* why) {
     MessageRecord m;
-    m.MessageText = QStringLiteral("QuestionNotResponding");
-    return Trapped(m, "sqd:01", trap::silent(1), [&]() -> int16_t {
+    m.MessageText = QStringLiteral("Question Index Not Found");
+    return sayingTrap(m, "sqd:01", why, [&]() -> int16_t {
         const int wanted = q.QNo;
         QString lookedFor;
         const std::optional<FileInfo> index = indexOf(s, lookedFor);
         const QString indexPath = index ? trimBlanks(index->FullPath) : QString();
-        if (indexPath.isEmpty() || FileMissing(indexPath)) {
-            say(QStringLiteral("Question Index Not Found( ") + lookedFor + QStringLiteral(" )") +
-                (about ? QStringLiteral(": ") + about() : QString()));
-            return 1;
+        if (indexPath.isEmpty() || nothingAt(indexPath)) {
+            return refuse(why, QStringLiteral("Question Index Not Found( ") + lookedFor + QStringLiteral(" )") +
+                                   (about ? QStringLiteral(": ") + about() : QString()));
         }
         AddToFileList(ctx.fileList(), indexPath);
+        m.MessageText = QStringLiteral("Question Index Cannot Be Read( ") + indexPath + QStringLiteral(" )");
         RecordFile f;
         QByteArray b;
-        if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
+        if (!f.open(indexPath, QuestionIndexRecord::kLength, RecordFile::NoCreate))
+            return refuse(why, cannotBeRead("Question Index Cannot Be Read", indexPath, f.error()));
         const HeaderRead head = readHeader(f, kQuestionIndexHeader);
-        if (!head.ok()) {  // no question is looked for in a damaged index; said by name, as E-BOOKS says it
-            say(head.damage());
-            return 1;
-        }
+        // No question is looked for in a damaged index; said by name, as E-BOOKS says it.
+        if (!head.ok()) return refuse(why, head.damage());
         const int64_t count = head.header()->count();
         bool found = false;
         for (int64_t r = 1; r <= count && !found; ++r) {
-            if (!f.read(r, b)) fail(f.error());
+            if (!f.read(r, b)) return refuse(why, cannotBeRead("Question Index Cannot Be Read", indexPath, f.error()));
             q = QuestionIndexRecord::decode(b);
             found = q.QNo == wanted;
         }
         f.close();
-        if (!found) {
-            notFound(ctx.fileList(), wanted, {});
-            return 1;
-        }
+        if (!found) return notFound(ctx.fileList(), wanted, {}, indexPath, why);
         if (wanted > 999) {
-            say(QStringLiteral("999 Questions Only"));
-            return 1;
+            return refuse(why, QStringLiteral("999 Questions Only"),
+                          QStringLiteral("999 Questions Only: question %1 of %2").arg(wanted).arg(indexPath));
         }
         const QString textPath = QuestionTextPath(*index, int16_t(wanted));
-        if (FileMissing(textPath)) {
-            notFound(ctx.fileList(), wanted, textPath);
-            return 1;
+        if (nothingAt(textPath)) return notFound(ctx.fileList(), wanted, textPath, indexPath, why);
+        // A length no text record can have is the index's damage: no file is opened with it.
+        if (q.TotalLen < QuestionTextRecord::kOverhead || q.TotalLen > RecordFile::kMaxRecordLength) {
+            return refuse(why, QStringLiteral("Damaged: %1 gives question %2 a text length of %3 bytes")
+                                   .arg(indexPath)
+                                   .arg(wanted)
+                                   .arg(q.TotalLen));
         }
-        if (q.TotalLen <= 0) fail();
+        m.MessageText = QStringLiteral("Question Text Cannot Be Read( ") + textPath + QStringLiteral(" )");
         RecordFile t;
-        if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate)) fail(t.error());
+        if (!t.open(textPath, q.TotalLen, RecordFile::NoCreate))
+            return refuse(why, cannotBeRead("Question Text Cannot Be Read", textPath, t.error()));
         // A text cut, zeroed or another question's is said by name, never shown as "Q.0".
         const QByteArray text = HeldListBytes(t);
-        if (const QString bad = QuestionTextRecord::damage(textPath, text, int16_t(wanted), q.TotalLen); !bad.isEmpty()) {
-            say(bad);
-            return 1;
-        }
-        return ShowSlotItem(ctx, opener, s, q, QuestionTextRecord::decode(text.left(q.TotalLen)), kind, minutes);
+        if (const QString bad = QuestionTextRecord::damage(textPath, text, int16_t(wanted), q.TotalLen); !bad.isEmpty())
+            return refuse(why, bad);
+        return ShowSlotItem(ctx, opener, s, q, QuestionTextRecord::decode(text.left(q.TotalLen)), kind, minutes, why);
     });
 }
 
 int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
-                     int16_t kind, int16_t minutes) {
+                     int16_t kind, int16_t minutes, QString* why) {
     MessageRecord m;
-    m.LocationCode = QStringLiteral("123123");
-    m.MessageText = QStringLiteral("QuestionNotPopulating");
-    return Trapped(m, "123123", trap::silent(1), [&]() -> int16_t {
+    m.MessageText = QStringLiteral("Question No.:") + numberText(q.QNo) + QStringLiteral(" Cannot Be Shown");
+    return sayingTrap(m, "123123", why, [&]() -> int16_t {
         if (isMediaKind(kind)) {
             const QString name = trimField(q.MediaFile);
-            if (name.isEmpty()) return 1;  // no file named: nothing to open
+            if (name.isEmpty()) {
+                // Nothing to open: the index that names no file is named, where the teacher can look.
+                QString index;
+                indexOf(s, index);
+                return refuse(why, QStringLiteral("Question No.:") + numberText(q.QNo) + QStringLiteral(" Names No Media File( ") +
+                                       index + QStringLiteral(" )"));
+            }
             QString folder;
-            if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) return 1;
+            if (MediaFolderPath(ctx.fileList(), kind, s.Class, s.Subject, s.Lesson, folder) != 0) {
+                // A class, subject or lesson name that can't be a folder's (its texts are now the
+                // folders' names): the folders are named, and the name that can't be one.
+                const QStringList names{trimBlanks(s.Class), trimBlanks(s.Subject), trimBlanks(s.Lesson)};
+                QString cause;
+                for (const QString& n : names)
+                    if (cause.isEmpty() && !isSafeName(n)) cause = QStringLiteral(": ") + unsafeNameMessage(n);
+                return refuse(why, QStringLiteral("Media Folder Not Found( ") + names.join(u'\\') + QStringLiteral(" )") + cause);
+            }
             const QString path = trimBlanks(folder) + name;
+            m.MessageText = QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" )");
             // The lesson's folder of the kind gone: the folder is named, where the teacher can look.
             QString inFolder = trimBlanks(folder);
             if (inFolder.endsWith(u'\\')) inFolder.chop(1);
-            if (const QString host = hostPath(inFolder); host.isEmpty() || !QFileInfo(host).isDir()) {
-                say(QStringLiteral("Media Folder Not Found( ") + inFolder + QStringLiteral(" )"));
-                return 1;
-            }
-            if (!isSafeName(name)) {
-                say(QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
-                return 1;
-            }
-            return presentMedia(ctx, opener, kind, path, minutes);
+            if (const QString host = hostPath(inFolder); host.isEmpty() || !QFileInfo(host).isDir())
+                return refuse(why, QStringLiteral("Media Folder Not Found( ") + inFolder + QStringLiteral(" )"));
+            if (!isSafeName(name)) return refuse(why, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )"));
+            return presentMedia(ctx, opener, kind, path, minutes, why);
         }
         ReaderModel& r = ctx.reader();
         const QString n = numberText(t.QNo);
@@ -278,7 +329,10 @@ int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, co
 }
 
 int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text, int16_t kind, int16_t minutes) {
-    return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
+    MessageRecord m;
+    m.MessageText = isMediaKind(kind) ? QStringLiteral("Notice Board File Cannot Be Read( ") + trimBlanks(text) + QStringLiteral(" )")
+                                      : QStringLiteral("Notice Board Message Cannot Be Shown");
+    return sayingTrap(m, "1304:08", nullptr, [&]() -> int16_t {
         if (isMediaKind(kind)) return presentMedia(ctx, opener, kind, trimBlanks(text), minutes);
         ReaderModel& r = ctx.reader();
         r.setLayout({12, 50, 0, true});
@@ -293,8 +347,10 @@ int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text
 const NoticeItem& NoticeBoardItem(int index) { return kNoticeItems[qBound(1, index, 5) - 1]; }
 
 int16_t NoticeBoardClick(AppContext& ctx, plat::Opener opener, int index) {
-    return Trapped("1304:08", trap::silent(1), [&]() -> int16_t {
-        if (index < 1 || index > 5) return 1;
+    MessageRecord m;
+    m.MessageText = QStringLiteral("Notice Board File Cannot Be Read");
+    return sayingTrap(m, "1304:08", nullptr, [&]() -> int16_t {
+        if (index < 1 || index > 5) return 1;  // the menu has items 1 to 5 only
         const NoticeItem& item = NoticeBoardItem(index);
         const std::optional<QString> typed = dialogs().inputBox(
             QStringLiteral("Enter Notice Board File:"), QStringLiteral("Notice Board"),
@@ -303,6 +359,7 @@ int16_t NoticeBoardClick(AppContext& ctx, plat::Opener opener, int index) {
         if (answer.isEmpty()) return 0;
         if (item.kind == kMessageKind) return ShowNoticeItem(ctx, opener, answer, item.kind, kNoticeMinutes);
         const QString path = QLatin1String(item.folder) + answer;
+        m.MessageText = QStringLiteral("Notice Board File Cannot Be Read( ") + path + QStringLiteral(" )");
         // Only a file of the folder may be shown: a name that would reach elsewhere is not there.
         if (!isSafeName(answer) || FileMissing(path)) {
             say(QStringLiteral("Notice Board File Not Found( ") + path + QStringLiteral(" )"));

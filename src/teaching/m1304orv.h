@@ -27,8 +27,9 @@ std::optional<int> StartMinute(const QString& startTime);
 // A period counts when its status is "Y" and it has a start time.
 bool SlotIsActive(const TimeTableSlot& s);
 // Reads day d.DayNo of the class's time table into d; 1 after "Tavrin Table Not Found." when
-// the table is missing, 1 without a word when the day cannot be read.
-int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d);
+// the table is missing, 1 after "Tavrin Table Cannot Be Read( <path> ): <cause>" when the day
+// cannot be read. `why`: what was said, for the screen's list.
+int16_t OpenClassTimeTable(FileList& opened, const QString& classItem, DayRecord& d, QString* why = nullptr);
 
 // The selection a period names: the class item and "set.  dummysub  row" texts for the others.
 SelectionRecord SlotSelection(const QString& classItem, const TimeTableSlot& s);
@@ -39,16 +40,19 @@ QString PeriodNote(int k, const DayRecord& d, const QString& classItem);
 
 // Looks q.QNo up in the selection's question index, reads its text and presents it (kind is the
 // menu row, 48..52 a media menu). 0 when presented; 1 after its message when the index, the
-// number, its text file or its media file is missing, or on a read error. A missing index is
-// named with the file looked for and `about` (see PeriodNote).
+// number, its text file or its media file is missing or can't be read, or the index is damaged:
+// every failing step says why, naming the file. A missing index is named with the file looked
+// for and `about` (see PeriodNote). `why`: the reason the item was not presented, naming the file
+// also where the box's text is fixed ("Question No.:7 Not Found").
 int16_t FindSlotQuestion(AppContext& ctx, plat::Opener opener, const SelectionRecord& s, QuestionIndexRecord& q, int16_t kind,
-                         int16_t minutes, const std::function<QString()>& about = {});
+                         int16_t minutes, const std::function<QString()>& about = {}, QString* why = nullptr);
 // The question in the READER with its answer and count-down, or the media file to its viewer;
-// 1 after "Media File Not Found" or "Media File Cannot Be Read" when the file can't be opened or
-// its viewer could not load it (the viewer's cause said), the viewer then showing nothing. A
-// viewer stands over `opener` (TAVRIN), wherever the user is typing.
+// 1 after its message when the index names no media file, the media folder or file is missing,
+// the file can't be opened, or its viewer could not load it (the viewer's cause said), the viewer
+// then showing nothing. A viewer stands over `opener` (TAVRIN), wherever the user is typing.
+// `why` as for FindSlotQuestion.
 int16_t ShowSlotItem(AppContext& ctx, plat::Opener opener, SelectionRecord s, const QuestionIndexRecord& q, const QuestionTextRecord& t,
-                     int16_t kind, int16_t minutes);
+                     int16_t kind, int16_t minutes, QString* why = nullptr);
 // A notice-board file (kinds 48..52) to its viewer, or a message (any other kind) to the READER
 // under "NOTICE BOARD", without count-down.
 int16_t ShowNoticeItem(AppContext& ctx, plat::Opener opener, const QString& text, int16_t kind, int16_t minutes);

@@ -15,6 +15,8 @@
 #include "widgettools.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QMenuBar>
 #include <QTest>
@@ -418,6 +420,129 @@ TEST_F(TeachScreenTest, AMediaPeriodItsViewerRefusesStaysOnTheScreenAsNotPresent
     EXPECT_TRUE(notice.startsWith(QStringLiteral("Not presented: period 1 at 09:05AM"))) << notice.toStdString();
     EXPECT_TRUE(notice.endsWith(QStringLiteral("Media File Cannot Be Read( ") + folder + QStringLiteral("map.jpg ): the file is not a picture")))
         << notice.toStdString();
+}
+
+// Every step of a period that can fail says why and names its file, on TAVRIN's list and in the
+// error report (the reason on lines of its own, whole): one case a period of the day, the files
+// set right again before each.
+TEST_F(TeachScreenTest, EachFailingStepOfAPeriodIsListedAndReportedWithItsReasonAndItsFile) {
+    const QString report = QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat");
+    const auto reportLines = [&] {
+        QStringList out;
+        RecordFile f;
+        if (!f.open(report, ErrorReportRecord::kLength, RecordFile::NoCreate)) return out;
+        for (int64_t n = 1; n <= f.wholeRecords(); ++n) out << trimField(ErrorReportRecord::decode(f.read(n)).Message);
+        return out;
+    };
+    const QString text1 = textFileOf(index1, 1);
+    const SelectionRecord pictures = SlotSelection(cls7, period("09:05AM", 1, 1, 50, 2));
+    QString cls = cls7, sub = pictures.Subject, les = pictures.Lesson, folder;
+    ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
+    const QString inFolder = folder.chopped(1);
+    const auto setRight = [&] {
+        for (const QString& p : {index1, text1}) QDir(host(p)).removeRecursively();  // a folder in a file's place
+        writeQuestions(index1, {{1, 1, "Verbs", "What is a verb?", "A doing word."}});
+        writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
+        makeDirs(folder);
+        QFile::remove(host(folder + QStringLiteral("map.jpg")));
+    };
+    const auto indexWith = [&](const std::function<void(QuestionIndexRecord&)>& change) {
+        QuestionIndexRecord r = QuestionIndexRecord::decode(fileBytes(index1));
+        change(r);
+        writeFile(index1, r.encode());
+    };
+    setRight();
+    const qint64 wholeText = QFileInfo(host(text1)).size();
+    const struct {
+        const char* step;
+        int question, menuRow, menuSet;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        {"index a folder", 1, 1, 1, [&] { QFile::remove(host(index1)); makeDirs(index1); },
+         QStringLiteral("Question Index Cannot Be Read: A folder stands at ") + index1},
+        {"index cut", 1, 1, 1, [&] { writeFile(index1, fileBytes(index1).left(150)); },
+         QStringLiteral("Damaged: ") + index1 + QStringLiteral(" ends inside record 1")},
+        {"text length 0", 1, 1, 1, [&] { indexWith([](QuestionIndexRecord& r) { r.TotalLen = 0; }); },
+         QStringLiteral("Damaged: ") + index1 + QStringLiteral(" gives question 1 a text length of 0 bytes")},
+        {"text length too long", 1, 1, 1, [&] { indexWith([](QuestionIndexRecord& r) { r.TotalLen = 40000; }); },
+         QStringLiteral("Damaged: ") + index1 + QStringLiteral(" gives question 1 a text length of 40000 bytes")},
+        {"number not in the index", 7, 1, 1, [] {}, QStringLiteral("Question No.:7 Not Found( ") + index1 + QStringLiteral(" )")},
+        {"text missing", 1, 1, 1, [&] { QFile::remove(host(text1)); },
+         QStringLiteral("Question No.:1 Not Found( ") + text1 + QStringLiteral(" )")},
+        {"text a folder", 1, 1, 1, [&] { QFile::remove(host(text1)); makeDirs(text1); },
+         QStringLiteral("Question Text Cannot Be Read: A folder stands at ") + text1},
+        {"text cut", 1, 1, 1, [&] { writeFile(text1, fileBytes(text1).left(10)); },
+         QStringLiteral("Damaged: %1 holds 10 bytes of its %2").arg(text1).arg(wholeText)},
+        {"no media file named", 1, 50, 2, [&] { writeQuestions(questionIndex, {{1, 1, "", "", "", ""}}); },
+         QStringLiteral("Question No.:1 Names No Media File( ") + questionIndex + QStringLiteral(" )")},
+        {"media folder missing", 1, 50, 2, [&] { QDir(host(inFolder)).removeRecursively(); },
+         QStringLiteral("Media Folder Not Found( ") + inFolder + QStringLiteral(" )")},
+        {"media file missing", 1, 50, 2, [] {}, QStringLiteral("Media File Not Found( ") + folder + QStringLiteral("map.jpg )")},
+    };
+    QList<TimeTableSlot> day;
+    QStringList times;
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        times << QStringLiteral("09:%1AM").arg(5 + k, 2, 10, QLatin1Char('0'));
+        const QByteArray time = times.last().toLatin1();
+        day << period(time.constData(), cases[k].question, 1, cases[k].menuRow, cases[k].menuSet);
+    }
+    storeDay(kToday, day);
+    at(9, 5);
+    f1304orv* f = running();
+    for (int k = 0; k < int(std::size(cases)); ++k) {
+        const auto& c = cases[k];
+        setRight();
+        c.make();
+        at(9, 5 + k);
+        const qsizetype reported = reportLines().size();
+        const qsizetype listed = f->txtnotice->text().count(QStringLiteral("Not presented"));
+        for (int tick = 0; tick < 3 && f->txtnotice->text().count(QStringLiteral("Not presented")) == listed; ++tick) fire(f);
+        const QString note = QStringLiteral("period %1 at %2, class 1. ").arg(k + 1).arg(times[k]) + className +
+                             QStringLiteral(", lesson 1. ") + lessonName;
+        const QString line = f->txtnotice->text().split(QStringLiteral("  |  ")).last();
+        EXPECT_EQ(line.toStdString(), (QStringLiteral("Not presented: ") + note + QStringLiteral(": ") + c.reason).toStdString())
+            << c.step;
+        const QStringList lines = reportLines().mid(reported);
+        EXPECT_EQ(lines.value(0).toStdString(), (QStringLiteral("Not presented: ") + note).toStdString()) << c.step;
+        EXPECT_EQ(lines.mid(1).join(QString()).toStdString(), c.reason.toStdString()) << c.step << ": " << lines.join(u'|').toStdString();
+        for (const QString& l : lines) EXPECT_LE(l.size(), ErrorReportRecord::wMessage) << c.step;
+    }
+    EXPECT_TRUE(viewers.isEmpty());
+    EXPECT_EQ(readerShowings(), 0);
+    const QString all = f->txtnotice->text();
+    EXPECT_FALSE(all.contains(QStringLiteral("nothing could be shown"))) << all.toStdString();
+    EXPECT_FALSE(reportLines().join(u'|').contains(QStringLiteral("NotResponding")));
+}
+
+// A day that can't be read presents none of its periods: the screen lists why, naming the
+// class's time table, and the error report has it, rather than a day that is over at once.
+TEST_F(TeachScreenTest, ADayThatCannotBeReadIsListedWithItsReasonAndItsFile) {
+    const QString table = trimBlanks(timeTableFile().FullPath);
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString reason;
+    } cases[] = {
+        {"missing", [&] { QFile::remove(host(table)); }, QStringLiteral("Tavrin Table Not Found.( ") + table + QStringLiteral(" )")},
+        {"cut inside the day", [&] { writeFile(table, fileBytes(table).left((kToday - 1) * DayRecord::kLength + 10)); },
+         QStringLiteral("Tavrin Table Cannot Be Read: Damaged: ") + table +
+             QStringLiteral(" ends inside record %1").arg(kToday)},
+    };
+    for (const auto& c : cases) {
+        storeDay(kToday, {period("09:05AM", 1, 1)});
+        c.make();
+        at(9, 5);
+        f1304orv* f = running();
+        fire(f);
+        const QString line = f->txtnotice->text();
+        EXPECT_EQ(line.toStdString(), (QStringLiteral("Not presented: the periods of 16-March, class 1. ") + className +
+                                       QStringLiteral(": ") + c.reason).toStdString())
+            << c.what;
+        EXPECT_TRUE(fileBytes(QStringLiteral("C:\\quenbar\\dba\\fat\\errrepv0.dat")).contains(table.left(60).toLatin1())) << c.what;
+        EXPECT_EQ(readerShowings(), 0) << c.what;
+        Forms::unload(f);
+    }
 }
 
 TEST_F(TeachScreenTest, StartPauseAndStopSayWhatIsMissing) {

@@ -4,7 +4,10 @@
 #include "teachsupport.h"
 
 #include "books/bookmedia.h"
+#include "lists/classtree.h"
+#include "lists/listrecords.h"
 #include "platform/vbtext.h"
+#include "suite/mtrap.h"
 
 #include <QDir>
 #include <QFile>
@@ -165,7 +168,8 @@ TEST_F(SlotItemTest, AMediaFileMissingOrUnreadableIsSaidAndNotPresented) {
     QString cls = cls7, sub = questions().Subject, les = questions().Lesson, folder;
     ASSERT_EQ(MediaFolderPath(context->fileList(), 50, cls, sub, les, folder), 0);
     const QString path = folder + QStringLiteral("map.jpg");
-    const QString cannot = QStringLiteral("Media File Cannot Be Read( ") + path + QStringLiteral(" ): ");
+    // The path is said once, where the cause names it.
+    const QString cannot = QStringLiteral("Media File Cannot Be Read: ");
     const struct { const char* what; std::function<void()> make; QString said; } cases[] = {
         {"missing", [] {}, QStringLiteral("Media File Not Found( ") + path + QStringLiteral(" )")},
         {"a folder", [&] { makeDirs(path); }, cannot + QStringLiteral("A folder stands at ") + path},
@@ -205,19 +209,62 @@ TEST_F(SlotItemTest, AMediaFileItsViewerCouldNotLoadIsSaidAndNotPresented) {
     ASSERT_EQ(viewers.size(), 1);  // asked, and it said no
 }
 
+// No name, or one that would reach outside the lesson's folder: nothing is opened, and the
+// message says which (the index that names no file is named).
 TEST_F(SlotItemTest, AMediaNameMustBeABareFileName) {
-    const struct { const char* name; int messages; } cases[] = {{"", 0}, {"..\\..\\secret.jpg", 1}, {"a/b.jpg", 1}};
+    const struct { const char* name; QString said; } cases[] = {
+        {"", QStringLiteral("Question No.:1 Names No Media File( ") + index1 + QStringLiteral(" )")},
+        {"..\\..\\secret.jpg", QStringLiteral("Media File Not Found( ")},
+        {"a/b.jpg", QStringLiteral("Media File Not Found( ")},
+    };
     for (const auto& c : cases) {
         dialogs->asked.clear();
         QuestionIndexRecord q = wanted(1);
         q.MediaFile = plat::fixedWidth(QLatin1String(c.name), 30);
-        EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 50, 7), 1) << c.name;
-        EXPECT_EQ(int(dialogs->messages().size()), c.messages) << c.name;
-        if (c.messages) {
-            EXPECT_TRUE(dialogs->messages()[0].startsWith("Media File Not Found( "));
-        }
+        QString why;
+        EXPECT_EQ(ShowSlotItem(*context, asker, questions(), q, QuestionTextRecord{}, 50, 7, &why), 1) << c.name;
+        ASSERT_EQ(dialogs->messages().size(), 1) << c.name;
+        EXPECT_TRUE(dialogs->messages()[0].startsWith(c.said)) << dialogs->messages()[0].toStdString();
+        EXPECT_EQ(why, dialogs->messages()[0]) << c.name;
     }
     EXPECT_TRUE(viewers.isEmpty());
+}
+
+// A lesson whose name can't be a folder's has no media folder: the folders are named, and the
+// name that can't be one.
+TEST_F(SlotItemTest, ALessonNameThatCannotBeAFolderIsNamedAsTheMediaFoldersFault) {
+    writeQuestions(questionIndex, {{1, 1, "", "", "", "map.jpg"}});
+    FileInfo fi;
+    SubjectListFile(cls7, fi);
+    LessonListFile(sub2, fi);
+    QByteArray lessons = fileBytes(fi.FullPath);
+    SubjectListRecord lesson = SubjectListRecord::decode(lessons.mid(3 * SubjectListRecord::kLength, SubjectListRecord::kLength));
+    lesson.Name = plat::fixedWidth(QStringLiteral("Maps/Charts"), ListHead::wName);
+    lessons.replace(3 * SubjectListRecord::kLength, SubjectListRecord::kLength, lesson.encode());
+    writeFile(fi.FullPath, lessons);
+    QuestionIndexRecord q = wanted(1);
+    QString why;
+    EXPECT_EQ(FindSlotQuestion(*context, asker, SlotSelection(cls7, period("09:05AM", 1, 1, 50, 2)), q, 50, 7, {}, &why), 1);
+    const QString said = QStringLiteral("Media Folder Not Found( 1. ") + className + QStringLiteral("\\1. ") + subjectName +
+                         QStringLiteral("\\1. Maps/Charts ): The name \"1. Maps/Charts\" cannot be used as a folder or file name.");
+    EXPECT_EQ(dialogs->messages(), QStringList{said}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(why, said);
+    EXPECT_TRUE(viewers.isEmpty());
+}
+
+// A failure thrown from below (here by the period's note) is not dropped by the silent trap:
+// it is said with the step it stopped and its cause.
+TEST_F(SlotItemTest, AFailureThrownFromBelowIsSaidWithItsStepAndCause) {
+    QFile::remove(host(index1));
+    QuestionIndexRecord q = wanted(1);
+    QString why;
+    EXPECT_EQ(FindSlotQuestion(*context, asker, questions(), q, 1, 25,
+                               []() -> QString { fail(QStringLiteral("the lesson list is damaged")); }, &why),
+              1);
+    const QString said = QStringLiteral("Question Index Not Found: the lesson list is damaged");
+    EXPECT_EQ(dialogs->messages(), QStringList{said}) << dialogs->messages().join(u'|').toStdString();
+    EXPECT_EQ(why, said);
+    EXPECT_TRUE(requested.isEmpty());
 }
 
 // The error report is for what failed: a question presented leaves it as it was.
