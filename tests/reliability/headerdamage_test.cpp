@@ -6,6 +6,11 @@
 // takes a plat::HeaderKind, so the enum is every kind there is; the table has one row per
 // enumerator and fails for one it has none for. The file catalog's slots are matched to those
 // kinds or to the mechanism that checks them instead, and a slot the test does not know fails.
+//
+// The readers come from the code too: scripts/check-damage-table.py finds every function of src
+// that reads a counted file's header (directly or through a list reader of src/lists) and fails
+// for one that no Reader row of readers() names; each row runs its functions against every
+// damage of their kind.
 #include "papersupport.h"
 #include "typedquestion.h"
 
