@@ -10,6 +10,8 @@ python3 scripts/check-links.py
 python3 scripts/check-doc-names.py
 # Every read-then-write of src has its row in the two-copies table.
 python3 scripts/check-two-copies-table.py
+# Every reader of a counted file's header has its row in the header-damage table.
+python3 scripts/check-damage-table.py
 # The benchmarks and screenshot programs are built here too, so that a link error in them is seen:
 # the libraries they link are built already, which leaves only their own sources and links (the
 # fuzz tree and a Release tree build the libraries again). The benchmarks are run by hand.

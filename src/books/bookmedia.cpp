@@ -30,7 +30,11 @@ std::optional<QString> nameInList(FileList& opened, FileInfo& fi, int16_t row, b
     if (!f.read(1, rec)) fail(f.error());
     if (countFirst) {
         const HeaderRead head = readHeader(f, kCountedListHeader);
-        if (!head.ok()) fail(head.damage());
+        if (!head.ok()) {
+            // No name is read from it, and no folder named without one.
+            say(head.damage() + QStringLiteral(".\r\nNo media folder is named from it. Saving the list writes it anew."));
+            fail(head.damage());
+        }
         if (head.header()->count() == 0) return std::nullopt;
     }
     for (int n = 1; n <= kDefaultRows; ++n) {
@@ -101,7 +105,8 @@ int16_t MediaFolderPath(FileList& opened, int16_t kind, QString& classItem, QStr
         GetClassRecord(classItem, code, drive);
         QString subjectName, lessonName;
         GetSubjectName(opened, classItem, subjectItem, subjectName);
-        GetLessonName(opened, classItem, subjectItem, lessonItem, lessonName);
+        // A lesson's name not read (its list damaged, said) names no folder: never "01. " for one.
+        if (GetLessonName(opened, classItem, subjectItem, lessonItem, lessonName) != 0) return 1;
         QString classFolder = classItem;
         DropLastTwo(classFolder);
         classItem = trimBlanks(classFolder);

@@ -7,6 +7,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "platform/seams.h"
 #include "platform/vbtext.h"
 #include "suite/mcommod1.h"
 #include "suite/mtrap.h"
@@ -124,7 +125,12 @@ int16_t ReadQuestion(const FileInfo& file, QuestionIndexRecord& entry, QuestionT
         QByteArray b;
         if (!f.open(file.FullPath, QuestionIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kQuestionIndexHeader);
-        if (!head.ok()) fail(head.damage());  // no question of a damaged index goes on a paper
+        if (!head.ok()) {
+            // No question of a damaged index goes on a paper, and the paper's list of questions
+            // missed would call them not found: said, naming the index, once for all its questions.
+            if (firstOfFailure(QStringLiteral("question index"), head.damage())) say(head.damage());
+            fail(head.damage());
+        }
         const int64_t count = head.header()->count();
         std::optional<QuestionIndexRecord> found;
         for (int64_t r = 1; r <= count && !found; ++r) {

@@ -4,6 +4,7 @@
 #include "mtrap.h"
 #include "platform/recordfile.h"
 #include "platform/recordheader.h"
+#include "platform/seams.h"
 #include "platform/vbtext.h"
 
 #include <algorithm>
@@ -139,7 +140,13 @@ int16_t FindSymbolWord(QString& symbol, QString& word) {
         RecordFile f;
         if (!f.open(QLatin1String(kSymbolsFile), MediaIndexRecord::kLength, RecordFile::NoCreate)) fail(f.error());
         const HeaderRead head = readHeader(f, kMediaIndexHeader);
-        if (!head.ok()) fail(head.damage());  // a damaged list names no symbol
+        if (!head.ok()) {
+            // A damaged list names no symbol: said, naming the file, once for all the symbols read.
+            if (firstOfFailure(QStringLiteral("symbols list"), head.damage()))
+                say(head.damage() + QStringLiteral(".\r\nSymbols are read as themselves; an upload of the symbols "
+                                                   "list offers to write it anew."));
+            fail(head.damage());
+        }
         const int64_t last = head.header()->count();
         for (int64_t n = 1; n <= last; ++n) {
             QByteArray bytes;

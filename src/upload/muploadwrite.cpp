@@ -7,6 +7,7 @@
 #include "platform/drivepaths.h"
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
+#include "platform/recordheader.h"
 #include "platform/seams.h"
 #include "platform/shownrecord.h"
 #include "platform/textcodec.h"
@@ -432,6 +433,9 @@ int16_t rewritePages(UploadForm& f, const QList<int32_t>& pages, const QList<R>&
         RecordFile file;
         QString why;
         if (!openBookOf(f.dataTables(), where, file, &why)) return notSaved(why);
+        // A book whose header is damaged is not written into, as no page is added to it: said, by name.
+        if (where.SubjectNo != kMessagesBook)
+            if (const HeaderRead head = readHeader(file, kBookHeader); !head.ok()) return notSaved(head.damage());
         QList<RunToWrite> runs;
         for (const int32_t n : pages) runs << RunToWrite{against.value(n), {}};
         RunsHow how;

@@ -6,9 +6,16 @@
 // takes a plat::HeaderKind, so the enum is every kind there is; the table has one row per
 // enumerator and fails for one it has none for. The file catalog's slots are matched to those
 // kinds or to the mechanism that checks them instead, and a slot the test does not know fails.
+//
+// The readers come from the code too: scripts/check-damage-table.py finds every function of src
+// that reads a counted file's header (directly or through a list reader of src/lists) and fails
+// for one that no Reader row of readers() names; each row runs its functions against every
+// damage of their kind.
 #include "papersupport.h"
 #include "typedquestion.h"
 
+#include "books/booklists.h"
+#include "books/bookmedia.h"
 #include "books/bookpages.h"
 #include "books/questionfiles.h"
 #include "dictionary/dictwordmodel.h"
@@ -19,6 +26,17 @@
 #include "lists/listdamage.h"
 #include "lists/listedit.h"
 #include "lists/listio.h"
+#include "lists/listsets.h"
+#include "othercopy.h"
+#include "openerwatch.h"
+#include "papers/activitycodefile.h"
+#include "papers/m0905qpa.h"
+#include "papers/paperlists.h"
+#include "qbank/m1203qab.h"
+#include "qbank/qbankcounts.h"
+#include "teaching/m1304orv.h"
+#include "teachingsupport.h"
+#include "upload/muploadd.h"
 #include "media/mformatlists.h"
 #include "papers/headingfiles.h"
 #include "platform/recordfile.h"
@@ -59,6 +77,9 @@ struct Damage {
     const char* name;
     std::function<void(QByteArray& bytes, const HeaderLayout& l)> apply;
     std::function<bool(const HeaderLayout& l)> applies = {};
+    // Where the count goes in before its record, this is an add cut off, not damage: the records
+    // held are used and the count is offered to be set (UnfinishedAddTable); damage elsewhere.
+    bool cutAdd = false;
 };
 
 void putCount(QByteArray& bytes, const HeaderLayout& l, int64_t v) {
@@ -82,6 +103,8 @@ const Damage kDamages[] = {
     // Believed, the next add would write over a record held.
     {"count below the records held", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, heldOf(b, l) - 2); },
      [](const HeaderLayout& l) { return l.countOnlyGrows; }},
+    {"count one past the records held", [](QByteArray& b, const HeaderLayout& l) { putCount(b, l, heldOf(b, l) + 1); }, {},
+     /*cutAdd*/ true},
     {"random bytes",
      [](QByteArray& b, const HeaderLayout&) {
          QRandomGenerator random(78);
@@ -98,6 +121,18 @@ struct Row {
     std::function<QByteArray()> sound;
     std::function<QString()> open;
     std::function<QString()> save;
+};
+
+// A reader of a counted file, as scripts/check-damage-table.py finds them in src: the functions
+// of src the row runs (named as that script matches them), the kind of file, and the run, which
+// gives what it told beyond the boxes (a returned damage, or what it did that it must not). A
+// reader of another file of its kind than the kind's row gives that file and its sound bytes.
+struct Reader {
+    std::vector<const char*> names;
+    HeaderKind kind;
+    std::function<QString()> run;
+    QString file = {};
+    std::function<QByteArray()> sound = {};
 };
 
 class HeaderDamageTable : public PapersTest {
@@ -345,6 +380,9 @@ protected:
         return out;
     }
 
+    std::vector<Reader> readers();
+    QByteArray soundNow;  // the sound bytes of the file a reader's row damages
+
     SelectionRecord menu;
     TypedQuestion editor;
 };
@@ -366,6 +404,7 @@ TEST_F(HeaderDamageTable, EveryKindDamagedEveryWayIsSaidInABoxAndKept) {
         ASSERT_TRUE(checkHeaderBytes(row->file, sound, row->layout).ok());
         for (const Damage& d : kDamages) {
             if (d.applies && !d.applies(row->layout)) continue;
+            if (d.cutAdd && row->layout.countBeforeRecord) continue;  // AnAddCutOffAfterItsCountIsShownSaidAndMended
             SCOPED_TRACE(d.name);
             QByteArray bytes = sound;
             d.apply(bytes, row->layout);
@@ -525,6 +564,455 @@ TEST_F(HeaderDamageTable, AnAddCutOffAfterItsCountIsShownSaidAndMended) {
         EXPECT_FALSE(after.header()->unfinishedAdd());
     }
     EXPECT_EQ(kinds, 3);
+}
+
+} // namespace headerdamage
+
+namespace headerdamage {
+
+class BankGrid : public QuestionBankGrid {
+public:
+    QString cell(int, int) const override { return {}; }
+    void setCell(int, int, const QString&) override {}
+    void setRowCaption(int, const QString&) override {}
+    void setGrandTotal(const QString&) override {}
+};
+
+// What a run that listed something wrong, or found what it must not, gives back.
+QString listedIf(bool wrong, const QString& what) { return wrong ? QStringLiteral("listed: ") + what : QString(); }
+
+std::vector<Reader> HeaderDamageTable::readers() {
+    std::vector<Reader> out;
+    const DataTables tables{context->fileAidTable(), context->ebooksTable()};
+
+    // Letter files: E-DICTIONARY's Search and Save, the word count, the scan the lookups share.
+    const QString letters = QStringLiteral("C:\\quenbar\\dba\\dic\\tdic\\dwords.dat");
+    out.push_back(Reader{{"SearchDictWords", "offerLetterFileMend"}, HeaderKind::LetterFile, [] {
+                             DictWordModel form;
+                             form.cmbword = QStringLiteral("door");
+                             LookUpWord(form, 2, nullptr);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"ScanLetterFile"}, HeaderKind::LetterFile, [=] {
+                             const LetterScan s = ScanLetterFile(letters, 1, [](int32_t, const char*) { return true; });
+                             // An add cut off: the words held are scanned, no more.
+                             return s.ok ? listedIf(s.count != 3, QString::number(s.count)) : s.damage;
+                         }});
+    out.push_back(Reader{{"DictWordCount"}, HeaderKind::LetterFile, [] {
+                             DictWordRecord r;
+                             r.KeyRow = 1;
+                             r.row(1) = QStringLiteral("door");
+                             int32_t count = -1;
+                             return DictWordCount(r, &count) == 0 ? listedIf(count != 3, QString::number(count)) : QString();
+                         }});
+    out.push_back(Reader{{"SaveDictWord", "SaveShownWordAsked"}, HeaderKind::LetterFile, [] {
+                             // A changed word saved over a damaged file: the mend is asked, and declined.
+                             DictWordModel shown;
+                             shown.cmbword = QStringLiteral("dove");
+                             shown.rows[1].txt3 = QStringLiteral("dove");
+                             shown.rows[3].txt3 = QStringLiteral("noun");
+                             shown.txtyes = QStringLiteral("N");
+                             shown.unwritten = true;
+                             const WordSave s = SaveShownWordAsked(shown);
+                             return s.saved() ? QStringLiteral("saved") : s.message;
+                         }});
+
+    // Question indexes: E-BOOKS' menu, question and save, the papers, the bank, the time table.
+    const QString index = QuestionIndexPath(menu)->FullPath.trimmed();
+    FileInfo indexFile = *QuestionIndexPath(menu);
+    out.push_back(Reader{{"openMenuIndex"}, HeaderKind::QuestionIndex, [this] {
+                             FakeBox numbers(false);
+                             int16_t first = 0;
+                             ListQuestionNos(context->fileList(), menu, numbers, first);
+                             return listedIf(numbers.items().size() > 3, numbers.items().join(u','));
+                         }});
+    out.push_back(Reader{{"LoadQuestionRecord", "findQuestion"}, HeaderKind::QuestionIndex, [this] {
+                             QuestionIndexRecord r;
+                             r.QNo = 2;
+                             uint8_t isNew = 0;
+                             LoadQuestionRecord(context->fileList(), context->fileAidTable(), menu, r, isNew, editor);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"SaveQuestionRecord"}, HeaderKind::QuestionIndex, [this] {
+                             FileInfo fi;
+                             int16_t n = 0;
+                             QString why;
+                             const ShownSave s = SaveQuestionRecord(menu, fi, n, 1, editor, nullptr, false, &why);
+                             // One add cut off: the new question goes in after the three held.
+                             if (s != ShownSave::Saved) return why;
+                             return n == 4 ? QStringLiteral("saved") : QStringLiteral("listed: saved as %1").arg(n);
+                         }});
+    out.push_back(Reader{{"CompareShownQuestion"}, HeaderKind::QuestionIndex, [=, this]() -> QString {
+                             // Auto Save's look at question 2 as shown: a damaged index is no save of another copy.
+                             ShownQuestion shown{ShownRecord::asRead(2, QByteArray(QuestionIndexRecord::kLength, 'x')),
+                                                 fileBytes(QuestionTextPath(indexFile, 2))};
+                             const QuestionOnFile found = CompareShownQuestion(menu, shown);
+                             if (found.now != QuestionOnFile::Now::Unknown) return QStringLiteral("compared as read");
+                             // Not known to be another copy's: Auto Save goes on to its save, which says why not.
+                             FileInfo fi;
+                             int16_t n = 2;
+                             QString why;
+                             const ShownSave s = SaveQuestionRecord(menu, fi, n, 0, editor, &shown, false, &why);
+                             return s == ShownSave::Saved ? QStringLiteral("saved") : why;
+                         }});
+    out.push_back(Reader{{"ReadQuestion"}, HeaderKind::QuestionIndex, [=] {
+                             // A question generated onto a paper.
+                             QuestionIndexRecord entry;
+                             entry.QNo = 2;
+                             QuestionTextRecord text;
+                             ReadQuestion(indexFile, entry, text);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"ListQuestionNumbers"}, HeaderKind::QuestionIndex, [this] {
+                             FakeChain chain;
+                             chain.texts[PaperChainView::cmbclass1] = menu.Class;
+                             chain.texts[PaperChainView::cmbsub1] = menu.Subject;
+                             chain.texts[PaperChainView::cmbuno] = menu.Lesson;
+                             chain.texts[PaperChainView::cmbmenu] = menu.Menu;
+                             SelectionRecord s;
+                             ListQuestionNumbers(context->fileList(), s, chain);
+                             return listedIf(chain.items.value(PaperChainView::cmbpno).size() > 3,
+                                             chain.items.value(PaperChainView::cmbpno).join(u','));
+                         }});
+    out.push_back(Reader{{"ForEachQuestionRecord"}, HeaderKind::QuestionIndex, [=] {
+                             int16_t count = 0;
+                             CountQuestions(indexFile, count);
+                             return listedIf(count > 3, QString::number(count));
+                         }});
+    out.push_back(Reader{{"loadNumbers"}, HeaderKind::QuestionIndex, [=] {
+                             QStringList numbers;
+                             int16_t first = 0;
+                             LoadQuestionNos(indexFile, numbers, first);
+                             return listedIf(numbers.size() > 3, numbers.join(u','));
+                         }});
+    out.push_back(Reader{{"FindSlotQuestion"}, HeaderKind::QuestionIndex, [this] {
+                             QObject asker;
+                             QuestionIndexRecord q;
+                             q.QNo = 2;
+                             FindSlotQuestion(*context, OpenerStandIn::of(asker), menu, q, 1, 25);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"LoadPageCombo"}, HeaderKind::QuestionIndex, [this] {
+                             FakeSelectors sel;
+                             sel.texts = {menu.Class, menu.Subject, menu.Lesson, menu.Menu, {}};
+                             SelectionRecord s;
+                             QStringList numbers;
+                             LoadPageCombo(context->fileList(), context->fileAidTable(), s, sel,
+                                           [&](const QString& n) { numbers << n; });
+                             return listedIf(numbers.size() > 3, numbers.join(u','));
+                         }});
+
+    // Headings: the headings form's list and save.
+    out.push_back(Reader{{"eachHeading"}, HeaderKind::Headings, [] {
+                             Headings form;
+                             ListHeadings(form, 1);
+                             return listedIf(!form.listed.isEmpty(), form.listed.join(u'|'));
+                         }});
+    out.push_back(Reader{{"SaveHeading"}, HeaderKind::Headings, [] {
+                             Headings form;
+                             int32_t number = 0;
+                             HeadingRecord work;
+                             return SaveHeading(form, 1, number, work, nullptr) == ShownSave::Saved ? QStringLiteral("saved")
+                                                                                                   : QString();
+                         }});
+
+    // The symbols list: UPLOAD DATA's list and add, the reader's spoken symbols.
+    const QString symbols = QString::fromLatin1(kSymbolsFile);
+    out.push_back(Reader{{"ListMediaIndexFile"}, HeaderKind::MediaIndex, [] {
+                             UploadForm form;
+                             ListSymbols(form);
+                             for (const QString& line : form.txtmsg.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts))
+                                 if (!line.contains(QStringLiteral(".-sign"))) return QStringLiteral("listed: ") + line;
+                             return QString();
+                         }});
+    out.push_back(Reader{{"AddMediaIndexEntry"}, HeaderKind::MediaIndex, [=] {
+                             MediaIndexRecord added;
+                             QString error;
+                             const bool ok = AddMediaIndexEntry(
+                                 symbols, [](int32_t n) {
+                                     MediaIndexRecord r;
+                                     r.EntryName = QStringLiteral("%1.-new").arg(n, 2, 10, QChar(u'0'));
+                                     return r;
+                                 },
+                                 added, error);
+                             return ok ? QStringLiteral("saved") : error;
+                         }});
+    out.push_back(Reader{{"MediaIndexCount"}, HeaderKind::MediaIndex, [=] {
+                             RecordFile f;
+                             if (!f.open(symbols, MediaIndexRecord::kLength, RecordFile::NoCreate)) return f.error();
+                             QString why;
+                             const std::optional<int32_t> count = MediaIndexCount(f, &why);
+                             return count ? QStringLiteral("counted %1").arg(*count) : why;
+                         }});
+    out.push_back(Reader{{"FindSymbolWord"}, HeaderKind::MediaIndex, [] {
+                             QString symbol = QStringLiteral("-"), word;
+                             FindSymbolWord(symbol, word);
+                             return listedIf(!word.isEmpty(), word);
+                         }});
+    out.push_back(Reader{{"SymbolWords::read"}, HeaderKind::MediaIndex, [] {
+                             // One play list's look-ups: a symbol after another, the file read once.
+                             SymbolWords words;
+                             QString first = QStringLiteral("-"), second = QStringLiteral("-"), word;
+                             words.find(first, word);
+                             words.find(second, word);
+                             return listedIf(!word.isEmpty(), word);
+                         }});
+
+    // Books: E-BOOKS' open and page list, UPLOAD DATA's new pages and rewritten page, a page's clip total.
+    out.push_back(Reader{{"OpenSubjectFile", "ListBookPages"}, HeaderKind::Book, [=] {
+                             BookPageRecord r;
+                             r.SubjectNo = 1;
+                             r.ClassFolder = QStringLiteral("c01");
+                             const int16_t opened = OpenSubjectFile(tables, r);
+                             FakeBox numbers(false);
+                             ListBookPages(tables, r, numbers);
+                             // NewPage, AllPages and the pages held, never more.
+                             if (opened == 0) return listedIf(numbers.items().size() != 5, numbers.items().join(u','));
+                             return listedIf(numbers.items().size() > 5, numbers.items().join(u','));
+                         }});
+    out.push_back(Reader{{"AppendBookPages"}, HeaderKind::Book, [=] {
+                             BookPageRecord r;
+                             r.SubjectNo = 1;
+                             r.ClassFolder = QStringLiteral("c01");
+                             r.LessonNo = 1;
+                             r.NewLessonFlag = QStringLiteral("N");
+                             return AddBookPageAsUploaded(tables, r) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+    {
+        // A page's clip count names its book by the subject's name, as the settings' record 96 holds it once installed.
+        const QString settingsFile = QStringLiteral("C:\\quenbar\\dba\\fat\\lumq1620.dat");
+        QByteArray settings = fileBytes(settingsFile);
+        FormatRecord names;
+        names.RecNo = kSubjectNamesRecord;
+        names.ChangeKind = names.RecNo;
+        names.Text = DefaultSubjectNames();
+        settings.replace((kSubjectNamesRecord - 1) * FormatRecord::kLength, FormatRecord::kLength, names.encode());
+        writeFile(settingsFile, settings);
+    }
+    out.push_back(Reader{{"UpdateClipTotal"}, HeaderKind::Book, [=, this] {
+                             ClipCounts counts;
+                             counts.Previous = 0;
+                             counts.Current = 1;
+                             return UpdateClipTotal(tables, class6(), english(), counts) == 0 ? QStringLiteral("saved")
+                                                                                            : QString();
+                         }});
+    out.push_back(Reader{{"rewritePages"}, HeaderKind::Book, [=] {
+                             // UPLOAD DATA's notes over page 2, its text checked already.
+                             UploadForm form;
+                             form.tables.emplace(tables);
+                             form.subjectNo = 1;
+                             form.txtcfolder = QStringLiteral("c01");
+                             form.txtpno = QStringLiteral("2");
+                             BookPageRecord text;
+                             text.LineText[0] = QStringLiteral("Rewritten");
+                             form.checkedPages << text;
+                             BookPageRecord r;
+                             r.SubjectNo = 1;
+                             r.ClassFolder = QStringLiteral("c01");
+                             r.NewPageFlag = QStringLiteral("N");
+                             return WriteBookPage(form, r) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+
+    // Counted lists: the list of classes in its form, its editor and every box that lists it.
+    const QString classes = QString::fromLatin1(FileCatalog(0).path);
+    out.push_back(Reader{{"listio.cpp:load"}, HeaderKind::CountedList, [] {
+                             FakeRows form;
+                             LoadClassList(form);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"listio.cpp:save", "saveDamaged", "SaveDamagedList"}, HeaderKind::CountedList, [] {
+                             FakeRows form;
+                             LoadClassList(form);
+                             form.texts[6] = QStringLiteral("First Class");
+                             return SaveClassList(form) == 0 ? QStringLiteral("saved") : QString();
+                         }});
+    out.push_back(Reader{{"ListFileDamage"}, HeaderKind::CountedList,
+                         [=] { return ListFileDamage(classes, ListRecord::kLength, {52, true}); }});
+    out.push_back(Reader{{"ItemsInUse"}, HeaderKind::CountedList, [=] {
+                             QStringList items;
+                             ItemsInUse(classes, ListLayout::List, 8, items);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"checkedListSize"}, HeaderKind::CountedList, [this] {
+                             int16_t refused = 0;
+                             ReAddClass(*context, 6, refused);
+                             RemoveClass(*context, 6, class6());
+                             return QString();
+                         }});
+    out.push_back(Reader{{"listedit.cpp:itemsInUse", "listedit.cpp:writeEntry"}, HeaderKind::CountedList, [this] {
+                             // CLASSES MENU's Add of a class not in use.
+                             return AddClass(*context, 7, QStringLiteral("2nd Class"), 0) == 0 ? QStringLiteral("saved")
+                                                                                              : QString();
+                         }});
+    out.push_back(Reader{{"booklists.cpp:fillFrom"}, HeaderKind::CountedList, [this] {
+                             FakeBox box;
+                             FillClassCombo(context->fileList(), context->fileAidTable(), box);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"paperlists.cpp:fill"}, HeaderKind::CountedList, [this] {
+                             FakeChain chain;
+                             ListClasses(context->fileList(), context->fileAidTable(), chain);
+                             return QString();
+                         }});
+    out.push_back(Reader{{"loadList"}, HeaderKind::CountedList, [this] {
+                             LoadTeachClassCombo(context->fileList(), context->fileAidTable(), [](const QString&) {});
+                             return QString();
+                         }});
+    // A lesson's list of menus, as the question bank reads it.
+    FileInfo menus;
+    menus.FullPath = menuList();
+    menus.RecordLength = SubjectListRecord::kLength;
+    const auto menusSound = [this] { return fileBytes(menuList()); };
+    out.push_back(Reader{{"LoadMenuWorkList"}, HeaderKind::CountedList, [=] {
+                             QStringList work;
+                             LoadMenuWorkList(menus, work);
+                             return QString();
+                         },
+                         menuList(), menusSound});
+    out.push_back(Reader{{"LoadMenuCaptions"}, HeaderKind::CountedList, [=] {
+                             BankGrid grid;
+                             LoadMenuCaptions(menus, grid);
+                             return QString();
+                         },
+                         menuList(), menusSound});
+    out.push_back(Reader{{"ListLessonMenus"}, HeaderKind::CountedList, [=] {
+                             QStringList items;
+                             ListLessonMenus(menus, 0, QString(), items);
+                             return QString();
+                         },
+                         menuList(), menusSound});
+    // A subject's list of lessons, as a media folder is named from it.
+    out.push_back(Reader{{"nameInList"}, HeaderKind::CountedList, [this] {
+                             QString name;
+                             GetLessonName(context->fileList(), class6(), english(), lesson1(), name);
+                             if (!name.isEmpty() && name != u"Lesson 1") return QStringLiteral("listed: ") + name;
+                             // A clip's folder of the lesson: none from a name not read ("01. ").
+                             QString cls = class6(), sub = english(), les = lesson1(), folder;
+                             if (MediaFolderPath(context->fileList(), 48, cls, sub, les, folder) == 0 &&
+                                 !folder.contains(QStringLiteral("Lesson 1")))
+                                 return QStringLiteral("listed: folder ") + folder;
+                             return QString();
+                         },
+                         lessonList(), [this] { return fileBytes(lessonList()); }});
+
+    // Format lists: the formats window's list, save and remove; a list damaged by another copy
+    // while this one waited for its lock.
+    const QString formats = QLatin1String(kFormatsFolder) + QStringLiteral("\\pformat1.dat");
+    out.push_back(Reader{{"LoadFormatList"}, HeaderKind::FormatList, [] {
+                             QString p;
+                             QStringList names;
+                             LoadFormatList(3, QStringLiteral("pformat1.dat"), p, names);
+                             for (const QString& n : names)
+                                 if (n != u"New" && !n.startsWith(u'.')) return QStringLiteral("listed as a name: ") + n;
+                             return QString();
+                         }});
+    out.push_back(Reader{{"damagedList"}, HeaderKind::FormatList, [formats] {
+                             FormatSaveOutcome o;
+                             SaveFormatEntry(formats, QStringLiteral("New"), QStringLiteral(".bmp"), o);
+                             RemoveFormatEntry(formats, QStringLiteral(".gif"));
+                             return o.added || o.renamedList ? QStringLiteral("saved") : QString();
+                         }});
+    out.push_back(Reader{{"checkedEntries"}, HeaderKind::FormatList, [=, this] {
+                             // Sound when looked at; damaged, as the table has it, by the copy that held the lock.
+                             const QByteArray damaged = fileBytes(formats);
+                             writeFile(formats, soundNow);
+                             FormatSaveOutcome o;
+                             {
+                                 OtherCopyLock other;
+                                 if (!other.lock(host(formats))) return QStringLiteral("not locked: ") + other.error();
+                                 const LockWaitWatch letGo([&](bool waiting) {
+                                     if (!waiting || !other.isLocked()) return;
+                                     writeFile(formats, damaged);
+                                     other.unlock();
+                                 });
+                                 SaveFormatEntry(formats, QStringLiteral("New"), QStringLiteral(".bmp"), o);
+                             }
+                             return o.added || o.renamedList ? QStringLiteral("saved") : QString();
+                         }});
+
+    // Activity codes: the headings form's and the upload's lists.
+    out.push_back(Reader{{"CheckedActivityCodeCount"}, HeaderKind::ActivityCodes, [] {
+                             QStringList items;
+                             LoadActivityCodes(items);
+                             for (const QString& i : items)
+                                 if (!i.contains(QStringLiteral(":Code "))) return QStringLiteral("listed: ") + i;
+                             return QString();
+                         }});
+    return out;
+}
+
+// Every reader of a counted file (scripts/check-damage-table.py finds them in src and fails for
+// one the table has no row for) with its file damaged in every way that applies to its kind: the
+// damage is said in a box naming the file (or given back to the caller that says it), nothing is
+// written over it or beside it, and nothing is asked that stays unanswered. An add cut off after
+// raising its count is no damage where the count goes first: nothing says the file damaged, and
+// nothing is written unless the user says Yes to setting the count.
+TEST_F(HeaderDamageTable, EveryReaderDamagedEveryWayIsSaidInABoxAndKept) {
+    const std::vector<Row> kinds = rows();
+    const std::vector<Reader> table = readers();
+    // The sound bytes of each kind's file, made once.
+    QMap<HeaderKind, QByteArray> soundOf;
+    for (const Row& row : kinds) {
+        QFile::remove(host(row.file));
+        soundOf[row.kind] = row.sound();
+    }
+    for (const Reader& reader : table) {
+        QStringList names;
+        for (const char* n : reader.names) names << QString::fromLatin1(n);
+        SCOPED_TRACE(names.join(u'/').toStdString());
+        const auto kind = std::find_if(kinds.begin(), kinds.end(), [&](const Row& r) { return r.kind == reader.kind; });
+        ASSERT_NE(kind, kinds.end());
+        const HeaderLayout& layout = kind->layout;
+        const QString file = reader.file.isEmpty() ? kind->file : reader.file;
+        const QByteArray sound = reader.sound ? reader.sound() : soundOf.value(reader.kind);
+        ASSERT_GE(heldOf(sound, layout), 3);
+        ASSERT_TRUE(checkHeaderBytes(file, sound, layout).ok());
+        // Every kind's file as sound, this reader's damaged.
+        for (const Row& row : kinds) writeFile(row.file, soundOf.value(row.kind));
+        soundNow = sound;
+        for (const Damage& d : kDamages) {
+            if (d.applies && !d.applies(layout)) continue;
+            SCOPED_TRACE(d.name);
+            QByteArray bytes = sound;
+            d.apply(bytes, layout);
+            const HeaderRead read = checkHeaderBytes(file, bytes, layout);
+            ASSERT_EQ(read.ok(), d.cutAdd && layout.countBeforeRecord) << read.damage().toStdString();
+            writeFile(file, bytes);
+            const QMap<QString, QByteArray> before = folderOf(file);
+            const qsizetype from = dialogs->messages().size();
+            popup->shown.clear();
+            failureOver(QStringLiteral("question index"));
+            failureOver(QStringLiteral("letter file"));
+            failureOver(QStringLiteral("symbols list"));
+            const QString result = reader.run();
+            // A routine's failure pop-up is said too: it names its cause.
+            const QStringList boxes = boxesSince(from) + popup->shown;
+            const QString said = "boxes: " + boxes.join(u'|') + " result: " + result;
+            if (read.ok()) {
+                for (const QString& b : boxes) EXPECT_FALSE(b.contains(QStringLiteral("Damaged: "))) << said.toStdString();
+                EXPECT_FALSE(result.contains(QStringLiteral("Damaged: "))) << said.toStdString();
+                EXPECT_FALSE(result.startsWith(QStringLiteral("listed"))) << said.toStdString();
+                if (result == QStringLiteral("saved")) {
+                    // The user's own save: it goes in over the records held, and the file reads sound.
+                    const HeaderRead after = checkHeaderBytes(file, fileBytes(file), layout);
+                    EXPECT_TRUE(after.ok()) << after.damage().toStdString();
+                    EXPECT_EQ(dialogs->pendingAnswers(), 0);
+                    continue;
+                }
+            } else {
+                EXPECT_TRUE(result.contains(read.damage()) ||
+                            std::any_of(boxes.begin(), boxes.end(), [&](const QString& b) { return b.contains(read.damage()); }))
+                    << said.toStdString();
+                EXPECT_FALSE(result == QStringLiteral("saved") || result.startsWith(QStringLiteral("listed")) ||
+                             result.startsWith(QStringLiteral("counted")))
+                    << said.toStdString();
+            }
+            for (const QString& b : boxes) EXPECT_FALSE(b.contains(QStringLiteral("Not Found"))) << said.toStdString();
+            EXPECT_EQ(folderOf(file), before) << said.toStdString();
+            EXPECT_EQ(dialogs->pendingAnswers(), 0);
+        }
+        writeFile(file, sound);
+    }
 }
 
 } // namespace headerdamage
