@@ -62,7 +62,8 @@ struct Setup {
         }
         // A book of one page, so that the page template can be numbered.
         BookPageRecord p;
-        p.PageNo = p.LessonNo = p.SubjectNo = p.TotalPages = p.TotalLessons = 1;
+        p.PageNo = p.LessonNo = p.SubjectNo = p.TotalLessons = 1;
+        p.TotalPages = 1;
         p.LessonPages[0] = p.LessonFirstPage[0] = 1;
         p.ClassFolder = QStringLiteral("c01");
         static_cast<void>(plat::writeRecordsWhole(plat::Unshown::WholeFile, QStringLiteral("C:\\quenbar\\dba\\cls\\c01\\c01eng01.dat"), BookPageRecord::kLength, {p.encode()}));

@@ -138,7 +138,7 @@ QByteArray BookPageRecord::encode() const {
     putI32(b, oLessonNo, LessonNo);
     putI16(b, oSubjectNo, SubjectNo);
     putI16(b, oClassIndex, ClassIndex);
-    putI32(b, oTotalPages, TotalPages);
+    putI32(b, oTotalPages, TotalPages.m_value);
     putI32(b, oTotalLessons, TotalLessons);
     putI32(b, oPageClips, PageClips);
     putLongs(b, oLessonPages, LessonPages);
@@ -171,6 +171,16 @@ QByteArray BookPageRecord::encode() const {
     putText(b, oTitleCode, wTitleCode, TitleCode);
     putText(b, oPageDuration, wPageDuration, PageDuration);
     return b;
+}
+
+int32_t BookPageRecord::pages() const {
+    if (!m_pages) fail(QStringLiteral("the book's page count was read before its header was checked"));
+    return *m_pages;
+}
+
+void BookPageRecord::setPages(int32_t n) {
+    m_pages = n;
+    TotalPages = n;
 }
 
 int16_t BookSubjectOf(const FileAidTable& aid, const QString& subjectItem) {
@@ -253,7 +263,7 @@ int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r) {
         r = page;
         r.TotalClips = *total;
         // The count checked, whatever the last page kept of the moment it was written.
-        r.TotalPages = int32_t(pages);
+        r.setPages(int32_t(pages));
         return 0;
     });
     if (!damage.isEmpty()) say(damage);
@@ -278,13 +288,15 @@ int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox
         cmbpno.addItem(QStringLiteral("NewPage"));
         cmbpno.addItem(QStringLiteral("AllPages"));
         // A damaged header lists the pages the book holds, once said.
-        int64_t pages = r.TotalPages;
+        int64_t pages = 0;
         FileInfo fi;
         RecordFile f;
         if (resolveBook(tables, r, fi) && f.open(fi.FullPath, R::kLength, RecordFile::NoCreate)) {
             const HeaderRead head = readHeader(f, kBookHeader);
             pages = head.ok() ? head.header()->count() : f.wholeRecords();
             if (!head.ok()) say(head.damage());
+        } else {
+            pages = r.pages();
         }
         for (int64_t p = 1; p <= pages; ++p) cmbpno.addItem(QString::number(p));
         return 0;
@@ -294,7 +306,7 @@ int16_t ListBookPages(const DataTables& tables, const BookPageRecord& r, BookBox
 int16_t InitBookHeader(BookPageRecord& r) {
     r.PageNo = 1;
     r.LessonNo = 1;
-    r.TotalPages = 1;
+    r.setPages(1);
     r.TotalLessons = 1;
     r.LessonPages[0] = 1;
     r.LessonFirstPage[0] = 1;
@@ -305,7 +317,7 @@ int16_t InitBookHeader(BookPageRecord& r) {
 
 int16_t AddBookPage(BookPageRecord& r) {
     return Trapped("1205:45", trap::message(), [&]() -> int16_t {
-        r.TotalPages += 1;
+        r.setPages(r.pages() + 1);
         if (trimField(r.NewLessonFlag) == u"Y") {
             r.TotalLessons += 1;
             if (r.TotalLessons > R::kLessons) {
@@ -313,7 +325,7 @@ int16_t AddBookPage(BookPageRecord& r) {
                 return 1;
             }
             r.LessonPages[size_t(r.TotalLessons - 1)] = 1;
-            r.LessonFirstPage[size_t(r.TotalLessons - 1)] = r.TotalPages;
+            r.LessonFirstPage[size_t(r.TotalLessons - 1)] = r.pages();
             return 0;
         }
         if (r.TotalLessons < 1 || r.TotalLessons > R::kLessons) fail();
@@ -337,7 +349,7 @@ BookCounts BookCounts::of(const R& r) {
     BookCounts c;
     c.PageNo = r.PageNo;
     c.LessonNo = r.LessonNo;
-    c.TotalPages = r.TotalPages;
+    c.TotalPages = r.pages();
     c.TotalLessons = r.TotalLessons;
     c.LessonPageNo = r.LessonPageNo;
     c.TotalClips = r.TotalClips;
@@ -353,7 +365,7 @@ BookCounts BookCounts::of(const R& r) {
 void BookCounts::applyTo(R& r) const {
     r.PageNo = PageNo;
     r.LessonNo = LessonNo;
-    r.TotalPages = TotalPages;
+    r.setPages(TotalPages);
     r.TotalLessons = TotalLessons;
     r.LessonPageNo = LessonPageNo;
     r.TotalClips = TotalClips;
@@ -443,7 +455,7 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
         const HeaderRead head = readHeader(f, kBookHeader);
         if (!head.ok()) fail(head.damage());
         header = R::decode(head.header()->first());
-        header.TotalPages = int32_t(head.header()->count());  // checked: one past after an add cut off
+        header.setPages(int32_t(head.header()->count()));  // checked: one past after an add cut off
         if (QString why; !dropUncounted(f, *head.header(), &why)) fail(why);
         length = f.size();
         done = BookCounts::of(header);
@@ -459,7 +471,12 @@ BookAppend AppendBookPages(const DataTables& tables, int16_t subjectNo, const QS
             if (n < 1) fail(QStringLiteral("page %1 has no record number").arg(i + 1));
             if (!after.empty() && n != first + int64_t(after.size())) flush();
             if (after.empty()) first = n;
-            if (n == 1) header = R::decode(page);
+            // An empty book's first page becomes its header, counting the page `next` counted.
+            if (n == 1) {
+                const int32_t pages = header.pages();
+                header = R::decode(page);
+                header.setPages(pages);
+            }
             run += page;
             after.push_back(BookCounts::of(header));
             if (n == 1 || int(after.size()) == kRun) flush();
@@ -542,7 +559,7 @@ int16_t UpdateClipTotal(const DataTables& tables, const QString& classItem, cons
         // page 1 of zeros, a damaged book.
         if (checked.header()->count() == 0) return 0;
         R head = R::decode(checked.header()->first());
-        head.TotalPages = int32_t(checked.header()->count());
+        head.setPages(int32_t(checked.header()->count()));
         const std::optional<int32_t> total =
             toInt32(double(head.TotalClips) - *counts.Previous + *counts.Current);
         if (!total) fail();

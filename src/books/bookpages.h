@@ -4,6 +4,7 @@
 // read, list, count and extend a book. Qt Core only: the form hands in its boxes' texts.
 #include "bookbox.h"
 #include "platform/recordheader.h"
+#include "platform/writtencount.h"
 #include "suite/mdatafile.h"
 #include "suite/subjectfolder.h"
 
@@ -44,7 +45,9 @@ struct BookPageRecord {
     int32_t LessonNo = 0;
     int16_t SubjectNo = 0;
     int16_t ClassIndex = 0;
-    int32_t TotalPages = 0;
+    // The book's page count, held in every page: set by writers and written as set; a reader
+    // takes the count from pages(), never from a decoded record.
+    plat::WrittenCount<int32_t, BookPageRecord> TotalPages;
     int32_t TotalLessons = 0;
     int32_t PageClips = 0;
     // Element L - 1 belongs to lesson L.
@@ -82,6 +85,16 @@ struct BookPageRecord {
     BookPageRecord();
     static BookPageRecord decode(const QByteArray& bytes);
     QByteArray encode() const;
+
+    // The book's page count as a checked reader (OpenSubjectFile, AppendBookPages' header) or an
+    // add (InitBookHeader, AddBookPage) left it. A record only decoded has none: reading it then
+    // fails the routine rather than hand out a count no header check has seen.
+    int32_t pages() const;
+    // The count, and TotalPages with it, so the record writes what it counts.
+    void setPages(int32_t n);
+
+private:
+    std::optional<int32_t> m_pages;
 };
 
 // Record 1 of a book is page 1, holding its own number and the book's page count. A book not
@@ -106,7 +119,7 @@ int16_t ReadBookPage(const DataTables& tables, BookPageRecord& r);
 // ranges: another copy's added page is no edit of a shown first page.
 QList<std::pair<int, int>> BookCountRanges();
 // Record 1, then every later page into the same record, with TotalClips summed over the pages
-// and TotalPages the count record 1 holds, checked against the pages the file holds. A damaged
+// and its pages() the count record 1 holds, checked against the pages the file holds. A damaged
 // header is said in a box: kBookDamaged, and r as it was.
 int16_t OpenSubjectFile(const DataTables& tables, BookPageRecord& r);
 // "NewLesson", then the lesson numbers when Mode is 1 ("Book has No Lessons..." for none).

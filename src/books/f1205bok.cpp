@@ -65,7 +65,9 @@ void f1205bks::mnuopenb_Click() {
         BookPageRecord r;
         m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r);
         const bool messages = IsSubject(r.SubjectNo, SubjectKind::Messages);
-        if (!messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable)) {
+        // The messages and the time table have no book: no pages.
+        const bool book = !messages && !IsSubject(r.SubjectNo, SubjectKind::TimeTable);
+        if (book) {
             // A damaged book has said so.
             if (const int16_t opened = OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r); opened != 0) {
                 if (opened != kBookDamaged) PopUpMessage(QStringLiteral("Book not Found."));
@@ -86,7 +88,7 @@ void f1205bks::mnuopenb_Click() {
             numberBox().addItem(QStringLiteral("AllPages"));
         }
         if (ClearBookPage() != 0) return 0;
-        m_model.bookPages = r.TotalPages;
+        m_model.bookPages = book ? r.pages() : 0;
         m_model.bookClips = r.TotalClips;
         m_model.tellChanged();
         PopUpMessage(QStringLiteral("Book Opened"));

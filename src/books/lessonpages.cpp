@@ -18,7 +18,7 @@ LessonPages PagesOfLesson(const DataTables& tables, int16_t subjectNo, const QSt
         return out;
     }
     int16_t last = 0;
-    for (int32_t p = 1; p <= book.TotalPages; ++p) {
+    for (int32_t p = 1, pages = book.pages(); p <= pages; ++p) {
         BookPageRecord page;
         page.SubjectNo = subjectNo;
         page.ClassFolder = folder;

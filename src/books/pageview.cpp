@@ -91,7 +91,7 @@ int16_t f1205bks::ShowPage(BookPageRecord& r) {
         m_model.txttotdur = shown(r.PageDuration);
         if (m_model.nameBook(m_ctx.fileAidTable(), cmbclass->currentText(), cmbsub->currentText(), r)) {
             if (OpenSubjectFile({m_ctx.fileAidTable(), m_ctx.ebooksTable()}, r) == 0) {
-                m_model.bookPages = r.TotalPages;
+                m_model.bookPages = r.pages();
                 m_model.bookClips = r.TotalClips;
             }
         }

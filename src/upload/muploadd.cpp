@@ -753,7 +753,7 @@ int16_t InsertPageTemplate(UploadForm& f) {
         const QString lessonText = f.cmbuno.text();
         const QString pageText = f.cmbpno.text();
         const int32_t lesson = lessonText == kNewLesson ? book.TotalLessons + 1 : strictNumber(lessonText);
-        const int32_t page = pageText == kNewPages ? book.TotalPages + 1 : strictNumber(pageText);
+        const int32_t page = pageText == kNewPages ? book.pages() + 1 : strictNumber(pageText);
         // The page end stands on a line of its own, not glued to the last row's text.
         const bool ended = inWindow ? editor.endsWithLineFeed() : f.txtmsg.endsWith(u'\n');
         const QString added = (ended ? QStringLiteral("#") : kCrLf + u'#') + kCrLf + QString(30, u'-') + kCrLf + u'/' +

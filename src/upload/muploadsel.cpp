@@ -160,8 +160,8 @@ int16_t ChooseUploadLesson(UploadForm& f) {
             GetUploadSubject(f, r);
             if (r.SubjectNo != kTimeTableSubject && OpenSubjectFile(f.dataTables(), r) == 0) {
                 f.txtuno = QString::number(r.TotalLessons + 1);
-                f.txtpno = QString::number(r.TotalPages + 1);
-                say(QStringLiteral("last pno:") + QString::number(r.TotalPages) + QStringLiteral("last uno:") +
+                f.txtpno = QString::number(r.pages() + 1);
+                say(QStringLiteral("last pno:") + QString::number(r.pages()) + QStringLiteral("last uno:") +
                     QString::number(r.TotalLessons));
             }
             f.cmbpno.clear();
@@ -208,10 +208,11 @@ uint8_t ListUploadPageRange(UploadForm& f, const BookPageRecord& r) {
     return uint8_t(Trapped(m, "01::25", trap::message(), [&]() -> int16_t {
         f.cmbpno.clear();
         f.cmbtopage.clear();
-        if (r.TotalPages == 0) return 0;
+        const int32_t pages = r.pages();
+        if (pages == 0) return 0;
         f.cmbpno.toolTip = QStringLiteral("FromPage");
         f.cmbtopage.enabled = true;
-        for (int32_t i = 1; i <= r.TotalPages; ++i) {
+        for (int32_t i = 1; i <= pages; ++i) {
             f.cmbpno.addItem(QString::number(i));
             f.cmbtopage.addItem(QString::number(i));
         }
@@ -235,7 +236,7 @@ int16_t ShowUploadPages(UploadForm& f, int16_t& kind) {
             if (OpenSubjectFile(f.dataTables(), r) != 0) return 0;
             r.Mode = 2;
             if (!isNumeric(leftStr(f.txtuno, 2))) f.txtuno = QString::number(r.TotalLessons + 1);
-            f.txtpno = QString::number(r.TotalPages + 1);
+            f.txtpno = QString::number(r.pages() + 1);
             r.SubjectNo = subject;
             r.ClassFolder = folder;
             r.PageNo = valueOf(f.txtpno);

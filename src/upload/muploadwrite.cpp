@@ -141,7 +141,7 @@ void placeFiltered(R& w, const R& stored, const UploadForm::FilteredSlots& shown
 // The page the header's last count made: record 1 as it stands, numbered, without page 1's text.
 void numberNewPage(R& page, const R& header, int32_t lesson, int16_t subject, const QString& folder) {
     page = header;
-    page.PageNo = header.TotalPages;
+    page.PageNo = header.pages();
     page.LessonNo = lesson;
     if (page.LessonNo < 1 || page.LessonNo > R::kLessons) fail();
     page.LessonPageNo = header.LessonPages[size_t(page.LessonNo - 1)];
@@ -315,7 +315,7 @@ int16_t appendChecked(UploadForm& f, const QList<PageText>& texts, const QList<i
             blank = page.encode();
         }
         BookCounts counts = BookCounts::of(h);
-        counts.PageNo = h.TotalPages;
+        counts.PageNo = h.pages();
         counts.LessonNo = lessonNo;
         counts.LessonPageNo = h.LessonPages[size_t(lessonNo - 1)];
         f.txtpno = QString::number(counts.PageNo);

@@ -1,4 +1,5 @@
 #include "listformsupport.h"
+#include "writtencount.h"
 
 #include "books/bookmedia.h"
 #include "books/bookpages.h"
@@ -7,6 +8,7 @@
 #include "platform/vbtext.h"
 #include "suite/minstall.h"
 #include "suite/msettings.h"
+#include "suite/mtrap.h"
 #include "uploadedpage.h"
 
 using namespace plat;
@@ -100,6 +102,30 @@ TEST_F(BookPagesTest, ARecordComesBackByteForByteWithItsFieldsInPlace) {
     for (const auto& f : fields) EXPECT_EQ(b.mid(f.offset, f.bytes.size()), f.bytes) << f.offset;
 }
 
+// A page's count field is only written and written back: a reader takes the count from pages(),
+// which only a checked read of the book's header (or an add) sets.
+template <typename R>
+concept PageCountReadRaw = requires(const R& r) { static_cast<int64_t>(r.TotalPages); } ||
+                           requires(const R& r) { r.TotalPages + 0; } || requires(const R& r) { r.TotalPages == 0; };
+static_assert(!PageCountReadRaw<BookPageRecord>);
+static_assert(!std::is_convertible_v<decltype(BookPageRecord::decode(QByteArray()).TotalPages), int64_t>);
+
+TEST_F(BookPagesTest, APageCountNoHeaderCheckSawFailsTheRoutineThatReadsIt) {
+    QByteArray bytes = patternedBytes(BookPageRecord::kLength);
+    putI32(bytes, BookPageRecord::oTotalPages, 3);
+    const BookPageRecord read = BookPageRecord::decode(bytes);
+    EXPECT_THROW(read.pages(), RoutineFailure);
+    EXPECT_EQ(read.encode(), bytes);  // the count goes back as it was read
+
+    // No book file: the list would take the record's count, and it has none.
+    BookPageRecord r = book();
+    FakeBox numbers(false);
+    EXPECT_EQ(ListBookPages({context->fileAidTable(), context->ebooksTable()}, r, numbers), 1);
+    EXPECT_EQ(numbers.list, (QStringList{"NewPage", "AllPages"}));
+    EXPECT_TRUE((dialogs->messages() + popup->shown).join(u'|').contains("its header was checked"))
+        << (dialogs->messages() + popup->shown).join(u'|').toStdString();
+}
+
 TEST_F(BookPagesTest, SubjectNamesComeFromRecord96) {
     const struct {
         int16_t n;
@@ -143,7 +169,7 @@ TEST_F(BookPagesTest, ThreePagesInTwoLessonsKeepTheBooksCounts) {
     BookPageRecord first = stored(1);
     EXPECT_EQ(first.PageNo, 1);
     EXPECT_EQ(first.LessonNo, 1);
-    EXPECT_EQ(first.TotalPages, 1);
+    EXPECT_EQ(writtenCount(first, BookPageRecord::oTotalPages, 4), 1);
     EXPECT_EQ(first.TotalLessons, 1);
     EXPECT_EQ(first.LessonPages[0], 1);
     EXPECT_EQ(first.LessonFirstPage[0], 1);
@@ -152,7 +178,7 @@ TEST_F(BookPagesTest, ThreePagesInTwoLessonsKeepTheBooksCounts) {
     ASSERT_EQ(addPage(false, 1), 0);
     ASSERT_EQ(addPage(true), 0);
     const BookPageRecord head = stored(1);
-    EXPECT_EQ(head.TotalPages, 3);
+    EXPECT_EQ(writtenCount(head, BookPageRecord::oTotalPages, 4), 3);
     EXPECT_EQ(head.TotalLessons, 2);
     EXPECT_EQ(head.LessonPages[0], 2);
     EXPECT_EQ(head.LessonPages[1], 1);
@@ -200,7 +226,7 @@ TEST_F(BookPagesTest, OpeningABookSumsItsClips) {
     // No book yet: an empty file, no pages, no lessons.
     BookPageRecord r = book();
     EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 0);
-    EXPECT_EQ(r.TotalPages, 0);
+    EXPECT_EQ(r.pages(), 0);
     EXPECT_EQ(r.TotalLessons, 0);
     EXPECT_EQ(r.TotalClips, 0);
     EXPECT_TRUE(QFileInfo::exists(host(kBook)));
@@ -216,7 +242,7 @@ TEST_F(BookPagesTest, OpeningABookSumsItsClips) {
     EXPECT_EQ(OpenSubjectFile({context->fileAidTable(), context->ebooksTable()}, r), 0);
     EXPECT_EQ(r.TotalClips, 9);
     EXPECT_EQ(r.PageNo, 3);  // the last page read, with the current totals
-    EXPECT_EQ(r.TotalPages, 3);
+    EXPECT_EQ(r.pages(), 3);
 
     r = book();
     r.PageNo = 9;
@@ -258,7 +284,7 @@ TEST_F(BookPagesTest, LessonsAndPagesAreListedAfterWhatTheBoxHolds) {
     EXPECT_EQ(dialogs->messages(), QStringList{"Book has No Lessons..."});
 
     r.TotalLessons = 11;
-    r.TotalPages = 2;
+    r.setPages(2);  // as the book opened counted them
     lessons.clear();
     ListBookLessons(r, lessons);
     EXPECT_EQ(lessons.list.size(), 12);

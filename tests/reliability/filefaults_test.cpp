@@ -748,7 +748,7 @@ TEST_F(FileFaultsTest, TwoCopiesAddingAtOnceLoseNothing) {
                 for (int n = 0; n < r.each; ++n) EXPECT_TRUE(seen.contains(QStringLiteral("%1%2").arg(copy).arg(n))) << copy << n;
         } else {
             const BookPageRecord first = BookPageRecord::decode(all.left(r.length));
-            EXPECT_EQ(first.TotalPages, 2 * r.each);
+            EXPECT_EQ(writtenCount(first, BookPageRecord::oTotalPages, 4), 2 * r.each);
             EXPECT_EQ(first.LessonPages[0], 2 * r.each);
             for (int n = 1; n <= 2 * r.each; ++n) {
                 const BookPageRecord p = BookPageRecord::decode(all.mid((n - 1) * r.length, r.length));

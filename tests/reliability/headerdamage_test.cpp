@@ -323,7 +323,7 @@ protected:
                            BookPageRecord r;
                            r.SubjectNo = 1;
                            r.ClassFolder = QStringLiteral("c01");
-                           if (OpenSubjectFile(tables, r) == 0) return QStringLiteral("opened, %1 pages").arg(r.TotalPages);
+                           if (OpenSubjectFile(tables, r) == 0) return QStringLiteral("opened, %1 pages").arg(r.pages());
                            FakeBox numbers(false);
                            ListBookPages(tables, r, numbers);
                            return QString();
@@ -523,7 +523,7 @@ TEST_F(HeaderDamageTable, AnAddCutOffAfterItsCountIsShownSaidAndMended) {
              r.SubjectNo = 1;
              r.ClassFolder = QStringLiteral("c01");
              EXPECT_EQ(OpenSubjectFile(DataTables{context->fileAidTable(), context->ebooksTable()}, r), 0);
-             EXPECT_EQ(r.TotalPages, 2);
+             EXPECT_EQ(r.pages(), 2);
          }},
     };
     int kinds = 0;

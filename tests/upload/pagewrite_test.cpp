@@ -1,6 +1,7 @@
 // Writing pages from the upload editor into a book, driven through the form's handlers as a
 // user reaches them: choose class, subject, lesson and pages, show, edit, upload.
 #include "uploadsupport.h"
+#include "writtencount.h"
 
 #include "platform/recordfile.h"
 #include "platform/savequestion.h"
@@ -100,7 +101,7 @@ TEST_F(PageWriteTest, NewPagesKeepTheirTextAndAdvanceTheBook) {
     EXPECT_EQ(popup->shown.last(), "     Saved ");
 
     const BookPageRecord head = stored(1), first = stored(5), second = stored(6);
-    EXPECT_EQ(head.TotalPages, 6);
+    EXPECT_EQ(writtenCount(head, BookPageRecord::oTotalPages, 4), 6);
     EXPECT_EQ(head.TotalLessons, 2);
     // Both pages join lesson 1, which is not the book's last lesson.
     EXPECT_EQ(head.LessonPages[0], 5);
@@ -200,7 +201,7 @@ TEST_F(PageWriteTest, ARefusedLessonNumberLeavesTheEditorAsTyped) {
     handlers->mnunotes_Click(2);
     EXPECT_TRUE(popup->shown.contains("Invalid Lesson Number"));
     EXPECT_EQ(form->txtmsg, typed);
-    EXPECT_EQ(stored(1).TotalPages, 4);
+    EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 4);
 }
 
 // "CLIPS" at characters 13 to 17 ends a notes page before its line; a row that is no
@@ -239,7 +240,7 @@ TEST_F(PageWriteTest, TheFirstNewPageOfAnEmptyBookCarriesTheHeader) {
                                                 << popup->shown.join("|").toStdString();
     const BookPageRecord head = stored(1), second = stored(2);
     EXPECT_EQ(head.PageNo, 1);
-    EXPECT_EQ(head.TotalPages, 2);
+    EXPECT_EQ(writtenCount(head, BookPageRecord::oTotalPages, 4), 2);
     EXPECT_EQ(head.TotalLessons, 1);
     EXPECT_EQ(head.LessonPages[0], 2);
     EXPECT_EQ(trimField(head.Title), "One");
@@ -414,7 +415,7 @@ TEST_F(PageWriteTest, TwentyFourRowsEndedByTheNextPageOrTrailingBlanksAreWritten
                    "\r\n   \r\n";
     handlers->mnunotes_Click(2);
     EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join("|").toStdString();
-    EXPECT_EQ(stored(1).TotalPages, 6);
+    EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 6);
     EXPECT_EQ(trimField(stored(5).LineText[23]), "row 24");
     EXPECT_EQ(trimField(stored(6).Title), "Six");
     EXPECT_EQ(trimField(stored(6).LineText[23]), "row 24");
@@ -486,13 +487,13 @@ TEST_F(PageWriteTest, TwoCopiesNeverWriteOverEachOthersPageUnasked) {
     show(*form, "1");
     show(otherForm, "NewPage(s)");
     otherHandlers.mnunotes_Click(2);
-    ASSERT_EQ(stored(1).TotalPages, 5) << dialogs->messages().join(u'|').toStdString();
+    ASSERT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 5) << dialogs->messages().join(u'|').toStdString();
     edit(*form, "First page edited");
     dialogs->asked.clear();
     handlers->mnunotes_Click(2);
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(trimBlanks(stored(1).LineText[0]), "First page edited");
-    EXPECT_EQ(stored(1).TotalPages, 5);
+    EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 5);
 }
 
 // A range of pages is written as one: a disk that fills anywhere in the write leaves every page
@@ -539,7 +540,7 @@ TEST_F(PageWriteTest, ABookWrittenInPartIsTidiedByItsNextWrite) {
         QByteArray all = fileBytes(kBook);
         for (int extra = 5; extra <= 7; ++extra) all += fullPage(extra, 2).encode();
         writeFile(kBook, all);
-        ASSERT_EQ(stored(1).TotalPages, 4);
+        ASSERT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 4);
     };
     bookWithLeftovers();
     chooseLesson("1");
@@ -558,7 +559,7 @@ TEST_F(PageWriteTest, ABookWrittenInPartIsTidiedByItsNextWrite) {
     handlers->mnunotes_Click(2);
     EXPECT_EQ(popup->shown.last(), "     Saved ") << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(fileBytes(kBook).size(), 5 * BookPageRecord::kLength);
-    EXPECT_EQ(stored(1).TotalPages, 5);
+    EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 5);
     EXPECT_EQ(trimField(stored(5).Title), "Fifth");
 }
 

@@ -2,6 +2,7 @@
 // taken in: an upload never says "Saved" with typed text left unwritten.
 #include "activitycodes.h"
 #include "uploadsupport.h"
+#include "writtencount.h"
 
 #include "platform/vbtext.h"
 #include "suite/suiterecords.h"
@@ -97,6 +98,6 @@ TEST_F(TextAfterEndTest, WhatTheCheckPassesTheUploadWrites) {
     handlers->mnunotes_Click(2);
     EXPECT_TRUE(dialogs->messages().isEmpty()) << dialogs->messages().join(u'|').toStdString();
     EXPECT_EQ(popup->shown.last(), QStringLiteral("     Saved "));
-    EXPECT_EQ(stored(1).TotalPages, 5);
+    EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 5);
     EXPECT_EQ(trimField(stored(5).LineText[0]), QStringLiteral("five"));
 }

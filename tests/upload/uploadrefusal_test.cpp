@@ -1,6 +1,7 @@
 // What the UPLOAD DATA window refuses and what it keeps, driven as a user drives it: the editor
 // focused by a click, lines chosen with the keys, text typed or pasted, menus through their items.
 #include "uploadwindow.h"
+#include "writtencount.h"
 
 #include "platform/vbtext.h"
 #include "upload/mediafiles.h"
@@ -215,7 +216,7 @@ TEST_F(UploadRefusalTest, NewPagesInOneUploadMakeTheBookThatOneAtATimeMakes) {
         ASSERT_EQ(fileBytes(kBook).size(), 7 * BookPageRecord::kLength);
         EXPECT_EQ(fileBytes(kBook), batch);
         EXPECT_EQ(itemsOf(w->cmbpno), listed);
-        EXPECT_EQ(stored(1).TotalPages, 7);
+        EXPECT_EQ(writtenCount(stored(1), BookPageRecord::oTotalPages, 4), 7);
         EXPECT_EQ(plat::trimField(stored(6).LineText[2]), "Sixth row 3");
         EXPECT_EQ(stored(7).LessonNo, opens ? 3 : 1);
     }
@@ -242,7 +243,7 @@ TEST_F(UploadRefusalTest, APageThatCannotBeWrittenLeavesTheHeaderTrueAndIsNamed)
 
     EXPECT_EQ(fileBytes(kBook).size(), 6 * BookPageRecord::kLength);
     const BookPageRecord now = stored(1);
-    EXPECT_EQ(now.TotalPages, 6);
+    EXPECT_EQ(writtenCount(now, BookPageRecord::oTotalPages, 4), 6);
     EXPECT_EQ(now.TotalLessons, 2);
     EXPECT_EQ(now.LessonPages[0], head.LessonPages[0] + 2);
     EXPECT_EQ(now.LessonPages[1], head.LessonPages[1]);

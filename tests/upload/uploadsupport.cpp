@@ -51,7 +51,8 @@ BookPageRecord UploadTest::fullPage(int32_t page, int32_t lesson) {
 
 void UploadTest::writeBook(QList<BookPageRecord> pages) {
     BookPageRecord& head = pages.first();
-    head.TotalPages = int32_t(pages.size());
+    const int32_t total = int32_t(pages.size());
+    head.TotalPages = total;
     int32_t lessons = 0;
     for (const BookPageRecord& p : pages) {
         lessons = std::max(lessons, p.LessonNo);
@@ -61,7 +62,7 @@ void UploadTest::writeBook(QList<BookPageRecord> pages) {
     head.TotalLessons = lessons;
     // Every page carries the book's totals of the moment it was written; the last are the book's.
     for (BookPageRecord& p : pages) {
-        p.TotalPages = head.TotalPages;
+        p.TotalPages = total;
         p.TotalLessons = lessons;
     }
     QList<QByteArray> records;
